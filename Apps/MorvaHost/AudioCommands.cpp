@@ -10,6 +10,7 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
@@ -246,7 +247,7 @@ bool SayPhrases(const AudioWords& words)
                 const double gap = junction->fromStartDistance - previous;
                 previous = junction->fromStartDistance;
                 std::printf("junction %zu at %.0f m, %s onto %s\n", j, junction->fromStartDistance,
-                            TypeText(junction->type).c_str(),
+                            JunctionText(*junction).c_str(),
                             junction->nextRoad.IsEmpty() ? "(unnamed)" : junction->nextRoad.GetBuffer());
                 std::printf("  follow:   %s\n",
                             make(data, *junction, Audio::CInstructionData::SoundFlagFollow, gap).c_str());

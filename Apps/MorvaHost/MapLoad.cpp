@@ -33,7 +33,7 @@ void LoadAvailableMaps(MapReader::IMapManager& manager)
 {
     LoadReport report;
     manager.m_signals.MapsLoadStatus.connect(&report, &LoadReport::OnStatus);
-    manager.LoadMaps(manager.GetAvailableOfflineMaps(Root::CFilePath()));
+    manager.LoadOfflineMaps(Root::CFilePath(), {});
     report.disconnect_all();
 }
 

@@ -14,6 +14,8 @@ namespace MorvaHost
 {
 using Junction = Routing::CJunctionBaseData;
 
+namespace
+{
 std::string TypeText(Junction::EJunctionType type)
 {
     if (type >= Junction::JTRoundabout_SE && type <= Junction::JTRoundabout_S_left)
@@ -40,24 +42,9 @@ std::string TypeText(Junction::EJunctionType type)
     }
 }
 
-namespace
-{
 bool IsRoundaboutExit(const Routing::CJunctionEntry& junction)
 {
     return junction.info == Junction::JIRoundaboutexit || junction.info == Junction::JIRoundaboutInExit;
-}
-
-// A roundabout names the exit it is left by; a fork without a turn names the side it is kept to.
-std::string JunctionText(const Routing::CJunctionEntry& junction)
-{
-    const Junction::EJunctionType type = junction.type;
-    if (type >= Junction::JTRoundabout_SE && type <= Junction::JTRoundabout_S_left && junction.roundaboutExitIndex != 0)
-        return "roundabout, exit " + std::to_string(junction.roundaboutExitIndex);
-    if (type == Junction::JTNone && junction.info == Junction::JIKeepleft)
-        return "keep left";
-    if (type == Junction::JTNone && junction.info == Junction::JIKeepright)
-        return "keep right";
-    return TypeText(type);
 }
 
 std::string Street(const Root::CString& name, const Root::CString& number)
@@ -95,11 +82,24 @@ void PrintJunctions(const Routing::IRoute& route)
 }
 }  // namespace
 
+std::string JunctionText(const Routing::CJunctionEntry& junction)
+{
+    const Junction::EJunctionType type = junction.type;
+    if (type >= Junction::JTRoundabout_SE && type <= Junction::JTRoundabout_S_left && junction.roundaboutExitIndex != 0)
+        return "roundabout, exit " + std::to_string(junction.roundaboutExitIndex);
+    if (type == Junction::JTNone && junction.info == Junction::JIKeepleft)
+        return "keep left";
+    if (type == Junction::JTNone && junction.info == Junction::JIKeepright)
+        return "keep right";
+    return TypeText(type);
+}
+
 std::vector<Library::LONGPOSITION> PrintRoute(const std::shared_ptr<Routing::IRoute>& route)
 {
     const double metres = route->Length();
     const double seconds = route->Duration();
-    std::printf("route: %.0f m (%s), %.0f s (%s), %zu part%s\n", metres,
+    // Tenths of a second: the text gives whole seconds cut, not rounded, and must not seem to disagree.
+    std::printf("route: %.0f m (%s), %.1f s (%s), %zu part%s\n", metres,
                 Routing::RouteSerialize::getTextRepresentation(metres, /*imperial=*/false).GetBuffer(), seconds,
                 Routing::RouteSerialize::getTextRepresentation(seconds).GetBuffer(), route->PartCount(),
                 route->PartCount() == 1 ? "" : "s");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Routing/Source/Routing/Track/Junctions/CJunctionBaseData.h"
-
 #include "Library/Source/Geo/LongPosition.h"
 
 #include <memory>
@@ -10,13 +8,15 @@
 
 namespace Routing
 {
+class CJunctionEntry;
 class IRoute;
 }  // namespace Routing
 
 namespace MorvaHost
 {
-// The words the host names a junction's manoeuvre by: "left", "bear right", "roundabout" ...
-std::string TypeText(Routing::CJunctionBaseData::EJunctionType type);
+// The words the host names a junction's manoeuvre by: "left", "bear right", "keep left", "roundabout, exit 2" ...:
+// a roundabout names the exit it is left by, a fork without a turn the side it is kept to.
+std::string JunctionText(const Routing::CJunctionEntry& junction);
 
 // Prints a computed route: its length and duration, each junction (distance from the start, type and the
 // streets before and after it), the encoded polyline of the whole route and its JSON form. Returns the points of

@@ -62,7 +62,7 @@ void BM_ThenOnReadyFuture(benchmark::State& state)
     int64_t sum = 0;
     for (auto _ : state)
     {
-        CFuture<int64_t> next = ready.Then([&count](CFuture<CVoid>) { return ++count; });
+        CFuture<int64_t> next = ready.Then([&count](CFuture<CVoid>) { return ++count; }, Library::InlineExecutor());
         benchmark::DoNotOptimize(next);
         sum += next.GetValue();
     }
@@ -85,8 +85,7 @@ void BM_ThenOnReadyFutureBaseline(benchmark::State& state)
 }
 
 // A continuation attached to a pending future that its promise then fulfils; attach gives its future.
-template <class Attach>
-void ThenOnPendingFuture(benchmark::State& state, Attach attach)
+template <class Attach> void ThenOnPendingFuture(benchmark::State& state, Attach attach)
 {
     int64_t value = 0;
     int64_t sum = 0;
@@ -101,8 +100,7 @@ void ThenOnPendingFuture(benchmark::State& state, Attach attach)
 }
 
 // The same by hand; continuation(next) gives what the source runs to fulfil next.
-template <class Continuation>
-void ThenOnPendingFutureByHand(benchmark::State& state, Continuation continuation)
+template <class Continuation> void ThenOnPendingFutureByHand(benchmark::State& state, Continuation continuation)
 {
     int64_t value = 0;
     int64_t sum = 0;
@@ -119,7 +117,8 @@ void ThenOnPendingFutureByHand(benchmark::State& state, Continuation continuatio
 
 void BM_ThenOnPendingFuture(benchmark::State& state)
 {
-    ThenOnPendingFuture(state, [](const CFuture<int64_t>& source) { return source.Then(AddOne); });
+    ThenOnPendingFuture(state,
+                        [](const CFuture<int64_t>& source) { return source.Then(AddOne, Library::InlineExecutor()); });
 }
 
 void BM_ThenOnPendingFutureBaseline(benchmark::State& state)
@@ -159,7 +158,7 @@ void BM_ThenChain(benchmark::State& state)
         CFuture<int64_t> last = promise.GetFuture();
         for (int step = 0; step < kChainLength; ++step)
         {
-            last = last.Then(AddOne);
+            last = last.Then(AddOne, Library::InlineExecutor());
         }
         promise.SetValue(++value);
         sum += last.GetValue();

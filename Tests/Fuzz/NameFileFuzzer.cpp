@@ -2,8 +2,8 @@
 // taken or refused, and names read from them, singly, in batches and field by field, come whole or fail; no read
 // goes past the file or hangs.
 #include "Fuzz/Support/FuzzRoots.h"
-#include "Support/Library/InlineExecutor.h"
 
+#include "Library/Source/Async/InlineExecutor.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
@@ -14,16 +14,9 @@
 
 namespace
 {
-template <class T>
-void Settle(Library::CFuture<T> future)
+template <class T> void Settle(Library::CFuture<T> future)
 {
     future.GetException();
-}
-
-Library::IExecutor& Pool()
-{
-    static MorvaTest::CInlineExecutor executor;
-    return executor;
 }
 
 // The input's first words, as offsets and indexes of every kind.
@@ -69,10 +62,10 @@ void ReadNames(const std::shared_ptr<const MapReader::CMMFMap>& map, EMapFileTyp
     {
         const int32_t tableOffset = wide ? table : poiTable;
         Settle(MapReader::Name::Detail::MultiReadName(map, file, offsets, tableOffset, defaults, maxIndex, layout, wide,
-                                                      Pool()));
+                                                      Library::InlineExecutor()));
         for (const int32_t offset : offsets)
             Settle(MapReader::Name::Detail::ReadName(map, file, tableOffset, defaults, maxIndex, layout, offset, wide,
-                                                     Pool()));
+                                                     Library::InlineExecutor()));
     }
     Root::CString text;
     for (const int32_t offset : offsets)

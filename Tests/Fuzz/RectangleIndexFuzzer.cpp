@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                      map->GetIso()};
     Settle(map->GetMapFileInfo()->GetAreaHeader(2).Then(
         [request, &pool](Library::CFuture<CMapFileInfo::AreaHeaderPtr> header)
-        { return MapReader::AreaVisibility::ReadCells(request, header.GetValue(), pool); }));
+        { return MapReader::AreaVisibility::ReadCells(request, header.GetValue(), pool); },
+        Library::InlineExecutor()));
     return 0;
 }

@@ -2,7 +2,7 @@
 // records name, their chains and all elements at once come whole or fail with a read error; no read goes past the
 // file and every element holds one orientation per road.
 #include "Fuzz/Support/FuzzRoots.h"
-#include "Support/Library/InlineExecutor.h"
+#include "Library/Source/Async/InlineExecutor.h"
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!map->LoadMap("maps/deu.l2g", Library::CIso("deu"), CMapFile::ELoadFilter::OfflineOnly))
         return 0;
     const std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpTrafficFile);
-    MorvaTest::CInlineExecutor pool;
+    Library::IExecutor& pool = Library::InlineExecutor();
     for (const uint32_t id : IdsOf(data, size))
     {
         CheckWhole(Settle(TrafficFileReader::GetElement(map->GetIso(), file, id, pool)));

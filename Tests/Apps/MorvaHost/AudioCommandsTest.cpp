@@ -7,6 +7,7 @@
 
 #include "Support/Audio/SoundTools.h"
 #include "Support/Audio/TestVoices.h"
+#include "Support/Patterns/Patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,14 @@ TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("junction 1 at"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("spoken: "), std::string::npos) << run.output;
+        // Each junction named as route names it, never by its number.
+        EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, ", type [0-9]+ onto ")) << run.output;
         if (std::string(voice) == MorvaTest::Audio::kRecordedVoice)
+        {
+            EXPECT_NE(run.output.find("junction 0 at 423 m, keep right onto Boulevard Albert 1er"), std::string::npos)
+                << run.output;
             EXPECT_NE(run.output.find("followRouteFor.wav"), std::string::npos) << run.output;
+        }
         else
             EXPECT_NE(run.output.find("Attention, "), std::string::npos) << run.output;
         ExpectWave(wav, 22050);

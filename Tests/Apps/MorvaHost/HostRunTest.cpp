@@ -31,7 +31,8 @@ TEST(HostRunTest, WordsItDoesNotTakeGetTheUsageTextAndExit2)
 }
 
 // Each command once logged error lines about resources no folder held ("res/routing/CountriesInfo.xml", the
-// routing settings), and the speed-camera database no map folder has.
+// routing settings), and the speed-camera database no map folder has; the text command, on the machine's own fonts,
+// ended in a leak report of fontconfig's. The drive and the replay are run by ReplayCommandTest.
 TEST(HostRunTest, ANormalRunOfEachCommandLogsNoErrorLine)
 {
     const MorvaTest::TempFolder data;
@@ -41,6 +42,13 @@ TEST(HostRunTest, ANormalRunOfEachCommandLogsNoErrorLine)
         {"search", "Avenue de la Costa"},
         {"reverse", "43.73114", "7.41976"},
         {"route", "Boulevard Albert 1er", "Avenue de la Costa"},
+        {"skins"},
+        {"text", "Boulevard Albert 1er", data.Path("street.png")},
+        {"texture", data.Path("street.png"), data.Path("drawn.png")},
+        {"voices"},
+        {"say", "Turn left"},
+        {"phrases", "Boulevard Albert 1er", "Avenue de la Costa"},
+        {"gl-info"},
     };
     for (const std::vector<std::string>& words : commands)
     {

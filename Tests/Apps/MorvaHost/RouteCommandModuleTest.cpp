@@ -67,8 +67,10 @@ TEST_F(RouteCommandModuleTest, TheHostsShortestRouteIsTheModulesForTheSameEnds)
     const AppsTest::HostRun run = AppsTest::RunHost(data, {"route", from, to, "shortest"});
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
-    const std::vector<MorvaTest::MatchGroups> printed = MorvaTest::MatchesIn(run.output, "\nroute: ([0-9]+) m ");
+    const std::vector<MorvaTest::MatchGroups> printed =
+        MorvaTest::MatchesIn(run.output, "\nroute: ([0-9]+) m \\([^)]*\\), ([0-9]+\\.[0-9]) s ");
     ASSERT_FALSE(printed.empty()) << run.output;
     EXPECT_NEAR(std::stod(printed[0][1]), outcome.route->Length(), 0.5);
+    EXPECT_NEAR(std::stod(printed[0][2]), outcome.route->Duration(), 0.05);
 }
 }  // namespace

@@ -45,7 +45,7 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
     EXPECT_EQ(LineAfter(run.output, "to").rfind("Avenue de la Costa", 0), 0u) << run.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "\ncomputing: [0-9]+0%\n")) << run.output;
     const MorvaTest::MatchGroups route =
-        MorvaTest::WholeMatch(LineAfter(run.output, "route"), R"(([0-9]+) m \(.*\), ([0-9]+) s \(.*\), 1 part)");
+        MorvaTest::WholeMatch(LineAfter(run.output, "route"), R"(([0-9]+) m \(.*\), ([0-9]+\.[0-9]) s \(.*\), 1 part)");
     ASSERT_FALSE(route.empty()) << run.output;
     // The boulevard by the harbour and the avenue above the casino lie some hundreds of metres apart by road.
     EXPECT_GT(std::stoi(route[1]), 200);

@@ -24,10 +24,30 @@ enum class ESpoil
 {
     CutInHalf,
     BytesFlipped,  // every 61st byte from the middle on
+    Removed,
 };
+
+const char* SpoilName(ESpoil spoil)
+{
+    switch (spoil)
+    {
+    case ESpoil::CutInHalf:
+        return " cut in half";
+    case ESpoil::BytesFlipped:
+        return " bytes flipped";
+    case ESpoil::Removed:
+        return " removed";
+    }
+    return "";
+}
 
 void Spoil(const fs::path& file, ESpoil spoil)
 {
+    if (spoil == ESpoil::Removed)
+    {
+        fs::remove(file);
+        return;
+    }
     std::ifstream input(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
     input.close();
@@ -72,12 +92,19 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
          1,
          {"query failed: the POIs near the centre: Library::CFile::read_error: mco: read of ",
           " of the POI file (.poi) failed"}},
-        // A road file the engine cannot open leaves no map to tour.
-        {".l2g", ESpoil::CutInHalf, 1, {"maps: 0 loaded"}},
+        // A road file the engine cannot open leaves no map to tour, and the load says why.
+        {".l2g",
+         ESpoil::CutInHalf,
+         1,
+         {"map not loaded: mco: the level-2 road file (.l2g) has a header ", "maps: 0 loaded"}},
+        {".l2g",
+         ESpoil::Removed,
+         1,
+         {"map not loaded: mco: there is no level-2 file ", "/mco.osm.2016.03/mco.l2g\n", "maps: 0 loaded"}},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string(c.extension) + (c.spoil == ESpoil::CutInHalf ? " cut in half" : " bytes flipped"));
+        SCOPED_TRACE(std::string(c.extension) + SpoilName(c.spoil));
         const MorvaTest::TempFolder data;
         const fs::path maps = AppsTest::CopyDefaultMap(data);
         ASSERT_FALSE(maps.empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();

@@ -12,7 +12,10 @@
 #include "Support/Roots/FileLayerFixture.h"
 #include "Support/Threads/CGate.h"
 
+#include <algorithm>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -124,6 +127,21 @@ protected:
     {
         return m_time.RunUntil(done, std::chrono::minutes(2));
     }
+    // Inputs report through the dispatcher, runs on the playback thread: either may come first, so a check of both
+    // waits for both.
+    ::testing::AssertionResult Reported(size_t inputs, size_t runs)
+    {
+        return RunUntil([&] { return m_reports.Inputs().size() >= inputs && m_reports.Runs().size() >= runs; });
+    }
+    ::testing::AssertionResult RunReported(int status)
+    {
+        return RunUntil(
+            [&]
+            {
+                const std::vector<int> runs = m_reports.Runs();
+                return std::find(runs.begin(), runs.end(), status) != runs.end();
+            });
+    }
 
     // From a tick above 0, which the manager's last play time would read as never.
     MorvaTest::CVirtualTime m_time{MorvaTest::kVirtualWall, std::chrono::seconds(1)};
@@ -137,7 +155,7 @@ TEST_F(CSoundManagerTest, InputsPlayInOrderAsOneRun)
     EXPECT_EQ(m_manager->LastPlayTime(), 0u);
     m_manager->Play(Sound("a.wav", 300));
     m_manager->Play(Sound("b.wav", 10));
-    ASSERT_TRUE(InputsReported(2));
+    ASSERT_TRUE(Reported(2, 2));
     EXPECT_EQ(m_reports.Inputs(), (std::vector<int>{0, 0}));
     EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1}));
     const auto played = m_sink->Played();
@@ -156,7 +174,7 @@ TEST_F(CSoundManagerTest, AnInputWithoutOutputIsReportedAndTheOthersPlay)
     std::vector<int> inputs = m_reports.Inputs();
     std::sort(inputs.begin(), inputs.end());  // the failure may be reported before the first sound ends
     EXPECT_EQ(inputs, (std::vector<int>{0, 0, 3}));
-    EXPECT_NE(std::find(m_reports.Runs().begin(), m_reports.Runs().end(), 2), m_reports.Runs().end());
+    EXPECT_TRUE(RunReported(2));
     EXPECT_EQ(m_sink->Played().size(), 2u);
 }
 
@@ -169,7 +187,7 @@ TEST_F(CSoundManagerTest, ClearingWhileDecodingDropsTheOutputAndLetsTheSoundPlay
     ASSERT_TRUE(gated->m_started.Wait());
     m_manager->ClearQueue();
     gated->m_release.Open();
-    ASSERT_TRUE(InputsReported(2));
+    ASSERT_TRUE(Reported(2, 3));
     EXPECT_EQ(m_reports.Inputs(), (std::vector<int>{3, 0}));
     const auto played = m_sink->Played();
     ASSERT_EQ(played.size(), 1u);
@@ -215,7 +233,7 @@ TEST_F(CSoundManagerTest, RedirectedTextIsNeverSpokenAndCountsAsPlayed)
     std::vector<std::string> texts;
     m_manager->RedirectTTSOutput([&texts](const Root::CString& text) { texts.emplace_back(text.GetBuffer()); });
     m_manager->Play(Watched(std::make_shared<Audio::AudioInputText>("Turn left \\pau=200 now")));
-    ASSERT_TRUE(InputsReported(1));
+    ASSERT_TRUE(Reported(1, 1));
     EXPECT_EQ(texts, std::vector<std::string>{"Turn left now"});
     EXPECT_EQ(m_reports.Inputs(), std::vector<int>{0});
     EXPECT_EQ(m_reports.Runs(), std::vector<int>{1});  // no start for a redirect, but the end of the queue
@@ -256,7 +274,7 @@ TEST_F(CSoundManagerTest, AnOutputThatFailsToPlayIsReportedAndTheNextStartsANewR
     m_manager->Play(Watched(std::make_shared<RefusedInput>()));
     ASSERT_TRUE(InputsReported(1));
     m_manager->Play(Sound("a.wav", 10));
-    ASSERT_TRUE(InputsReported(2));
+    ASSERT_TRUE(Reported(2, 4));
     EXPECT_EQ(m_reports.Inputs(), (std::vector<int>{4, 0}));
     EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 2, 0, 1}));
 }

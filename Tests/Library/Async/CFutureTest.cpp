@@ -24,8 +24,7 @@ using Library::EFutureError;
 namespace
 {
 // The code of the CFutureError that action throws; fails the test when it throws none.
-template <class Action>
-EFutureError FutureErrorOf(Action&& action)
+template <class Action> EFutureError FutureErrorOf(Action&& action)
 {
     try
     {
@@ -80,8 +79,10 @@ TEST(CFutureTest, FutureWithoutStateRefusesEveryUse)
     EXPECT_FALSE(future.IsValid());
     EXPECT_EQ(EFutureError::NoState, FutureErrorOf([&] { future.IsReady(); }));
     EXPECT_EQ(EFutureError::NoState, FutureErrorOf([&] { future.GetValue(); }));
-    EXPECT_EQ(EFutureError::NoState, FutureErrorOf([&] { future.Then([](CFuture<int>) {}); }));
-    EXPECT_EQ(EFutureError::NoState, FutureErrorOf([&] { future.OnFailure([](std::exception_ptr) {}); }));
+    EXPECT_EQ(EFutureError::NoState,
+              FutureErrorOf([&] { future.Then([](CFuture<int>) {}, Library::InlineExecutor()); }));
+    EXPECT_EQ(EFutureError::NoState,
+              FutureErrorOf([&] { future.OnFailure([](std::exception_ptr) {}, Library::InlineExecutor()); }));
     EXPECT_STREQ("no_state", CFutureError(EFutureError::NoState).what());
 }
 
@@ -95,8 +96,7 @@ TEST(CPromiseTest, FulfilsOnceAndHandsOutOneFuture)
 
     promise.SetValue(5);
     EXPECT_EQ(EFutureError::PromiseAlreadySatisfied, FutureErrorOf([&] { promise.SetValue(6); }));
-    EXPECT_EQ(EFutureError::PromiseAlreadySatisfied,
-              FutureErrorOf([&] { promise.SetException(ReadError("late")); }));
+    EXPECT_EQ(EFutureError::PromiseAlreadySatisfied, FutureErrorOf([&] { promise.SetException(ReadError("late")); }));
     EXPECT_EQ(Library::EFutureStatus::Ready, future.WaitFor(std::chrono::milliseconds(0)));
     EXPECT_EQ(5, future.GetValue());
 }

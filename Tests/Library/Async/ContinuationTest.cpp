@@ -29,7 +29,8 @@ TEST(ContinuationTest, InlineContinuationRunsOnTheFulfillingThread)
         {
             ranOn = std::this_thread::get_id();
             return source.GetValue() * 2;
-        });
+        },
+        Library::InlineExecutor());
 
     std::thread fulfiller([promise] { promise->SetValue(21); });
     const std::thread::id fulfillerId = fulfiller.get_id();
@@ -43,14 +44,15 @@ TEST(ContinuationTest, ContinuationAttachedAfterResolutionRunsAtOnce)
 {
     CFuture<int> ready = Library::MakeReadyFuture(3);
     std::thread::id ranOn;
-    CFuture<CVoid> done = ready.Then([&ranOn](CFuture<int>) { ranOn = std::this_thread::get_id(); });
+    CFuture<CVoid> done =
+        ready.Then([&ranOn](CFuture<int>) { ranOn = std::this_thread::get_id(); }, Library::InlineExecutor());
     EXPECT_TRUE(done.IsReady());
     EXPECT_EQ(std::this_thread::get_id(), ranOn);
 
     // On an executor it is posted, never run inline.
     CTestExecutor executor;
-    CFuture<std::thread::id> posted =
-        ready.Then("Posted", [](CFuture<int>) { return std::this_thread::get_id(); }, executor);
+    CFuture<std::thread::id> posted = ready.Then(
+        "Posted", [](CFuture<int>) { return std::this_thread::get_id(); }, executor);
     EXPECT_EQ(executor.ThreadId(), posted.GetValue());
 }
 
@@ -80,10 +82,18 @@ TEST(ContinuationTest, FailureSkipsContinuationsAndReachesTheFailureHandler)
 
     CFuture<CVoid> end =
         promise->GetFuture()
-            .Then("Step1", [](CFuture<int> f) -> int { throw read_error("bad block " + std::to_string(f.GetValue())); },
-                  executor)
-            .Then([&skippedRuns](CFuture<int> f) { ++skippedRuns; return f.GetValue(); })
-            .Then("Step3", [&skippedRuns](CFuture<int>) { ++skippedRuns; }, executor)
+            .Then(
+                "Step1", [](CFuture<int> f) -> int { throw read_error("bad block " + std::to_string(f.GetValue())); },
+                executor)
+            .Then(
+                [&skippedRuns](CFuture<int> f)
+                {
+                    ++skippedRuns;
+                    return f.GetValue();
+                },
+                Library::InlineExecutor())
+            .Then(
+                "Step3", [&skippedRuns](CFuture<int>) { ++skippedRuns; }, executor)
             .OnFailure(
                 "Report",
                 [&](std::exception_ptr e)
@@ -104,7 +114,13 @@ TEST(ContinuationTest, ContinuationOnAFailedFutureIsSkippedAtOnce)
 {
     bool ran = false;
     CFuture<int> failed = Library::MakeExceptionalFuture<int>(ReadError("gone"));
-    CFuture<int> next = failed.Then([&ran](CFuture<int> f) { ran = true; return f.GetValue(); });
+    CFuture<int> next = failed.Then(
+        [&ran](CFuture<int> f)
+        {
+            ran = true;
+            return f.GetValue();
+        },
+        Library::InlineExecutor());
     ASSERT_TRUE(next.HasException());
     EXPECT_EQ("gone", MessageOf(next.GetException()));
     EXPECT_FALSE(ran);
@@ -114,7 +130,8 @@ TEST(ContinuationTest, FailureHandlerDoesNotRunOnSuccessAndLeavesTheValue)
 {
     CFuture<int> source = Library::MakeReadyFuture(4);
     bool handlerRan = false;
-    CFuture<CVoid> handled = source.OnFailure([&handlerRan](CFuture<int>) { handlerRan = true; });
+    CFuture<CVoid> handled =
+        source.OnFailure([&handlerRan](CFuture<int>) { handlerRan = true; }, Library::InlineExecutor());
     EXPECT_TRUE(handled.IsReady());
     EXPECT_FALSE(handled.HasException());
     EXPECT_FALSE(handlerRan);
@@ -124,10 +141,12 @@ TEST(ContinuationTest, FailureHandlerDoesNotRunOnSuccessAndLeavesTheValue)
 TEST(ContinuationTest, FailureHandlerCanReplaceTheValue)
 {
     CFuture<int> failed = Library::MakeExceptionalFuture<int>(ReadError("offline"));
-    CFuture<int> recovered = failed.OnFailure([](CFuture<int> f) { return f.HasException() ? -1 : 0; });
+    CFuture<int> recovered =
+        failed.OnFailure([](CFuture<int> f) { return f.HasException() ? -1 : 0; }, Library::InlineExecutor());
     EXPECT_EQ(-1, recovered.GetValue());
 
-    CFuture<int> passed = Library::MakeReadyFuture(8).OnFailure([](std::exception_ptr) { return -1; });
+    CFuture<int> passed =
+        Library::MakeReadyFuture(8).OnFailure([](std::exception_ptr) { return -1; }, Library::InlineExecutor());
     EXPECT_EQ(8, passed.GetValue());
 }
 
@@ -135,8 +154,8 @@ TEST(ContinuationTest, ReturnedFutureIsFlattened)
 {
     CTestExecutor executor;
     auto inner = std::make_shared<CPromise<std::string>>();
-    CFuture<std::string> outer =
-        Library::MakeReadyFuture(1).Then([inner](CFuture<int>) { return inner->GetFuture(); });
+    CFuture<std::string> outer = Library::MakeReadyFuture(1).Then([inner](CFuture<int>) { return inner->GetFuture(); },
+                                                                  Library::InlineExecutor());
     EXPECT_FALSE(outer.IsReady());
 
     std::thread([inner] { inner->SetValue("later"); }).join();
@@ -149,21 +168,23 @@ TEST(ContinuationTest, ReturnedFutureIsFlattened)
     EXPECT_THROW(failedOuter.GetValue(), read_error);
 
     // A future ready when it is returned settles the outer one at once, with its value or its failure.
-    CFuture<std::string> now =
-        Library::MakeReadyFuture(1).Then([](CFuture<int>) { return Library::MakeReadyFuture(std::string("now")); });
+    CFuture<std::string> now = Library::MakeReadyFuture(1).Then(
+        [](CFuture<int>) { return Library::MakeReadyFuture(std::string("now")); }, Library::InlineExecutor());
     ASSERT_TRUE(now.IsReady());
     EXPECT_EQ("now", now.GetValue());
     CFuture<int> failedNow = Library::MakeReadyFuture(1).Then(
-        [](CFuture<int>) { return Library::MakeExceptionalFuture<int>(ReadError("failed before")); });
+        [](CFuture<int>) { return Library::MakeExceptionalFuture<int>(ReadError("failed before")); },
+        Library::InlineExecutor());
     ASSERT_TRUE(failedNow.IsReady());
     EXPECT_THROW(failedNow.GetValue(), read_error);
 
     // On a ready value a continuation that throws, or returns no future, fails the outer future; on a failure it
     // is skipped.
-    CFuture<int> thrown =
-        Library::MakeReadyFuture(1).Then([](CFuture<int>) -> CFuture<int> { throw read_error("thrown"); });
+    CFuture<int> thrown = Library::MakeReadyFuture(1).Then(
+        [](CFuture<int>) -> CFuture<int> { throw read_error("thrown"); }, Library::InlineExecutor());
     EXPECT_THROW(thrown.GetValue(), read_error);
-    CFuture<int> none = Library::MakeReadyFuture(1).Then([](CFuture<int>) { return CFuture<int>(); });
+    CFuture<int> none =
+        Library::MakeReadyFuture(1).Then([](CFuture<int>) { return CFuture<int>(); }, Library::InlineExecutor());
     ASSERT_TRUE(none.IsReady());
     EXPECT_THROW(none.GetValue(), Library::CFutureError);
     bool ran = false;
@@ -173,7 +194,8 @@ TEST(ContinuationTest, ReturnedFutureIsFlattened)
                                    {
                                        ran = true;
                                        return Library::MakeReadyFuture(2);
-                                   });
+                                   },
+                                   Library::InlineExecutor());
     EXPECT_THROW(skipped.GetValue(), read_error);
     EXPECT_FALSE(ran);
 }
@@ -191,7 +213,8 @@ TEST(ContinuationTest, RefusedPostFailsTheContinuationFuture)
 {
     CTestExecutor executor;
     executor.Refuse();
-    CFuture<int> refused = Library::MakeReadyFuture(1).Then("Refused", [](CFuture<int>) { return 2; }, executor);
+    CFuture<int> refused = Library::MakeReadyFuture(1).Then(
+        "Refused", [](CFuture<int>) { return 2; }, executor);
     ASSERT_TRUE(refused.HasException());
     EXPECT_EQ("executor refuses work", MessageOf(refused.GetException()));
 }
@@ -201,7 +224,8 @@ TEST(ContinuationTest, DroppedContinuationBreaksItsPromise)
     CTestExecutor executor;
     executor.Pause();
     bool ran = false;
-    CFuture<CVoid> dropped = Library::MakeReadyFuture(1).Then("Dropped", [&ran](CFuture<int>) { ran = true; }, executor);
+    CFuture<CVoid> dropped = Library::MakeReadyFuture(1).Then(
+        "Dropped", [&ran](CFuture<int>) { ran = true; }, executor);
     executor.DropQueued();
     executor.Resume();
 
@@ -216,7 +240,8 @@ TEST(ContinuationTest, ContinuationsDoNotNeedTheFutureKept)
     auto promise = std::make_shared<CPromise<int>>();
     auto seen = std::make_shared<CPromise<int>>();
     CFuture<int> observed = seen->GetFuture();
-    promise->GetFuture().Then("Kept", [seen](CFuture<int> f) { seen->SetValue(f.GetValue()); }, executor);
+    promise->GetFuture().Then(
+        "Kept", [seen](CFuture<int> f) { seen->SetValue(f.GetValue()); }, executor);
     promise->SetValue(6);
     EXPECT_EQ(6, observed.GetValue());
 }
@@ -224,7 +249,8 @@ TEST(ContinuationTest, ContinuationsDoNotNeedTheFutureKept)
 TEST(AsyncTest, RunsOnTheExecutorAndCarriesResultOrException)
 {
     CTestExecutor executor;
-    EXPECT_EQ(executor.ThreadId(), Library::Async("Id", executor, [] { return std::this_thread::get_id(); }).GetValue());
+    EXPECT_EQ(executor.ThreadId(),
+              Library::Async("Id", executor, [] { return std::this_thread::get_id(); }).GetValue());
     EXPECT_THROW(Library::Async(nullptr, executor, []() -> int { throw read_error("decode"); }).GetValue(), read_error);
 
     bool ran = false;
@@ -266,9 +292,11 @@ TEST(ContinuationTest, FulfilAndAttachFromDifferentThreads)
                     promise->SetValue(round);
                 }
             });
-        results.push_back(future.Then("Add", [](CFuture<int> f) { return f.GetValue() + 1; }, executor));
-        future.Then([&inlineRuns](CFuture<int>) { ++inlineRuns; });
-        failures.push_back(future.OnFailure([&failureRuns](std::exception_ptr) { ++failureRuns; }));
+        results.push_back(future.Then(
+            "Add", [](CFuture<int> f) { return f.GetValue() + 1; }, executor));
+        future.Then([&inlineRuns](CFuture<int>) { ++inlineRuns; }, Library::InlineExecutor());
+        failures.push_back(
+            future.OnFailure([&failureRuns](std::exception_ptr) { ++failureRuns; }, Library::InlineExecutor()));
         fulfiller.join();
     }
     for (int round = 0; round < kRounds; ++round)
@@ -294,7 +322,7 @@ TEST(ContinuationTest, ContinuationsOfOneFutureRunInTheOrderAttached)
     std::vector<int> order;
     for (int i = 0; i < 5; ++i)
     {
-        future.Then([&order, i](CFuture<int>) { order.push_back(i); });
+        future.Then([&order, i](CFuture<int>) { order.push_back(i); }, Library::InlineExecutor());
     }
     promise.SetValue(1);
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), order);
@@ -321,7 +349,7 @@ TEST(ContinuationTest, AttachFromManyThreadsWhileFulfilling)
                 {
                     for (int j = 0; j < kPerAttacher; ++j)
                     {
-                        attached.push_back(future.Then([&runs](CFuture<int>) { ++runs; }));
+                        attached.push_back(future.Then([&runs](CFuture<int>) { ++runs; }, Library::InlineExecutor()));
                     }
                 });
         }
@@ -349,8 +377,9 @@ TEST(ContinuationTest, ContinuationMayReleaseThePromiseRunningIt)
 {
     auto holder = std::make_shared<CPromise<int>>();
     CFuture<int> inner = holder->GetFuture();
-    inner.Then([&holder](CFuture<int>) { holder.reset(); });
-    CFuture<int> outer = Library::MakeReadyFuture(0).Then([inner](CFuture<int>) { return inner; });
+    inner.Then([&holder](CFuture<int>) { holder.reset(); }, Library::InlineExecutor());
+    CFuture<int> outer =
+        Library::MakeReadyFuture(0).Then([inner](CFuture<int>) { return inner; }, Library::InlineExecutor());
     inner = CFuture<int>();
 
     CPromise<int>& promise = *holder;

@@ -102,7 +102,8 @@ TEST(WorkAllocationFailureTest, ContinuationThatFailsToMoveInThrowsFromThenAndLe
         CPromise<int> source;
         const CFuture<int> future = source.GetFuture();
         EXPECT_THROW(future.Then("Work", CCountedFunction(failing), executor), std::bad_alloc);
-        CFuture<int> continued = future.Then([](CFuture<int> f) { return f.GetValue() + 1; });
+        CFuture<int> continued =
+            future.Then([](CFuture<int> f) { return f.GetValue() + 1; }, Library::InlineExecutor());
         source.SetValue(7);
         EXPECT_EQ(continued.GetValue(), 8);
     }

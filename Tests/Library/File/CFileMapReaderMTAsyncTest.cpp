@@ -20,8 +20,8 @@ namespace
 using Library::CFile;
 using Library::CFileMapReaderMT;
 using Library::CFuture;
-using MorvaTest::Bytes;
 using MapWriter::EMapFileTag;
+using MorvaTest::Bytes;
 
 const MorvaTest::MapFileCase kMap2{"Map2", EMapFileTag::Map2};
 
@@ -107,7 +107,7 @@ TEST_F(CFileMapReaderMTAsyncTest, PartsSideBySideGetTheirOwnBytes)
     {
         const CFile::MultiReadAsyncDesc result = file->MultiReadAsync(request()).GetValue();
         const std::vector<std::pair<size_t, size_t>> expected = {{4090, 8}, {4094, 16}, {4110, 4},
-                                                                 {4100, 2}, {9990, 8}, {9994, 6}};
+                                                                 {4100, 2}, {9990, 8},  {9994, 6}};
         for (size_t i = 0; i < expected.size(); ++i)
         {
             EXPECT_FALSE(result.m_reads[i].m_bFailed) << i;
@@ -154,7 +154,8 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::vector<std::pair<std::shared_ptr<Library::CPromise<AsyncReadResult>>, std::function<CFuture<AsyncReadResult>()>>>
+    std::vector<
+        std::pair<std::shared_ptr<Library::CPromise<AsyncReadResult>>, std::function<CFuture<AsyncReadResult>()>>>
         m_pending;
 };
 
@@ -216,16 +217,19 @@ TEST_F(CFileMapReaderMTAsyncTest, ReadsFromPoolWorkersContinueOnThePool)
         pool.Post("MapRead", i, 0,
                   [&, promise, offset]
                   {
-                      promise->SetValue(m_reader->ReadAsync(offset, 700).Then(
-                          "Check", [](CFuture<CFile::AsyncReadBufferedResult> done)
-                          {
-                              CFile::AsyncReadBufferedResult result = done.GetValue();
-                              result.CheckResult();
-                              return Text(result.m_data.m_pData, result.m_data.m_nSize);
-                          },
-                          pool));
+                      promise->SetValue(m_reader->ReadAsync(offset, 700)
+                                            .Then(
+                                                "Check",
+                                                [](CFuture<CFile::AsyncReadBufferedResult> done)
+                                                {
+                                                    CFile::AsyncReadBufferedResult result = done.GetValue();
+                                                    result.CheckResult();
+                                                    return Text(result.m_data.m_pData, result.m_data.m_nSize);
+                                                },
+                                                pool));
                   });
-        reads.push_back(promise->GetFuture().Then([](CFuture<CFuture<std::string>> inner) { return inner.GetValue(); }));
+        reads.push_back(promise->GetFuture().Then([](CFuture<CFuture<std::string>> inner) { return inner.GetValue(); },
+                                                  Library::InlineExecutor()));
     }
     for (uint32_t i = 0; i < 16; ++i)
     {

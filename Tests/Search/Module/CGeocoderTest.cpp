@@ -5,25 +5,23 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/PoolHold.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
-#include "Support/Threads/CGate.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
-// The geocoder front without maps: searches of typed coordinates, which the common pool answers, held behind a
-// gate on every worker of that pool where a test needs them running.
+// The geocoder front without maps: searches of typed coordinates, which the common pool answers, queued behind its
+// held workers where a test needs them running.
 namespace
 {
 using namespace std::chrono_literals;
@@ -48,27 +46,20 @@ protected:
     }
     void TearDown() override
     {
-        m_gate->Open();
+        if (m_hold)
+            m_hold->Release();
         m_geocoder.reset();
         MapManagerFixture::TearDown();
     }
 
-    // Every worker of the common pool waits at the gate; what is posted later queues behind them. Returns once
-    // every worker has arrived, so that no later work slips past a worker still on its way.
+    // Every worker of the common pool held: what is posted later queues behind them.
     void HoldCommonPool()
     {
-        Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
-        auto arrived = std::make_shared<std::atomic<size_t>>(0);
-        for (size_t i = 0; i < pool.Size(); ++i)
-            pool.Post([gate = m_gate, arrived] { ++*arrived; gate->Wait(); });
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (*arrived < pool.Size() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(1ms);
-        ASSERT_EQ(*arrived, pool.Size()) << "the workers did not all reach the gate";
+        m_hold.emplace(Library::CThreadPoolManager::CommonThreadPool());
+        ASSERT_TRUE(m_hold->Held()) << "the workers did not all reach the hold";
     }
 
-    // Shared with the held workers: one may take its wait only after the test has ended.
-    const std::shared_ptr<CGate> m_gate = std::make_shared<CGate>();
+    std::optional<MorvaTest::PoolHold> m_hold;
     std::unique_ptr<Search::CGeocoder> m_geocoder = std::make_unique<Search::CGeocoder>(*m_manager);
 };
 
@@ -103,7 +94,7 @@ TEST_F(CGeocoderTest, CancellingAnIdEndsThatSearchEmptyAndLeavesTheOthers)
     Library::CFuture<Result> second = m_geocoder->Search(Request("second"));
     m_geocoder->Cancel("first");
     m_geocoder->Cancel("unknown");
-    m_gate->Open();
+    m_hold->Release();
 
     const Result cancelled = TakeInTime(first);
     EXPECT_EQ(cancelled.m_state, Search::Cancelled);
@@ -119,7 +110,7 @@ TEST_F(CGeocoderTest, ANewSearchUnderARunningIdReplacesIt)
     HoldCommonPool();
     Library::CFuture<Result> replaced = m_geocoder->Search(Request("same"));
     Library::CFuture<Result> latest = m_geocoder->Search(Request("same"));
-    m_gate->Open();
+    m_hold->Release();
 
     EXPECT_EQ(TakeInTime(replaced).m_state, Search::Cancelled);
     EXPECT_EQ(TakeInTime(latest).m_results.size(), 1u);
@@ -134,7 +125,7 @@ TEST_F(CGeocoderTest, ShutdownCancelsTheRunningSearchesAndWaitsUntilTheyHaveEnde
 
     std::future<void> shutdown = std::async(std::launch::async, [this] { m_geocoder->Deinitialize(); });
     EXPECT_EQ(shutdown.wait_for(200ms), std::future_status::timeout);
-    m_gate->Open();
+    m_hold->Release();
     ASSERT_EQ(shutdown.wait_for(20s), std::future_status::ready);
     EXPECT_EQ(TakeInTime(first).m_state, Search::Cancelled);
     EXPECT_EQ(TakeInTime(second).m_state, Search::Cancelled);
@@ -152,7 +143,7 @@ TEST_F(CGeocoderTest, TheWaitForSearchesEndsAtItsDeadlineAndALateSearchOutlivesT
     m_geocoder->Deinitialize(100ms);
     m_geocoder.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
-    m_gate->Open();
+    m_hold->Release();
     EXPECT_EQ(TakeInTime(late).m_state, Search::Cancelled);
 }
 

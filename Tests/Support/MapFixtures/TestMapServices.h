@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/Source/Async/InlineExecutor.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/DataBlock.h"
@@ -7,7 +8,6 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadsCache.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileCurvesCache.h"
-#include "Support/Library/InlineExecutor.h"
 
 #include <functional>
 #include <map>
@@ -69,7 +69,7 @@ public:
     int m_nOpened = 0;
     Library::CDataBlockCache m_cache;
     std::map<std::string, std::shared_ptr<const MapReader::CMMFMap>> m_maps;
-    MorvaTest::CInlineExecutor m_pool;
+    Library::IExecutor& m_pool = Library::InlineExecutor();
     MapReader::CRoadsCache m_roads;
     MapReader::SpeedProfileCurvesCache m_speedProfiles;
 };

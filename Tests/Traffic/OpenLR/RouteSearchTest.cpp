@@ -1,7 +1,7 @@
 #include "Traffic/Source/OpenLR/Decoder/RouteSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Support/Library/InlineExecutor.h"
+#include "Library/Source/Async/InlineExecutor.h"
 #include "Traffic/Support/FakeLines.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ struct Searched
 Searched Search(FakeLineNetwork& network, const std::shared_ptr<FakeLine>& start, const std::shared_ptr<FakeLine>& end,
                 double maxLength, bool toEndNode, bool failDeliveries = false)
 {
-    MorvaTest::CInlineExecutor pool;
+    Library::IExecutor& pool = Library::InlineExecutor();
     const OpenLR::DecoderContext context{{}, pool, pool};
     auto future = OpenLR::RouteSearch::CalculateRoute(context, start, end, maxLength, kMaxFrc, toEndNode,
                                                       /*minorRoadFilter=*/false);

@@ -27,8 +27,8 @@ Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Lib
     if (vehicle == Routing::Pedestrian)
     {
         return m_reverseGeocoder.GetSelectionAsync(position).Then(
-            [](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
-            { return RoadOf(selected.GetValue()); });
+            [](Library::CFuture<Search::IReverseSearchResult::Handle> selected) { return RoadOf(selected.GetValue()); },
+            Library::InlineExecutor());
     }
     // A car bound to a footway or steps could neither leave nor reach it.
     Search::ISDKReverseGeocoder::SelectionsQuery query;
@@ -40,6 +40,7 @@ Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Lib
             {
                 const std::vector<Search::IReverseSearchResult::Handle> roads = selected.GetValue();
                 return RoadOf(roads.empty() ? nullptr : roads.front());
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace Context

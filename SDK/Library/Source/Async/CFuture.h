@@ -2,16 +2,16 @@
 
 // Futures and promises. A promise resolves its future once, with a value or an exception; continuations
 // attached with Then run when the future holds a value and are skipped (the exception passes on) when it
-// failed; OnFailure handlers run only on a failure. A continuation runs on the executor given with it (a
-// pool or the dispatcher) or, without one, on the thread that resolves the future (at once on the
+// failed; OnFailure handlers run only on a failure. Every continuation names the executor it runs on: a pool, the
+// dispatcher, or Library::InlineExecutor(), which runs it on the thread that resolves the future (at once on the
 // attaching thread when it is already resolved). A continuation's result, or the outcome of the future it
 // returns, resolves the future that Then returns; an exception it throws fails that future.
 //
 //   auto promise = std::make_shared<Library::CPromise<int>>();
 //   promise->GetFuture()
 //       .Then("Parse", [](Library::CFuture<int> f) { return f.GetValue() * 2; }, pool)
-//       .Then([](Library::CFuture<int> f) { Publish(f.GetValue()); })
-//       .OnFailure([](std::exception_ptr e) { Report(e); });
+//       .Then("Publish", [](Library::CFuture<int> f) { Publish(f.GetValue()); }, Library::InlineExecutor())
+//       .OnFailure("Report", [](std::exception_ptr e) { Report(e); }, Library::InlineExecutor());
 //   promise->SetValue(21);
 //
 // A future is a handle: copies share one state. The value is taken once (GetValue moves it out); a stored
@@ -20,6 +20,7 @@
 #include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/Async/CVoid.h"
 #include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Async/InlineExecutor.h"
 #include "Library/Source/Async/Internal/CContinuationState.h"
 #include "Library/Source/Async/Internal/CSharedState.h"
 #include "Library/Source/Async/Internal/FutureSupport.h"
@@ -74,25 +75,26 @@ public:
     }
 
     // continuation(CFuture<T>) -> R; gives CFuture<R> (CFuture<CVoid> for void, flattened for a future).
-    template <class F> auto Then(F&& continuation) const
-    {
-        return ThenImpl(nullptr, std::forward<F>(continuation), nullptr);
-    }
     template <class F> auto Then(const char* name, F&& continuation, IExecutor& executor) const
     {
-        return ThenImpl(name, std::forward<F>(continuation), &executor);
+        return ThenImpl(name, std::forward<F>(continuation), Internal::PostedOn(executor));
+    }
+    // For a step without a name of its own, mostly one on the inline executor.
+    template <class F> auto Then(F&& continuation, IExecutor& executor) const
+    {
+        return Then(nullptr, std::forward<F>(continuation), executor);
     }
 
     // handler(CFuture<T>) or handler(std::exception_ptr), returning nothing or a replacement T. On success
     // a replacement handler passes the value through (taking it); a handler returning nothing leaves the
     // value for other continuations and its future just resolves.
-    template <class F> auto OnFailure(F&& handler) const
-    {
-        return OnFailureImpl(nullptr, std::forward<F>(handler), nullptr);
-    }
     template <class F> auto OnFailure(const char* name, F&& handler, IExecutor& executor) const
     {
-        return OnFailureImpl(name, std::forward<F>(handler), &executor);
+        return OnFailureImpl(name, std::forward<F>(handler), Internal::PostedOn(executor));
+    }
+    template <class F> auto OnFailure(F&& handler, IExecutor& executor) const
+    {
+        return OnFailure(nullptr, std::forward<F>(handler), executor);
     }
 
 private:

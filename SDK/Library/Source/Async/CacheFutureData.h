@@ -29,8 +29,7 @@ class CacheReadDataError : public std::exception
 {
 };
 
-template <class T, class Holder = CacheFutureDataHolderGeneric<T>>
-class CacheFutureData
+template <class T, class Holder = CacheFutureDataHolderGeneric<T>> class CacheFutureData
 {
 public:
     using ReadDataError = CacheReadDataError;
@@ -42,23 +41,18 @@ public:
 
     // creator() -> CFuture<T>; called only when the slot is empty, under the slot's lock. An exception it throws
     // counts as a failed load.
-    template <class Creator>
-    CFuture<Provided> Get(Creator&& creator)
+    template <class Creator> CFuture<Provided> Get(Creator&& creator)
     {
         return GetKeepingAlive(std::forward<Creator>(creator), nullptr);
     }
 
     // Empties the slot and fails every waiting request with the exception; a value loaded before stays kept, so
     // pointers handed out remain valid.
-    void Reject(std::exception_ptr exception)
-    {
-        FailWaiting(TakeWaiting(), exception);
-    }
+    void Reject(std::exception_ptr exception) { FailWaiting(TakeWaiting(), exception); }
 
 protected:
     // keepAlive is held by the load's continuations, so that the slot outlives its load.
-    template <class Creator>
-    CFuture<Provided> GetKeepingAlive(Creator&& creator, std::shared_ptr<void> keepAlive);
+    template <class Creator> CFuture<Provided> GetKeepingAlive(Creator&& creator, std::shared_ptr<void> keepAlive);
 
 private:
     enum EState : uint32_t
@@ -69,8 +63,7 @@ private:
     };
     using Waiting = std::vector<CPromise<Provided>>;
 
-    template <class Creator>
-    CFuture<T> StartLoad(Creator& creator);
+    template <class Creator> CFuture<T> StartLoad(Creator& creator);
     Provided Loaded(T value);
     Waiting TakeWaiting();
     static void FailWaiting(Waiting waiting, const std::exception_ptr& exception);
@@ -105,8 +98,10 @@ CFuture<typename Holder::Provided> CacheFutureData<T, Holder>::GetKeepingAlive(C
     m_nState.exchange(Pending, std::memory_order_acq_rel);
     CFuture<T> load = StartLoad(creator);
     load.OnFailure([this, keepAlive](std::exception_ptr)
-                   { FailWaiting(TakeWaiting(), std::make_exception_ptr(ReadDataError())); });
-    return load.Then([this, keepAlive](CFuture<T> loaded) { return Loaded(loaded.GetValue()); });
+                   { FailWaiting(TakeWaiting(), std::make_exception_ptr(ReadDataError())); },
+                   Library::InlineExecutor());
+    return load.Then([this, keepAlive](CFuture<T> loaded) { return Loaded(loaded.GetValue()); },
+                     Library::InlineExecutor());
 }
 
 template <class T, class Holder>
@@ -124,8 +119,7 @@ CFuture<T> CacheFutureData<T, Holder>::StartLoad(Creator& creator)
     }
 }
 
-template <class T, class Holder>
-typename Holder::Provided CacheFutureData<T, Holder>::Loaded(T value)
+template <class T, class Holder> typename Holder::Provided CacheFutureData<T, Holder>::Loaded(T value)
 {
     Waiting waiting;
     {
@@ -142,8 +136,7 @@ typename Holder::Provided CacheFutureData<T, Holder>::Loaded(T value)
     return m_holder.Provide();
 }
 
-template <class T, class Holder>
-typename CacheFutureData<T, Holder>::Waiting CacheFutureData<T, Holder>::TakeWaiting()
+template <class T, class Holder> typename CacheFutureData<T, Holder>::Waiting CacheFutureData<T, Holder>::TakeWaiting()
 {
     Waiting waiting;
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -176,8 +169,7 @@ public:
         return std::shared_ptr<CacheFutureDataShared>(new CacheFutureDataShared());
     }
 
-    template <class Creator>
-    CFuture<T> Get(Creator&& creator)
+    template <class Creator> CFuture<T> Get(Creator&& creator)
     {
         return this->GetKeepingAlive(std::forward<Creator>(creator), this->shared_from_this());
     }

@@ -7,7 +7,7 @@
 //   std::vector<Library::CFuture<int>> reads = ...;
 //   Library::WhenAll(reads.begin(), reads.end()).Then([](auto all) {
 //       for (Library::CFuture<int>& read : all.GetValue()) { ... read.GetValue() ... }
-//   });
+//   }, Library::InlineExecutor());
 //   Library::WhenAll(headerFuture, 42);  // CFuture<std::tuple<CFuture<Header>, CFuture<int>>>
 
 #include "Library/Source/Async/CFuture.h"

@@ -12,7 +12,9 @@
 //   ASSERT_TRUE(idle.Advance(clock, std::chrono::seconds(2))) << idle.Describe();  // the next 2 s, event by event
 //   ASSERT_TRUE(idle.WaitForIdle()) << idle.Describe();
 //
-// The network layer's threads are not seen: an answer on its way is no work the barrier waits for.
+// The network layer's threads are not seen: an answer on its way is no work the barrier waits for. Nor is a wait of a
+// thread outside the engine's work (the test's own, the host's): on a virtual clock, its deadline passes only when
+// the clock is moved past it, so such a thread waits with RunUntil rather than CFuture::WaitFor.
 
 #include "PAL/System/ClockSource.h"
 

@@ -302,8 +302,7 @@ CFuture<CFile::AsyncReadResult> CFile::ReadAsync(void* buffer, unsigned int offs
     return MakeReadyFuture(ReadRange(buffer, offset, size));
 }
 
-CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, unsigned int size,
-                                                         DataBuffer&& buffer)
+CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer)
 {
     DataBuffer data(std::move(buffer));
     data.Resize(size);
@@ -370,7 +369,8 @@ CFuture<CFile::MultiReadAsyncDesc> CFile::JoinReads(std::shared_ptr<MultiReadAsy
                 std::vector<CFuture<AsyncReadResult>> results = all.GetValue();
                 TakeResults(*reads, results);
                 return std::move(*reads);
-            });
+            },
+            Library::InlineExecutor());
 }
 
 void CFile::TakeResults(MultiReadAsyncDesc& reads, std::vector<CFuture<AsyncReadResult>>& results)

@@ -22,7 +22,7 @@ namespace Library
 //
 //   Library::CFile file;
 //   if (file.Open("maps/usa.idx", Library::CFile::EAccessMode::Read).IsSuccess())
-//       file.ReadAsync(128, 64).Then([](auto read) { read.GetValue().CheckResult(); ... });
+//       file.ReadAsync(128, 64).Then([](auto read) { read.GetValue().CheckResult(); ... }, Library::InlineExecutor());
 class CFile
 {
 public:
@@ -47,7 +47,9 @@ public:
     {
     public:
         read_error() = default;
-        explicit read_error(std::string message) : m_pMessage(std::make_shared<const std::string>(std::move(message))) {}
+        explicit read_error(std::string message) : m_pMessage(std::make_shared<const std::string>(std::move(message)))
+        {
+        }
         const char* what() const noexcept override { return m_pMessage ? m_pMessage->c_str() : "read_error"; }
 
     private:
@@ -145,9 +147,9 @@ public:
     virtual CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request);
     // MultiReadAsync for readers of many small parts that lie close, as the names of a tile do: where the reads
     // complete at once, parts that lie close in any order (a range of at most 64 KiB that holds at most a page
-    // more than they ask for) are read as one range that covers them all, else parts that follow one another (each starting inside or right after those before it)
-    // as one run, and each part's m_pData points at its bytes inside the range or run, so parts may share bytes
-    // and their slices are not aligned. Elsewhere it is MultiReadAsync.
+    // more than they ask for) are read as one range that covers them all, else parts that follow one another (each
+    // starting inside or right after those before it) as one run, and each part's m_pData points at its bytes inside
+    // the range or run, so parts may share bytes and their slices are not aligned. Elsewhere it is MultiReadAsync.
     CFuture<MultiReadAsyncDesc> MultiReadViewsAsync(MultiReadAsyncDesc&& request);
     // The read ReadAsync(buffer, offset, size) would resolve with, made on the calling thread without a future,
     // where this object's reads complete at once (a local file); null elsewhere, reading nothing, for the caller to
@@ -162,8 +164,7 @@ public:
     const Root::CFilePath& GetFilename() const { return m_strPath; }
 
     // Error unless all sizeof(T) bytes came.
-    template <class T>
-    CReadState ReadData(T& value)
+    template <class T> CReadState ReadData(T& value)
     {
         unsigned int got = 0;
         const CReadState state = Read(&value, sizeof(T), &got);

@@ -1,8 +1,8 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 
 #include "Library/Source/File/ZSTDObjectHolder.h"
-#include "Root/Source/Log/Log.h"
 #include "Root/Source/FileSystem/Filesystem.h"
+#include "Root/Source/Log/Log.h"
 
 #include <atomic>
 #include <exception>
@@ -56,20 +56,20 @@ void RequestDictionary(IDictProvider& provider, const Root::CString& name,
 {
     // The holder, not the reader, is captured: the reader may be gone when the dictionary comes.
     const CFuture<ZSTD_DDict*> dictionary = provider.Provide(name);
-    dictionary.Then([holder](CFuture<ZSTD_DDict*> arrived) { holder->Set(arrived.GetValue()); });
+    dictionary.Then([holder](CFuture<ZSTD_DDict*> arrived) { holder->Set(arrived.GetValue()); },
+                    Library::InlineExecutor());
     dictionary.OnFailure(
         [holder, name](std::exception_ptr failure)
         {
             MORVA_LOG(Error).Format("CFileMapReaderMT: the dictionary of %s failed to load: %s", name.GetBuffer(),
                                     WhatOf(failure).c_str());
             holder->SetFailure(std::move(failure));
-        });
+        },
+        Library::InlineExecutor());
 }
 }  // namespace
 
-CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache) : m_cache(cache)
-{
-}
+CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache) : m_cache(cache) {}
 
 CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache, std::unique_ptr<IDictProvider> provider)
     : m_cache(cache), m_pDictionaryProvider(std::move(provider))

@@ -107,7 +107,8 @@ CFuture<CFile::AsyncReadBufferedResult> CFileMapReaderMT::ReadAsync(unsigned int
                 if (!whole)
                     data->Resize(result.m_nBytesRead);
                 return AsyncReadBufferedResult(whole, std::move(*data));
-            });
+            },
+            Library::InlineExecutor());
 }
 
 bool CFileMapReaderMT::ReadsAtOnce() const

@@ -13,6 +13,7 @@ Library::CFuture<bool> CMMFMap::IsNotInterconectedLevel(uint8_t level) const
         {
             const GraphHeaderPtr header = loaded.GetValue();
             return header && header->HasLevel(level) && !header->m_vecLevels[level].m_bInterconnected;
-        });
+        },
+        Library::InlineExecutor());
 }
 }  // namespace MapReader

@@ -29,8 +29,7 @@ std::array<CMapFile, sizeof...(Kind)> MakePlainSlots(MapReader::IMapServices& se
     return {((void)Kind, CMapFile(services))...};
 }
 
-template <class T>
-Library::CFuture<T> ReadError()
+template <class T> Library::CFuture<T> ReadError()
 {
     return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(Library::CFile::read_error()));
 }
@@ -39,18 +38,14 @@ Library::CFuture<T> ReadError()
 
 CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIso& iso)
     : m_services(services),
-      m_iso(iso),
-      m_levelHeaders{AsyncHeader<LEVELHEADER>(MfpLevel2File), AsyncHeader<LEVELHEADER>(MfpLevel1File),
-                     AsyncHeader<LEVELHEADER>(MfpLevel0File), AsyncHeader<LEVELHEADER>(MfpLevel9File)},
+      m_iso(iso), m_levelHeaders{AsyncHeader<LEVELHEADER>(MfpLevel2File), AsyncHeader<LEVELHEADER>(MfpLevel1File),
+                                 AsyncHeader<LEVELHEADER>(MfpLevel0File), AsyncHeader<LEVELHEADER>(MfpLevel9File)},
       m_areaHeaders{AsyncHeader<AREAFILEHEADER>(MfpArea0File), AsyncHeader<AREAFILEHEADER>(MfpArea1File),
                     AsyncHeader<AREAFILEHEADER>(MfpArea2File), AsyncHeader<AREAFILEHEADER>(MfpArea6File),
                     AsyncHeader<AREAFILEHEADER>(MfpArea7File), AsyncHeader<AREAFILEHEADER>(MfpArea8File),
                     AsyncHeader<AREAFILEHEADER>(MfpArea9File)},
-      m_plainSlots(MakePlainSlots(services, std::make_index_sequence<MfpFileLastIndex>())),
-      m_headerSlot(services),
-      m_camSlot(services),
-      m_terrainSlot(services),
-      m_ptFiles(services.GetDataBlockCache())
+      m_plainSlots(MakePlainSlots(services, std::make_index_sequence<MfpFileLastIndex>())), m_headerSlot(services),
+      m_camSlot(services), m_terrainSlot(services), m_ptFiles(services.GetDataBlockCache())
 {
     for (size_t type = 0; type < m_slots.size(); ++type)
     {
@@ -252,10 +247,8 @@ EMapHeaderError CMapFileInfo::Adopt(const uint8_t* data, size_t size, bool onlin
 }
 
 template <class Header>
-Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>> CMapFileInfo::RequestHeader(AsyncHeader<Header>& slot,
-                                                                                            uint32_t offset,
-                                                                                            uint32_t size,
-                                                                                            uint32_t skip)
+Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>>
+CMapFileInfo::RequestHeader(AsyncHeader<Header>& slot, uint32_t offset, uint32_t size, uint32_t skip)
 {
     using Kept = std::shared_ptr<const HeaderWithFile<Header>>;
     return slot.m_cache.Get(
@@ -273,7 +266,8 @@ Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>> CMapFileInfo::Re
                         auto value = std::make_shared<HeaderWithFile<Header>>(HeaderWithFile<Header>{file, {}});
                         std::memcpy(&value->header, bytes.data() + skip, sizeof(Header));
                         return Kept(std::move(value));
-                    });
+                    },
+                    Library::InlineExecutor());
         });
 }
 
@@ -315,7 +309,8 @@ Library::CFuture<MapReader::GraphHeaderPtr> CMapFileInfo::GetGraphHeader()
                             header->m_bHasLogistic = map->HasLogistic();
                         }
                         return header;
-                    });
+                    },
+                    Library::InlineExecutor());
         });
 }
 
@@ -330,6 +325,7 @@ Library::CFuture<MapReader::PoiReader::PoiTreesPtr> CMapFileInfo::GetPoiTrees()
             // The table outlives the load that fills its slot.
             return MapReader::PoiReader::LoadPoiTrees(std::move(file))
                 .Then([self = shared_from_this()](Library::CFuture<MapReader::PoiReader::PoiTreesPtr> load)
-                      { return load.GetValue(); });
+                      { return load.GetValue(); },
+                      Library::InlineExecutor());
         });
 }

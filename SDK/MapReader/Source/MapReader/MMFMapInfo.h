@@ -33,7 +33,7 @@ class CPTFile;
 //   auto info = std::make_shared<CMapFileInfo>(services, Library::CIso("deu"));
 //   info->SetPaths(stems, folder);
 //   info->SetFileInfo(MfpLevel2File, ".l2g", CMapFile::ELoadFilter::OfflineOnly);
-//   info->GetLvlHeader(MapReader::Lod(0)).Then(...);
+//   info->GetLvlHeader(MapReader::Lod(0)).Then(..., Library::InlineExecutor());
 class CMapFileInfo : public std::enable_shared_from_this<CMapFileInfo>
 {
 public:
@@ -128,8 +128,7 @@ public:
     Library::CFuture<MapReader::PoiReader::PoiTreesPtr> GetPoiTrees();
 
 private:
-    template <class Header>
-    struct AsyncHeader
+    template <class Header> struct AsyncHeader
     {
         explicit AsyncHeader(EMapFileType type) : m_eType(type) {}
 
@@ -139,8 +138,8 @@ private:
 
     // Reads size bytes at offset of the slot's file, once, keeping Header from byte skip on.
     template <class Header>
-    Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>> RequestHeader(AsyncHeader<Header>& slot, uint32_t offset,
-                                                                   uint32_t size, uint32_t skip);
+    Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>>
+    RequestHeader(AsyncHeader<Header>& slot, uint32_t offset, uint32_t size, uint32_t skip);
     EMapHeaderError Adopt(const uint8_t* data, size_t size, bool online, std::shared_ptr<Library::CFile> source);
 
     MapReader::IMapServices& m_services;

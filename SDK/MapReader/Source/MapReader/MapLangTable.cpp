@@ -36,7 +36,8 @@ Library::CFuture<CMapLangTable::Ptr> ReadChunkForm(std::shared_ptr<Library::CFil
                 const MapReader::ChunkHeader<MapReader::MapVersion::SDK_POI_1_0> checked(header);
                 const auto layout = static_cast<MultiTableOffsetType>(header.m_nFeatures & 1);
                 return CMapLangTable::Ptr(std::make_shared<const CMapLangTable>(layout));
-            });
+            },
+            Library::InlineExecutor());
 }
 
 // The language-id list behind the index arrays, when it lies inside the file.
@@ -54,7 +55,8 @@ Library::CFuture<CMapLangTable::Ptr> ReadLanguageList(std::shared_ptr<Library::C
                 const std::vector<uint8_t> bytes = read.GetValue();
                 table->SetLanguageList(static_cast<uint32_t>(at), bytes.data(), bytes.size());
                 return CMapLangTable::Ptr(table);
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<CMapLangTable::Ptr> ReadHeaderForm(std::shared_ptr<Library::CFile> file,
@@ -80,10 +82,13 @@ Library::CFuture<CMapLangTable::Ptr> ReadHeaderForm(std::shared_ptr<Library::CFi
                         [file, length, preference, layout, tableOffset](Library::CFuture<std::vector<uint8_t>> records)
                         {
                             const std::vector<uint8_t> bytes = records.GetValue();
-                            auto table = std::make_shared<CMapLangTable>(preference, layout, bytes.data(), bytes.size());
+                            auto table =
+                                std::make_shared<CMapLangTable>(preference, layout, bytes.data(), bytes.size());
                             return ReadLanguageList(file, length, tableOffset, std::move(table));
-                        });
-            });
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -136,7 +141,8 @@ CMapLangTable::CMapLangTable(const CMapLangPreference& preference, MultiTableOff
                              CMMFLanguages::m_Langs.GetLangID(Root::CString(code.GetText())), record.script != 0});
         if (record.script == 1)
             lastRoman = offset;
-        if (record.script >= 1 && record.script <= 9 && charset == Root::CString(MapReader::GetScriptName(record.script)))
+        if (record.script >= 1 && record.script <= 9 &&
+            charset == Root::CString(MapReader::GetScriptName(record.script)))
             m_nDefaultOffset = offset;
         if (record.script != 0 && m_nDefaultOffset == kNone)
             lastCandidate = offset;

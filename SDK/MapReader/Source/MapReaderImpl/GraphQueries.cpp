@@ -73,7 +73,7 @@ GraphElmentWithDir Checked(const std::shared_ptr<const ProhibitedManeuver>& mano
 
 // The manoeuvres of the road as the graph reader keeps them; nothing until they were read.
 std::optional<std::shared_ptr<const ProhibitedManeuver>> KeptManoeuvres(const CAdjacentBuffer& buffer,
-                                                                         const TRoad& road)
+                                                                        const TRoad& road)
 {
     return SharedGraphReader().FindSharedProhibitedManeuver(buffer.GetProhibitedOffset(), buffer.GetMapIso(),
                                                             road.element->GetRoadId(), road.backward);
@@ -88,7 +88,8 @@ Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart&
         .Then(
             // The buffer holds the road's element until the answer is made.
             [buffer, road, from = start.m_roadId](Library::CFuture<std::shared_ptr<const ProhibitedManeuver>> read)
-            { return Checked(read.GetValue(), from, road); });
+            { return Checked(read.GetValue(), from, road); },
+            Library::InlineExecutor());
 }
 
 using ElementBlock = CAdjacencyCache::ElementBlock;
@@ -137,19 +138,20 @@ void TakeChecked(Directions& directions, AskedRoads& asked)
 }
 
 // The roads once the prohibited turns still being read for some of them are known.
-Library::CFuture<GraphElements> WhenChecked(Directions directions, AskedRoads asked,
-                                            const AdjacentBufferPtr& buffer)
+Library::CFuture<GraphElements> WhenChecked(Directions directions, AskedRoads asked, const AdjacentBufferPtr& buffer)
 {
     std::vector<Library::CFuture<GraphElmentWithDir>> checks;
     for (const auto& [index, checked] : asked)
         checks.push_back(checked);
     return Library::WhenAll(checks.begin(), checks.end())
-        .Then([directions = std::move(directions), asked = std::move(asked),
-               buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>>) mutable
-              {
-                  TakeChecked(directions, asked);
-                  return ElementsOf(BlockOf(directions, *buffer));
-              });
+        .Then(
+            [directions = std::move(directions), asked = std::move(asked),
+             buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>>) mutable
+            {
+                TakeChecked(directions, asked);
+                return ElementsOf(BlockOf(directions, *buffer));
+            },
+            Library::InlineExecutor());
 }
 
 // The junction's roads through the request's filters, in junction order. A list made at once is kept for the
@@ -228,7 +230,8 @@ Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjace
         read = SharedGraphReader().GetAdjacentElements(start);
         if (!read.IsReady())
             return read.Then([start, generation = listed.generation](Library::CFuture<AdjacentBufferPtr> junction)
-                             { return ListRoads(start, junction.GetValue(), generation); });
+                             { return ListRoads(start, junction.GetValue(), generation); },
+                             Library::InlineExecutor());
     }
     // A junction at hand is listed at once, failures still answered as failed futures.
     try
@@ -262,7 +265,7 @@ Library::CFuture<AdjacentBufferPtr> CSDKMapReader::GetAdjacentElementsForMapOld(
 }
 
 Library::CFuture<ProhibitedManeuver::Ptr> CSDKMapReader::GetProhibitedManeuver(int offset, const Library::CIso& iso,
-                                                                              const CObjectId& road, bool inverse)
+                                                                               const CObjectId& road, bool inverse)
 {
     return SharedGraphReader().GetProhibitedManeuver(offset, iso, road, inverse);
 }
@@ -272,8 +275,8 @@ bool CSDKMapReader::WorkElementInGraphRoadLevelRange(CGraphElement* element, uns
     return element && AskLevel(element->GetIso(), level,
                                [element](const GraphLevel& record)
                                {
-                                   return static_cast<int>(element->m_attributes.GetAttribute(RoadClass))
-                                          <= static_cast<int>(record.m_nMaxRoadClass);
+                                   return static_cast<int>(element->m_attributes.GetAttribute(RoadClass)) <=
+                                          static_cast<int>(record.m_nMaxRoadClass);
                                });
 }
 

@@ -154,6 +154,7 @@ Library::CFuture<Tiles<IBorderTile>> CSDKMapReader::GetBorders(const Library::LO
                                                                                     handle.m_rect, lod, slot.start,
                                                                                     slot.size);
                                             });
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader

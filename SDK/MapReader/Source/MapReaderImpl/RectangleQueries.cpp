@@ -21,12 +21,11 @@ using Handles = std::vector<MapRectangleHandle>;
 // Packed code << 16 | daylight saving << 31, plus hours x 256 plus minutes: one key per distinct time zone.
 int64_t TimeZoneKey(const ITimeZone& zone)
 {
-    return (static_cast<int64_t>(zone.GetIso().GetPacked()) << 16) + (static_cast<int64_t>(zone.UseDst()) << 31)
-           + zone.GetHoursOffsetFromUtc() * 256 + zone.GetMinutesOffsetFromUtc();
+    return (static_cast<int64_t>(zone.GetIso().GetPacked()) << 16) + (static_cast<int64_t>(zone.UseDst()) << 31) +
+           zone.GetHoursOffsetFromUtc() * 256 + zone.GetMinutesOffsetFromUtc();
 }
 
-template <class T>
-Root::Enumerator<T> Enumerate(std::vector<T> items)
+template <class T> Root::Enumerator<T> Enumerate(std::vector<T> items)
 {
     return std::make_unique<Root::CContainerEnumerator<std::vector<T>>>(std::move(items));
 }
@@ -100,7 +99,7 @@ bool CSDKMapReader::RoadElementExists(const MapRectangleHandle* rect, TElementTy
 }
 
 Library::CFuture<std::vector<MapRectangleHandle>> CSDKMapReader::GetAllRectangleRecords(const Lod& lod,
-                                                                                      const Library::LONGRECT& rect)
+                                                                                        const Library::LONGRECT& rect)
 {
     return Library::WhenAll(LevelRectReader::GetLevelRectangles(*Services(), lod, false, rect),
                             AreaRectReader::GetAreaRectangles(*Services(), lod, false, rect))
@@ -112,6 +111,7 @@ Library::CFuture<std::vector<MapRectangleHandle>> CSDKMapReader::GetAllRectangle
                 Handles more = areas.GetValue();
                 all.insert(all.end(), more.begin(), more.end());
                 return all;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader

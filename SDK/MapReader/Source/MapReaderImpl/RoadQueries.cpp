@@ -62,7 +62,8 @@ Library::CFuture<ExtendedRoadsById> ReadExtendedRoadsFromBuckets(Buckets buckets
                     }
                 }
                 return byId;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 // The road as the road readers made it; a null or foreign road cannot be read.
@@ -84,7 +85,8 @@ void AddToBucket(Buckets& buckets, std::shared_ptr<CRoad> road)
 Library::CFuture<IRoadSimple::Ptr> CSDKMapReader::GetSimpleRoad(const CObjectId& roadId)
 {
     return RoadReader::ReadLevel0RoadSimple(Services(), roadId)
-        .Then([](Library::CFuture<std::shared_ptr<CRoad>> road) -> IRoadSimple::Ptr { return road.GetValue(); });
+        .Then([](Library::CFuture<std::shared_ptr<CRoad>> road) -> IRoadSimple::Ptr { return road.GetValue(); },
+              Library::InlineExecutor());
 }
 
 Library::CFuture<IRoadExtended::Ptr> CSDKMapReader::GetExtendedRoad(const CObjectId& roadId)
@@ -111,7 +113,8 @@ Library::CFuture<ExtendedRoadsById> CSDKMapReader::GetExtendedRoads(const std::v
                         AddToBucket(buckets, std::move(road));
                 }
                 return ReadExtendedRoadsFromBuckets(std::move(buckets));
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<IRoadExtended::Ptr> CSDKMapReader::GetExtendedRoad(const IRoadSimple::Ptr& road)
@@ -126,7 +129,8 @@ Library::CFuture<IRoadExtended::Ptr> CSDKMapReader::GetExtendedRoad(const IRoadS
                 {
                     ExtendedRoads roads = read.GetValue();
                     return roads.empty() ? IRoadExtended::Ptr() : std::move(roads.front());
-                });
+                },
+                Library::InlineExecutor());
     }
     catch (...)
     {

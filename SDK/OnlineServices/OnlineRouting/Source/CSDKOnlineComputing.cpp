@@ -162,7 +162,8 @@ CSDKOnlineComputing::ResolveRoutingService(const Routing::CRoutingSettings& sett
         {
             return Resolution{Routing::Offline,
                               offline.GetValue() ? CComputeStatus::csESuccess : CComputeStatus::csEOfflineNotPossible};
-        });
+        },
+        Library::InlineExecutor());
 }
 
 void CSDKOnlineComputing::CancelRouting(std::shared_ptr<Routing::IRouteID> routeId)

@@ -25,8 +25,8 @@ CFuture<T> Timeout(const CFuture<T>& source, std::chrono::milliseconds limit, TE
 {
     auto race = std::make_shared<Internal::CTimeoutRace<T>>();
     CFuture<T> timed = race->GetFuture();
-    source.Then([race](CFuture<T> delivered) { race->Deliver(delivered.GetValue()); });
-    source.OnFailure([race](std::exception_ptr failure) { race->Fail(std::move(failure)); });
+    source.Then([race](CFuture<T> delivered) { race->Deliver(delivered.GetValue()); }, Library::InlineExecutor());
+    source.OnFailure([race](std::exception_ptr failure) { race->Fail(std::move(failure)); }, Library::InlineExecutor());
     if (race->IsPending())
     {
         watcher.AddRecord(limit,

@@ -35,6 +35,7 @@ Library::CFuture<bool> CanCalculateOffline(const std::function<MapReader::ISDKMa
                         return false;
                 }
                 return true;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace Routing

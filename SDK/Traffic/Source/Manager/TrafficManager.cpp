@@ -142,7 +142,8 @@ Library::CFuture<CTrafficManager::Entries> CTrafficManager::DecodeTile(const Til
             {
                 EntryFutures futures = entries.GetValue();
                 return Library::WhenAll(futures.begin(), futures.end());
-            });
+            },
+            Library::InlineExecutor());
     }
     const TileId tile = batch.m_tile;
     return decoded.Then(

@@ -22,7 +22,7 @@ namespace Traffic
 //
 //   CTrafficManager manager(reader, maps, events, trafficPool, commonPool);
 //   manager.Initialize();
-//   manager.DecodeTile(batch).Then([](auto entries) { ... });
+//   manager.DecodeTile(batch).Then([](auto entries) { ... }, Library::InlineExecutor());
 //   for (const auto& entry : manager.GetVisibleEntries(screen)) ...
 class CTrafficManager : public ITrafficEntries
 {

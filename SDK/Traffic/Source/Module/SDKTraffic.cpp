@@ -4,8 +4,8 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Traffic/Source/Manager/TrafficManager.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
@@ -93,14 +93,16 @@ Library::CFuture<ISDKTraffic::Entries> CSDKTraffic::DecodeTile(const TileTraffic
                 if (const auto alive = self.lock())
                     alive->PostTrafficChanged();
                 std::rethrow_exception(failure);
-            })
+            },
+            Library::InlineExecutor())
         .Then(
             [self](Library::CFuture<Entries> entries)
             {
                 if (const auto alive = self.lock())
                     alive->PostTrafficChanged();
                 return entries.GetValue();
-            });
+            },
+            Library::InlineExecutor());
 }
 
 void CSDKTraffic::AddUserEntry(std::shared_ptr<CTrafficEntry>& entry)

@@ -15,8 +15,8 @@ namespace
 EntryPtr Refresh(const Traffic::TrafficServices& services, Traffic::CTrafficEntry& existing,
                  const Traffic::CTmcMessage& message)
 {
-    auto copy = RefreshedCopy(services.events, existing, message.m_nEventCode, message.m_dDelay,
-                              message.m_eJamFactor, kNoSpeed);
+    auto copy = RefreshedCopy(services.events, existing, message.m_nEventCode, message.m_dDelay, message.m_eJamFactor,
+                              kNoSpeed);
     if (!copy)
         return nullptr;
     existing.SetValid(false);
@@ -35,7 +35,7 @@ Library::CFuture<EntryPtr> NameFrom(const Traffic::TrafficServices& services, co
         return Library::MakeReadyFuture(entry);
     return (*roads)[index]
         ->GetName(MapReader::IName::StreetName)
-        .OnFailure([](std::exception_ptr) { return MapReader::IName::Ptr(); })
+        .OnFailure([](std::exception_ptr) { return MapReader::IName::Ptr(); }, Library::InlineExecutor())
         .Then(
             "TMC location text",
             [services, entry, roads, index](Library::CFuture<MapReader::IName::Ptr> name)
@@ -96,7 +96,8 @@ Library::CFuture<EntryPtr> Decode(const Traffic::TrafficServices& services, cons
                 EntryPtr entry = named.GetValue();
                 CalculateDelayAndJamFactor(entry, kNoSpeed);
                 return entry;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<std::vector<MessagePtr>> HandleTmcPath(const Traffic::TrafficServices& services,

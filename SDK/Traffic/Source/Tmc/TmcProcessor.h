@@ -14,7 +14,8 @@
 // trimmed by the message's offsets, named after its roads, with delay and jam factor. Map reads continue on the
 // traffic pool; nothing here waits for one.
 //
-//   TmcProcessor::Decode(services, message).Then([](auto entry) { ... entry.GetValue() ... });
+//   TmcProcessor::Decode(services, message).Then([](auto entry) { ... entry.GetValue() ... },
+//   Library::InlineExecutor());
 namespace TmcProcessor
 {
 using EntryPtr = std::shared_ptr<Traffic::CTrafficEntry>;

@@ -1,7 +1,6 @@
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiProvider.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiContainer.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
@@ -9,9 +8,8 @@
 #include "Support/Library/CountryCodes.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/PoolHold.h"
 #include "Support/Log/CLogCapture.h"
-#include "Support/Threads/CCountdown.h"
-#include "Support/Threads/CGate.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +127,6 @@ protected:
         return m_content.GetPoiProvider(CSparsePoiIdImpl::Create(providerId, 0));
     }
 
-    // Outlives the common pool, whose workers may still be leaving Wait.
-    CGate m_gate;
     CLogCapture m_log;
     CMapContentManager m_content;
 };
@@ -168,20 +164,12 @@ TEST_F(CustomSparsePoiProviderTest, ARequestCancelledBeforeItsWalkGivesNoTiles)
 {
     const auto provider = Provider(Register(Cafes()));
     // Every worker of the common pool held, so that both requests wait in its queue.
-    Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
-    CCountdown held(static_cast<int>(pool.Size()));
-    for (size_t worker = 0; worker < pool.Size(); ++worker)
-        pool.Post("Hold", 0, 0,
-                  [this, &held]
-                  {
-                      held.CountDown();
-                      m_gate.Wait();
-                  });
-    ASSERT_TRUE(held.WaitFor());
+    MorvaTest::PoolHold hold(Library::CThreadPoolManager::CommonThreadPool());
+    ASSERT_TRUE(hold.Held());
     auto [cancelled, canceler] = provider->RequestData(kEurope, Lod(0));
     auto kept = provider->RequestData(kEurope, Lod(0)).first;
     canceler->Cancel();
-    m_gate.Open();
+    hold.Release();
 
     ASSERT_TRUE(ResolvesInTime(cancelled));
     EXPECT_TRUE(MorvaTest::Items(cancelled.GetValue()).empty());

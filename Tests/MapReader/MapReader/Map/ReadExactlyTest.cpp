@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 
+#include "Library/Source/Async/InlineExecutor.h"
 #include "Library/Source/File/CFile.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GatedFile.h"
-#include "Support/Library/InlineExecutor.h"
 #include "Support/Library/RecordingFile.h"
 #include "Support/MapFixtures/MapFolderFixture.h"
 
@@ -30,7 +30,7 @@ protected:
         return file;
     }
 
-    MorvaTest::CInlineExecutor m_pool;
+    Library::IExecutor& m_pool = Library::InlineExecutor();
 };
 
 struct RangeCase

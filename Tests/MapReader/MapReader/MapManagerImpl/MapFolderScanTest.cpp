@@ -51,6 +51,13 @@ TEST_F(MapFolderScanTest, FolderNamesAndFilesMakeMapFolders)
                                            }));
     EXPECT_EQ(Found(EScanFilter::Online), (std::map<std::string, std::string>{{"aut", "aut.x.2018.06 aut "}}));
     EXPECT_EQ(Found(EScanFilter::All).size(), 4u);
+    // Files of a map without its level-2 file or package, which the offline scan names; the online marker is no
+    // such folder.
+    const MapReader::TScanResult offline = MapReader::ScanMapFiles("maps", EScanFilter::Offline);
+    ASSERT_EQ(offline.m_withoutLevel2.size(), 1u);
+    EXPECT_EQ(offline.m_withoutLevel2[0].first, Library::CIso("che"));
+    EXPECT_EQ(std::string(offline.m_withoutLevel2[0].second.m_relativeFolder.GetBuffer()), "che.x.2018.06");
+    EXPECT_TRUE(MapReader::ScanMapFiles("maps", EScanFilter::All).m_withoutLevel2.empty());
 }
 
 TEST_F(MapFolderScanTest, AFolderWithoutAValidCodeIsLoggedAndPassedOver)
@@ -73,10 +80,15 @@ TEST_F(MapFolderScanTest, RegionalMapsLieInCountryFoldersWithoutCountryFiles)
     Touch("deu.x.2018.06/deu03/deu03.nam");
     Touch("ita.x.2018.06/ita.l2g");
     Touch("ita.x.2018.06/ita01/ita01.l2g");
+    Touch("fra.x.2018.06/fra01/fra01.l2g");
+    Touch("fra.x.2018.06/fra.nam");  // beside its regional maps: a country folder, no map without its level-2 file
 
+    const MapReader::TScanResult scan = MapReader::ScanMapFiles("maps", EScanFilter::Offline);
+    EXPECT_TRUE(scan.m_withoutLevel2.empty());
     EXPECT_EQ(Found(EScanFilter::Offline), (std::map<std::string, std::string>{
                                                {"deu01", "deu.x.2018.06/deu01.x.2018.06 deu01 deu"},
                                                {"deu02", "deu.x.2018.06/deu02 deu02 deu"},
+                                               {"fra01", "fra.x.2018.06/fra01 fra01 fra"},
                                                {"ita", "ita.x.2018.06 ita "},
                                            }));
 }

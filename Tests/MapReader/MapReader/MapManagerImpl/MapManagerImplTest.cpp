@@ -213,6 +213,24 @@ TEST_F(MapManagerTest, MapsThatDoNotLoadAreReportedWithTheirReasonAndTheOthersSt
     EXPECT_TRUE(germany->GetMapFileInfo()->GetLvlHeader(MapReader::Lod(0)).GetValue());
 }
 
+// A folder of a map's files without its level-2 file is no map the scan finds: every load says so, whichever maps it
+// was asked for, and so does a load of every map of the folder that finds none.
+TEST_F(MapManagerTest, AMapFolderWithoutItsLevel2FileIsSaidAtTheLoad)
+{
+    MapWriter::MapFolder withoutLevel2 = NamedCountryMap("aut");
+    withoutLevel2.files.files.erase(MapWriter::EMapFileKind::Level2);
+    Write(withoutLevel2);
+    const std::string refusal = "FilesUnbound aut: there is no level-2 file maps/aut.x.2018.06/aut.l2g";
+
+    EXPECT_FALSE(m_manager->LoadOfflineMaps(Root::CFilePath(), {}));
+    EXPECT_EQ(m_recorder.Take(), (Lines{"status: " + refusal}));
+
+    Write(NamedCountryMap("deu"));
+    EXPECT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
+    EXPECT_EQ(m_recorder.Take(), (Lines{"failed: wcl NotFound", "loaded: deu", "status: Loaded; " + refusal}));
+    EXPECT_EQ(Sorted(m_manager->GetAvailableOfflineMaps(Root::CFilePath())), (std::vector<std::string>{"deu"}));
+}
+
 TEST_F(MapManagerTest, AStorageFolderThatIsNotThereHasNoMaps)
 {
     EXPECT_FALSE(m_manager->LoadMaps({Library::CIso("deu")}));

@@ -6,9 +6,11 @@
 
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
 #include "Routing/Source/Routing/Track/OnlineRouteJson/OnlineRouteFormat.h"
+#include "Support/Library/PoolHold.h"
 
 #include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "Root/Source/Json/JSONObject.h"
 
@@ -282,10 +284,14 @@ TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequ
     ASSERT_NE(offline, nullptr);
     auto appender = std::make_shared<Position::OnlineAppender>(
         Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole, Facade(), ReverseGeocoder());
+    // The matching's step waits behind the held workers of the common pool until the appender is gone.
+    MorvaTest::PoolHold hold(Library::CThreadPoolManager::CommonThreadPool());
+    ASSERT_TRUE(hold.Held());
     auto request = appender->GetNextMatch(nullptr);
     ASSERT_FALSE(request.IsReady());
     // The matching runs on with the facade it holds, then finds no appender to take its roads.
     appender.reset();
+    hold.Release();
     ASSERT_TRUE(ResolvesInTime(request, kInTime));
     try
     {

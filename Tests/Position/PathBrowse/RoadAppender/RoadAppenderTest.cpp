@@ -134,7 +134,8 @@ Position::NextRoadReader::NetworkAccess Reselected(Position::NextRoadReader::Net
                         selection->GetRoadData(), selection->GetDistance(),
                         Library::LONGPOSITION(at.lX + offset, at.lY),
                         snapIndex.value_or(selection->GetGeometrySnapIndex()), nullptr));
-                });
+                },
+                Library::InlineExecutor());
     };
     return network;
 }

@@ -95,12 +95,13 @@ TEST_F(GLOffscreenPool, ViewBuffersFollowTheViewSize)
     CRenderTarget::BufferHandle old = CRenderTarget::AcquireBuffer(Renderer::ObtRenderBuffer, C3DTypes::PfRGBA8888, 64,
                                                                    64, 0, false, &m_View);
     ASSERT_NE(nullptr, old.Get());
-    const Library::CResourceHolder* holder = old.GetHolder();
     old.Reset();
     m_View.m_nWidth = 32;
     CRenderTarget::BufferHandle resized = CRenderTarget::AcquireBuffer(Renderer::ObtRenderBuffer, C3DTypes::PfRGBA8888,
                                                                        32, 64, 0, false, &m_View);
-    EXPECT_NE(holder, resized.GetHolder());
+    // A buffer of the new size, and the old one gone: its holder's address may well be reused for the new one.
+    ASSERT_NE(nullptr, resized.Get());
+    EXPECT_EQ(32, resized.Get()->GetWidth());
     EXPECT_EQ(1, Root::CDeletableBaseObjectSingleton<Renderer::COffscreenBuffersManager>::ref().GetHoldersNum());
 }
 

@@ -5,11 +5,13 @@
 #include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/SearchEnds.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/AwaitMapRead.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,14 @@ TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
     }
 }
 
+// A map read that fails with the map reader's error, as the map access reads.
+template <class TError> [[noreturn]] void ReadFails(const TError& error)
+{
+    RouteCompute::AwaitMapRead(Library::MakeExceptionalFuture<int>(std::make_exception_ptr(error)),
+                               "Reading of adjacent elements failed, maps are not available?");
+    throw std::logic_error("the failed read gave a value");
+}
+
 TEST_F(RouteComputeBaseTest, AFaultDuringTheSearchEndsItWithItsCodeInsteadOfAThrow)
 {
     Load(kDetour);
@@ -201,9 +211,15 @@ TEST_F(RouteComputeBaseTest, AFaultDuringTheSearchEndsItWithItsCodeInsteadOfAThr
         std::function<void()> fault;
         CComputeStatus::EResult result;
     } cases[] = {
-        {"a map read fails",
+        {"a map read does not answer",
          [] { throw RouteCompute::MapReadError("Reading of adjacent elements failed, maps are not available?"); },
          CComputeStatus::csEMapNotLoaded},
+        {"a read of a map no longer loaded", [] { ReadFails(MapReader::no_map(Library::CIso("mco"))); },
+         CComputeStatus::csEMapNotLoaded},
+        // Loaded, but its file is spoilt: no missing map.
+        {"a read of a spoilt map file",
+         [] { ReadFails(MapReader::no_file_handle(Library::CIso("mco"), "the road file (.cof) is cut off")); },
+         CComputeStatus::csEGeneral},
         {"a road class past the tables", [] { throw std::out_of_range("array::at"); }, CComputeStatus::csEGeneral},
     };
     for (const auto& c : cases)

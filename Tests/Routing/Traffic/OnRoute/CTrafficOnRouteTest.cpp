@@ -14,8 +14,8 @@
 #include "Routing/Source/Routing/Traffic/CTrafficRouteFlags.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/InlineExecutor.h"
 #include "Support/Library/FutureTestHelpers.h"
-#include "Support/Library/InlineExecutor.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ protected:
 
     CTrafficOnRoute::Entries m_entries;
     int m_nEntryQueries = 0;
-    MorvaTest::CInlineExecutor m_executor;
+    Library::IExecutor& m_executor = Library::InlineExecutor();
     // The facade is looked up at each read: the engine is made after the members.
     CTrafficOnRoute m_traffic{[this]
                               {

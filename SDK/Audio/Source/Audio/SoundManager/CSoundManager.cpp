@@ -71,9 +71,11 @@ void CSoundManager::StopOutputAndClearQueue()
 void CSoundManager::ClearQueue()
 {
     m_inputs.Reset();
-    m_outputs.Reset();
+    // Under the input lock, under which a decode step hands its output over: an output of an input decoded before
+    // the clear is either dropped with the queue or never queued.
     std::lock_guard lock(m_inputMutex);
     m_currentInput.reset();
+    m_outputs.Reset();
 }
 
 void CSoundManager::StartSoundThread()

@@ -24,7 +24,7 @@ CReadState COnlineMapBlockSource::WaitForBlocks(uint32_t first, uint32_t last, s
         COnlineMapCache::GetChunkFutures(m_file, static_cast<int32_t>(first), static_cast<int32_t>(last), chunks);
     // A chunk that could not be fetched fails its block with the reason.
     for (const COnlineMapCache::ChunkFuture& chunk : chunks)
-        futures.push_back(chunk.Then([](COnlineMapCache::ChunkFuture) {}));
+        futures.push_back(chunk.Then([](COnlineMapCache::ChunkFuture) {}, Library::InlineExecutor()));
     return state;
 }
 

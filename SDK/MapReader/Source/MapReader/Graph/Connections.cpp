@@ -78,7 +78,8 @@ Library::CFuture<ConnectionsPtr> FindEachByScan(IMapServices& maps, const std::v
                         connections.junctions.emplace_back(pair.first->m_iso, pair.second);
                 }
                 return Answer(std::move(connections));
-            });
+            },
+            Library::InlineExecutor());
 }
 
 // Levels 2 and up: the whole table of each map, loaded once.
@@ -103,7 +104,8 @@ Library::CFuture<ConnectionsPtr> FindEachInTables(IMapServices& maps, const std:
                         connections.junctions.emplace_back(header->m_iso, found->second);
                 }
                 return Answer(std::move(connections));
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -136,7 +138,8 @@ Library::CFuture<GraphHeaderPtr> LoadConnections(IMapServices& maps, GraphHeader
             for (const auto& [position, offset] : records)
                 header->m_vecLevels[level].m_connections.insert_or_assign(position, offset);
             return header;
-        });
+        },
+        Library::InlineExecutor());
 }
 
 Library::CFuture<Found> GetConnection(IMapServices& maps, GraphHeaderPtr header, unsigned char level,
@@ -170,7 +173,8 @@ Library::CFuture<Found> GetConnection(IMapServices& maps, GraphHeaderPtr header,
                                            return false;
                                        });
             return Found(header, offset);
-        });
+        },
+        Library::InlineExecutor());
 }
 
 Library::CFuture<ConnectionsPtr> GetConnections(IMapServices& maps, Library::LONGPOSITION_XYZ position,
@@ -196,6 +200,7 @@ Library::CFuture<ConnectionsPtr> GetConnections(IMapServices& maps, Library::LON
                 }
                 return level <= 1 ? FindEachByScan(*services, usable, position, level)
                                   : FindEachInTables(*services, usable, position, level);
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader

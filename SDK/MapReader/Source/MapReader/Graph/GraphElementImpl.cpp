@@ -42,8 +42,10 @@ Library::CFuture<ERoadDirection> GraphElementImpl::GetRoadDirection(int32_t time
                 const bool alongRoad = geometry && !geometry->empty() && geometry->front() == first;
                 return road->GetRoadDirection(std::chrono::seconds(time))
                     .Then([alongRoad](Library::CFuture<ERoadDirection> direction)
-                          { return alongRoad ? direction.GetValue() : Reversed(direction.GetValue()); });
-            });
+                          { return alongRoad ? direction.GetValue() : Reversed(direction.GetValue()); },
+                          Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<std::shared_ptr<ILogisticInfo>> GraphElementImpl::GetLogisticInfo() const

@@ -52,16 +52,15 @@ CGraphElement::SpeedAtTime CGraphElement::GetSpeedAtTime(const std::shared_ptr<M
                                                          bool useSpeedProfiles) const
 {
     const SpeedAtTime average{.speed = m_nAverageSpeed};
-    if (time == 0 || !useSpeedProfiles || m_nRoadOffset == kNoOffset
-        || m_attributes.GetAttribute(MapReader::SpeedProfileFlag) == 0)
+    if (time == 0 || !useSpeedProfiles || m_nRoadOffset == kNoOffset ||
+        m_attributes.GetAttribute(MapReader::SpeedProfileFlag) == 0)
         return average;
     MapReader::SpeedProfileElement profile;
     // The decoders swap the two indexes of an element read against its record, so the positive one is its own.
-    const float speed =
-        m_nSpeedProfilePositive != 0
-            ? ProfiledSpeed(*maps, m_iso, static_cast<int32_t>(m_nSpeedProfilePositive - 1), time, offsetMinutes,
-                            profile)
-            : GetSpeedAtTimeRoadFerry(maps, time, offsetMinutes, profile);
+    const float speed = m_nSpeedProfilePositive != 0
+                            ? ProfiledSpeed(*maps, m_iso, static_cast<int32_t>(m_nSpeedProfilePositive - 1), time,
+                                            offsetMinutes, profile)
+                            : GetSpeedAtTimeRoadFerry(maps, time, offsetMinutes, profile);
     if (!(speed > 0.0f))
         return average;
     // Whole units; a speed past the byte saturates rather than wrapping round to a crawl. A road without a profile
@@ -105,6 +104,8 @@ CGraphElement::GetDirectionAtTime(const std::shared_ptr<MapReader::IMapServices>
                 const bool along = DrawnAlong(*road, from);
                 return road->GetRoadDirection(std::chrono::seconds(time))
                     .Then([usual, along](Library::CFuture<ERoadDirection> atTime)
-                          { return ChangeOf(usual, atTime.GetValue(), along); });
-            });
+                          { return ChangeOf(usual, atTime.GetValue(), along); },
+                          Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }

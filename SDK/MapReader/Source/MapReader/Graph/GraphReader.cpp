@@ -6,9 +6,9 @@
 #include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
 #include "MapReader/Source/MapReader/Graph/OfflineMapConnectivity.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
-#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 
 namespace MapReader
 {
@@ -57,8 +57,10 @@ Library::CFuture<AdjacentBufferPtr> JoinNeighbours(IMapServices* maps, std::shar
                             for (Library::CFuture<AdjacentBufferPtr>& neighbour : all.GetValue())
                                 buffer->Append(neighbour.GetValue());
                             return buffer;
-                        });
-            });
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -143,7 +145,8 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
                                  return Library::MakeReadyFuture(keep(std::move(buffer)));
                              return JoinNeighbours(maps, elements, std::move(buffer))
                                  .Then([keep](Library::CFuture<AdjacentBufferPtr> joined)
-                                       { return keep(joined.GetValue()); });
+                                       { return keep(joined.GetValue()); },
+                                       Library::InlineExecutor());
                          });
 }
 
@@ -186,7 +189,8 @@ CGraphReader::GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, 
                 if (maneuvers)
                     cache->Insert(key, maneuvers, generation);
                 return maneuvers;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 std::optional<std::shared_ptr<const ProhibitedManeuver>>
@@ -217,7 +221,8 @@ Library::CFuture<int32_t> CGraphReader::GetIDOfConnectionWithMap(const CGraphEle
                         return offset;
                 }
                 return int32_t{-1};
-            });
+            },
+            Library::InlineExecutor());
 }
 
 template <class Answer>
@@ -231,7 +236,8 @@ Library::CFuture<bool> CGraphReader::AskGraphHeader(const Library::CIso& iso, An
         {
             const GraphHeaderPtr header = loaded.GetValue();
             return header && answer(*header);
-        });
+        },
+        Library::InlineExecutor());
 }
 
 Library::CFuture<bool> CGraphReader::IsLogistic(const Library::CIso& iso)

@@ -36,7 +36,8 @@ class IMapServices;
 // before that every map counts as not loaded.
 //
 //   reader.Initialize(manager, manager.m_signals, elements);
-//   reader.GetAdjacentElements(key).Then([](auto junction) { Expand(junction.GetValue()); });
+//   reader.GetAdjacentElements(key).Then([](auto junction) { Expand(junction.GetValue()); },
+//                                        Library::InlineExecutor());
 class CGraphReader : public sigslot::has_slots<>
 {
 public:
@@ -82,10 +83,8 @@ public:
     Library::CFuture<std::shared_ptr<const ProhibitedManeuver>>
     GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse);
     // The reading GetSharedProhibitedManeuver keeps, without reading; nothing when none is kept.
-    std::optional<std::shared_ptr<const ProhibitedManeuver>> FindSharedProhibitedManeuver(int offset,
-                                                                                         const Library::CIso& iso,
-                                                                                         const CObjectId& road,
-                                                                                         bool inverse);
+    std::optional<std::shared_ptr<const ProhibitedManeuver>>
+    FindSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse);
     // The junctions at a border position in the loaded maps other than iso; null when there is none.
     Library::CFuture<ConnectionsPtr> GetConnections(const Library::LONGPOSITION_XYZ& position, const Library::CIso& iso,
                                                     unsigned char level);
@@ -112,9 +111,8 @@ public:
     }
     // The elements kept for another request of the key's junction that leaves the same roads open; null when none
     // are or maps changed since the lookup that saw generation.
-    std::shared_ptr<CAdjacencyCache::ElementBlock> FindSharedElements(const CAdjacentBufferStart& key,
-                                                                      const CAdjacencyCache::OpenRoads& open,
-                                                                      uint64_t generation)
+    std::shared_ptr<CAdjacencyCache::ElementBlock>
+    FindSharedElements(const CAdjacentBufferStart& key, const CAdjacencyCache::OpenRoads& open, uint64_t generation)
     {
         return m_pCache->FindShared(key, open, generation);
     }

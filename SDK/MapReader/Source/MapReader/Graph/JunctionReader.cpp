@@ -7,8 +7,8 @@
 #include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 
 #include <algorithm>
 #include <array>
@@ -130,7 +130,8 @@ Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key
                 for (ElementFuture& element : all.GetValue())
                     elements.push_back(element.GetValue());
                 return StoreRoads(key, *map, buffer, elements.data(), elements.data() + elements.size());
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, const TJunctionRead& read,
@@ -177,15 +178,16 @@ Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, 
         context
             ? ReadExactlyInto(std::move(file), static_cast<uint32_t>(position), size, std::move(context->GetBuffer()))
             : ReadExactly(std::move(file), static_cast<uint32_t>(position), size);
-    return ThenOnTheSpot(
-        std::move(bytes), [key, read, size, extraByte](Library::CFuture<std::vector<uint8_t>> record)
-        {
-            std::vector<uint8_t> lent = record.GetValue();
-            Library::CFuture<AdjacentBufferPtr> decoded = DecodeRecord(key, read, lent.data(), size, extraByte);
-            if (read.context)
-                read.context->GetBuffer() = std::move(lent);
-            return decoded;
-        });
+    return ThenOnTheSpot(std::move(bytes),
+                         [key, read, size, extraByte](Library::CFuture<std::vector<uint8_t>> record)
+                         {
+                             std::vector<uint8_t> lent = record.GetValue();
+                             Library::CFuture<AdjacentBufferPtr> decoded =
+                                 DecodeRecord(key, read, lent.data(), size, extraByte);
+                             if (read.context)
+                                 read.context->GetBuffer() = std::move(lent);
+                             return decoded;
+                         });
 }
 }  // namespace
 

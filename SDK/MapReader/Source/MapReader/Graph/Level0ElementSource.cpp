@@ -112,7 +112,8 @@ Library::CFuture<GraphElementInfoPtr> WithLogistics(GraphElementInfoPtr info, co
                 info->element.m_nLogisticOffset =
                     roads.empty() ? CGraphElement::kNoOffset : roads.front()->GetLogisticOffset();
                 return info;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 

@@ -58,7 +58,9 @@ Library::CFuture<GraphElementInfoPtr> CLxElementSource::GetElement(const std::sh
                                                    *element))
                             throw Library::CFile::read_error();
                         return element;
-                    });
-        });
+                    },
+                    Library::InlineExecutor());
+        },
+        Library::InlineExecutor());
 }
 }  // namespace MapReader

@@ -73,7 +73,8 @@ Answer ReadPart(const std::shared_ptr<CBlockWalk>& walk, uint64_t at, bool first
                 if (reachesTheEnd)
                     return ReadError();
                 return ReadPart(walk, at + skip + taken, false);
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -97,6 +98,7 @@ Answer ReadProhibitedManeuvers(std::shared_ptr<const CMMFMap> map, int offset, c
                 return Library::MakeReadyFuture(ProhibitedManeuver::Ptr());
             auto walk = std::make_shared<CBlockWalk>(std::move(file), roadOffset, inverse, info->GetIso(), lod);
             return ReadPart(walk, static_cast<uint64_t>(offset), true);
-        });
+        },
+        Library::InlineExecutor());
 }
 }  // namespace MapReader

@@ -86,7 +86,8 @@ Library::CFuture<LandMarks> ReadLandMarks(const std::shared_ptr<Library::CFile>&
                 for (Library::CFuture<std::shared_ptr<ILandMark>>& read : all.GetValue())
                     landMarks.push_back(read.GetValue());
                 return landMarks;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -120,6 +121,7 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMark>>> CLandMarkTile::Ge
             { return ReadLandMarks(file, records.GetValue(), iso, services->GetReaderPool()); },
             pool)
         .Then([](Library::CFuture<LandMarks> landMarks) -> Result
-              { return std::make_unique<Root::CContainerEnumerator<LandMarks>>(landMarks.GetValue()); });
+              { return std::make_unique<Root::CContainerEnumerator<LandMarks>>(landMarks.GetValue()); },
+              Library::InlineExecutor());
 }
 }  // namespace MapReader

@@ -53,7 +53,8 @@ Library::CFuture<ILogisticInfo::Ptr> WithTimeDomains(const SRead& read, std::vec
                 for (size_t i = 0; i < domains.size() && i < texts.size(); ++i)
                     byDomain[domains[i]] = texts[i] ? texts[i]->ToString() : Root::CString();
                 return Build(read, std::move(attributes), std::move(byDomain));
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 

@@ -16,7 +16,7 @@
 // bits and answers the other element direction.
 //
 //   MapReader::LogisticReader::ReadLogistic(services, Library::CIso("deu"), road->GetLogisticOffset())
-//       .Then([](auto info) { info.GetValue()->IsToll(true); });
+//       .Then([](auto info) { info.GetValue()->IsToll(true); }, Library::InlineExecutor());
 namespace MapReader::LogisticReader
 {
 using no_map = MapReader::no_map;

@@ -38,8 +38,8 @@ template <class F> auto OnTheSpot(F&& step)
     }
 }
 
-// read.Then(step) for a read that has completed: the same future (the step's value, the future it returns, or
-// the read's or the step's exception, the step not called after a failed read).
+// read.Then(step, Library::InlineExecutor()) for a read that has completed: the same future (the step's value, the
+// future it returns, or the read's or the step's exception, the step not called after a failed read).
 template <class T, class F> auto StepAfterCompletedRead(const Library::CFuture<T>& read, F&& step)
 {
     using U = Library::Internal::FutureValueT<std::invoke_result_t<F&, Library::CFuture<T>>>;
@@ -52,22 +52,21 @@ template <class T, class F> auto StepAfterCompletedRead(const Library::CFuture<T
 // blocks at hand do, else on pool, so that no step runs on the thread that completes a streamed read.
 //
 //   ContinueAfterRead(ReadExactly(file, offset, size), [](auto bytes) { return Parse(bytes.GetValue()); }, pool);
-template <class T, class F>
-auto ContinueAfterRead(const Library::CFuture<T>& read, F&& step, Library::IExecutor& pool)
+template <class T, class F> auto ContinueAfterRead(const Library::CFuture<T>& read, F&& step, Library::IExecutor& pool)
 {
     if (read.IsReady())
         return StepAfterCompletedRead(read, std::forward<F>(step));
     return read.Then(nullptr, std::forward<F>(step), pool);
 }
 
-// read.Then(step), on the spot when the read has already completed, else on the thread that completes it: for
-// steps cheap enough to run there, as those of a graph read are.
+// read.Then(step, Library::InlineExecutor()), on the spot when the read has already completed, else on the thread that
+// completes it: for steps cheap enough to run there, as those of a graph read are.
 //
 //   ThenOnTheSpot(ReadExactly(file, offset, size), [](auto bytes) { return Decode(bytes.GetValue()); });
 template <class T, class F> auto ThenOnTheSpot(const Library::CFuture<T>& read, F&& step)
 {
     if (read.IsReady())
         return StepAfterCompletedRead(read, std::forward<F>(step));
-    return read.Then(std::forward<F>(step));
+    return read.Then(std::forward<F>(step), Library::InlineExecutor());
 }
 }  // namespace MapReader

@@ -30,7 +30,8 @@ Library::CFuture<GraphHeaderPtr> ReadHeader(std::shared_ptr<Library::CFile> file
             {
                 const std::vector<uint8_t> bytes = read.GetValue();
                 return GraphHeaderBytes::DecodeHeader(bytes.data(), bytes.size(), headerLength, iso);
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -59,6 +60,7 @@ Library::CFuture<GraphHeaderPtr> LoadGraphHeader(std::shared_ptr<Library::CFile>
                     break;
                 }
                 return NoHeader();
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader

@@ -45,7 +45,8 @@ Library::CFuture<TTreeWords> ReadTree(const std::shared_ptr<Library::CFile>& fil
         .Then(
             [rect](Library::CFuture<Bytes> bytes) {
                 return TTreeWords{rect, Detail::TreeWords(bytes.GetValue()), nullptr};
-            });
+            },
+            Library::InlineExecutor());
 }
 
 void CollectLeaves(const TTreeWords& tree, std::vector<uint32_t>& tiles)
@@ -103,8 +104,11 @@ Library::CFuture<PoiTreesPtr> LoadPoiTrees(std::shared_ptr<Library::CFile> file)
                         {
                             return ReadTree(file, header.globalRect, header.globalTreeOffset, header.treeEndOffset)
                                 .Then([local = local.GetValue()](Library::CFuture<TTreeWords> global) -> PoiTreesPtr
-                                      { return std::make_shared<const CPoiTrees>(local, global.GetValue()); });
-                        });
-            });
+                                      { return std::make_shared<const CPoiTrees>(local, global.GetValue()); },
+                                      Library::InlineExecutor());
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader::PoiReader

@@ -20,7 +20,8 @@ namespace MapReader::PoiReader
 // kept by the map's file table (CMapFileInfo::GetPoiTrees), so that box queries and id lookups read only tiles.
 // A tree whose extent the header gives wrongly keeps why, and the queries that need that tree fail with it.
 //
-//   info->GetPoiTrees().Then([](auto trees) { const TTreeWords& local = trees.GetValue()->Tree(/*global=*/false); });
+//   info->GetPoiTrees().Then([](auto trees) { const TTreeWords& local = trees.GetValue()->Tree(/*global=*/false); },
+//   Library::InlineExecutor());
 struct TTreeWords
 {
     Library::LONGRECT rect;

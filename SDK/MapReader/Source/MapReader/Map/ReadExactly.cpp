@@ -60,7 +60,7 @@ std::optional<std::vector<uint8_t>> StartInside(std::shared_ptr<Library::CFile> 
     Library::CFuture<Library::CFile::AsyncReadResult> read = reader.ReadAsync(destination, offset, size);
     if (!read.IsReady())
     {
-        pending = read.Then(std::move(finish));
+        pending = read.Then(std::move(finish), Library::InlineExecutor());
         return std::nullopt;
     }
     // A failed read gives its own failure, as a continuation of it would.

@@ -94,14 +94,17 @@ Library::CFuture<RectangleHandle> ReadAsync(std::shared_ptr<Library::CFile> file
                 };
                 if (tableSize == 0)
                     return Library::MakeReadyFuture(fill());
-                return request->file->ReadAsync(request->table.data(), static_cast<uint32_t>(header->tablePosition), tableSize)
+                return request->file
+                    ->ReadAsync(request->table.data(), static_cast<uint32_t>(header->tablePosition), tableSize)
                     .Then(
                         [fill, tableSize](Library::CFuture<Library::CFile::AsyncReadResult> table)
                         {
                             CheckComplete(table.GetValue(), tableSize);
                             return fill();
-                        });
-            });
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 
 Library::CReadState Read(const std::shared_ptr<Library::CFile>& file, int32_t position, const Library::CIso& iso,

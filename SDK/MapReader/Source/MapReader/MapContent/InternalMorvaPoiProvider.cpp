@@ -112,7 +112,8 @@ Library::CFuture<IPoi::Ptr> CInternalMorvaPoiProvider::RequestPoi(CObjectId id)
         poi.IsDeprecated() ? Library::MakeReadyFuture(false)
                            : PoiReader::Helper::ReadPoiChunk(*services, iso)
                                  .Then([](Library::CFuture<CHUNK_HEADER> chunk)
-                                       { return PoiReader::EntryPointAsMainPosition(chunk.GetValue()); });
+                                       { return PoiReader::EntryPointAsMainPosition(chunk.GetValue()); },
+                                       Library::InlineExecutor());
     return entryPointAsMainPosition.Then(
         [services, file, poi, providerId = GetProviderId()](Library::CFuture<bool> flag)
         {
@@ -125,8 +126,10 @@ Library::CFuture<IPoi::Ptr> CInternalMorvaPoiProvider::RequestPoi(CObjectId id)
                         Library::IStream<unsigned char> stream(record.data(), record.size());
                         return MakePoi(services, ReadPoiRecord(stream), providerId, poi.GetOffset(),
                                        poi.GetMultilangTableOffset(), poi.GetIso(), entryPoint, poi.IsDeprecated());
-                    });
-        });
+                    },
+                    Library::InlineExecutor());
+        },
+        Library::InlineExecutor());
 }
 
 Library::CFuture<IPoiProvider::Icons> CInternalMorvaPoiProvider::RequestIcons(std::set<CObjectId>&&)

@@ -145,8 +145,9 @@ public:
             names = std::make_shared<const Library::CStorageFolderNames>(mapFolder);
         if (Accepts(m_eFilter, mapFolder, code, names.get()))
             Add(*iso, {name, code, Library::CIso(), std::move(names)}, VersionText(name));
-        else
-            AddRegionalMaps(*iso, mapFolder, name);
+        else if (!AddRegionalMaps(*iso, mapFolder, name) && m_eFilter == EScanFilter::Offline &&
+                 HoldsFilesWithoutLevel2(mapFolder, code))
+            m_withoutLevel2.emplace_back(*iso, TFoundMap{name, code, Library::CIso(), nullptr});
     }
 
     MapReader::TScanResult Resolve()
@@ -161,6 +162,7 @@ public:
         for (const TCandidate& map : newest)
             if (!map.iso.IsEmpty())
                 result.m_maps.emplace(map.iso, map.found);
+        result.m_withoutLevel2 = m_withoutLevel2;
         return result;
     }
 
@@ -177,9 +179,20 @@ private:
         return known != m_versions.end() ? known->second : m_versions.emplace(text, Version(text)).first->second;
     }
 
-    void AddRegionalMaps(const Library::CIso& country, const Root::CFilePath& countryFolder,
+    // A map's files in a folder that the offline filter refused: the level-2 file and the package are missing, and
+    // the folder is no map of the online cache either.
+    static bool HoldsFilesWithoutLevel2(const Root::CFilePath& folder, const Root::CString& code)
+    {
+        const Library::CStorageFolderNames names(folder);
+        const std::string prefix = std::string(code.GetBuffer()) + ".";
+        return !names.StartingWith(prefix).empty() && !Accepts(EScanFilter::Online, folder, code, &names);
+    }
+
+    // Whether a regional map was found.
+    bool AddRegionalMaps(const Library::CIso& country, const Root::CFilePath& countryFolder,
                          const Root::CString& countryName)
     {
+        const size_t before = m_candidates.size();
         for (const Root::CString& name : SubFolderNames(countryFolder))
         {
             const Root::CString code = CodeText(name);
@@ -192,6 +205,7 @@ private:
             Add(*iso, {Root::CFilePath(countryName).AddPath(name), code, country, nullptr},
                 own.IsEmpty() ? VersionText(countryName) : own);
         }
+        return m_candidates.size() > before;
     }
 
     std::vector<TCandidate> NewestOfEachCode(MapReader::TScanResult& result) const
@@ -250,6 +264,7 @@ private:
     const EScanFilter m_eFilter;
     const std::vector<Library::CIso>& m_listed;
     std::vector<TCandidate> m_candidates;
+    std::vector<std::pair<Library::CIso, TFoundMap>> m_withoutLevel2;
     std::map<Root::CString, int32_t> m_versions;
 };
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The layout of a maps storage folder, and the scan that finds the maps in it:
@@ -56,6 +57,9 @@ struct TScanResult
     Root::CString m_strSuperseded;
     // The regional maps that another of their code or their country superseded.
     MapLoadFailures m_supersededRegions;
+    // Of an offline scan, the folders named as a map that hold files of their code but neither its level-2 file
+    // nor its package (and are no map of the online cache), which no load can bind.
+    std::vector<std::pair<Library::CIso, TFoundMap>> m_withoutLevel2;
 };
 
 // The level-2 file of a map folder: "{folder}/{code}.l2g".

@@ -22,6 +22,33 @@ using MapReader::EMapReaderLoadStatus;
 
 const Library::CIso kWorldMap("wcl");
 
+Root::CString NoLevel2File(const Root::CFilePath& level2)
+{
+    return Root::CString("there is no level-2 file ") + level2;
+}
+
+// The status of a map that did not load, logged.
+MapReader::MapLoadStatuses::value_type Refusal(const Library::CIso& iso, EMapReaderLoadStatus status,
+                                               const Root::CString& reason)
+{
+    MORVA_LOG(Error) << "Map " << iso << " not loaded: " << reason.GetBuffer();
+    return {status, Root::CString(iso.GetText()) + ": " + reason, false};
+}
+
+// The folders of a map's files without its level-2 file, which the scan does not take for maps: said at the load,
+// or nothing would.
+MapReader::MapLoadStatuses WithoutLevel2(const Root::CFilePath& folder, const MapReader::TScanResult& scan)
+{
+    MapReader::MapLoadStatuses refusals;
+    for (const auto& [iso, found] : scan.m_withoutLevel2)
+    {
+        const Root::CFilePath mapFolder = Root::CFilePath(folder).AddPath(found.m_relativeFolder);
+        refusals.push_back(Refusal(iso, EMapReaderLoadStatus::FilesUnbound,
+                                   NoLevel2File(MapReader::GetPathToISO(mapFolder, found.m_strFileCode))));
+    }
+    return refusals;
+}
+
 // A map with its files bound and its header read, or the step that refused it and why.
 struct TBoundMap
 {
@@ -43,7 +70,7 @@ TBoundMap Bind(MapReader::IMapServices& services, const MapReader::TFoundMap& fo
     try
     {
         if (!map->LoadMap(level2, iso, CMapFile::ELoadFilter::OfflineOnly))
-            return {nullptr, step, Root::CString("there is no level-2 file ") + level2, {}};
+            return {nullptr, step, NoLevel2File(level2), {}};
         step = EMapReaderLoadStatus::HeaderRefused;
         const EMapHeaderError error = map->LoadMapHeader();
         if (error == EMapHeaderError::NoSource)
@@ -80,7 +107,13 @@ bool OfflineMapContentProvider::LoadMaps(const std::vector<Library::CIso>& codes
 bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const std::vector<Library::CIso>& codes)
 {
     if (codes.empty())
+    {
+        // Nothing to load; a folder of a map's files that no load can bind is said all the same.
+        const MapLoadStatuses refusals = WithoutLevel2(folder, ScanMapFiles(folder, EScanFilter::Offline));
+        if (!refusals.empty())
+            m_signals.MapsLoadStatus.emit(refusals);
         return false;
+    }
     MapLoadFailures failures;
     MapList loaded;
     MapLoadStatuses refusals;
@@ -98,6 +131,7 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
             m_signals.MapsLoadFailed.emit(scan.m_supersededRegions);
         if (!scan.m_strSuperseded.IsEmpty())
             m_signals.MapsLoadStatus.emit({{EMapReaderLoadStatus::Superseded, scan.m_strSuperseded, false}});
+        refusals = WithoutLevel2(folder, scan);
 
         for (const Library::CIso& iso : codes)
         {
@@ -113,9 +147,8 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
             const TBoundMap bound = Bind(m_services, found->second, mapFolder, iso, m_nameLanguage);
             if (!bound.map)
             {
-                MORVA_LOG(Error) << "Map " << iso << " not loaded: " << bound.reason.GetBuffer();
                 failures.emplace_back(iso, bound.refusal, false);
-                refusals.emplace_back(bound.refusal, Root::CString(iso.GetText()) + ": " + bound.reason, false);
+                refusals.push_back(Refusal(iso, bound.refusal, bound.reason));
                 continue;
             }
             if (!found->second.m_countryIso.IsEmpty())

@@ -28,10 +28,11 @@ public:
     bool LoadMaps(const std::vector<Library::CIso>& codes);
     // Loads, while the worker pools are stopped, each code that is not loaded yet, in the given order. Reports the
     // scan's superseded maps, then MapsLoadFailed (codes not found, maps whose files or header were refused),
-    // MapsLoaded and, when a map was loaded or refused, MapsLoadStatus with the reasons of the refusals and the
-    // refused or missing files of the maps loaded. Every file a map has is opened here, so that a file that does
-    // not open is reported now rather than at the first query on it. False when no map was loaded; an empty list
-    // does nothing.
+    // MapsLoaded and, when a map was loaded or refused, MapsLoadStatus with the reasons of the refusals (the
+    // folders of a map's files without its level-2 file among them) and the refused or missing files of the maps
+    // loaded. Every file a map has is opened here, so that a file that does not open is reported now rather than at
+    // the first query on it. False when no map was loaded; an empty list loads nothing and reports only the folders
+    // without a level-2 file.
     bool LoadMaps(const Root::CFilePath& folder, const std::vector<Library::CIso>& codes);
     // The codes of the maps a load from the folder would find, without a report.
     std::vector<Library::CIso> GetAvailableMaps(const Root::CFilePath& folder) const;

@@ -46,7 +46,8 @@ Library::CFuture<IAddressPointTile::Enumerator> CAddressPointTile::GetData()
         .Then(
             [](Library::CFuture<std::vector<IAddressPoint::Ptr>> points) -> Enumerator {
                 return std::make_unique<Root::CContainerEnumerator<std::vector<IAddressPoint::Ptr>>>(points.GetValue());
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<std::unique_ptr<Root::IEnumerator<IName::Ptr>>> CAddressPointTile::GetNameData(Enumerator& points)
@@ -67,6 +68,7 @@ Library::CFuture<std::unique_ptr<Root::IEnumerator<IName::Ptr>>> CAddressPointTi
     }
     return Name::MultiReadGlobalMultilangName(m_pServices, m_iso, offsets, /*wide=*/true)
         .Then([](Library::CFuture<Names> names) -> std::unique_ptr<Root::IEnumerator<IName::Ptr>>
-              { return std::make_unique<Root::CContainerEnumerator<Names>>(names.GetValue()); });
+              { return std::make_unique<Root::CContainerEnumerator<Names>>(names.GetValue()); },
+              Library::InlineExecutor());
 }
 }  // namespace MapReader

@@ -35,7 +35,7 @@ public:
 // An address-point section of a map's ".ar2" file and the ".anh" blocks it names, read anew on every GetData.
 //
 //   MapReader::CAddressPointTile tile(rect, Library::CIso("deu"), sectionOffset, sectionSize);
-//   tile.GetData().Then([](auto points) { if (auto all = points.GetValue()) ... });
+//   tile.GetData().Then([](auto points) { if (auto all = points.GetValue()) ... }, Library::InlineExecutor());
 class CAddressPointTile final : public IAddressPointTile
 {
 public:

@@ -31,7 +31,8 @@ public:
 // A border block in the world map's area file of the Lod, read anew on every GetData.
 //
 //   MapReader::BorderTile tile(rect, MapReader::Lod::FromNew(0), blockOffset, blockSize);
-//   tile.GetData().Then([](auto borders) { ... borders.GetValue()->GetNext()->GetVertices() ... });
+//   tile.GetData().Then([](auto borders) { ... borders.GetValue()->GetNext()->GetVertices() ... },
+//   Library::InlineExecutor());
 class BorderTile final : public IBorderTile
 {
 public:

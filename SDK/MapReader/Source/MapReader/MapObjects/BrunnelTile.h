@@ -31,7 +31,7 @@ public:
 // A brunnel block of a map file, read anew on every GetData.
 //
 //   MapReader::CBrunnelRectangle tile(rect, Library::CIso("deu"), MfpLevel2File, blockOffset, blockSize);
-//   tile.GetData().Then([](auto brunnels) { ... brunnels.GetValue()->GetNext() ... });
+//   tile.GetData().Then([](auto brunnels) { ... brunnels.GetValue()->GetNext() ... }, Library::InlineExecutor());
 class CBrunnelRectangle final : public IBrunnelTile
 {
 public:

@@ -87,8 +87,8 @@ Library::CFuture<std::vector<CCityCenter>> CityCenterDataWrapper::GetCityCenters
             MORVA_LOG(Error) << "Negative City Center name offset.";
             distinct.erase(none);
         }
-        const Library::CFuture<std::vector<IName::Ptr>> names = ReadCityCenterNames(
-            m_pServices, m_iso, m_nLevel, map->GetMapFileInfo()->HasUnitedRectangles(), distinct);
+        const Library::CFuture<std::vector<IName::Ptr>> names =
+            ReadCityCenterNames(m_pServices, m_iso, m_nLevel, map->GetMapFileInfo()->HasUnitedRectangles(), distinct);
         return names.Then(
             [parsed, distinct](Library::CFuture<std::vector<IName::Ptr>> read)
             {
@@ -102,7 +102,8 @@ Library::CFuture<std::vector<CCityCenter>> CityCenterDataWrapper::GetCityCenters
                         parsed->centers[i].SetName(texts[static_cast<size_t>(found - distinct.begin())]->ToString());
                 }
                 return std::move(parsed->centers);
-            });
+            },
+            Library::InlineExecutor());
     }
     catch (...)
     {

@@ -4,8 +4,8 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 #include <array>
@@ -26,15 +26,15 @@ struct TRecord
 
 int32_t LittleEndianAt(const std::array<uint8_t, kRecordSize>& bytes, size_t at)
 {
-    return static_cast<int32_t>(uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 | uint32_t{bytes[at + 2]} << 16
-                                | uint32_t{bytes[at + 3]} << 24);
+    return static_cast<int32_t>(uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 | uint32_t{bytes[at + 2]} << 16 |
+                                uint32_t{bytes[at + 3]} << 24);
 }
 
 // None when the record does not lie whole in the file.
 std::optional<TRecord> ReadRecord(Library::CFile& file, uint32_t offset)
 {
-    if (offset > INT_MAX || uint64_t{offset} + kRecordSize > file.GetLength()
-        || !file.Seek(static_cast<int>(offset), Library::CFile::ESeekMode::Begin))
+    if (offset > INT_MAX || uint64_t{offset} + kRecordSize > file.GetLength() ||
+        !file.Seek(static_cast<int>(offset), Library::CFile::ESeekMode::Begin))
         return std::nullopt;
     std::array<uint8_t, kRecordSize> bytes{};
     unsigned int got = 0;
@@ -60,8 +60,7 @@ Library::CFuture<ICityCenter::Ptr> Read(const MapServicesPtr& services, const CC
         MORVA_LOG(Error) << "Seek: Invalid seek in city center load";
         return Library::MakeReadyFuture(ICityCenter::Ptr());
     }
-    const auto make = [id, position = record->position](const Root::CString& name) -> ICityCenter::Ptr
-    {
+    const auto make = [id, position = record->position](const Root::CString& name) -> ICityCenter::Ptr {
         return std::make_shared<CCityCenter>(name, position, id.GetCityType(), id.GetIso(), id.GetLod(),
                                              id.GetOffset());
     };
@@ -75,7 +74,8 @@ Library::CFuture<ICityCenter::Ptr> Read(const MapServicesPtr& services, const CC
                 if (names.size() != 1 || !names.front())
                     throw Library::CFile::read_error();
                 return make(names.front()->ToString());
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 

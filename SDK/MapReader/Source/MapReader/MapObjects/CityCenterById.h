@@ -10,7 +10,8 @@
 //
 //   0  i32 x   4 i32 y (1e-5 degree)   8 i32 name offset, -1 for none
 //
-//   MapReader::ReadCityCenter(services, centre->GetId()).Then([](auto read) { Show(read.GetValue()); });
+//   MapReader::ReadCityCenter(services, centre->GetId()).Then([](auto read) { Show(read.GetValue()); },
+//   Library::InlineExecutor());
 namespace MapReader
 {
 // Visits the id on the calling thread (an unset id throws std::logic_error "using invalid id") and reads on the

@@ -42,8 +42,10 @@ Library::CFuture<TBlockPlace> AnnouncedBlock(CMapFileInfo& info, int level, std:
                 .Then(
                     [](Library::CFuture<std::vector<uint8_t>> length) {
                         return TBlockPlace{4, LittleEndianWord(length.GetValue().data())};
-                    });
-        });
+                    },
+                    Library::InlineExecutor());
+        },
+        Library::InlineExecutor());
 }
 }  // namespace
 
@@ -62,8 +64,8 @@ Library::CFuture<ICityCenterTile::Enumerator> CCityCenterTile::GetData() const
     if (!file || !map->GetMapFileInfo())
     {
         MORVA_LOG(Error) << "No map or file for CityCenterTile " << m_id;
-        return Library::MakeExceptionalFuture<Enumerator>(
-            map ? map->NoFileHandle(m_fileType) : std::make_exception_ptr(no_map(m_iso)));
+        return Library::MakeExceptionalFuture<Enumerator>(map ? map->NoFileHandle(m_fileType)
+                                                              : std::make_exception_ptr(no_map(m_iso)));
     }
     const bool announced =
         !map->GetMapFileInfo()->HasUnitedRectangles() && (m_nLevel == 0 || m_nLevel == 9) && m_nOffset == 0;
@@ -83,12 +85,14 @@ Library::CFuture<ICityCenterTile::Enumerator> CCityCenterTile::GetData() const
                     file, block.position, block.length, pool,
                     [services, iso, level, position = block.position](const std::vector<uint8_t>& bytes)
                     { return CityCenterDataWrapper(services, iso, level, bytes, position).GetCityCenters(); });
-            })
+            },
+            Library::InlineExecutor())
         .Then(
             [](Library::CFuture<Centers> centers) -> Enumerator
             {
                 return std::make_unique<Root::CAliasingEnumerator<Centers, ICityCenter>>(
                     std::make_shared<Centers>(centers.GetValue()));
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader

@@ -32,7 +32,8 @@ public:
 // A city-centre block of a map file at a legacy country level, read anew on every GetData.
 //
 //   MapReader::CCityCenterTile tile(Library::CIso("deu"), MfpArea2File, rect, /*level=*/2, blockOffset, blockSize);
-//   tile.GetData().Then([](auto centres) { ... centres.GetValue()->GetNext()->GetName() ... });
+//   tile.GetData().Then([](auto centres) { ... centres.GetValue()->GetNext()->GetName() ... },
+//   Library::InlineExecutor());
 class CCityCenterTile final : public ICityCenterTile
 {
 public:

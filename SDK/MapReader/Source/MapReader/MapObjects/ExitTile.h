@@ -31,7 +31,7 @@ public:
 // An exit block of a map file, read anew on every GetData.
 //
 //   MapReader::CExitTile tile(Library::CIso("deu"), rect, blockOffset, blockSize, MfpLevel2File);
-//   tile.GetData().Then([](auto exits) { if (auto all = exits.GetValue()) ... });
+//   tile.GetData().Then([](auto exits) { if (auto all = exits.GetValue()) ... }, Library::InlineExecutor());
 class CExitTile final : public IExitTile
 {
 public:

@@ -118,7 +118,8 @@ Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const
                                       { return withTable(found, resolve, what, std::move(table)); });
     return header.Then([withTable, found = std::move(found), resolve = std::move(resolve),
                         what](Library::CFuture<CMapLangTable::Ptr> table)
-                       { return withTable(found, resolve, what, std::move(table)); });
+                       { return withTable(found, resolve, what, std::move(table)); },
+                       Library::InlineExecutor());
 }
 
 Library::CFuture<IName::Ptr> ReadOne(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader,

@@ -18,7 +18,7 @@
 // language; a single reader gives the language of the record. wide allows UTF-16 records.
 //
 //   MapReader::Name::ReadGlobalMultilangName(services, Library::CIso("deu"), road.nameOffset, /*wide=*/true)
-//       .Then([](auto name) { Show(name.GetValue()->ToString()); });
+//       .Then([](auto name) { Show(name.GetValue()->ToString()); }, Library::InlineExecutor());
 namespace MapReader::Name
 {
 // The map's name file, through its multilingual table.

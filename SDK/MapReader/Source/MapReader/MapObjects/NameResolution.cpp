@@ -171,13 +171,13 @@ Library::CFuture<IName::Ptr> ReadName(const std::shared_ptr<const CMMFMap>& map,
         return Fail<IName::Ptr>(std::current_exception());
     }
     if (!IsTableIndex(nameOffset, wide, united))
-        return ReadString(std::move(file), nameOffset, wide).Then(ToName);
+        return ReadString(std::move(file), nameOffset, wide).Then(ToName, Library::InlineExecutor());
     return ContinueAfterRead(
                ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, {nameOffset}, wide, pool),
                [file, wide](Library::CFuture<Offsets> resolved)
                { return ReadString(file, resolved.GetValue()[0], wide); },
                pool)
-        .Then(ToName);
+        .Then(ToName, Library::InlineExecutor());
 }
 
 Library::CFuture<NameList> MultiReadNameList(const std::shared_ptr<const CMMFMap>& map,

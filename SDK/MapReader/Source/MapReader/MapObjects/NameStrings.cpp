@@ -161,7 +161,8 @@ Library::CFuture<DecoratedString> ReadString(std::shared_ptr<Library::CFile> fil
                     DecoratedString decoded = DecodeNameText(bytes.data() + 1, bytes.size() - 1, wide);
                     decoded.languageIndex = bytes[0];
                     return decoded;
-                });
+                },
+                Library::InlineExecutor());
     }
     catch (...)
     {
@@ -186,15 +187,14 @@ Library::CFuture<std::vector<Root::CString>> MultiReadString(std::shared_ptr<Lib
 Library::CFuture<NameList> MultiReadNames(std::shared_ptr<Library::CFile> file, const std::vector<int32_t>& nameOffsets,
                                           bool wide, const Library::CIso& iso)
 {
-    return ReadTexts<NameList>(std::move(file), nameOffsets,
-                               [wide, iso](const Library::CFile::MultiReadAsyncDesc& reads)
-                               {
-                                   auto names = std::make_shared<std::vector<CNameImpl>>();
-                                   names->reserve(reads.m_reads.size());
-                                   DecodeTexts(reads, wide,
-                                               [&names, &iso](auto&& text)
-                                               { names->emplace_back(std::move(text), iso); });
-                                   return names;
-                               });
+    return ReadTexts<NameList>(
+        std::move(file), nameOffsets,
+        [wide, iso](const Library::CFile::MultiReadAsyncDesc& reads)
+        {
+            auto names = std::make_shared<std::vector<CNameImpl>>();
+            names->reserve(reads.m_reads.size());
+            DecodeTexts(reads, wide, [&names, &iso](auto&& text) { names->emplace_back(std::move(text), iso); });
+            return names;
+        });
 }
 }  // namespace MapReader::Name::Detail

@@ -35,8 +35,12 @@ struct SRecord
 
 Library::CFuture<SRecord> ReadRecordAt(const std::shared_ptr<Library::CFile>& file, int32_t offset, bool wide)
 {
-    return ReadString(file, offset, wide).Then([offset](Library::CFuture<DecoratedString> read)
-                                               { return SRecord{offset, read.GetValue()}; });
+    return ReadString(file, offset, wide)
+        .Then(
+            [offset](Library::CFuture<DecoratedString> read) {
+                return SRecord{offset, read.GetValue()};
+            },
+            Library::InlineExecutor());
 }
 
 // The phoneme the link names, or empty text when it names none or the map keeps no phonemes.
@@ -71,8 +75,10 @@ Library::CFuture<IName::Ptr> ReadPhonem(const std::shared_ptr<const CMMFMap>& ma
     if (wide && !united && IsDeprecatedMultiLangIndex(nameOffset))
         record = ResolveDirectNameOffsets(file, tableOffset, defaultOffset, maxIndex, {nameOffset}, true)
                      .Then(
-                         "ReadPhonemeName", [file, wide](Library::CFuture<std::vector<int32_t>> resolved)
-                         { return ReadRecordAt(file, resolved.GetValue()[0], wide); }, pool);
+                         "ReadPhonemeName",
+                         [file, wide](Library::CFuture<std::vector<int32_t>> resolved)
+                         { return ReadRecordAt(file, resolved.GetValue()[0], wide); },
+                         pool);
     else
         record = ReadRecordAt(file, nameOffset, wide);
     return record
@@ -93,6 +99,7 @@ Library::CFuture<IName::Ptr> ReadPhonem(const std::shared_ptr<const CMMFMap>& ma
             { return FollowLink(link.GetValue(), phonemes); },
             pool)
         .Then([](Library::CFuture<Phoneme> phoneme)
-              { return CNameImpl::Create(phoneme.GetValue().first, Library::CIso::GetInvalid()); });
+              { return CNameImpl::Create(phoneme.GetValue().first, Library::CIso::GetInvalid()); },
+              Library::InlineExecutor());
 }
 }  // namespace MapReader::Name::Detail

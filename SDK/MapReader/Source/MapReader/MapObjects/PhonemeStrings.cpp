@@ -31,6 +31,7 @@ Library::CFuture<std::pair<Root::CString, uint32_t>> ReadPhonemString(std::share
                     return Phoneme();
                 const DecoratedString text = DecodeNameText(bytes.data() + 1, bytes.size() - 1, wide);
                 return Phoneme(text.text, static_cast<uint32_t>(text.byteSize));
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader::Name::Detail

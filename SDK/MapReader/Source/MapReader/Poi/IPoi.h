@@ -31,7 +31,7 @@ public:
 // A point of interest from any source: the maps, or the application's own POI sets. POIs are shared and never
 // change; name, brand name and detail are read on request. The futures carry every failure; no call throws.
 //
-//   poi->GetName().Then([](auto name) { Show(name.GetValue()->ToString()); });
+//   poi->GetName().Then([](auto name) { Show(name.GetValue()->ToString()); }, Library::InlineExecutor());
 class IPoi
 {
 public:

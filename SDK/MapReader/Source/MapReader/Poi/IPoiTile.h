@@ -17,7 +17,8 @@ namespace MapReader
 // A rectangle of POIs of one source. A tile keeps no POIs: each GetData reads them anew. The futures carry every
 // failure; no call throws.
 //
-//   tile->GetData({MapReader::EPoiType::Unknown}).Then([tile](auto pois) { ... tile->GetNameData(pois) ... });
+//   tile->GetData({MapReader::EPoiType::Unknown}).Then([tile](auto pois) { ... tile->GetNameData(pois) ... },
+//   Library::InlineExecutor());
 class IPoiTile
 {
 public:

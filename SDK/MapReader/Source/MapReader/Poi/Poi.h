@@ -29,7 +29,8 @@ struct TPoiSource
 //   const auto pois = std::make_shared<MapReader::CPoiList>(MapReader::TPoiSource{services, iso, tableOffset, 1});
 //   pois->Add(position, entryPoint, MapReader::EPoiType::Museum, recordOffset, nameOffset,
 //             /*brandNameOffset=*/-1, /*detailOffset=*/0);
-//   (*pois)[0].GetDetail().Then([](auto detail) { ... detail.GetValue().GetAttribute(EPoiAttribute::Phone) ... });
+//   (*pois)[0].GetDetail().Then([](auto detail) { ... detail.GetValue().GetAttribute(EPoiAttribute::Phone) ... },
+//                               Library::InlineExecutor());
 class CPoi final : public IPoi
 {
 public:

@@ -72,7 +72,8 @@ Library::CFuture<CPoiDetail> ReadEntries(const MapServicesPtr& services, const L
                     detail.SetAttribute(read.attribute, std::move(read.text));
                 }
                 return detail;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace MapReader
 // feature bit 1: whether a record's stored point is the entry point rather than the position.
 //
 //   MapReader::CPoiTile tile(providerId, iso, leafRect, leafOffset, /*entryPointAsMainPosition=*/false);
-//   tile.GetData({MapReader::EPoiType::Museum}).Then([](auto pois) { ... });
+//   tile.GetData({MapReader::EPoiType::Museum}).Then([](auto pois) { ... }, Library::InlineExecutor());
 class CPoiTile final : public IPoiTile
 {
 public:

@@ -20,7 +20,8 @@
 // hold the file, not the map; streamed maps are not served.
 //
 //   MapReader::PoiReader::Deprecated::GetPois(services, providerId, Library::CIso("deu"), rect, Lod::FromNew(0))
-//       .Then([](auto tiles) { for (auto& tile : tiles.GetValue()) tile->GetData({MapReader::EPoiType::Unknown}); });
+//       .Then([](auto tiles) { for (auto& tile : tiles.GetValue()) tile->GetData({MapReader::EPoiType::Unknown}); },
+//       Library::InlineExecutor());
 namespace MapReader::PoiReader::Deprecated
 {
 // The leaf tiles (Deprecated::CPoiRectangle) of every root cell the rectangle meets, of the map found through the

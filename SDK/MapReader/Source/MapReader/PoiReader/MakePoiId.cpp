@@ -44,6 +44,7 @@ Library::CFuture<CObjectId> MakePoiId(IMapServices& services, const Library::CIs
                 return CPoiIdImpl::Create(Root::CSingleton<CMapContentManager>::ref().GetInternalPoisProvider(), iso,
                                           static_cast<int32_t>(offset),
                                           static_cast<int32_t>(header.multilangTableOffset), /*deprecated=*/false);
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader::PoiReader

@@ -15,6 +15,7 @@ namespace MapReader::PoiReader
 // read_error when a read fails or the trees' extents do not lie in the file as whole words of odd counts, and
 // std::invalid_argument "POI offset is out of range" when no tile lies at or below offset.
 //
-//   PoiReader::MakePoiId(services, iso, recordOffset).Then([](auto id) { ... facade->GetPoi(id.GetValue()) ... });
+//   PoiReader::MakePoiId(services, iso, recordOffset).Then([](auto id) { ... facade->GetPoi(id.GetValue()) ... },
+//   Library::InlineExecutor());
 Library::CFuture<CObjectId> MakePoiId(IMapServices& services, const Library::CIso& iso, unsigned int offset);
 }  // namespace MapReader::PoiReader

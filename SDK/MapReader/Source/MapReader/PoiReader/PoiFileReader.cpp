@@ -41,8 +41,8 @@ Tiles TilesOf(const MapServicesPtr& services, const TTreeWords& tree, const Libr
     const std::vector<uint32_t>& words = tree.words;
     if (words.empty())
         return {};
-    const auto node = std::make_shared<CKdTreeNodeWrapper>(tree.rect, words.data(), words.data(),
-                                                           static_cast<int32_t>(words.size()));
+    const auto node =
+        std::make_shared<CKdTreeNodeWrapper>(tree.rect, words.data(), words.data(), static_cast<int32_t>(words.size()));
     std::vector<KdTree::Tile> leaves;
     KdTree::IntersectLeafs(iso, node, rect, leaves);
     Tiles tiles;
@@ -78,8 +78,8 @@ Library::CFuture<CHUNK_HEADER> ReadPoiChunk(IMapServices& services, const Librar
     const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     std::shared_ptr<Library::CFile> file = GetPoiFileHandle(services, iso);
     if (!file)
-        return Library::MakeExceptionalFuture<CHUNK_HEADER>(
-            map ? map->NoFileHandle(MfpPoiTreeFile) : std::make_exception_ptr(no_file_handle(iso)));
+        return Library::MakeExceptionalFuture<CHUNK_HEADER>(map ? map->NoFileHandle(MfpPoiTreeFile)
+                                                                : std::make_exception_ptr(no_file_handle(iso)));
     return ReadExactly(std::move(file), 0, sizeof(CHUNK_HEADER))
         .Then(
             [](Library::CFuture<std::vector<uint8_t>> bytes)
@@ -87,7 +87,8 @@ Library::CFuture<CHUNK_HEADER> ReadPoiChunk(IMapServices& services, const Librar
                 CHUNK_HEADER header;
                 std::memcpy(&header, bytes.GetValue().data(), sizeof(header));
                 return header;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<PoiTreesPtr> GetPoiTrees(const CMMFMap& map, std::shared_ptr<Library::CFile> file)

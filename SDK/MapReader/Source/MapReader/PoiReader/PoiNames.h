@@ -16,7 +16,8 @@ namespace MapReader::PoiReader
 // no_file_handle without the map or the file the format needs, with MapReader::multilang_mismatch when map POIs of
 // the current format name different tables, and with the failures of the name readers.
 //
-//   PoiReader::GetPoiNames(services, pois, iso, /*deprecated=*/false).Then([](auto names) { ... });
+//   PoiReader::GetPoiNames(services, pois, iso, /*deprecated=*/false).Then([](auto names) { ... },
+//   Library::InlineExecutor());
 Library::CFuture<Root::Enumerator<IName::Ptr>> GetPoiNames(const MapServicesPtr& services,
                                                            Root::Enumerator<IPoi::Ptr>& pois, const Library::CIso& iso,
                                                            bool deprecated);

@@ -77,7 +77,8 @@ Library::CFuture<TimeDomainTexts> ReadTexts(const MapServicesPtr& services, cons
                 for (size_t i = 0; i < offsets.size() && i < names.size(); ++i)
                     texts[static_cast<uint32_t>(offsets[i])] = names[i] ? names[i]->ToString() : Root::CString();
                 return texts;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -102,7 +103,8 @@ Library::CFuture<Lanes> GetInfo(const MapServicesPtr& services, const Library::C
                 auto record = std::make_shared<LaneRecord>(ParseLaneRecord(iso, bytes.data(), bytes.size()));
                 return ReadTexts(services, iso, *record)
                     .Then([record](Library::CFuture<TimeDomainTexts> texts)
-                          { return Resolve(std::move(*record), texts.GetValue()); });
+                          { return Resolve(std::move(*record), texts.GetValue()); },
+                          Library::InlineExecutor());
             },
             pool);
 }

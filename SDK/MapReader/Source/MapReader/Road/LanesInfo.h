@@ -28,7 +28,8 @@ class CFile;
 //     connection part     only when the lane blocks end before L: u8 C sets of
 //                         u8 K, K × u32 road offsets, u8 M, M lane-pair bytes (from << 4 | to)
 //
-//   MapReader::LanesInfo::GetInfo(services, iso, signFile, offset).Then([](auto lanes) { Show(lanes.GetValue()); });
+//   MapReader::LanesInfo::GetInfo(services, iso, signFile, offset)
+//       .Then([](auto lanes) { Show(lanes.GetValue()); }, Library::InlineExecutor());
 namespace MapReader::LanesInfo
 {
 using Lanes = std::pair<CLanesDirections, CLanesConectivity>;

@@ -4,9 +4,9 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/MapFileErrors.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 
@@ -96,7 +96,8 @@ Library::CFuture<RoadRecord> ReadRecord(const Level0RecordFiles& files, uint32_t
         {
             const std::vector<uint8_t> record = read.GetValue();
             return DecodeOrReadLonger(files, offset, size, record.data());
-        });
+        },
+        Library::InlineExecutor());
 }
 }  // namespace
 

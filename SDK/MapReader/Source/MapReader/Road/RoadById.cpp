@@ -59,18 +59,19 @@ Library::CFuture<RoadPtr> StartRead(const MapServicesPtr& services, const CObjec
     return ReadWholeLevel0Record(files, offset)
         .Then(
             [services, iso = id->GetIso()](Library::CFuture<RoadRecord> read)
-            {
-                return std::make_shared<CRoad>(services, iso, Lod(0), read.GetValue(), uint8_t{0}, CityNameOffsets{});
-            });
+            { return std::make_shared<CRoad>(services, iso, Lod(0), read.GetValue(), uint8_t{0}, CityNameOffsets{}); },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<IRoadExtended::Ptr> FirstOf(Library::CFuture<ExtendedRoads> roads)
 {
-    return roads.Then([](Library::CFuture<ExtendedRoads> read)
-                      {
-                          ExtendedRoads extended = read.GetValue();
-                          return extended.empty() ? IRoadExtended::Ptr() : std::move(extended.front());
-                      });
+    return roads.Then(
+        [](Library::CFuture<ExtendedRoads> read)
+        {
+            ExtendedRoads extended = read.GetValue();
+            return extended.empty() ? IRoadExtended::Ptr() : std::move(extended.front());
+        },
+        Library::InlineExecutor());
 }
 }  // namespace
 
@@ -99,6 +100,7 @@ Library::CFuture<IRoadExtended::Ptr> ReadLevel0RoadExtended(const MapServicesPtr
                 if (map->GetMapFileInfo()->HasUnitedRectangles())
                     return FirstOf(ReadRoadOffsets(std::move(map), {std::move(road)}));
                 return FirstOf(Library::MakeReadyFuture(Offline::ReadRoadOffsets(*services, road->GetIso(), {road})));
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader::RoadReader

@@ -40,7 +40,7 @@ Library::CFuture<RoadEnumerator> CRoadTile::GetData(ERoadType roadTypes)
     { return std::make_unique<Root::CContainerEnumerator<RoadList>>(roads.GetValue()); };
     // A tile of a map that is not loaded has no id to share its roads under; its read fails.
     if (!m_id.IsValid())
-        return RoadReader::ReadRoads(self).Then(enumerate);
+        return RoadReader::ReadRoads(self).Then(enumerate, Library::InlineExecutor());
 
     CRoadsCache& cache = m_pServices->GetRoadsCache();
     std::shared_ptr<RoadsCacheEntry> entry;
@@ -48,7 +48,7 @@ Library::CFuture<RoadEnumerator> CRoadTile::GetData(ERoadType roadTypes)
         entry = std::move(*cached);
     else
         entry = cache.Insert(m_id, RoadsCacheEntry::Create());
-    return entry->Get([&self] { return RoadReader::ReadRoads(self); }).Then(enumerate);
+    return entry->Get([&self] { return RoadReader::ReadRoads(self); }).Then(enumerate, Library::InlineExecutor());
 }
 
 namespace DataHelper

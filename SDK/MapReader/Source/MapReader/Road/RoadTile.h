@@ -16,7 +16,7 @@ namespace MapReader
 // next call reads again.
 //
 //   auto tile = std::make_shared<MapReader::CRoadTile>(services, area, iso, lod, timeZone, type, record, city,
-//   builtUpArea); tile->GetData(MapReader::Motorway).Then([](auto roads) { ... });
+//   builtUpArea); tile->GetData(MapReader::Motorway).Then([](auto roads) { ... }, Library::InlineExecutor());
 class CRoadTile : public IRoadTile, public std::enable_shared_from_this<CRoadTile>
 {
 public:

@@ -33,7 +33,8 @@ Library::CFuture<Names> ReadPhonemes(const Library::CIso& iso, EMapFileType kind
                 for (Library::CFuture<IName::Ptr>& read : joined.GetValue())
                     names.push_back(read.GetValue());
                 return names;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<Names> ReadDistinctNames(const MapServicesPtr& services, const Library::CIso& iso,
@@ -63,7 +64,8 @@ Library::CFuture<NamesResult> CRoadTile::GetNames(RoadEnumerator& roads, const s
                 for (Library::CFuture<NamesData>& names : joined.GetValue())
                     result.m_names.push_back(names.GetValue());
                 return result;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<NamesData> CRoadTile::GetNamesOfType(Root::IEnumerator<IRoadExtended::Ptr>* roads,
@@ -113,6 +115,7 @@ Library::CFuture<NamesData> CRoadTile::GetNamesOfType(Root::IEnumerator<IRoadExt
                 for (const IName::Ptr& name : names)
                     data.m_names.push_back(name->ToString());
                 return std::move(data);
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader

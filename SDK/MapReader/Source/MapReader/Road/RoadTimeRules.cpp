@@ -32,7 +32,8 @@ Library::CFuture<uint8_t> ZoneAt(IMapServices& services, const Library::CIso& is
                         return rectangle.m_byTimeZoneFlag;
                 }
                 return uint8_t{0};
-            });
+            },
+            Library::InlineExecutor());
 }
 
 // time 0 takes every entry; any other is evaluated at localTime, the road's own local time.
@@ -102,7 +103,8 @@ Library::CFuture<std::vector<DirInTime>> CRoad::GetDirectionInTime(uint32_t time
                     return ApplicableDirections(
                         *map, words, time,
                         RoadTimeWords::LocalTimeInZone(time, zone.GetValue(), map->GetDaylightTime()));
-                });
+                },
+                Library::InlineExecutor());
     }
     catch (...)
     {
@@ -121,7 +123,8 @@ Library::CFuture<ERoadDirection> CRoad::GetRoadDirection(std::chrono::seconds ti
             {
                 const std::vector<DirInTime> applicable = entries.GetValue();
                 return applicable.empty() ? fallback : RoadTimeWords::DirectionOfCode(applicable.front().m_nDirection);
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<std::vector<ConditionSpeed>> CRoad::GetSpeedRestrictionInTime(uint32_t time, bool useDst,

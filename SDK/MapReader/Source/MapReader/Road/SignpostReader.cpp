@@ -138,8 +138,10 @@ Library::CFuture<Context> ReadBody(Context context, const std::shared_ptr<CSignP
                             if (--context->m_byRemaining == 0)
                                 return Library::MakeReadyFuture(context);
                             return ReadSignposts(context);
-                        });
-            });
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 
 // The signpost at the context's position and, through the steps it starts, those after it.
@@ -158,14 +160,17 @@ Library::CFuture<Context> ReadSignposts(Context context)
                     [context, sign](Library::CFuture<Bytes> roadsPiece)
                     {
                         const Bytes bytes = roadsPiece.GetValue();
-                        const SignRecord::SignRoads roads = SignRecord::DecodeSignRoads(bytes.data(), bytes.size(), sign);
+                        const SignRecord::SignRoads roads =
+                            SignRecord::DecodeSignRoads(bytes.data(), bytes.size(), sign);
                         auto signpost = std::make_shared<CSignPost>(context->m_iso);
                         for (const uint32_t road : roads.roadOffsets)
                             signpost->AddToRoadId(CRoadIdImpl::Create(context->m_iso, road, Lod::FromNew(0)));
                         context->m_signposts.push_back(signpost);
                         return ReadBody(context, signpost, roads.lineCount, sign.junctionView);
-                    });
-        });
+                    },
+                    Library::InlineExecutor());
+        },
+        Library::InlineExecutor());
 }
 
 Library::CFuture<CSignPost::Palette> ReadPaletteEntry(const std::shared_ptr<Library::CFile>& file, uint8_t index)
@@ -176,7 +181,8 @@ Library::CFuture<CSignPost::Palette> ReadPaletteEntry(const std::shared_ptr<Libr
             {
                 const Bytes bytes = piece.GetValue();
                 return SignRecord::DecodePaletteEntry(bytes.data(), bytes.size());
-            });
+            },
+            Library::InlineExecutor());
 }
 
 // The palette's colours for the signposts that name an entry; the others keep theirs at 0.
@@ -200,7 +206,8 @@ Library::CFuture<Context> WithPaletteColours(Context context)
                         context->m_signposts[i]->SetPalette((next++)->GetValue());
                 }
                 return context;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<SignPosts> ReadRecord(Context context)
@@ -217,21 +224,24 @@ Library::CFuture<SignPosts> ReadRecord(Context context)
                 if (context->m_byRemaining == 0)
                     return Library::MakeReadyFuture(context);
                 return ReadSignposts(context);
-            })
+            },
+            Library::InlineExecutor())
         .Then(
             [](Library::CFuture<Context> read)
             {
                 const Context context = read.GetValue();
                 return context->m_bUnited ? Library::MakeReadyFuture(context) : WithPaletteColours(context);
-            })
+            },
+            Library::InlineExecutor())
         .Then(
             [](Library::CFuture<Context> read)
             {
                 const Context context = read.GetValue();
                 std::vector<ISignPost::Ptr> signposts(context->m_signposts.begin(), context->m_signposts.end());
-                return SignPosts(std::make_unique<Root::CContainerEnumerator<std::vector<ISignPost::Ptr>>>(
-                    std::move(signposts)));
-            });
+                return SignPosts(
+                    std::make_unique<Root::CContainerEnumerator<std::vector<ISignPost::Ptr>>>(std::move(signposts)));
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -257,6 +267,7 @@ Library::CFuture<SignPosts> ReadSigns(const MapServicesPtr& services, const Libr
     // The language codes of the lines come from the map's name table, which the facade waits for. Waiting for it
     // inside a step could hold the very thread that completes its read; so the chain starts once it is there.
     return map->GetMultilangTableHeader(MfpNameFile)
-        .Then([context](Library::CFuture<CMapLangTable::Ptr>) { return ReadRecord(context); });
+        .Then([context](Library::CFuture<CMapLangTable::Ptr>) { return ReadRecord(context); },
+              Library::InlineExecutor());
 }
 }  // namespace MapReader::SignpostElement

@@ -14,7 +14,7 @@
 // run where the reads complete, on no executor.
 //
 //   MapReader::SignpostElement::ReadSigns(services, road.GetIso(), signOffset)
-//       .Then([](auto signs) { if (auto all = signs.GetValue()) Show(all->GetNext()); });
+//       .Then([](auto signs) { if (auto all = signs.GetValue()) Show(all->GetNext()); }, Library::InlineExecutor());
 namespace MapReader::SignpostElement
 {
 using SignPosts = std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>;

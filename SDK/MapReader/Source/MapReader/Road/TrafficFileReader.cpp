@@ -114,17 +114,18 @@ template <class Found> auto WithRecordOf(FileRef file, uint32_t id, Library::IEx
         {
             const uint32_t count = read.GetValue();
             return ContinueAfterRead(
-                FindRecord(file, id, count, pool),
-                [count, found = std::move(found)](Library::CFuture<std::optional<uint32_t>> offset)
-                { return found(offset.GetValue(), count); },
-                pool)
+                       FindRecord(file, id, count, pool),
+                       [count, found = std::move(found)](Library::CFuture<std::optional<uint32_t>> offset)
+                       { return found(offset.GetValue(), count); },
+                       pool)
                 .Then(
                     [file, count, &pool](auto looked)
                     {
                         auto result = looked.GetValue();
                         WarmFile(file, count, pool);
                         return result;
-                    });
+                    },
+                    Library::InlineExecutor());
         },
         pool);
 }

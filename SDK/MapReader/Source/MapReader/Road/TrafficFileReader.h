@@ -35,7 +35,8 @@ class IExecutor;
 // read whole and kept while it is open, and the next lookups of GetElement and GetTmcPathIds run in memory.
 //
 //   TrafficFileReader::GetElement(iso, map->GetFileHandle(MfpTrafficFile), id, pool)
-//       .Then([](auto element) { if (CTrafficElement::Ptr location = element.GetValue()) Use(*location); });
+//       .Then([](auto element) { if (CTrafficElement::Ptr location = element.GetValue()) Use(*location); },
+//       Library::InlineExecutor());
 namespace MapReader::TrafficFileReader
 {
 constexpr uint32_t kHeaderSize = 22;

@@ -63,7 +63,8 @@ Library::CFuture<Cameras> CSpeedCamManager::GetCameras(const Library::LONGRECT& 
                     std::move(cameras.begin(), cameras.end(), std::back_inserter(joined));
                 }
                 return joined;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 std::shared_ptr<MapReader::CSpeedCamera> CSpeedCamManager::GetCamera(const MapReader::CObjectId& id) const

@@ -11,7 +11,7 @@
 // changes on through DataChanged.
 //
 //   manager.RegisterSpeedCamerasProvider(database);
-//   manager.GetCameras(rect).Then([](auto cameras) { Show(cameras.GetValue()); });
+//   manager.GetCameras(rect).Then([](auto cameras) { Show(cameras.GetValue()); }, Library::InlineExecutor());
 class CSpeedCamManager : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:

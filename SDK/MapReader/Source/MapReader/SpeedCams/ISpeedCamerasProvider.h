@@ -14,7 +14,7 @@ namespace MapReader
 // A source of speed cameras: the offline camera database, the online incidents service.
 //
 //   provider->DataChanged.connect(&manager, &CSpeedCamManager::ProviderDataChanged);
-//   provider->GetSpeedCameras(rect).Then([](auto cameras) { Show(cameras.GetValue()); });
+//   provider->GetSpeedCameras(rect).Then([](auto cameras) { Show(cameras.GetValue()); }, Library::InlineExecutor());
 class ISpeedCamerasProvider
 {
 public:

@@ -61,7 +61,8 @@ Library::CFuture<Rectangles> ReadAreaVisibilityInfo(IMapServices& services, cons
         // The header keeps its file open until the grid has been read.
         maps.push_back(info->GetAreaHeader(legacyLevel)
                            .Then([request, &pool](Library::CFuture<CMapFileInfo::AreaHeaderPtr> header)
-                                 { return AreaVisibility::ReadCells(request, header.GetValue(), pool); }));
+                                 { return AreaVisibility::ReadCells(request, header.GetValue(), pool); },
+                                 Library::InlineExecutor()));
     }
     return RectReaderCommon::JoinResults(maps.begin(), maps.end());
 }

@@ -20,7 +20,8 @@ class IMapServices;
 // read fails the whole result with its error. Returns at once; the services must outlive the result.
 //
 //   MapReader::AreaRectReader::GetAreaRectangles(services, MapReader::Lod(0), false, box)
-//       .Then([](auto cells) { for (const MapRectangleHandle& cell : cells.GetValue()) ... });
+//       .Then([](auto cells) { for (const MapRectangleHandle& cell : cells.GetValue()) ... },
+//             Library::InlineExecutor());
 namespace MapReader::AreaRectReader
 {
 Library::CFuture<std::vector<MapRectangleHandle>> GetAreaRectangles(IMapServices& services, const Lod& lod, bool world,

@@ -23,7 +23,7 @@ class CMMFMap;
 // ended, also when the map is unloaded meanwhile.
 //
 //   RectReaderCommon::GetLevel0Rects(map, query, map->GetMapFileInfo()->HasUnitedRectangles(), pool)
-//       .Then([](auto rectangles) { ... });
+//       .Then([](auto rectangles) { ... }, Library::InlineExecutor());
 namespace MapReader::RectReaderCommon
 {
 // Each selected MapRectangle has the map's code in m_iso and

@@ -21,7 +21,8 @@ namespace MapReader::LevelRectReader
 // header reads. Returns at once; the services must outlive the result.
 //
 //   MapReader::LevelRectReader::GetLevelRectangles(services, MapReader::Lod(0), false, box)
-//       .Then([](auto tiles) { for (const MapRectangleHandle& tile : tiles.GetValue()) ... });
+//       .Then([](auto tiles) { for (const MapRectangleHandle& tile : tiles.GetValue()) ... },
+//             Library::InlineExecutor());
 Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(IMapServices& services, const Lod& lod, bool world,
                                                                      const Library::LONGRECT& query);
 }  // namespace MapReader::LevelRectReader

@@ -126,7 +126,8 @@ Library::CFuture<std::vector<MapRectangleHandle>> ReadRectangleList(IMapServices
                                     static_cast<MapRectangle&>(read) = rectangle;
                                     read.m_handle = header.GetValue();
                                     return read;
-                                }));
+                                },
+                                Library::InlineExecutor()));
     }
     return ContinueAfterRead(
         Library::WhenAll(reads.begin(), reads.end()),

@@ -77,6 +77,7 @@ template <class Iterator> Library::CFuture<Rectangles> JoinResults(Iterator begi
                     joined.insert(joined.end(), rectangles.begin(), rectangles.end());
                 }
                 return joined;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader::RectReaderCommon

@@ -111,7 +111,8 @@ Library::CFuture<bool> CSDKOnlineTraffic::_UpdateTraffic(const std::shared_ptr<T
                 for (const Library::CFuture<Traffic::ISDKTraffic::Entries>& tile : all.GetValue())
                     tile.CheckFutureState();
                 return true;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<bool> CSDKOnlineTraffic::HandOver(Library::CFuture<CTrafficService::Tiles> tiles) const

@@ -47,6 +47,8 @@ std::mutex& CFontFaces::Mutex()
 CFontFaces::~CFontFaces()
 {
     Deinitialize();
+    // fontconfig holds the configuration it read until it is finished; left at the exit, a leak check reports it.
+    FcFini();
 }
 
 void CFontFaces::Initialize(const std::string& fontsFolder)

@@ -58,7 +58,8 @@ TrajectoryFuture CTrajectoryFactory::AlongRoute(Policy policy, const std::shared
                 auto trajectory = std::make_unique<TrajectoryImpl>(built.GetValue());
                 trajectory->SetPosition(units::length::meter_t(distance));
                 return trajectory;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 TrajectoryFuture CTrajectoryFactory::Create(Policy policy, const std::shared_ptr<Routing::CRouteTrace>& trace)

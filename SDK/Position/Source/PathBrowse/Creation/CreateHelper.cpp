@@ -79,7 +79,9 @@ TrajectoryFuture Rebuild(CTrajectoryFactory& factory, Policy policy, const CLoca
 {
     TrajectoryCacheProvider& provider = factory.Cache();
     provider.Clear();
-    return provider.Road(policy)->Get([&] { return MatchRoadsAhead(factory, policy, bundle); }).Then(AtStart);
+    return provider.Road(policy)
+        ->Get([&] { return MatchRoadsAhead(factory, policy, bundle); })
+        .Then(AtStart, Library::InlineExecutor());
 }
 
 bool HasRoad(const CLocationBundle& bundle)
@@ -135,9 +137,10 @@ TrajectoryFuture GetTrajectoryFromCache(CTrajectoryFactory& factory, const std::
             return MatchRoadsAhead(factory, policy, bundle);
         });
     if (built)
-        return sequence.Then(AtStart);
+        return sequence.Then(AtStart, Library::InlineExecutor());
     return sequence.Then([&factory, policy, bundle](Library::CFuture<TrajectoryCache::Sequence> held)
-                         { return PlaceOnHeld(factory, held.GetValue(), policy, bundle); });
+                         { return PlaceOnHeld(factory, held.GetValue(), policy, bundle); },
+                         Library::InlineExecutor());
 }
 
 void SetTrajectoryPosition(ITrajectory& trajectory, const CLocationBundle& bundle)

@@ -177,7 +177,8 @@ Library::CFuture<IAppender::Batch> OnlineAppender::GetNextMatch(std::shared_ptr<
             if (batch.empty() && !self->Finished())
                 return self->GetNextMatch(last);
             return Library::MakeReadyFuture(std::move(batch));
-        });
+        },
+        Library::InlineExecutor());
 }
 
 bool OnlineAppender::Finished() const

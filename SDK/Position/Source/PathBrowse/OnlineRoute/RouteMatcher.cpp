@@ -54,7 +54,8 @@ Library::CFuture<RoadGroups> ReadRoads(MapReader::ISDKMapReader& reader, const M
         groups.push_back(Library::WhenAll(reads.begin(), reads.end()));
     }
     return Library::WhenAll(groups.begin(), groups.end())
-        .Then([](Library::CFuture<std::vector<Library::CFuture<Reads>>> all) { return Tidy(all.GetValue()); });
+        .Then([](Library::CFuture<std::vector<Library::CFuture<Reads>>> all) { return Tidy(all.GetValue()); },
+              Library::InlineExecutor());
 }
 }  // namespace
 
@@ -85,6 +86,7 @@ Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUB
             },
             Library::CThreadPoolManager::CommonThreadPool())
         .Then([&reader = m_reader](Library::CFuture<MapMatching::RoadGroups> ids)
-              { return ReadRoads(reader, ids.GetValue()); });
+              { return ReadRoads(reader, ids.GetValue()); },
+              Library::InlineExecutor());
 }
 }  // namespace Position::Online

@@ -32,7 +32,8 @@ namespace Position::Online
 // caches carry over between the overlapping pieces.
 //
 //   Position::Online::RouteMatcher matcher(reader, reverse);
-//   matcher.Match(points).Then([](auto groups) { for (const auto& roads : groups.GetValue()) Append(roads); });
+//   matcher.Match(points).Then([](auto groups) { for (const auto& roads : groups.GetValue()) Append(roads); },
+//   Library::InlineExecutor());
 class RouteMatcher
 {
 public:

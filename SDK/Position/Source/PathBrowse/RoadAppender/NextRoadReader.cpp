@@ -138,7 +138,8 @@ FindNextGraphElement(const std::shared_ptr<MapReader::IRoadSimple>& road, Orient
     const uint32_t roadClass = attributes.GetAttribute(MapReader::RoadClass);
     return network->ReadAdjacency(AdjacencyRequest(*road, junctionOffset, *network))
         .Then([motorway, roadClass](Library::CFuture<NetworkAccess::Elements> elements)
-              { return ChooseContinuation(elements.GetValue(), motorway, roadClass); });
+              { return ChooseContinuation(elements.GetValue(), motorway, roadClass); },
+              Library::InlineExecutor());
 }
 
 Library::CFuture<NextRoad> FindNextRoad(const std::shared_ptr<MapReader::IRoadSimple>& road, Orientation orientation,
@@ -158,7 +159,9 @@ Library::CFuture<NextRoad> FindNextRoad(const std::shared_ptr<MapReader::IRoadSi
                     return Library::MakeReadyFuture(NextRoad{Orientation::Undefined, nullptr});
                 return network->ReadRoad(element->GetId())
                     .Then([junction](Library::CFuture<std::shared_ptr<MapReader::IRoadSimple>> next)
-                          { return OrientOnto(next.GetValue(), junction); });
-            });
+                          { return OrientOnto(next.GetValue(), junction); },
+                          Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 }  // namespace Position::NextRoadReader

@@ -22,7 +22,7 @@ class RoadAppender;
 // the only road there is; anything else (a fork of equal roads, a dead end) ends the road ahead.
 //
 //   NextRoadReader::FindNextRoad(road, Position::Orientation::Forward, network)
-//       .Then([](auto next) { auto [orientation, road] = next.GetValue(); ... });
+//       .Then([](auto next) { auto [orientation, road] = next.GetValue(); ... }, Library::InlineExecutor());
 namespace Position::NextRoadReader
 {
 using Batch = std::vector<std::shared_ptr<MatchedInfo>>;

@@ -16,8 +16,8 @@ Library::CFuture<StepOutcome> NextStep(const std::shared_ptr<MapReader::IRoadSim
                                        const std::shared_ptr<const NetworkAccess>& network)
 {
     return FindNextRoad(road, orientation, network)
-        .Then([](Library::CFuture<NextRoad> next) { return StepOutcome(next.GetValue()); })
-        .OnFailure([](std::exception_ptr) { return StepOutcome(); });
+        .Then([](Library::CFuture<NextRoad> next) { return StepOutcome(next.GetValue()); }, Library::InlineExecutor())
+        .OnFailure([](std::exception_ptr) { return StepOutcome(); }, Library::InlineExecutor());
 }
 
 // Records the step's road; the road to step on from, or none once the promise is fulfilled.
@@ -67,7 +67,8 @@ void StepForward(const std::shared_ptr<MapReader::IRoadSimple>& road, Orientatio
                 {
                     if (StepOutcome next = Take(outcome.GetValue(), *context, maxStep))
                         StepForward(next->second, next->first, context, maxStep);
-                });
+                },
+                Library::InlineExecutor());
             return;
         }
         StepOutcome next = Take(step.GetValue(), *context, maxStep);

@@ -75,7 +75,8 @@ RoadAppender::GetNextMatch(std::shared_ptr<MatchedInfo> last)
                 {
                     StartOnRoad(context, heading, selection.GetValue());
                     return batch;
-                });
+                },
+                Library::InlineExecutor());
     }
     context->endDistance = last->distanceFromStart + last->length;
     NextRoadReader::StepForward(last->road, last->orientation, context, MaxStep());

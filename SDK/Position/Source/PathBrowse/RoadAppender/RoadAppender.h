@@ -28,7 +28,7 @@ void FinishBatch(Context& context);
 //
 //   auto appender = std::make_shared<Position::RoadAppender>(position, heading, roadId,
 //                                                            Position::Trajectory::Policy::Incremental, network);
-//   Position::MatchedTrajectory::Create(appender).Then(...);
+//   Position::MatchedTrajectory::Create(appender).Then(..., Library::InlineExecutor());
 class RoadAppender : public IAppender, public std::enable_shared_from_this<RoadAppender>
 {
 public:

@@ -29,7 +29,7 @@ namespace Position::NextRoadReader
 // that throws instead of answering counts as a failed read.
 //
 //   auto network = std::make_shared<const NetworkAccess>(NetworkAccess::Over(reader, reverse));
-//   NextRoadReader::FindNextRoad(road, Position::Orientation::Forward, network).Then(...);
+//   NextRoadReader::FindNextRoad(road, Position::Orientation::Forward, network).Then(..., Library::InlineExecutor());
 struct NetworkAccess
 {
     using Elements = std::vector<std::shared_ptr<MapReader::IGraphElement>>;

@@ -23,7 +23,8 @@ MatchedTrajectory::Create(const std::shared_ptr<IAppender>& appender)
     auto matched = std::make_shared<MatchedTrajectory>(appender);
     return matched->GetNextMatch().Then(
         [matched](Library::CFuture<bool> added) mutable
-        { return added.GetValue() ? std::move(matched) : std::shared_ptr<MatchedTrajectory>(); });
+        { return added.GetValue() ? std::move(matched) : std::shared_ptr<MatchedTrajectory>(); },
+        Library::InlineExecutor());
 }
 
 MatchedTrajectory::MatchedTrajectory(const std::shared_ptr<IAppender>& appender) : m_appender(appender)
@@ -73,7 +74,8 @@ Library::CFuture<bool> MatchedTrajectory::GetNextMatch()
                     const bool added = alive->Append(delivered.GetValue());
                     alive->m_matching = false;
                     return added;
-                })
+                },
+                Library::InlineExecutor())
             .OnFailure(
                 [weak](std::exception_ptr)
                 {
@@ -83,7 +85,8 @@ Library::CFuture<bool> MatchedTrajectory::GetNextMatch()
                         ReportFailedBatch();
                     }
                     return false;
-                });
+                },
+                Library::InlineExecutor());
     }
     catch (...)
     {

@@ -31,18 +31,13 @@ public:
     using Sequence = std::shared_ptr<Position::MatchedTrajectory>;
     static constexpr uint32_t kRoadRouteId = 0xFFFFFFFF;  // the route id of a road cache
 
-    explicit TrajectoryCache(uint32_t routeId)
-        : m_nRouteId(routeId)
-        , m_pSlot(Slot::Create())
-    {
-    }
+    explicit TrajectoryCache(uint32_t routeId) : m_nRouteId(routeId), m_pSlot(Slot::Create()) {}
 
     uint32_t GetRouteId() const { return m_nRouteId; }
 
     // builder() -> Library::CFuture<Sequence>, called only when the cache is empty, under the cache's lock; an
     // exception it throws counts as a failed build.
-    template <class Builder>
-    Library::CFuture<Sequence> Get(Builder&& builder)
+    template <class Builder> Library::CFuture<Sequence> Get(Builder&& builder)
     {
         bool started = false;
         Library::CFuture<Sequence> sequence = m_pSlot->Get(
@@ -64,7 +59,8 @@ public:
                         kept->Reject(std::make_exception_ptr(Library::CacheReadDataError()));
                 }
                 return value;
-            });
+            },
+            Library::InlineExecutor());
     }
 
 private:

@@ -15,7 +15,7 @@ namespace Search
 // index and the count.
 //
 //   Search::CDetailRequest request(result->m_id, position);
-//   geocoder.GetDetail(request).Then(...);
+//   geocoder.GetDetail(request).Then(..., Library::InlineExecutor());
 class CDetailRequest
 {
 public:

@@ -3,7 +3,6 @@
 #include "Search/Source/Search/Geocoder/CGeocoderBase.h"
 #include "Search/Source/Search/Geocoder/CGeocoderSet.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
-#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
@@ -113,7 +112,8 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                         {
                             answers.front() = std::move(done);
                             return Ordered(*self, Merge(std::span(answers).first(asked)));
-                        });
+                        },
+                        Library::InlineExecutor());
                 }
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
                 return Library::WhenAll(answers.begin(), answers.begin() + asked)
@@ -122,8 +122,10 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                         {
                             std::vector<Answer> answers = all.GetValue();
                             return Ordered(*self, Merge(answers));
-                        });
-            });
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -156,18 +158,6 @@ Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_
     m_tokens = Tokens(m_request.GetInput());
     if (m_tokens.empty())
         return Library::MakeReadyFuture(CGeocoderSearchResult());
-    // The coordinate work item is posted once the steps after it are attached: they then run on its worker, never
-    // on the caller's thread when the item ends before they are attached.
-    SearchWork::HeldPosts held;
-    Answer answer = Run(shared_from_this(), geocoders);
-    try
-    {
-        held.Release();
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
-    }
-    return answer;
+    return Run(shared_from_this(), geocoders);
 }
 }  // namespace Search

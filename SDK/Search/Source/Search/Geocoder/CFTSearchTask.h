@@ -19,7 +19,7 @@ struct CGeocoderSet;
 // lookups and joins test while they run.
 //
 //   auto task = std::make_shared<Search::CFTSearchTask>(Search::CSearchRequest("Monte Carlo"), provider);
-//   task->ExecuteAsync(geocoders).Then(...);
+//   task->ExecuteAsync(geocoders).Then(..., Library::InlineExecutor());
 //   ... on another thread: task->Cancel();
 class CFTSearchTask : public std::enable_shared_from_this<CFTSearchTask>
 {

@@ -7,9 +7,11 @@
 #include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
-#include "Search/Source/Search/Geocoder/SearchWork.h"
 
+#include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "PAL/System/CClockCondition.h"
 #include "Root/Source/Log/Log.h"
@@ -21,6 +23,15 @@
 
 namespace Search
 {
+namespace
+{
+// Where the search module's requests run.
+Library::IExecutor& Pool()
+{
+    return Library::CThreadPoolManager::CommonThreadPool();
+}
+}  // namespace
+
 struct CGeocoder::Tasks
 {
     std::mutex mutex;
@@ -133,35 +144,20 @@ Library::CFuture<CGeocoderSearchResult> CGeocoder::Search(const CSearchRequest& 
     auto task = std::make_shared<CFTSearchTask>(request, std::move(provider));
     const Root::CString& id = task->GetRequest().GetId();
     RegisterTask(id, task);
-    // The search's work is posted once its end is attached: the end then runs on the worker that completes the
-    // search, not on this thread when the search completes first.
-    SearchWork::HeldPosts held;
-    Library::CFuture<CGeocoderSearchResult> running;
-    try
-    {
-        running = task->ExecuteAsync(std::move(geocoders));
-    }
-    catch (...)
-    {
-        running = Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
-    }
+    // The search is one task of the pool: its steps run there at once, on the inline executor, and only the map
+    // passes that take long share their maps out among other workers. A refused post fails the search.
+    const Library::CFuture<CGeocoderSearchResult> running = Library::Async(
+        "Search", Pool(),
+        [task, geocoders = std::move(geocoders)]() mutable { return task->ExecuteAsync(std::move(geocoders)); });
     // The end is recorded once, whether the search succeeded or failed: Then is skipped on a failure, which
-    // OnFailure records and passes on to the caller.
+    // OnFailure records and passes on to the caller. A moment's bookkeeping, wherever the search ends.
     auto finished = [tasks = m_tasks, id, task](Library::CFuture<CGeocoderSearchResult> done)
     {
         tasks->Finished(id, task);
         return done.GetValue();
     };
-    Library::CFuture<CGeocoderSearchResult> answer = running.Then(finished).OnFailure(std::move(finished));
-    try
-    {
-        held.Release();
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
-    }
-    return answer;
+    return running.Then("SearchEnded", finished, Library::InlineExecutor())
+        .OnFailure("SearchFailed", std::move(finished), Library::InlineExecutor());
 }
 
 Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailRequest& request)
@@ -182,7 +178,8 @@ Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailReques
     if (!map)
         return Library::MakeExceptionalFuture<CGeocoderDetailResult>(
             std::make_exception_ptr(std::logic_error("the search module is not initialised")));
-    return map->GetDetail(request);
+    // One task of the pool, as a search is: the detail's parsers run there at once.
+    return Library::Async("SearchDetail", Pool(), [map, request] { return map->GetDetail(request); });
 }
 
 void CGeocoder::Cancel(const Root::CString& id)

@@ -16,7 +16,7 @@ class IOnlineSearchProvider;
 // The text search of the engine and the details of its results.
 //
 //   Search::ISDKGeocoder* geocoder = Search::ISDKSearch::SharedInstance()->GetGeocoder();
-//   geocoder->Search(Search::CSearchRequest("Rue Grimaldi 12")).Then(...);
+//   geocoder->Search(Search::CSearchRequest("Rue Grimaldi 12")).Then(..., Library::InlineExecutor());
 class ISDKGeocoder
 {
 public:

@@ -4,8 +4,8 @@
 //
 //   Search::ISDKSearch* search = Search::ISDKSearch::SharedInstance();
 //   search->Initialize();  // after the map manager
-//   search->GetGeocoder()->Search(Search::CSearchRequest("Avenue de la Costa")).Then(...);
-//   search->GetReverseGeocoder()->GetSelectionAsync(position).Then(...);
+//   search->GetGeocoder()->Search(Search::CSearchRequest("Avenue de la Costa")).Then(..., Library::InlineExecutor());
+//   search->GetReverseGeocoder()->GetSelectionAsync(position).Then(..., Library::InlineExecutor());
 namespace Search
 {
 class ISDKGeocoder;

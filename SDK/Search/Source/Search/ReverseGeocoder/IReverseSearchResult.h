@@ -16,8 +16,8 @@ class IRoadExtended;
 // request a description of the place for display.
 //
 //   reverse->GetSelectionAsync(position).Then([](auto road) {
-//       if (road.GetValue()) road.GetValue()->GetDescription().Then(Show);
-//   });
+//       if (road.GetValue()) road.GetValue()->GetDescription().Then(Show, Library::InlineExecutor());
+//   }, Library::InlineExecutor());
 namespace Search
 {
 // The texts of a description; the values index them and are fixed.

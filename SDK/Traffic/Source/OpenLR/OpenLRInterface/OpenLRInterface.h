@@ -21,7 +21,8 @@ namespace OpenLR
 //
 //   COpenLRInterface openlr(services);
 //   openlr.Initialize();
-//   openlr.Decode(records).Then([](auto entries) { for (auto& entry : entries.GetValue()) ... });
+//   openlr.Decode(records).Then([](auto entries) { for (auto& entry : entries.GetValue()) ... },
+//   Library::InlineExecutor());
 class COpenLRInterface
 {
 public:
@@ -32,8 +33,7 @@ public:
     static constexpr int kCacheCapacity = 15013;
     static constexpr uint32_t kCacheExpiryMs = 1200000;
 
-    explicit COpenLRInterface(const Traffic::TrafficServices& services,
-                              Cache::Clock clock = &CLowTime::TimeGetTickApp);
+    explicit COpenLRInterface(const Traffic::TrafficServices& services, Cache::Clock clock = &CLowTime::TimeGetTickApp);
 
     // A new empty cache, replacing the old one.
     void Initialize();

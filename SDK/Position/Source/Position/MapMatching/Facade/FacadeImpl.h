@@ -19,7 +19,8 @@ namespace Position::MapMatching
 // network distances. Safe for concurrent use; each owner holds its own instance.
 //
 //   auto facade = std::make_shared<Position::MapMatching::FacadeImpl>(FacadeMapAccess::Over(reverse, reader));
-//   facade->GetCandidatesInRange(positions, radii).Then(...);   // the future may outlive the facade
+//   // The future may outlive the facade.
+//   facade->GetCandidatesInRange(positions, radii).Then(..., Library::InlineExecutor());
 class FacadeImpl : public virtual IDataFacade<Search::IReverseSearchResult::Handle, MapReader::CObjectId>
 {
 public:

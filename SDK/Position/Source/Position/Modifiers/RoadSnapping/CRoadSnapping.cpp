@@ -207,7 +207,8 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
                 .Then(
                     [result](Library::CFuture<RoutePosition> position) {
                         return SnapAndRoute{result, position.GetValue()};
-                    });
+                    },
+                    Library::InlineExecutor());
         },
         Pool());
 

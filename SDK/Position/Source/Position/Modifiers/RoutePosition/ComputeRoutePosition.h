@@ -26,7 +26,7 @@ class CTrajectoryFactory;
 // (its road is not on the route, or travel runs against it).
 //
 //   ComputeRoutePosition(trajectories, trace, snap, owner).Then([](auto f) { const RoutePosition position =
-//   f.GetValue(); ... });
+//   f.GetValue(); ... }, Library::InlineExecutor());
 namespace Position::MapMatching
 {
 // Two headings this far apart or more (a U-turn) put the point off the route.

@@ -85,6 +85,7 @@ Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFa
                                          tidied.kept.coordinates, tidied.kept.timeStamps, tidied.kept.accuracies,
                                          /*splitOnTimeGaps=*/true);
             return SnapPointOf(matchings, tidied.keptIndices);
-        });
+        },
+        Library::InlineExecutor());
 }
 }  // namespace Position::MapMatching

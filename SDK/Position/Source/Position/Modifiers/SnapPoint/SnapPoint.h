@@ -29,7 +29,8 @@ class ITrajectory;
 // of the one before it handed back.
 //
 //   ComputeSnapPoint(facade, watcher, std::move(trajectory), parameters, constraints)
-//       .Then([history](auto f) { const auto snap = f.GetValue(); history->RemoveOldest(snap.staleFixes); ... });
+//       .Then([history](auto f) { const auto snap = f.GetValue(); history->RemoveOldest(snap.staleFixes); ... },
+//       Library::InlineExecutor());
 namespace Position::MapMatching
 {
 using SnapCandidate = Search::IReverseSearchResult::Handle;

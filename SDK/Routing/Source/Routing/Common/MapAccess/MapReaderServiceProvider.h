@@ -46,9 +46,8 @@ public:
 
     std::shared_ptr<CAdjacentBuffer> GetAdjacentElements(const MapReader::CAdjacentBufferStart& start);
     std::shared_ptr<CAdjacentBuffer> GetAdjacentElementsForMap(const MapReader::CAdjacentBufferStart& start);
-    std::shared_ptr<MapReader::ProhibitedManeuver> GetProhibitedManeuver(int offset, const Library::CIso& iso,
-                                                                         const MapReader::CObjectId& road,
-                                                                         bool backward);
+    std::shared_ptr<MapReader::ProhibitedManeuver>
+    GetProhibitedManeuver(int offset, const Library::CIso& iso, const MapReader::CObjectId& road, bool backward);
     std::shared_ptr<MapReader::IRoadExtended> GetExtendedRoad(const MapReader::CObjectId& road);
     std::shared_ptr<MapReader::IRoadExtended> GetExtendedRoad(const std::shared_ptr<MapReader::IRoadSimple>& road);
     std::shared_ptr<MapReader::IRoadSimple> GetSimpleRoad(const MapReader::CObjectId& road);

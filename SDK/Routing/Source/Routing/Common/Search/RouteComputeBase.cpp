@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 
 #include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfoContainerImpl.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
@@ -76,8 +77,10 @@ bool RouteComputeBase::StopsOnFault(const std::function<bool()>& work)
     }
     catch (const MapReadError& error)
     {
-        MORVA_LOG(Error) << "Routing: " << error.what();
-        m_rStatus.StopCompute(Routing::CComputeStatus::csEMapNotLoaded);
+        MORVA_LOG(Error) << "Routing: " << DescribeMapRead(error);
+        // A map that is loaded but cannot be read is no missing map: its own error says why.
+        m_rStatus.StopCompute(MapWasMissing(error) ? Routing::CComputeStatus::csEMapNotLoaded
+                                                   : Routing::CComputeStatus::csEGeneral);
     }
     catch (const std::exception& error)
     {

@@ -165,19 +165,24 @@ Library::CFuture<Library::CVoid> ReadRoadAvoidEntry(Root::JSONObject& entry, Map
     {
         lookups.push_back(maps.GetSimpleRoad(ReadRoadId(*road)));
     }
-    return Library::WhenAll(lookups.begin(), lookups.end()).Then([building](auto all) {
-        for (auto& lookup : all.GetValue())
-        {
-            const std::shared_ptr<MapReader::IRoadSimple> road = lookup.GetValue();
-            if (!road)
+    return Library::WhenAll(lookups.begin(), lookups.end())
+        .Then(
+            [building](auto all)
             {
-                MORVA_LOG(Error) << kInvalidRoadMessage;
-                throw std::runtime_error(kInvalidRoadMessage);
-            }
-            const std::lock_guard<std::mutex> lock(building->roadsMutex);
-            building->settings.m_mapRoadAvoids[road->GetIso()].push_back(RouteCompute::GraphElementOfRoad(*road));
-        }
-    });
+                for (auto& lookup : all.GetValue())
+                {
+                    const std::shared_ptr<MapReader::IRoadSimple> road = lookup.GetValue();
+                    if (!road)
+                    {
+                        MORVA_LOG(Error) << kInvalidRoadMessage;
+                        throw std::runtime_error(kInvalidRoadMessage);
+                    }
+                    const std::lock_guard<std::mutex> lock(building->roadsMutex);
+                    building->settings.m_mapRoadAvoids[road->GetIso()].push_back(
+                        RouteCompute::GraphElementOfRoad(*road));
+                }
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 
@@ -277,12 +282,16 @@ Library::CFuture<CRoutingSettings> CRoutingSettings::DeserializeFromJson(Root::J
     {
         return Library::MakeExceptionalFuture<CRoutingSettings>(std::current_exception());
     }
-    return Library::WhenAll(roadEntries.begin(), roadEntries.end()).Then([building](auto all) {
-        for (auto& entry : all.GetValue())
-        {
-            entry.CheckFutureState();
-        }
-        return std::move(building->settings);
-    });
+    return Library::WhenAll(roadEntries.begin(), roadEntries.end())
+        .Then(
+            [building](auto all)
+            {
+                for (auto& entry : all.GetValue())
+                {
+                    entry.CheckFutureState();
+                }
+                return std::move(building->settings);
+            },
+            Library::InlineExecutor());
 }
 }  // namespace Routing

@@ -202,8 +202,10 @@ Library::CFuture<Root::CString> CWPPartElementCommon::GetStreetNameAsync()
                             return name && !name->ToString().IsEmpty()
                                        ? Library::MakeReadyFuture(std::move(name))
                                        : road->GetName(MapReader::IName::FirstFurtherName);
-                        });
-            })
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor())
         .Then(
             [cache](Library::CFuture<NamePtr> read)
             {
@@ -218,6 +220,7 @@ Library::CFuture<Root::CString> CWPPartElementCommon::GetStreetNameAsync()
                     cache->name = name->ToString();
                 }
                 return cache->name;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace RouteCompute::Track

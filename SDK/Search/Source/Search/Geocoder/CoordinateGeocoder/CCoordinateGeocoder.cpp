@@ -2,23 +2,20 @@
 
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/Coordinate/CCoordinate.h"
-#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/Async.h"
 
 namespace Search
 {
 Library::CFuture<CGeocoderSearchResult> CCoordinateGeocoder::Search(CFTSearchTask& task,
-                                                                   const std::vector<Root::CString>&)
+                                                                    const std::vector<Root::CString>&)
 {
-    // The work item holds the task whose text it reads. It is always a task of its own, which the search's later
-    // steps then run on.
-    return Library::Async("SearchCoordinate", SearchWork::Posted(),
-                          [running = task.shared_from_this()]
+    // A parse of the typed text: read at once, on the search's task.
+    return Library::Async("SearchCoordinate", Library::InlineExecutor(),
+                          [&task]
                           {
                               CGeocoderSearchResult answer;
-                              const Library::LONGPOSITION position =
-                                  CCoordinate::Convert(running->GetRequest().GetInput());
+                              const Library::LONGPOSITION position = CCoordinate::Convert(task.GetRequest().GetInput());
                               if (!position.IsValid())
                                   return answer;
                               auto result = std::make_shared<CCoordinateSearchResult>();

@@ -58,8 +58,9 @@ void FillEmptySides(CReverseSearchDetail& detail, const MapReader::IName::Ptr& n
     }
 }
 
-MapReader::IAddressPoint::Ptr NearestPoint(std::vector<Library::CFuture<MapReader::IAddressPointTile::Enumerator>> tiles,
-                                           const Library::LONGPOSITION& to)
+MapReader::IAddressPoint::Ptr
+NearestPoint(std::vector<Library::CFuture<MapReader::IAddressPointTile::Enumerator>> tiles,
+             const Library::LONGPOSITION& to)
 {
     MapReader::IAddressPoint::Ptr nearest;
     double best = std::numeric_limits<double>::max();
@@ -102,19 +103,22 @@ Library::CFuture<IReverseSearchDetail::Ptr> AddAddressPoint(const Result& weak, 
                 for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
                     reads.push_back(tile->GetData());
                 return Library::WhenAll(reads.begin(), reads.end());
-            })
+            },
+            Library::InlineExecutor())
         .Then(
             [queried](Library::CFuture<Points> all)
             {
                 const MapReader::IAddressPoint::Ptr nearest = NearestPoint(all.GetValue(), queried);
                 return nearest ? nearest->GetName() : Library::MakeReadyFuture(MapReader::IName::Ptr());
-            })
+            },
+            Library::InlineExecutor())
         .Then(
             [weak, detail](Library::CFuture<MapReader::IName::Ptr> name)
             {
                 FillEmptySides(*detail, name.GetValue());
                 return Deliver(weak, detail);
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<IReverseSearchDetail::Ptr> AddHouseNumbers(const Result& weak, const Detail& detail,
@@ -164,13 +168,16 @@ Library::CFuture<IReverseSearchDetail::Ptr> ReadDescription(const std::shared_pt
             },
             Library::CThreadPoolManager::CommonThreadPool())
         .Then(
-            [weak, road, snapped](Library::CFuture<std::pair<Detail, Library::CFuture<std::vector<MapReader::CAddress>>>> named)
+            [weak, road,
+             snapped](Library::CFuture<std::pair<Detail, Library::CFuture<std::vector<MapReader::CAddress>>>> named)
             {
                 std::pair<Detail, Library::CFuture<std::vector<MapReader::CAddress>>> parts = named.GetValue();
                 const Detail detail = parts.first;
                 return parts.second.Then(
                     [weak, detail, road, snapped](Library::CFuture<std::vector<MapReader::CAddress>> read)
-                    { return AddHouseNumbers(weak, detail, road, snapped, read.GetValue()); });
-            });
+                    { return AddHouseNumbers(weak, detail, road, snapped, read.GetValue()); },
+                    Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 }  // namespace Search

@@ -1,7 +1,6 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
-#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/CFuture.h"
@@ -65,7 +64,7 @@ class MapLookupsTest : public ::testing::Test
 protected:
     void SetUp() override { Library::CThreadPoolManager::Initialize(); }
 
-    // A pass over maps told apart by their place in it (the lookups see null search objects), posted to the pool.
+    // A pass over maps told apart by their place in it (the lookups see null search objects), shared out on the pool.
     Library::CFuture<Hits> LookUpMaps(size_t maps, Lookup lookUp, std::chrono::microseconds budget = 100us)
     {
         return Search::LookUpMaps(std::make_shared<FunctionPass>(maps, std::move(lookUp), m_pool, budget));
@@ -100,15 +99,19 @@ protected:
     std::set<std::thread::id> m_threads;
 };
 
-TEST_F(MapLookupsTest, QuickLookupsOfManyMapsTakeOneTaskAndComeInMapOrder)
+// The first task runs at once on the calling thread, the search's own task: lookups that stay within the budget
+// post nothing.
+TEST_F(MapLookupsTest, QuickLookupsOfManyMapsRunAtOnceOnTheCallerAndComeInMapOrder)
 {
-    const Hits hits = Await(LookUpMaps(21, Numbered(), 1s));
+    const Library::CFuture<Hits> looked = LookUpMaps(21, Numbered(), 1s);
+    ASSERT_TRUE(looked.IsReady());
+    const Hits hits = Await(looked);
     ASSERT_EQ(hits.size(), 21u);
     for (size_t i = 0; i < hits.size(); ++i)
         EXPECT_EQ(hits[i]->m_languageIndex, i);
-    EXPECT_EQ(m_pool.m_posts, 1);
+    EXPECT_EQ(m_threads, std::set<std::thread::id>{std::this_thread::get_id()});
     EXPECT_TRUE(Await(LookUpMaps(0, Numbered())).empty());
-    EXPECT_EQ(m_pool.m_posts, 1);
+    EXPECT_EQ(m_pool.m_posts, 0);
 }
 
 TEST_F(MapLookupsTest, SlowLookupsAreSharedOutAmongWorkers)
@@ -119,29 +122,6 @@ TEST_F(MapLookupsTest, SlowLookupsAreSharedOutAmongWorkers)
         EXPECT_NE(hit, nullptr);
     EXPECT_GT(m_pool.m_posts, 1);
     EXPECT_GT(m_threads.size(), 1u);
-}
-
-TEST_F(MapLookupsTest, LookupsAskedForBySearchWorkRunOnItsWorkerAtOnceAndElsewhereArePosted)
-{
-    const auto pass = [this] { return std::make_shared<FunctionPass>(3, Numbered(), m_pool, 1s); };
-    Library::CFuture<std::pair<std::thread::id, bool>> asked =
-        Library::Async("Work", Search::SearchWork::Posted(),
-                       [&pass]
-                       {
-                           const Library::CFuture<Hits> hits = Search::LookUpMaps(pass());
-                           return std::pair(std::this_thread::get_id(), hits.IsReady());
-                       });
-    ASSERT_EQ(asked.WaitFor(20s), Library::EFutureStatus::Ready);
-    const auto [worker, ready] = asked.GetValue();
-    EXPECT_TRUE(ready);
-    EXPECT_EQ(m_threads, std::set<std::thread::id>{worker});
-    EXPECT_EQ(m_pool.m_posts, 0);
-
-    m_threads.clear();
-    EXPECT_EQ(Await(Search::LookUpMaps(pass())).size(), 3u);
-    EXPECT_EQ(m_threads.size(), 1u);
-    EXPECT_FALSE(m_threads.contains(std::this_thread::get_id()));
-    EXPECT_EQ(m_pool.m_posts, 1) << "elsewhere the first task goes to the pass's pool";
 }
 
 TEST_F(MapLookupsTest, ALookupThatThrowsFailsThePassAfterTheOtherMaps)

@@ -11,8 +11,8 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
-#include "Search/Source/Search/Geocoder/SearchWork.h"
 
+#include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Geo/Geometry.h"
@@ -167,7 +167,8 @@ Library::CFuture<HouseNumberTexts> ReadEachHouseNumber(MapReader::ISDKMapReader&
                 for (NameRead& name : read)
                     texts.push_back(HouseNumberText(name));
                 return texts;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 using Names = std::vector<std::shared_ptr<const MapReader::IName>>;
@@ -186,9 +187,10 @@ HouseNumberTexts TextsOf(const Names& names)
 Library::CFuture<HouseNumberTexts> ReadHouseNumbers(const std::shared_ptr<CFullTextSearch>& fts,
                                                     Library::CFuture<Names> batch, const std::vector<int>& offsets)
 {
-    return batch.Then([](Library::CFuture<Names> read) { return TextsOf(read.GetValue()); })
+    return batch.Then([](Library::CFuture<Names> read) { return TextsOf(read.GetValue()); }, Library::InlineExecutor())
         .OnFailure([fts, offsets](std::exception_ptr)
-                   { return ReadEachHouseNumber(fts->mapData().Reader(), fts->pack().GetIso(), offsets); });
+                   { return ReadEachHouseNumber(fts->mapData().Reader(), fts->pack().GetIso(), offsets); },
+                   Library::InlineExecutor());
 }
 
 // The distance of a stored text, also without each of its apostrophes ("7 L'A" as "7 LA").
@@ -464,8 +466,10 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const 
                             for (Ranges& read : all.GetValue())
                                 intervals.push_back(ToAddressIntervals(read.GetValue()));
                             return Interpolate(roads, intervals, words);
-                        });
-            });
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const std::shared_ptr<CFullTextSearch>& fts,
@@ -481,10 +485,9 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     // The house number the result was found by: of the street's points, that one is the result's own.
     const auto* point = dynamic_cast<const CSearchAddressPoint*>(entry.get());
     const OwnNumber own = point ? OwnNumber(point->data().value) : std::nullopt;
-    // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
-    // for by a search's own work, it runs there at once, without a task of its own.
-    return SearchWork::RunHere(
-        "AddressPoints",
+    // The street and its stored points read in one step, at once: most typed numbers are stored, and end there.
+    return Library::Async(
+        "AddressPoints", Library::InlineExecutor(),
         [fts, streetIndex, words, own]
         {
             std::shared_ptr<CSearchStreet> street =

@@ -26,7 +26,7 @@ using SearchMapsView = std::span<const std::shared_ptr<CFullTextSearch>>;
 // Merge that of an entry that is the same in every map (POI categories and groups). Every answer is a future; a
 // failure travels inside it.
 //
-//   Search::CDetailParser::Parse(request, mapGeocoder.GetMaps()).Then(...);
+//   Search::CDetailParser::Parse(request, mapGeocoder.GetMaps()).Then(..., Library::InlineExecutor());
 class CDetailParser
 {
 public:

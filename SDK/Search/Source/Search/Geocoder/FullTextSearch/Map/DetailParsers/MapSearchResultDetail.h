@@ -99,7 +99,8 @@ public:
 // category in the loaded maps of the request's area:
 //
 //   Search::CDetailRequest request(Search::CDetailPoiCategory::RESTAURANT, position);
-//   Search::CDetailParser::Parse(request, maps).Then(...);  // a CDetailPoiCategory, nearest POIs first
+//   // A CDetailPoiCategory, nearest POIs first.
+//   Search::CDetailParser::Parse(request, maps).Then(..., Library::InlineExecutor());
 class CDetailPoiCategoryGroup final : public CTypedDetail<SearchData::PoiCategoryGroup>
 {
 public:

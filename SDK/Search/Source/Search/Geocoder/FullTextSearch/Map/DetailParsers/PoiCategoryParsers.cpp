@@ -90,7 +90,8 @@ template <class TDetail> CGeocoderDetailResult DetailOfPois(Pois&& pois)
 
 template <class TDetail> Library::CFuture<CGeocoderDetailResult> Answer(Library::CFuture<Pois> pois)
 {
-    return pois.Then([](Library::CFuture<Pois> read) { return DetailOfPois<TDetail>(read.GetValue()); });
+    return pois.Then([](Library::CFuture<Pois> read) { return DetailOfPois<TDetail>(read.GetValue()); },
+                     Library::InlineExecutor());
 }
 
 // The index is read on the pool; the POI details continue on the reader's answers.

@@ -54,8 +54,10 @@ Library::CFuture<MapPois> PoisIn(MapReader::ISDKMapReader& reader, const Library
                                 }
                             }
                             return pois;
-                        });
-            });
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 
 // The POIs of search, and when grow, of a square three times as wide until it holds limit POIs or would pass
@@ -74,7 +76,8 @@ Library::CFuture<MapPois> GrowingSearch(MapReader::ISDKMapReader& reader, Librar
                     return Library::MakeReadyFuture(std::move(pois));
                 search.GrowBy(static_cast<int32_t>(width), static_cast<int32_t>(height));
                 return GrowingSearch(reader, search, types, limit, grow);
-            });
+            },
+            Library::InlineExecutor());
 }
 
 // The details in order, those that came back empty left out.
@@ -91,7 +94,8 @@ Library::CFuture<Pois> Collect(std::vector<Library::CFuture<std::shared_ptr<CDet
                         pois.push_back(std::move(read));
                 }
                 return pois;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 PoiDetailInfo InfoOf(const PoiIndexPosition& record, const CFullTextSearch& fts)
@@ -142,7 +146,8 @@ Library::CFuture<Pois> getPois(MapReader::ISDKMapReader& reader, const std::vect
                 for (uint32_t i = first; i < limit && i < pois.size(); ++i)
                     details.push_back(CDetailParserPoi::DetailOf(pois[i]));
                 return Collect(std::move(details));
-            });
+            },
+            Library::InlineExecutor());
 }
 
 bool readCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& category, int citySlot,
@@ -284,7 +289,8 @@ Library::CFuture<Pois> getPoisDetail(const SearchMaps& maps, const std::vector<P
                 if (named)
                     named->m_name = name;
                 return named;
-            }));
+            },
+            Library::InlineExecutor()));
     }
     return Collect(std::move(details));
 }

@@ -42,15 +42,18 @@ Library::CFuture<std::shared_ptr<CDetailPoi>> CDetailParserPoi::DetailOf(const M
                 detail->m_brandName = TextOf(brand);
                 detail->m_details = attributes.GetValue();
                 return detail;
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<std::shared_ptr<CDetailPoi>> CDetailParserPoi::parse(const CFullTextSearch& fts, uint32_t offset)
 {
     MapReader::ISDKMapReader* reader = &fts.mapData().Reader();
     return reader->MakePoiId(fts.pack().GetIso(), offset)
-        .Then([reader](Library::CFuture<MapReader::CObjectId> id) { return reader->GetPoi(id.GetValue()); })
-        .Then([](Library::CFuture<MapReader::IPoi::Ptr> poi) { return DetailOf(poi.GetValue()); });
+        .Then([reader](Library::CFuture<MapReader::CObjectId> id) { return reader->GetPoi(id.GetValue()); },
+              Library::InlineExecutor())
+        .Then([](Library::CFuture<MapReader::IPoi::Ptr> poi) { return DetailOf(poi.GetValue()); },
+              Library::InlineExecutor());
 }
 
 Library::CFuture<CGeocoderDetailResult> CDetailParserPoi::parse(const std::shared_ptr<CFullTextSearch>& fts,
@@ -58,8 +61,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoi::parse(const std::share
                                                                 const CDetailRequest&) const
 {
     return parse(*fts, entry->getOriginalDataOffset())
-        .Then([fts](Library::CFuture<std::shared_ptr<CDetailPoi>> poi)
-              { return DetailAnswers::Found(poi.GetValue()); });
+        .Then([fts](Library::CFuture<std::shared_ptr<CDetailPoi>> poi) { return DetailAnswers::Found(poi.GetValue()); },
+              Library::InlineExecutor());
 }
 
 std::shared_ptr<CDetailPoi> CDetailParserTravelPoi::parse(const CTrieSearchData& entry)

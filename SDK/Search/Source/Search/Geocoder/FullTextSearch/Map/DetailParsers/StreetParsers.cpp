@@ -151,7 +151,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserStreet::parse(const std::sh
                 if (const auto geometry = roads.front()->GetGeometry(); geometry && !geometry->empty())
                     detail->setPosition(geometry->front());
                 return CGeocoderDetailResult{Success, std::move(detail)};
-            });
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<CGeocoderDetailResult> CDetailParserStreetServer::parse(const std::shared_ptr<CFullTextSearch>&,

@@ -7,9 +7,10 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/CSearchResult.h"
-#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/ErrorText.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -37,8 +38,9 @@ class PassLookups final : public MapsPass
 public:
     PassLookups(std::shared_ptr<const SearchMaps> maps, std::shared_ptr<const CFTSearchTask> task,
                 std::vector<TrieDataCacheKey> keys, CFullTextSearch::Method method, const Library::CIso& language)
-        : MapsPass(std::move(maps), SearchWork::Posted()), m_task(std::move(task)), m_keys(std::move(keys)),
-          m_method(method), m_language(language), m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
+        : MapsPass(std::move(maps), Library::CThreadPoolManager::CommonThreadPool()), m_task(std::move(task)),
+          m_keys(std::move(keys)), m_method(method), m_language(language),
+          m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
     {
     }
 
@@ -175,8 +177,8 @@ void CMapGeocoder::Open(const MapReader::MapList& maps)
         }
         catch (...)
         {
-            MORVA_LOG(Warn) << "the search index of " << iso << " is not searched: "
-                            << Library::ErrorText(std::current_exception());
+            MORVA_LOG(Warn) << "the search index of " << iso
+                            << " is not searched: " << Library::ErrorText(std::current_exception());
             Refuse(iso, std::current_exception());
         }
     }
@@ -291,7 +293,8 @@ Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailReq
     return CDetailParser::Parse(request, SearchMapsView());
 }
 
-Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens)
+Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task,
+                                                             const std::vector<Root::CString>& tokens)
 {
     if (std::exception_ptr refusal = RefusalFor(task.GetRequest()))
         return Library::MakeExceptionalFuture<CGeocoderSearchResult>(refusal);
@@ -311,8 +314,10 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
                 if (!found.empty())
                     return Library::MakeReadyFuture(AnswerOf(*running, std::move(found)));
                 return Launch(*running, words, CFullTextSearch::Fuzzy)
-                    .Then([running](Library::CFuture<Results> fuzzy) { return AnswerOf(*running, fuzzy.GetValue()); });
-            });
+                    .Then([running](Library::CFuture<Results> fuzzy) { return AnswerOf(*running, fuzzy.GetValue()); },
+                          Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
 }
 
 Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words, CFullTextSearch::Method method)
@@ -344,6 +349,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
             if (results.size() > task.GetRequest().GetMaxResults())
                 results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
             return CSearchResultBuilder::build(task.GetRequest().GetPosition(), *words, std::move(results), m_sources);
-        });
+        },
+        Library::InlineExecutor());
 }
 }  // namespace Search

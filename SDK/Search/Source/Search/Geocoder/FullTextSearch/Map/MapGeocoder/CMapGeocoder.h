@@ -36,7 +36,8 @@ class CDetailRequest;
 // and builds them into map results. The details of its maps read them through the manager's maps and the reader.
 //
 //   Search::CMapGeocoder geocoder(manager, reader);
-//   geocoder.Search(task, Search::CFTSearchTask::Tokens(task.GetRequest().GetInput())).Then(...);
+//   geocoder.Search(task, Search::CFTSearchTask::Tokens(task.GetRequest().GetInput()))
+//       .Then(..., Library::InlineExecutor());
 class CMapGeocoder final : public CGeocoderBase, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
@@ -46,7 +47,8 @@ public:
     CMapGeocoder& operator=(const CMapGeocoder&) = delete;
 
     // The task is held by a shared pointer; the search keeps it until its last pass ends.
-    Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens) override;
+    Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task,
+                                                   const std::vector<Root::CString>& tokens) override;
     using Words = std::shared_ptr<const std::vector<Root::CString>>;
 
     // One pass of one method: the map results as built, in no order (the answer orders them). The words are

@@ -1,7 +1,5 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 
-#include "Search/Source/Search/Geocoder/SearchWork.h"
-
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/IExecutor.h"
 
@@ -76,17 +74,7 @@ Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass)
     if (pass->m_maps->empty())
         return Library::MakeReadyFuture(Hits());
     Library::CFuture<Hits> found = pass->m_promise.GetFuture();
-    try
-    {
-        if (SearchWork::RunsSearchWork())
-            MapsPass::Work(pass);
-        else
-            pass->m_pool.Post("SearchMaps", 0, 0, [pass] { MapsPass::Work(pass); });
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<Hits>(std::current_exception());
-    }
+    MapsPass::Work(pass);
     return found;
 }
 }  // namespace Search

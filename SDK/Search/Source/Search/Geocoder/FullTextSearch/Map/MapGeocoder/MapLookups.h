@@ -23,9 +23,9 @@ class CTokenSearchResults;
 // The word lookups of one pass over its maps, on the pool. One task takes the maps one after another; a task whose
 // lookups have run longer than budget hands the maps still left to one more task, which may do the same. Small
 // maps so cost a single hand-over, and large ones are still looked up side by side. The hits come in map order;
-// a lookup that throws fails the future once every map is done. On a thread that runs search work the first task
-// runs at once, as a hand-over costs more than most passes; elsewhere it goes to the pass's pool, like the tasks
-// that share the maps out. What the lookup needs is made with the pass in one allocation, and the list of maps is
+// a lookup that throws fails the future once every map is done. The first task runs at once on the calling thread,
+// the search's own task, as a hand-over costs more than most passes; the tasks that share the maps out go to the
+// pass's pool. What the lookup needs is made with the pass in one allocation, and the list of maps is
 // shared with whoever else holds it, unchanged.
 //
 //   class Pass final : public Search::MapsPass { ... LookUp(map) override { return Hits(map); } };

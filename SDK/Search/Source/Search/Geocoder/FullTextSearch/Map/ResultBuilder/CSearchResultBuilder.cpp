@@ -234,7 +234,8 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
                         StringUtils::Highlighter own(request->words);
                         return Complete(building, detail.GetValue().m_detail, request->position, request->words, own,
                                         request->sources);
-                    }));
+                    },
+                    Library::InlineExecutor()));
             continue;
         }
         try
@@ -259,6 +260,7 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
         waiting.push_back(future);
     return Library::WhenAll(waiting.begin(), waiting.end())
         .Then([collected = std::move(collected)](Library::CFuture<std::vector<Library::CFuture<Built>>>) mutable
-              { return collected.Take(); });
+              { return collected.Take(); },
+              Library::InlineExecutor());
 }
 }  // namespace Search

@@ -32,7 +32,7 @@ struct ResultSources
 // from the exact distance. One result per input, in input order; a failed detail fails the whole list.
 //
 //   CSearchResultBuilder::build(request.GetPosition(), words, std::move(results), sources)
-//       .Then([](auto built) { Show(built.GetValue()); });
+//       .Then([](auto built) { Show(built.GetValue()); }, Library::InlineExecutor());
 class CSearchResultBuilder
 {
 public:

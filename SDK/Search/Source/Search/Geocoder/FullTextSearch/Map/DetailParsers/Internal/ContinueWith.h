@@ -35,7 +35,8 @@ template <class T, class F> auto ContinueWith(Library::CFuture<T> future, F next
     using Result = typename Next::Type;
     if (!future.IsReady() || future.HasException())
         return Result(future.Then([next = std::move(next)](Library::CFuture<T> arrived) mutable
-                                  { return next(arrived.GetValue()); }));
+                                  { return next(arrived.GetValue()); },
+                                  Library::InlineExecutor()));
     try
     {
         return Next::From(next(future.GetValue()));
