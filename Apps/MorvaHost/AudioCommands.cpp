@@ -48,8 +48,17 @@ public:
 
     Audio::CSDKAudio& Audio() { return m_audio; }
 
-    // The voice of that folder name, else the one detected; false when a named voice is not installed.
-    bool ChooseVoice(const std::string& folder)
+    // What a command does when no voice is installed: a text is spoken by the speech engine's default voice, but a
+    // route's phrases are a voice's own sentences, so there are none.
+    enum class EWithoutVoice
+    {
+        DefaultVoiceSpeaks,
+        NothingToSay,
+    };
+
+    // The voice of that folder name, else the one detected; false when a named voice is not installed, or when
+    // none is and the command has nothing to say without one.
+    bool ChooseVoice(const std::string& folder, EWithoutVoice withoutVoice)
     {
         Audio::AudioVoice chosen;
         if (folder.empty())
@@ -64,6 +73,12 @@ public:
                 std::printf("voice %s is not installed\n", folder.c_str());
                 return false;
             }
+        }
+        if (chosen.m_path.IsEmpty() && withoutVoice == EWithoutVoice::NothingToSay)
+        {
+            std::printf("voice: none installed (res/voices of the resources or data folder); a route's phrases are "
+                        "a voice's own, so there is nothing to say\n");
+            return false;
         }
         if (chosen.m_path.IsEmpty())
             std::printf("voice: none installed; the speech engine's default voice speaks\n");
@@ -187,7 +202,7 @@ bool SayText(const AudioWords& words)
     const SoundOutput sound(words.wavFile);
     const Context::CEngineContext engine(AudioAlone());
     AudioSession session(engine.Audio());
-    if (!session.ChooseVoice(words.voice))
+    if (!session.ChooseVoice(words.voice, AudioSession::EWithoutVoice::DefaultVoiceSpeaks))
         return false;
     auto input = std::make_shared<Audio::AudioInputText>(Root::CString(words.texts[0]));
     const bool played = session.PlayAll({input});
@@ -205,7 +220,7 @@ bool SayPhrases(const AudioWords& words)
         const SoundOutput sound(words.wavFile);
         RoutingSession routing({Context::EModule::Routing, Context::EModule::Audio});
         AudioSession session(routing.Search().Engine().Audio());
-        if (!session.ChooseVoice(words.voice))
+        if (!session.ChooseVoice(words.voice, AudioSession::EWithoutVoice::NothingToSay))
             return false;
         RouteArguments ends;
         ends.from = words.texts[0];
