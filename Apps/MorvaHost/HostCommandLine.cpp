@@ -1,6 +1,7 @@
 #include "MorvaHost/HostCommandLine.h"
 
 #include "MorvaHost/AudioCommands.h"
+#include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/PositionArguments.h"
 #include "MorvaHost/RouteArguments.h"
 #include "MorvaHost/TextArguments.h"
@@ -56,6 +57,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const RouteWords route = ReadRouteWords(words);
         return {route.used, route.error};
     }
+    if (command == "navigate")
+    {
+        const NavigateWords navigate = ReadNavigateWords(words);
+        return {navigate.used, navigate.error};
+    }
     if (command == "text")
     {
         const TextWords text = ReadTextWords(words);
@@ -83,7 +89,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 
 bool IsCommand(const std::string& word)
 {
-    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say",
+    for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices", "say",
                                 "phrases", "gl-info", "texture"})
     {
         if (word == command)
@@ -124,6 +130,8 @@ std::string HostUsage()
     command(kRouteUsage, "compute a route, and draw it");
     command(kDriveUsage, "drive a computed route, writing its fixes to an NMEA log in the data folder");
     command(kReplayUsage, "replay an NMEA log through the position module, along a route when one is given");
+    command(kNavigateUsage, "navigate a computed route as an NMEA log's fixes come, printing the drive's events: "
+                            "fixes, navigation's signals, recomputes and the scout");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
     command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
@@ -132,7 +140,7 @@ std::string HostUsage()
     command(kGLInfoUsage, "the OpenGL ES renderer's capability report (MESA_GLES_VERSION_OVERRIDE=2.0: OpenGL ES 2)");
     command(kTextureUsage, "load an image or texture file as the engine's texture, draw it into a render target and "
                            "write the picture");
-    command("--virtual", "drive, replay, say and phrases on a virtual clock that moves whenever the engine is idle: "
+    command("--virtual", "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
                          "what they print depends on their input alone");
     command("--help", "this text");
     return text;

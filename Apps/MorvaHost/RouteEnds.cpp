@@ -6,7 +6,8 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
 #include "Search/Source/Search/Geocoder/CSearchResult.h"
-#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Search/Source/Search/Module/ISDKGeocoder.h"
+#include "Search/Source/Search/Module/ISDKSearch.h"
 
 #include <exception>
 #include <memory>
@@ -14,7 +15,7 @@
 
 namespace MorvaHost
 {
-RouteEnd FindRouteEnd(Search::CSDKSearch& search, const Library::LONGPOSITION& centre, const std::string& text)
+RouteEnd FindRouteEnd(Search::ISDKSearch& search, const Library::LONGPOSITION& centre, const std::string& text)
 {
     Search::CGeocoderSearchResult found;
     try

@@ -6,7 +6,7 @@
 
 namespace Search
 {
-class CSDKSearch;
+class ISDKSearch;
 }  // namespace Search
 
 namespace MorvaHost
@@ -21,5 +21,5 @@ struct RouteEnd
 
 // Searches around the given centre; throws std::runtime_error naming the text when nothing is found or the search
 // fails or gives no answer in time.
-RouteEnd FindRouteEnd(Search::CSDKSearch& search, const Library::LONGPOSITION& centre, const std::string& text);
+RouteEnd FindRouteEnd(Search::ISDKSearch& search, const Library::LONGPOSITION& centre, const std::string& text);
 }  // namespace MorvaHost

@@ -118,4 +118,13 @@ std::vector<Library::LONGPOSITION> PrintRoute(const std::shared_ptr<Routing::IRo
     Library::CGooglePolyline::Decode(polylines.route, points);
     return points;
 }
+
+std::vector<Library::LONGPOSITION> RoutePoints(const std::shared_ptr<Routing::IRoute>& route)
+{
+    const Routing::RouteSerialize::RoutePolylines polylines = Routing::RouteSerialize::routeToGooglePolyline(route, {});
+    std::vector<Library::LONGPOSITION> points;
+    if (polylines.success)
+        Library::CGooglePolyline::Decode(polylines.route, points);
+    return points;
+}
 }  // namespace MorvaHost

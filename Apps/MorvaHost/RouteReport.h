@@ -22,4 +22,6 @@ std::string JunctionText(const Routing::CJunctionEntry& junction);
 // streets before and after it), the encoded polyline of the whole route and its JSON form. Returns the points of
 // the polyline; none when the route has no valid geometry, which is printed.
 std::vector<Library::LONGPOSITION> PrintRoute(const std::shared_ptr<Routing::IRoute>& route);
+// The points of a route's polyline; none when the route has no valid geometry.
+std::vector<Library::LONGPOSITION> RoutePoints(const std::shared_ptr<Routing::IRoute>& route);
 }  // namespace MorvaHost

@@ -24,6 +24,7 @@ constexpr auto kPictured =
     static_cast<MapReader::ERoadType>(0x3FF | MapReader::RailwayRoad);  // every road, ferry and railway
 constexpr const char* kRouteColour = "#1a5fd6";
 constexpr double kRouteWidth = 5.0;  // pixels
+constexpr double kOverlayDash = 9.0;  // pixels of a dash of an overlay's path, and of its gap
 
 // One kind of road, drawn from the first to the last so that the main roads lie over the minor ones.
 struct RoadStyle
@@ -86,23 +87,24 @@ std::string Marker(const char* id, const char* colour, double x, double y)
     return buffer;
 }
 
-// The kinds of road drawn, most important first, then the route and its ends, top left.
-std::string Legend(const std::vector<const RoadStyle*>& drawn)
+// The kinds of road drawn, most important first, then the route and its ends, then the overlay, top left.
+std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOverlay& overlay)
 {
     constexpr double kRow = 18.0;
-    const double rows = double(drawn.size()) + 3.0;
+    const double rows =
+        double(drawn.size() + overlay.paths.size() + overlay.marks.size() + overlay.boxes.size()) + 3.0;
     char buffer[320];
     std::snprintf(buffer, sizeof buffer,
-                  "<g id=\"legend\">\n<rect x=\"10\" y=\"10\" width=\"150\" height=\"%.0f\" fill=\"#ffffff\" "
+                  "<g id=\"legend\">\n<rect x=\"10\" y=\"10\" width=\"190\" height=\"%.0f\" fill=\"#ffffff\" "
                   "fill-opacity=\"0.85\" stroke=\"#b0b0b0\"/>\n",
                   rows * kRow + 10.0);
     std::string svg = buffer;
     double y = 10.0 + kRow;
-    const auto entry = [&](const std::string& sample, const char* text)
+    const auto entry = [&](const std::string& sample, const std::string& text)
     {
-        char line[160];
-        std::snprintf(line, sizeof line, "<text class=\"note\" x=\"56\" y=\"%.1f\">%s</text>\n", y + 4.0, text);
-        svg += sample + line;
+        char line[64];
+        std::snprintf(line, sizeof line, "<text class=\"note\" x=\"56\" y=\"%.1f\">", y + 4.0);
+        svg += sample + line + EscapedForXml(text) + "</text>\n";
         y += kRow;
     };
     const auto stroke = [&y](const char* colour, double width, double dash, double gap)
@@ -123,9 +125,62 @@ std::string Legend(const std::vector<const RoadStyle*>& drawn)
         entry(stroke((*style)->colour, (*style)->width, (*style)->dash, (*style)->gap), (*style)->legend);
     entry(Marker("legend-start", "#2e9e44", 33.0, y), "start");
     entry(Marker("legend-end", "#d22f2f", 33.0, y), "end");
+    for (const PictureOverlay::Path& path : overlay.paths)
+        entry(stroke(path.colour, kRouteWidth, kOverlayDash, kOverlayDash), path.legend);
+    for (const PictureOverlay::Mark& mark : overlay.marks)
+        entry(Marker(("legend-" + mark.id).c_str(), mark.colour, 33.0, y), mark.legend);
+    for (const PictureOverlay::Box& box : overlay.boxes)
+        entry(stroke(box.colour, 2.0, 0.0, 0.0), box.legend);
     return svg + "</g>\n";
 }
+
+// The overlay's paths and boxes in the drawing's units, its marks on the page.
+std::string OverlayPaths(const PageTransform& page, const PictureOverlay& overlay)
+{
+    std::string svg;
+    char buffer[160];
+    for (const PictureOverlay::Path& path : overlay.paths)
+    {
+        std::string d;
+        AppendPoints(d, path.points);
+        std::snprintf(buffer, sizeof buffer, " stroke-dasharray=\"%.4g %.4g\"", kOverlayDash / page.scale,
+                      kOverlayDash / page.scale);
+        svg += "<path id=\"" + EscapedForXml(path.id) + "\" stroke=\"" + path.colour + "\"" +
+               StrokeWidth(page, kRouteWidth) + buffer + " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n";
+    }
+    for (const PictureOverlay::Box& box : overlay.boxes)
+    {
+        std::snprintf(buffer, sizeof buffer, "x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", box.rect.lLeft,
+                      box.rect.lBottom, box.rect.lRight - box.rect.lLeft, box.rect.lTop - box.rect.lBottom);
+        svg += "<rect id=\"" + EscapedForXml(box.id) + "\" " + buffer + " fill=\"none\" stroke=\"" + box.colour +
+               "\"" + StrokeWidth(page, 2.0) + "/>\n";
+    }
+    return svg;
+}
+
+std::string OverlayMarks(const PageTransform& page, const PictureOverlay& overlay)
+{
+    std::string svg;
+    for (const PictureOverlay::Mark& mark : overlay.marks)
+        svg += Marker(EscapedForXml(mark.id).c_str(), mark.colour, page.X(mark.position), page.Y(mark.position));
+    return svg;
+}
 }  // namespace
+
+std::vector<Library::LONGPOSITION> PictureOverlay::Points() const
+{
+    std::vector<Library::LONGPOSITION> points;
+    for (const Path& path : paths)
+        points.insert(points.end(), path.points.begin(), path.points.end());
+    for (const Mark& mark : marks)
+        points.push_back(mark.position);
+    for (const Box& box : boxes)
+    {
+        points.emplace_back(box.rect.lLeft, box.rect.lBottom);
+        points.emplace_back(box.rect.lRight, box.rect.lTop);
+    }
+    return points;
+}
 
 Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route)
 {
@@ -157,11 +212,13 @@ std::vector<PictureRoad> RoadsIn(MapReader::ISDKMapReader& reader, const Library
 }
 
 std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route,
-                         const std::vector<RouteStreet>& streets)
+                         const std::vector<RouteStreet>& streets, const PictureOverlay& overlay)
 {
     if (route.empty())
         throw std::invalid_argument("a route picture needs the route's points");
-    const PageTransform page(PictureBox(route));
+    std::vector<Library::LONGPOSITION> shown = overlay.Points();
+    shown.insert(shown.end(), route.begin(), route.end());
+    const PageTransform page(PictureBox(shown));
     char buffer[640];
     std::snprintf(buffer, sizeof buffer,
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -202,11 +259,11 @@ std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vecto
     std::string d;
     AppendPoints(d, route);
     svg += std::string("<path id=\"route\" stroke=\"") + kRouteColour + "\"" + StrokeWidth(page, kRouteWidth) +
-           " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n</g>\n";
-    svg += StreetLabels(page, streets);
+           " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n" + OverlayPaths(page, overlay) + "</g>\n";
+    svg += StreetLabels(page, streets) + OverlayMarks(page, overlay);
     svg += Marker("start", "#2e9e44", page.X(route.front()), page.Y(route.front())) +
            Marker("end", "#d22f2f", page.X(route.back()), page.Y(route.back()));
-    svg += ScaleBar(page) + Legend(drawn);
+    svg += ScaleBar(page) + Legend(drawn, overlay);
     return svg + "</svg>\n";
 }
 }  // namespace MorvaHost

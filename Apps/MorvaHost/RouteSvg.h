@@ -47,15 +47,48 @@ struct RouteStreet
     std::vector<Library::LONGPOSITION> points;
 };
 
+// What a picture shows over the route, each item with the id of its SVG element and its legend's text: other routes
+// (dashed), points marked and boxes outlined, in the order given, over the route and under its ends.
+struct PictureOverlay
+{
+    struct Path
+    {
+        std::string id;
+        std::string legend;
+        const char* colour;
+        std::vector<Library::LONGPOSITION> points;
+    };
+    struct Mark
+    {
+        std::string id;
+        std::string legend;
+        const char* colour;
+        Library::LONGPOSITION position;
+    };
+    struct Box
+    {
+        std::string id;
+        std::string legend;
+        const char* colour;
+        Library::LONGRECT rect;
+    };
+    std::vector<Path> paths;
+    std::vector<Mark> marks;
+    std::vector<Box> boxes;
+
+    // Every point of the paths, marks and boxes.
+    std::vector<Library::LONGPOSITION> Points() const;
+};
+
 // The box the picture shows: the route's points with a margin of a fifth of its size, at least 300 m a side.
 Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route);
 
 // The level-0 roads, ferries and railways of the maps the reader reads that meet the box; a failed map read throws.
 std::vector<PictureRoad> RoadsIn(MapReader::ISDKMapReader& reader, const Library::LONGRECT& box);
 
-// A standalone SVG document, 1000 pixels on its longer side; a route without points throws. The route is the path
-// with id "route", the start and end the circles with ids "start" and "end", the legend the group "legend" and the
-// scale bar the group "scale".
+// A standalone SVG document, 1000 pixels on its longer side, of the box that holds the route and the overlay; a
+// route without points throws. The route is the path with id "route", the start and end the circles with ids
+// "start" and "end", the legend the group "legend" and the scale bar the group "scale".
 std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route,
-                         const std::vector<RouteStreet>& streets = {});
+                         const std::vector<RouteStreet>& streets = {}, const PictureOverlay& overlay = {});
 }  // namespace MorvaHost

@@ -116,7 +116,7 @@ std::string ResultLabel(const Search::CSearchResult& result)
     return label;
 }
 
-Library::LONGPOSITION ResultPosition(Search::CSDKSearch& search, const Search::CSearchResult& result,
+Library::LONGPOSITION ResultPosition(Search::ISDKSearch& search, const Search::CSearchResult& result,
                                      const Library::LONGPOSITION& centre)
 {
     const auto* map = dynamic_cast<const Search::CMapSearchResult*>(&result);

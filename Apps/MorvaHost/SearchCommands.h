@@ -15,7 +15,7 @@
 // nearest named street.
 namespace Search
 {
-class CSDKSearch;
+class ISDKSearch;
 class CSearchResult;
 }  // namespace Search
 
@@ -26,7 +26,7 @@ std::string ResultLabel(const Search::CSearchResult& result);
 // Where the result is: a map result where its detail places it (its own position is only the index's rough cell),
 // invalid when the detail gives none; a coordinate result where it says. Throws when the detail fails or takes
 // longer than 30 s.
-Library::LONGPOSITION ResultPosition(Search::CSDKSearch& search, const Search::CSearchResult& result,
+Library::LONGPOSITION ResultPosition(Search::ISDKSearch& search, const Search::CSearchResult& result,
                                      const Library::LONGPOSITION& centre);
 
 // False when no map loads or the search fails.

@@ -6,6 +6,8 @@
 //   MorvaHost route "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [resources-folder [data-folder]]
 //   MorvaHost drive "FROM" "TO" TRACE.nmea [--virtual] [resources-folder [data-folder]]
 //   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [--virtual] [resources-folder [data-folder]]
+//   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]
+//            [resources-folder [data-folder]]
 //   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
 //   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]
 //            [resources-folder [data-folder]]
@@ -18,10 +20,10 @@
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
-// route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
-// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h), draws a text (TextCommand.h),
-// lists, speaks and plays voices (AudioCommands.h), or reports the OpenGL ES renderer and draws a texture with it
-// (GLCommands.h).
+// route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h), replays such a log
+// through the position module (ReplayCommand.h) or navigates a route as its fixes come (NavigateCommand.h), lists
+// the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h), or
+// reports the OpenGL ES renderer and draws a texture with it (GLCommands.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
@@ -32,6 +34,8 @@
 #include "GLCommands.h"
 #include "HostCommandLine.h"
 #include "MapTour.h"
+#include "NavigateArguments.h"
+#include "NavigateCommand.h"
 #include "PositionArguments.h"
 #include "ReplayCommand.h"
 #include "RouteArguments.h"
@@ -133,6 +137,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::DriveRoute(MorvaHost::ReadDriveWords(words).arguments);
     if (line.command == "replay")
         return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(words).arguments);
+    if (line.command == "navigate")
+        return MorvaHost::NavigateTrace(MorvaHost::ReadNavigateWords(words).arguments);
     if (line.command == "skins")
         return MorvaHost::ListSkins(words.empty() ? "default" : words[1]);
     if (line.command == "text")

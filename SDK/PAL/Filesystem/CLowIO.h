@@ -40,6 +40,8 @@ public:
     CLowIO() = delete;
 
     static constexpr char FilePathDelimiter = '/';
+    // As the last component of a search path: every entry of the folder, with an extension or without.
+    static constexpr const char* FileSearchAny = "*.*";
 
     // Open and create modes; read and write together mean update.
     static constexpr uint32_t ModeRead = 1;

@@ -17,9 +17,9 @@ void CClockCondition::NotifyAll()
 
 void CClockCondition::Notify(bool all)
 {
-    // Every listed waiter is counted as woken: then every one wakes, to look again and wait anew.
-    const bool listed = MarkClockWaitsWoken(this);
-    m_nSequence.fetch_add(1);
+    // Every listed waiter is counted as woken: then every one wakes, to look again and wait anew. Marked with the
+    // bump in one step: a waiter that arms after it sees both, and is not counted as woken for a change it saw.
+    const bool listed = BumpClockWord(this, m_nSequence);
     if (m_nWaiters.load() == 0)
         return;
     if (all || listed)
@@ -39,7 +39,7 @@ bool CClockCondition::WaitUntil(std::unique_lock<std::mutex>& lock, EngineClock:
     // Counted before the sequence is read, both under the caller's lock: a notifier that changed what the caller
     // waits for after this either changes the sequence first or sees the waiter and wakes it.
     m_nWaiters.fetch_add(1);
-    const std::uint32_t seen = m_nSequence.load();
+    const std::uint32_t seen = wait.Arm();
     if (wait.Due())
     {
         m_nWaiters.fetch_sub(1);

@@ -64,8 +64,13 @@ public:
     {
         if (m_nListed.load() == 0)
             return false;
-        bool listed = false;
         std::lock_guard lock(m_mutex);
+        return MarkWokenLocked(key);
+    }
+
+    bool MarkWokenLocked(const void* key)
+    {
+        bool listed = false;
         for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
             if (wait->m_pKey != key)
@@ -80,6 +85,25 @@ public:
         return listed;
     }
 
+    bool Bump(const void* key, std::atomic<std::uint32_t>& word)
+    {
+        std::lock_guard lock(m_mutex);
+        const bool listed = MarkWokenLocked(key);
+        word.fetch_add(1);
+        return listed;
+    }
+
+    std::uint32_t Arm(CClockWait& wait)
+    {
+        std::lock_guard lock(m_mutex);
+        if (wait.m_bWoken)
+        {
+            wait.m_bWoken = false;
+            ++m_nChanges;
+        }
+        return wait.m_word.load();
+    }
+
     void WakeAll()
     {
         std::lock_guard lock(m_mutex);
@@ -90,13 +114,22 @@ public:
         }
     }
 
+    // Work away starts or ends: a change the barrier sees.
+    void Away(bool starts)
+    {
+        std::lock_guard lock(m_mutex);
+        starts ? ++m_nAway : --m_nAway;
+        ++m_nChanges;
+    }
+
     ClockWaitsState Read()
     {
         const EngineClock::time_point now = EngineClock::now();
         std::lock_guard lock(m_mutex);
         ClockWaitsState state;
         state.changes = m_nChanges;
-        state.busy = m_nClockThreadsBusy.load();
+        state.away = m_nAway;
+        state.busy = m_nClockThreadsBusy.load() + m_nAway;
         for (const CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
             if (!wait->m_pBusy)
@@ -116,6 +149,7 @@ private:
     std::mutex m_mutex;
     CClockWait* m_pFirst = nullptr;
     uint64_t m_nChanges = 0;
+    std::size_t m_nAway = 0;
     // Read without the lock by the wakes, which pass over an empty list.
     std::atomic<std::size_t> m_nListed{0};
 };
@@ -150,6 +184,22 @@ std::shared_ptr<CThreadHandle> StartClockThread(std::function<void()> fn, const 
     if (!thread)
         busy.fetch_sub(1);
     return thread;
+}
+
+CWorkAway::CWorkAway()
+{
+    CClockWaitList::Get().Away(/*starts=*/true);
+}
+
+CWorkAway::~CWorkAway()
+{
+    End();
+}
+
+void CWorkAway::End()
+{
+    if (!m_bEnded.exchange(true))
+        CClockWaitList::Get().Away(/*starts=*/false);
 }
 
 CClockWait::CClockWait(const void* key, std::atomic<std::uint32_t>& word, std::uint32_t bump,
@@ -191,6 +241,18 @@ void CClockWait::Park(std::uint32_t seen)
 bool MarkClockWaitsWoken(const void* key)
 {
     return CClockWaitList::Get().MarkWoken(key);
+}
+
+bool BumpClockWord(const void* key, std::atomic<std::uint32_t>& word)
+{
+    return CClockWaitList::Get().Bump(key, word);
+}
+
+std::uint32_t CClockWait::Arm()
+{
+    if (!m_bListed)
+        return m_word.load();
+    return CClockWaitList::Get().Arm(*this);
 }
 
 void WakeClockWaits()

@@ -17,8 +17,9 @@
 //
 // Work is counted per thread: a pool task or a dispatcher handler in its pool's or dispatcher's count, a thread
 // driven by the clock (StartClockThread) for its life. A wait on the engine's clock takes its thread out of that
-// count while it waits; its wake, or its deadline passing, counts it in again. The engine is idle when nothing is
-// counted: no work queued or running, and every clock thread waiting with nothing due.
+// count while it waits; its wake, or its deadline passing, counts it in again. Work away from the engine's threads
+// (CWorkAway) counts until it is back. The engine is idle when nothing is counted: no work queued, running or away,
+// and every clock thread waiting with nothing due.
 namespace PAL
 {
 // Counts the calling thread's work in busy for the scope, for the waits on the clock to take out and put back.
@@ -39,6 +40,26 @@ public:
 private:
     std::atomic<std::size_t>& m_busy;
     std::atomic<std::size_t>* const m_pOuter;
+};
+
+// Work that leaves the engine's threads for a while, a request on the network answered on the network layer's own
+// thread: busy from its start until End (or its end of life), called once what it hands back is queued where the
+// barrier sees it. Any thread may end it; a second End does nothing.
+//
+//   auto away = std::make_shared<PAL::CWorkAway>();
+//   Send(request, [away](Answer answer) { dispatcher.RunAsync(...answer...); away->End(); });
+class CWorkAway
+{
+public:
+    CWorkAway();
+    ~CWorkAway();
+    CWorkAway(const CWorkAway&) = delete;
+    CWorkAway& operator=(const CWorkAway&) = delete;
+
+    void End();
+
+private:
+    std::atomic<bool> m_bEnded{false};
 };
 
 // Starts fn on a thread driven by the engine's clock (a timer, a time watcher, a log replay, a sound thread): it
@@ -70,6 +91,10 @@ public:
     CClockWait& operator=(const CClockWait&) = delete;
 
     bool Due() const { return EngineClock::now() >= m_deadline; }
+    // The word's value to park on, for a word that its notifiers change with BumpClockWord: read in one step with
+    // their bumps, so that a woken mark whose bump the value already holds is spent. A waiter that parks on it,
+    // having seen that notification, then does not count as woken.
+    std::uint32_t Arm();
     // Parks while the word holds seen, until a wake, a move of the clock or, on the host's clocks, the deadline. It
     // may return early, so the caller looks again at what it waits for.
     void Park(std::uint32_t seen);
@@ -95,6 +120,10 @@ private:
 // a wait on key is listed: then wake every thread on the word, since each of them is counted as woken.
 bool MarkClockWaitsWoken(const void* key);
 
+// The notifier's side of Arm: the waits on key marked woken and the word bumped by one, in one step. True when a
+// wait on key is listed: then wake every thread on the word, since each of them is counted as woken.
+bool BumpClockWord(const void* key, std::atomic<std::uint32_t>& word);
+
 // Every wait on the engine's clock looks at the time again: the clock moved, or another was installed.
 void WakeClockWaits();
 
@@ -103,8 +132,11 @@ struct ClockWaitsState
 {
     // Grows with every wait that starts or ends and every wake marked: equal at two reads, nothing moved between.
     uint64_t changes = 0;
-    // Clock threads that are not waiting, or whose wait is woken or due; waits of counted work woken or due.
+    // Clock threads that are not waiting, or whose wait is woken or due; waits of counted work woken or due; work
+    // away.
     std::size_t busy = 0;
+    // Of busy: the work away.
+    std::size_t away = 0;
     // The earliest deadline of a counted wait that is not due.
     std::optional<EngineClock::time_point> nextDue;
 };

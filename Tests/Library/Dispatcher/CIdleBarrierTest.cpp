@@ -8,12 +8,16 @@
 #include "Support/Library/VirtualTime.h"
 #include "Support/Threads/CGate.h"
 
+#include "PAL/System/ClockWait.h"
+#include "PAL/System/ParkOnWord.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -144,5 +148,103 @@ TEST_F(CIdleBarrierTest, IdleOnlyOnceAChainOfHandOffsHasEnded)
         ASSERT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
         ASSERT_EQ(done->load(), kSteps);
     }
+}
+// A clock thread that wakes for nothing (a spurious wake of its park) leaves the list of waits until it waits again:
+// the barrier reads the next deadline in the same look as the idleness, so it never moves the clock past it.
+TEST_F(CIdleBarrierTest, AWaitWokenForNothingKeepsItsDeadline)
+{
+    constexpr int kRounds = 200;
+    // The clock's moves add the bump to the word; the test's own wakes count in the bits below it.
+    constexpr std::uint32_t kBump = 1u << 16;
+    std::atomic<std::uint32_t> word{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int64_t> dueAt{-1};
+    std::atomic<int> round{0};
+    const int key = 0;
+    const auto milliseconds = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(PAL::EngineClock::now().time_since_epoch())
+            .count();
+    };
+    // Each round waits until 100 ms past its start as a condition variable waits, a wait of its own after every wake,
+    // then tells the tick it saw and waits, without a deadline, for the next round.
+    const auto waiter = PAL::StartClockThread(
+        [&]
+        {
+            for (int r = 0; r < kRounds && !stop; ++r)
+            {
+                const PAL::EngineClock::time_point deadline = PAL::EngineClock::now() + 100ms;
+                for (;;)
+                {
+                    PAL::CClockWait wait(&key, word, kBump, deadline);
+                    if (wait.Due() || stop)
+                        break;
+                    wait.Park(word.load());
+                }
+                dueAt = milliseconds();
+                PAL::CClockWait next(&key, word, kBump);
+                for (std::uint32_t seen = word.load(); round.load() == r && !stop; seen = word.load())
+                    next.Park(seen);
+            }
+        },
+        "SpuriouslyWoken", CLowThread::Priority::Normal);
+    ASSERT_NE(waiter, nullptr);
+    std::thread noise(
+        [&]
+        {
+            while (!stop)
+                PAL::WakeParked(word);
+        });
+    for (int r = 0; r < kRounds; ++r)
+    {
+        const int64_t start = milliseconds();
+        ASSERT_TRUE(m_idle.Advance(m_clock, 300ms)) << m_idle.Describe();
+        EXPECT_EQ(dueAt.load(), start + 100) << "round " << r;
+        dueAt = -1;
+        // A wake the barrier sees: the waiter counts as busy until it waits for the next round's deadline.
+        round = r + 1;
+        PAL::MarkClockWaitsWoken(&key);
+        word.fetch_add(1);
+        PAL::WakeParked(word);
+    }
+    stop = true;
+    noise.join();
+    PAL::MarkClockWaitsWoken(&key);
+    word.fetch_add(1);
+    PAL::WakeParked(word);
+    CLowThread::ThreadJoin(waiter);
+}
+
+// A clock thread lists its wait on a condition's word, and a notification marks it woken and bumps the word before
+// the thread reads the word to park on, as happens when the notifier lets go of the lock before it notifies: the
+// thread has seen the change, parks on the bumped word, and is idle. (Counted as woken for good, it kept the engine
+// busy with nothing left to wake it.)
+TEST_F(CIdleBarrierTest, AWaiterThatParksAfterTheBumpItWasWokenForIsIdle)
+{
+    std::atomic<std::uint32_t> word{0};
+    const int key = 0;
+    std::promise<void> listed;
+    std::promise<void> bumped;
+    std::shared_future<void> bumpedSeen = bumped.get_future().share();
+    std::atomic<bool> stop{false};
+    const auto waiter = PAL::StartClockThread(
+        [&]
+        {
+            PAL::CClockWait wait(&key, word, 1u << 16);
+            listed.set_value();
+            bumpedSeen.wait();
+            for (std::uint32_t seen = wait.Arm(); !stop; seen = wait.Arm())
+                wait.Park(seen);
+        },
+        "ArmedLate", CLowThread::Priority::Normal);
+    ASSERT_NE(waiter, nullptr);
+    listed.get_future().wait();
+    EXPECT_TRUE(PAL::BumpClockWord(&key, word));
+    EXPECT_FALSE(m_idle.IsIdle()) << "woken, and not yet parked again";
+    bumped.set_value();
+    EXPECT_TRUE(m_idle.WaitForIdle(2s)) << m_idle.Describe();
+    stop = true;
+    PAL::BumpClockWord(&key, word);
+    PAL::WakeParked(word);
+    CLowThread::ThreadJoin(waiter);
 }
 }  // namespace

@@ -174,7 +174,15 @@ std::string LoopbackHttpServer::Url(const std::string& pathAndQuery) const
 void LoopbackHttpServer::Serve(const std::string& path, HttpReply reply)
 {
     std::lock_guard lock(m_mutex);
+    m_replyMakers.erase(path);
     m_replies[path] = std::move(reply);
+}
+
+void LoopbackHttpServer::Serve(const std::string& path, ReplyMaker makeReply)
+{
+    std::lock_guard lock(m_mutex);
+    m_replies.erase(path);
+    m_replyMakers[path] = std::move(makeReply);
 }
 
 std::vector<HttpRecordedRequest> LoopbackHttpServer::Requests() const
@@ -280,9 +288,20 @@ void LoopbackHttpServer::SendAnswer(LoopbackConnection& connection, const HttpRe
 
 HttpReply LoopbackHttpServer::ReplyFor(const HttpRecordedRequest& request) const
 {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_replies.find(request.target.substr(0, request.target.find('?')));
-    return found != m_replies.end() ? RangeOf(found->second, request) : HttpReply::Answer(404, "not served");
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    ReplyMaker maker;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_replies.find(path);
+        if (found != m_replies.end())
+            return RangeOf(found->second, request);
+        const auto made = m_replyMakers.find(path);
+        if (made == m_replyMakers.end())
+            return HttpReply::Answer(404, "not served");
+        maker = made->second;
+    }
+    // Unlocked: the maker may take its time, and other connections are served meanwhile.
+    return RangeOf(maker(request), request);
 }
 
 bool LoopbackHttpServer::Wait(std::chrono::milliseconds delay)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -86,6 +87,9 @@ public:
     std::string Url(const std::string& pathAndQuery) const;
 
     void Serve(const std::string& path, HttpReply reply);
+    // The reply made for each request of the path as it arrives, on the connection's thread.
+    using ReplyMaker = std::function<HttpReply(const HttpRecordedRequest&)>;
+    void Serve(const std::string& path, ReplyMaker makeReply);
     std::vector<HttpRecordedRequest> Requests() const;
     // Whether at least count requests arrived within the time.
     bool WaitForRequests(size_t count, std::chrono::milliseconds timeout = 5s);
@@ -107,6 +111,7 @@ private:
     std::condition_variable m_requestArrived;
     bool m_bStopping = false;
     std::map<std::string, HttpReply> m_replies;
+    std::map<std::string, ReplyMaker> m_replyMakers;
     std::vector<HttpRecordedRequest> m_requests;
     int m_completedHandshakes = 0;
     std::vector<std::thread> m_connections;

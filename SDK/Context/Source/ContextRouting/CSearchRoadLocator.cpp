@@ -1,5 +1,6 @@
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 
+#include "Navigation/Source/Requests/SelectionRequest.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -8,26 +9,14 @@
 
 namespace Context
 {
-namespace
-{
-Routing::RoadAtPosition RoadOf(const Search::IReverseSearchResult::Handle& selection)
-{
-    if (!selection)
-    {
-        return Routing::RoadAtPosition{};
-    }
-    return Routing::RoadAtPosition{selection->GetRoadData(), selection->GetPosition(),
-                                   selection->GetGeometrySnapIndex()};
-}
-}  // namespace
-
 Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Library::LONGPOSITION& position,
                                                                        Routing::ERouteVehicle vehicle)
 {
     if (vehicle == Routing::Pedestrian)
     {
         return m_reverseGeocoder.GetSelectionAsync(position).Then(
-            [](Library::CFuture<Search::IReverseSearchResult::Handle> selected) { return RoadOf(selected.GetValue()); },
+            [](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
+            { return Navigation::RoadAtSelection(selected.GetValue()); },
             Library::InlineExecutor());
     }
     // A car bound to a footway or steps could neither leave nor reach it.
@@ -39,7 +28,7 @@ Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Lib
             [](Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> selected)
             {
                 const std::vector<Search::IReverseSearchResult::Handle> roads = selected.GetValue();
-                return RoadOf(roads.empty() ? nullptr : roads.front());
+                return Navigation::RoadAtSelection(roads.empty() ? nullptr : roads.front());
             },
             Library::InlineExecutor());
 }

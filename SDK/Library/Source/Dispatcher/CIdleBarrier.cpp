@@ -35,10 +35,11 @@ struct CIdleBarrier::Activity
     };
 
     size_t clockBusy = 0;
+    size_t away = 0;
     size_t handlers = 0;
     std::vector<Pool> busyPools;
 
-    bool Idle() const { return clockBusy == 0 && handlers == 0 && busyPools.empty(); }
+    bool Idle() const { return clockBusy == 0 && away == 0 && handlers == 0 && busyPools.empty(); }
 };
 
 CIdleBarrier::CIdleBarrier()
@@ -66,7 +67,9 @@ CIdleBarrier::Counts CIdleBarrier::ReadCounts() const
 CIdleBarrier::Activity CIdleBarrier::ReadActivity() const
 {
     Activity activity;
-    activity.clockBusy = PAL::ReadClockWaits().busy;
+    const PAL::ClockWaitsState waits = PAL::ReadClockWaits();
+    activity.clockBusy = waits.busy - waits.away;
+    activity.away = waits.away;
     activity.handlers = m_dispatcher.UnfinishedHandlers();
     m_pools.VisitPools(
         [&activity](const IThreadPool& pool)
@@ -81,10 +84,21 @@ CIdleBarrier::Activity CIdleBarrier::ReadActivity() const
 
 bool CIdleBarrier::IsIdle() const
 {
+    return IdleNextDue().has_value();
+}
+
+// The next due deadline read inside the same look as the idleness: a clock thread that wakes for nothing between two
+// looks (a spurious wake) takes its deadline out of the list until it waits again, and a look at the deadlines
+// alone would miss it then.
+std::optional<std::optional<PAL::EngineClock::time_point>> CIdleBarrier::IdleNextDue() const
+{
     const Counts before = ReadCounts();
     if (!ReadActivity().Idle())
-        return false;
-    return ReadCounts() == before;
+        return std::nullopt;
+    std::optional<PAL::EngineClock::time_point> next = PAL::ReadClockWaits().nextDue;
+    if (!(ReadCounts() == before))
+        return std::nullopt;
+    return next;
 }
 
 bool CIdleBarrier::WaitForIdle(std::chrono::milliseconds limit) const
@@ -119,10 +133,13 @@ CIdleBarrier::ERun CIdleBarrier::RunUntil(PAL::CVirtualClock& clock, const std::
             return ERun::NotIdle;
         if (done())
             return ERun::Done;
+        const std::optional<std::optional<PAL::EngineClock::time_point>> settled = IdleNextDue();
+        if (!settled)
+            continue;
         const PAL::EngineClock::time_point now(std::chrono::nanoseconds(clock.TickNs()));
         if (now >= end)
             return ERun::TimeRanOut;
-        clock.AdvanceTo(std::min(NextDue().value_or(end), end));
+        clock.AdvanceTo(std::min(settled->value_or(end), end));
     }
 }
 
@@ -140,6 +157,8 @@ std::string CIdleBarrier::Describe() const
     const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
     if (activity.clockBusy > 0)
         add(std::to_string(activity.clockBusy) + " clock waits woken or due, or clock threads at work");
+    if (activity.away > 0)
+        add(std::to_string(activity.away) + " requests on the network");
     if (activity.handlers > 0)
         add("dispatcher: " + std::to_string(activity.handlers) + " handlers");
     for (const Activity::Pool& pool : activity.busyPools)

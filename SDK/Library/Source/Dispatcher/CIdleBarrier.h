@@ -1,7 +1,7 @@
 #pragma once
 
 // Tells when the engine is idle: the dispatcher has no handler queued or running, no pool has a task queued or
-// running, and every clock thread (the timer, the time watchers, a log replay, the sound thread) waits with nothing
+// running, no request is on the network, and every clock thread (the timer, the time watchers, a log replay, the sound thread) waits with nothing
 // due (PAL/System/ClockWait.h). A test or the host moves a virtual clock only then, so that what deadlines decide
 // (a snap's time limit, a recompute's hold-off) does not depend on the machine's speed or load.
 //
@@ -12,9 +12,10 @@
 //   ASSERT_TRUE(idle.Advance(clock, std::chrono::seconds(2))) << idle.Describe();  // the next 2 s, event by event
 //   ASSERT_TRUE(idle.WaitForIdle()) << idle.Describe();
 //
-// The network layer's threads are not seen: an answer on its way is no work the barrier waits for. Nor is a wait of a
-// thread outside the engine's work (the test's own, the host's): on a virtual clock, its deadline passes only when
-// the clock is moved past it, so such a thread waits with RunUntil rather than CFuture::WaitFor.
+// A request on the network (CHttpRequest) is work away from the engine's threads: busy from its send until its
+// answer is queued. Nothing else of the network layer's threads is seen. Nor is a wait of a thread outside the
+// engine's work (the test's own, the host's): on a virtual clock, its deadline passes only when the clock is moved
+// past it, so such a thread waits with RunUntil rather than CFuture::WaitFor.
 
 #include "PAL/System/ClockSource.h"
 
@@ -68,6 +69,8 @@ private:
     struct Activity;
     Counts ReadCounts() const;
     Activity ReadActivity() const;
+    // The next due deadline of an idle engine (none: nothing is due); none at all when it is not idle.
+    std::optional<std::optional<PAL::EngineClock::time_point>> IdleNextDue() const;
 
     const CDispatcher& m_dispatcher;
     const CThreadPoolManager& m_pools;

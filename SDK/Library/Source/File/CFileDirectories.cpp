@@ -9,7 +9,6 @@ namespace Library
 {
 namespace
 {
-constexpr const char* kSearchAny = "*.*";
 // Hidden, and a further bit the platform never sets: such folders are not walked into.
 constexpr uint32_t kSkippedFolder = CLowIO::AttributeHidden | 16;
 
@@ -25,7 +24,7 @@ bool ForEachEntry(const Root::CFilePath& folder, Visit&& visit)
 {
     LowIOFindData data{};
     const LowIOHandle search =
-        CLowIO::LowFileFindFirst((folder / kSearchAny).GetBuffer(), data, CLowIO::EFindDetail::KindOnly);
+        CLowIO::LowFileFindFirst((folder / CLowIO::FileSearchAny).GetBuffer(), data, CLowIO::EFindDetail::KindOnly);
     if (search == LowIOInvalidHandle())
         return false;
     do
@@ -59,7 +58,7 @@ void Walk(const Root::CFilePath& path, bool withOverrides, Visit&& visit)
         list(folder);
         if (!withOverrides)
             continue;
-        const Root::CFilePath pattern = folder / kSearchAny;
+        const Root::CFilePath pattern = folder / CLowIO::FileSearchAny;
         const Root::CFilePath found = Filesystem::FindOverride(pattern, Filesystem::GetAppRootPath());
         if (found != pattern)
             list(found.GetPath());

@@ -1,6 +1,8 @@
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
 #include "Library/Source/Http/HttpRequest/CJsonResponse.h"
 
+#include "Library/Source/Dispatcher/CIdleBarrier.h"
+
 #include "Support/Http/HttpTestSupport.h"
 #include "Support/Threads/CGate.h"
 
@@ -108,7 +110,8 @@ TEST_F(CHttpRequestTest, MultipartBodyHasTheFieldsThenOneFilePart)
 TEST_F(CHttpRequestTest, OnlyTheExactMultipartContentTypeMakesAForm)
 {
     m_server.Serve("/form", HttpReply::Answer(200, "ok"));
-    for (const std::string& type : Strings{"multipart/form-data; boundary=" + kBoundary, "multipart/form-data; boundary=x"})
+    for (const std::string& type :
+         Strings{"multipart/form-data; boundary=" + kBoundary, "multipart/form-data; boundary=x"})
     {
         SCOPED_TRACE(type);
         auto request = Post("/form");
@@ -132,8 +135,8 @@ TEST_F(CHttpRequestTest, AnswersReachTheCompletionOnTheEngineThreadBeforeTheirSt
     for (const Case& c : {Case{200, true}, Case{204, true}, Case{304, false}, Case{404, false}, Case{500, false}})
     {
         SCOPED_TRACE(c.code);
-        m_server.Serve("/tile", HttpReply::Answer(c.code, c.code == 204 || c.code == 304 ? "" : binary,
-                                                  {{"X-Tile", "7"}}));
+        m_server.Serve("/tile",
+                       HttpReply::Answer(c.code, c.code == 204 || c.code == 304 ? "" : binary, {{"X-Tile", "7"}}));
         auto request = CHttpRequest::Create(m_server.Url("/tile").c_str(), CHttpRequest::GET, nullptr);
         auto probe = SendAndWait(request);
         const std::string code = std::to_string(c.code);
@@ -282,5 +285,28 @@ TEST_F(CHttpRequestTest, CancelStopsAResponseAlreadyWaitingForTheEngineThread)
     release.Open();
     OnDispatcher([] {});
     EXPECT_EQ(probe.Events(), (Events{"Sent", "Cancelled"}));
+}
+// For the idle barrier a request is work until its answer is handled, and no longer once it is cancelled: a drive on
+// the virtual clock waits for its answers and not for a request it gave up.
+TEST_F(CHttpRequestTest, TheIdleBarrierWaitsForAnAnswerButNotForACancelledRequest)
+{
+    const Library::CIdleBarrier idle;
+    HttpReply late = HttpReply::Answer(200, "late");
+    late.delay = 300ms;
+    m_server.Serve("/late", late);
+    auto request = CHttpRequest::Create(m_server.Url("/late").c_str(), CHttpRequest::GET, nullptr);
+    CRequestProbe probe(request);
+    request->SetCompletion(probe.Completion());
+    OnDispatcher([&] { CHttpRequest::SendRequest(request, true, 0, 0); });
+    ASSERT_TRUE(idle.WaitForIdle(10s)) << idle.Describe();
+    EXPECT_EQ(probe.Events(), (Events{"Sent", "completion 200", "Succeeded"}));
+
+    m_server.Serve("/silent", HttpReply::Act(HttpReply::EAction::Silence));
+    auto silent = CHttpRequest::Create(m_server.Url("/silent").c_str(), CHttpRequest::GET, nullptr);
+    OnDispatcher([&] { CHttpRequest::SendRequest(silent, true, 0, 0); });
+    ASSERT_TRUE(m_server.WaitForRequests(2));
+    EXPECT_FALSE(idle.IsIdle());
+    OnDispatcher([&] { CHttpRequest::Cancel(silent); });
+    EXPECT_TRUE(idle.WaitForIdle(10s)) << idle.Describe();
 }
 }  // namespace

@@ -94,7 +94,7 @@ bool CVoiceManager::AddVoiceFile(std::vector<VoiceEntry>& voices, const Values& 
 
 bool CVoiceManager::GetAvailableVoices(std::vector<VoiceEntry>& voices, bool recorded) const
 {
-    FolderListing listing(m_pathVoices / "*");
+    FolderListing listing(m_pathVoices / CLowIO::FileSearchAny);
     if (!listing.Started())
         return false;
     std::vector<PAL::Sound::TTS::TTSVoice> platformVoices;

@@ -5,6 +5,7 @@
 #include "Library/Source/Http/HttpRequest/CHttpResponse.h"
 #include "Library/Source/Http/HttpRequest/Internal/MultipartBody.h"
 #include "PAL/Network/CLowNet.h"
+#include "PAL/System/ClockWait.h"
 #include "Root/Source/Base/CSingleton.h"
 
 namespace Library
@@ -60,9 +61,9 @@ void CHttpRequest::SetHttpContent(const CHttpContent& content, CHttpContentType:
 std::vector<uint8_t> CHttpRequest::Body() const
 {
     const auto contentType = m_headers.find(kContentTypeHeader);
-    const bool bMultipart = contentType != m_headers.end() &&
-                            contentType->second ==
-                                CHttpContentType::ContentTypeToString(CHttpContentType::MultipartFormData);
+    const bool bMultipart =
+        contentType != m_headers.end() &&
+        contentType->second == CHttpContentType::ContentTypeToString(CHttpContentType::MultipartFormData);
     return bMultipart ? Internal::BuildMultipartBody(m_contentDisposition, m_content.Content()) : m_content.Content();
 }
 
@@ -97,12 +98,15 @@ void CHttpRequest::SendRequest(CHttpRequestPtr request, bool dispatch, int conne
     if (connectionTimeout > 0)
         CLowHttp::HttpRequestSetTimeout(platformRequest, connectionTimeout);
     request->SetTotalTimeout(totalTimeout);
+    // Until its answer is queued, for the idle barrier: a drive on the virtual clock waits for the network.
+    auto away = std::make_shared<PAL::CWorkAway>();
     CLowHttp::HttpRequestSend(platformRequest,
-                              [request, dispatch, cancellationsAtSend](std::shared_ptr<CLowHttpResponse> response,
-                                                                       ELowHttpResponseStatus status)
+                              [request, dispatch, cancellationsAtSend, away](std::shared_ptr<CLowHttpResponse> response,
+                                                                             ELowHttpResponseStatus status)
                               {
                                   request->CancelTotalTimeout();
                                   FinishRequest(request, std::move(response), status, dispatch, cancellationsAtSend);
+                                  away->End();
                               });
 }
 

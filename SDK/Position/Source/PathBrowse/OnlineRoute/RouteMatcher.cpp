@@ -2,6 +2,7 @@
 
 #include "Position/Source/PathBrowse/OnlineRoute/MatchedRoadsTidy.h"
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
+#include "Position/Source/Position/MapMatching/Facade/UntilFinal.h"
 #include "Position/Source/Position/MapMatching/Matcher/MapMatching.h"
 #include "Position/Source/Position/MapMatching/MissingRoads/FindMissingRoads.h"
 
@@ -77,12 +78,18 @@ Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUB
             "Online route matching",
             [facade, polyline](Library::CFuture<MapMatching::FacadeImpl::Candidates> candidates)
             {
-                const auto matched = MapMatching::Match(*facade, candidates.GetValue(), polyline, {}, {},
-                                                        /*splitOnTimeGaps=*/true);
-                // Only the last stretch matched in one chain goes on: it holds the piece's end.
-                return matched.empty()
-                           ? MapMatching::RoadGroups{}
-                           : MapMatching::FindMissingRoads(*facade, WithoutJunctionNodes(matched.back().nodes));
+                using Facade = MapMatching::IDataFacade<MapMatching::FacadeImpl::Candidate, MapReader::CObjectId>;
+                return MapMatching::UntilFinal(
+                    std::shared_ptr<Facade>(facade), Library::CThreadPoolManager::CommonThreadPool(),
+                    [lists = candidates.GetValue(), polyline](Facade& roads)
+                    {
+                        const auto matched = MapMatching::Match(roads, lists, polyline, {}, {},
+                                                                /*splitOnTimeGaps=*/true);
+                        // Only the last stretch matched in one chain goes on: it holds the piece's end.
+                        return matched.empty()
+                                   ? MapMatching::RoadGroups{}
+                                   : MapMatching::FindMissingRoads(roads, WithoutJunctionNodes(matched.back().nodes));
+                    });
             },
             Library::CThreadPoolManager::CommonThreadPool())
         .Then([&reader = m_reader](Library::CFuture<MapMatching::RoadGroups> ids)

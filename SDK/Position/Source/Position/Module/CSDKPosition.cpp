@@ -245,8 +245,10 @@ void CSDKPosition::PublishSnapped(const CLocationBundle& snapped, uint64_t fix)
     }
     m_bundle = snapped;
     m_locationUpdated.emit(m_bundle);
-    m_interpolator.LocationChanged(m_bundle);
+    // The shown position brought up to now before the fix goes to the interpolator, whose pool work takes it in: a
+    // query of the interpolator can change its state (a tunnel entered), so the two must not meet at one moment.
     UpdateInterpolator();
+    m_interpolator.LocationChanged(m_bundle);
 }
 
 void CSDKPosition::PublishUnsnapped(const CLocationBundle& bundle, uint64_t fix)

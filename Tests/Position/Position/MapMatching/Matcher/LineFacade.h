@@ -20,6 +20,7 @@ public:
         return {};
     }
 
+    using IDataFacade::GetNetworkDistance;
     Distance GetNetworkDistance(const int& from, const int& to, units::length::meter_t limit) override
     {
         ++calls;

@@ -2,6 +2,8 @@
 #include "Position/Position/MapMatching/NetworkDistance/CandidateDijkstra.h"
 #include "Position/Position/MapMatching/TestCandidate.h"
 
+#include "Position/Source/Position/MapMatching/Facade/UntilFinal.h"
+
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Geo/Geometry.h"
@@ -402,23 +404,42 @@ private:
 
 // Asked on a worker of the common pool while the map reader has answered nothing, the facade neither waits nor keeps
 // the answer it could give: once the junctions arrive, the same facade finds the path.
-TEST_F(NetworkDistanceMonacoTest, SlowMapReaderBlocksNoPoolThreadAndIsNotCached)
+// Two candidates on different roads with a path between them, and its length.
+struct ConnectedPair
 {
-    const std::vector<Candidate> candidates = SampleCandidates(23);
     Candidate from;
     Candidate to;
-    for (size_t i = 0; i + 1 < candidates.size() && !from; ++i)
+    double metres = 0.0;
+};
+
+class HeldNetworkDistance : public NetworkDistanceMonacoTest
+{
+protected:
+    ConnectedPair Connected()
     {
-        if (candidates[i]->GetRoadData()->GetId() != candidates[i + 1]->GetRoadData()->GetId() &&
-            MapReader::TElementType::IsRoadElement(candidates[i]->GetRoadData()->GetElementType()) &&
-            !IsNoPath(Settled(m_facade, candidates[i], candidates[i + 1], 2000.0).distance.distance))
+        const std::vector<Candidate> candidates = SampleCandidates(23);
+        for (size_t i = 0; i + 1 < candidates.size(); ++i)
         {
-            from = candidates[i];
-            to = candidates[i + 1];
+            if (candidates[i]->GetRoadData()->GetId() != candidates[i + 1]->GetRoadData()->GetId() &&
+                MapReader::TElementType::IsRoadElement(candidates[i]->GetRoadData()->GetElementType()))
+            {
+                const double metres = Settled(m_facade, candidates[i], candidates[i + 1], 2000.0).distance.distance;
+                if (!IsNoPath(metres))
+                    return {candidates[i], candidates[i + 1], metres};
+            }
         }
+        ADD_FAILURE() << "no connected pair among the samples";
+        return {};
     }
+};
+
+TEST_F(HeldNetworkDistance, SlowMapReaderBlocksNoPoolThreadAndIsNotCached)
+{
+    const ConnectedPair pair = Connected();
+    const Candidate& from = pair.from;
+    const Candidate& to = pair.to;
+    const double expected = pair.metres;
     ASSERT_TRUE(from);
-    const double expected = Settled(m_facade, from, to, 2000.0).distance.distance;
 
     HeldJunctions junctions(MonacoAccess().adjacency);
     FacadeMapAccess access = MonacoAccess();
@@ -434,5 +455,30 @@ TEST_F(NetworkDistanceMonacoTest, SlowMapReaderBlocksNoPoolThreadAndIsNotCached)
     junctions.Open();
     Settled(facade, from, to, 2000.0);
     EXPECT_NEAR(facade.GetNetworkDistance(from, to).distance, expected, kTolerance);
+}
+// A matching pass over a facade whose reads are held back does not take the answer the missing junctions would
+// decide: it runs again once they are in, and its outcome is the settled distance.
+TEST_F(HeldNetworkDistance, AMatchIsRunAgainUntilNoReadIsLacking)
+{
+    const ConnectedPair pair = Connected();
+    ASSERT_TRUE(pair.from);
+    HeldJunctions junctions(MonacoAccess().adjacency);
+    FacadeMapAccess access = MonacoAccess();
+    access.adjacency = junctions.Adjacency();
+    using Facade = Position::MapMatching::IDataFacade<Candidate, MapReader::CObjectId>;
+    const std::shared_ptr<Facade> facade = std::make_shared<FacadeImpl>(std::move(access));
+    std::atomic<int> passes{0};
+    Library::CFuture<double> final =
+        Position::MapMatching::UntilFinal(facade, Library::CThreadPoolManager::CommonThreadPool(),
+                                          [&passes, pair](Facade& roads)
+                                          {
+                                              ++passes;
+                                              return roads.GetNetworkDistance(pair.from, pair.to).distance;
+                                          });
+    EXPECT_FALSE(final.IsReady()) << "the held junctions decide the answer";
+    EXPECT_EQ(passes, 1);
+    junctions.Open();
+    EXPECT_NEAR(TakeInTime(final), pair.metres, kTolerance);
+    EXPECT_GE(passes, 2);
 }
 }  // namespace

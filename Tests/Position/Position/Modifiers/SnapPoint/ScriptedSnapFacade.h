@@ -46,6 +46,7 @@ public:
         return Library::MakeReadyFuture(answer(positions));
     }
 
+    using IDataFacade::GetNetworkDistance;
     Distance GetNetworkDistance(const Position::MapMatching::SnapCandidate& from,
                                 const Position::MapMatching::SnapCandidate& to, units::length::meter_t) override
     {

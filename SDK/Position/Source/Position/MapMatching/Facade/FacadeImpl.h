@@ -46,6 +46,8 @@ public:
 
     using IDataFacade::GetNetworkDistance;
     Distance GetNetworkDistance(const Candidate& from, const Candidate& to, units::length::meter_t limit) override;
+    Distance GetNetworkDistance(const Candidate& from, const Candidate& to, units::length::meter_t limit,
+                                LackingReads& lacking) override;
 
     Library::Heading GetSnapCourse(const Candidate& from, const Candidate& to,
                                    Library::Heading measured) const override;
@@ -59,6 +61,7 @@ public:
     {
         Distance distance;
         bool complete = true;
+        LackingReads lacking;  // of an answer that is not final
     };
     // The answer without the distance cache: closed roads, two candidates on one road (a small step back on a
     // one-way road standing still), else the graph search.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Source/Async/CFutureFwd.h"
+#include "Library/Source/Async/CVoid.h"
 #include "Library/Source/Geo/DoublePosition.h"
 #include "Library/Source/Geo/Heading.h"
 
@@ -78,6 +79,17 @@ public:
     // that answer is not kept for later calls.
     virtual Distance GetNetworkDistance(const PhantomNode& from, const PhantomNode& to,
                                         units::length::meter_t limit) = 0;
+    // Reads of map data that network distances lacked, each future ending with its read.
+    using LackingReads = std::vector<Library::CFuture<Library::CVoid>>;
+    // The same, with the reads this answer lacked appended to lacking (none: the answer is final), so that a caller
+    // can match again once they are in (UntilFinal) and its answer depend on the map alone, not on what had been
+    // read when. A facade that reads nothing asynchronously keeps this form.
+    virtual Distance GetNetworkDistance(const PhantomNode& from, const PhantomNode& to, units::length::meter_t limit,
+                                        LackingReads& lacking)
+    {
+        static_cast<void>(lacking);
+        return GetNetworkDistance(from, to, limit);
+    }
     Distance GetNetworkDistance(const PhantomNode& from, const PhantomNode& to)
     {
         return GetNetworkDistance(from, to, kDefaultDistanceLimit);

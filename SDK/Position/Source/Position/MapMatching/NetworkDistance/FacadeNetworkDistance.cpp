@@ -5,10 +5,12 @@
 #include "Position/Source/Position/MapMatching/NetworkDistance/RoadDirectionNow.h"
 #include "Position/Source/Position/MapMatching/NetworkDistance/ShortestPathSearch.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -115,6 +117,13 @@ NodeKey KeyOf(const FacadeImpl::Candidate& candidate)
 FacadeImpl::Distance FacadeImpl::GetNetworkDistance(const Candidate& from, const Candidate& to,
                                                     units::length::meter_t limit)
 {
+    LackingReads ignored;
+    return GetNetworkDistance(from, to, limit, ignored);
+}
+
+FacadeImpl::Distance FacadeImpl::GetNetworkDistance(const Candidate& from, const Candidate& to,
+                                                    units::length::meter_t limit, LackingReads& lacking)
+{
     if (!SnappedGeometry(from) || !SnappedGeometry(to))
         return {};
     const double bound = limit.value();
@@ -128,6 +137,7 @@ FacadeImpl::Distance FacadeImpl::GetNetworkDistance(const Candidate& from, const
     Searched searched = GetNetworkDistanceCore(from, to, bound);
     if (searched.complete)
         Keep(m_distances, key, searched.distance, bound, cached.has_value());
+    std::move(searched.lacking.begin(), searched.lacking.end(), std::back_inserter(lacking));
     return std::move(searched.distance);
 }
 
@@ -148,10 +158,10 @@ FacadeImpl::Searched FacadeImpl::GetNetworkDistanceCore(const Candidate& from, c
     {
         // Noise puts a fix a few metres behind the one before on a road with no way back: the vehicle stood.
         if (metres <= kStandingStillSlack)
-            return {Distance{0.0, {}}, true};
+            return {Distance{0.0, {}}, true, {}};
         return FindPathDistance(from, to, limit);
     }
-    return {metres <= limit ? Distance{metres, {}} : Distance{}, true};
+    return {metres <= limit ? Distance{metres, {}} : Distance{}, true, {}};
 }
 
 FacadeImpl::Searched FacadeImpl::FindPathDistance(const Candidate& from, const Candidate& to, double limit)
@@ -168,6 +178,7 @@ FacadeImpl::Searched FacadeImpl::FindPathDistance(const Candidate& from, const C
         const double bound = std::min(limit, best.distance.distance);
         Searched fromEnd = FindPathFromEnd(from, to, lastPoint, bound);
         best.complete = best.complete && fromEnd.complete;
+        std::move(fromEnd.lacking.begin(), fromEnd.lacking.end(), std::back_inserter(best.lacking));
         if (!IsNoPath(fromEnd.distance.distance) && fromEnd.distance.distance < best.distance.distance)
             best.distance = std::move(fromEnd.distance);
     }
@@ -190,7 +201,7 @@ FacadeImpl::Searched FacadeImpl::FindPathFromEnd(const Candidate& from, const Ca
     if (cached)
     {
         if (std::optional<Distance> answer = Answered(**cached, remaining))
-            return {AddLeg(leg, *std::move(answer)), true};
+            return {AddLeg(leg, *std::move(answer)), true, {}};
     }
     const std::shared_ptr<const Geometry> targetGeometry = b->GetGeometry();
     const PathSearchStart start{a->GetIso(), lastPoint ? a->GetToPointOffset() : a->GetFromPointOffset(), end,
@@ -201,7 +212,11 @@ FacadeImpl::Searched FacadeImpl::FindPathFromEnd(const Candidate& from, const Ca
     PathSearchResult found = FindShortestPath(m_access.adjacency, start, target, remaining);
     if (found.complete)
         Keep(m_junctions, key, found.answer, remaining, cached.has_value());
-    return {AddLeg(leg, std::move(found.answer)), found.complete};
+    LackingReads lacking;
+    for (const Library::CFuture<FacadeMapAccess::Junction>& read : found.unread)
+        lacking.push_back(read.Then([](Library::CFuture<FacadeMapAccess::Junction>) { return Library::CVoid{}; },
+                                    Library::InlineExecutor()));
+    return {AddLeg(leg, std::move(found.answer)), found.complete, std::move(lacking)};
 }
 
 double FacadeImpl::GetDistanceFromNode(const Library::LONGPOSITION& node, const Candidate& candidate)

@@ -101,6 +101,8 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
         {
             result.answer = {distance, RoadsBefore(labels, index)};
             result.complete = distance <= nearestUnread;
+            if (result.complete)
+                result.unread.clear();
             return result;
         }
         if (labels[index].superseded || labels[index].junctionOffset == 0)
@@ -112,6 +114,7 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
         if (!read.IsReady())
         {
             nearestUnread = std::min(nearestUnread, distance);
+            result.unread.push_back(std::move(read));
             continue;
         }
         for (const std::shared_ptr<MapReader::IGraphElement>& element : read.GetValue())
@@ -148,6 +151,8 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
     }
     // No path is proven only when every junction within the limit was read.
     result.complete = nearestUnread > limit;
+    if (result.complete)
+        result.unread.clear();
     return result;
 }
 }  // namespace Position::MapMatching

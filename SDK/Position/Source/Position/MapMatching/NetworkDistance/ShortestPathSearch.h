@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Position::MapMatching
 {
@@ -38,6 +39,8 @@ struct PathSearchResult
     // False when a junction that might have led to a shorter answer was not expanded because its roads were not
     // at hand yet.
     bool complete = true;
+    // The reads of those junctions, still going on.
+    std::vector<Library::CFuture<FacadeMapAccess::Junction>> unread;
 };
 
 // Dijkstra over the junctions the adjacency reader lists, in metres of road length, up to the limit: a target

@@ -1,12 +1,15 @@
 #include "Position/Source/Position/Modifiers/SnapPoint/SnapPoint.h"
 
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
+#include "Position/Source/Position/MapMatching/Facade/UntilFinal.h"
 #include "Position/Source/Position/MapMatching/Filter/MatchingUtils.h"
 #include "Position/Source/Position/MapMatching/Matcher/MapMatching.h"
 #include "Position/Source/Position/Modifiers/SnapPoint/TrajectoryCandidates.h"
 #include "Position/Source/TimeWatcher/FutureTimeout.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 
 #include <chrono>
 #include <limits>
@@ -80,11 +83,16 @@ Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFa
          tidied = std::move(tidied)](Library::CFuture<SnapFacade::Candidates> found)
         {
             const SnapFacade::Candidates lists = found.GetValue();
-            const SnapFacade::Candidates onTrajectory = CandidatesOnTrajectory(lists, *trajectory);
-            const auto matchings = Match(*facade, onTrajectory.empty() && !lists.empty() ? lists : onTrajectory,
-                                         tidied.kept.coordinates, tidied.kept.timeStamps, tidied.kept.accuracies,
-                                         /*splitOnTimeGaps=*/true);
-            return SnapPointOf(matchings, tidied.keptIndices);
+            SnapFacade::Candidates onTrajectory = CandidatesOnTrajectory(lists, *trajectory);
+            SnapFacade::Candidates matched = onTrajectory.empty() && !lists.empty() ? lists : std::move(onTrajectory);
+            return UntilFinal(facade, Library::CThreadPoolManager::CommonThreadPool(),
+                              [matched = std::move(matched), tidied](SnapFacade& candidatesOf)
+                              {
+                                  const auto matchings =
+                                      Match(candidatesOf, matched, tidied.kept.coordinates, tidied.kept.timeStamps,
+                                            tidied.kept.accuracies, /*splitOnTimeGaps=*/true);
+                                  return SnapPointOf(matchings, tidied.keptIndices);
+                              });
         },
         Library::InlineExecutor());
 }

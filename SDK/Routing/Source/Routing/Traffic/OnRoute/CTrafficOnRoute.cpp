@@ -14,6 +14,7 @@
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
 namespace RouteCompute::ComputeTrafficEvents
@@ -125,9 +126,11 @@ CTrafficOnRoute::SetOnRouteFlag(const std::shared_ptr<Routing::IRoute>& route)
 {
     if (!route || route->GetService() != Routing::Offline)
         return Library::MakeReadyFuture(route);
-    route->GetRawTrafficFlags().Clear();
     if (route->PartCount() == 0)
+    {
+        route->GetRawTrafficFlags().Clear();
         return Library::MakeReadyFuture(route);
+    }
     UpdateTrafficFlags();
     return Library::Async(nullptr, m_worker,
                           [this, route]
@@ -145,8 +148,11 @@ void CTrafficOnRoute::FillRouteFlags(Routing::IRoute& route)
     for (size_t i = 0; i < elements.size(); ++i)
         positions[elements[i].roadId].push_back(i);
 
-    CTrafficRouteFlags& routeFlags = route.GetRawTrafficFlags();
-    for (const auto& [id, flags] : m_mapTrafficFlags)
+    // Filled aside and given to the route whole: its readers see the stretches before or after, never a part.
+    CTrafficRouteFlags routeFlags;
+    // By event id, so that the stretches come in one order however the events are hashed.
+    std::map<uint32_t, std::shared_ptr<CTrafficFlags>> events(m_mapTrafficFlags.begin(), m_mapTrafficFlags.end());
+    for (const auto& [id, flags] : events)
     {
         const std::shared_ptr<Traffic::CTrafficEntry> entry = flags->GetEntry();
         if (!entry || !entry->IsValid())
@@ -178,6 +184,7 @@ void CTrafficOnRoute::FillRouteFlags(Routing::IRoute& route)
                 routeFlags.setNeedAvoid(true);
         }
     }
+    route.GetRawTrafficFlags() = routeFlags;
 }
 
 double CTrafficOnRoute::GetDelayOnRoute(const std::shared_ptr<Routing::IRoute>& route, double metresFromStart)

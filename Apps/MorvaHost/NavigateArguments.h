@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The words of the host's navigate command after "navigate":
+//
+//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]
+//
+// The ends and the stops on the way are texts the search module finds, or "LAT, LON" in degrees; --via may come
+// more than once, each stop in the order given. The options come in any order; the first word that is none of them
+// starts the host's folders.
+namespace MorvaHost
+{
+struct NavigateArguments
+{
+    std::string from;
+    std::string to;
+    std::vector<std::string> via;
+    std::string trace;       // the NMEA log driven
+    bool virtualClock = false;
+    std::string eventsFile;  // empty: the events are only printed
+    std::string svgFile;     // empty: no picture
+};
+
+struct NavigateWords
+{
+    NavigateArguments arguments;
+    size_t used = 0;    // words taken from the list
+    std::string error;  // empty when the words make the command
+};
+
+NavigateWords ReadNavigateWords(const std::vector<std::string>& words);
+
+// The command with its words, as the usage text shows it.
+extern const char* const kNavigateUsage;
+}  // namespace MorvaHost

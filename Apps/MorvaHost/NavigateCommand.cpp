@@ -1,0 +1,163 @@
+#include "MorvaHost/NavigateCommand.h"
+
+#include "MorvaHost/NavigatePicture.h"
+#include "MorvaHost/RouteEnds.h"
+#include "MorvaHost/TraceFiles.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "DriveReplay/DriveRun.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+
+#include "Library/Source/Async/ErrorText.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace MorvaHost
+{
+namespace
+{
+// Between two fixes whose times say nothing of the gap: a log without times, or one whose time goes back.
+constexpr int64_t kFixGapMilliseconds = 1000;
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw std::runtime_error("cannot read " + file.string());
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + file);
+}
+
+// The log's fixes at their times from its first.
+std::vector<DriveReplay::TimedFix> FixesOf(const std::string& text, size_t& dropped)
+{
+    Position::NmeaLogReader log(text);
+    std::vector<DriveReplay::TimedFix> fixes;
+    std::optional<std::chrono::milliseconds> first;
+    int64_t last = -kFixGapMilliseconds;
+    while (!log.AtEnd())
+    {
+        const Position::NmeaEpoch epoch = log.ReadEpoch(1.0f);
+        if (!epoch.m_location.IsValid())
+            continue;
+        int64_t at = last + kFixGapMilliseconds;
+        if (epoch.m_timeOfDay)
+        {
+            first = first.value_or(*epoch.m_timeOfDay);
+            const int64_t told = (*epoch.m_timeOfDay - *first).count();
+            at = told > last ? told : at;
+        }
+        fixes.push_back({at, epoch.m_location});
+        last = at;
+    }
+    dropped = log.DroppedLines();
+    return fixes;
+}
+
+Library::LONGPOSITION FirstMapCentre(const MapReader::IMapManager& maps)
+{
+    return maps.GetMap(maps.GetLoadedMaps().front())->GetMapRectangle().GetCenter();
+}
+
+Library::LONGPOSITION Found(Search::ISDKSearch& search, const char* which, const std::string& text,
+                            const Library::LONGPOSITION& centre)
+{
+    const RouteEnd end = FindRouteEnd(search, centre, text);
+    std::printf("%s: %s at %.5f, %.5f\n", which, end.label.c_str(), end.position.lY / 1e5, end.position.lX / 1e5);
+    return end.position;
+}
+
+// The log's lines of the kind whose fields begin with the text.
+size_t Count(const DriveReplay::CDriveLog& log, const std::string& kind, const std::string& fields = std::string())
+{
+    const std::string prefix = " " + kind + (fields.empty() ? "" : " " + fields);
+    const std::vector<std::string> lines = log.Lines();
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& line)
+                                              {
+                                                  const size_t at = line.find(' ');
+                                                  return line.compare(at, prefix.size(), prefix) == 0 &&
+                                                         (line.size() == at + prefix.size() ||
+                                                          line[at + prefix.size()] == ' ');
+                                              }));
+}
+}  // namespace
+
+bool NavigateTrace(const NavigateArguments& arguments)
+{
+    try
+    {
+        const std::filesystem::path file = ExistingTrace(arguments.trace);
+        if (file.empty())
+            throw std::runtime_error("no NMEA log " + arguments.trace + " in the data or resources folder");
+        size_t dropped = 0;
+        const std::vector<DriveReplay::TimedFix> fixes = FixesOf(ReadFile(file), dropped);
+        if (fixes.empty())
+            throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(dropped) +
+                                     " lines are no NMEA sentence the reader takes");
+        DriveReplay::CDriveRun::Options options;
+        options.virtualClock = arguments.virtualClock;
+        DriveReplay::CDriveRun run(options);
+        if (!run.Engine().HasMaps())
+            throw std::runtime_error("no map is loaded");
+        // Gone before the run, whose navigation it listens to.
+        const NavigatePicture picture(run.Engine().Navigation());
+        const Context::CEngineContext& engine = run.Engine().Context();
+        const Library::LONGPOSITION centre = FirstMapCentre(engine.Maps());
+        std::vector<Library::LONGPOSITION> stops{Found(engine.Search(), "from", arguments.from, centre)};
+        for (const std::string& place : arguments.via)
+            stops.push_back(Found(engine.Search(), "via", place, centre));
+        stops.push_back(Found(engine.Search(), "to", arguments.to, centre));
+        const std::vector<Library::LONGPOSITION> via(stops.begin() + 1, stops.end() - 1);
+        const std::shared_ptr<Routing::IRoute> route = run.ComputeRoute(stops);
+        if (!route)
+            throw std::runtime_error("no route: " + run.Log().Text());
+        std::printf("navigate: %.0f m along %zu fixes of %s, %s\n", route->Length(), fixes.size(), file.c_str(),
+                    arguments.virtualClock ? "on a virtual clock" : "at their recorded pace");
+        run.Navigate(route);
+        const std::string log = run.Replay(fixes);
+        std::printf("%s", log.c_str());
+        if (!arguments.eventsFile.empty())
+            WriteFile(arguments.eventsFile, log);
+        if (!arguments.svgFile.empty())
+        {
+            WriteFile(arguments.svgFile, picture.Draw(engine.MapReader(), via));
+            std::printf("picture: %s\n", arguments.svgFile.c_str());
+        }
+        const DriveReplay::CDriveLog& events = run.Log();
+        std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", Count(events, "fix"),
+                    Count(events, "recompute", "begin"), Count(events, "waypoint"),
+                    Count(events, "finish") > 0 ? "finished" : "not finished");
+        return true;
+    }
+    catch (...)
+    {
+        std::printf("navigate failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        return false;
+    }
+}
+}  // namespace MorvaHost

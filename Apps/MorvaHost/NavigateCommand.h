@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MorvaHost/NavigateArguments.h"
+
+// The host's navigate command over the maps of the engine's maps storage folder:
+//
+//   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]
+//
+// The fastest car route from FROM through each PLACE to TO is navigated while the fixes of the NMEA log (a file of
+// the data or resources folder) come in at their recorded times, every analyzer of the navigation module on; what
+// happens is printed as the drive's event log, one line per event ("t=<ms> <kind> <fields>": fixes, navigation's
+// signals, recomputes and the scout), and written to the events file when asked. --svg draws the drive
+// (NavigatePicture.h). With --virtual the drive runs on a virtual clock, so the same log gives the same events on
+// any machine.
+namespace MorvaHost
+{
+// False when the log is missing or holds no fix, no map loads, a place is not found, the route cannot be computed
+// or a file cannot be written; each is printed with its reason.
+bool NavigateTrace(const NavigateArguments& arguments);
+}  // namespace MorvaHost

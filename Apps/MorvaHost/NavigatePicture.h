@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+#include "PAL/System/Sigslot.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
+namespace Navigation
+{
+class INavigationSignals;
+}  // namespace Navigation
+
+namespace Routing
+{
+class IRoute;
+}  // namespace Routing
+
+namespace MorvaHost
+{
+// The picture of a navigated drive, from what navigation says while it runs: the first route followed, each later
+// one (dashed) with the point it starts from, where the recompute was made; the stops on the way; and the scout's
+// last offer, its route, the point where it leaves the driven one and the box of its detour. Drawn over the roads
+// of the maps as the route command draws a route. Made before the drive and gone before navigation.
+//
+//   NavigatePicture picture(navigation);
+//   ... the drive ...
+//   const std::string svg = picture.Draw(reader, via);
+class NavigatePicture : public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    explicit NavigatePicture(Navigation::INavigationSignals& navigation);
+
+    // Over the roads the reader reads; throws when no route was followed.
+    std::string Draw(MapReader::ISDKMapReader& reader, const std::vector<Library::LONGPOSITION>& via) const;
+
+private:
+    void RouteChanged(std::shared_ptr<Routing::IRoute> route);
+    void BetterRoute(const Navigation::CScoutInfo& offer);
+
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<Routing::IRoute>> m_routes;  // in the order followed, each once
+    std::optional<Navigation::CScoutInfo> m_scout;
+};
+}  // namespace MorvaHost

@@ -1,0 +1,35 @@
+#include "Context/Source/ContextNavigation/NavigationServicesOfEngine.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
+#include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
+#include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
+
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
+namespace Context
+{
+Navigation::NavigationServices NavigationServicesOfEngine(const CEngineContext& engine, Audio::ISDKAudio* audio)
+{
+    Navigation::NavigationServices services{engine.Position(),
+                                            engine.Position().Trajectories(),
+                                            engine.Routing(),
+                                            *engine.Search().GetReverseGeocoder(),
+                                            engine.Traffic(),
+                                            engine.Maps(),
+                                            engine.Dispatcher(),
+                                            engine.Timer(),
+                                            Library::CThreadPoolManager::CommonThreadPool()};
+    services.audio = audio;
+    services.onlineRouting = Online::RoutingServiceLocator::Find();
+    services.onlineTraffic = Online::TrafficServiceLocator::Find();
+    services.remoteControl = Online::RemoteControlServiceLocator::Find();
+    return services;
+}
+}  // namespace Context

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Navigation/Source/Interface/NavigationServices.h"
+
+namespace Context
+{
+class CEngineContext;
+
+// The world the navigation module works in, from the engine's modules and the online services start-up provided
+// (those it did not make stay null): what start-up hands the navigation module it makes over the engine's position,
+// search, routing and traffic modules and the audio module (null while there is none).
+//
+//   Navigation::CSDKNavigation navigation(Context::NavigationServicesOfEngine(engine, &audio));
+//   navigation.Initialize();
+Navigation::NavigationServices NavigationServicesOfEngine(const CEngineContext& engine, Audio::ISDKAudio* audio);
+}  // namespace Context

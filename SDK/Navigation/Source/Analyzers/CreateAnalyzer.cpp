@@ -1,0 +1,33 @@
+#include "Navigation/Source/Analyzers/CreateAnalyzer.h"
+
+#include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
+#include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
+#include "Navigation/Source/Analyzers/Scout/CScoutAnalyzer.h"
+#include "Navigation/Source/Analyzers/Traffic/CTrafficAnalyzer.h"
+#include "Navigation/Source/Analyzers/VehicleType/CVehicleTypeAnalyzer.h"
+#include "Navigation/Source/Analyzers/WaypointPass/CWaypointPassAnalyzer.h"
+
+namespace Navigation
+{
+std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISDKNavigation::ENaviAnalyzer type)
+{
+    using Kind = ISDKNavigation::ENaviAnalyzer;
+    switch (type)
+    {
+    case Kind::CurrentStreet:
+        return std::make_shared<CCurrentStreetAnalyzer>(&manager);
+    case Kind::WaypointPass:
+        return std::make_shared<CWaypointPassAnalyzer>(&manager);
+    case Kind::Traffic:
+        return std::make_shared<CTrafficAnalyzer>(&manager);
+    case Kind::VehicleType:
+        return std::make_shared<CVehicleTypeAnalyzer>(&manager);
+    case Kind::OnRouteInfo:
+        return std::make_shared<COnRouteInfoAnalyzer>(&manager);
+    case Kind::Scout:
+        return std::make_shared<CScoutAnalyzer>(&manager);
+    default:
+        return nullptr;
+    }
+}
+}  // namespace Navigation

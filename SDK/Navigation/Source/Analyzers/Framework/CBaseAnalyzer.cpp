@@ -1,0 +1,201 @@
+#include "Navigation/Source/Analyzers/Framework/CBaseAnalyzer.h"
+
+#include "Navigation/Source/Analyzers/Framework/AnalyzerError.h"
+#include "Navigation/Source/Analyzers/Framework/CWarnAnalyzerManager.h"
+#include "Navigation/Source/Interface/NavigationServices.h"
+
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
+#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
+#include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
+#include "Routing/Source/RoutingImpl/ISDKRouting.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Dispatcher/CTimer.h"
+#include "PAL/System/CLowTime.h"
+#include "Root/Source/Log/Log.h"
+
+#include <typeinfo>
+
+namespace Navigation
+{
+namespace
+{
+// A run that has lasted this long is reported at every tick it blocks.
+constexpr uint32_t kSlowRunMilliseconds = 1000;
+}  // namespace
+
+CBaseAnalyzer::CBaseAnalyzer(CWarnAnalyzerManager* manager) : m_pManager(manager)
+{
+    if (!m_pManager)
+        return;
+    const NavigationServices& services = m_pManager->Services();
+    services.maps.m_signals.MapsDidRelease.connect(this, &CBaseAnalyzer::MapChanged);
+    services.routing.AlternativeComputeStarted.connect(this, &CBaseAnalyzer::AlternativeComputeStarted);
+    services.routing.AlternativeComputeFinishedAll.connect(this, &CBaseAnalyzer::AlternativeComputeFinishedAll);
+    services.routing.RouteComputeError.connect(this, &CBaseAnalyzer::RouteComputeError);
+}
+
+CBaseAnalyzer::~CBaseAnalyzer()
+{
+    // An analyzer dropped without Stop, by its last pending run: its timer must not tick on for nothing.
+    if (m_nTimerId != 0)
+        Services().timer.Cancel(m_nTimerId);
+}
+
+const NavigationServices& CBaseAnalyzer::Services() const
+{
+    return m_pManager->Services();
+}
+
+INavigationSignals& CBaseAnalyzer::Signals() const
+{
+    return m_pManager->Signals();
+}
+
+void CBaseAnalyzer::Start()
+{
+    const std::weak_ptr<CBaseAnalyzer> self = shared_from_this();
+    if (!m_pManager)
+        throw analyzer_error("Manager interface not set!");
+    Services().dispatcher.RunAsync(
+        Library::CDispatchedHandler::Create("AnalyzerStart",
+                                            [self]
+                                            {
+                                                const std::shared_ptr<CBaseAnalyzer> analyzer = self.lock();
+                                                if (!analyzer || analyzer->m_bStopped)
+                                                    return;
+                                                analyzer->m_nTimerId = analyzer->Services().timer.Schedule(
+                                                    nullptr, static_cast<int32_t>(analyzer->m_nRepeatTime.load()),
+                                                    [self]
+                                                    {
+                                                        if (const std::shared_ptr<CBaseAnalyzer> ticking = self.lock())
+                                                            ticking->Tick();
+                                                    },
+                                                    /*repeat=*/true);
+                                            }));
+}
+
+void CBaseAnalyzer::Stop()
+{
+    m_bStopped = true;
+    if (m_nTimerId != 0)
+    {
+        Services().timer.Cancel(m_nTimerId);
+        NotifyWithLastValue(true);
+    }
+    disconnect_all();
+    m_nTimerId = 0;
+}
+
+void CBaseAnalyzer::SetRepeatTime(unsigned int milliseconds)
+{
+    m_nRepeatTime = milliseconds;
+    if (!m_pManager)
+        return;
+    const std::weak_ptr<CBaseAnalyzer> self = weak_from_this();
+    Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create(
+        "AnalyzerRepeatTime",
+        [self]
+        {
+            const std::shared_ptr<CBaseAnalyzer> analyzer = self.lock();
+            if (analyzer && analyzer->m_nTimerId != 0)
+                analyzer->Services().timer.SetDelta(static_cast<int32_t>(analyzer->m_nRepeatTime.load()),
+                                                    analyzer->m_nTimerId);
+        }));
+}
+
+void CBaseAnalyzer::PublishLater(const char* name, std::function<void()> publish)
+{
+    const std::shared_ptr<CBaseAnalyzer> self = shared_from_this();
+    Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create(name,
+                                                                       [self, publish = std::move(publish)]
+                                                                       {
+                                                                           publish();
+                                                                           self->Finished();
+                                                                       }));
+}
+
+bool CBaseAnalyzer::ShouldRun(const Library::CIso&)
+{
+    return true;
+}
+
+void CBaseAnalyzer::Started()
+{
+    m_nRunStart = CLowTime::TimeGetTickApp();
+    m_bRunning = true;
+}
+
+void CBaseAnalyzer::Finished()
+{
+    m_bRunning = false;
+}
+
+bool CBaseAnalyzer::IsRunning() const
+{
+    return m_bRunning;
+}
+
+void CBaseAnalyzer::MapChanged(const MapReader::MapList&)
+{
+    Finished();
+}
+
+void CBaseAnalyzer::AlternativeComputeStarted(std::shared_ptr<Routing::IRouteID> id)
+{
+    if (id)
+        m_setPendingAlternatives.insert(id->GetRouteProcessID());
+}
+
+void CBaseAnalyzer::AlternativeComputeFinishedAll(std::shared_ptr<Routing::IRouteID> id)
+{
+    if (id)
+        m_setPendingAlternatives.erase(id->GetRouteProcessID());
+}
+
+void CBaseAnalyzer::RouteComputeError(std::shared_ptr<Routing::IRouteID> id, Routing::CComputeStatus::EResult)
+{
+    AlternativeComputeFinishedAll(std::move(id));
+}
+
+void CBaseAnalyzer::Tick()
+{
+    if (IsRunning())
+    {
+        const uint32_t elapsed = CLowTime::TimeGetTickApp() - m_nRunStart;
+        if (elapsed > kSlowRunMilliseconds)
+            MORVA_LOG(Warn) << typeid(*this).name() << " analyzer job took " << elapsed << "ms";
+        return;
+    }
+    const std::weak_ptr<CBaseAnalyzer> self = weak_from_this();
+    Services().trajectories.Create(Position::Trajectory::Policy::Incremental, Services().position.GetLocation())
+        .Then(
+            "AnalyzerRun",
+            [self](Library::CFuture<std::unique_ptr<Position::ITrajectory>> trajectory)
+            {
+                if (const std::shared_ptr<CBaseAnalyzer> analyzer = self.lock())
+                    analyzer->Run(std::move(trajectory));
+            },
+            Services().dispatcher);
+}
+
+void CBaseAnalyzer::Run(Library::CFuture<std::unique_ptr<Position::ITrajectory>> built)
+{
+    if (built.HasException())
+        return;
+    std::unique_ptr<Position::ITrajectory> trajectory = built.GetValue();
+    if (!trajectory || IsRunning())
+        return;
+    const std::shared_ptr<MapReader::IRoadSimple> road = trajectory->CurrentRoad();
+    if (!road)
+        return;
+    const Library::CIso country = Services().maps.GetRegionCountryIso(road->GetIso());
+    if (!ShouldRun(country) || !m_setPendingAlternatives.empty())
+        return;
+    PrepareParams(std::move(trajectory));
+    AnalyzerTask();
+}
+}  // namespace Navigation

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/MapSignals.h"
+#include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
+
+#include "Library/Source/Codes/CIso.h"
+#include "PAL/System/Sigslot.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_set>
+
+namespace Library
+{
+template <class T> class CFuture;
+}  // namespace Library
+
+namespace Position
+{
+class ITrajectory;
+}  // namespace Position
+
+namespace Routing
+{
+class IRouteID;
+}  // namespace Routing
+
+namespace Navigation
+{
+class CWarnAnalyzerManager;
+class INavigationSignals;
+struct NavigationServices;
+
+// The base of every analyzer: a repeating timer on the engine timer (1000 ms unless the analyzer sets another
+// period), and on each tick a fresh trajectory of the vehicle's location, after which the analyzer's own
+// PrepareParams and AnalyzerTask run on the dispatcher. A tick that finds the previous run going is skipped (with a
+// warning once that run has lasted more than 1000 ms); no run starts while an alternative route is being computed
+// or where ShouldRun refuses the country of the road under the vehicle.
+//
+// An analyzer whose task is asynchronous calls Started() before handing work to a pool, publishes on the dispatcher
+// only a result that differs from its last one, and calls Finished() when its chain ends, failed or not.
+// Analyzers are owned by shared pointers (the manager's and their pending work's); their work holds them weakly or
+// keeps them alive, never by a plain pointer.
+class CBaseAnalyzer : public sigslot::has_slots<sigslot::multi_threaded_local>,
+                      public std::enable_shared_from_this<CBaseAnalyzer>
+{
+public:
+    explicit CBaseAnalyzer(CWarnAnalyzerManager* manager);
+    ~CBaseAnalyzer() override;
+    CBaseAnalyzer(const CBaseAnalyzer&) = delete;
+    CBaseAnalyzer& operator=(const CBaseAnalyzer&) = delete;
+
+    // Schedules the timer from the dispatcher. Throws std::bad_weak_ptr without shared ownership and
+    // analyzer_error "Manager interface not set!" without a manager.
+    void Start();
+    // Cancels the timer and publishes the empty result (when a timer was scheduled), then disconnects every slot.
+    // A run in flight is not interrupted.
+    void Stop();
+    // Any thread: the period at once, the scheduled timer's from the dispatcher.
+    void SetRepeatTime(unsigned int milliseconds);
+    unsigned int GetRepeatTime() const { return m_nRepeatTime; }
+
+    // Takes this run's trajectory and whatever else the run needs; then AnalyzerTask starts the run.
+    virtual void PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory) = 0;
+    virtual void AnalyzerTask() = 0;
+    // reset false: the last published result again; true: the empty result, so that listeners clear what they show.
+    virtual void NotifyWithLastValue(bool reset) = 0;
+    virtual bool ShouldRun(const Library::CIso& country);
+    virtual void Started();
+    // Any thread.
+    virtual void Finished();
+    virtual bool IsRunning() const;
+
+protected:
+    CWarnAnalyzerManager& Manager() const { return *m_pManager; }
+    const NavigationServices& Services() const;
+    INavigationSignals& Signals() const;
+
+    // A shared reference to this analyzer for its pending work; std::bad_weak_ptr without shared ownership.
+    template <class Derived> std::shared_ptr<Derived> SharedSelf()
+    {
+        return std::static_pointer_cast<Derived>(shared_from_this());
+    }
+    template <class Derived> std::weak_ptr<Derived> WeakSelf() { return SharedSelf<Derived>(); }
+    // Runs publish in a later turn of the dispatcher, keeping the analyzer alive until then, and ends the run.
+    // std::bad_weak_ptr without shared ownership.
+    void PublishLater(const char* name, std::function<void()> publish);
+
+private:
+    void MapChanged(const MapReader::MapList& maps);
+    void AlternativeComputeStarted(std::shared_ptr<Routing::IRouteID> id);
+    void AlternativeComputeFinishedAll(std::shared_ptr<Routing::IRouteID> id);
+    void RouteComputeError(std::shared_ptr<Routing::IRouteID> id, Routing::CComputeStatus::EResult result);
+    void Tick();
+    void Run(Library::CFuture<std::unique_ptr<Position::ITrajectory>> trajectory);
+
+    std::atomic<unsigned int> m_nRepeatTime{1000};
+    uint32_t m_nTimerId = 0;                                // 0: not scheduled
+    bool m_bStopped = false;                                // a start still queued schedules nothing
+    std::unordered_set<uint64_t> m_setPendingAlternatives;  // route process ids
+    std::atomic<uint32_t> m_nRunStart{0};                   // application tick
+    std::atomic<bool> m_bRunning{false};
+    CWarnAnalyzerManager* m_pManager;
+};
+}  // namespace Navigation

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
+#include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
+#include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
+#include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
+
+#include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
+
+#include "PAL/System/Sigslot.h"
+
+#include <memory>
+
+namespace Routing
+{
+class IRoute;
+}  // namespace Routing
+
+namespace Navigation
+{
+class CWarningInfo;
+
+// Every result of navigation, each on its own signal, emitted on the dispatcher thread.
+//
+//   navigation.m_waypointPassed.connect(&listener, &CListener::OnWaypoint);
+class INavigationSignals
+{
+public:
+    virtual ~INavigationSignals() = default;
+
+    // A result to be heard: a traffic change worth a warning, a faster route.
+    sigslot::signal<std::shared_ptr<CWarningInfo>> m_audioWarningReady;
+    sigslot::signal<const CStreetInfo&> m_currentStreetChanged;
+    sigslot::signal<> m_finishReached;
+    // The index of the route part whose end waypoint was passed.
+    sigslot::signal<const unsigned int> m_waypointPassed;
+    sigslot::signal<const Routing::ERouteVehicle> m_vehicleTypeChanged;
+    sigslot::signal<const CTrafficInfo&> m_trafficChanged;
+    sigslot::signal<const COnRouteInfo&> m_onRouteInfoChanged;
+    sigslot::signal<const CScoutInfo&> m_betterRouteFound;
+    // The route being navigated, empty when navigation stopped.
+    sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
+};
+}  // namespace Navigation

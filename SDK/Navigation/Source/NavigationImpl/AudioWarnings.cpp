@@ -1,0 +1,34 @@
+// Warning results made audible: each kind of result becomes the audio module's warning record, which the audio
+// module turns into a sound or a spoken text.
+
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+
+#include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
+#include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
+#include "Navigation/Source/Analyzers/Results/UnitEquality.h"
+
+#include "Audio/Source/Audio/Module/ISDKAudio.h"
+
+namespace Navigation
+{
+Audio::CWarningData CSDKNavigation::GenerateAudioWarningData(const std::shared_ptr<CWarningInfo>& warning)
+{
+    if (const auto* traffic = dynamic_cast<const CTrafficInfo*>(warning.get()))
+    {
+        const double delay = traffic->m_delay.value();
+        return Audio::CWarningData(Audio::WarnTraffic, delay, Root::CString(), UnitsEqual(delay, 0.0) ? 1 : -1, -1);
+    }
+    if (const auto* scout = dynamic_cast<const CScoutInfo*>(warning.get()))
+        return Audio::CWarningData(Audio::WarnScoutRoute, scout->m_timeDiff.value(), Root::CString(), -1, -1);
+    return Audio::CWarningData(Audio::WarnNone, 0.0, Root::CString(), -1, -1);
+}
+
+void CSDKNavigation::PlayAudioWarning(std::shared_ptr<CWarningInfo> warning)
+{
+    if (!m_services.audio)
+        return;
+    if (const std::shared_ptr<Audio::AudioInput> input =
+            m_services.audio->CreateWarningAudioInput(GenerateAudioWarningData(warning)))
+        m_services.audio->Play(input);
+}
+}  // namespace Navigation

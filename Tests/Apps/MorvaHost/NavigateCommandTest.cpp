@@ -1,0 +1,130 @@
+// The host's navigate command: its words, and on a copy of the built Monaco a route navigated as the fixes of a
+// drive's NMEA log come, on the virtual clock, printed and written as the drive's event log, and drawn.
+#include "Apps/MorvaHost/HostRefusals.h"
+#include "Apps/MorvaHost/HostRun.h"
+
+#include "MorvaHost/NavigateArguments.h"
+
+#include "Support/Environment/TempFolder.h"
+#include "Support/Patterns/Patterns.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::string kFrom = "Boulevard Albert 1er";
+const std::string kTo = "Avenue de la Costa";
+
+TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
+{
+    const struct
+    {
+        std::vector<std::string> words;
+        std::vector<std::string> via;
+        bool virtualClock;
+        std::string events;
+        size_t used;
+    } cases[] = {
+        {{"A", "B", "d.nmea"}, {}, false, "", 3},
+        {{"A", "B", "d.nmea", "res", "data"}, {}, false, "", 3},
+        {{"A", "B", "d.nmea", "--via", "C", "--virtual", "--via", "D", "res"}, {"C", "D"}, true, "", 8},
+        {{"A", "B", "d.nmea", "--events", "e.log", "--virtual"}, {}, true, "e.log", 6},
+        // Each of --virtual and --events once: a second one starts the folders, which refuse it.
+        {{"A", "B", "d.nmea", "--virtual", "--virtual"}, {}, true, "", 4},
+        {{"A", "B", "d.nmea", "--events", "e.log", "--events", "f.log"}, {}, false, "e.log", 5},
+        {{"A", "B", "d.nmea", "--svg", "d.svg", "--svg", "e.svg"}, {}, false, "", 5},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.words));
+        const MorvaHost::NavigateWords read = MorvaHost::ReadNavigateWords(c.words);
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.arguments.from, "A");
+        EXPECT_EQ(read.arguments.to, "B");
+        EXPECT_EQ(read.arguments.trace, "d.nmea");
+        EXPECT_EQ(read.arguments.via, c.via);
+        EXPECT_EQ(read.arguments.virtualClock, c.virtualClock);
+        EXPECT_EQ(read.arguments.eventsFile, c.events);
+        EXPECT_EQ(read.used, c.used);
+    }
+    const struct
+    {
+        std::vector<std::string> words;
+        std::string said;
+    } refusals[] = {
+        {{"A", "B"}, "navigate needs its two ends and the NMEA log"},
+        {{"A", "", "d.nmea"}, "navigate needs its two ends and the NMEA log"},
+        {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
+        {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
+    };
+    for (const auto& refusal : refusals)
+    {
+        SCOPED_TRACE(testing::PrintToString(refusal.words));
+        EXPECT_EQ(MorvaHost::ReadNavigateWords(refusal.words).error.rfind(refusal.said, 0), 0u);
+    }
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea", "--virtual"});
+    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+
+    const AppsTest::HostRun first = AppsTest::RunHost(
+        data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--events", data.Path("first.log")});
+    ASSERT_TRUE(WIFEXITED(first.status)) << first.output;
+    ASSERT_EQ(WEXITSTATUS(first.status), 0) << first.output;
+    AppsTest::ExpectNoErrorLine(first);
+    const std::string events = FileText(data.Path("first.log"));
+    ASSERT_FALSE(events.empty()) << first.output;
+    EXPECT_NE(first.output.find(events), std::string::npos) << "the events file is what was printed";
+    EXPECT_TRUE(MorvaTest::ContainsMatch(events, R"(^t=[0-9]+ route R1 parts=1 length=[0-9.]+ )")) << events;
+    for (const char* kind : {"fix", "onroute", "street", "vehicle"})
+        EXPECT_TRUE(MorvaTest::ContainsMatch(events, std::string(R"(\nt=[0-9]+ )") + kind + " ")) << kind;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        first.output, R"(\nnavigated: [0-9]{2,} fixes, 0 recomputes, 0 waypoints passed, finished\n)"))
+        << first.output;
+
+    // Another process, the same events byte for byte.
+    const AppsTest::HostRun second = AppsTest::RunHost(
+        data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--events", data.Path("second.log")});
+    ASSERT_EQ(WEXITSTATUS(second.status), 0) << second.output;
+    EXPECT_EQ(FileText(data.Path("second.log")), events);
+
+    // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
+    const AppsTest::HostRun detour = AppsTest::RunHost(
+        data, {"navigate", kFrom, "Place du Casino", "drive.nmea", "--virtual", "--svg", data.Path("detour.svg")});
+    ASSERT_EQ(WEXITSTATUS(detour.status), 0) << detour.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(detour.output, R"(
+t=[0-9]+ recompute begin J1
+)")) << detour.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(detour.output, R"(
+t=[0-9]+ route R2 parts=1 )")) << detour.output;
+    const std::string svg = FileText(data.Path("detour.svg"));
+    for (const char* id : {"route", "start", "end", "new-route-1", "recompute-1", "legend"})
+        EXPECT_NE(svg.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
+
+    AppsTest::ExpectRefusals(data, {
+                                       {{"navigate", kFrom, kTo, "none.nmea", "--virtual"}, 1, "no NMEA log none.nmea"},
+                                       {{"navigate", kFrom, kTo, "drive.nmea", "--events", data.Path("no/such/e.log"),
+                                         "--virtual"},
+                                        1, "cannot write "},
+                                   });
+}
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Support/BuiltMaps/GridMap.h"
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Goldens/Golden.h"
+#include "Support/Roots/FileLayerFixture.h"
+
+#include "DriveReplay/DriveLog.h"
+#include "MapWriter/Folder/MapFolder.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace NavigationTest
+{
+// The golden log of a drive, kept beside its tests.
+inline std::filesystem::path Golden(const std::string& name)
+{
+    return MorvaTest::SourceFolder() / "Tests/Navigation/Drives/Goldens" / (name + ".log");
+}
+
+// The lines of the drive's log of the kind whose fields begin with the text.
+inline std::vector<std::string> LinesOf(const DriveReplay::CDriveLog& log, const std::string& kind,
+                                        const std::string& fields = std::string())
+{
+    const std::vector<std::string> lines = log.Lines();
+    std::vector<std::string> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&](const std::string& line)
+                 {
+                     const size_t kindAt = line.find(' ') + 1;
+                     const size_t fieldsAt = std::min(line.find(' ', kindAt), line.size());
+                     return line.compare(kindAt, fieldsAt - kindAt, kind) == 0 &&
+                            line.compare(std::min(fieldsAt + 1, line.size()), fields.size(), fields) == 0;
+                 });
+    return found;
+}
+
+// The time of a line of the log, in milliseconds from the drive's start.
+inline int64_t TimeOf(const std::string& line)
+{
+    return std::stoll(line.substr(2, line.find(' ') - 2));
+}
+
+// Drives on the map the build makes from the Monaco extract, in the maps storage folder of fresh file roots.
+class MonacoDrives : public MorvaTest::FileLayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileLayerFixture::SetUp();
+        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
+                              std::filesystem::copy_options::recursive);
+    }
+};
+
+// Drives on both maps of the graded grid.
+class GridDrives : public MorvaTest::FileLayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileLayerFixture::SetUp();
+        for (const MorvaTest::BuiltMaps::GridMap& map : m_grid.maps)
+            MapWriter::WriteMapFolder(m_roots.Writable("maps"), map.build.folder);
+    }
+
+    Library::LONGPOSITION Place(const std::string& name) const
+    {
+        const MapBuilder::GeoPoint point = m_grid.West().Place(name).position;
+        return Library::LONGPOSITION(point.x, point.y);
+    }
+    // Halfway along the road between two places of the west map.
+    Library::LONGPOSITION Between(const std::string& from, const std::string& to) const
+    {
+        const Library::LONGPOSITION a = Place(from);
+        const Library::LONGPOSITION b = Place(to);
+        return Library::LONGPOSITION((a.lX + b.lX) / 2, (a.lY + b.lY) / 2);
+    }
+
+    const MorvaTest::BuiltMaps::GridMaps& m_grid = MorvaTest::BuiltMaps::SharedGridMaps();
+};
+}  // namespace NavigationTest

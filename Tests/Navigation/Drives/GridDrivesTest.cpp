@@ -1,0 +1,185 @@
+#include "Navigation/Drives/DirectionsServer.h"
+#include "Navigation/Drives/DriveFixtures.h"
+
+#include "Support/Audio/TestVoices.h"
+
+#include "DriveReplay/DriveRun.h"
+#include "DriveReplay/RouteDriver.h"
+#include "DriveReplay/TrafficOnRoute.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "Routing/Source/RoutingImpl/ISDKRouting.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
+#include "Traffic/Source/Struct/TrafficEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Drives in the town of the graded grid, 4 x 4 crossings 400 m apart:
+//
+//   westby.03 -- westby.13 -- westby.23 -- westby.33      row 3
+//       |            |            |            |
+//   westby.02 -- westby.12 -- westby.22 -- westby.32      row 2
+//       |            |            |            |
+//   westby.01 -- westby.11 -- westby.21 -- westby.31      row 1
+//       |            |            |            |
+//   westby.00 -- westby.10 -- westby.20 -- westby.30      row 0
+namespace
+{
+using DriveReplay::CDriveRun;
+using DriveReplay::CRouteDriver;
+using NavigationTest::LinesOf;
+using NavigationTest::TimeOf;
+
+class GridDrivesTest : public NavigationTest::GridDrives
+{
+protected:
+    Library::LONGPOSITION Town(const std::string& from, const std::string& to) const
+    {
+        return Between("westby." + from, "westby." + to);
+    }
+
+    // Traffic over the route between the distances, handed to the traffic module on the engine at the time.
+    static void JamAt(CDriveRun& run, int64_t at, const std::shared_ptr<Routing::IRoute>& route, double from, double to,
+                      double delay, std::shared_ptr<Traffic::CTrafficEntry>& entry)
+    {
+        entry = DriveReplay::TrafficOnRoute(*route, from, to, delay);
+        ASSERT_NE(entry, nullptr);
+        run.At(at, [&run, &entry] { run.Engine().Context().Traffic().AddUserEntry(entry); });
+    }
+
+    // The route west to east along row 0 with a waypoint north of it, and the vehicle on straight along row 0.
+    std::string SkipAWaypoint(CDriveRun& run) const
+    {
+        const auto route = run.ComputeRoute({Town("00", "10"), Town("11", "12"), Town("20", "30")});
+        const auto straight = run.ComputeRoute({Town("00", "10"), Town("20", "30")});
+        EXPECT_NE(route, nullptr) << run.Log().Text();
+        EXPECT_NE(straight, nullptr) << run.Log().Text();
+        if (!route || !straight)
+            return {};
+        run.Navigate(route);
+        CRouteDriver driver({{straight, 45.0}, {nullptr, std::nullopt}});
+        return run.Drive(driver);
+    }
+};
+
+// Two waypoints passed and the finish reached, each once.
+TEST_F(GridDrivesTest, AThreePartRouteToItsFinish)
+{
+    CDriveRun run({});
+    const auto route = run.ComputeRoute({Town("00", "10"), Town("20", "30"), Town("31", "32"), Town("23", "33")});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{route, std::nullopt}});
+    const std::string log = run.Drive(driver);
+    EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=0").size(), 1u) << log;
+    EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=1").size(), 1u);
+    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    EXPECT_TRUE(LinesOf(run.Log(), "recompute").empty());
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridThreeParts")));
+}
+
+// The vehicle keeps east along row 0 instead of turning north to its waypoint: found on the part after the waypoint,
+// it recomputes through the waypoint it skipped.
+TEST_F(GridDrivesTest, ASkippedWaypointIsRecomputedThroughIt)
+{
+    CDriveRun run({});
+    const std::string log = SkipAWaypoint(run);
+    const std::vector<std::string> routes = LinesOf(run.Log(), "route", "R2 ");
+    ASSERT_EQ(routes.size(), 1u) << log;
+    EXPECT_NE(routes.front().find(" parts=2 "), std::string::npos);
+    EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=0").size(), 1u);
+    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridSkippedWaypoint")));
+}
+
+// Two drives one after the other in one process: nothing of the first (process-wide state, a pool's threads, the
+// clock) shows in the second.
+TEST_F(GridDrivesTest, TheSameDriveTwiceInOneProcessLogsTheSame)
+{
+    std::string first;
+    {
+        CDriveRun run({});
+        first = SkipAWaypoint(run);
+    }
+    CDriveRun run({});
+    EXPECT_EQ(SkipAWaypoint(run), first);
+}
+
+// A jam ahead on row 1 that the driver asks to avoid: its level and warning, and exactly one recompute around it.
+TEST_F(GridDrivesTest, TrafficToAvoidIsRecomputedAroundOnce)
+{
+    CDriveRun run({});
+    const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    std::shared_ptr<Traffic::CTrafficEntry> jam;
+    JamAt(run, 3000, route, 250.0, 600.0, 600.0, jam);
+    run.At(6000, [&run, &jam] { run.Engine().Routing().AvoidTrafficOnRoute(jam->m_nId); });
+    CRouteDriver driver({{nullptr, std::nullopt}});
+    const std::string log = run.Drive(driver);
+    EXPECT_FALSE(LinesOf(run.Log(), "traffic").empty()) << log;
+    EXPECT_FALSE(LinesOf(run.Log(), "warning", "traffic delay=600.0").empty());
+    EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
+    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridTrafficAvoided")));
+}
+
+// The same jam without the ask to avoid it: the scout finds the parallel row faster and offers it, with the time it
+// saves, where it leaves the route and the box of its detour; the offer goes once the vehicle drives past the split.
+// A remote control watches the scout, which then looks every 10 s instead of every 10 minutes. The audio module with
+// the test voices speaks the warnings.
+TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
+{
+    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
+    CDriveRun::Options options;
+    options.remoteFlags = "scout";
+    options.audio = true;
+    options.voice = MorvaTest::Audio::kSpeechVoice;
+    CDriveRun run(options);
+    const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    std::shared_ptr<Traffic::CTrafficEntry> jam;
+    JamAt(run, 1000, route, 250.0, 600.0, 600.0, jam);
+    CRouteDriver driver({{nullptr, std::nullopt}});
+    const std::string log = run.Drive(driver);
+    const std::vector<std::string> offers = LinesOf(run.Log(), "scout", "R");
+    ASSERT_FALSE(offers.empty()) << log;
+    const std::vector<std::string> spoken = LinesOf(run.Log(), "warning", "scout");
+    ASSERT_EQ(spoken.size(), 1u);
+    EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 8 minutes\""), std::string::npos) << spoken.front();
+    EXPECT_EQ(LinesOf(run.Log(), "audio", "sound").size(), LinesOf(run.Log(), "warning").size());
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridScout")));
+}
+// Online, the vehicle turns north off row 1 at westby.11: the recompute goes to the system's own directions service,
+// which sends it on north to row 2, east and back south; navigation follows that route to the finish.
+TEST_F(GridDrivesTest, AnOnlineRecomputeThroughTheDirectionsService)
+{
+    NavigationTest::DirectionsServer directions(
+        "deu",
+        [this](const Library::LONGPOSITION& origin, const Library::LONGPOSITION& destination)
+        {
+            return NavigationTest::DirectionsServer::Way{origin, Place("westby.12"), Place("westby.22"),
+                                                         Place("westby.21"), destination};
+        });
+    CDriveRun::Options options;
+    options.directions = directions.Origin();
+    CDriveRun run(options);
+    const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
+    const auto north = run.ComputeRoute({Town("01", "11"), Place("westby.12")});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    ASSERT_NE(north, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{north, std::nullopt, true}, {nullptr, std::nullopt}});
+    const std::string log = run.Drive(driver);
+    ASSERT_EQ(directions.Requests().size(), 1u) << log;
+    const std::vector<std::string> ends = LinesOf(run.Log(), "recompute", "end");
+    ASSERT_EQ(ends.size(), 1u) << log;
+    EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
+    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridOnlineRecompute")));
+}
+}  // namespace

@@ -1,0 +1,95 @@
+#include "Navigation/Drives/DriveFixtures.h"
+
+#include "DriveReplay/DriveRun.h"
+#include "DriveReplay/RouteDriver.h"
+
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+
+#include "PAL/System/CLowSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// What the navigation module does around the drive on the graded grid: the application in the background, maps
+// released under the route, and the progress along it.
+namespace
+{
+using DriveReplay::CDriveRun;
+using DriveReplay::CRouteDriver;
+using DriveReplay::DriveEngine;
+using NavigationTest::LinesOf;
+using NavigationTest::TimeOf;
+
+class ModuleDrivesTest : public NavigationTest::GridDrives
+{
+protected:
+    void TearDown() override
+    {
+        CLowSystem::SysSetRunningBackground(false);
+        GridDrives::TearDown();
+    }
+
+    // Along row 1, from between its first two crossings to between its last two.
+    std::shared_ptr<Routing::IRoute> RowRoute(CDriveRun& run)
+    {
+        return run.ComputeRoute({Between("westby.01", "westby.11"), Between("westby.21", "westby.31")});
+    }
+};
+
+// Set while the application is in the background (without background navigation), the route waits: navigation
+// follows none, the fixes are matched against none, until the application comes back and the route is taken up.
+TEST_F(ModuleDrivesTest, ARouteSetInTheBackgroundWaitsForTheForeground)
+{
+    CDriveRun run({});
+    const auto route = RowRoute(run);
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    CLowSystem::SysSetRunningBackground(true);
+    run.Navigate(route);
+    run.At(6500, [] { CLowSystem::SysSetRunningBackground(false); });
+    CRouteDriver driver({{route, std::nullopt}});
+    const std::string log = run.Drive(driver);
+
+    const std::vector<std::string> routes = LinesOf(run.Log(), "route");
+    ASSERT_EQ(routes.size(), 2u) << log;
+    EXPECT_EQ(routes[0].substr(routes[0].find(" route ")), " route -");
+    EXPECT_EQ(routes[1].find(" route R1 parts=1 "), routes[1].find(' ')) << routes[1];
+    EXPECT_GE(TimeOf(routes[1]), 6500);
+    for (const std::string& fix : LinesOf(run.Log(), "fix"))
+        EXPECT_EQ(fix.find(" route=R1 ") == std::string::npos, TimeOf(fix) < 6500) << fix;
+    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u) << log;
+}
+
+// Releasing the east map leaves the drive in the west alone; releasing the map under the route ends navigation,
+// once, and the drive goes on without a route.
+TEST_F(ModuleDrivesTest, ReleasingTheMapUnderTheRouteEndsNavigation)
+{
+    CDriveRun run({});
+    const auto route = RowRoute(run);
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    const auto unload = [&run](const char* code)
+    { return [&run, code] { run.Engine().Context().Maps().UnloadMaps({Library::CIso(code)}); }; };
+    run.At(10500, unload("aut"));
+    run.At(20500, unload("deu"));
+    float progressBefore = 0.0f;
+    run.At(20400, [&] { progressBefore = run.Engine().Navigation().GetRouteProgress(); });
+    CRouteDriver driver({{route, std::nullopt}});
+    const std::string log = run.Drive(driver);
+
+    const std::vector<std::string> routes = LinesOf(run.Log(), "route");
+    ASSERT_EQ(routes.size(), 2u) << log;
+    EXPECT_EQ(routes[1].substr(routes[1].find(" route ")), " route -");
+    EXPECT_GE(TimeOf(routes[1]), 20500);
+    EXPECT_TRUE(LinesOf(run.Log(), "finish").empty()) << log;
+    bool navigating = true;
+    DriveEngine::OnEngine([&] { navigating = run.Engine().Navigation().IsNavigating(); });
+    EXPECT_FALSE(navigating);
+    // 20 s into a drive of about 800 m at the route's speeds: part of the way, by the position module's trace.
+    EXPECT_GT(progressBefore, 0.1f);
+    EXPECT_LT(progressBefore, 0.9f);
+}
+}  // namespace

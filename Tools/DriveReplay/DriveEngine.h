@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Audio
+{
+class CSDKAudio;
+}  // namespace Audio
+
+namespace Context
+{
+class CEngineContext;
+}  // namespace Context
+
+namespace Library
+{
+class CIso;
+}  // namespace Library
+
+namespace Navigation
+{
+class CSDKNavigation;
+}  // namespace Navigation
+
+namespace Position
+{
+class CPositionDataSourceCustom;
+class CSDKPosition;
+}  // namespace Position
+
+namespace Routing
+{
+class ISDKRouting;
+}  // namespace Routing
+
+namespace Search
+{
+class ISDKReverseGeocoder;
+}  // namespace Search
+
+namespace DriveReplay
+{
+class CDriveOnline;
+
+// The engine a drive runs in: an engine context (the engine thread and the pools, the maps of the storage folder
+// loaded, the search, position, routing and traffic modules, audio when asked), online routing when asked and the
+// navigation module over them, its analyzers not yet switched on; a remote control when flags are asked. Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
+// caller's, set up before.
+//
+//   DriveEngine engine({.audio = true, .voice = "en-tts"});
+//   engine.OnEngine([&] { engine.Navigation().SetCurrentRoute(route); });
+//   engine.Source().UpdateLocation(fix);
+class DriveEngine
+{
+public:
+    struct Options
+    {
+        bool audio = false;
+        // The folder name of the installed voice that speaks; the one detected without.
+        std::string voice;
+        // Of a remote control made for the drive; none without.
+        std::string remoteFlags;
+        // Where the system's own directions service answers (scheme, host and port): the engine is online and its
+        // recomputes go there. Offline without.
+        std::string directions;
+        // What navigation asks for the road at a position; the search module's without. It must outlive the engine.
+        Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
+    };
+
+    explicit DriveEngine(Options options);
+    ~DriveEngine();
+    DriveEngine(const DriveEngine&) = delete;
+    DriveEngine& operator=(const DriveEngine&) = delete;
+
+    // False when no map loaded.
+    bool HasMaps() const;
+
+    Navigation::CSDKNavigation& Navigation() { return *m_pNavigation; }
+    Position::CSDKPosition& Position();
+    Routing::ISDKRouting& Routing();
+    Position::CPositionDataSourceCustom& Source() { return *m_pSource; }
+    // The engine's modules and maps, for what a drive asks of them beside navigation.
+    Context::CEngineContext& Context() { return *m_pContext; }
+    // Null without audio.
+    Audio::CSDKAudio* Audio() { return m_pAudio; }
+
+    // Runs the work on the engine thread and returns once it ran.
+    static void OnEngine(const std::function<void()>& work);
+
+private:
+    void ChooseVoice(const std::string& folder);
+
+    std::unique_ptr<Context::CEngineContext> m_pContext;
+    std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
+    std::unique_ptr<CDriveOnline> m_pOnline;
+    Audio::CSDKAudio* m_pAudio = nullptr;
+    std::unique_ptr<Navigation::CSDKNavigation> m_pNavigation;
+    bool m_bMaps = false;
+};
+}  // namespace DriveReplay

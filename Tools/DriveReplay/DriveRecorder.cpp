@@ -1,0 +1,211 @@
+#include "DriveReplay/DriveRecorder.h"
+
+#include "DriveReplay/DriveLog.h"
+
+#include "Audio/Source/Audio/Module/ISDKAudio.h"
+#include "Audio/Source/Audio/SoundInputs/AudioInput.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "PAL/Sound/LowSoundPCM.h"
+#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include <sstream>
+#include <string>
+
+namespace DriveReplay
+{
+namespace
+{
+std::string RoadOf(const MapReader::CObjectId& road)
+{
+    if (!road.IsValid() || road.IsEmpty())
+        return "-";
+    std::ostringstream text;
+    text << road;
+    return text.str();
+}
+
+// Milliseconds of sound in the blocks: their bytes together at the rate of the first.
+std::string SoundLength(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& blocks)
+{
+    uint64_t bytes = 0;
+    uint32_t rate = 0;
+    for (const std::shared_ptr<PAL::Sound::LowSoundPCM>& block : blocks)
+        if (block)
+        {
+            bytes += block->ByteCount();
+            rate = rate ? rate : block->nAvgBytesPerSec;
+        }
+    return "ms=" + std::to_string(rate ? bytes * 1000 / rate : 0);
+}
+
+std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning)
+{
+    if (const auto* traffic = dynamic_cast<const Navigation::CTrafficInfo*>(warning.get()))
+        return "traffic delay=" + CDriveLog::Seconds(traffic->m_delay.value());
+    if (const auto* scout = dynamic_cast<const Navigation::CScoutInfo*>(warning.get()))
+        return "scout saved=" + CDriveLog::Seconds(scout->m_timeDiff.value());
+    return "other";
+}
+}  // namespace
+
+CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
+                               Navigation::INavigationSignals& navigation, Routing::IRoutingSignals& routing,
+                               Audio::ISDKAudio* audio)
+    : m_log(log), m_position(position), m_pAudio(audio)
+{
+    position.m_locationUpdated.connect(this, &CDriveRecorder::Fix);
+    navigation.m_currentRouteChanged.connect(this, &CDriveRecorder::RouteChanged);
+    navigation.m_waypointPassed.connect(this, &CDriveRecorder::WaypointPassed);
+    navigation.m_finishReached.connect(this, &CDriveRecorder::FinishReached);
+    navigation.m_vehicleTypeChanged.connect(this, &CDriveRecorder::VehicleType);
+    navigation.m_trafficChanged.connect(this, &CDriveRecorder::Traffic);
+    navigation.m_onRouteInfoChanged.connect(this, &CDriveRecorder::OnRouteInfo);
+    navigation.m_currentStreetChanged.connect(this, &CDriveRecorder::Street);
+    navigation.m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
+    navigation.m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
+    routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
+    routing.RecomputeFinished.connect(this, &CDriveRecorder::RecomputeFinished);
+    routing.RecomputeError.connect(this, &CDriveRecorder::RecomputeError);
+    routing.ScoutComputeFinished.connect(this, &CDriveRecorder::ScoutFinished);
+    routing.RouteComputeError.connect(this, &CDriveRecorder::ComputeError);
+    if (m_pAudio)
+    {
+        m_pAudio->RedirectTextOutput([this](const Root::CString& text)
+                                     { m_log.Add("audio", "say " + CDriveLog::Quoted(text.GetBuffer())); });
+        m_pAudio->RedirectPCMOutput([this](const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& blocks)
+                                    { m_log.Add("audio", "sound " + SoundLength(blocks)); });
+    }
+}
+
+CDriveRecorder::~CDriveRecorder()
+{
+    if (m_pAudio)
+    {
+        m_pAudio->RedirectTextOutput(nullptr);
+        m_pAudio->RedirectPCMOutput(nullptr);
+    }
+}
+
+void CDriveRecorder::Fix(const Position::CLocationBundle& bundle)
+{
+    std::string fields = "raw=" + CDriveLog::Degrees(bundle.m_raw.m_position) +
+                         " snapped=" + CDriveLog::Degrees(bundle.m_snapped.m_position) +
+                         " road=" + RoadOf(bundle.m_roadId);
+    if (const std::shared_ptr<Routing::CRouteTrace> trace = m_position.GetCurrentRouteTrace())
+    {
+        const bool onRoute = !trace->GetStatus().IsOutOfRoute();
+        fields += " route=" + m_log.RouteName(trace->GetRoute()) + (onRoute ? " on" : " off");
+        if (onRoute)
+            fields += " along=" + CDriveLog::Metres(trace->GetDistanceFromRouteStart());
+    }
+    m_log.Add("fix", fields);
+}
+
+void CDriveRecorder::RouteChanged(std::shared_ptr<Routing::IRoute> route)
+{
+    std::string fields = m_log.RouteName(route);
+    if (route)
+    {
+        Routing::CRouteTrace start(route, 0, 0);
+        start.ResetToStart();
+        fields += " parts=" + std::to_string(route->PartCount()) + " length=" + CDriveLog::Metres(route->Length()) +
+                  " duration=" + CDriveLog::Seconds(route->Duration()) +
+                  " from=" + CDriveLog::Degrees(start.GetPosition(false));
+    }
+    m_log.Add("route", fields);
+}
+
+void CDriveRecorder::WaypointPassed(unsigned int part)
+{
+    m_log.Add("waypoint", "part=" + std::to_string(part));
+}
+
+void CDriveRecorder::FinishReached()
+{
+    m_log.Add("finish");
+}
+
+void CDriveRecorder::VehicleType(Routing::ERouteVehicle vehicle)
+{
+    m_log.Add("vehicle", std::to_string(static_cast<int>(vehicle)));
+}
+
+void CDriveRecorder::Traffic(const Navigation::CTrafficInfo& info)
+{
+    m_log.Add("traffic", m_log.RouteName(info.m_pRoute) + " delay=" + CDriveLog::Seconds(info.m_delay.value()) +
+                             " level=" + std::to_string(info.m_nTrafficLevel) +
+                             " avoid=" + (info.m_bNeedAvoid ? "1" : "0"));
+}
+
+void CDriveRecorder::OnRouteInfo(const Navigation::COnRouteInfo& info)
+{
+    char progress[32];
+    std::snprintf(progress, sizeof progress, "%.4f", static_cast<double>(info.m_fRouteProgress));
+    m_log.Add("onroute", "left=" + CDriveLog::Metres(info.m_distanceToEnd.value()) +
+                             " time=" + CDriveLog::Seconds(info.m_timeToEnd.value()) + " progress=" + progress);
+}
+
+void CDriveRecorder::Street(const Navigation::CStreetInfo& info)
+{
+    m_log.Add("street",
+              CDriveLog::Quoted(info.m_strStreet.GetBuffer()) + " number=" + info.m_strRoadNumber.GetBuffer() +
+                  " city=" + CDriveLog::Quoted(info.m_strCity.GetBuffer()) +
+                  " country=" + info.m_strCountryIso.GetBuffer() + " left=" + info.m_strNumberLeft.GetBuffer() +
+                  " right=" + info.m_strNumberRight.GetBuffer() +
+                  " element=" + std::to_string(static_cast<int>(info.m_eElementType)));
+}
+
+void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)
+{
+    if (!info.m_pRoute)
+    {
+        m_log.Add("scout", "none");
+        return;
+    }
+    m_log.Add("scout", m_log.RouteName(info.m_pRoute) + " saved=" + CDriveLog::Seconds(info.m_timeDiff.value()) +
+                           " length=" + CDriveLog::Metres(info.m_lengthDiff.value()) +
+                           " split=" + CDriveLog::Degrees(info.m_splitPoint) +
+                           " at=" + CDriveLog::Metres(info.m_splitDistance.value()) +
+                           " box=" + CDriveLog::Box(info.m_detourBoundary));
+}
+
+void CDriveRecorder::Warning(std::shared_ptr<Navigation::CWarningInfo> warning)
+{
+    std::string fields = WarningKind(warning);
+    // What the audio module makes of it, spoken words or the name of a sound.
+    if (m_pAudio)
+    {
+        const std::shared_ptr<Audio::AudioInput> input =
+            m_pAudio->CreateWarningAudioInput(Navigation::CSDKNavigation::GenerateAudioWarningData(warning));
+        fields += " audio=" + (input ? CDriveLog::Quoted(input->Serialize(false).GetBuffer()) : std::string("-"));
+    }
+    m_log.Add("warning", fields);
+}
+
+void CDriveRecorder::RecomputeStarted(Id id)
+{
+    m_log.Add("recompute", "begin " + m_log.IdName(id));
+}
+
+void CDriveRecorder::RecomputeFinished(Id id, Route route)
+{
+    m_log.Add("recompute", "end " + m_log.IdName(id) + " " + m_log.RouteName(route));
+}
+
+void CDriveRecorder::RecomputeError(Id id, Routing::CComputeStatus::EResult result)
+{
+    m_log.Add("recompute", "error " + m_log.IdName(id) + " result=" + std::to_string(static_cast<int>(result)));
+}
+
+void CDriveRecorder::ScoutFinished(Id id, Routing::IRoutingSignals::Trace, Route route)
+{
+    m_log.Add("scoutjob", "finished " + m_log.IdName(id) + " " + m_log.RouteName(route));
+}
+
+void CDriveRecorder::ComputeError(Id id, Routing::CComputeStatus::EResult result)
+{
+    m_log.Add("computeerror", m_log.IdName(id) + " result=" + std::to_string(static_cast<int>(result)));
+}
+}  // namespace DriveReplay

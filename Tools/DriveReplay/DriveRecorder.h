@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Navigation/Source/Interface/INavigationSignals.h"
+
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/IRoutingSignals.h"
+
+#include "PAL/System/Sigslot.h"
+
+#include <memory>
+
+namespace Audio
+{
+class ISDKAudio;
+}  // namespace Audio
+
+namespace Position
+{
+class ISDKPosition;
+struct CLocationBundle;
+}  // namespace Position
+
+namespace DriveReplay
+{
+class CDriveLog;
+
+// Writes every event of a drive to its log: each fix the position module publishes (raw and snapped position, the
+// road, metres along the route and whether the fix is on it), every navigation signal, the routing module's
+// recompute and scout signals and, with an audio module, what it says or plays.
+class CDriveRecorder : public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position, Navigation::INavigationSignals& navigation,
+                   Routing::IRoutingSignals& routing, Audio::ISDKAudio* audio);
+    ~CDriveRecorder() override;
+    CDriveRecorder(const CDriveRecorder&) = delete;
+    CDriveRecorder& operator=(const CDriveRecorder&) = delete;
+
+private:
+    using Id = Routing::IRoutingSignals::Id;
+    using Route = Routing::IRoutingSignals::Route;
+
+    void Fix(const Position::CLocationBundle& bundle);
+    void RouteChanged(std::shared_ptr<Routing::IRoute> route);
+    void WaypointPassed(unsigned int part);
+    void FinishReached();
+    void VehicleType(Routing::ERouteVehicle vehicle);
+    void Traffic(const Navigation::CTrafficInfo& info);
+    void OnRouteInfo(const Navigation::COnRouteInfo& info);
+    void Street(const Navigation::CStreetInfo& info);
+    void BetterRoute(const Navigation::CScoutInfo& info);
+    void Warning(std::shared_ptr<Navigation::CWarningInfo> warning);
+    void RecomputeStarted(Id id);
+    void RecomputeFinished(Id id, Route route);
+    void RecomputeError(Id id, Routing::CComputeStatus::EResult result);
+    void ScoutFinished(Id id, Routing::IRoutingSignals::Trace trace, Route route);
+    void ComputeError(Id id, Routing::CComputeStatus::EResult result);
+
+    CDriveLog& m_log;
+    Position::ISDKPosition& m_position;
+    Audio::ISDKAudio* m_pAudio;
+};
+}  // namespace DriveReplay

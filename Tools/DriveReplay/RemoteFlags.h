@@ -1,0 +1,20 @@
+#pragma once
+
+#include "OnlineServices/OnlineRemoteControl/Source/ISDKOnlineRemoteControl.h"
+
+namespace DriveReplay
+{
+// A remote control that only holds its flags: a drive watched the way a developer watches one, the scout on its
+// short interval with "scout".
+class CRemoteFlags : public Online::ISDKOnlineRemoteControl
+{
+public:
+    explicit CRemoteFlags(const Root::CString& flags) : m_flags(flags) {}
+
+    Root::CString GetFlags() const override { return m_flags; }
+    void SetFlags(const Root::CString& flags) override { m_flags = flags; }
+
+private:
+    Root::CString m_flags;
+};
+}  // namespace DriveReplay
