@@ -6,7 +6,12 @@
 #   - an #include of a header that no module builds, but the header-only folders a benchmark borrows (HEADERS);
 #   - an #include that no DEPENDS allows, directly or through other modules: the link graph alone misses edges that
 #     live only in headers;
-#   - outside the tests and the benchmarks, an Internal/ header included from outside its module.
+#   - outside the tests, the benchmarks and the engine context (which makes the modules), an Internal/ header
+#     included from outside its module;
+#   - outside the engine context and its tests, a call of a module's process-wide entry (SharedInstance(), or the
+#     map reader's SharedPrivateInstance()) that scripts/shared-instance-callers.txt does not list: a module is
+#     handed what it needs by the context. The list only shrinks: an entry that counts more calls than its file
+#     makes is named in a note, so that it is lowered.
 # Each refusal names the file and why, and the check exits 1 after all of them.
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
@@ -120,11 +125,51 @@ while IFS= read -r file; do
     module_of "${found%/*}"; other="$module"
     if [ -z "$other" ]; then
       refuse "$file includes $found, which no module builds"
-    elif [[ $found == */Internal/* && $other != "$own" && $file != Tests/* && $file != Benchmarks/* ]]; then
+    elif [[ $found == */Internal/* && $other != "$own" && $own != ContextEngine && $file != Tests/* &&
+            $file != Benchmarks/* ]]; then
       refuse "$file includes $found, internal to $other"
     elif [[ ${reachable[$own]} != *" $other "* ]]; then
       refuse "$file includes $found, but $own does not depend on $other"
     fi
   done <<<"${includes[$file]-}"
 done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
+
+# The calls of the process-wide entries, as "file:line": comments, declarations ("static ... SharedInstance()") and
+# definitions (a line from the first column that ends with the entry's name) left out.
+entry_calls() {
+  grep -rnE --include='*.h' --include='*.cpp' 'Shared(Private)?Instance\(\)' SDK Apps Tests Benchmarks Tools |
+    awk '{
+      file = $0; sub(/:.*/, "", file)
+      rest = substr($0, length(file) + 2); line = rest; sub(/:.*/, "", line)
+      code = substr(rest, length(line) + 2); sub(/\/\/.*/, "", code)
+      if (code !~ /(^|[^A-Za-z0-9_])Shared(Private)?Instance\(\)/ || code ~ /static[^(]*Shared(Private)?Instance\(\)/)
+        next
+      if (code ~ /^[^ \t]/ && code ~ /::Shared(Private)?Instance\(\)[ \t]*$/)
+        next
+      print file ":" line
+    }' | grep -v -e '^SDK/Context/' -e '^Tests/Context/' || true
+}
+callers_list=scripts/shared-instance-callers.txt
+declare -A allowed calls call_lines
+while read -r count file; do
+  [ -n "${file-}" ] && allowed[$file]=$count
+done < <(grep -v -e '^#' -e '^[[:space:]]*$' "$callers_list")
+while IFS=: read -r file line; do
+  calls[$file]=$((${calls[$file]-0} + 1))
+  call_lines[$file]+=" $line"
+done < <(entry_calls)
+for file in $(printf '%s\n' "${!calls[@]}" | sort); do
+  if [ "${calls[$file]}" -gt "${allowed[$file]-0}" ]; then
+    for line in ${call_lines[$file]}; do
+      refuse "$file:$line calls a module's SharedInstance() outside the engine context ($callers_list allows" \
+             "${allowed[$file]-0} in the file): hand the module what it needs where the context makes it"
+    done
+  fi
+done
+for file in $(printf '%s\n' "${!allowed[@]}" | sort); do
+  if [ "${calls[$file]-0}" -lt "${allowed[$file]}" ]; then
+    echo "note: $callers_list: $file calls SharedInstance() ${calls[$file]-0} times, not ${allowed[$file]}:" \
+         "lower its entry" >&2
+  fi
+done
 exit $status

@@ -7,14 +7,9 @@
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
-#include "Context/Source/ContextAudio/AudioStart.h"
 #include "Library/Source/Async/ErrorText.h"
-#include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -29,22 +24,29 @@ namespace
 {
 using Audio::AudioInput;
 
-// The audio module started on the chosen sink, with a receiver that counts the inputs that ended.
-class AudioSession : public sigslot::has_slots<>
+// The sound output of a command, chosen before its engine starts the audio module: the sink that keeps the
+// engine's clock, or a WAV file.
+class SoundOutput
 {
 public:
-    explicit AudioSession(const std::string& wavFile)
+    explicit SoundOutput(const std::string& wavFile)
     {
         if (wavFile.empty())
             PAL::Sound::SoundInitialize();
         else
             PAL::Sound::SoundInitialize(PAL::Sound::MakeWavFileSink(wavFile));
     }
-    ~AudioSession() { Context::StopAudio(); }
+};
+
+// The audio module of the command's engine, with a receiver that counts the inputs that ended.
+class AudioSession : public sigslot::has_slots<>
+{
+public:
+    explicit AudioSession(Audio::CSDKAudio& audio) : m_audio(audio) {}
     AudioSession(const AudioSession&) = delete;
     AudioSession& operator=(const AudioSession&) = delete;
 
-    static Audio::CSDKAudio& Audio() { return Audio::CSDKAudio::SharedPrivateInstance(); }
+    Audio::CSDKAudio& Audio() { return m_audio; }
 
     // What a command does when no voice is installed: a text is spoken by the speech engine's default voice, but a
     // route's phrases are a voice's own sentences, so there are none.
@@ -116,6 +118,7 @@ private:
         m_nFailed += status != AudioInput::PlayStatusPlayed ? 1 : 0;
     }
 
+    Audio::CSDKAudio& m_audio;
     std::mutex m_mutex;
     size_t m_nEnded = 0;
     size_t m_nFailed = 0;
@@ -126,24 +129,12 @@ std::string Describe(const std::shared_ptr<AudioInput>& input)
     return input ? input->Serialize(/*namesOnly=*/true).GetBuffer() : "(nothing)";
 }
 
-// The dispatcher, where the inputs report how they ended, and the pools, where the voices are listed, for a command
-// that starts no other engine part.
-class EngineThread
+// The engine of a command that speaks and routes nothing: the audio module, the dispatcher where the inputs report
+// how they ended and the pools where the voices are listed.
+Context::EngineOptions AudioAlone()
 {
-public:
-    EngineThread()
-    {
-        Library::CThreadPoolManager::Initialize();
-        Library::CDispatcher::CreateThread();
-    }
-    ~EngineThread()
-    {
-        auto& dispatcher = Root::CSingleton<Library::CDispatcher>::ref();
-        dispatcher.RunAsync(Library::CDispatchedHandler::Create("StopHost", [&dispatcher] { dispatcher.Terminate(); }));
-        Library::CDispatcher::WaitForTermination();
-        Library::CThreadPoolManager::Deinitialize();
-    }
-};
+    return {.modules = {Context::EModule::Audio}};
+}
 }  // namespace
 
 AudioWords ReadAudioWords(const std::vector<std::string>& words, size_t texts)
@@ -187,8 +178,8 @@ AudioWords ReadAudioWords(const std::vector<std::string>& words, size_t texts)
 
 bool ListVoices(const AudioWords& words)
 {
-    AudioSession session("");
-    Context::StartAudio(*MapReader::IMapManager::SharedInstance());
+    const SoundOutput sound("");
+    const Context::CEngineContext engine(AudioAlone());
     std::vector<Audio::VoiceEntry> voices;
     const Audio::CVoiceManager catalogue;
     catalogue.GetAvailableVoices(voices, /*recorded=*/true);
@@ -208,9 +199,9 @@ bool ListVoices(const AudioWords& words)
 bool SayText(const AudioWords& words)
 {
     const CommandClock clock(words.virtualClock);
-    EngineThread engine;
-    AudioSession session(words.wavFile);
-    Context::StartAudio(*MapReader::IMapManager::SharedInstance());
+    const SoundOutput sound(words.wavFile);
+    const Context::CEngineContext engine(AudioAlone());
+    AudioSession session(engine.Audio());
     if (!session.ChooseVoice(words.voice, AudioSession::EWithoutVoice::DefaultVoiceSpeaks))
         return false;
     auto input = std::make_shared<Audio::AudioInputText>(Root::CString(words.texts[0]));
@@ -226,9 +217,9 @@ bool SayPhrases(const AudioWords& words)
     try
     {
         const CommandClock clock(words.virtualClock);
-        RoutingSession routing;
-        AudioSession session(words.wavFile);
-        Context::StartAudio(*MapReader::IMapManager::SharedInstance());
+        const SoundOutput sound(words.wavFile);
+        RoutingSession routing({Context::EModule::Routing, Context::EModule::Audio});
+        AudioSession session(routing.Search().Engine().Audio());
         if (!session.ChooseVoice(words.voice, AudioSession::EWithoutVoice::NothingToSay))
             return false;
         RouteArguments ends;
@@ -245,7 +236,7 @@ bool SayPhrases(const AudioWords& words)
             data.m_dJunctionDistance = metres;
             if (phase != Audio::CInstructionData::SoundFlagFollow)
                 junction.guidanceFlags |= uint64_t(phase);
-            std::shared_ptr<AudioInput> input = AudioSession::Audio().CreateVoiceInstructionAudioInput(data);
+            std::shared_ptr<AudioInput> input = session.Audio().CreateVoiceInstructionAudioInput(data);
             if (input)
                 inputs.push_back(input);
             return Describe(input);

@@ -6,6 +6,7 @@
 #include "MorvaHost/TraceFiles.h"
 
 #include "Position/Source/Logger/PositionLogger.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceRoute.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
@@ -111,7 +112,9 @@ bool DriveRoute(const PositionArguments& arguments)
         const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);
         std::printf("route: %.0f m driven at %.0f times the speed of its roads\n", route->Length(), kSpeed);
         std::shared_ptr<Position::CPositionDataSourceRoute> drive;
-        PositionSession::OnEngine([&] { drive = std::make_shared<Position::CPositionDataSourceRoute>(route); });
+        PositionSession::OnEngine(
+            [&]
+            { drive = std::make_shared<Position::CPositionDataSourceRoute>(route, session.Module().Trajectories()); });
         // Both the drive and its hand-overs live on the engine thread: it goes there.
         const auto drop = [&drive] { PositionSession::OnEngine([&drive] { drive.reset(); }); };
         size_t fixes = 0;

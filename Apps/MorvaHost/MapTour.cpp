@@ -1,12 +1,15 @@
 #include "MorvaHost/MapTour.h"
 
 #include "MorvaHost/MapLoad.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -68,11 +71,11 @@ void PrintHeader(const Library::CIso& iso, const MapReader::IMap& map)
                 box.lTop / 1e5);
 }
 
-std::vector<MapReader::IRoadExtended::Ptr> RoadsIn(const Library::LONGRECT& box)
+std::vector<MapReader::IRoadExtended::Ptr> RoadsIn(MapReader::ISDKMapReader& reader, const Library::LONGRECT& box)
 {
     std::vector<MapReader::IRoadExtended::Ptr> roads;
-    MapReader::ISDKMapReader::RoadTiles tiles = Take(
-        MapReader::ISDKMapReader::SharedInstance()->GetRoads(box, MapReader::Lod(0), MapReader::TElementType::Ferry));
+    MapReader::ISDKMapReader::RoadTiles tiles =
+        Take(reader.GetRoads(box, MapReader::Lod(0), MapReader::TElementType::Ferry));
     for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         MapReader::RoadEnumerator data = Take(tile->GetData(kRoadsAndFerries));
@@ -110,7 +113,7 @@ void PrintRoadsAround(const std::vector<MapReader::IRoadExtended::Ptr>& roads, s
 }
 
 // Junctions and roads a car reaches from the road's start, along the directions the roads allow.
-void PrintReachableGraph(const MapReader::IRoadExtended& road)
+void PrintReachableGraph(MapReader::ISDKMapReader& reader, const MapReader::IRoadExtended& road)
 {
     MapReader::CAdjacentBufferStart start;
     start.m_iso = road.GetIso();
@@ -121,8 +124,7 @@ void PrintReachableGraph(const MapReader::IRoadExtended& road)
     {
         start.m_nOffset = static_cast<int32_t>(next.front());
         next.pop_front();
-        for (const MapReader::IGraphElement::Ptr& element :
-             Take(MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start)))
+        for (const MapReader::IGraphElement::Ptr& element : Take(reader.GetAdjacentElements(start)))
         {
             roads.insert(element->GetUniqueId());
             if (junctions.insert(element->GetToPointOffset()).second)
@@ -144,11 +146,10 @@ std::string CategoryName(MapReader::EPoiType category)
 }
 
 // The POIs within the box of the places, nearest first, with their names and categories.
-void PrintPoisAround(int32_t x, int32_t y, int32_t halfSide)
+void PrintPoisAround(MapReader::ISDKMapReader& reader, int32_t x, int32_t y, int32_t halfSide)
 {
     const Library::LONGRECT box(x - halfSide, y + halfSide, x + halfSide, y - halfSide);
-    MapReader::ISDKMapReader::PoiTiles tiles =
-        Take(MapReader::ISDKMapReader::SharedInstance()->GetPois(box, MapReader::Lod(0)));
+    MapReader::ISDKMapReader::PoiTiles tiles = Take(reader.GetPois(box, MapReader::Lod(0)));
     std::vector<std::pair<int64_t, std::string>> near;
     for (MapReader::IPoiTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
@@ -176,11 +177,10 @@ void PrintPoisAround(int32_t x, int32_t y, int32_t halfSide)
 }
 
 // The places the map names within a box of twice the given half side around the centre.
-void PrintPlacesAround(int32_t x, int32_t y, int32_t halfSide)
+void PrintPlacesAround(MapReader::ISDKMapReader& reader, int32_t x, int32_t y, int32_t halfSide)
 {
     const Library::LONGRECT box(x - halfSide, y + halfSide, x + halfSide, y - halfSide);
-    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles =
-        Take(MapReader::ISDKMapReader::SharedInstance()->GetCityCenters(box, MapReader::Lod(0)));
+    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles = Take(reader.GetCityCenters(box, MapReader::Lod(0)));
     std::printf("places near the centre:");
     for (MapReader::ICityCenterTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
@@ -202,11 +202,11 @@ struct Place
 };
 
 // The most important city centre of the map in the box, if it has any.
-std::optional<Place> MainCityCentre(const Library::CIso& iso, const Library::LONGRECT& box)
+std::optional<Place> MainCityCentre(MapReader::ISDKMapReader& reader, const Library::CIso& iso,
+                                    const Library::LONGRECT& box)
 {
     std::optional<std::pair<MapReader::ECityCentersType, Place>> best;
-    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles =
-        Take(MapReader::ISDKMapReader::SharedInstance()->GetCityCenters(box, MapReader::Lod(0)));
+    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles = Take(reader.GetCityCenters(box, MapReader::Lod(0)));
     for (MapReader::ICityCenterTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         if (!(tile->GetIso() == iso))
@@ -228,13 +228,14 @@ std::optional<Place> MainCityCentre(const Library::CIso& iso, const Library::LON
 }
 
 // The centre of the extent of the map's roads, ferries left out, on the coarsest level of detail that has any.
-std::optional<Place> RoadsCentre(const Library::CIso& iso, const Library::LONGRECT& box)
+std::optional<Place> RoadsCentre(MapReader::ISDKMapReader& reader, const Library::CIso& iso,
+                                 const Library::LONGRECT& box)
 {
     for (const int lod : {2, 1, 0})
     {
         std::optional<Library::LONGRECT> extent;
-        MapReader::ISDKMapReader::RoadTiles tiles = Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(
-            box, MapReader::Lod(lod), MapReader::TElementType::RoadClass4));
+        MapReader::ISDKMapReader::RoadTiles tiles =
+            Take(reader.GetRoads(box, MapReader::Lod(lod), MapReader::TElementType::RoadClass4));
         for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
         {
             if (!(tile->GetIso() == iso))
@@ -257,40 +258,45 @@ std::optional<Place> RoadsCentre(const Library::CIso& iso, const Library::LONGRE
 
 // Where the tour looks around: the map's main place. The box of a map whose data reaches far beyond its land (a
 // ferry to another country) may centre on the sea.
-Place MainPlace(const Library::CIso& iso, const Library::LONGRECT& box, size_t& failed)
+Place MainPlace(MapReader::ISDKMapReader& reader, const Library::CIso& iso, const Library::LONGRECT& box,
+                size_t& failed)
 {
     std::optional<Place> place;
-    Run(failed, "the city centres of the map", [&] { place = MainCityCentre(iso, box); });
+    Run(failed, "the city centres of the map", [&] { place = MainCityCentre(reader, iso, box); });
     if (!place)
-        Run(failed, "the roads of the map", [&] { place = RoadsCentre(iso, box); });
+        Run(failed, "the roads of the map", [&] { place = RoadsCentre(reader, iso, box); });
     if (!place)
         place = Place{box.lLeft + (box.lRight - box.lLeft) / 2, box.lBottom + (box.lTop - box.lBottom) / 2,
                       "the centre of the map's box"};
     return *place;
 }
 
-void TourAround(const Place& place, size_t& failed)
+void TourAround(MapReader::ISDKMapReader& reader, const Place& place, size_t& failed)
 {
     std::printf("touring around %s at %.5f %.5f\n", place.what.c_str(), place.x / 1e5, place.y / 1e5);
     const int32_t x = place.x;
     const int32_t y = place.y;
     std::vector<MapReader::IRoadExtended::Ptr> roads;
     Run(failed, "the roads around the centre",
-        [&] {
-            roads = RoadsIn(Library::LONGRECT(x - kBoxHalfSide, y + kBoxHalfSide, x + kBoxHalfSide, y - kBoxHalfSide));
+        [&]
+        {
+            roads = RoadsIn(reader,
+                            Library::LONGRECT(x - kBoxHalfSide, y + kBoxHalfSide, x + kBoxHalfSide, y - kBoxHalfSide));
         });
     PrintRoadsAround(roads, failed);
-    Run(failed, "the places near the centre", [&] { PrintPlacesAround(x, y, kPlacesHalfSide); });
-    Run(failed, "the POIs near the centre", [&] { PrintPoisAround(x, y, kPlacesHalfSide); });
+    Run(failed, "the places near the centre", [&] { PrintPlacesAround(reader, x, y, kPlacesHalfSide); });
+    Run(failed, "the POIs near the centre", [&] { PrintPoisAround(reader, x, y, kPlacesHalfSide); });
     if (!roads.empty())
-        Run(failed, "the routing graph from the centre", [&] { PrintReachableGraph(*roads.front()); });
+        Run(failed, "the routing graph from the centre", [&] { PrintReachableGraph(reader, *roads.front()); });
 }
 }  // namespace
 
 bool TourMaps()
 {
-    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    manager->Initialize();
+    // The engine's maps alone: the tour reads them through the map reader facade.
+    const Context::CEngineContext engine({.modules = {}});
+    MapReader::IMapManager* const manager = &engine.Maps();
+    MapReader::ISDKMapReader& reader = engine.MapReader();
     LoadAvailableMaps(*manager);
     const bool loaded = !manager->GetLoadedMaps().empty();
     std::printf("maps: %zu loaded\n", manager->GetLoadedMaps().size());
@@ -300,9 +306,8 @@ bool TourMaps()
     if (loaded)
     {
         const Library::CIso first = manager->GetLoadedMaps().front();
-        TourAround(MainPlace(first, manager->GetMap(first)->GetMapRectangle(), failed), failed);
+        TourAround(reader, MainPlace(reader, first, manager->GetMap(first)->GetMapRectangle(), failed), failed);
     }
-    manager->Deinitialize();
     if (failed > 0)
         std::printf("the tour failed: %zu queries failed\n", failed);
     return loaded && failed == 0;

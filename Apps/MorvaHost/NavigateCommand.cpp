@@ -4,13 +4,15 @@
 #include "MorvaHost/RouteEnds.h"
 #include "MorvaHost/TraceFiles.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "DriveReplay/DriveRun.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/ErrorText.h"
 
@@ -76,15 +78,15 @@ std::vector<DriveReplay::TimedFix> FixesOf(const std::string& text, size_t& drop
     return fixes;
 }
 
-Library::LONGPOSITION FirstMapCentre()
+Library::LONGPOSITION FirstMapCentre(const MapReader::IMapManager& maps)
 {
-    const std::shared_ptr<MapReader::IMapManager> maps = MapReader::IMapManager::SharedInstance();
-    return maps->GetMap(maps->GetLoadedMaps().front())->GetMapRectangle().GetCenter();
+    return maps.GetMap(maps.GetLoadedMaps().front())->GetMapRectangle().GetCenter();
 }
 
-Library::LONGPOSITION Found(const char* which, const std::string& text, const Library::LONGPOSITION& centre)
+Library::LONGPOSITION Found(Search::ISDKSearch& search, const char* which, const std::string& text,
+                            const Library::LONGPOSITION& centre)
 {
-    const RouteEnd end = FindRouteEnd(*Search::ISDKSearch::SharedInstance(), centre, text);
+    const RouteEnd end = FindRouteEnd(search, centre, text);
     std::printf("%s: %s at %.5f, %.5f\n", which, end.label.c_str(), end.position.lY / 1e5, end.position.lX / 1e5);
     return end.position;
 }
@@ -124,11 +126,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
             throw std::runtime_error("no map is loaded");
         // Gone before the run, whose navigation it listens to.
         const NavigatePicture picture(run.Engine().Navigation());
-        const Library::LONGPOSITION centre = FirstMapCentre();
-        std::vector<Library::LONGPOSITION> stops{Found("from", arguments.from, centre)};
+        const Context::CEngineContext& engine = run.Engine().Context();
+        const Library::LONGPOSITION centre = FirstMapCentre(engine.Maps());
+        std::vector<Library::LONGPOSITION> stops{Found(engine.Search(), "from", arguments.from, centre)};
         for (const std::string& place : arguments.via)
-            stops.push_back(Found("via", place, centre));
-        stops.push_back(Found("to", arguments.to, centre));
+            stops.push_back(Found(engine.Search(), "via", place, centre));
+        stops.push_back(Found(engine.Search(), "to", arguments.to, centre));
         const std::vector<Library::LONGPOSITION> via(stops.begin() + 1, stops.end() - 1);
         const std::shared_ptr<Routing::IRoute> route = run.ComputeRoute(stops);
         if (!route)
@@ -142,7 +145,7 @@ bool NavigateTrace(const NavigateArguments& arguments)
             WriteFile(arguments.eventsFile, log);
         if (!arguments.svgFile.empty())
         {
-            WriteFile(arguments.svgFile, picture.Draw(via));
+            WriteFile(arguments.svgFile, picture.Draw(engine.MapReader(), via));
             std::printf("picture: %s\n", arguments.svgFile.c_str());
         }
         const DriveReplay::CDriveLog& events = run.Log();

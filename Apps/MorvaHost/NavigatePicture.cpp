@@ -40,7 +40,7 @@ void NavigatePicture::BetterRoute(const Navigation::CScoutInfo& offer)
         m_scout = offer;
 }
 
-std::string NavigatePicture::Draw(const std::vector<Library::LONGPOSITION>& via) const
+std::string NavigatePicture::Draw(MapReader::ISDKMapReader& reader, const std::vector<Library::LONGPOSITION>& via) const
 {
     std::vector<std::shared_ptr<Routing::IRoute>> routes;
     std::optional<Navigation::CScoutInfo> scout;
@@ -80,6 +80,6 @@ std::string NavigatePicture::Draw(const std::vector<Library::LONGPOSITION>& via)
     }
     std::vector<Library::LONGPOSITION> shown = overlay.Points();
     shown.insert(shown.end(), first.begin(), first.end());
-    return DrawRouteSvg(RoadsIn(PictureBox(shown)), first, StreetsAlong(*routes.front()), overlay);
+    return DrawRouteSvg(RoadsIn(reader, PictureBox(shown)), first, StreetsAlong(reader, *routes.front()), overlay);
 }
 }  // namespace MorvaHost

@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 namespace Navigation
 {
 class INavigationSignals;
@@ -30,14 +35,14 @@ namespace MorvaHost
 //
 //   NavigatePicture picture(navigation);
 //   ... the drive ...
-//   const std::string svg = picture.Draw(via);
+//   const std::string svg = picture.Draw(reader, via);
 class NavigatePicture : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
     explicit NavigatePicture(Navigation::INavigationSignals& navigation);
 
-    // Throws when no route was followed.
-    std::string Draw(const std::vector<Library::LONGPOSITION>& via) const;
+    // Over the roads the reader reads; throws when no route was followed.
+    std::string Draw(MapReader::ISDKMapReader& reader, const std::vector<Library::LONGPOSITION>& via) const;
 
 private:
     void RouteChanged(std::shared_ptr<Routing::IRoute> route);

@@ -12,21 +12,20 @@ class CSDKPosition;
 
 namespace MorvaHost
 {
-// The routing session with the engine's shared search module and the position module initialised (the latter on
-// the engine thread), and the engine timer that paces
-// the module and the simulated sources; the module deinitialised and the timer stopped at the end.
+// The routing session's engine with the position module, whose timers and simulated sources the engine timer
+// paces.
 class PositionSession
 {
 public:
-    PositionSession();
-    ~PositionSession();
+    PositionSession() : m_routing({Context::EModule::Routing, Context::EModule::Position}) {}
     PositionSession(const PositionSession&) = delete;
     PositionSession& operator=(const PositionSession&) = delete;
 
     RoutingSession& Routing() { return m_routing; }
-    static Position::CSDKPosition& Module();
+    Position::CSDKPosition& Module() { return m_routing.Search().Engine().Position(); }
 
-    // Runs the work on the engine thread and returns once it ran; throws std::runtime_error when it could not run.
+    // Runs the work on the engine thread of the command's engine and returns once it ran; throws
+    // std::runtime_error when it could not run.
     static void OnEngine(const std::function<void()>& work);
     // Asks until the condition holds (on the engine thread) or the deadline passes on the command's clock
     // (CommandClock.h); false when it passed.

@@ -6,6 +6,7 @@
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/StreetLabels.h"
 
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Gui/CGui.h"
 #include "Renderer/Source/3D/Gui/Panels/CLogGuiObject.h"
@@ -254,7 +255,7 @@ bool RenderFrame(const RenderArguments& arguments)
                                     centre.lY - kHalfSide);
         if (arguments.labels)
             CLowFont::FontInitialize(CMorvaWritable::realMorvaPath("res/fonts", EPathDestination::Bundle).c_str());
-        const bool drawn = DrawRoads(arguments, RoadsIn(box, arguments.labels), centre);
+        const bool drawn = DrawRoads(arguments, RoadsIn(session.Engine().MapReader(), box, arguments.labels), centre);
         if (arguments.labels)
             CLowFont::FontDeinitialize();
         return drawn;

@@ -12,6 +12,7 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/Async/ErrorText.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <chrono>
@@ -75,9 +76,9 @@ struct ReplayCount
 };
 
 // Prints the fixes as they are published until the log ends, and those the last snaps still give after it.
-ReplayCount Replay(Position::CPositionDataSourceLog& log, PublishedFixes& published)
+ReplayCount Replay(MapReader::ISDKMapReader& reader, Position::CPositionDataSourceLog& log, PublishedFixes& published)
 {
-    RoadNames names;
+    RoadNames names(reader);
     ReplayCount count;
     // True when a fix came, printed or only counted.
     const auto print = [&]
@@ -126,7 +127,7 @@ bool ReplayTrace(const PositionArguments& arguments)
             throw std::runtime_error("no map is loaded");
         // Gone before the session: its end is handed to the engine thread.
         const std::shared_ptr<Position::CPositionDataSourceLog> log = OpenLog(arguments.trace);
-        Position::CSDKPosition& module = PositionSession::Module();
+        Position::CSDKPosition& module = session.Module();
         if (arguments.route)
         {
             const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);
@@ -145,7 +146,7 @@ bool ReplayTrace(const PositionArguments& arguments)
                 });
             try
             {
-                count = Replay(*log, published);
+                count = Replay(session.Routing().Search().Engine().MapReader(), *log, published);
             }
             catch (...)
             {

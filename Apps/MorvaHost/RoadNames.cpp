@@ -13,8 +13,7 @@ const std::string& RoadNames::Of(const MapReader::CObjectId& road)
     if (known != m_names.end())
         return known->second;
     std::string text = "(unnamed)";
-    const MapReader::IRoadExtended::Ptr extended =
-        TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(road), "the map reader");
+    const MapReader::IRoadExtended::Ptr extended = TakeInTime(m_reader.GetExtendedRoad(road), "the map reader");
     if (extended)
     {
         const MapReader::IName::Ptr name =

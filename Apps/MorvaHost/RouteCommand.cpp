@@ -7,6 +7,7 @@
 #include "MorvaHost/RoutingSession.h"
 
 #include "Library/Source/Async/ErrorText.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <cstdio>
@@ -21,12 +22,12 @@ namespace MorvaHost
 {
 namespace
 {
-void WritePicture(const std::string& file, const std::vector<Library::LONGPOSITION>& points,
-                  const Routing::IRoute& route)
+void WritePicture(MapReader::ISDKMapReader& reader, const std::string& file,
+                  const std::vector<Library::LONGPOSITION>& points, const Routing::IRoute& route)
 {
-    const std::vector<PictureRoad> roads = RoadsIn(PictureBox(points));
+    const std::vector<PictureRoad> roads = RoadsIn(reader, PictureBox(points));
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << DrawRouteSvg(roads, points, StreetsAlong(route));
+    out << DrawRouteSvg(roads, points, StreetsAlong(reader, route));
     out.close();
     if (!out)
         throw std::runtime_error("the picture could not be written to " + file);
@@ -44,7 +45,7 @@ bool ComputeRoute(const RouteArguments& arguments)
         if (points.empty())
             return false;
         if (!arguments.svgFile.empty())
-            WritePicture(arguments.svgFile, points, *route);
+            WritePicture(session.Search().Engine().MapReader(), arguments.svgFile, points, *route);
         return true;
     }
     catch (...)

@@ -69,7 +69,7 @@ std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, co
     const std::vector<Routing::CComputeRequest> requests{RequestAt(from, arguments.vehicle),
                                                          RequestAt(to, arguments.vehicle)};
 
-    Routing::ISDKRouting& routing = RoutingSession::Routing();
+    Routing::ISDKRouting& routing = session.Routing();
     const std::shared_ptr<Routing::IRouteID> id = routing.NewComputeId(nullptr);
     RouteWaiter waiter(routing, id, [](int percent) { std::printf("computing: %d%%\n", percent); });
     routing.Compute(id, requests, SettingsOf(arguments));

@@ -11,9 +11,9 @@
 
 namespace MorvaHost
 {
-std::vector<RouteStreet> StreetsAlong(const Routing::IRoute& route)
+std::vector<RouteStreet> StreetsAlong(MapReader::ISDKMapReader& reader, const Routing::IRoute& route)
 {
-    RoadNames names;
+    RoadNames names(reader);
     std::vector<RouteStreet> streets;
     std::string last;
     for (size_t p = 0; p < route.PartCount(); ++p)

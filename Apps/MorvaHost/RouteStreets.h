@@ -5,6 +5,11 @@
 #include <memory>
 #include <vector>
 
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 namespace Routing
 {
 class IRoute;
@@ -12,7 +17,8 @@ class IRoute;
 
 namespace MorvaHost
 {
-// The named streets a route drives, one entry per stretch of consecutive elements on one street, with the points of
-// those elements; unnamed roads are left out. Throws std::runtime_error when the map reader gives no answer in time.
-std::vector<RouteStreet> StreetsAlong(const Routing::IRoute& route);
+// The named streets a route drives, read through the map reader, one entry per stretch of consecutive elements on one
+// street, with the points of those elements; unnamed roads are left out. Throws std::runtime_error when the map reader
+// gives no answer in time.
+std::vector<RouteStreet> StreetsAlong(MapReader::ISDKMapReader& reader, const Routing::IRoute& route);
 }  // namespace MorvaHost

@@ -23,7 +23,7 @@ constexpr int32_t kMinimumSide = 300;  // 1e-5 degree of latitude: about 330 m
 constexpr auto kPictured =
     static_cast<MapReader::ERoadType>(0x3FF | MapReader::RailwayRoad);  // every road, ferry and railway
 constexpr const char* kRouteColour = "#1a5fd6";
-constexpr double kRouteWidth = 5.0;  // pixels
+constexpr double kRouteWidth = 5.0;   // pixels
 constexpr double kOverlayDash = 9.0;  // pixels of a dash of an overlay's path, and of its gap
 
 // One kind of road, drawn from the first to the last so that the main roads lie over the minor ones.
@@ -91,8 +91,7 @@ std::string Marker(const char* id, const char* colour, double x, double y)
 std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOverlay& overlay)
 {
     constexpr double kRow = 18.0;
-    const double rows =
-        double(drawn.size() + overlay.paths.size() + overlay.marks.size() + overlay.boxes.size()) + 3.0;
+    const double rows = double(drawn.size() + overlay.paths.size() + overlay.marks.size() + overlay.boxes.size()) + 3.0;
     char buffer[320];
     std::snprintf(buffer, sizeof buffer,
                   "<g id=\"legend\">\n<rect x=\"10\" y=\"10\" width=\"190\" height=\"%.0f\" fill=\"#ffffff\" "
@@ -152,8 +151,8 @@ std::string OverlayPaths(const PageTransform& page, const PictureOverlay& overla
     {
         std::snprintf(buffer, sizeof buffer, "x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", box.rect.lLeft,
                       box.rect.lBottom, box.rect.lRight - box.rect.lLeft, box.rect.lTop - box.rect.lBottom);
-        svg += "<rect id=\"" + EscapedForXml(box.id) + "\" " + buffer + " fill=\"none\" stroke=\"" + box.colour +
-               "\"" + StrokeWidth(page, 2.0) + "/>\n";
+        svg += "<rect id=\"" + EscapedForXml(box.id) + "\" " + buffer + " fill=\"none\" stroke=\"" + box.colour + "\"" +
+               StrokeWidth(page, 2.0) + "/>\n";
     }
     return svg;
 }
@@ -193,12 +192,11 @@ Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route)
     return box;
 }
 
-std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box, bool named)
+std::vector<PictureRoad> RoadsIn(MapReader::ISDKMapReader& reader, const Library::LONGRECT& box, bool named)
 {
     std::vector<PictureRoad> roads;
-    MapReader::ISDKMapReader::RoadTiles tiles = TakeInTime(
-        MapReader::ISDKMapReader::SharedInstance()->GetRoads(box, MapReader::Lod(0), MapReader::TElementType::Railway),
-        "the map reader");
+    MapReader::ISDKMapReader::RoadTiles tiles =
+        TakeInTime(reader.GetRoads(box, MapReader::Lod(0), MapReader::TElementType::Railway), "the map reader");
     for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         MapReader::RoadEnumerator data = TakeInTime(tile->GetData(kPictured), "the map reader");
@@ -210,7 +208,8 @@ std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box, bool named)
             roads.push_back({KindOf(*road), *geometry, {}});
             if (!named)
                 continue;
-            const MapReader::IName::Ptr name = TakeInTime(road->GetName(MapReader::IName::StreetName), "the map reader");
+            const MapReader::IName::Ptr name =
+                TakeInTime(road->GetName(MapReader::IName::StreetName), "the map reader");
             if (name)
                 roads.back().name = name->ToString().GetBuffer();
         }

@@ -14,7 +14,13 @@
 // points; stroke widths are in those units, as every SVG reader draws them (north-south strokes come out thinner by
 // the cosine of the latitude).
 //
-//   const std::string svg = MorvaHost::DrawRouteSvg(MorvaHost::RoadsIn(MorvaHost::PictureBox(route)), route, streets);
+//   const std::string svg = MorvaHost::DrawRouteSvg(MorvaHost::RoadsIn(reader, MorvaHost::PictureBox(route)), route,
+//   streets);
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 namespace MorvaHost
 {
 struct PictureRoad
@@ -78,9 +84,9 @@ struct PictureOverlay
 // The box the picture shows: the route's points with a margin of a fifth of its size, at least 300 m a side.
 Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route);
 
-// The level-0 roads, ferries and railways of the loaded maps that meet the box, with their street names when
-// named; a failed map read throws.
-std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box, bool named = false);
+// The level-0 roads, ferries and railways of the maps the reader reads that meet the box, with their street names
+// when named; a failed map read throws.
+std::vector<PictureRoad> RoadsIn(MapReader::ISDKMapReader& reader, const Library::LONGRECT& box, bool named = false);
 
 // A standalone SVG document, 1000 pixels on its longer side, of the box that holds the route and the overlay; a
 // route without points throws. The route is the path with id "route", the start and end the circles with ids

@@ -2,22 +2,23 @@
 
 #include "MorvaHost/SearchSession.h"
 
-#include "Routing/Source/RoutingImpl/ISDKRouting.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+
+#include <vector>
 
 namespace MorvaHost
 {
-// The engine thread and the routing module over a search session, with the road locator that binds requests to
-// roads; all stopped in reverse order at the end.
+// The search session's engine with the routing module (and the modules the command needs besides), whose road
+// locator binds requests to roads through the search module.
 class RoutingSession
 {
 public:
-    RoutingSession();
-    ~RoutingSession();
+    explicit RoutingSession(std::vector<Context::EModule> modules = {Context::EModule::Routing}) : m_search(modules) {}
     RoutingSession(const RoutingSession&) = delete;
     RoutingSession& operator=(const RoutingSession&) = delete;
 
     SearchSession& Search() { return m_search; }
-    static Routing::ISDKRouting& Routing() { return *Routing::ISDKRouting::SharedInstance(); }
+    Routing::ISDKRouting& Routing() { return m_search.Engine().Routing(); }
 
 private:
     SearchSession m_search;

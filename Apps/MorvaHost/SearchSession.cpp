@@ -2,35 +2,26 @@
 
 #include "MorvaHost/MapLoad.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+
+#include <utility>
 
 namespace MorvaHost
 {
-SearchSession::SearchSession() : m_manager(MapReader::IMapManager::SharedInstance())
+SearchSession::SearchSession(std::vector<Context::EModule> modules) : m_engine({.modules = std::move(modules)})
 {
-    Library::CThreadPoolManager::Initialize();
-    m_manager->Initialize();
-    LoadAvailableMaps(*m_manager);
-    m_search.emplace(*m_manager);
-    m_search->Initialize();
-}
-
-SearchSession::~SearchSession()
-{
-    m_search->Deinitialize();
-    m_search.reset();
-    m_manager->Deinitialize();
-    Library::CThreadPoolManager::Deinitialize();
+    LoadAvailableMaps(m_engine.Maps());
 }
 
 bool SearchSession::HasMaps() const
 {
-    return !m_manager->GetLoadedMaps().empty();
+    return !m_engine.Maps().GetLoadedMaps().empty();
 }
 
 Library::LONGPOSITION SearchSession::Centre() const
 {
-    return m_manager->GetMap(m_manager->GetLoadedMaps().front())->GetMapRectangle().GetCenter();
+    const MapReader::IMapManager& maps = m_engine.Maps();
+    return maps.GetMap(maps.GetLoadedMaps().front())->GetMapRectangle().GetCenter();
 }
 }  // namespace MorvaHost

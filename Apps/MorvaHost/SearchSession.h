@@ -1,33 +1,36 @@
 #pragma once
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Geo/LongPosition.h"
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
-#include "Search/Source/Search/Module/CSDKSearch.h"
 
-#include <memory>
-#include <optional>
+#include <vector>
+
+namespace Search
+{
+class CSDKSearch;
+}  // namespace Search
 
 namespace MorvaHost
 {
-// The maps of the storage folder loaded, the search module over them, and both released at the end.
+// The engine of a host command, made through its context with the modules the command needs (the search module
+// unless told), over every map of the storage folder, loaded at the start; the whole engine stopped at the end.
 //
 //   MorvaHost::SearchSession session;
 //   if (session.HasMaps()) session.Module().GetGeocoder()->Search(request);
 class SearchSession
 {
 public:
-    SearchSession();
-    ~SearchSession();
+    explicit SearchSession(std::vector<Context::EModule> modules = {Context::EModule::Search});
     SearchSession(const SearchSession&) = delete;
     SearchSession& operator=(const SearchSession&) = delete;
 
     bool HasMaps() const;
     // The centre of the first map loaded; there must be one.
     Library::LONGPOSITION Centre() const;
-    Search::CSDKSearch& Module() { return *m_search; }
+    Search::CSDKSearch& Module() { return m_engine.Search(); }
+    Context::CEngineContext& Engine() { return m_engine; }
 
 private:
-    std::shared_ptr<MapReader::IMapManager> m_manager;
-    std::optional<Search::CSDKSearch> m_search;
+    Context::CEngineContext m_engine;
 };
 }  // namespace MorvaHost

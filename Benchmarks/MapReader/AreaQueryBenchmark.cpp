@@ -120,7 +120,7 @@ struct Storage
     static MapReader::CMapReaderSettings& Settings() { return Root::CSingleton<MapReader::CMapReaderSettings>::ref(); }
 
     MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
     std::vector<std::pair<uint32_t, uint32_t>> reads;
     // The bytes of the blocks among the reads, in the same order.
     std::vector<std::vector<uint8_t>> blocks;

@@ -88,7 +88,7 @@ struct City
     }
 
     MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
     // The facade exists while the manager is initialised.
     static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }
     Walk::State start;

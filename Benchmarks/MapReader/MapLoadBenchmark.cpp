@@ -52,7 +52,7 @@ struct Storage
     std::vector<Library::CIso> codes;
     std::vector<std::string> level2Files;
     std::vector<MapWriter::Bytes> headers;  // the first bytes of each level-2 file, decompressed
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
 };
 
 void BM_LoadOfflineMaps(benchmark::State& state)

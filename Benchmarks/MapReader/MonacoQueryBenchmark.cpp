@@ -88,7 +88,7 @@ struct LoadedMonaco
     }
 
     MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
 };
 
 MapReader::ISDKMapReader& Reader()

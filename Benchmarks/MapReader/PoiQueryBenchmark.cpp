@@ -126,7 +126,7 @@ struct City
     void WarmBlockCache() const
     {
         const std::shared_ptr<Library::CFile> file =
-            MapReader::PoiReader::Helper::GetPoiFileHandle(*MapReader::MapManagerImpl::SharedPrivateInstance(), kCity);
+            MapReader::PoiReader::Helper::GetPoiFileHandle(*MapReader::CSDKMapReader::Services(), kCity);
         std::vector<uint8_t> bytes;
         if (!file || !Take(MapReader::ReadExactly(file, 0, file->GetLength()), bytes))
             throw std::runtime_error("the POI file cannot be read");
@@ -146,7 +146,7 @@ struct City
     };
     std::vector<TTile> tiles;  // ascending offsets
     std::vector<uint32_t> records;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
 };
 
 // Through the facade, the names of the POIs in the box, copied out.

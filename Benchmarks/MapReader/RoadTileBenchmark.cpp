@@ -61,7 +61,7 @@ struct DenseTile
 
     const MapWriter::Level0Block block = DenseBlock();
     MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
     MapReader::IRoadTile::Ptr tile;
 };
 
@@ -100,7 +100,7 @@ void BM_SameRecordsDecodedFromBytes(benchmark::State& state)
     context.m_elementType = MapReader::TElementType::RoadClass0;
     const Library::CIso iso("deu");
     // Each road keeps the services it was made with, as the reader's roads do.
-    const MapReader::MapServicesPtr services = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const MapReader::MapServicesPtr services = MapReader::CSDKMapReader::Services();
     std::vector<std::shared_ptr<MapReader::CRoad>> previous;
     for (auto _ : state)
     {

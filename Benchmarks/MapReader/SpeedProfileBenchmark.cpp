@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileReader.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/SpeedProfiles/SpeedProfileFile.h"
 #include "Root/Source/FileSystem/Filesystem.h"
@@ -67,7 +68,7 @@ struct ProfileMap
     }
 
     MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
     const Library::CIso iso{"deu"};
     std::vector<int> positions;  // map-curve elements first, then default-curve ones
     std::vector<int> times;
@@ -97,8 +98,8 @@ void Run(benchmark::State& state, int first, Speed speed)
 
 float Profiled(const ProfileMap& map, int position, int time, MapReader::SpeedProfileElement& element)
 {
-    return MapReader::SpeedProfileReader::GetProfiledSpeed(*MapReader::MapManagerImpl::SharedPrivateInstance(), map.iso,
-                                                           position, time, units::time::minute_t(60), element);
+    return MapReader::SpeedProfileReader::GetProfiledSpeed(*MapReader::CSDKMapReader::Services(), map.iso, position,
+                                                           time, units::time::minute_t(60), element);
 }
 
 void BM_SpeedWithMapCurves(benchmark::State& state)
@@ -120,7 +121,7 @@ void BM_SpeedWithoutProfile(benchmark::State& state)
         [](const ProfileMap& map, int position, int /*time*/, MapReader::SpeedProfileElement& element)
         {
             const std::shared_ptr<const MapReader::CMMFMap> found =
-                MapReader::MapManagerImpl::SharedPrivateInstance()->GetMMFMap(map.iso);
+                MapReader::CSDKMapReader::Services()->FindMap(map.iso);
             const std::shared_ptr<Library::CFile> file =
                 found ? found->GetFileHandle(MfpSpeedProfileGraphFile) : nullptr;
             if (!file || !MapReader::SpeedProfileDetail::ReadSpeedProfileElement(*file, position, element))

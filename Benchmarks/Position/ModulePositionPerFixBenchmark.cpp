@@ -97,12 +97,12 @@ EShown Shown(Position::CSDKPosition& module, const CLocationBundle& fix)
     return module.GetLocation().m_interpolated.m_utc == fix.m_raw.m_utc ? EShown::Interpolated : EShown::Not;
 }
 
-EShown AwaitShown(Position::CSDKPosition& module, const CLocationBundle& fix, Clock::time_point deadline)
+EShown AwaitShown(const PositionSession& session, const CLocationBundle& fix, Clock::time_point deadline)
 {
     EShown shown = EShown::Not;
     while (Clock::now() < deadline)
     {
-        PositionSession::OnDispatcher([&] { shown = Shown(module, fix); });
+        session.OnDispatcher([&] { shown = Shown(session.Module(), fix); });
         if (shown != EShown::Not)
             break;
         std::this_thread::sleep_for(kPoll);
@@ -140,13 +140,12 @@ void BM_MonacoPositionPerFix(benchmark::State& state)
     if (session.maps.graph.JunctionCount() == 0)
         return state.SkipWithError("the Monaco map did not load");
     const GroundTruthTrace& trace = TraceOf(state);
-    Position::CSDKPosition& module = Position::CSDKPosition::SharedPrivateInstance();
+    Position::CSDKPosition& module = session.Module();
     const auto source = std::make_shared<TraceSource>();
     SnappedPublished published;
-    PositionSession::OnDispatcher(
+    session.OnDispatcher(
         [&]
         {
-            module.Initialize();
             module.SetPositionDataSource(source);
             module.m_locationUpdated.connect(&published, &SnappedPublished::OnLocation);
         });
@@ -161,11 +160,11 @@ void BM_MonacoPositionPerFix(benchmark::State& state)
         for (size_t i = 0; i < trace.fixes.size(); ++i)
         {
             const CLocationBundle fix = FixOf(trace, i, start);
-            PositionSession::OnDispatcher([&] { published.Await(fix.m_raw.m_utc); });
+            session.OnDispatcher([&] { published.Await(fix.m_raw.m_utc); });
             SleepUntil(fix.m_raw.m_runtime);
             const Clock::time_point emitted = Clock::now();
             source->m_locationUpdated.emit(fix);
-            const EShown shown = AwaitShown(module, fix, emitted + kShowLimit);
+            const EShown shown = AwaitShown(session, fix, emitted + kShowLimit);
             const std::chrono::nanoseconds took = Clock::now() - emitted;
             unsnapped += shown == EShown::Raw ? 1 : 0;
             if (shown == EShown::Not)
@@ -175,19 +174,18 @@ void BM_MonacoPositionPerFix(benchmark::State& state)
             }
             samples.Record(took.count());
             Clock::time_point snappedAt;
-            PositionSession::OnDispatcher([&] { snappedAt = published.At(); });
+            session.OnDispatcher([&] { snappedAt = published.At(); });
             if (snappedAt != Clock::time_point())
                 snapped.Record(std::chrono::nanoseconds(snappedAt - emitted).count());
             spent += took;
         }
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
     }
-    PositionSession::OnDispatcher(
+    session.OnDispatcher(
         [&]
         {
             module.m_locationUpdated.disconnect(&published);
             module.SetPositionDataSource(nullptr);
-            module.Deinitialize();
         });
     samples.Report(state);
     snapped.Report(state, "snapped_");

@@ -57,8 +57,6 @@ public:
     {
         if (maps.graph.JunctionCount() < 2)
             return;
-        m_search = std::make_unique<Search::CSDKSearch>(*MapReader::MapManagerImpl::SharedPrivateInstance());
-        m_search->Initialize();
         metres = Graph::EdgeMetres(maps.graph);
         const std::vector<Candidate> candidates = Sample();
         for (size_t i = 0; i + 1 < candidates.size() && pairs.size() < 64; ++i)
@@ -71,12 +69,6 @@ public:
             pairs.push_back({from, to, Ends(*from, /*leaving=*/true), Ends(*to, /*leaving=*/false)});
         }
     }
-    ~MonacoPairs()
-    {
-        if (m_search)
-            m_search->Deinitialize();
-    }
-
     // The plain search's distance of a pair; no path beyond the limit, as the facade answers.
     double Plain(const Pair& pair) const
     {
@@ -96,15 +88,11 @@ public:
 
     Position::MapMatching::FacadeMapAccess Access() const
     {
-        Search::ISDKReverseGeocoder* reverse = m_search->GetReverseGeocoder();
-        return {
-            [reverse](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
-            { return reverse->GetSelectionsAsync(position, query); },
-            [](const MapReader::CAdjacentBufferStart& start)
-            { return RoutingBenchmark::LoadedRoadMaps::Reader().GetAdjacentElements(start); }};
+        return Position::MapMatching::FacadeMapAccess::Over(*maps.Engine().Search().GetReverseGeocoder(),
+                                                            maps.Reader());
     }
 
-    RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}};
+    RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}, {Context::EModule::Search}};
     std::vector<double> metres;
     std::vector<Pair> pairs;
 
@@ -166,8 +154,6 @@ private:
         }
         return ends;
     }
-
-    std::unique_ptr<Search::CSDKSearch> m_search;
 };
 
 void CountDiffering(benchmark::State& state, const MonacoPairs& monaco, FacadeImpl& facade)

@@ -5,14 +5,13 @@
 
 #include "Routing/LoadedRoadMaps.h"
 
-#include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 #include "Position/Source/PathBrowse/OnlineRoute/RouteMatcher.h"
 #include "Position/Source/PathBrowse/OnlineRoute/RouteSplitter.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/OfflineCompute/OfflineComputeProvider.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/CRoute.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -30,7 +29,8 @@ namespace
 using Position::Online::RouteMatcher;
 using Position::Online::RouteSplitter;
 
-// Car route from the casino square to the stadium, cut into its pieces; none when the map or the route fails.
+// Car route from the casino square to the stadium, cut into its pieces, in an engine with the routing module (whose
+// road locator binds the requests to roads through the search module); none when the map or the route fails.
 class MonacoPieces
 {
 public:
@@ -38,10 +38,7 @@ public:
     {
         if (maps.graph.JunctionCount() < 2)
             return;
-        Search::ISDKSearch::SharedInstance()->Initialize();
-        Routing::RoadLocatorService::Provide(
-            std::make_shared<Context::CSearchRoadLocator>(*Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()));
-        RouteCompute::MapReaderServiceProvider provider;
+        RouteCompute::MapReaderServiceProvider provider(maps.RoutingMaps());
         Routing::CRoutingSettings settings(false);
         settings.m_eVehicle = Routing::CarBasic;
         std::vector<Routing::CComputeRequest> requests;
@@ -65,13 +62,10 @@ public:
                 pieces.push_back(std::move(polyline));
         }
     }
-    ~MonacoPieces()
-    {
-        Routing::RoadLocatorService::Provide(nullptr);
-        Search::ISDKSearch::SharedInstance()->Deinitialize();
-    }
+    // A matcher over the engine's map reader and search module.
+    RouteMatcher Matcher() const { return RouteMatcher(maps.Reader(), *maps.Engine().Search().GetReverseGeocoder()); }
 
-    const RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}};
+    const RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}, {Context::EModule::Routing}};
     std::vector<std::vector<Library::DOUBLEPOSITION>> pieces;
 };
 
@@ -96,13 +90,13 @@ void BM_OnlineRoutePieces(benchmark::State& state)
     {
         matched = 0;
         // A route's matcher is made once per route: a fresh one per iteration starts with empty caches.
-        const RouteMatcher routeMatcher;
+        const RouteMatcher routeMatcher = monaco.Matcher();
         for (const auto& piece : monaco.pieces)
         {
             if (shared)
                 matched += MatchedInTime(routeMatcher, piece);
             else
-                matched += MatchedInTime(RouteMatcher(), piece);
+                matched += MatchedInTime(monaco.Matcher(), piece);
         }
     }
     state.counters["pieces"] = static_cast<double>(monaco.pieces.size());

@@ -25,7 +25,6 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "Support/Traces/DijkstraDistances.h"
 #include "Support/Traces/MonacoTraces.h"
@@ -49,14 +48,12 @@ using Position::MapMatching::FacadeImpl;
 using Position::MapMatching::FacadeMapAccess;
 using PositionBenchmark::PositionSession;
 
-// Monaco loaded, the search module over it, and its traces with the candidates of every fix: one per case, made
-// before its timed loop and gone after it.
+// Monaco loaded into an engine with the position module and the search module, and its traces with the candidates
+// of every fix: one per case, made before its timed loop and gone after it.
 struct MonacoMatching
 {
     MonacoMatching()
     {
-        search = std::make_unique<Search::CSDKSearch>(*MapReader::MapManagerImpl::SharedPrivateInstance());
-        search->Initialize();
         traces = MonacoTraces();
         const auto facade = NewFacade();
         for (const GroundTruthTrace& trace : traces)
@@ -76,19 +73,9 @@ struct MonacoMatching
             this->observed.push_back(std::move(observed));
         }
     }
-    ~MonacoMatching() { search->Deinitialize(); }
-
     std::shared_ptr<FacadeImpl> NewFacade() const { return std::make_shared<FacadeImpl>(Access()); }
 
-    FacadeMapAccess Access() const
-    {
-        Search::ISDKReverseGeocoder* reverse = search->GetReverseGeocoder();
-        return FacadeMapAccess{
-            [reverse](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
-            { return reverse->GetSelectionsAsync(position, query); },
-            [](const MapReader::CAdjacentBufferStart& start)
-            { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start); }};
-    }
+    FacadeMapAccess Access() const { return FacadeMapAccess::Over(session.ReverseGeocoder(), maps.Reader()); }
 
     size_t Fixes() const
     {
@@ -108,7 +95,6 @@ struct MonacoMatching
 
     PositionSession session;
     const RoutingBenchmark::LoadedRoadMaps& maps = session.maps;
-    std::unique_ptr<Search::CSDKSearch> search;
     std::vector<GroundTruthTrace> traces;
     std::vector<Observed> observed;
 };
@@ -215,13 +201,14 @@ void BM_ReferenceOnlyPerFix(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceOnlyPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Road snapping as the position module makes it, over the search module of the benchmark.
+// Road snapping as the position module makes it, over the engine's search module and the position module's
+// trajectories.
 std::unique_ptr<Position::MapMatching::CRoadSnapping> NewSnapping(const MonacoMatching& monaco)
 {
     return std::make_unique<Position::MapMatching::CRoadSnapping>(
         std::make_unique<FacadeImpl>(monaco.Access()),
         std::make_unique<Position::MapMatching::LocationHistory>(units::length::meter_t(100.0)),
-        [](units::length::meter_t, uint32_t, bool) {});
+        [](units::length::meter_t, uint32_t, bool) {}, monaco.session.Module().Trajectories());
 }
 
 void BM_RoadSnappingPerFix(benchmark::State& state)
@@ -235,14 +222,13 @@ void BM_RoadSnappingPerFix(benchmark::State& state)
     {
         for (const GroundTruthTrace& trace : monaco.traces)
         {
-            Position::CSDKPosition::SharedPrivateInstance().GetTrajectoryCache().Clear();
+            monaco.session.Module().Trajectories().Cache().Clear();
             const auto snapping = NewSnapping(monaco);
             for (const TraceFix& fix : trace.fixes)
             {
                 const auto started = std::chrono::steady_clock::now();
                 Library::CFuture<Position::CLocationBundle> snapped;
-                PositionSession::Dispatcher().RunSync(
-                    Library::CDispatchedHandler::Create("Snap", [&] { snapped = snapping->Modify(BundleOf(fix)); }));
+                monaco.session.OnDispatcher([&] { snapped = snapping->Modify(BundleOf(fix)); });
                 snapped.WaitFor(std::chrono::seconds(5));
                 if (fix.Moving())
                     micros.push_back(

@@ -126,7 +126,8 @@ void BM_InterpolatedPositionPerFix(benchmark::State& state)
         {
             return Library::MakeExceptionalFuture<std::unique_ptr<Position::ITrajectory>>(
                 std::make_exception_ptr(std::logic_error("not asked")));
-        });
+        },
+        nullptr);
     PerFix(state,
            [&](const CLocation& fix, bool restart, const Position::TrajectoryPath::DistanceProjection& where)
            {

@@ -57,7 +57,7 @@ struct Terrain
     }
 
     MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
     CHeightmapManager cells;
     std::unique_ptr<C3DMapHeightmap> heights;
 };

@@ -64,13 +64,15 @@ enum EMaps
 };
 
 // The loaded maps with each edge's time and the junction pairs routed between: random ones, or the grid's
-// corner-to-corner route alone. The map manager holds one set of maps at a time, so each benchmark loads its own.
+// corner-to-corner route alone, in an engine with the modules the benchmark names. One engine runs at a time, so each
+// benchmark loads its own.
 struct RoutedMaps
 {
-    explicit RoutedMaps(EMaps which, size_t pairCount = kPairs)
+    explicit RoutedMaps(EMaps which, size_t pairCount = kPairs, std::vector<Context::EModule> modules = {})
         : maps(which == kMonaco ? std::vector<LoadedRoadMaps::Build>{{"mco", MorvaTest::Monaco().build}}
                                 : std::vector<LoadedRoadMaps::Build>{{Grid().West().code, Grid().West().build},
-                                                                     {Grid().East().code, Grid().East().build}})
+                                                                     {Grid().East().code, Grid().East().build}},
+               std::move(modules))
     {
         hours = Graph::EdgeHours(maps.graph, FastestCar().SpeedLevels());
         if (maps.graph.JunctionCount() < 2)
@@ -107,13 +109,14 @@ template <class T> T Answer(Library::CFuture<T> future)
 }
 
 // An exact car request at the junction on the first road the decoded graph leaves it by.
-inline Routing::CComputeRequest RequestAt(const Graph::DecodedRoadGraph& graph, uint32_t junction)
+inline Routing::CComputeRequest RequestAt(const LoadedRoadMaps& maps, uint32_t junction)
 {
+    const Graph::DecodedRoadGraph& graph = maps.graph;
     const Graph::DecodedRoadGraph::Edge& edge = graph.edges.at(graph.firstEdge.at(junction));
     CGraphElement element;
     element.m_nRoadOffset = edge.road;
     element.SetIso(edge.roadMap);
-    const auto road = Answer(LoadedRoadMaps::Reader().GetExtendedRoad(element.GetRoadId()));
+    const auto road = Answer(maps.Reader().GetExtendedRoad(element.GetRoadId()));
     if (!road)
         throw std::runtime_error("a road of the decoded graph does not read");
     const Library::LONGPOSITION& at = graph.junctions[junction].position;
@@ -125,10 +128,10 @@ inline Routing::CComputeRequest RequestAt(const Graph::DecodedRoadGraph& graph, 
 class EngineLegs
 {
 public:
-    explicit EngineLegs(const RoutedMaps& maps)
+    explicit EngineLegs(const RoutedMaps& maps) : m_provider(maps.maps.RoutingMaps())
     {
         for (const auto& [from, to] : maps.pairs)
-            m_requests.emplace_back(RequestAt(maps.maps.graph, from), RequestAt(maps.maps.graph, to));
+            m_requests.emplace_back(RequestAt(maps.maps, from), RequestAt(maps.maps, to));
     }
 
     size_t Count() const { return m_requests.size(); }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Folder/MapFolder.h"
 #include "Root/Source/FileSystem/Filesystem.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 #include "Support/RoutingGraph/DecodedRoadGraph.h"
 
@@ -16,9 +17,9 @@
 
 namespace RoutingBenchmark
 {
-// Built maps loaded by the map manager over fresh file roots, with the common pool running (the search for
-// connections between maps runs on it), and their level-0 graph decoded once into arrays from every junction of
-// the builds. Empty when the maps do not load.
+// Built maps loaded over fresh file roots by an engine made through its context, with the modules a benchmark
+// names (the pools run, on which the search for connections between maps runs), and their level-0 graph decoded
+// once into arrays from every junction of the builds. Empty when the maps do not load.
 //
 //   const LoadedRoadMaps monaco({{"mco", MorvaTest::Monaco().build}});
 //   if (monaco.graph.JunctionCount() == 0) ...
@@ -27,7 +28,7 @@ class LoadedRoadMaps
 public:
     using Build = std::pair<std::string, const MapBuilder::MapBuild&>;  // map code, its build
 
-    explicit LoadedRoadMaps(const std::vector<Build>& builds)
+    explicit LoadedRoadMaps(const std::vector<Build>& builds, std::vector<Context::EModule> modules = {})
     {
         Library::Filesystem::FileInitialize("res", "app");
         std::vector<Library::CIso> codes;
@@ -38,25 +39,25 @@ public:
             codes.emplace_back(code.c_str());
             seeds.push_back({codes.back(), build.junctionOffsets[0]});
         }
-        m_manager->Initialize();
-        Library::CThreadPoolManager::Initialize();
-        if (m_manager->LoadOfflineMaps(Root::CFilePath("maps"), codes))
+        m_engine = std::make_unique<Context::CEngineContext>(Context::EngineOptions{.modules = std::move(modules)});
+        if (m_engine->Maps().LoadOfflineMaps(Root::CFilePath("maps"), codes))
             graph = MorvaTest::RoutingGraph::DecodeLevel0(Reader(), seeds);
     }
     LoadedRoadMaps(const LoadedRoadMaps&) = delete;
     LoadedRoadMaps& operator=(const LoadedRoadMaps&) = delete;
     ~LoadedRoadMaps()
     {
-        m_manager->Deinitialize();
+        m_engine.reset();
         Library::Filesystem::FileInitialize("", "");
     }
 
-    // The facade exists while the manager is initialised.
-    static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }
+    Context::CEngineContext& Engine() const { return *m_engine; }
+    MapReader::CSDKMapReader& Reader() const { return m_engine->MapReader(); }
+    RouteCompute::RoutingMaps RoutingMaps() const { return m_engine->RoutingMaps(); }
 
 private:
     MorvaTest::ScopedMorvaRoots m_roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> m_manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    std::unique_ptr<Context::CEngineContext> m_engine;
 
 public:
     MorvaTest::RoutingGraph::DecodedRoadGraph graph;

@@ -7,10 +7,7 @@
 #include "CarLegs.h"
 
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
-#include "Routing/Source/RoutingImpl/ISDKRouting.h"
-
-#include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,34 +22,12 @@ namespace
 {
 using namespace RoutingBenchmark;
 
-// The engine dispatcher and the routing module with its own route compute pool, for the time of one case.
-class RunningModule
-{
-public:
-    RunningModule()
-    {
-        if (!Library::CDispatcher::CreateThread())
-            throw std::runtime_error("the engine thread did not start");
-        Routing::ISDKRouting::SharedInstance()->Initialize(nullptr);
-    }
-    ~RunningModule()
-    {
-        Routing::ISDKRouting::SharedInstance()->Deinitialize();
-        auto& dispatcher = Root::CSingleton<Library::CDispatcher>::ref();
-        dispatcher.RunAsync(Library::CDispatchedHandler::Create("StopBenchmark", [&dispatcher] { dispatcher.Terminate(); }));
-        Library::CDispatcher::WaitForTermination();
-    }
-    RunningModule(const RunningModule&) = delete;
-    RunningModule& operator=(const RunningModule&) = delete;
-};
-
 // The route of one computation, or null for its error; set once, from the engine dispatcher.
 class RouteSignal final : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    explicit RouteSignal(Routing::IRoutingSignals::Id id) : m_id(std::move(id))
+    RouteSignal(Routing::ISDKRouting& routing, Routing::IRoutingSignals::Id id) : m_id(std::move(id))
     {
-        Routing::ISDKRouting& routing = *Routing::ISDKRouting::SharedInstance();
         routing.PrimaryComputeFinished.connect(this, &RouteSignal::OnRoute);
         routing.RouteComputeError.connect(this, &RouteSignal::OnError);
     }
@@ -99,13 +74,13 @@ Routing::CRoutingSettings ModuleSettings()
 
 void BM_RoutingModule(benchmark::State& state)
 {
-    const RoutedMaps maps(static_cast<EMaps>(state.range(0)));
+    // The engine with the routing module and its own route compute pool, for the time of one case.
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), kPairs, {Context::EModule::Routing});
     if (maps.pairs.empty())
         return state.SkipWithError("the maps did not load");
     const EngineLegs legs(maps);
-    const RunningModule module;
     const Routing::CRoutingSettings settings = ModuleSettings();
-    Routing::ISDKRouting& routing = *Routing::ISDKRouting::SharedInstance();
+    Routing::ISDKRouting& routing = maps.maps.Engine().Routing();
     size_t routes = 0;
     size_t failed = 0;
     for (auto _ : state)
@@ -113,7 +88,7 @@ void BM_RoutingModule(benchmark::State& state)
         for (size_t leg = 0; leg < legs.Count(); ++leg, ++routes)
         {
             const Routing::IRoutingSignals::Id id = routing.NewComputeId(nullptr);
-            RouteSignal signal(id);
+            RouteSignal signal(routing, id);
             const auto& [from, to] = legs.Requests(leg);
             routing.Compute(id, {from, to}, settings);
             failed += !signal.Wait();

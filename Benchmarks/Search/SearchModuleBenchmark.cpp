@@ -112,7 +112,7 @@ struct World
         engine = std::make_unique<MapBuilder::EngineSession>(staged.DataRoot());
         if (!engine->Manager().LoadMaps(codes))
             throw std::runtime_error("the maps do not load");
-        search = std::make_unique<Search::CSDKSearch>(engine->Manager());
+        search = std::make_unique<Search::CSDKSearch>(engine->Manager(), engine->Facade());
         search->Initialize();
         monacoBox = engine->Manager().GetMap(Library::CIso("mco"))->GetMapRectangle();
     }

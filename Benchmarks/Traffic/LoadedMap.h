@@ -18,7 +18,7 @@ public:
     LoadedMap& operator=(const LoadedMap&) = delete;
 
     MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
     Library::LFThreadPool trafficPool{"Traffic threadpool", 2};
     Library::LFThreadPool commonPool{"Common threadpool", 4};
     bool loaded = false;

@@ -48,7 +48,7 @@ MapReader::MapManagerImpl& Manager(CLoadReports& reports)
     {
         const MorvaFuzz::CFuzzRoots& roots = MorvaFuzz::CFuzzRoots::Get();
         MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::CountryMapFolder(kBeside.GetText()));
-        auto instance = MapReader::MapManagerImpl::SharedPrivateInstance();
+        auto instance = MapReader::MapManagerImpl::Create();
         instance->Initialize();
         instance->m_signals.MapsLoadFailed.connect(&reports, &CLoadReports::OnLoadFailed);
         instance->m_signals.MapsLoadStatus.connect(&reports, &CLoadReports::OnLoadStatus);

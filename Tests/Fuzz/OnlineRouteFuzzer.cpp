@@ -7,7 +7,9 @@
 #include "OnlineServices/OnlineRouting/Source/Morva/MorvaRouting.h"
 #include "OnlineServices/OnlineRouting/Source/Tomtom/TomtomRouting.h"
 
+#include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Routing/Source/Routing/Track/OnlineRouteJson/OnlineRouteFormat.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 
@@ -19,13 +21,24 @@
 
 namespace
 {
-// The route reader places the legs' ends through the map manager: running, without maps.
+// The route reader places the legs' ends on the maps of a running map manager without maps.
+const RouteCompute::RoutingMaps& Maps()
+{
+    static const std::shared_ptr<MapReader::MapManagerImpl> manager = []
+    {
+        MorvaFuzz::CFuzzRoots::Get();
+        auto instance = MapReader::MapManagerImpl::Create();
+        instance->Initialize();
+        return instance;
+    }();
+    static const RouteCompute::RoutingMaps maps{manager->Facade(), *manager, MapReader::SharedGraphReader(), manager};
+    return maps;
+}
+
 const Routing::CRoutingSettings& Settings()
 {
     static const Routing::CRoutingSettings settings = []
     {
-        MorvaFuzz::CFuzzRoots::Get();
-        MapReader::MapManagerImpl::SharedPrivateInstance()->Initialize();
         Routing::CRoutingSettings made(false);
         made.m_eService = Routing::Morva;
         made.m_eVehicle = Routing::CarBasic;
@@ -38,7 +51,7 @@ const Routing::CRoutingSettings& Settings()
 
 void ReadForm(Root::JSONObject& form)
 {
-    for (const auto& route : Routing::RouteSerialize::OnlineRouteFormat::FromJson(Settings(), form))
+    for (const auto& route : Routing::RouteSerialize::OnlineRouteFormat::FromJson(Settings(), form, Maps()))
     {
         if (route->PartCount() == 0)
             std::abort();

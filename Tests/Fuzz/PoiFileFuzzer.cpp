@@ -63,11 +63,10 @@ void ReadPois(MapReader::IPoiTile& tile, std::vector<unsigned int>& offsets)
     Settle(tile.GetNameData(named));
 }
 
-void ReadFile(const uint8_t* data, size_t size)
+void ReadFile(MapReader::MapManagerImpl& manager, const uint8_t* data, size_t size)
 {
     MapReader::CHUNK_HEADER chunk;
-    if (!Take(MapReader::PoiReader::Helper::ReadPoiChunk(*MapReader::MapManagerImpl::SharedPrivateInstance(), kFuzzed),
-              chunk))
+    if (!Take(MapReader::PoiReader::Helper::ReadPoiChunk(manager, kFuzzed), chunk))
         return;
     const bool entryPoint = MapReader::PoiReader::EntryPointAsMainPosition(chunk);
     std::vector<unsigned int> offsets;
@@ -80,15 +79,15 @@ void ReadFile(const uint8_t* data, size_t size)
     for (const int lod : {0, 1})
     {
         std::vector<MapReader::IPoiTile::Ptr> tiles;
-        if (!Take(MapReader::PoiReader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), 1, kFuzzed,
-                                                kEverywhere, MapReader::Lod(lod), entryPoint),
+        if (!Take(MapReader::PoiReader::GetPois(manager.shared_from_this(), 1, kFuzzed, kEverywhere,
+                                                MapReader::Lod(lod), entryPoint),
                   tiles))
             continue;
         for (size_t at = 0; at < tiles.size() && at < kMaxTiles; ++at)
             ReadPois(*tiles[at], offsets);
     }
     for (const unsigned int offset : offsets)
-        Settle(MapReader::PoiReader::MakePoiId(*MapReader::MapManagerImpl::SharedPrivateInstance(), kFuzzed, offset));
+        Settle(MapReader::PoiReader::MakePoiId(manager, kFuzzed, offset));
 }
 }  // namespace
 
@@ -102,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MorvaFuzz::WriteFile(roots.Writable("maps/fra.x.2018.06/fra.poi"), poi.data(), poi.size());
     if (!manager.LoadOfflineMaps(Root::CFilePath("maps"), {kFuzzed}))
         std::abort();
-    ReadFile(data, size);
+    ReadFile(manager, data, size);
     manager.UnloadMaps({kFuzzed});
     return 0;
 }

@@ -78,9 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
          {Library::LONGRECT(-18000000, 9000000, 18000000, -9000000), Library::LONGRECT(0, 1000, 1000, 0)})
         for (const int lod : {0, 1})
         {
-            Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> tiles =
-                MapReader::PoiReader::Deprecated::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), provider,
-                                                          kFuzzed, rect, MapReader::Lod::FromNew(lod));
+            Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> tiles = MapReader::PoiReader::Deprecated::GetPois(
+                manager.shared_from_this(), provider, kFuzzed, rect, MapReader::Lod::FromNew(lod));
             Settle(tiles);
             if (tiles.HasException())
                 continue;

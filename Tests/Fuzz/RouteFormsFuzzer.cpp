@@ -17,17 +17,17 @@ using Routing::RouteSerialize::BasicRouteFormat;
 using Routing::RouteSerialize::BasicRouteInfo;
 using Routing::RouteSerialize::DebugRouteInfo;
 
-void Brief(const Root::CString& text)
+void Brief(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
 {
     BasicRouteInfo::Brief brief;
-    if (BasicRouteInfo::FromJsonString(brief, text) && (brief.first.empty() || !brief.second.IsReady()))
+    if (BasicRouteInfo::FromJsonString(brief, text, map.Maps()) && (brief.first.empty() || !brief.second.IsReady()))
         std::abort();
 }
 
 void WholeRoute(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
 {
     const std::shared_ptr<Routing::IRoute> route = map.EmptyRoute();
-    if (!BasicRouteFormat::FromJsonString(route, text))
+    if (!BasicRouteFormat::FromJsonString(route, text, map.Maps()))
     {
         if (route->PartCount() != 0)
             std::abort();
@@ -35,7 +35,8 @@ void WholeRoute(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
     }
     const Root::CString written = BasicRouteFormat::ToJsonString(route);
     const std::shared_ptr<Routing::IRoute> again = map.EmptyRoute();
-    if (!BasicRouteFormat::FromJsonString(again, written) || BasicRouteFormat::ToJsonString(again) != written)
+    if (!BasicRouteFormat::FromJsonString(again, written, map.Maps()) ||
+        BasicRouteFormat::ToJsonString(again) != written)
         std::abort();
 }
 
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const MorvaFuzz::CPictureRoute& map = MorvaFuzz::CPictureRoute::Get();
     const std::string input(reinterpret_cast<const char*>(data), size);
     const Root::CString text(input.c_str());
-    Brief(text);
+    Brief(map, text);
     WholeRoute(map, text);
     Debug(map, text);
     return 0;

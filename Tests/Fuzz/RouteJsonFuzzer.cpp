@@ -4,7 +4,10 @@
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionBaseData.h"
 
+#include "Fuzz/Support/FuzzRoots.h"
 #include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/Json/JSONObject.h"
 
 #include <cstdint>
@@ -49,16 +52,29 @@ void Element(Root::JSONObject& json)
         RequireRoundTrip(element);
 }
 
+// The avoided roads are looked up in the maps of a running map manager without maps.
+MapReader::ISDKMapReader& Maps()
+{
+    static const std::shared_ptr<MapReader::MapManagerImpl> manager = []
+    {
+        MorvaFuzz::CFuzzRoots::Get();
+        auto instance = MapReader::MapManagerImpl::Create();
+        instance->Initialize();
+        return instance;
+    }();
+    return manager->Facade();
+}
+
 void Settings(Root::JSONObject& json)
 {
-    Library::CFuture<Routing::CRoutingSettings> read = Routing::CRoutingSettings::DeserializeFromJson(json);
+    Library::CFuture<Routing::CRoutingSettings> read = Routing::CRoutingSettings::DeserializeFromJson(json, Maps());
     if (!read.IsReady())
         std::abort();
     if (read.HasException())
         return;
     Root::JSONObject written;
     read.GetValue().SerializeToJson(written);
-    Library::CFuture<Routing::CRoutingSettings> again = Routing::CRoutingSettings::DeserializeFromJson(written);
+    Library::CFuture<Routing::CRoutingSettings> again = Routing::CRoutingSettings::DeserializeFromJson(written, Maps());
     if (!again.IsReady() || again.HasException())
         std::abort();
     Root::JSONObject rewritten;

@@ -31,7 +31,7 @@ MapReader::MapManagerImpl& Manager()
     {
         MorvaFuzz::CFuzzRoots::Get();
         Library::CThreadPoolManager::Initialize();
-        auto instance = MapReader::MapManagerImpl::SharedPrivateInstance();
+        auto instance = MapReader::MapManagerImpl::Create();
         instance->Initialize();
         return instance;
     }();

@@ -23,6 +23,7 @@ Base|SDK/Base/CMakeLists.txt|SDK/Base/Source/A SDK/Base/Source/B||
 Early|SDK/Early/CMakeLists.txt|SDK/Early/**|Late|
 Late|SDK/Late/CMakeLists.txt|SDK/Late/**|Base|
 Top|SDK/Top/CMakeLists.txt|SDK/Top/**|Late Missing|
+Context|SDK/Context/CMakeLists.txt|SDK/Context/**|Top|
 TestHelp|Tests/Support/CMakeLists.txt|Tests/Support/Help|Base|
 TopBenchmarks|Benchmarks/Top/CMakeLists.txt|Benchmarks/Top/**|Top|Tests/Top/Support
 EOF
@@ -39,6 +40,20 @@ put Tests/Support/Help/Help.h '#pragma once' '#include "Base/Source/A/Internal/H
 put Tests/Support/Loose/Loose.h '#pragma once'
 put Tests/Top/Support/Drawn.h '#pragma once'
 put Tests/Other/Support/Kept.h '#pragma once'
+# The process-wide entries: defined, declared and mentioned freely, called in the context and its tests and in the
+# files the list allows, as often as it allows.
+put SDK/Context/Shims.cpp 'Top::ISDKTop* Top::ISDKTop::SharedInstance()' '{' '    return Base::SharedInstance();' '}'
+put Tests/Context/ShimsTest.cpp '    EXPECT_NE(Top::ISDKTop::SharedInstance(), nullptr);'
+put SDK/Top/Entry.h '#pragma once' '// Top::ISDKTop::SharedInstance() hands the running one out.' \
+  '    static ISDKTop* SharedInstance();' '    static Reader* SharedPrivateInstance();'
+put Tests/Support/Help/Listed.h '#pragma once' '    Top::ISDKTop::SharedInstance()->Run();' \
+  '    auto& reader = *Base::Reader::SharedPrivateInstance();'
+put Tests/Support/Help/Beyond.h '#pragma once' '    Top::ISDKTop::SharedInstance()->Run();' \
+  '    Top::ISDKTop::SharedInstance()->Stop();'
+put Tests/Support/Help/New.h '#pragma once' '    Top::ISDKTop::SharedInstance()->Run(); // one more'
+put Tests/Support/Help/Gone.h '#pragma once'
+put scripts/shared-instance-callers.txt '# count file' '2 Tests/Support/Help/Listed.h' '1 Tests/Support/Help/Beyond.h' \
+  '1 Tests/Support/Help/Gone.h'
 put Benchmarks/Top/TopBenchmark.cpp '#include "Top/Top.h"' '#include "Base/Source/A/Internal/Hidden.h"' \
   '#include "Top/Support/Drawn.h"' '#include "Other/Support/Kept.h"'
 
@@ -53,6 +68,10 @@ error: SDK/Top/Top.cpp includes SDK/Base/Source/A/Internal/Hidden.h, internal to
 error: SDK/Top/Top.cpp includes SDK/Base/Source/Stray/Stray.h, which no module builds
 error: Tests/Support/Help/Help.h includes SDK/Top/Top.h, but TestHelp does not depend on Top
 error: Tests/Support/Loose/Loose.h is in a folder that no module builds
+error: Tests/Support/Help/Beyond.h:2 calls a module's SharedInstance() outside the engine context (scripts/shared-instance-callers.txt allows 1 in the file): hand the module what it needs where the context makes it
+error: Tests/Support/Help/Beyond.h:3 calls a module's SharedInstance() outside the engine context (scripts/shared-instance-callers.txt allows 1 in the file): hand the module what it needs where the context makes it
+error: Tests/Support/Help/New.h:2 calls a module's SharedInstance() outside the engine context (scripts/shared-instance-callers.txt allows 0 in the file): hand the module what it needs where the context makes it
+note: scripts/shared-instance-callers.txt: Tests/Support/Help/Gone.h calls SharedInstance() 0 times, not 1: lower its entry
 EOF
 if [ "$status" -ne 1 ] || ! diff -u expected.txt errors.txt; then
   echo "check-layers.sh exited $status; its refusals are above (expected, then found)" >&2

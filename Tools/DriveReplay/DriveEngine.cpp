@@ -4,22 +4,17 @@
 #include "DriveReplay/RemoteFlags.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
-#include "Context/Source/ContextAudio/AudioStart.h"
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Context/Source/ContextNavigation/NavigationServicesOfEngine.h"
-#include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Custom/CPositionDataSourceCustom.h"
-#include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
-#include "Routing/Source/RoutingImpl/ISDKRouting.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
-#include "Traffic/Source/Module/SDKTraffic.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Library/Source/Dispatcher/CTimer.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Root/Source/Base/CSingleton.h"
 
 #include <stdexcept>
@@ -33,50 +28,49 @@ Navigation::NavigationServices WithReverseGeocoder(const Navigation::NavigationS
 {
     if (!reverseGeocoder)
         return services;
-    Navigation::NavigationServices changed{services.position, services.routing,  *reverseGeocoder,
-                                           services.traffic,  services.maps,     services.dispatcher,
-                                           services.timer,    services.commonPool};
+    Navigation::NavigationServices changed{services.position, services.trajectories, services.routing,
+                                           *reverseGeocoder,  services.traffic,      services.maps,
+                                           services.dispatcher, services.timer,      services.commonPool};
     changed.audio = services.audio;
     changed.onlineRouting = services.onlineRouting;
     changed.onlineTraffic = services.onlineTraffic;
     changed.remoteControl = services.remoteControl;
     return changed;
 }
+
+
+Context::EngineOptions EngineOptionsOf(const DriveEngine::Options& options)
+{
+    Context::EngineOptions engine;
+    engine.modules = {Context::EModule::Search, Context::EModule::Traffic, Context::EModule::Routing,
+                      Context::EModule::Position};
+    if (options.audio)
+        engine.modules.push_back(Context::EModule::Audio);
+    return engine;
+}
 }  // namespace
 
 DriveEngine::DriveEngine(Options options)
+    : m_pContext(std::make_unique<Context::CEngineContext>(EngineOptionsOf(options)))
 {
-    Library::CThreadPoolManager::Initialize();
-    const std::shared_ptr<MapReader::IMapManager> maps = MapReader::IMapManager::SharedInstance();
-    maps->Initialize();
-    maps->LoadMaps(maps->GetAvailableOfflineMaps(Root::CFilePath()));
-    m_bMaps = !maps->GetLoadedMaps().empty();
-    Search::ISDKSearch::SharedInstance()->Initialize();
-    if (!Library::CDispatcher::CreateThread())
-        throw std::runtime_error("the engine thread did not start");
-    Routing::RoadLocatorService::Provide(
-        std::make_shared<Context::CSearchRoadLocator>(*Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()));
-    Routing::ISDKRouting::SharedInstance()->Initialize(nullptr);
-    Traffic::ISDKTraffic::SharedInstance()->Initialize();
+    MapReader::IMapManager& maps = m_pContext->Maps();
+    maps.LoadMaps(maps.GetAvailableOfflineMaps(Root::CFilePath()));
+    m_bMaps = !maps.GetLoadedMaps().empty();
     if (!options.directions.empty())
-        m_pOnline = std::make_unique<CDriveOnline>(*Routing::ISDKRouting::SharedInstance(), options.directions);
+        m_pOnline = std::make_unique<CDriveOnline>(Routing(), m_pContext->RoutingMaps(), options.directions);
     m_pSource = std::make_shared<Position::CPositionDataSourceCustom>();
     if (!options.remoteFlags.empty())
         Online::RemoteControlServiceLocator::Provide(
             std::make_unique<CRemoteFlags>(Root::CString(options.remoteFlags.c_str())));
+    if (options.audio)
+        m_pAudio = &m_pContext->Audio();
     OnEngine(
         [&]
         {
-            Position().Initialize();
             Position().SetPositionDataSource(m_pSource);
             Position().StartUpdating();
-            if (options.audio)
-            {
-                Context::StartAudio(*maps);
-                m_pAudio = &Audio::CSDKAudio::SharedPrivateInstance();
-            }
             m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(
-                WithReverseGeocoder(Context::NavigationServicesOfEngine(m_pAudio), options.reverseGeocoder));
+                WithReverseGeocoder(Context::NavigationServicesOfEngine(*m_pContext, m_pAudio), options.reverseGeocoder));
             m_pNavigation->Initialize();
         });
     if (m_pAudio && !options.voice.empty())
@@ -101,23 +95,11 @@ DriveEngine::~DriveEngine()
         {
             m_pNavigation->Deinitialize();
             m_pNavigation.reset();
-            if (m_pAudio)
-                Context::StopAudio();
             Position().SetPositionDataSource(nullptr);
-            Position().Deinitialize();
         });
     m_pOnline.reset();
     Online::RemoteControlServiceLocator::Reset();
-    Traffic::ISDKTraffic::SharedInstance()->Deinitialize();
-    Routing::ISDKRouting::SharedInstance()->Deinitialize();
-    Routing::RoadLocatorService::Provide(nullptr);
-    auto& dispatcher = Root::CSingleton<Library::CDispatcher>::ref();
-    dispatcher.RunAsync(Library::CDispatchedHandler::Create("StopDrive", [&dispatcher] { dispatcher.Terminate(); }));
-    Library::CDispatcher::WaitForTermination();
-    Root::CSingleton<Library::CTimer>::ref().Terminate();
-    Search::ISDKSearch::SharedInstance()->Deinitialize();
-    MapReader::IMapManager::SharedInstance()->Deinitialize();
-    Library::CThreadPoolManager::Deinitialize();
+    m_pContext.reset();
 }
 
 bool DriveEngine::HasMaps() const
@@ -127,12 +109,12 @@ bool DriveEngine::HasMaps() const
 
 Position::CSDKPosition& DriveEngine::Position()
 {
-    return Position::CSDKPosition::SharedPrivateInstance();
+    return m_pContext->Position();
 }
 
 Routing::ISDKRouting& DriveEngine::Routing()
 {
-    return *Routing::ISDKRouting::SharedInstance();
+    return m_pContext->Routing();
 }
 
 void DriveEngine::OnEngine(const std::function<void()>& work)

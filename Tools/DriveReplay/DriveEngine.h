@@ -10,6 +10,11 @@ namespace Audio
 class CSDKAudio;
 }  // namespace Audio
 
+namespace Context
+{
+class CEngineContext;
+}  // namespace Context
+
 namespace Library
 {
 class CIso;
@@ -40,10 +45,9 @@ namespace DriveReplay
 {
 class CDriveOnline;
 
-// The engine a drive runs in, made in the start-up order and stopped in reverse: the engine thread and the pools,
-// the maps of the storage folder loaded, the search, position, routing and traffic modules, online routing and audio
-// when asked, and the navigation module over them, its analyzers not yet switched on; a remote control when flags are
-// asked. Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
+// The engine a drive runs in: an engine context (the engine thread and the pools, the maps of the storage folder
+// loaded, the search, position, routing and traffic modules, audio when asked), online routing when asked and the
+// navigation module over them, its analyzers not yet switched on; a remote control when flags are asked. Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
 // caller's, set up before.
 //
 //   DriveEngine engine({.audio = true, .voice = "en-tts"});
@@ -78,6 +82,8 @@ public:
     Position::CSDKPosition& Position();
     Routing::ISDKRouting& Routing();
     Position::CPositionDataSourceCustom& Source() { return *m_pSource; }
+    // The engine's modules and maps, for what a drive asks of them beside navigation.
+    Context::CEngineContext& Context() { return *m_pContext; }
     // Null without audio.
     Audio::CSDKAudio* Audio() { return m_pAudio; }
 
@@ -87,6 +93,7 @@ public:
 private:
     void ChooseVoice(const std::string& folder);
 
+    std::unique_ptr<Context::CEngineContext> m_pContext;
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
     std::unique_ptr<CDriveOnline> m_pOnline;
     Audio::CSDKAudio* m_pAudio = nullptr;

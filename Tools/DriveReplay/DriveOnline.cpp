@@ -29,7 +29,8 @@ Library::COnlineMapManager& OnlineMaps()
 }
 }  // namespace
 
-CDriveOnline::CDriveOnline(Routing::ISDKRouting& routing, const std::string& directions)
+CDriveOnline::CDriveOnline(Routing::ISDKRouting& routing, const RouteCompute::RoutingMaps& maps,
+                           const std::string& directions)
 {
     CLowNet::NetLoad();
     if (!CLowNet::NetInitialize())
@@ -42,7 +43,7 @@ CDriveOnline::CDriveOnline(Routing::ISDKRouting& routing, const std::string& dir
     settings.m_strMorvaServerUrl = directions.c_str();
     settings.m_strMorvaKey = kKey;
     settings.m_nRequestDeadline = kRequestDeadline;
-    Online::RoutingServiceLocator::Provide(std::make_unique<Online::CSDKOnlineComputing>(routing, settings));
+    Online::RoutingServiceLocator::Provide(std::make_unique<Online::CSDKOnlineComputing>(routing, maps, settings));
 }
 
 CDriveOnline::~CDriveOnline()

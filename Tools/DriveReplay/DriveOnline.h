@@ -8,6 +8,11 @@ namespace Online
 class CSDKOnline;
 }  // namespace Online
 
+namespace RouteCompute
+{
+struct RoutingMaps;
+}  // namespace RouteCompute
+
 namespace Routing
 {
 class ISDKRouting;
@@ -16,12 +21,13 @@ class ISDKRouting;
 namespace DriveReplay
 {
 // The engine online for a drive, for as long as this lives: the network up, a connected session, map streaming on,
-// and online routing over the system's own directions service at the origin given (scheme, host and port).
-// Made once routing runs and before navigation, which finds the online routing service when it is made.
+// and online routing over the system's own directions service at the origin given (scheme, host and port), its
+// routes placed on the maps given. Made once routing runs and before navigation, which finds the online routing
+// service when it is made.
 class CDriveOnline
 {
 public:
-    CDriveOnline(Routing::ISDKRouting& routing, const std::string& directions);
+    CDriveOnline(Routing::ISDKRouting& routing, const RouteCompute::RoutingMaps& maps, const std::string& directions);
     ~CDriveOnline();
     CDriveOnline(const CDriveOnline&) = delete;
     CDriveOnline& operator=(const CDriveOnline&) = delete;

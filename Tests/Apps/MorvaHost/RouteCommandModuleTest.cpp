@@ -2,16 +2,15 @@
 // two Monaco streets is that of the route the module computes in this process for the same ends, which the
 // module's reference checks hold to the plain Dijkstra and to pgRouting (Tests/Routing/Reference).
 #include "Apps/MorvaHost/HostRun.h"
-#include "Apps/MorvaHost/MonacoFixtures.h"
 #include "MorvaHost/RouteEnds.h"
 #include "Routing/Reference/ModuleRoutes.h"
 
-#include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
-#include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
 
@@ -25,29 +24,27 @@
 
 namespace
 {
-class RouteCommandModuleTest : public AppsTest::MonacoSearchFixture
+// The engine's routing module, whose road locator binds the requests through its search module.
+class RouteCommandModuleTest : public MorvaTest::MonacoEngineFixture
 {
 protected:
+    RouteCommandModuleTest() : MonacoEngineFixture({.modules = {Context::EModule::Routing}}) {}
+
     void SetUp() override
     {
-        AppsTest::MonacoSearchFixture::SetUp();
-        Routing::RoadLocatorService::Provide(
-            std::make_shared<Context::CSearchRoadLocator>(*m_search->GetReverseGeocoder()));
-        m_module.emplace();
+        MorvaTest::MonacoEngineFixture::SetUp();
+        m_module.emplace(m_engine->Routing());
     }
     void TearDown() override
     {
         m_module.reset();
-        Routing::RoadLocatorService::Provide(nullptr);
-        AppsTest::MonacoSearchFixture::TearDown();
+        MorvaTest::MonacoEngineFixture::TearDown();
     }
 
     Routing::CComputeRequest RequestFor(const std::string& text) const
     {
-        const MorvaHost::RouteEnd end = MorvaHost::FindRouteEnd(*m_search, m_manager->GetMap(Library::CIso("mco"))
-                                                                               ->GetMapRectangle()
-                                                                               .GetCenter(),
-                                                                text);
+        const MorvaHost::RouteEnd end = MorvaHost::FindRouteEnd(
+            Search(), m_manager->GetMap(Library::CIso("mco"))->GetMapRectangle().GetCenter(), text);
         return Routing::CComputeRequest::CreateFromPosition(end.position, Routing::CarBasic, Routing::Exact);
     }
 

@@ -2,7 +2,7 @@
 // coordinate where it says, and a text that names nothing refused with that text.
 #include "MorvaHost/RouteEnds.h"
 
-#include "Apps/MorvaHost/MonacoFixtures.h"
+#include "Support/Engine/MonacoEngineFixture.h"
 
 #include "Library/Source/Geo/Geometry.h"
 
@@ -13,12 +13,14 @@
 
 namespace
 {
-class RouteEndsTest : public AppsTest::MonacoSearchFixture
+class RouteEndsTest : public MorvaTest::MonacoEngineFixture
 {
 protected:
+    RouteEndsTest() : MonacoEngineFixture({.modules = {Context::EModule::Search}}) {}
+
     MorvaHost::RouteEnd Find(const std::string& text) const
     {
-        return MorvaHost::FindRouteEnd(*m_search, m_centre, text);
+        return MorvaHost::FindRouteEnd(Search(), m_centre, text);
     }
 
     const Library::LONGPOSITION m_centre{742000, 4373500};

@@ -2,8 +2,8 @@
 // by class, and the route's path holding exactly the route's points.
 #include "MorvaHost/RouteSvg.h"
 
-#include "Apps/MorvaHost/MonacoFixtures.h"
 #include "Apps/MorvaHost/SvgPath.h"
+#include "Support/Engine/MonacoEngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -16,16 +16,16 @@
 
 namespace
 {
-class RouteSvgTest : public AppsTest::MonacoMapFixture
+class RouteSvgTest : public MorvaTest::MonacoEngineFixture
 {
 };
 
 TEST_F(RouteSvgTest, TheRoutePathHoldsTheRoutesPointsOverTheRoadsByClass)
 {
     // A made-up route across the Port Hercule: from the Place d'Armes over the harbour to the Monte-Carlo casino.
-    const std::vector<Library::LONGPOSITION> route{{741960, 4373120}, {742300, 4373450}, {742510, 4373590},
-                                                   {742730, 4373880}, {742850, 4373970}};
-    const std::vector<MorvaHost::PictureRoad> roads = MorvaHost::RoadsIn(MorvaHost::PictureBox(route));
+    const std::vector<Library::LONGPOSITION> route{
+        {741960, 4373120}, {742300, 4373450}, {742510, 4373590}, {742730, 4373880}, {742850, 4373970}};
+    const std::vector<MorvaHost::PictureRoad> roads = MorvaHost::RoadsIn(Facade(), MorvaHost::PictureBox(route));
     ASSERT_GT(roads.size(), 100u);
     const std::string svg = MorvaHost::DrawRouteSvg(roads, route);
     EXPECT_LT(svg.size(), 1000000u) << "a picture of one city quarter stays small";

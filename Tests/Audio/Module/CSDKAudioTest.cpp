@@ -5,7 +5,6 @@
 
 #include "../Instructions/VoiceFixture.h"
 #include "PAL/Sound/CLowSound.h"
-#include "Support/Library/DispatcherTestSupport.h"
 
 namespace
 {
@@ -28,19 +27,21 @@ protected:
         Library::CThreadPoolManager::Deinitialize();
         VoiceFixture::TearDown();
     }
-    static Audio::CSDKAudio& Audio() { return Audio::CSDKAudio::SharedPrivateInstance(); }
-    static Audio::AudioVoice Installed(const char* folder)
+    Audio::CSDKAudio& Audio() { return m_audio; }
+    Audio::AudioVoice Installed(const char* folder)
     {
         for (const Audio::AudioVoice& voice : Audio().GetInstalledVoices().GetValue())
             if (voice.m_path.GetFileName() == Root::CString(folder))
                 return voice;
         return {};
     }
-    static std::string Warn(Audio::ESoundWarn kind, double value, int param1 = -1, int param2 = -1)
+    std::string Warn(Audio::ESoundWarn kind, double value, int param1 = -1, int param2 = -1)
     {
         return Said(Audio().CreateWarningAudioInput(CWarningData(kind, value, "", param1, param2)));
     }
     static Audio::CSoundSettings& Settings() { return Root::CSingleton<Audio::CSoundSettings>::ref(); }
+
+    Audio::CSDKAudio m_audio;
 };
 
 TEST_F(CSDKAudioTest, VoicesSwitchTheSoundSystemEverywhere)

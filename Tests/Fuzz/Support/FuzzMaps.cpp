@@ -13,7 +13,7 @@ MapReader::MapManagerImpl& MapManagerOver(const MapWriter::MapFolder& folder)
     static const std::shared_ptr<MapReader::MapManagerImpl> manager = [&folder]
     {
         MapWriter::WriteMapFolder(CFuzzRoots::Get().Writable("maps"), folder);
-        auto instance = MapReader::MapManagerImpl::SharedPrivateInstance();
+        auto instance = MapReader::MapManagerImpl::Create();
         instance->Initialize();
         return instance;
     }();

@@ -249,6 +249,8 @@ public:
         loaded = m_engine.Manager().LoadMaps({iso}) && m_engine.Manager().IsLoaded(iso);
     }
 
+    MapReader::ISDKMapReader& Reader() const { return m_engine.Facade(); }
+
 private:
     MorvaTest::TempFolder m_storage;
     MapBuilder::StagedMapFolder m_staged;
@@ -259,11 +261,6 @@ public:
     const Library::LONGRECT box;
     bool loaded = false;
 };
-
-MapReader::ISDKMapReader& Reader()
-{
-    return *MapReader::ISDKMapReader::SharedInstance();
-}
 
 std::string Text(const Root::CString& text)
 {
@@ -287,6 +284,7 @@ protected:
     MonacoGuidanceReferenceTest() { EXPECT_TRUE(m_built.loaded); }
 
     static const ExtractFacts& Facts() { return *s_facts; }
+    MapReader::ISDKMapReader& Reader() const { return m_built.Reader(); }
 
     // The tiles of the map at level of detail 0 that meet its box.
     template <class Tiles> auto OfThisMap(Tiles tiles) const

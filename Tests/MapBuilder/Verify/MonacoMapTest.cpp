@@ -139,7 +139,8 @@ protected:
         m_locale = std::make_unique<MorvaTest::ScopedLocale>(GetParam());
         m_engine = std::make_unique<MapBuilder::EngineSession>(ms_staged->DataRoot());
         ASSERT_TRUE(m_engine->Manager().LoadMaps({m_iso}));
-        m_search = Search::CFullTextSearch::Open(MapReader::MapFileBundle(m_iso).GetFileHandle(MfpFtsFile), m_iso);
+        m_search = Search::CFullTextSearch::Open(
+            MapReader::MapFileBundle(m_engine->Services(), m_iso).GetFileHandle(MfpFtsFile), m_iso);
     }
 
     // "type: plain name" of the results, best first.

@@ -1,5 +1,11 @@
+#include "Library/Source/Geo/Geometry.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/AddressPoint.h"
+#include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "MapReader/Source/PoiTypes.h"
 #include "MonacoExtract.h"
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
@@ -8,13 +14,6 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
-#include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapObjects/AddressPoint.h"
-#include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
-#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "MapReader/Source/PoiTypes.h"
 
 #include "Support/Environment/TempFolder.h"
 
@@ -86,17 +85,14 @@ protected:
 
     void SetUp() override
     {
-        Library::CThreadPoolManager::Initialize();
-        m_engine = std::make_unique<MapBuilder::EngineSession>(ms_staged->DataRoot());
+        m_engine = std::make_unique<MapBuilder::EngineSession>(ms_staged->DataRoot(),
+                                                               std::vector<Context::EModule>{Context::EModule::Search});
         ASSERT_TRUE(m_engine->Manager().LoadMaps({Library::CIso("mco")}));
-        // Made after the load: maps loaded before the module exists are searched as well.
-        m_search = std::make_unique<Search::CSDKSearch>(m_engine->Manager());
-        m_search->Initialize();
+        m_search = &m_engine->Engine().Search();
     }
     void TearDown() override
     {
-        m_search->Deinitialize();
-        m_search.reset();
+        m_search = nullptr;
         m_engine.reset();
     }
 
@@ -132,7 +128,7 @@ protected:
     static inline std::optional<MorvaTest::TempFolder> ms_storage;
     static inline std::unique_ptr<MapBuilder::StagedMapFolder> ms_staged;
     std::unique_ptr<MapBuilder::EngineSession> m_engine;
-    std::unique_ptr<Search::CSDKSearch> m_search;
+    Search::CSDKSearch* m_search = nullptr;
 };
 
 TEST_F(MonacoSearchModuleTest, AStreetIsFoundByItsNameAndWithOneTypingError)
@@ -241,7 +237,7 @@ TEST_F(MonacoSearchModuleTest, TheHousesOfTheExtractAreAddressPointsOfTheLevel0A
     // The extract's node "Avenue Albert II" 9, at 7.4143129 E 43.7282834 N.
     const Library::LONGPOSITION house(741431, 4372828);
     const Library::LONGRECT box(house.lX - 20, house.lY + 20, house.lX + 20, house.lY - 20);
-    auto tiles = Await(MapReader::ISDKMapReader::SharedInstance()->GetAddressPoints(box, MapReader::Lod::FromNew(0)));
+    auto tiles = Await(m_engine->Facade().GetAddressPoints(box, MapReader::Lod::FromNew(0)));
     std::vector<std::string> here;
     size_t points = 0;
     for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())

@@ -1,9 +1,9 @@
 #include "Support/BuiltMaps/MapPicture.h"
 #include "Support/BuiltMaps/PictureMap.h"
+#include "Support/Engine/EngineFixture.h"
 #include "Support/Library/FutureTestHelpers.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Folder/MapFolder.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
@@ -13,8 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,21 +32,10 @@ const MapPicture kStreet{
     .houses = {{"AB", "32a", 0.1}, {"AB", "32", 0.2}, {"AB", "32b", 0.3}, {"AB", "132b", 0.5}, {"AB", "132a", 0.6}},
 };
 
-class PictureHouseSearchTest : public MorvaTest::MapManagerFixture
+class PictureHouseSearchTest : public MorvaTest::EngineFixture
 {
 protected:
-    void SetUp() override
-    {
-        MapManagerFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
-    void TearDown() override
-    {
-        if (m_search)
-            m_search->Deinitialize();
-        m_search.reset();
-        MapManagerFixture::TearDown();
-    }
+    PictureHouseSearchTest() : EngineFixture({.modules = {Context::EModule::Search}}) {}
 
     // The street's map, without the files of those extensions, loaded and searched.
     void Load(const std::vector<std::string>& removed = {})
@@ -59,8 +46,6 @@ protected:
         for (const std::string& extension : removed)
             std::filesystem::remove(m_roots.Writable(folder + extension));
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
-        m_search.emplace(*m_manager);
-        m_search->Initialize();
     }
 
     // Per result: "number" for an exact address, "~number" for a sibling, with "@" when it stands elsewhere than
@@ -68,7 +53,7 @@ protected:
     std::vector<std::string> Found(const std::string& text)
     {
         const Search::CGeocoderSearchResult found =
-            TakeInTime(m_search->GetGeocoder()->Search(Search::CSearchRequest(Root::CString(text))));
+            TakeInTime(Search().GetGeocoder()->Search(Search::CSearchRequest(Root::CString(text))));
         const MorvaTest::BuiltMaps::Drawing drawing = MorvaTest::BuiltMaps::ReadPicture(kStreet);
         std::vector<std::string> shown;
         for (const auto& result : found.m_results)
@@ -86,8 +71,6 @@ protected:
         }
         return shown;
     }
-
-    std::optional<Search::CSDKSearch> m_search;
 };
 
 TEST_F(PictureHouseSearchTest, TheTypedNumberComesFirstAndEachResultIsAHouseOfItsOwn)
@@ -131,11 +114,9 @@ TEST_F(PictureHouseSearchTest, ASearchNeedingAMissingFileFailsWithItsReason)
     {
         SCOPED_TRACE(c.removed);
         ASSERT_NO_FATAL_FAILURE(Load({c.removed}));
-        auto found = m_search->GetGeocoder()->Search(Search::CSearchRequest(Root::CString("Rue Longue 32")));
+        auto found = Search().GetGeocoder()->Search(Search::CSearchRequest(Root::CString("Rue Longue 32")));
         AwaitInTime(found);
         EXPECT_EQ(found.HasException() ? MessageOf(found.GetException()) : "no failure", c.failure);
-        m_search->Deinitialize();
-        m_search.reset();
         ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("deu")}));
     }
 }

@@ -69,12 +69,12 @@ protected:
 
     std::vector<std::string> Query(const Library::LONGRECT& rect, int lod) const
     {
-        return Names(MapReader::ISDKMapReader::SharedInstance()->GetAreas(rect, MapReader::Lod(lod)), m_names);
+        return Names(m_manager->Facade().GetAreas(rect, MapReader::Lod(lod)), m_names);
     }
 
     std::exception_ptr Failure(const Library::LONGRECT& rect) const
     {
-        Library::CFuture<Tiles> tiles = MapReader::ISDKMapReader::SharedInstance()->GetAreas(rect, MapReader::Lod(0));
+        Library::CFuture<Tiles> tiles = m_manager->Facade().GetAreas(rect, MapReader::Lod(0));
         AwaitInTime(tiles);
         return tiles.GetException();
     }

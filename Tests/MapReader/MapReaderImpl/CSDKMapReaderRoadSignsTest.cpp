@@ -19,7 +19,7 @@ TEST_F(RoadSignsTest, FacadeLoadsTheRulesOnce)
     std::vector<std::shared_ptr<const CRoadSignSettings>> taken(4);
     std::vector<std::thread> callers;
     for (auto& settings : taken)
-        callers.emplace_back([&settings] { settings = MapReader::ISDKMapReader::SharedInstance()->GetRoadSignSettings(); });
+        callers.emplace_back([this, &settings] { settings = m_manager->Facade().GetRoadSignSettings(); });
     for (std::thread& caller : callers)
         caller.join();
     ASSERT_TRUE(taken[0]);
@@ -30,8 +30,8 @@ TEST_F(RoadSignsTest, FacadeLoadsTheRulesOnce)
 // No country has a record: the engine ships no table of legal limits.
 TEST_F(RoadSignsTest, SpeedLimitTableIsOneEmptyTable)
 {
-    const MapReader::SpeedLimitTable& table = MapReader::ISDKMapReader::SharedInstance()->GetSpeedLimitInfo();
+    const MapReader::SpeedLimitTable& table = m_manager->Facade().GetSpeedLimitInfo();
     EXPECT_TRUE(table.empty());
-    EXPECT_EQ(&MapReader::ISDKMapReader::SharedInstance()->GetSpeedLimitInfo(), &table);
+    EXPECT_EQ(&m_manager->Facade().GetSpeedLimitInfo(), &table);
 }
 }  // namespace

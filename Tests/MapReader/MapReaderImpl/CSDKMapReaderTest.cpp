@@ -32,14 +32,17 @@ struct CSpeedCamLayer : sigslot::has_slots<sigslot::multi_threaded_local>
     Library::LONGRECT m_changed = Library::LONGRECT::Invalid;
 };
 
-TEST(MapReaderFacadeTest, ExistsFromTheMapManagersInitializeToItsDeinitialize)
+TEST(MapReaderFacadeTest, ManagerAndFacadeAreHandedOutFromInitializeToDeinitialize)
 {
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
     ExpectNoService();
 
+    EXPECT_EQ(MapReader::IMapManager::SharedInstance(), nullptr);
     ASSERT_TRUE(manager->Initialize());
+    EXPECT_EQ(MapReader::IMapManager::SharedInstance(), manager);
     MapReader::ISDKMapReader* reader = MapReader::ISDKMapReader::SharedInstance();
     EXPECT_EQ(reader, MapReader::CSDKMapReader::SharedPrivateInstance());
+    EXPECT_EQ(reader, &manager->Facade());
     CSpeedCamLayer layer;
     reader->SpeedCamDataChanged.connect(&layer, &CSpeedCamLayer::OnSpeedCamDataChanged);
     reader->SpeedCamDataChanged.emit(Library::LONGRECT(1, 4, 3, 2));
@@ -48,5 +51,6 @@ TEST(MapReaderFacadeTest, ExistsFromTheMapManagersInitializeToItsDeinitialize)
     // The layer outlives the facade: destroying the facade has disconnected it.
     manager->Deinitialize();
     ExpectNoService();
+    EXPECT_EQ(MapReader::IMapManager::SharedInstance(), nullptr);
 }
 }  // namespace

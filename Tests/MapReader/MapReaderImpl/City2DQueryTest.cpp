@@ -66,7 +66,7 @@ protected:
 
     Library::CFuture<CityTiles> Query(const Library::LONGRECT& rect, int lod = 0) const
     {
-        return MapReader::ISDKMapReader::SharedInstance()->Get2DCity(rect, MapReader::Lod(lod));
+        return m_manager->Facade().Get2DCity(rect, MapReader::Lod(lod));
     }
 
     // The block numbers of the tiles, in answer order.

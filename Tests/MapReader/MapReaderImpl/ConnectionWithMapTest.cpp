@@ -19,13 +19,13 @@ class ConnectionWithMapTest : public MorvaTest::BuiltMaps::GridMapsFixture
 {
 protected:
     // The level-0 roads that leave the place, those of the other map included at a border junction.
-    static std::vector<CGraphElement> RoadsFrom(const GridMap& map, const std::string& place)
+    std::vector<CGraphElement> RoadsFrom(const GridMap& map, const std::string& place) const
     {
         MapReader::CAdjacentBufferStart start;
         start.m_iso = Library::CIso(map.code.c_str());
         start.m_nOffset = static_cast<int32_t>(map.Place(place).offsets[0]);
         const MapReader::AdjacentBufferPtr junction =
-            TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElementsOld(start, nullptr));
+            TakeInTime(m_manager->Facade().GetAdjacentElementsOld(start, nullptr));
         std::vector<CGraphElement> roads;
         for (unsigned char i = 0; junction && i < junction->GetRoadsCount(); ++i)
         {
@@ -38,10 +38,9 @@ protected:
         return roads;
     }
 
-    static int32_t ConnectionOf(const CGraphElement& element, const char* iso)
+    int32_t ConnectionOf(const CGraphElement& element, const char* iso) const
     {
-        return TakeInTime(
-            MapReader::ISDKMapReader::SharedInstance()->GetIDOfConnectionWithMap(element, Library::CIso(iso)));
+        return TakeInTime(m_manager->Facade().GetIDOfConnectionWithMap(element, Library::CIso(iso)));
     }
 };
 

@@ -45,7 +45,7 @@ protected:
     Reached WalkFromA(const Walk::Options& options) const
     {
         const Walk::State start{Library::CIso("deu"), 0, m_map.junctionOffsets.at('A')[0], {}};
-        const Walk::Walk walk = Walk::BreadthFirst(*MapReader::CSDKMapReader::SharedPrivateInstance(), start, options);
+        const Walk::Walk walk = Walk::BreadthFirst(m_manager->Facade(), start, options);
         Reached reached;
         for (const Walk::State& state : walk.states)
             reached.junctionsByLevel[state.level].insert(m_map.JunctionAt(state.level, state.offset).value_or('?'));

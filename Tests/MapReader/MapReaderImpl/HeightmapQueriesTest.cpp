@@ -2,6 +2,7 @@
 
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Terrain/HeightMapContainer.h"
 #include "MapWriter/Terrain/HeightMapFile.h"
 #include "Support/Log/CLogCapture.h"
@@ -112,11 +113,11 @@ protected:
     {
         MapReader::HeightmapQueries::Maps maps;
         for (const char* code : codes)
-            maps.push_back(MapReader::MapManagerImpl::SharedPrivateInstance()->GetMMFMap(Library::CIso(code)));
+            maps.push_back(MapReader::CSDKMapReader::Services()->FindMap(Library::CIso(code)));
         return maps;
     }
 
-    MapReader::ISDKMapReader& Reader() { return *MapReader::ISDKMapReader::SharedInstance(); }
+    MapReader::ISDKMapReader& Reader() { return m_manager->Facade(); }
 };
 
 TEST_F(HeightmapQueriesTest, NoMapsHaveNoTerrain)

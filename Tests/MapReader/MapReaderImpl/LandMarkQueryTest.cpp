@@ -65,8 +65,7 @@ protected:
 
     std::vector<std::shared_ptr<MapReader::ILandMarkTile>> Query(const Library::LONGRECT& rect) const
     {
-        Library::CFuture<LandMarkTiles> future =
-            MapReader::ISDKMapReader::SharedInstance()->GetLandMarks(rect, MapReader::Lod(2));
+        Library::CFuture<LandMarkTiles> future = m_manager->Facade().GetLandMarks(rect, MapReader::Lod(2));
         LandMarkTiles tiles = TakeInTime(future);
         std::vector<std::shared_ptr<MapReader::ILandMarkTile>> all;
         for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())

@@ -52,7 +52,7 @@ TEST_P(LongRoadByIdTest, ALongTrackAndALongFerryReadWholeByTheirIds)
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(entry.what);
-        auto read = MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(RoadId(entry.road));
+        auto read = m_manager->Facade().GetExtendedRoad(RoadId(entry.road));
         ASSERT_TRUE(ResolvesInTime(read));
         ASSERT_FALSE(read.HasException()) << MessageOf(read.GetException());
         const MapReader::IRoadExtended::Ptr road = read.GetValue();

@@ -44,7 +44,7 @@ protected:
         return query.HasException() ? MessageOf(query.GetException()) : "no failure";
     }
 
-    static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }
+    MapReader::CSDKMapReader& Reader() const { return m_manager->Facade(); }
 };
 
 TEST_F(RefusedMapFilesTest, TheLoadSaysWhichFilesWereRefusedAndQueriesOnThemFailWithTheReason)

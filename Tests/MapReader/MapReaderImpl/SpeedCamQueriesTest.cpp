@@ -72,7 +72,7 @@ protected:
         return m_changes.Take();
     }
 
-    const std::shared_ptr<MapReader::MapManagerImpl> m_manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> m_manager = MapReader::MapManagerImpl::Create();
     MorvaTest::RectSignalRecorder m_changes;
 };
 

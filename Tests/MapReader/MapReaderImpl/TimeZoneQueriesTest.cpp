@@ -20,7 +20,7 @@ protected:
     // "{code} {hours}:{minutes}[ dst]" of each time zone found, in result order.
     std::vector<std::string> Zones(int lod, const Library::LONGRECT& box)
     {
-        auto query = MapReader::CSDKMapReader::SharedPrivateInstance()->GetTimeZones(box, MapReader::Lod(lod));
+        auto query = m_manager->Facade().GetTimeZones(box, MapReader::Lod(lod));
         AwaitInTime(query);
         std::vector<std::string> zones;
         for (const MapReader::ITimeZone::Ptr& zone : MorvaTest::Items(query.GetValue()))
@@ -36,9 +36,8 @@ TEST_P(TimeZoneQueriesTest, EachDistinctTimeZoneOfTheLevelAndAreaRectanglesComes
 {
     // No map loaded: nothing, and no failure.
     EXPECT_TRUE(Zones(0, {0, 5000000, 1000000, 4000000}).empty());
-    auto roads = MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads({0, 5000000, 1000000, 4000000},
-                                                                             MapReader::Lod(0),
-                                                                             MapReader::TElementType::Railway);
+    auto roads = m_manager->Facade().GetRoads({0, 5000000, 1000000, 4000000}, MapReader::Lod(0),
+                                              MapReader::TElementType::Railway);
     ASSERT_TRUE(ResolvesInTime(roads));
     EXPECT_EQ(roads.GetValue()->GetCount(), 0u);
 
@@ -51,8 +50,8 @@ TEST_P(TimeZoneQueriesTest, EachDistinctTimeZoneOfTheLevelAndAreaRectanglesComes
     EXPECT_EQ(Zones(0, {5000000, 100000, 5100000, -100000}), std::vector<std::string>{});
 
     const auto lods = std::make_pair(MapReader::Lod::FromNew(0), MapReader::Lod::FromNew(3));
-    EXPECT_EQ(MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoadLodRange(), lods);
-    EXPECT_EQ(MapReader::CSDKMapReader::SharedPrivateInstance()->GetBorderLodRange(), lods);
+    EXPECT_EQ(m_manager->Facade().GetRoadLodRange(), lods);
+    EXPECT_EQ(m_manager->Facade().GetBorderLodRange(), lods);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, TimeZoneQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

@@ -7,6 +7,7 @@
 #include "DriveReplay/RouteDriver.h"
 #include "DriveReplay/TrafficOnRoute.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
@@ -46,7 +47,7 @@ protected:
     {
         entry = DriveReplay::TrafficOnRoute(*route, from, to, delay);
         ASSERT_NE(entry, nullptr);
-        run.At(at, [&entry] { Traffic::ISDKTraffic::SharedInstance()->AddUserEntry(entry); });
+        run.At(at, [&run, &entry] { run.Engine().Context().Traffic().AddUserEntry(entry); });
     }
 
     // The route west to east along row 0 with a waypoint north of it, and the vehicle on straight along row 0.
@@ -116,7 +117,7 @@ TEST_F(GridDrivesTest, TrafficToAvoidIsRecomputedAroundOnce)
     run.Navigate(route);
     std::shared_ptr<Traffic::CTrafficEntry> jam;
     JamAt(run, 3000, route, 250.0, 600.0, 600.0, jam);
-    run.At(6000, [&jam] { Routing::ISDKRouting::SharedInstance()->AvoidTrafficOnRoute(jam->m_nId); });
+    run.At(6000, [&run, &jam] { run.Engine().Routing().AvoidTrafficOnRoute(jam->m_nId); });
     CRouteDriver driver({{nullptr, std::nullopt}});
     const std::string log = run.Drive(driver);
     EXPECT_FALSE(LinesOf(run.Log(), "traffic").empty()) << log;

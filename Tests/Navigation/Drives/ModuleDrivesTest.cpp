@@ -4,6 +4,7 @@
 #include "DriveReplay/RouteDriver.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
 #include "PAL/System/CLowSystem.h"
@@ -70,8 +71,8 @@ TEST_F(ModuleDrivesTest, ReleasingTheMapUnderTheRouteEndsNavigation)
     const auto route = RowRoute(run);
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
-    const auto unload = [](const char* code)
-    { return [code] { MapReader::IMapManager::SharedInstance()->UnloadMaps({Library::CIso(code)}); }; };
+    const auto unload = [&run](const char* code)
+    { return [&run, code] { run.Engine().Context().Maps().UnloadMaps({Library::CIso(code)}); }; };
     run.At(10500, unload("aut"));
     run.At(20500, unload("deu"));
     float progressBefore = 0.0f;

@@ -1,5 +1,7 @@
 #include "OnlineServices/OnlineRouting/Source/CSDKOnlineComputing.h"
 
+#include "Traffic/Source/Module/SDKTraffic.h"
+
 #include "OnlineServices/OnlineRouting/RoutingProviderTest.h"
 
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,17 +62,21 @@ const std::string kThreeLegs = R"({"status":"OK","routes":[{"route":{},"legs":[)
                                MonacoStepAt(1, "JTRight") + "," + MonacoStepAt(2, "JTLeft") + "," +
                                MonacoStepAt(3, "JTEnd") + "]}]}";
 
-// The service over the routing module on a route compute pool of one thread (CI machines have two cores), an
-// authenticated session, streaming on, and the loopback server as the own and the Google service.
+// The service over a routing module of the test's own, over the engine's maps and traffic, on a route compute pool
+// of one thread (CI machines have two cores), an authenticated session, streaming on, and the loopback server as
+// the own and the Google service.
 class CSDKOnlineComputingTest : public OnlineRoutingTest::RoutingProviderTest
 {
 protected:
+    CSDKOnlineComputingTest() : RoutingProviderTest({.modules = {Context::EModule::Traffic}}) {}
+
     void SetUp() override
     {
         RoutingProviderTest::SetUp();
+        m_routing.emplace(RoutingMaps(), m_engine->Traffic());
         auto pool = std::make_shared<Library::CThreadPool<>>("Route compute test pool", 1);
         pool->TryCreate();
-        m_routing.Initialize(pool);
+        m_routing->Initialize(pool);
         Online::OnlineServiceLocator::Provide(m_session);
         SetStatus(ISDKOnline::Connected);
         OnlineMaps().EnableStreaming(true);
@@ -85,8 +92,9 @@ protected:
         m_service.reset();
         OnlineMaps().EnableStreaming(false);
         Online::OnlineServiceLocator::Reset();
-        m_routing.Deinitialize();
+        m_routing->Deinitialize();
         OnDispatcher([] {});
+        m_routing.reset();
         RoutingProviderTest::TearDown();
     }
 
@@ -97,7 +105,7 @@ protected:
     Online::CSDKOnlineComputing& Service()
     {
         if (!m_service)
-            m_service = std::make_unique<Online::CSDKOnlineComputing>(m_routing, m_config);
+            m_service = std::make_unique<Online::CSDKOnlineComputing>(*m_routing, RoutingMaps(), m_config);
         return *m_service;
     }
     Resolution Resolve(Routing::ERouteService service)
@@ -122,7 +130,7 @@ protected:
         return inside;
     }
 
-    Routing::CSDKRouting m_routing;
+    std::optional<Routing::CSDKRouting> m_routing;
     Online::CSDKOnline m_session;
     Online::COnlineRoutingSettings m_config;
     std::unique_ptr<Online::CSDKOnlineComputing> m_service;
@@ -226,14 +234,14 @@ TEST_F(CSDKOnlineComputingTest, ACancelOfEveryComputationEndsEachOnceAsCancelled
         ids.push_back(RouteCompute::CRouteID::Create(nullptr));
         EXPECT_EQ(Compute({Request(43.73, 7.42), Request(43.74, 7.43)}, probe, ids.back()), 0u);
     }
-    OnDispatcher([&] { m_routing.CancelCompute(); });
+    OnDispatcher([&] { m_routing->CancelCompute(); });
     for (auto& probe : probes)
     {
         const auto call = probe.Only(5s);
         EXPECT_EQ(call.result, CComputeStatus::csEUserCanceled);
         EXPECT_TRUE(call.routes.empty());
     }
-    OnDispatcher([&] { m_routing.CancelCompute(ids[1]); });
+    OnDispatcher([&] { m_routing->CancelCompute(ids[1]); });
     OnDispatcher([] {});
     for (auto& probe : probes)
         EXPECT_EQ(probe.Count(), 1u);
@@ -251,7 +259,7 @@ TEST_F(CSDKOnlineComputingTest, ANewRequestOfAnIdCancelsTheOneItReplaces)
     Compute({Request(43.73, 7.42), Request(43.75, 7.44)}, second, id);
     EXPECT_EQ(first.Only(3s).result, CComputeStatus::csEUserCanceled);
     EXPECT_EQ(second.Count(), 0u);
-    OnDispatcher([&] { m_routing.CancelCompute(id); });
+    OnDispatcher([&] { m_routing->CancelCompute(id); });
     EXPECT_EQ(second.Only(5s).result, CComputeStatus::csEUserCanceled);
 }
 
@@ -261,7 +269,7 @@ TEST_F(CSDKOnlineComputingTest, AProviderThatFailsBeforeSendingEndsTheComputatio
     OnlineRoutingTest::RoutesProbe probe;
     EXPECT_EQ(Compute({Request(43.73, 7.42)}, probe, id), 1u);
     EXPECT_EQ(probe.Only().result, CComputeStatus::csEOnlineRequestFailed);
-    OnDispatcher([&] { m_routing.CancelCompute(id); });
+    OnDispatcher([&] { m_routing->CancelCompute(id); });
     OnDispatcher([] {});
     EXPECT_EQ(probe.Count(), 1u);
     EXPECT_TRUE(m_server.Requests().empty());

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(GoogleRoutingTest, UrlCarriesTheWaypointsInTheirPlacesAndTheTravelMode)
 {
-    const COnlineRoutingGoogle provider(Provider());
+    const COnlineRoutingGoogle provider(Provider(), RoutingMaps());
     const std::string base =
         m_server.Url(kPath) + "?origin=45.50000%2C9.20000&destination=45.60000%2C9.30000&key=k3y%2F%2B%3D";
     const struct
@@ -117,7 +117,7 @@ TEST_F(GoogleRoutingTest, AnAnswerBecomesOneRouteOfOnePartWithAnElementPerStep)
     OnDispatcher(
         [&]
         {
-            COnlineRoutingGoogle(Provider())
+            COnlineRoutingGoogle(Provider(), RoutingMaps())
                 .Calculate(m_settings, {Request(43.73, 7.42), Request(43.74, 7.43)}, probe.Callback());
         });
 
@@ -175,7 +175,8 @@ TEST_F(GoogleRoutingTest, OneRequestFailsAtOnceWithoutSending)
     OnDispatcher(
         [&]
         {
-            request = COnlineRoutingGoogle(Provider()).Calculate(m_settings, {Request(45.5, 9.2)}, probe.Callback());
+            request = COnlineRoutingGoogle(Provider(), RoutingMaps())
+                          .Calculate(m_settings, {Request(45.5, 9.2)}, probe.Callback());
             EXPECT_EQ(probe.Count(), 1u) << "called back inside Calculate";
         });
     EXPECT_EQ(request, nullptr);

@@ -97,7 +97,7 @@ protected:
 
 TEST_F(MorvaRoutingTest, UrlCarriesWaypointsVehicleHeadingTimeTrafficAndAvoids)
 {
-    const COnlineRoutingMorva provider(Provider());
+    const COnlineRoutingMorva provider(Provider(), RoutingMaps());
     const std::string base = m_server.Url(kDirectionsPath) +
                              "?origin=48.14842%2C17.10674&destination=48.15000%2C17.12000"
                              "&steps=true&key=k3y%2F%2B%3D&vehicle_type=";
@@ -172,7 +172,7 @@ TEST_F(MorvaRoutingTest, WaypointsCloserThanTwentyUnitsFailBeforeSending)
     OnDispatcher(
         [&]
         {
-            request = COnlineRoutingMorva(Provider())
+            request = COnlineRoutingMorva(Provider(), RoutingMaps())
                           .Calculate(m_settings, {Request(48.1, 17.1), Request(48.1, 17.1)}, probe.Callback());
         });
     EXPECT_EQ(request, nullptr);
@@ -288,7 +288,7 @@ TEST_F(MorvaRoutingTest, NoRoutesIsASuccessButUnreadableRoutesAreNot)
     OnDispatcher(
         [&]
         {
-            COnlineRoutingMorva(Provider())
+            COnlineRoutingMorva(Provider(), RoutingMaps())
                 .Calculate(m_settings, {Request(48.1, 17.1), Request(48.2, 17.2)}, none.Callback());
         });
     const auto call = none.Only();
@@ -309,7 +309,7 @@ TEST_F(MorvaRoutingTest, NoRoutesIsASuccessButUnreadableRoutesAreNot)
         OnDispatcher(
             [&]
             {
-                COnlineRoutingMorva({"k", other.Url("").c_str(), 10000})
+                COnlineRoutingMorva({"k", other.Url("").c_str(), 10000}, RoutingMaps())
                     .Calculate(m_settings, {Request(48.1, 17.1), Request(48.2, 17.2)}, probe.Callback());
             });
         EXPECT_EQ(probe.Only().result, Routing::CComputeStatus::csEOnlineParseFailed) << answer;

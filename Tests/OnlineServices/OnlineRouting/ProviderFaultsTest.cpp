@@ -6,6 +6,7 @@
 
 #include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,15 @@ using OnlineRoutingTest::Request;
 using namespace std::chrono_literals;
 
 using Calculate = std::function<std::shared_ptr<Library::CHttpRequest>(
-    const OnlineRouting::ProviderSetup&, const Routing::CRoutingSettings&, const std::vector<Routing::CComputeRequest>&,
-    OnlineRouting::RoutesCallback)>;
+    const OnlineRouting::ProviderSetup&, const RouteCompute::RoutingMaps&, const Routing::CRoutingSettings&,
+    const std::vector<Routing::CComputeRequest>&, OnlineRouting::RoutesCallback)>;
 
 template <class Provider> Calculate CalculateWith()
 {
-    return [](const OnlineRouting::ProviderSetup& setup, const Routing::CRoutingSettings& settings,
-              const std::vector<Routing::CComputeRequest>& requests, OnlineRouting::RoutesCallback callback)
-    { return Provider(setup).Calculate(settings, requests, std::move(callback)); };
+    return [](const OnlineRouting::ProviderSetup& setup, const RouteCompute::RoutingMaps& maps,
+              const Routing::CRoutingSettings& settings, const std::vector<Routing::CComputeRequest>& requests,
+              OnlineRouting::RoutesCallback callback)
+    { return Provider(setup, maps).Calculate(settings, requests, std::move(callback)); };
 }
 
 // One answer of each service that gives one route from 43.73 N 7.42 E eastwards.
@@ -87,7 +89,7 @@ protected:
         OnDispatcher(
             [&]
             {
-                request = GetParam().calculate(Provider(deadline), m_settings,
+                request = GetParam().calculate(Provider(deadline), RoutingMaps(), m_settings,
                                                {Request(43.73, 7.42), Request(43.74, 7.43)}, probe.Callback());
             });
         return request;

@@ -6,10 +6,9 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
 #include "Library/Source/Codecs/CGooglePolyline.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "PAL/System/CLowThread.h"
+#include "Support/Engine/EngineFixture.h"
 #include "Support/Http/HttpTestSupport.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace OnlineRoutingTest
@@ -83,27 +83,27 @@ private:
     std::vector<Call> m_calls;
 };
 
-// A running engine thread and common pool, a network the request layer counts as up, the map manager that the
-// route reader places legs with (no maps loaded) and a loopback server that plays the directions services.
-class RoutingProviderTest : public MorvaTest::MapManagerFixture
+// The engine (its maps, which the route reader places legs with, hold no map), a network the request layer counts
+// as up and a loopback server that plays the directions services.
+class RoutingProviderTest : public MorvaTest::EngineFixture
 {
 protected:
+    explicit RoutingProviderTest(Context::EngineOptions options = {.modules = {}}) : EngineFixture(std::move(options))
+    {
+    }
+
     void SetUp() override
     {
-        MapManagerFixture::SetUp();
-        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
+        EngineFixture::SetUp();
         CLowNet::NetLoad();
         ASSERT_TRUE(CLowNet::NetInitialize()) << "the request layer sends only while a network interface is up";
-        Library::CThreadPoolManager::Initialize();
         m_settings.m_eVehicle = Routing::CarBasic;
     }
     void TearDown() override
     {
-        Library::CThreadPoolManager::Deinitialize();
         CLowNet::NetDeinitialize();
         CLowNet::NetUnload();
-        StopDispatcher();
-        MapManagerFixture::TearDown();
+        EngineFixture::TearDown();
     }
 
     OnlineRouting::ProviderSetup Provider(int deadline = 10000) const

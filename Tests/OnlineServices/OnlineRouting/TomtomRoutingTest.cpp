@@ -99,7 +99,7 @@ protected:
 
 TEST_F(TomtomRoutingTest, UrlNamesEveryLocationTheTravelModeAndTheHeading)
 {
-    const COnlineRoutingTomtom provider(Provider());
+    const COnlineRoutingTomtom provider(Provider(), RoutingMaps());
     const std::string path = m_server.Url("/routing/1/calculateRoute/");
     const struct
     {
@@ -132,7 +132,8 @@ TEST_F(TomtomRoutingTest, NoRequestsFailAtOnceWithoutSending)
 {
     OnlineRoutingTest::RoutesProbe probe;
     std::shared_ptr<Library::CHttpRequest> request;
-    OnDispatcher([&] { request = COnlineRoutingTomtom(Provider()).Calculate(m_settings, {}, probe.Callback()); });
+    OnDispatcher(
+        [&] { request = COnlineRoutingTomtom(Provider(), RoutingMaps()).Calculate(m_settings, {}, probe.Callback()); });
     EXPECT_EQ(request, nullptr);
     EXPECT_EQ(probe.Only().result, Routing::CComputeStatus::csEOnlineRequestFailed);
     EXPECT_TRUE(m_server.Requests().empty());

@@ -1,6 +1,7 @@
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/ISDKOnlineVoiceLoader.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Support/Samples/OnlineAnswers.h"
@@ -196,9 +197,10 @@ TEST_F(CSDKOnlineTest, ServerChangeStartsTheDeviceLoginAgainOnTheNewServer)
 TEST_F(CSDKOnlineTest, StreamingSwitchLoadsTheInstalledMapsAgain)
 {
     MapWriter::WriteMapFolder(m_roots.Folder().Path() + "/" + MapsPath(""), MorvaTest::CountryMapFolder("deu"));
-    const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const auto manager = MapReader::MapManagerImpl::Create();
     const Library::CIso germany("deu");
     OnDispatcher([&] { ASSERT_TRUE(manager->Initialize()); });
+    Online::MapManagerLocator::Provide(*manager);
     // Each switch is posted to the engine thread; the empty task after it waits for it.
     const auto switchTo = [&](bool enable)
     {
@@ -214,6 +216,7 @@ TEST_F(CSDKOnlineTest, StreamingSwitchLoadsTheInstalledMapsAgain)
     EXPECT_FALSE(switchTo(true));
     EXPECT_TRUE(switchTo(false));
     EXPECT_FALSE(m_session.IsEnabledOnlineMapStreaming());
+    Online::MapManagerLocator::Reset();
     OnDispatcher([&] { manager->Deinitialize(); });
 }
 

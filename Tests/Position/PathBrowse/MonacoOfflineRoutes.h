@@ -2,6 +2,9 @@
 
 #include "Routing/Support/MonacoRouting.h"
 
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+
 #include "Routing/Source/Routing/Common/OfflineCompute/OfflineComputeProvider.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
@@ -21,11 +24,16 @@ const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kPort(742300, 4373500);
 const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
 
-// The built Monaco loaded through the map reader's facade, and car routes computed on it offline as the routing
-// module computes them (the artificial elements at the waypoints included).
+// The built Monaco loaded through the map reader's facade into an engine with the position module, and car routes
+// computed on it offline as the routing module computes them (the artificial elements at the waypoints included).
 class MonacoOfflineRoutes : public RoutingTest::MonacoRouting
 {
 protected:
+    MonacoOfflineRoutes() : MonacoRouting({.modules = {Context::EModule::Routing, Context::EModule::Position}}) {}
+
+    Position::CSDKPosition& Module() const { return m_engine->Position(); }
+    Position::Trajectory::CTrajectoryFactory& Trajectories() const { return Module().Trajectories(); }
+
     // One part per pair of consecutive stops; null, with a failure, when the computation fails.
     std::shared_ptr<Routing::IRoute> CarRoute(const std::vector<Library::LONGPOSITION>& stops)
     {
@@ -58,9 +66,9 @@ protected:
         return elements;
     }
 
-    static std::shared_ptr<MapReader::IRoadSimple> ReadRoad(const MapReader::CObjectId& id)
+    std::shared_ptr<MapReader::IRoadSimple> ReadRoad(const MapReader::CObjectId& id) const
     {
-        return TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetSimpleRoad(id));
+        return TakeInTime(m_manager->Facade().GetSimpleRoad(id));
     }
 };
 }  // namespace PositionTest

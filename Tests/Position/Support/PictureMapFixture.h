@@ -4,39 +4,37 @@
 #include "Position/Source/Position/MapMatching/Facade/FacadeMapAccess.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Support/BuiltMaps/PictureMap.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/Engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PositionTest
 {
-// Picture maps (Support/BuiltMaps/MapPicture.h) built by the map builder and loaded through the map manager, read
-// as the position code reads them: through the map reader facade and a search module of the test's own. A picture
+// Picture maps (Support/BuiltMaps/MapPicture.h) built by the map builder and loaded through the engine's map
+// manager, read as the position code reads them: through the map reader facade and the engine's search module, or
+// the position module when the fixture asks for it. A picture
 // makes the map "deu", or "deu" west and "aut" east of the border it draws; roads are told by their names (their
 // letters unless the legend names them), the fixes of its trace by their numbers.
 //
 //   LoadPicture({.picture = "A-------B\n 1 2 3", .names = {{"AB", "Main Street"}}});
 //   Fix(2);   // where fix 2 is drawn
-class PictureMapFixture : public MorvaTest::MapManagerFixture
+class PictureMapFixture : public MorvaTest::EngineFixture
 {
 protected:
-    void TearDown() override
+    explicit PictureMapFixture(Context::EngineOptions options = {.modules = {Context::EModule::Search}})
+        : EngineFixture(std::move(options))
     {
-        if (m_search)
-            m_search->Deinitialize();
-        m_search.reset();
-        MorvaTest::MapManagerFixture::TearDown();
     }
 
     void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture)
@@ -64,9 +62,6 @@ protected:
     void LoadMaps(const std::vector<Library::CIso>& codes)
     {
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), codes));
-        Library::CThreadPoolManager::Initialize();
-        m_search = std::make_unique<Search::CSDKSearch>(*m_manager);
-        m_search->Initialize();
     }
 
     Library::LONGPOSITION Junction(char letter) const
@@ -127,23 +122,18 @@ protected:
         throw std::invalid_argument(std::string("no picture map ") + code.GetText());
     }
 
-    // The road appender's reads, through the facade and the test's reverse geocoder.
+    // The road appender's reads, through the facade and the engine's reverse geocoder.
     Position::NextRoadReader::NetworkAccess Network() const
     {
-        return Position::NextRoadReader::NetworkAccess::Over(*MapReader::ISDKMapReader::SharedInstance(),
-                                                             *m_search->GetReverseGeocoder());
+        return Position::NextRoadReader::NetworkAccess::Over(Facade(), ReverseGeocoder());
     }
-    // The data facade's reads: candidates from the test's reverse geocoder, junctions from the map reader.
+    // The data facade's reads: candidates from the engine's reverse geocoder, junctions from the map reader.
     Position::MapMatching::FacadeMapAccess FacadeAccess() const
     {
-        return {[this](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
-                { return m_search->GetReverseGeocoder()->GetSelectionsAsync(position, query); },
-                [](const MapReader::CAdjacentBufferStart& start)
-                { return MapReader::CSDKMapReader::SharedPrivateInstance()->GetAdjacentElements(start); }};
+        return Position::MapMatching::FacadeMapAccess::Over(ReverseGeocoder(), Facade());
     }
 
     MorvaTest::BuiltMaps::Drawing m_drawing;
     std::vector<MorvaTest::BuiltMaps::PictureMap> m_maps;
-    std::unique_ptr<Search::CSDKSearch> m_search;
 };
 }  // namespace PositionTest

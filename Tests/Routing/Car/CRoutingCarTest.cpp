@@ -239,7 +239,7 @@ protected:
         Write(m_west->build.folder);
         Write(m_east->build.folder);
         LoadStoredMaps({Library::CIso("deu"), Library::CIso("aut")});
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     Routing::CComputeRequest HalfwayOn(const MorvaTest::BuiltMaps::PictureMap& map, const char* iso,
@@ -248,7 +248,7 @@ protected:
         CGraphElement element;
         element.m_nRoadOffset = map.RoadId(letters);
         element.SetIso(Library::CIso(iso));
-        const auto road = MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(element.GetRoadId()).GetValue();
+        const auto road = m_manager->Facade().GetExtendedRoad(element.GetRoadId()).GetValue();
         const std::shared_ptr<const MapReader::RoadGeometry> points = road->GetGeometry();
         const Library::LONGPOSITION at{(points->front().lX + points->back().lX) / 2, points->front().lY};
         return Routing::CComputeRequest(road, at, at, 0, Routing::Exact, Routing::CarBasic, Library::Heading::Invalid,

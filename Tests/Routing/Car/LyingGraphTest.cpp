@@ -47,7 +47,7 @@ protected:
     void LoadLying(Lie lie)
     {
         LoadLyingPicture(RoutingTest::ClassedPicture(kPicture), {{'C', lie}});
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 };
 

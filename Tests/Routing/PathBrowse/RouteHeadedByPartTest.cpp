@@ -27,7 +27,7 @@ protected:
 
 TEST_F(RouteHeadedByPartTest, TheNewPartReplacesThePartsUpToTheTracesOwn)
 {
-    RouteCompute::MapReaderServiceProvider provider;
+    RouteCompute::MapReaderServiceProvider provider(RoutingMaps());
     Routing::CRoutingSettings settings(false);
     settings.m_eVehicle = Routing::CarBasic;
     const auto route = std::make_shared<RouteCompute::CRoute>(provider, Routing::Offline,

@@ -82,7 +82,7 @@ TEST_F(EnginePlainShortestOnMonacoTest, LengthsAgreeWithPgRoutingWithin1PercentO
         if (m_graph.edges[e].ferry)
             metres[e] = Graph::kUnreachable;
     }
-    RoutingTest::EngineLegs legs(m_graph, RoutingTest::ReferenceCarSettings(Routing::Shortest));
+    RoutingTest::EngineLegs legs(RoutingMaps(), m_graph, RoutingTest::ReferenceCarSettings(Routing::Shortest));
     const std::vector<RoutingTest::LegComparison> engine =
         RoutingTest::WithReference(legs, PlainShortestLegs(legs), metres);
     ASSERT_GE(engine.size(), 190u);

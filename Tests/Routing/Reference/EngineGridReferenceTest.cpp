@@ -8,6 +8,7 @@
 #include "Routing/Reference/EngineReferenceChecks.h"
 
 #include "Support/BuiltMaps/GridMapsFixture.h"
+#include "Support/Engine/RoutingMapsOf.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
 
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -30,7 +31,7 @@ protected:
         std::vector<Graph::Seeds> seeds;
         for (const MorvaTest::BuiltMaps::GridMap& map : m_grid.maps)
             seeds.push_back({Library::CIso(map.code.c_str()), map.build.junctionOffsets[0]});
-        m_graph = Graph::DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(), seeds);
+        m_graph = Graph::DecodeLevel0(m_manager->Facade(), seeds);
     }
 
     // Pairs of junctions of one map: legs across the border are another matter.
@@ -56,7 +57,9 @@ TEST_F(EnginePlainShortestOnTheGridTest, LengthsEqualTheReferenceOnTheFinestLeve
 {
     const auto pairs = PairsInOneMap();
     ASSERT_EQ(pairs.size(), 200u);
-    EXPECT_GE(RoutingTest::ExpectPlainSearchAgrees(m_graph, pairs, Routing::Shortest), 20u);
+    EXPECT_GE(
+        RoutingTest::ExpectPlainSearchAgrees(MorvaTest::RoutingMapsOf(m_manager), m_graph, pairs, Routing::Shortest),
+        20u);
 }
 
 class EnginePlainFastestOnTheGridTest : public EngineOnTheGrid
@@ -67,6 +70,8 @@ TEST_F(EnginePlainFastestOnTheGridTest, TimesEqualTheReferenceOnTheFinestLevel)
 {
     const auto pairs = PairsInOneMap();
     ASSERT_EQ(pairs.size(), 200u);
-    EXPECT_GE(RoutingTest::ExpectPlainSearchAgrees(m_graph, pairs, Routing::Fastest), 20u);
+    EXPECT_GE(
+        RoutingTest::ExpectPlainSearchAgrees(MorvaTest::RoutingMapsOf(m_manager), m_graph, pairs, Routing::Fastest),
+        20u);
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 #include "Support/RoutingGraph/DecodedRoadGraph.h"
 #include "Support/RoutingGraph/ReferenceDijkstra.h"
 
@@ -52,8 +53,9 @@ struct EngineLeg
 class EngineLegs
 {
 public:
-    EngineLegs(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph, const Routing::CRouteComputeSettings& settings)
-        : m_graph(graph), m_settings(settings), m_into(graph.JunctionCount())
+    EngineLegs(const RouteCompute::RoutingMaps& maps, const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
+               const Routing::CRouteComputeSettings& settings)
+        : m_graph(graph), m_settings(settings), m_facade(maps.facade), m_provider(maps), m_into(graph.JunctionCount())
     {
         for (uint32_t from = 0; from < graph.JunctionCount(); ++from)
         {
@@ -209,7 +211,7 @@ private:
         CGraphElement element;
         element.m_nRoadOffset = m_graph.edges[edge].road;
         element.SetIso(m_graph.edges[edge].roadMap);
-        const auto road = MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(element.GetRoadId()).GetValue();
+        const auto road = m_facade.GetExtendedRoad(element.GetRoadId()).GetValue();
         const Library::LONGPOSITION& at = m_graph.junctions[junction].position;
         const Library::Heading heading = before.IsValid() ? before.GetHeading(at) : Library::Heading::Invalid;
         return Routing::CComputeRequest(road, at, at, 0, Routing::Exact, Routing::CarBasic, heading, Root::CString(),
@@ -218,6 +220,7 @@ private:
 
     const MorvaTest::RoutingGraph::DecodedRoadGraph& m_graph;
     Routing::CRouteComputeSettings m_settings;
+    MapReader::ISDKMapReader& m_facade;
     RouteCompute::MapReaderServiceProvider m_provider;
     std::vector<std::vector<uint32_t>> m_into;  // the edges into each junction, from another
     std::multimap<std::pair<int32_t, int32_t>, uint32_t> m_byPosition;

@@ -32,7 +32,7 @@ using RoutingTest::LegComparison;
 
 TEST_F(EnginePlainShortestOnMonacoTest, LengthsEqualTheReferenceOnTheFinestLevel)
 {
-    RoutingTest::EngineLegs legs(m_graph, RoutingTest::ReferenceCarSettings(Routing::Shortest));
+    RoutingTest::EngineLegs legs(RoutingMaps(), m_graph, RoutingTest::ReferenceCarSettings(Routing::Shortest));
     const std::vector<LegComparison> comparisons =
         RoutingTest::BesideReference(m_graph, legs, PlainShortestLegs(legs), Routing::Shortest);
     EXPECT_GE(RoutingTest::ExpectPlainAgreement(comparisons, Pairs().size()), 60u);
@@ -44,7 +44,7 @@ class EnginePlainFastestOnMonacoTest : public EngineOnMonaco
 
 TEST_F(EnginePlainFastestOnMonacoTest, TimesEqualTheReferenceOnTheFinestLevel)
 {
-    EXPECT_GE(RoutingTest::ExpectPlainSearchAgrees(m_graph, Pairs(), Routing::Fastest), 60u);
+    EXPECT_GE(RoutingTest::ExpectPlainSearchAgrees(RoutingMaps(), m_graph, Pairs(), Routing::Fastest), 60u);
 }
 
 // The car set-up's route beside the reference: both find a path or neither, it is never shorter, and it stays
@@ -94,8 +94,8 @@ class EngineCarShortestOnMonacoTest : public EngineCarOnMonaco
 TEST_F(EngineCarShortestOnMonacoTest, RoutesAreNeverShorterAndStayNear)
 {
     ExpectTheCarStaysNear(RoutingTest::CompareWithReference<RouteCompute::Car::CRoutingCar>(
-                              m_graph, CarPairs(), Routing::Shortest, false, RouteCompute::RecomputeRoute(), 0,
-                              RoutingTest::NoTrafficAvoids()),
+                              RoutingMaps(), m_graph, CarPairs(), Routing::Shortest, false,
+                              RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids()),
                           0.03);
 }
 
@@ -106,8 +106,8 @@ class EngineCarFastestOnMonacoTest : public EngineCarOnMonaco
 TEST_F(EngineCarFastestOnMonacoTest, RoutesAreNeverFasterAndStayNear)
 {
     ExpectTheCarStaysNear(RoutingTest::CompareWithReference<RouteCompute::Car::CRoutingCar>(
-                              m_graph, CarPairs(), Routing::Fastest, false, RouteCompute::RecomputeRoute(), 0,
-                              RoutingTest::NoTrafficAvoids()),
+                              RoutingMaps(), m_graph, CarPairs(), Routing::Fastest, false,
+                              RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids()),
                           0.05);
 }
 }  // namespace

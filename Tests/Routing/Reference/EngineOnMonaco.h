@@ -3,7 +3,6 @@
 #include "Routing/Reference/EngineReferenceChecks.h"
 #include "Support/RoutingGraph/MonacoGraphFixture.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
 
 #include <cstdint>
@@ -12,16 +11,10 @@
 
 namespace RoutingTest
 {
-// The built Monaco's decoded graph with the thread pools that the engine's searches use.
+// The built Monaco's decoded graph, in an engine whose context runs the thread pools that the engine's searches use.
 class EngineOnMonaco : public MorvaTest::MonacoGraphFixture
 {
 protected:
-    void SetUp() override
-    {
-        MorvaTest::MonacoGraphFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
-
     // The pairs the reference is held to pgRouting on.
     std::vector<std::pair<uint32_t, uint32_t>> Pairs() const
     {

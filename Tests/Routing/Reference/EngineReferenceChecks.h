@@ -58,11 +58,12 @@ inline std::vector<LegComparison> BesideReference(const MorvaTest::RoutingGraph:
 
 // The engine's set-up Setup on every pair beside the reference, the agreement printed.
 template <class Setup, class... Arguments>
-std::vector<LegComparison> CompareWithReference(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
+std::vector<LegComparison> CompareWithReference(const RouteCompute::RoutingMaps& maps,
+                                                const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
                                                 const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
                                                 Routing::ERouteComputeType type, const Arguments&... arguments)
 {
-    EngineLegs legs(graph, ReferenceCarSettings(type));
+    EngineLegs legs(maps, graph, ReferenceCarSettings(type));
     return BesideReference(graph, legs, RunLegs<Setup>(legs, pairs, CostOf(type), arguments...), type);
 }
 
@@ -97,11 +98,12 @@ inline size_t ExpectPlainAgreement(const std::vector<LegComparison>& comparisons
 }
 
 // The plain search of the compute type between the pairs, beside the reference (ExpectPlainAgreement).
-inline size_t ExpectPlainSearchAgrees(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
+inline size_t ExpectPlainSearchAgrees(const RouteCompute::RoutingMaps& maps,
+                                      const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
                                       const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
                                       Routing::ERouteComputeType type)
 {
-    return ExpectPlainAgreement(CompareWithReference<PlainSearch>(graph, pairs, type, NoTrafficAvoids()),
+    return ExpectPlainAgreement(CompareWithReference<PlainSearch>(maps, graph, pairs, type, NoTrafficAvoids()),
                                 pairs.size());
 }
 }  // namespace RoutingTest

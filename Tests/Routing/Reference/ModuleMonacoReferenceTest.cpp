@@ -19,6 +19,7 @@
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
 #include "Support/RoutingGraph/PgRoutingPeer.h"
 
@@ -43,10 +44,12 @@ constexpr size_t kMinimumWithinPeer = 14;
 class ModuleMonacoReferenceTest : public MorvaTest::MonacoGraphFixture
 {
 protected:
+    ModuleMonacoReferenceTest() : MonacoGraphFixture({.modules = {Context::EModule::Routing}}) {}
+
     void SetUp() override
     {
         MorvaTest::MonacoGraphFixture::SetUp();
-        m_module.emplace();
+        m_module.emplace(m_engine->Routing());
     }
     void TearDown() override
     {
@@ -68,7 +71,7 @@ struct ModuleLeg
 TEST_F(ModuleMonacoReferenceTest, ShortestRoutesAreNeverShorterThanTheReferenceOrPgRouting)
 {
     const Routing::CRouteComputeSettings settings = RoutingTest::ReferenceCarSettings(Routing::Shortest);
-    RoutingTest::EngineLegs legs(m_graph, settings);
+    RoutingTest::EngineLegs legs(RoutingMaps(), m_graph, settings);
     const std::vector<double> metres = Graph::EdgeMetres(m_graph);
     std::vector<ModuleLeg> computed;
     for (const auto& [from, to] : Graph::RandomPairs(m_graph, 200, 2026))

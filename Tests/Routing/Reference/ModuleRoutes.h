@@ -6,7 +6,6 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 
-#include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +15,10 @@
 
 namespace RoutingTest
 {
-// The routing module initialised over a running dispatcher, computing one route at a time from the requests to
-// its routes signal; deinitialised and the dispatcher stopped at the end.
+// The engine's routing module computing one route at a time from the requests to its routes signal, which is
+// recorded for the object's life.
 //
-//   RoutingTest::ModuleRoutes module;
+//   RoutingTest::ModuleRoutes module(m_engine->Routing());
 //   const auto outcome = module.Compute({start, target}, settings);
 //   if (outcome.route) ... outcome.route->Length() ...
 class ModuleRoutes
@@ -32,24 +31,15 @@ public:
         bool ended = false;  // the route or an error came within the deadline
     };
 
-    ModuleRoutes()
-    {
-        EXPECT_NE(Library::CDispatcher::CreateThread(), nullptr);
-        Routing::ISDKRouting::SharedInstance()->Initialize(nullptr);
-    }
-    // The recorder goes after the dispatcher stopped: no slot of it runs any more.
-    ~ModuleRoutes()
-    {
-        Routing::ISDKRouting::SharedInstance()->Deinitialize();
-        StopDispatcher();
-    }
+    // The module outlives the object.
+    explicit ModuleRoutes(Routing::ISDKRouting& routing) : m_routing(routing), m_recorder(routing) {}
     ModuleRoutes(const ModuleRoutes&) = delete;
     ModuleRoutes& operator=(const ModuleRoutes&) = delete;
 
     Outcome Compute(const std::vector<Routing::CComputeRequest>& requests, const Routing::CRoutingSettings& settings,
                     std::chrono::milliseconds deadline = std::chrono::seconds(60)) const
     {
-        Routing::ISDKRouting& routing = *Routing::ISDKRouting::SharedInstance();
+        Routing::ISDKRouting& routing = m_routing;
         const Routing::IRoutingSignals::Id id = routing.NewComputeId(nullptr);
         routing.Compute(id, requests, settings);
         Outcome outcome;
@@ -82,6 +72,7 @@ public:
 private:
     // Every computation's signals, each found by its id; kept for the module's life, as slots may run after the
     // routes signal (the end of the alternatives).
-    RoutingSignalRecorder m_recorder{*Routing::ISDKRouting::SharedInstance()};
+    Routing::ISDKRouting& m_routing;
+    RoutingSignalRecorder m_recorder;
 };
 }  // namespace RoutingTest

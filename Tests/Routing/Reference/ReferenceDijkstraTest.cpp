@@ -35,8 +35,7 @@ protected:
         std::vector<uint32_t> offsets;
         for (const auto& [letter, levels] : m_map.junctionOffsets)
             offsets.push_back(levels[0]);
-        m_graph =
-            Graph::DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(), {{Library::CIso("deu"), offsets}});
+        m_graph = Graph::DecodeLevel0(m_manager->Facade(), {{Library::CIso("deu"), offsets}});
     }
 
     uint32_t At(char letter) const

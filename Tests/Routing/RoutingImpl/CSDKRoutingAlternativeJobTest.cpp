@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 namespace
@@ -119,15 +121,32 @@ TEST_F(CSDKRoutingAlternativeJobTest, CancelDuringTheSecondAvoidAlternativeDoesN
     EXPECT_EQ(canceller.m_nCancels, 2);
 }
 
-TEST_F(CSDKRoutingAlternativeJobTest, RegularAlternativeOfNoRouteEmitsNothing)
+// Either kind of alternative to no route says so and emits nothing.
+TEST_F(CSDKRoutingAlternativeJobTest, AlternativeOfNoRouteEmitsNothing)
 {
-    CLogCapture log;
-    const auto id = m_routing->NewComputeId(nullptr);
-    m_routing->ComputeAlternativeToRoute(id, Routing::ERouteAlternativeType::Shortest, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("E Calling regular alternative with empty source route.") == 1; },
-                          std::chrono::seconds(30)));
-    Drain();
-    EXPECT_TRUE(Outcome(id).empty()) << testing::PrintToString(Outcome(id));
+    struct Case
+    {
+        const char* message;
+        std::function<void(Routing::ISDKRouting&, const Routing::IRoutingSignals::Id&)> compute;
+    };
+    const Case cases[] = {
+        {"E Calling regular alternative with empty source route.",
+         [](Routing::ISDKRouting& routing, const Routing::IRoutingSignals::Id& id)
+         { routing.ComputeAlternativeToRoute(id, Routing::ERouteAlternativeType::Shortest, nullptr); }},
+        {"E Calling avoid alternative with empty source route.",
+         [](Routing::ISDKRouting& routing, const Routing::IRoutingSignals::Id& id)
+         { routing.ComputeAvoidAlternativeToRoute(id, nullptr); }},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.message);
+        CLogCapture log;
+        const auto id = m_routing->NewComputeId(nullptr);
+        test.compute(*m_routing, id);
+        ASSERT_TRUE(WaitUntil([&] { return log.Count(test.message) == 1; }, std::chrono::seconds(30)));
+        Drain();
+        EXPECT_TRUE(Outcome(id).empty()) << testing::PrintToString(Outcome(id));
+    }
 }
 
 // From a trace on the middle part of three: the scout's new part, then the route's last part, shared.

@@ -1,5 +1,7 @@
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
+#include "Traffic/Source/Module/SDKTraffic.h"
+
 #include "Routing/Support/CarSettings.h"
 #include "Routing/Support/RoutingSignalRecorder.h"
 
@@ -10,10 +12,12 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CThreadPool.h"
+#include "Support/Engine/EngineFixture.h"
 #include "Support/Library/DispatcherTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,23 +48,30 @@ std::shared_ptr<Routing::IRoute> InvalidRoute()
     return route;
 }
 
-// The module on a pool of one thread, as on a machine of two cores; the outcomes of online computations are handed
-// to it from a thread of the test, as the online service's callbacks do.
-class CSDKRoutingRemoteTest : public CRunningDispatcherTest
+// A module of the test's own over the engine's maps and traffic, on a pool of one thread, as on a machine of two
+// cores; the outcomes of online computations are handed to it from a thread of the test, as the online service's
+// callbacks do.
+class CSDKRoutingRemoteTest : public MorvaTest::EngineFixture
 {
 protected:
+    CSDKRoutingRemoteTest() : EngineFixture({.modules = {Context::EModule::Traffic}}) {}
+
     void SetUp() override
     {
-        CRunningDispatcherTest::SetUp();
+        EngineFixture::SetUp();
+        m_routing.emplace(RoutingMaps(), m_engine->Traffic());
+        m_recorder.emplace(*m_routing);
         auto pool = std::make_shared<Library::CThreadPool<>>("Route compute test pool", 1);
         pool->TryCreate();
-        m_routing.Initialize(pool);
+        m_routing->Initialize(pool);
     }
     void TearDown() override
     {
-        m_routing.Deinitialize();
+        m_routing->Deinitialize();
         Drain();
-        CRunningDispatcherTest::TearDown();
+        m_recorder.reset();
+        m_routing.reset();
+        EngineFixture::TearDown();
     }
 
     static void Drain()
@@ -69,35 +80,35 @@ protected:
         OnDispatcher([] {});
     }
 
-    Routing::CSDKRouting m_routing;
-    RoutingTest::RoutingSignalRecorder m_recorder{m_routing};
+    std::optional<Routing::CSDKRouting> m_routing;
+    std::optional<RoutingTest::RoutingSignalRecorder> m_recorder;
 };
 
 TEST_F(CSDKRoutingRemoteTest, OnlineRoutesBecomeThePrimaryRouteAndItsAlternatives)
 {
-    const auto id = m_routing.NewComputeId(nullptr);
+    const auto id = m_routing->NewComputeId(nullptr);
     const Routes routes{ValidRoute(), ValidRoute(), ValidRoute()};
-    m_routing.StartRemoteCompute(id, RoutingTest::CarSettings());
-    m_routing.FinishRemoteCompute(id, CComputeStatus::csESuccess, routes);
+    m_routing->StartRemoteCompute(id, RoutingTest::CarSettings());
+    m_routing->FinishRemoteCompute(id, CComputeStatus::csESuccess, routes);
     Drain();
-    EXPECT_EQ(m_recorder.Names(id),
-              (Names{"PrimaryComputeStarted", "AlternativeRegister 4", "AlternativeRegister 4", "PrimaryComputeFinished",
-                     "AlternativeComputeStarted", "AlternativeComputeFinished", "AlternativeComputeStarted",
-                     "AlternativeComputeFinished", "AlternativeComputeFinishedAll"}));
-    const auto events = m_recorder.Events(id);
+    EXPECT_EQ(m_recorder->Names(id),
+              (Names{"PrimaryComputeStarted", "AlternativeRegister 4", "AlternativeRegister 4",
+                     "PrimaryComputeFinished", "AlternativeComputeStarted", "AlternativeComputeFinished",
+                     "AlternativeComputeStarted", "AlternativeComputeFinished", "AlternativeComputeFinishedAll"}));
+    const auto events = m_recorder->Events(id);
     EXPECT_EQ(events[3].route, routes[0]);
     EXPECT_EQ(events[5].route, routes[1]);
     EXPECT_EQ(events[7].route, routes[2]);
-    EXPECT_EQ(m_recorder.OffDispatcher(), 0);
+    EXPECT_EQ(m_recorder->OffDispatcher(), 0);
 }
 
 TEST_F(CSDKRoutingRemoteTest, InvalidOnlineAlternativeEndsTheComputation)
 {
-    const auto id = m_routing.NewComputeId(nullptr);
-    m_routing.FinishRemoteCompute(id, CComputeStatus::csESuccess, {ValidRoute(), InvalidRoute(), ValidRoute()});
+    const auto id = m_routing->NewComputeId(nullptr);
+    m_routing->FinishRemoteCompute(id, CComputeStatus::csESuccess, {ValidRoute(), InvalidRoute(), ValidRoute()});
     Drain();
-    EXPECT_EQ(m_recorder.Names(id), (Names{"AlternativeRegister 4", "AlternativeRegister 4", "PrimaryComputeFinished",
-                                           "AlternativeComputeStarted", "RouteComputeError 0"}));
+    EXPECT_EQ(m_recorder->Names(id), (Names{"AlternativeRegister 4", "AlternativeRegister 4", "PrimaryComputeFinished",
+                                            "AlternativeComputeStarted", "RouteComputeError 0"}));
 }
 
 TEST_F(CSDKRoutingRemoteTest, FailedOrEmptyOnlineOutcomeIsOneError)
@@ -118,45 +129,45 @@ TEST_F(CSDKRoutingRemoteTest, FailedOrEmptyOnlineOutcomeIsOneError)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.error);
-        const auto id = m_routing.NewComputeId(nullptr);
-        m_routing.FinishRemoteCompute(id, c.result, c.routes);
+        const auto id = m_routing->NewComputeId(nullptr);
+        m_routing->FinishRemoteCompute(id, c.result, c.routes);
         Drain();
-        EXPECT_EQ(m_recorder.Names(id), (Names{c.error}));
+        EXPECT_EQ(m_recorder->Names(id), (Names{c.error}));
     }
 }
 
 TEST_F(CSDKRoutingRemoteTest, OnlineRecomputeTakesTheFirstValidRoute)
 {
-    const auto parent = m_routing.NewComputeId(nullptr);
-    const auto id = m_routing.StartRemoteRecompute(parent);
+    const auto parent = m_routing->NewComputeId(nullptr);
+    const auto id = m_routing->StartRemoteRecompute(parent);
     EXPECT_NE(id, parent);
     EXPECT_EQ(id->GetRouteProcessID(), parent->GetRouteProcessID());
     const auto valid = ValidRoute();
     // The result code is not consulted.
-    m_routing.FinishRemoteRecompute(id, CComputeStatus::csEOnlineTimeout, {nullptr, InvalidRoute(), valid});
+    m_routing->FinishRemoteRecompute(id, CComputeStatus::csEOnlineTimeout, {nullptr, InvalidRoute(), valid});
     Drain();
-    EXPECT_EQ(m_recorder.Names(id), (Names{"RecomputeStarted", "RecomputeFinished"}));
-    EXPECT_EQ(m_recorder.Events(id).back().route, valid);
+    EXPECT_EQ(m_recorder->Names(id), (Names{"RecomputeStarted", "RecomputeFinished"}));
+    EXPECT_EQ(m_recorder->Events(id).back().route, valid);
 
-    const auto empty = m_routing.StartRemoteRecompute(parent);
-    m_routing.FinishRemoteRecompute(empty, CComputeStatus::csESuccess, {});
-    const auto invalid = m_routing.StartRemoteRecompute(parent);
-    m_routing.FinishRemoteRecompute(invalid, CComputeStatus::csESuccess, {InvalidRoute()});
+    const auto empty = m_routing->StartRemoteRecompute(parent);
+    m_routing->FinishRemoteRecompute(empty, CComputeStatus::csESuccess, {});
+    const auto invalid = m_routing->StartRemoteRecompute(parent);
+    m_routing->FinishRemoteRecompute(invalid, CComputeStatus::csESuccess, {InvalidRoute()});
     Drain();
-    EXPECT_EQ(m_recorder.Names(empty), (Names{"RecomputeStarted", "RecomputeError 0"}));
-    EXPECT_EQ(m_recorder.Names(invalid), (Names{"RecomputeStarted", "RouteComputeError 0"}));
+    EXPECT_EQ(m_recorder->Names(empty), (Names{"RecomputeStarted", "RecomputeError 0"}));
+    EXPECT_EQ(m_recorder->Names(invalid), (Names{"RecomputeStarted", "RouteComputeError 0"}));
 }
 
 TEST_F(CSDKRoutingRemoteTest, FailedComputeEndsTheRegisteredComputation)
 {
-    const auto id = m_routing.NewComputeId(nullptr);
-    std::thread([&] { m_routing.FailedCompute(id, CComputeStatus::csEOnlineNotPossible); }).join();
+    const auto id = m_routing->NewComputeId(nullptr);
+    std::thread([&] { m_routing->FailedCompute(id, CComputeStatus::csEOnlineNotPossible); }).join();
     Drain();
     // The entry is gone: a late route does not complete it again.
-    m_routing.FinishRemoteCompute(id, CComputeStatus::csESuccess, {ValidRoute()});
+    m_routing->FinishRemoteCompute(id, CComputeStatus::csESuccess, {ValidRoute()});
     Drain();
-    EXPECT_EQ(m_recorder.Names(id), (Names{"RouteComputeError -17", "PrimaryComputeFinished"}));
-    EXPECT_EQ(m_recorder.OffDispatcher(), 0);
+    EXPECT_EQ(m_recorder->Names(id), (Names{"RouteComputeError -17", "PrimaryComputeFinished"}));
+    EXPECT_EQ(m_recorder->OffDispatcher(), 0);
 }
 
 TEST_F(CSDKRoutingRemoteTest, WaypointsWithoutRoadsCannotBeComputedOffline)
@@ -166,7 +177,7 @@ TEST_F(CSDKRoutingRemoteTest, WaypointsWithoutRoadsCannotBeComputedOffline)
     ASSERT_FALSE(unbound.IsBoundToRoadNetwork());
     for (const auto& requests : {std::vector<Routing::CComputeRequest>{}, {unbound}, {unbound, unbound}})
     {
-        auto answer = m_routing.CanCalculateOffline(requests);
+        auto answer = m_routing->CanCalculateOffline(requests);
         ASSERT_TRUE(answer.IsReady());
         EXPECT_FALSE(answer.GetValue());
     }

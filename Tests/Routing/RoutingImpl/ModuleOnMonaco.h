@@ -10,6 +10,7 @@
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "PAL/System/CLowTime.h"
@@ -23,8 +24,8 @@
 
 namespace RoutingTest
 {
-// The routing module on the built Monaco with a running dispatcher, its signals recorded, and a clock the test may
-// set (0: the engine's).
+// A routing module of the test's own over the engine's built Monaco and traffic, its signals recorded, and a clock
+// the test may set (0: the engine's).
 class ModuleOnMonaco : public MonacoRouting
 {
 protected:
@@ -33,8 +34,8 @@ protected:
     void SetUp() override
     {
         MonacoRouting::SetUp();
-        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
         m_routing = std::make_unique<Routing::CSDKRouting>(
+            RoutingMaps(), m_engine->Traffic(),
             [this] { return m_nNow != 0 ? m_nNow.load() : CLowTime::TimeGetTickApp(); });
         m_recorder = std::make_unique<RoutingSignalRecorder>(*m_routing);
     }
@@ -48,7 +49,6 @@ protected:
         Drain();
         m_recorder.reset();
         m_routing.reset();
-        StopDispatcher();
         MonacoRouting::TearDown();
     }
 

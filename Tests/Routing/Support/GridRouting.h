@@ -38,7 +38,7 @@ protected:
             Write(folder);
         }
         LoadStoredMaps({Library::CIso("deu"), Library::CIso("aut")});
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     // What a fixture changes in each map's folder before it is written.

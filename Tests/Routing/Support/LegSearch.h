@@ -33,10 +33,12 @@ struct LegOutcome
 class LegSearch : public PictureSearch
 {
 protected:
+    using PictureSearch::PictureSearch;
+
     void Load(const MorvaTest::BuiltMaps::MapPicture& picture)
     {
         LoadPicture(picture);
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     void UseVehicle(Routing::ERouteVehicle vehicle, Routing::ERouteComputeType type)

@@ -16,13 +16,15 @@ namespace RoutingTest
 class MonacoRouting : public LegSearch
 {
 protected:
+    using LegSearch::LegSearch;
+
     void SetUp() override
     {
         LegSearch::SetUp();
         // The file layer reads below its roots only.
         std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         LoadStoredMap("mco");
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     // Bound to the road nearest to the position.

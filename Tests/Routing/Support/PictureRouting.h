@@ -1,17 +1,14 @@
 #pragma once
 
-#include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
-#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Support/BuiltMaps/PictureMap.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/Engine/EngineFixture.h"
 
 #include <memory>
 #include <string>
@@ -20,32 +17,23 @@
 
 namespace RoutingTest
 {
-// Maps loaded from the maps storage folder, with the road locator of compute requests answering from them through
-// the search module's reverse geocoder.
-class BuiltMapRouting : public MorvaTest::MapManagerFixture
+// The routing engine over maps loaded from the maps storage folder: the road locator of compute requests answers
+// from them through the search module's reverse geocoder.
+class BuiltMapRouting : public MorvaTest::EngineFixture
 {
 protected:
+    // The routing module, with the search and traffic modules it is made over, unless told.
+    explicit BuiltMapRouting(Context::EngineOptions options = {.modules = {Context::EModule::Routing}})
+        : EngineFixture(std::move(options))
+    {
+    }
+
     // The map of the code, written to the maps storage folder beforehand.
     void LoadStoredMap(const std::string& code) { LoadStoredMaps({Library::CIso(code.c_str())}); }
     void LoadStoredMaps(const std::vector<Library::CIso>& codes)
     {
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), codes));
-        Library::CThreadPoolManager::Initialize();
-        m_search = std::make_unique<Search::CSDKSearch>(*m_manager);
-        m_search->Initialize();
-        Routing::RoadLocatorService::Provide(
-            std::make_shared<Context::CSearchRoadLocator>(*m_search->GetReverseGeocoder()));
     }
-    void TearDown() override
-    {
-        Routing::RoadLocatorService::Provide(nullptr);
-        if (m_search)
-            m_search->Deinitialize();
-        m_search.reset();
-        MorvaTest::MapManagerFixture::TearDown();
-    }
-
-    std::unique_ptr<Search::CSDKSearch> m_search;
 };
 
 // A map drawn as a picture, built, written and loaded as "deu"; roads and junctions are asked for by their letters.
@@ -56,6 +44,8 @@ protected:
 class PictureRouting : public BuiltMapRouting
 {
 protected:
+    using BuiltMapRouting::BuiltMapRouting;
+
     void LoadPicture(const std::string& picture)
     {
         MorvaTest::BuiltMaps::MapPicture drawn;
@@ -84,7 +74,7 @@ protected:
     }
     std::shared_ptr<MapReader::IRoadExtended> Road(const std::string& letters) const
     {
-        return MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(RoadId(m_map->RoadId(letters))).GetValue();
+        return m_manager->Facade().GetExtendedRoad(RoadId(m_map->RoadId(letters))).GetValue();
     }
     // "AB" for the road between A and B; "road N" for a road of no letters.
     std::string Name(const std::shared_ptr<MapReader::IRoadSimple>& road) const

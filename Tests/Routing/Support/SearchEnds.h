@@ -24,6 +24,8 @@ inline RouteCompute::TrafficAvoidSource NoTrafficAvoids()
 class PictureSearch : public PictureRouting
 {
 protected:
+    using PictureRouting::PictureRouting;
+
     // An exact request halfway along the road, without a heading: a one-way road is left at its end and arrived
     // at from its start.
     Routing::CComputeRequest RequestOn(const std::string& road, Routing::ERouteVehicle vehicle = Routing::CarBasic,

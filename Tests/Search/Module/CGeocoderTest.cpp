@@ -81,14 +81,14 @@ TEST_F(CGeocoderTest, ASearchOrADetailBeforeInitializeFailsWithItsReason)
     expectNotInitialised(m_geocoder->Search(Request("a")));
     expectNotInitialised(m_geocoder->GetDetail(Search::CDetailRequest(std::make_shared<Search::COfflineSearchResultId>())));
 
-    m_geocoder->Initialize(*MapReader::ISDKMapReader::SharedInstance());
+    m_geocoder->Initialize(m_manager->Facade());
     m_geocoder->Deinitialize();
     expectNotInitialised(m_geocoder->Search(Request("a")));
 }
 
 TEST_F(CGeocoderTest, CancellingAnIdEndsThatSearchEmptyAndLeavesTheOthers)
 {
-    m_geocoder->Initialize(*MapReader::ISDKMapReader::SharedInstance());
+    m_geocoder->Initialize(m_manager->Facade());
     HoldCommonPool();
     Library::CFuture<Result> first = m_geocoder->Search(Request("first"));
     Library::CFuture<Result> second = m_geocoder->Search(Request("second"));
@@ -106,7 +106,7 @@ TEST_F(CGeocoderTest, CancellingAnIdEndsThatSearchEmptyAndLeavesTheOthers)
 
 TEST_F(CGeocoderTest, ANewSearchUnderARunningIdReplacesIt)
 {
-    m_geocoder->Initialize(*MapReader::ISDKMapReader::SharedInstance());
+    m_geocoder->Initialize(m_manager->Facade());
     HoldCommonPool();
     Library::CFuture<Result> replaced = m_geocoder->Search(Request("same"));
     Library::CFuture<Result> latest = m_geocoder->Search(Request("same"));
@@ -118,7 +118,7 @@ TEST_F(CGeocoderTest, ANewSearchUnderARunningIdReplacesIt)
 
 TEST_F(CGeocoderTest, ShutdownCancelsTheRunningSearchesAndWaitsUntilTheyHaveEnded)
 {
-    m_geocoder->Initialize(*MapReader::ISDKMapReader::SharedInstance());
+    m_geocoder->Initialize(m_manager->Facade());
     HoldCommonPool();
     Library::CFuture<Result> first = m_geocoder->Search(Request("first"));
     Library::CFuture<Result> second = m_geocoder->Search(Request("second"));
@@ -135,7 +135,7 @@ TEST_F(CGeocoderTest, ShutdownCancelsTheRunningSearchesAndWaitsUntilTheyHaveEnde
 // The end of a search that outlives its front used to be recorded in the destroyed front.
 TEST_F(CGeocoderTest, TheWaitForSearchesEndsAtItsDeadlineAndALateSearchOutlivesTheFront)
 {
-    m_geocoder->Initialize(*MapReader::ISDKMapReader::SharedInstance());
+    m_geocoder->Initialize(m_manager->Facade());
     HoldCommonPool();
     Library::CFuture<Result> late = m_geocoder->Search(Request("late"));
     EXPECT_FALSE(m_geocoder->WaitForTasks(100ms));
@@ -150,7 +150,7 @@ TEST_F(CGeocoderTest, TheWaitForSearchesEndsAtItsDeadlineAndALateSearchOutlivesT
 // A failed search used to stay registered, and shutdown waited for it for ever.
 TEST_F(CGeocoderTest, ASearchWhileTheCommonPoolIsStoppedFailsAndDoesNotHoldUpShutdown)
 {
-    m_geocoder->Initialize(*MapReader::ISDKMapReader::SharedInstance());
+    m_geocoder->Initialize(m_manager->Facade());
     Library::CThreadPoolManager::Deinitialize();
     Library::CFuture<Result> refused = m_geocoder->Search(Request("refused"));
     std::future<void> shutdown = std::async(std::launch::async, [this] { m_geocoder->Deinitialize(); });

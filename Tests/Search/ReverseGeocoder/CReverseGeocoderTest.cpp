@@ -36,7 +36,7 @@ TEST_F(CReverseGeocoderTest, AQueryBeforeInitializeFailsAndOneAfterItFindsNoRoad
     ASSERT_EQ(early.WaitFor(20s), Library::EFutureStatus::Ready);
     EXPECT_THROW(early.GetValue(), std::logic_error);
 
-    m_reverse.Initialize(*MapReader::ISDKMapReader::SharedInstance());
+    m_reverse.Initialize(m_manager->Facade());
     Library::CFuture<Search::IReverseSearchResult::Handle> found = m_reverse.GetSelectionAsync(position);
     ASSERT_EQ(found.WaitFor(20s), Library::EFutureStatus::Ready);
     EXPECT_EQ(found.GetValue(), nullptr);
@@ -46,7 +46,7 @@ TEST_F(CReverseGeocoderTest, AQueryBeforeInitializeFailsAndOneAfterItFindsNoRoad
 // of any other ends, also from a radius far below a metre up to a limit far beyond the earth.
 TEST_F(CReverseGeocoderTest, EveryRoadsSearchEndsWhateverItsRadii)
 {
-    m_reverse.Initialize(*MapReader::ISDKMapReader::SharedInstance());
+    m_reverse.Initialize(m_manager->Facade());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const struct

@@ -38,7 +38,7 @@ protected:
         MapWriter::WriteMapFolder(m_roots.Writable(storage), folder);
     }
 
-    const std::shared_ptr<MapReader::MapManagerImpl> m_manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<MapReader::MapManagerImpl> m_manager = MapReader::MapManagerImpl::Create();
     MapSignalRecorder m_recorder;
 };
 }  // namespace MorvaTest

@@ -1,6 +1,7 @@
 #include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Traffic/Support/TmcSquareMap.h"
 
@@ -19,6 +20,7 @@ struct ChangeCounter : sigslot::has_slots<>
     std::atomic<int> count{0};
 };
 
+// The module over the test's map manager and its facade.
 class SDKTrafficTest : public MorvaTest::TmcSquareFixture
 {
 protected:
@@ -26,6 +28,7 @@ protected:
     {
         TmcSquareFixture::SetUp();
         ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
+        m_traffic = std::make_shared<Traffic::CSDKTraffic>(*m_manager, m_manager->Facade());
         m_traffic->m_sigTrafficChanged.connect(&m_changes, &ChangeCounter::OnChanged);
     }
     void TearDown() override
@@ -33,6 +36,7 @@ protected:
         m_traffic->Deinitialize();
         m_traffic->m_sigTrafficChanged.disconnect(&m_changes);
         StopDispatcher();
+        m_traffic.reset();
         TmcSquareFixture::TearDown();
     }
 
@@ -43,7 +47,7 @@ protected:
         return m_changes.count;
     }
 
-    const std::shared_ptr<Traffic::ISDKTraffic> m_traffic = Traffic::ISDKTraffic::SharedInstance();
+    std::shared_ptr<Traffic::CSDKTraffic> m_traffic;
     ChangeCounter m_changes;
 };
 

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Traffic/TmcEventTable.h"
 #include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -59,7 +60,7 @@ protected:
 
     Traffic::TrafficServices Services()
     {
-        return {*MapReader::ISDKMapReader::SharedInstance(), *m_manager, *m_pEvents, m_entries, m_pool, m_pool};
+        return {m_manager->Facade(), *m_manager, *m_pEvents, m_entries, m_pool, m_pool};
     }
 
     static TmcProcessor::MessagePtr Message(uint32_t location, uint16_t event = 101,
@@ -79,7 +80,7 @@ protected:
 
     MapReader::CTmcRoads Roads(uint32_t location)
     {
-        MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+        MapReader::ISDKMapReader& reader = m_manager->Facade();
         return TakeInTime(reader.GetRoadsForTmcFast(reader.RoadIdFromTmc(kGermany, location)));
     }
 

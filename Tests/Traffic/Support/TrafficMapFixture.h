@@ -47,7 +47,7 @@ protected:
     // The record decoded as the traffic module decodes it; null when the decoder gives no location.
     std::shared_ptr<const OpenLR::CAbstractLocation> DecodeLocation(const Traffic::COpenLRData::Ptr& record)
     {
-        const OpenLR::OpenLRDecoder decoder(*MapReader::ISDKMapReader::SharedInstance(), *m_manager,
+        const OpenLR::OpenLRDecoder decoder(m_manager->Facade(), *m_manager,
                                             {m_properties, m_trafficPool, m_commonPool});
         Library::CFuture<std::vector<OpenLR::OpenLRDecoder::OpenLRPreparedData>> prepared =
             decoder.DecodePrepare({record});
@@ -74,8 +74,7 @@ protected:
 
     Traffic::TrafficServices Services()
     {
-        return {*MapReader::ISDKMapReader::SharedInstance(), *m_manager, *m_pEvents, m_entries, m_trafficPool,
-                m_commonPool};
+        return {m_manager->Facade(), *m_manager, *m_pEvents, m_entries, m_trafficPool, m_commonPool};
     }
 
     // Events 101 (A1: stationary traffic, info type 5) and 401 (C1: closed, info type 18, avoided).

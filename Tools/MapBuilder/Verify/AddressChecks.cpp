@@ -87,7 +87,7 @@ void CheckPoints(Verification& verification)
     if (missing.empty())
         return;
     const MapWriter::Bounds& box = verification.map.box;
-    const auto tiles = Take(MapReader::ISDKMapReader::SharedInstance()->GetAddressPoints(
+    const auto tiles = Take(verification.reader.GetAddressPoints(
         Library::LONGRECT(box.left, box.top, box.right, box.bottom), MapReader::Lod::FromNew(0)));
     for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {

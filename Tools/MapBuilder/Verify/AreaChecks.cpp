@@ -34,12 +34,10 @@ Meshes Expected(const std::vector<LandArea>& areas)
 Meshes Read(const Verification& verification, int lod)
 {
     Meshes meshes;
-    const std::shared_ptr<const MapReader::IMap> map =
-        MapReader::IMapManager::SharedInstance()->GetMap(verification.iso);
+    const std::shared_ptr<const MapReader::IMap> map = verification.maps.GetMap(verification.iso);
     if (!map)
         return meshes;
-    auto tiles =
-        Take(MapReader::ISDKMapReader::SharedInstance()->GetAreas(map->GetMapRectangle(), MapReader::Lod(lod)));
+    auto tiles = Take(verification.reader.GetAreas(map->GetMapRectangle(), MapReader::Lod(lod)));
     for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         if (!(tile->GetIso() == verification.iso))

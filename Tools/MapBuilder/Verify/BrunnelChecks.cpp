@@ -18,12 +18,12 @@ using ReadBrunnel = std::pair<bool, std::vector<std::pair<int32_t, int32_t>>>;
 std::vector<ReadBrunnel> ReadBrunnels(const Verification& verification)
 {
     const std::shared_ptr<const MapReader::IMap> map =
-        MapReader::IMapManager::SharedInstance()->GetMap(verification.iso);
+        verification.maps.GetMap(verification.iso);
     std::vector<ReadBrunnel> read;
     if (!map)
         return read;
     Root::Enumerator<MapReader::IBrunnelTile::Ptr> tiles =
-        Take(MapReader::ISDKMapReader::SharedInstance()->GetBrunnels(map->GetMapRectangle(), MapReader::Lod(0)));
+        Take(verification.reader.GetBrunnels(map->GetMapRectangle(), MapReader::Lod(0)));
     for (MapReader::IBrunnelTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         if (!(tile->GetIso() == verification.iso))

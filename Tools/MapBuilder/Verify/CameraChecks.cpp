@@ -23,7 +23,7 @@ void CheckCameras(Verification& verification)
                               camera.mph, camera.heading ? int32_t{*camera.heading} : -1);
     const MapWriter::Bounds& box = verification.map.box;
     std::vector<ReadCamera> read;
-    for (const MapReader::CSpeedCamera& camera : Take(MapReader::ISDKMapReader::SharedInstance()->GetSpeedCameras(
+    for (const MapReader::CSpeedCamera& camera : Take(verification.reader.GetSpeedCameras(
              Library::LONGRECT(box.left, box.top, box.right, box.bottom))))
     {
         const Library::Heading& heading = camera.GetHeading();

@@ -44,13 +44,12 @@ ECityCentersType TypeOf(EPlace place)
 
 std::vector<Centre> ReadCentres(const Verification& verification, int lod)
 {
-    const std::shared_ptr<const MapReader::IMap> map =
-        MapReader::IMapManager::SharedInstance()->GetMap(verification.iso);
+    const std::shared_ptr<const MapReader::IMap> map = verification.maps.GetMap(verification.iso);
     std::vector<Centre> read;
     if (!map)
         return read;
     Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles =
-        Take(MapReader::ISDKMapReader::SharedInstance()->GetCityCenters(map->GetMapRectangle(), MapReader::Lod(lod)));
+        Take(verification.reader.GetCityCenters(map->GetMapRectangle(), MapReader::Lod(lod)));
     for (MapReader::ICityCenterTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         if (!(tile->GetIso() == verification.iso))

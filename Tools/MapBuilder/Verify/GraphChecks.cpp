@@ -56,7 +56,7 @@ Neighbours ReadNeighbours(const Verification& verification, Node node)
 {
     Neighbours read;
     for (const MapReader::IGraphElement::Ptr& element :
-         Take(MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(Start(verification, node))))
+         Take(verification.reader.GetAdjacentElements(Start(verification, node))))
         read.emplace_back(element->GetUniqueId(), element->GetToPointOffset());
     std::sort(read.begin(), read.end());
     return read;
@@ -93,7 +93,7 @@ Neighbours ExpectedNeighbours(const Verification& verification, Node node)
 // the level's range, as the search asks before it keeps a road of the level.
 void CheckLinks(Verification& verification, Node node)
 {
-    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+    MapReader::ISDKMapReader& reader = verification.reader;
     const MapReader::AdjacentBufferPtr buffer = Take(reader.GetAdjacentElementsOld(Start(verification, node), nullptr));
     const auto linked = [&](size_t level)
     {
@@ -206,9 +206,8 @@ bool Holds(const std::vector<MapReader::CObjectId>& list, const std::vector<MapR
 // before the last road in the normal reading, those after the first in the inverse one.
 bool JunctionHolds(Verification& verification, Node node, const std::vector<uint32_t>& sequence, bool inverse)
 {
-    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
-    const MapReader::AdjacentBufferPtr buffer =
-        Take(reader.GetAdjacentElementsOld(Start(verification, node), nullptr));
+    MapReader::ISDKMapReader& reader = verification.reader;
+    const MapReader::AdjacentBufferPtr buffer = Take(reader.GetAdjacentElementsOld(Start(verification, node), nullptr));
     if (!buffer)
         return false;
     std::vector<MapReader::CObjectId> others;
@@ -242,7 +241,7 @@ void CheckRestriction(Verification& verification, const Restriction& restriction
 
 void CheckGraph(Verification& verification)
 {
-    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+    MapReader::ISDKMapReader& reader = verification.reader;
     for (size_t level = 0; level < kGraphLevels; ++level)
     {
         CheckLevel(verification, level);

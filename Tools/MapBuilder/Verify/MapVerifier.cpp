@@ -19,7 +19,15 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
                                    const std::vector<Poi>& pois, const MapBuild& map)
 {
     EngineSession engine(dataRoot);
-    Verification verification{Library::CIso(map.folder.code.c_str()), network, centres, areas, pois, map, {}};
+    Verification verification{Library::CIso(map.folder.code.c_str()),
+                              network,
+                              centres,
+                              areas,
+                              pois,
+                              map,
+                              engine.Manager(),
+                              engine.Facade(),
+                              {}};
     if (!engine.Manager().LoadMaps({verification.iso}) || !engine.Manager().IsLoaded(verification.iso))
         return {"the map does not load"};
     verification.Run("the roads", [&] { CheckRoads(verification); });

@@ -27,11 +27,6 @@ struct TileRead
     std::vector<std::string> names;
 };
 
-MapReader::ISDKMapReader& Reader()
-{
-    return *MapReader::ISDKMapReader::SharedInstance();
-}
-
 std::string Describe(const Poi& poi)
 {
     return std::string("POI ") + (poi.fromWay ? "way " : "node ") + std::to_string(poi.id);
@@ -55,13 +50,13 @@ MapReader::CPoiDetail ExpectedDetail(const Poi& poi)
 class PoiReadBack
 {
 public:
-    explicit PoiReadBack(const Library::CIso& iso) : m_iso(iso) {}
+    PoiReadBack(MapReader::ISDKMapReader& reader, const Library::CIso& iso) : m_reader(reader), m_iso(iso) {}
 
     // The tiles of the map that meet rect at the level of detail.
     std::vector<IPoiTile::Ptr> TilesIn(const Library::LONGRECT& rect, int lod) const
     {
         std::vector<IPoiTile::Ptr> found;
-        MapReader::ISDKMapReader::PoiTiles tiles = Take(Reader().GetPois(rect, MapReader::Lod(lod)));
+        MapReader::ISDKMapReader::PoiTiles tiles = Take(m_reader.GetPois(rect, MapReader::Lod(lod)));
         for (IPoiTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
         {
             if (tile->GetIso() == m_iso)
@@ -86,6 +81,7 @@ public:
     }
 
 private:
+    MapReader::ISDKMapReader& m_reader;
     Library::CIso m_iso;
     std::map<MapReader::CObjectId, TileRead> m_tiles;
 };
@@ -127,7 +123,7 @@ void CheckFoundByBox(Verification& verification, PoiReadBack& back, const Poi& p
 
 void CheckFoundById(Verification& verification, const Poi& poi, const MapReader::CObjectId& id)
 {
-    const IPoi::Ptr read = Take(Reader().GetPoi(id));
+    const IPoi::Ptr read = Take(verification.reader.GetPoi(id));
     if (!read)
     {
         verification.Fail(Describe(poi) + " is not found by its id");
@@ -140,8 +136,7 @@ void CheckFoundById(Verification& verification, const Poi& poi, const MapReader:
 
 void CheckTotals(Verification& verification, PoiReadBack& back)
 {
-    const std::shared_ptr<const MapReader::IMap> map =
-        MapReader::IMapManager::SharedInstance()->GetMap(verification.iso);
+    const std::shared_ptr<const MapReader::IMap> map = verification.maps.GetMap(verification.iso);
     if (!map)
         return;
     for (const int lod : {0, 1})
@@ -161,15 +156,15 @@ void CheckTotals(Verification& verification, PoiReadBack& back)
 
 void CheckPois(Verification& verification)
 {
-    PoiReadBack back(verification.iso);
+    PoiReadBack back(verification.reader, verification.iso);
     for (size_t i = 0; i < verification.pois.size(); ++i)
     {
         const Poi& poi = verification.pois[i];
         verification.Run(Describe(poi) + " (.poi)",
                          [&]
                          {
-                             const MapReader::CObjectId id =
-                                 Take(Reader().MakePoiId(verification.iso, verification.map.poiOffsets.at(i)));
+                             const MapReader::CObjectId id = Take(
+                                 verification.reader.MakePoiId(verification.iso, verification.map.poiOffsets.at(i)));
                              CheckFoundByBox(verification, back, poi, id);
                              CheckFoundById(verification, poi, id);
                          });

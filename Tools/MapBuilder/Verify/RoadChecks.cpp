@@ -73,7 +73,10 @@ std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(c
 class RoadsByBox
 {
 public:
-    RoadsByBox(const Library::CIso& iso, int lod) : m_iso(iso), m_lod(lod) {}
+    RoadsByBox(MapReader::ISDKMapReader& reader, const Library::CIso& iso, int lod)
+        : m_reader(reader), m_iso(iso), m_lod(lod)
+    {
+    }
 
     std::unordered_set<CObjectId> In(const MapWriter::Bounds& box)
     {
@@ -109,8 +112,7 @@ private:
     MapReader::ISDKMapReader::RoadTiles TilesOf(const MapWriter::Bounds& box) const
     {
         const Library::LONGRECT rect(box.left, box.top, box.right, box.bottom);
-        return Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(rect, MapReader::Lod(m_lod),
-                                                                          MapReader::TElementType::Ferry));
+        return Take(m_reader.GetRoads(rect, MapReader::Lod(m_lod), MapReader::TElementType::Ferry));
     }
 
     // The next tile of this map, or none.
@@ -140,6 +142,7 @@ private:
         return cached->second;
     }
 
+    MapReader::ISDKMapReader& m_reader;
     Library::CIso m_iso;
     int m_lod = 0;
     std::unordered_map<CObjectId, std::unordered_set<CObjectId>> m_roadsOfTile;
@@ -220,7 +223,7 @@ void CheckSimplifiedLevels(Verification& verification)
 {
     for (const auto& [lod, simplified] : verification.map.simplifiedRoads)
     {
-        RoadsByBox roads(verification.iso, lod);
+        RoadsByBox roads(verification.reader, verification.iso, lod);
         std::vector<ExpectedRoad> expected;
         for (const SimplifiedRoad& road : simplified)
             expected.push_back({MapReader::CRoadIdImpl::Create(verification.iso, road.offset, MapReader::Lod(lod)),
@@ -292,8 +295,8 @@ void CheckNames(Verification& verification)
             what + " at " + std::to_string(offset) + " of the name file (.nam)",
             [&]
             {
-                const MapReader::IName::Ptr read = Take(MapReader::ISDKMapReader::SharedInstance()->GetName(
-                    verification.iso, static_cast<int32_t>(offset)));
+                const MapReader::IName::Ptr read =
+                    Take(verification.reader.GetName(verification.iso, static_cast<int32_t>(offset)));
                 if (!read || !(read->ToString() == name->text.c_str()) ||
                     !(read->GetLangIso() == Library::CIso(name->language.c_str())))
                     verification.Fail(what + " reads back as \"" + (read ? read->ToString().GetBuffer() : "") + "\"");
@@ -304,7 +307,7 @@ void CheckNames(Verification& verification)
 
 void CheckRoads(Verification& verification)
 {
-    RoadsByBox roads(verification.iso, 0);
+    RoadsByBox roads(verification.reader, verification.iso, 0);
     CheckLevel0(verification, roads);
     verification.Run("the length of the map's roads", [&] { CheckLength(verification, roads); });
     CheckNames(verification);

@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchPackError.h"
@@ -59,8 +60,9 @@ void CheckSearchIndex(Verification& verification)
     std::shared_ptr<Search::CFullTextSearch> search;
     try
     {
-        search = Search::CFullTextSearch::Open(MapReader::MapFileBundle(verification.iso).GetFileHandle(MfpFtsFile),
-                                               verification.iso);
+        search = Search::CFullTextSearch::Open(
+            MapReader::MapFileBundle(MapReader::CSDKMapReader::Services(), verification.iso).GetFileHandle(MfpFtsFile),
+            verification.iso);
     }
     catch (const Search::pack_error& error)
     {

@@ -14,8 +14,7 @@ MapReader::CObjectId Verification::RoadId(uint32_t road) const
 
 std::shared_ptr<MapReader::IRoadExtended> Verification::ReadRoad(uint32_t road)
 {
-    std::shared_ptr<MapReader::IRoadExtended> read =
-        Take(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(RoadId(road)));
+    std::shared_ptr<MapReader::IRoadExtended> read = Take(reader.GetExtendedRoad(RoadId(road)));
     if (!read)
         Fail(Describe(road) + " is not found by its id");
     return read;

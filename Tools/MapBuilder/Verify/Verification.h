@@ -20,11 +20,13 @@
 #include <utility>
 #include <vector>
 
-// What the checks of a built map share: the map's code, the network, city centres, areas and POIs it was built from,
-// the offsets the build gave them, and the failures found so far.
+// What the checks of a built map share: the engine that reads it back, the map's code, the network, city centres, areas
+// and POIs it was built from, the offsets the build gave them, and the failures found so far.
 namespace MapReader
 {
+class IMapManager;
 class IRoadExtended;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace MapBuilder
@@ -37,6 +39,9 @@ struct Verification
     const std::vector<LandArea>& areas;
     const std::vector<Poi>& pois;
     const MapBuild& map;
+    // The engine the map is read back through.
+    MapReader::IMapManager& maps;
+    MapReader::ISDKMapReader& reader;
     std::vector<std::string> failures;
 
     void Fail(std::string failure) { failures.push_back(std::move(failure)); }

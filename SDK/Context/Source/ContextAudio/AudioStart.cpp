@@ -6,9 +6,8 @@
 
 namespace Context
 {
-void StartAudio(const MapReader::IMapManager& maps)
+void StartAudio(Audio::CSDKAudio& audio, const MapReader::IMapManager& maps)
 {
-    Audio::CSDKAudio& audio = Audio::CSDKAudio::SharedPrivateInstance();
     audio.SetAmericanMapTest([&maps](const Library::CIso& iso) {
         const std::shared_ptr<const MapReader::IMap> map = maps.GetMap(iso);
         return map && map->IsAmerica();
@@ -19,8 +18,8 @@ void StartAudio(const MapReader::IMapManager& maps)
         audio.SetVoice(voice);
 }
 
-void StopAudio()
+void StopAudio(Audio::CSDKAudio& audio)
 {
-    Audio::CSDKAudio::SharedPrivateInstance().Deinitialize();
+    audio.Deinitialize();
 }
 }  // namespace Context

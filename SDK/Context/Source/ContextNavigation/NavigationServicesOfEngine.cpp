@@ -1,31 +1,30 @@
 #include "Context/Source/ContextNavigation/NavigationServicesOfEngine.h"
 
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Context/Source/ContextEngine/CEngineContext.h"
+
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
 #include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
-#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
-#include "Routing/Source/RoutingImpl/ISDKRouting.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
-#include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
-#include "Root/Source/Base/CSingleton.h"
 
 namespace Context
 {
-Navigation::NavigationServices NavigationServicesOfEngine(Audio::ISDKAudio* audio)
+Navigation::NavigationServices NavigationServicesOfEngine(const CEngineContext& engine, Audio::ISDKAudio* audio)
 {
-    Navigation::NavigationServices services{Position::ISDKPosition::SharedInstance(),
-                                            *Routing::ISDKRouting::SharedInstance(),
-                                            *Search::ISDKSearch::SharedInstance()->GetReverseGeocoder(),
-                                            *Traffic::ISDKTraffic::SharedInstance(),
-                                            *MapReader::IMapManager::SharedInstance(),
-                                            Root::CSingleton<Library::CDispatcher>::ref(),
-                                            Root::CSingleton<Library::CTimer>::ref(),
+    Navigation::NavigationServices services{engine.Position(),
+                                            engine.Position().Trajectories(),
+                                            engine.Routing(),
+                                            *engine.Search().GetReverseGeocoder(),
+                                            engine.Traffic(),
+                                            engine.Maps(),
+                                            engine.Dispatcher(),
+                                            engine.Timer(),
                                             Library::CThreadPoolManager::CommonThreadPool()};
     services.audio = audio;
     services.onlineRouting = Online::RoutingServiceLocator::Find();

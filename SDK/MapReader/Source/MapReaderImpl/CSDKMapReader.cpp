@@ -34,7 +34,7 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<ITile>>> TreeFileTiles(const L
 
 MapServicesPtr CSDKMapReader::Services()
 {
-    return MapManagerImpl::SharedPrivateInstance();
+    return MapReaderPrivateServiceLocator::GetMapReader()->Manager().shared_from_this();
 }
 
 ISDKMapReader* ISDKMapReader::SharedInstance()

@@ -37,16 +37,22 @@
 
 namespace MapReader
 {
+class MapManagerImpl;
+
 // The facade behind ISDKMapReader. The map manager owns it from its Initialize to its Deinitialize and provides it
 // to the service locators; destroying it disconnects the receivers of its signal.
 class CSDKMapReader : public ISDKMapReader
 {
 public:
+    explicit CSDKMapReader(MapManagerImpl& manager) : m_manager(manager) {}
+
     // The same object as ISDKMapReader::SharedInstance(), with the members the map reader keeps to itself; throws
     // like it.
     static CSDKMapReader* SharedPrivateInstance();
-    // What the queries read through and hand to the objects they make: the map manager's services.
+    // What the queries read through and hand to the objects they make: the running map manager's services.
     static MapServicesPtr Services();
+
+    MapManagerImpl& Manager() const { return m_manager; }
 
     HeightmapResult LoadHeightmapCell(int level, int x, int y, IHeightmapCell& cell) override;
     bool IsHeightmapAvailable(int level, int x, int y) override;
@@ -129,6 +135,7 @@ public:
                                                                                     const Library::LONGRECT& rect);
 
 private:
+    MapManagerImpl& m_manager;
     std::mutex m_roadSignsMutex;
     std::shared_ptr<const CRoadSignSettings> m_pRoadSignSettings;
 };

@@ -5,11 +5,11 @@ namespace MapReader
 {
 Library::CFuture<ISpeedCamerasProvider::Cameras> CSDKMapReader::GetSpeedCameras(const Library::LONGRECT& rect)
 {
-    return MapManagerImpl::SharedPrivateInstance()->GetSpeedCamManager().GetCameras(rect);
+    return m_manager.GetSpeedCamManager().GetCameras(rect);
 }
 
 std::shared_ptr<CSpeedCamera> CSDKMapReader::GetSpeedCamera(const CObjectId& id)
 {
-    return MapManagerImpl::SharedPrivateInstance()->GetSpeedCamManager().GetCamera(id);
+    return m_manager.GetSpeedCamManager().GetCamera(id);
 }
 }  // namespace MapReader

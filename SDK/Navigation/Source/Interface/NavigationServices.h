@@ -29,6 +29,11 @@ namespace Position
 class ISDKPosition;
 }  // namespace Position
 
+namespace Position::Trajectory
+{
+class CTrajectoryFactory;
+}  // namespace Position::Trajectory
+
 namespace Routing
 {
 class ISDKRouting;
@@ -51,12 +56,15 @@ namespace Navigation
 // warnings stay silent, without the online routing service every recompute and scout is offline, without online
 // traffic nothing is asked of it, and without the remote control its flags are empty.
 //
-//   Navigation::NavigationServices services{position, routing, *search.GetReverseGeocoder(), traffic, maps,
-//                                           dispatcher, timer, Library::CThreadPoolManager::CommonThreadPool()};
+//   Navigation::NavigationServices services{position, position.Trajectories(), routing,
+//                                           *search.GetReverseGeocoder(), traffic, maps, dispatcher, timer,
+//                                           Library::CThreadPoolManager::CommonThreadPool()};
 //   services.audio = &audio;
 struct NavigationServices
 {
     Position::ISDKPosition& position;
+    // Where the analyzers get the trajectory ahead of the vehicle: the position module's.
+    Position::Trajectory::CTrajectoryFactory& trajectories;
     Routing::ISDKRouting& routing;
     Search::ISDKReverseGeocoder& reverseGeocoder;
     Traffic::ISDKTraffic& traffic;

@@ -52,8 +52,9 @@ struct CSDKOnlineComputing::RequestTable
     std::map<std::shared_ptr<Routing::IRouteID>, Entry> entries;
 };
 
-CSDKOnlineComputing::CSDKOnlineComputing(Routing::ISDKRouting& routing, COnlineRoutingSettings settings)
-    : m_routing(routing), m_settings(std::move(settings)), m_pTable(std::make_shared<RequestTable>())
+CSDKOnlineComputing::CSDKOnlineComputing(Routing::ISDKRouting& routing, const RouteCompute::RoutingMaps& maps,
+                                         COnlineRoutingSettings settings)
+    : m_routing(routing), m_maps(maps), m_settings(std::move(settings)), m_pTable(std::make_shared<RequestTable>())
 {
 }
 
@@ -111,11 +112,11 @@ CSDKOnlineComputing::Calculate(const Routing::CRoutingSettings& settings,
     switch (settings.m_eService)
     {
     case Routing::Morva:
-        return OnlineRouting::COnlineRoutingMorva(setup).Calculate(settings, requests, std::move(callback));
+        return OnlineRouting::COnlineRoutingMorva(setup, m_maps).Calculate(settings, requests, std::move(callback));
     case Routing::Google:
-        return OnlineRouting::COnlineRoutingGoogle(setup).Calculate(settings, requests, std::move(callback));
+        return OnlineRouting::COnlineRoutingGoogle(setup, m_maps).Calculate(settings, requests, std::move(callback));
     default:
-        return OnlineRouting::COnlineRoutingTomtom(setup).Calculate(settings, requests, std::move(callback));
+        return OnlineRouting::COnlineRoutingTomtom(setup, m_maps).Calculate(settings, requests, std::move(callback));
     }
 }
 
@@ -249,9 +250,9 @@ CSDKOnlineComputing::WithWaypointNames(Callback callback, const std::vector<Rout
     };
 }
 
-std::unique_ptr<ISDKOnlineComputing> CreateOnlineRoutingService()
+std::unique_ptr<ISDKOnlineComputing> CreateOnlineRoutingService(Routing::ISDKRouting& routing,
+                                                                const RouteCompute::RoutingMaps& maps)
 {
-    return std::make_unique<CSDKOnlineComputing>(*Routing::ISDKRouting::SharedInstance(),
-                                                 COnlineRoutingSettings::Load());
+    return std::make_unique<CSDKOnlineComputing>(routing, maps, COnlineRoutingSettings::Load());
 }
 }  // namespace Online

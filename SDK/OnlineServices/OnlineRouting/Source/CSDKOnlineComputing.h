@@ -3,6 +3,8 @@
 #include "OnlineServices/OnlineRouting/Source/COnlineRoutingSettings.h"
 #include "OnlineServices/OnlineRouting/Source/ISDKOnlineComputing.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+
 #include "PAL/System/Sigslot.h"
 
 #include <map>
@@ -26,8 +28,10 @@ namespace Online
 class CSDKOnlineComputing : public ISDKOnlineComputing, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    // The routing module it resolves offline computations with and takes cancels from; it outlives the service.
-    CSDKOnlineComputing(Routing::ISDKRouting& routing, COnlineRoutingSettings settings);
+    // The routing module it resolves offline computations with and takes cancels from, and the maps the routes of
+    // the answers are placed on; they outlive the service.
+    CSDKOnlineComputing(Routing::ISDKRouting& routing, const RouteCompute::RoutingMaps& maps,
+                        COnlineRoutingSettings settings);
     // Disconnects; the requests in flight go on, and their computations still end through their callbacks.
     ~CSDKOnlineComputing() override;
 
@@ -55,6 +59,7 @@ private:
                                                      Callback callback) const;
 
     Routing::ISDKRouting& m_routing;
+    const RouteCompute::RoutingMaps m_maps;
     const COnlineRoutingSettings m_settings;
     // Shared with the callbacks of the computations in flight, which may end after the service.
     std::shared_ptr<RequestTable> m_pTable;

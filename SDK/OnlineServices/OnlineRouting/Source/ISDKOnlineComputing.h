@@ -16,6 +16,7 @@ class CComputeRequest;
 class CRoutingSettings;
 class IRoute;
 class IRouteID;
+class ISDKRouting;
 }  // namespace Routing
 
 // The online routing service: decides whether a computation runs offline or through an online directions service,
@@ -26,6 +27,11 @@ class IRouteID;
 //       const auto [routeService, result] = resolved.GetValue();
 //       if (result == 1 && routeService != Routing::Offline) service.ComputeRoute(settings, requests, done, id);
 //   });
+namespace RouteCompute
+{
+struct RoutingMaps;
+}  // namespace RouteCompute
+
 namespace Online
 {
 class ISDKOnlineComputing
@@ -50,6 +56,7 @@ public:
                           const std::vector<Routing::CComputeRequest>& requests) = 0;
 };
 
-// A new service: the routing module's, with the settings of the store.
-std::unique_ptr<ISDKOnlineComputing> CreateOnlineRoutingService();
+// A new service of the routing module, its routes on the maps given, with the settings of the store.
+std::unique_ptr<ISDKOnlineComputing> CreateOnlineRoutingService(Routing::ISDKRouting& routing,
+                                                                const RouteCompute::RoutingMaps& maps);
 }  // namespace Online

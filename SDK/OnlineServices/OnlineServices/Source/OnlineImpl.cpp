@@ -6,6 +6,7 @@
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/CSDKOnlineVoiceLoader.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -127,7 +128,7 @@ void CSDKOnline::EnableOnlineMapStreaming(bool enable)
                 return;
             OnlineMaps().EnableStreaming(enable);
             // Streamed maps fill the gaps between the installed ones (or go, when switched off): load both again.
-            if (const auto manager = MapReader::IMapManager::SharedInstance())
+            if (MapReader::IMapManager* manager = MapManagerLocator::Find())
                 manager->LoadMaps(manager->GetAvailableOfflineMaps(Root::CFilePath()));
         }));
 }

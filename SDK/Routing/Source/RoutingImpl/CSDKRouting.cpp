@@ -8,8 +8,11 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Routing/Source/Routing/Traffic/OnRoute/CTrafficOnRoute.h"
 #include "Routing/Source/Routing/Truck/CCountriesInfoRepository.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 namespace Routing
@@ -25,13 +28,13 @@ bool IsValidRoute(const IRoutingSignals::Route& route)
 }
 }  // namespace
 
-ISDKRouting* ISDKRouting::SharedInstance()
-{
-    static CSDKRouting instance;
-    return &instance;
-}
-
-CSDKRouting::CSDKRouting(RouteCompute::CComputeJobDispatcher::TickSource ticks) : m_dispatcher(*this, std::move(ticks))
+CSDKRouting::CSDKRouting(const RouteCompute::RoutingMaps& maps, Traffic::ISDKTraffic& traffic,
+                         RouteCompute::CComputeJobDispatcher::TickSource ticks)
+    : m_maps(maps), m_trafficOnRoute([&traffic] { return traffic.GetEntries(Library::LONGRECT::World); },
+                                     ReadAdjacencyFrom(maps.facade), Library::CThreadPoolManager::CommonThreadPool()),
+      m_dispatcher(
+          *this, maps, [this](const CRouteComputeSettings& settings) { return m_trafficOnRoute.GetAvoids(settings); },
+          std::move(ticks))
 {
 }
 
@@ -167,12 +170,12 @@ void CSDKRouting::RunScoutPath(const Id& id, const CComputeRequest& from, const 
 
 void CSDKRouting::SetPosition(const Library::LONGPOSITION& position)
 {
-    CTrafficOnRoute::Shared().SetPosition(position);
+    m_trafficOnRoute.SetPosition(position);
 }
 
 Library::CFuture<IRoutingSignals::Route> CSDKRouting::UpdateTrafficDataOnRoute(const Route& route)
 {
-    return CTrafficOnRoute::Shared().SetOnRouteFlag(route);
+    return m_trafficOnRoute.SetOnRouteFlag(route);
 }
 
 double CSDKRouting::GetDelayOnRoute(const Trace& trace)
@@ -184,17 +187,16 @@ double CSDKRouting::GetDelayOnRoute(const Trace& trace)
 
 void CSDKRouting::ResetAllTrafficAvoids()
 {
-    CTrafficOnRoute::Shared().SetUserAvoidAll(false);
+    m_trafficOnRoute.SetUserAvoidAll(false);
 }
 
 void CSDKRouting::AvoidTrafficOnRoute(unsigned int eventId)
 {
-    CTrafficOnRoute::Shared().SetUserAvoid(eventId);
+    m_trafficOnRoute.SetUserAvoid(eventId);
 }
 
 Library::CFuture<bool> CSDKRouting::CanCalculateOffline(const std::vector<CComputeRequest>& requests)
 {
-    return Routing::CanCalculateOffline([]() -> MapReader::ISDKMapReader& { return *MapReader::ISDKMapReader::SharedInstance(); },
-                                        requests);
+    return Routing::CanCalculateOffline([this]() -> MapReader::ISDKMapReader& { return m_maps.facade; }, requests);
 }
 }  // namespace Routing

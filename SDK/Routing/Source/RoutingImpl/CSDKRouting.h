@@ -3,15 +3,24 @@
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/CComputeJobDispatcher.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+#include "Routing/Source/Routing/Traffic/OnRoute/CTrafficOnRoute.h"
+
+namespace Traffic
+{
+class ISDKTraffic;
+}  // namespace Traffic
 
 namespace Routing
 {
-// The routing module: its signals and the compute job dispatcher that does the work.
+// The routing module: its signals, the compute job dispatcher that does the work and the traffic on its routes.
+// The engine context makes it over the maps and the traffic module, which outlive it.
 class CSDKRouting final : public ISDKRouting
 {
 public:
     // ticks: run-time milliseconds for the recompute rule, CLowTime's when empty.
-    explicit CSDKRouting(RouteCompute::CComputeJobDispatcher::TickSource ticks = nullptr);
+    CSDKRouting(const RouteCompute::RoutingMaps& maps, Traffic::ISDKTraffic& traffic,
+                RouteCompute::CComputeJobDispatcher::TickSource ticks = nullptr);
     CSDKRouting(const CSDKRouting&) = delete;
     CSDKRouting& operator=(const CSDKRouting&) = delete;
 
@@ -48,6 +57,8 @@ public:
     Library::CFuture<bool> CanCalculateOffline(const std::vector<CComputeRequest>& requests) override;
 
 private:
+    const RouteCompute::RoutingMaps m_maps;
+    RouteCompute::ComputeTrafficEvents::CTrafficOnRoute m_trafficOnRoute;
     RouteCompute::CComputeJobDispatcher m_dispatcher;
 };
 }  // namespace Routing

@@ -39,7 +39,7 @@ public:
 
     ~ISDKRouting() override = default;
 
-    // Made on the first call; lives until the process ends.
+    // The running engine context's module (Context::CEngineContext); throws std::logic_error while none runs.
     static ISDKRouting* SharedInstance();
 
     // Loads the default routing settings and truck rules; an empty context makes the module its own pool.

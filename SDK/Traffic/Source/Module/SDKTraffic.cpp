@@ -12,18 +12,10 @@
 
 namespace Traffic
 {
-std::shared_ptr<ISDKTraffic> ISDKTraffic::SharedInstance()
+CSDKTraffic::CSDKTraffic(MapReader::IMapManager& maps, MapReader::ISDKMapReader& reader)
+    : m_maps(maps), m_reader(reader)
 {
-    return CSDKTraffic::SharedPrivateInstance();
 }
-
-std::shared_ptr<CSDKTraffic> CSDKTraffic::SharedPrivateInstance()
-{
-    static const std::shared_ptr<CSDKTraffic> instance = std::make_shared<CSDKTraffic>();
-    return instance;
-}
-
-CSDKTraffic::CSDKTraffic() = default;
 
 CSDKTraffic::~CSDKTraffic()
 {
@@ -38,22 +30,14 @@ std::shared_ptr<CTrafficManager> CSDKTraffic::CurrentManager() const
 
 void CSDKTraffic::Initialize()
 {
-    std::shared_ptr<MapReader::IMapManager> maps = MapReader::IMapManager::SharedInstance();
-    MapReader::ISDKMapReader* reader = MapReader::ISDKMapReader::SharedInstance();
     std::shared_ptr<CTrafficManager> manager;
     {
         std::lock_guard lock(m_mutex);
         if (m_bRunning)
             return;
-        // A new manager only when the map reader was made anew (an engine restart).
-        if (!m_pManager || m_pMaps != maps || m_pReader != reader)
-        {
-            m_pMaps = std::move(maps);
-            m_pReader = reader;
-            m_pManager =
-                std::make_shared<CTrafficManager>(*m_pReader, *m_pMaps, Root::CSingleton<CTmcMessageParser>::ref(),
-                                                  m_pool, Library::CThreadPoolManager::CommonThreadPool());
-        }
+        if (!m_pManager)
+            m_pManager = std::make_shared<CTrafficManager>(m_reader, m_maps, Root::CSingleton<CTmcMessageParser>::ref(),
+                                                           m_pool, Library::CThreadPoolManager::CommonThreadPool());
         manager = m_pManager;
         m_bRunning = true;
     }

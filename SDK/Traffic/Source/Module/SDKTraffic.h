@@ -26,7 +26,7 @@ class CTrafficManager;
 // the map's traffic layer and routing. m_sigTrafficChanged is emitted on the dispatcher after every decoded tile
 // (failed or empty ones too) and every added user entry.
 //
-//   auto traffic = Traffic::ISDKTraffic::SharedInstance();
+//   auto traffic = std::make_shared<Traffic::CSDKTraffic>(maps, reader);   // the engine context makes it
 //   traffic->Initialize();
 //   traffic->DecodeTile(batch);
 //   for (const auto& entry : traffic->GetEntries(screen)) ...
@@ -36,6 +36,7 @@ public:
     using EntryPtr = std::shared_ptr<CTrafficEntry>;
     using Entries = std::vector<EntryPtr>;
 
+    // The running engine context's module (Context::CEngineContext); throws std::logic_error while none runs.
     static std::shared_ptr<ISDKTraffic> SharedInstance();
     virtual ~ISDKTraffic() = default;
 
@@ -50,17 +51,16 @@ public:
     sigslot::signal<> m_sigTrafficChanged;
 };
 
+// Made in a shared pointer over the map manager and the map reader facade, which outlive it.
 class CSDKTraffic : public ISDKTraffic,
                     public std::enable_shared_from_this<CSDKTraffic>,
                     public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    static std::shared_ptr<CSDKTraffic> SharedPrivateInstance();
-
-    CSDKTraffic();
+    CSDKTraffic(MapReader::IMapManager& maps, MapReader::ISDKMapReader& reader);
     ~CSDKTraffic() override;
 
-    // Starts the traffic pool and the manager (with the map reader's map manager), and the sweep of old tiles.
+    // Starts the traffic pool and the manager (made on the first start), and the sweep of old tiles.
     void Initialize() override;
     // Stops the sweep, drops the traffic and joins the pool.
     void Deinitialize() override;
@@ -78,8 +78,8 @@ private:
 
     Library::LFThreadPool m_pool{"Traffic threadpool", 2};
     mutable std::mutex m_mutex;
-    std::shared_ptr<MapReader::IMapManager> m_pMaps;
-    MapReader::ISDKMapReader* m_pReader = nullptr;
+    MapReader::IMapManager& m_maps;
+    MapReader::ISDKMapReader& m_reader;
     std::shared_ptr<CTrafficManager> m_pManager;  // kept after Deinitialize: late steps may still reach it
     uint32_t m_nSweepTimer = 0;
     bool m_bRunning = false;

@@ -5,7 +5,9 @@
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Folder/MapFolder.h"
 #include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfoContainerImpl.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
@@ -75,16 +77,22 @@ CPictureRoute::CPictureRoute() : m_pMap(std::make_unique<SMap>())
     map.settings.m_eVehicle = Routing::CarBasic;
     const CFuzzRoots& roots = CFuzzRoots::Get();
     MapWriter::WriteMapFolder(roots.Writable("maps"), map.map.build.folder);
-    map.manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    map.manager = MapReader::MapManagerImpl::Create();
     map.manager->Initialize();
     if (!map.manager->LoadOfflineMaps(Root::CFilePath("maps"), {Library::CIso("deu")}))
         std::abort();
-    map.provider.emplace();
+    map.provider.emplace(Maps());
     Library::CThreadPoolManager::Initialize();
-    map.search = std::make_unique<Search::CSDKSearch>(*map.manager);
+    map.search = std::make_unique<Search::CSDKSearch>(*map.manager, map.manager->Facade());
     map.search->Initialize();
     Routing::RoadLocatorService::Provide(
         std::make_shared<Context::CSearchRoadLocator>(*map.search->GetReverseGeocoder()));
+}
+
+RouteCompute::RoutingMaps CPictureRoute::Maps() const
+{
+    const std::shared_ptr<MapReader::MapManagerImpl>& manager = m_pMap->manager;
+    return RouteCompute::RoutingMaps{manager->Facade(), *manager, MapReader::SharedGraphReader(), manager};
 }
 
 std::shared_ptr<Routing::IRoute> CPictureRoute::Route() const

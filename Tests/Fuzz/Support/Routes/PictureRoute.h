@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Root/Source/String/CString.h"
@@ -22,6 +23,8 @@ public:
     CPictureRoute(const CPictureRoute&) = delete;
     CPictureRoute& operator=(const CPictureRoute&) = delete;
 
+    // What routing reads of the map.
+    RouteCompute::RoutingMaps Maps() const;
     std::shared_ptr<Routing::IRoute> Route() const;
     std::shared_ptr<Routing::IRoute> EmptyRoute() const;
 

@@ -16,7 +16,7 @@ TEST_F(MapFileBundleTest, FindsTheFilesOfItsMapWhileTheMapIsLoaded)
 {
     Write(MorvaTest::CountryMapFolder("deu"));
     const Library::CIso germany("deu");
-    const MapReader::MapFileBundle bundle(germany);
+    const MapReader::MapFileBundle bundle(m_manager, germany);
     EXPECT_FALSE(bundle.GetFileHandle(MfpLevel2File));
 
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {germany}));

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -59,7 +60,7 @@ protected:
     static IName::Ptr Read(const std::string& code, int32_t nameOffset)
     {
         Library::CFuture<IName::Ptr> name =
-            Name::ReadDeprecatedPoiName(MapReader::MapManagerImpl::SharedPrivateInstance(), Library::CIso(code.c_str()), nameOffset);
+            Name::ReadDeprecatedPoiName(MapReader::CSDKMapReader::Services(), Library::CIso(code.c_str()), nameOffset);
         return TakeInTime(name);
     }
 

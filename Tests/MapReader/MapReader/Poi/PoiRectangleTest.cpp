@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Support/PoiKinds.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
@@ -95,8 +96,8 @@ protected:
 
     static std::shared_ptr<CPoiRectangle> Tile(std::vector<int> references, const Library::CIso& iso = kGermany)
     {
-        auto tile =
-            std::make_shared<CPoiRectangle>(MapReader::MapManagerImpl::SharedPrivateInstance(), kProvider, iso, Library::LONGRECT(0, 100, 100, 0), 1, 2, 64);
+        auto tile = std::make_shared<CPoiRectangle>(MapReader::CSDKMapReader::Services(), kProvider, iso,
+                                                    Library::LONGRECT(0, 100, 100, 0), 1, 2, 64);
         tile->SetOffsets(std::move(references));
         return tile;
     }

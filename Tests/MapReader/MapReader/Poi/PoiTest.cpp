@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 namespace
 {
 using MapReader::CPoi;
@@ -28,11 +31,13 @@ using MapReader::MapManagerImpl;
 
 using MorvaTest::kFrance;
 
-std::shared_ptr<const CPoi> MakePoi(EPoiType category, int nameOffset, int detailOffset, bool deprecated)
+// A point of France's map, read through the given maps.
+std::shared_ptr<const CPoi> MakePoi(EPoiType category, int nameOffset, int detailOffset, bool deprecated,
+                                    std::shared_ptr<MapManagerImpl> maps = MapManagerImpl::Create())
 {
-    return MapReader::MakeSharedPoi(
-        MapReader::TPoiSource{MapManagerImpl::SharedPrivateInstance(), kFrance, 40, 3, deprecated},
-        Library::LONGPOSITION{500, 700}, Library::LONGPOSITION{490, 720}, category, 5052, nameOffset, -1, detailOffset);
+    return MapReader::MakeSharedPoi(MapReader::TPoiSource{std::move(maps), kFrance, 40, 3, deprecated},
+                                    Library::LONGPOSITION{500, 700}, Library::LONGPOSITION{490, 720}, category, 5052,
+                                    nameOffset, -1, detailOffset);
 }
 
 TEST(PoiTest, IdsCarryTheProviderTheMapAndTheRecord)
@@ -87,22 +92,23 @@ TEST_F(PoiWithoutMapTest, NoDetailAndNoNameNeedNoMap)
     for (const int detailOffset : {0, -1})
     {
         SCOPED_TRACE(detailOffset);
-        Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, -1, detailOffset, false)->GetDetail();
+        Library::CFuture<CPoiDetail> detail =
+            MakePoi(EPoiType::Museum, -1, detailOffset, false, m_manager)->GetDetail();
         ASSERT_TRUE(detail.IsReady());
         EXPECT_TRUE(detail.GetValue().IsEmpty());
     }
-    Library::CFuture<IName::Ptr> name = MakePoi(EPoiType::Museum, -1, 0, false)->GetName();
+    Library::CFuture<IName::Ptr> name = MakePoi(EPoiType::Museum, -1, 0, false, m_manager)->GetName();
     ASSERT_TRUE(name.IsReady());
     EXPECT_TRUE(name.GetValue()->ToString().IsEmpty());
 }
 
 TEST_F(PoiWithoutMapTest, ReadsOfAMapThatIsNotLoadedFailWithNoMap)
 {
-    Library::CFuture<IName::Ptr> deprecatedName = MakePoi(EPoiType::Museum, 12, 0, true)->GetName();
+    Library::CFuture<IName::Ptr> deprecatedName = MakePoi(EPoiType::Museum, 12, 0, true, m_manager)->GetName();
     ASSERT_TRUE(ResolvesInTime(deprecatedName));
     EXPECT_THROW(deprecatedName.GetValue(), IMapManager::no_map);
 
-    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false)->GetDetail();
+    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false, m_manager)->GetDetail();
     ASSERT_TRUE(ResolvesInTime(detail));
     EXPECT_THROW(detail.GetValue(), IMapManager::no_map);
 }
@@ -111,7 +117,7 @@ TEST_F(PoiWithoutMapTest, ADetailOfAMapWithoutPoiFileFailsWithNoFileHandle)
 {
     Write(MorvaTest::CountryMapFolder("fra"));
     ASSERT_TRUE(m_manager->LoadMaps({kFrance}));
-    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false)->GetDetail();
+    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false, m_manager)->GetDetail();
     ASSERT_TRUE(ResolvesInTime(detail));
     EXPECT_THROW(detail.GetValue(), IMapManager::no_file_handle);
 }

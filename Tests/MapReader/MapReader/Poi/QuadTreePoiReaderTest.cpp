@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiQuadTree.h"
 #include "MapReader/Source/MapReader/Poi/PoiRectangle.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Support/Library/CountryCodes.h"
@@ -94,8 +95,8 @@ protected:
 
     static Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> Query(const Library::LONGRECT& rect, int lod = 0)
     {
-        return DeprecatedPoiReader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), kPoiProvider, kGermany,
-                                            rect, MapReader::Lod::FromNew(lod));
+        return DeprecatedPoiReader::GetPois(MapReader::CSDKMapReader::Services(), kPoiProvider, kGermany, rect,
+                                            MapReader::Lod::FromNew(lod));
     }
 
     static std::vector<TTile> Tiles(Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> request)

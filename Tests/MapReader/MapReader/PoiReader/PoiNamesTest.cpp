@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Poi/PoiList.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Support/NameIndex.h"
 #include "MapReader/Support/PoiKinds.h"
 #include "MapWriter/Names/NameFile.h"
@@ -38,7 +39,7 @@ Root::Enumerator<IPoi::Ptr> Enumerate(Pois pois)
 IPoi::Ptr PoiOf(const Library::CIso& iso, int tableOffset, int nameOffset, bool deprecated)
 {
     return MapReader::MakeSharedPoi(
-        MapReader::TPoiSource{MapReader::MapManagerImpl::SharedPrivateInstance(), iso, tableOffset, 1, deprecated},
+        MapReader::TPoiSource{MapReader::CSDKMapReader::Services(), iso, tableOffset, 1, deprecated},
         Library::LONGPOSITION(), Library::LONGPOSITION(), EPoiType::Museum, 100, nameOffset, -1, 0);
 }
 

@@ -31,8 +31,8 @@ RoadRecord RecordOf(TElementType::EType type, const std::map<int, uint32_t>& att
 
 CRoad RoadOf(RoadRecord record, int lod = 0, uint8_t timeZone = 0x30)
 {
-    return CRoad(MapReader::MapManagerImpl::SharedPrivateInstance(), Library::CIso("deu"), MapReader::Lod(lod),
-                 std::move(record), timeZone, {});
+    return CRoad(MapReader::MapManagerImpl::Create(), Library::CIso("deu"), MapReader::Lod(lod), std::move(record),
+                 timeZone, {});
 }
 
 TEST(RoadTest, RoadTypeFollowsTheRoadClassAtLevelZeroAndTheElementTypeAbove)

@@ -2,16 +2,14 @@
 
 #include "Navigation/Support/GridCarRoutes.h"
 
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
-#include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
-#include "Position/Source/Position/Module/Interface/ModuleTrajectoryCache.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 // The squares that cover the trajectory of a route on the graded grid: straight along row 2, or with the turns of
@@ -38,12 +36,11 @@ protected:
     void SetUp() override
     {
         GridCarRoutes::SetUp();
-        Library::CThreadPoolManager::Initialize();
-        Position::Trajectory::ModuleTrajectoryCache().Clear();
+        m_trajectories.emplace(Facade(), ReverseGeocoder(), [] { return nullptr; });
     }
     void TearDown() override
     {
-        Position::Trajectory::ModuleTrajectoryCache().Clear();
+        m_trajectories.reset();
         GridCarRoutes::TearDown();
     }
 
@@ -53,7 +50,7 @@ protected:
         if (!route)
             return nullptr;
         auto trace = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
-        return TakeInTime(Position::Trajectory::Create(Position::Trajectory::Policy::Incremental, trace),
+        return TakeInTime(m_trajectories->Create(Position::Trajectory::Policy::Incremental, trace),
                           std::chrono::seconds(60));
     }
 
@@ -65,6 +62,8 @@ protected:
             squares.push_back(square);
         return squares;
     }
+
+    std::optional<Position::Trajectory::CTrajectoryFactory> m_trajectories;
 };
 
 TEST_F(CLinearSearchGrid, TheFirstSquareLiesAroundTheStartAndLeavesTheTrajectoryWhereItIs)

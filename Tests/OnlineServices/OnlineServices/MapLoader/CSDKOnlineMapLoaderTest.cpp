@@ -2,6 +2,7 @@
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Support/Samples/OnlineAnswers.h"
@@ -288,11 +289,12 @@ TEST_F(CSDKOnlineMapLoaderTest, OfflineUninstallUnloadsOnlyTheAffectedMapAndFlag
         WriteMapsFile(other, "x");
         germany.mFiles.emplace_back(Root::CFilePath(other), 1, 1, std::vector<Root::CString>{});
     }
-    const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const auto manager = MapReader::MapManagerImpl::Create();
     OnDispatcher(
         [&]
         {
             manager->Initialize();
+            Online::MapManagerLocator::Provide(*manager);
             EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut")}));
             EXPECT_TRUE(Loader().InstallMapPackage(germany).empty());
         });
@@ -306,6 +308,7 @@ TEST_F(CSDKOnlineMapLoaderTest, OfflineUninstallUnloadsOnlyTheAffectedMapAndFlag
             tasks.at("deu")->RunWithCompletion(probe.Handler(), Library::ECallbackContext::Dispatcher);
             EXPECT_FALSE(manager->IsLoaded(Library::CIso("deu")));
             EXPECT_TRUE(manager->IsLoaded(Library::CIso("aut")));
+            Online::MapManagerLocator::Reset();
             manager->Deinitialize();
         });
     ASSERT_TRUE(probe.WaitFor(1));

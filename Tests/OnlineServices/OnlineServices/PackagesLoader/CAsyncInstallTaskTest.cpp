@@ -7,6 +7,7 @@
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Support/Samples/OnlineAnswers.h"
@@ -182,10 +183,12 @@ TEST_F(CAsyncInstallTaskTest, InstalledMapPackageLoadsThroughTheMapManager)
     OnDispatcher(
         []
         {
-            const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+            const auto manager = MapReader::MapManagerImpl::Create();
             ASSERT_TRUE(manager->Initialize());
+            Online::MapManagerLocator::Provide(*manager);
             EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu")}));
             EXPECT_TRUE(manager->IsLoaded(Library::CIso("deu")));
+            Online::MapManagerLocator::Reset();
             manager->Deinitialize();
         });
 }
@@ -205,13 +208,14 @@ TEST_F(CAsyncInstallTaskTest, UpdateReloadsOnlyTheUpdatedMap)
         Online::DownloadableFile(Root::CFilePath("deu.x.2018.06/deu.l2g"),
                                  m_roots.Folder().ReadFile(MapsPath("deu.x.2018.06/deu.l2g")).size(), 1, {}),
         Online::DownloadableFile(Root::CFilePath("deu.x.2018.06/deu.extra"), extra.size(), Crc(extra), {})};
-    const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const auto manager = MapReader::MapManagerImpl::Create();
     std::unique_ptr<Online::CSDKOnlineMapLoader> loader;
     Library::CAsyncTaskPtr<const Online::InstallTasks&> update;
     OnDispatcher(
         [&]
         {
             manager->Initialize();
+            Online::MapManagerLocator::Provide(*manager);
             EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut")}));
             loader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pProductServer.get());
             update = loader->UpdateMapPackages({germany});
@@ -233,6 +237,7 @@ TEST_F(CAsyncInstallTaskTest, UpdateReloadsOnlyTheUpdatedMap)
         {
             EXPECT_TRUE(manager->IsLoaded(Library::CIso("deu")));
             EXPECT_TRUE(manager->IsLoaded(Library::CIso("aut")));
+            Online::MapManagerLocator::Reset();
             manager->Deinitialize();
             update.reset();
             loader.reset();

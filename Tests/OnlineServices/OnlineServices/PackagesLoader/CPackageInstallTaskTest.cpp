@@ -1,6 +1,7 @@
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CPackageInstallTask.h"
 
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
 #include "Support/Online/OnlineTestSupport.h"
@@ -92,12 +93,14 @@ TEST_F(CPackageInstallTaskTest, PackageWithATaskUnderWayIsInstallingOrUninstalli
 TEST_F(CPackageInstallTaskTest, MissingFileOfALoadedOfflineMapIsAnUpdate)
 {
     MapWriter::WriteMapFolder(m_roots.Folder().Path() + "/" + MapsFolder(), MorvaTest::CountryMapFolder("deu"));
-    const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const auto manager = MapReader::MapManagerImpl::Create();
     OnDispatcher([&] { manager->Initialize(); });
+    Online::MapManagerLocator::Provide(*manager);
     EXPECT_EQ(Status(Package({"deu.x.2018.06/deu.gone"})), EPackageInstallationStatus::NotInstalled);
     OnDispatcher([&] { EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu")})); });
     EXPECT_EQ(Status(Package({"deu.x.2018.06/deu.gone"})), EPackageInstallationStatus::UpdateAvailable);
     EXPECT_EQ(Status(Package({"deu.x.2018/deu.gone"})), EPackageInstallationStatus::NotInstalled);
+    Online::MapManagerLocator::Reset();
     OnDispatcher([&] { manager->Deinitialize(); });
 }
 }  // namespace

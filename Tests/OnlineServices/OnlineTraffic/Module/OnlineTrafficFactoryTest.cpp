@@ -1,9 +1,11 @@
 #include "OnlineServices/OnlineTraffic/Source/Module/CSDKOnlineTraffic.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Support/Online/OnlineTestSupport.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
 
 #include <gtest/gtest.h>
 
@@ -36,22 +38,28 @@ protected:
     }
 };
 
+// The module made over the traffic module, the map manager and the position module's fixes it is given.
 TEST_F(COnlineTrafficFactoryTest, TheModuleFollowsThePositionModulesFixesUntilItStops)
 {
     Position::CLocationBundle fix;
     fix.m_raw = Position::CLocation(Library::DOUBLEPOSITION(742000.0, 4373000.0));
+    const std::shared_ptr<MapReader::MapManagerImpl> maps = MapReader::MapManagerImpl::Create();
+    OnDispatcher([&] { ASSERT_TRUE(maps->Initialize()); });
+    const auto traffic = std::make_shared<Traffic::CSDKTraffic>(*maps, maps->Facade());
+    Online::LocationSignal locations;
     std::unique_ptr<Online::ISDKOnlineTraffic> module;
-    OnDispatcher([&] { module = Online::CreateOnlineTrafficService(); });
-    OnDispatcher([&] { Position::ISDKPosition::SharedInstance().m_locationUpdated.emit(fix); });
+    OnDispatcher([&] { module = Online::CreateOnlineTrafficService(traffic, maps, locations); });
+    OnDispatcher([&] { locations.emit(fix); });
     ASSERT_TRUE(m_server.WaitForRequests(1));
 
     OnDispatcher(
         [&]
         {
             module->Run(false);
-            Position::ISDKPosition::SharedInstance().m_locationUpdated.emit(fix);
+            locations.emit(fix);
         });
     EXPECT_FALSE(m_server.WaitForRequests(2, 150ms));
     OnDispatcher([&] { module.reset(); });
+    OnDispatcher([&] { maps->Deinitialize(); });
 }
 }  // namespace

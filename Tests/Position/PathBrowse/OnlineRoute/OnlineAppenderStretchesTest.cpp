@@ -2,6 +2,9 @@
 
 #include "Routing/Support/LineRoute.h"
 
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Support/Engine/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,7 +21,19 @@ std::shared_ptr<RouteCompute::CRoute> ThreeElements()
     return RoutingTest::LineRoute({{{{0, 0}, {100, 0}}, {{100, 0}, {200, 0}}}, {{{200, 0}, {200, 100}}}});
 }
 
-TEST(OnlineAppenderStretches, ThePolicyDecidesTheStretches)
+// The stretches of a route, whose matching would read the engine's maps (none here).
+class OnlineAppenderStretches : public MorvaTest::EngineFixture
+{
+protected:
+    OnlineAppenderStretches() : EngineFixture({.modules = {Context::EModule::Search}}) {}
+
+    std::shared_ptr<OnlineAppender> Appender(const std::shared_ptr<RouteCompute::CRoute>& route, Policy policy) const
+    {
+        return std::make_shared<OnlineAppender>(route, policy, Facade(), ReverseGeocoder());
+    }
+};
+
+TEST_F(OnlineAppenderStretches, ThePolicyDecidesTheStretches)
 {
     struct Case
     {
@@ -35,19 +50,19 @@ TEST(OnlineAppenderStretches, ThePolicyDecidesTheStretches)
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.name);
-        const auto appender = std::make_shared<OnlineAppender>(ThreeElements(), test.policy);
+        const auto appender = Appender(ThreeElements(), test.policy);
         EXPECT_EQ(appender->Finished(), test.finished);
         EXPECT_EQ(appender->GetNextToMatchGeom().points, test.front);
     }
-    const auto whole = std::make_shared<OnlineAppender>(ThreeElements(), Policy::Whole);
+    const auto whole = Appender(ThreeElements(), Policy::Whole);
     EXPECT_EQ(whole->GetNextToMatchGeom().start, Library::LONGPOSITION(0, 0));
     EXPECT_EQ(whole->GetNextToMatchGeom().end, Library::LONGPOSITION(200, 100));
 }
 
-TEST(OnlineAppenderStretches, AFinishedAppenderAnswersAtOnceWithNothing)
+TEST_F(OnlineAppenderStretches, AFinishedAppenderAnswersAtOnceWithNothing)
 {
     const auto route = RoutingTest::LineRoute({});
-    const auto appender = std::make_shared<OnlineAppender>(route, Policy::Incremental);
+    const auto appender = Appender(route, Policy::Incremental);
     EXPECT_EQ(appender->GetId(), route->GetId());
     ASSERT_TRUE(appender->Finished());
     const auto stretch = appender->GetNextToMatchGeom();

@@ -6,7 +6,6 @@
 
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
 #include "Routing/Source/Routing/Track/OnlineRouteJson/OnlineRouteFormat.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 #include "Support/Library/PoolHold.h"
 
 #include "Library/Source/Codecs/CGooglePolyline.h"
@@ -34,18 +33,6 @@ using RoadIds = std::vector<MapReader::CObjectId>;
 class OnlineRouteOnMonacoTest : public PositionTest::MonacoOfflineRoutes
 {
 protected:
-    void SetUp() override
-    {
-        MonacoOfflineRoutes::SetUp();
-        // The data facade reads through the shared search module.
-        Search::ISDKSearch::SharedInstance()->Initialize();
-    }
-    void TearDown() override
-    {
-        Search::ISDKSearch::SharedInstance()->Deinitialize();
-        MonacoOfflineRoutes::TearDown();
-    }
-
     // The points of every element in travel order, one list per part.
     static std::vector<std::vector<Points>> StepsOf(const Routing::IRoute& route)
     {
@@ -97,7 +84,7 @@ protected:
         Routing::CRoutingSettings settings(false);
         settings.m_eService = Routing::Google;
         settings.m_eVehicle = Routing::CarBasic;
-        const auto routes = Routing::RouteSerialize::OnlineRouteFormat::FromJson(settings, json);
+        const auto routes = Routing::RouteSerialize::OnlineRouteFormat::FromJson(settings, json, RoutingMaps());
         return routes.empty() ? nullptr : routes.front();
     }
 
@@ -202,8 +189,8 @@ TEST_F(OnlineRouteOnMonacoTest, TheStepsOfARouteBecomeItsRoadsAgain)
         ASSERT_NE(online, nullptr);
         ASSERT_NE(online->GetService(), Routing::Offline);
 
-        const auto appender =
-            std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental);
+        const auto appender = std::make_shared<Position::OnlineAppender>(
+            online, Position::Trajectory::Policy::Incremental, Facade(), ReverseGeocoder());
         const auto batch = MatchAll(*appender);
         ASSERT_FALSE(batch.empty());
         EXPECT_EQ(RoadsOf(batch), RoadsOf(offline));
@@ -231,7 +218,8 @@ TEST_F(OnlineRouteOnMonacoTest, RoadsBetweenFarApartPointsAreFilledIn)
     const auto online = Online({{sparse}});
     ASSERT_NE(online, nullptr);
 
-    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole);
+    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole,
+                                                                     Facade(), ReverseGeocoder());
     const auto batch = MatchAll(*appender);
     ASSERT_FALSE(batch.empty());
     EXPECT_EQ(RoadsOf(batch), RoadsOf(offline));
@@ -243,7 +231,8 @@ TEST_F(OnlineRouteOnMonacoTest, AMatchedTrajectoryGrowsPieceByPiece)
     ASSERT_NE(offline, nullptr);
     const auto online = Online(StepsOf(*offline));
     ASSERT_NE(online, nullptr);
-    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental);
+    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental,
+                                                                     Facade(), ReverseGeocoder());
     const auto trajectory = TakeInTime(Position::MatchedTrajectory::Create(appender), kInTime);
     ASSERT_NE(trajectory, nullptr);
     EXPECT_EQ(trajectory->GetId(), online->GetId());
@@ -282,7 +271,8 @@ TEST_F(OnlineRouteOnMonacoTest, PiecesFarFromEveryRoadAreUsedUpWithNoRoads)
     {
         SCOPED_TRACE(test.name);
         const auto appender = std::make_shared<Position::OnlineAppender>(RoutingTest::LineRoute({test.elements}),
-                                                                         Position::Trajectory::Policy::Incremental);
+                                                                         Position::Trajectory::Policy::Incremental,
+                                                                         Facade(), ReverseGeocoder());
         EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
         EXPECT_TRUE(appender->Finished());
     }
@@ -292,8 +282,8 @@ TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequ
 {
     const auto offline = CarRoute({{742308, 4373688}, {742232, 4373470}});
     ASSERT_NE(offline, nullptr);
-    auto appender =
-        std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole);
+    auto appender = std::make_shared<Position::OnlineAppender>(
+        Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole, Facade(), ReverseGeocoder());
     // The matching's step waits behind the held workers of the common pool until the appender is gone.
     MorvaTest::PoolHold hold(Library::CThreadPoolManager::CommonThreadPool());
     ASSERT_TRUE(hold.Held());
@@ -319,8 +309,8 @@ TEST_F(OnlineRouteOnMonacoTest, TheMapUnloadedWhileAPieceIsMatchedEndsTheRequest
 {
     const auto offline = CarRoute({{742659, 4374008}, {742203, 4373701}});
     ASSERT_NE(offline, nullptr);
-    const auto appender =
-        std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole);
+    const auto appender = std::make_shared<Position::OnlineAppender>(
+        Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole, Facade(), ReverseGeocoder());
     auto request = appender->GetNextMatch(nullptr);
     ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
     ASSERT_TRUE(ResolvesInTime(request, kInTime));

@@ -1,6 +1,5 @@
 #include "RoadAheadFixture.h"
 
-#include "Search/Source/Search/Module/ISDKSearch.h"
 
 #include "MapReader/Source/MapReader/MapObjects/CreateEmptyId.h"
 #include "Support/Traffic/MonacoReferences.h"
@@ -117,23 +116,4 @@ TEST_F(RoadAppenderMonacoTest, TheRoadAheadFollowsTheNetworkTheWayTrafficMayGo)
     EXPECT_GT(ended, 0u);
 }
 
-TEST_F(RoadAppenderMonacoTest, TheSharedMapReaderAndSearchModuleReadTheSameRoadAhead)
-{
-    Search::ISDKSearch::SharedInstance()->Initialize();
-    const MapReader::CObjectId anyRoad = MapReader::CreateEmptyId(MapReader::EIdType::Road);
-    for (const Start& start : StartsAlongStreets(200))
-    {
-        const auto given =
-            std::make_shared<Position::RoadAppender>(start.position, start.heading, anyRoad, Policy::Whole, Network());
-        const auto shared =
-            std::make_shared<Position::RoadAppender>(start.position, start.heading, anyRoad, Policy::Whole);
-        EXPECT_EQ(given->GetId(), shared->GetId());
-        const Batch expected = Next(*given, nullptr);
-        const Batch found = Next(*shared, nullptr);
-        ASSERT_EQ(found.size(), expected.size());
-        for (size_t i = 0; i < found.size(); ++i)
-            EXPECT_EQ(found[i]->road->GetId(), expected[i]->road->GetId());
-    }
-    Search::ISDKSearch::SharedInstance()->Deinitialize();
-}
 }  // namespace

@@ -354,7 +354,7 @@ TEST_F(RoadAppenderTest, AMatchedTrajectoryGrowsBatchByBatchAsItIsReadNearItsEnd
     EXPECT_EQ(trajectory->GetMatchedInfo(10).road->GetId(), RoadId("KL"));
 }
 //   A--B--C--D ...
-TEST_F(RoadAppenderTest, ASlowSelectionKeepsNoThreadWaitingAndAReadAfterTheMapsAreGoneEndsTheBatch)
+TEST_F(RoadAppenderTest, ASlowSelectionKeepsNoThreadWaiting)
 {
     LoadPicture({.picture = kLine});
     Position::NextRoadReader::NetworkAccess slow = Network();
@@ -384,15 +384,5 @@ TEST_F(RoadAppenderTest, ASlowSelectionKeepsNoThreadWaitingAndAReadAfterTheMapsA
     EXPECT_FALSE(first.IsReady());
     const Batch roads = TakeInTime(first);
     ASSERT_FALSE(roads.empty());
-
-    // Reads through the shared services after the map manager has gone fail; the batch holds what it has.
-    const auto shared =
-        std::make_shared<Position::RoadAppender>(Between('A', 'B', 0.5), 90.0f, RoadId("AB"), Policy::Incremental);
-    m_search->Deinitialize();
-    m_search.reset();
-    m_manager->Deinitialize();
-    EXPECT_TRUE(Next(*shared, roads.back()).empty());
-    EXPECT_FALSE(shared->Finished());
-    m_manager->Initialize();
 }
 }  // namespace

@@ -4,7 +4,6 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Position/Position/MapMatching/TestCandidate.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -16,34 +15,24 @@
 namespace PositionTest
 {
 // The built Monaco with its decoded graph (which also leaves its junctions in the map reader's cache), searched
-// through a search module of the test's own.
+// through the engine's search module, or its position module when the fixture asks for it.
 class MonacoFacadeFixture : public MorvaTest::MonacoGraphFixture
 {
 protected:
     using Candidate = Position::MapMatching::FacadeImpl::Candidate;
 
-    void SetUp() override
+    explicit MonacoFacadeFixture(Context::EngineOptions options = {.modules = {Context::EModule::Search}})
+        : MonacoGraphFixture(std::move(options))
     {
-        MorvaTest::MonacoGraphFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-        m_search = std::make_unique<Search::CSDKSearch>(*m_manager);
-        m_search->Initialize();
-    }
-    void TearDown() override
-    {
-        if (m_search)
-            m_search->Deinitialize();
-        m_search.reset();
-        MorvaTest::MonacoGraphFixture::TearDown();
     }
 
-    // The test's reverse geocoder (once SetUp made it) and the map reader.
+    // The engine's reverse geocoder and map reader, looked up at each read: the fixture's facade is made before
+    // the engine.
     Position::MapMatching::FacadeMapAccess MonacoAccess() const
     {
         return {[this](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
-                { return m_search->GetReverseGeocoder()->GetSelectionsAsync(position, query); },
-                [](const MapReader::CAdjacentBufferStart& start)
-                { return MapReader::CSDKMapReader::SharedPrivateInstance()->GetAdjacentElements(start); }};
+                { return ReverseGeocoder().GetSelectionsAsync(position, query); },
+                [this](const MapReader::CAdjacentBufferStart& start) { return Facade().GetAdjacentElements(start); }};
     }
 
     // The nearest road at a point between the two junctions of every stride-th edge of the graph.
@@ -96,7 +85,6 @@ protected:
         return PositionTest::TestCandidate::Make(on->GetRoadData(), at, k);
     }
 
-    std::unique_ptr<Search::CSDKSearch> m_search;
     Position::MapMatching::FacadeImpl m_facade{MonacoAccess()};
 };
 }  // namespace PositionTest

@@ -1,6 +1,8 @@
 #include "Position/Source/Position/Module/CSDKPosition.h"
 
 #include "Position/Source/Logger/NmeaSentences.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Support/Engine/EngineFixture.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
@@ -8,7 +10,6 @@
 #include "Root/Source/String/CFilePath.h"
 
 #include "Library/Source/Async/CPromise.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -101,27 +103,30 @@ struct Listener : sigslot::has_slots<sigslot::multi_threaded_local>
     std::atomic<int> attitudes{0};
 };
 
-class CSDKPositionTest : public CRunningDispatcherTest
+// A position module of the test's own over the engine's maps and search module, its road snapping scripted.
+class CSDKPositionTest : public MorvaTest::EngineFixture
 {
 protected:
-    static void SetUpTestSuite() { Library::CThreadPoolManager::Initialize(); }
+    CSDKPositionTest() : EngineFixture({.modules = {Context::EModule::Search}}) {}
 
     void SetUp() override
     {
-        CRunningDispatcherTest::SetUp();
-        m_module.m_locationUpdated.connect(&m_listener, &Listener::OnLocation);
-        m_module.m_statusChanged.connect(&m_listener, &Listener::OnStatus);
-        m_module.m_attitudeUpdated.connect(&m_listener, &Listener::OnAttitude);
-        OnDispatcher([this] { m_module.SetPositionDataSource(m_source); });
+        EngineFixture::SetUp();
+        m_module.emplace(Facade(), *m_manager, ReverseGeocoder());
+        m_module->m_locationUpdated.connect(&m_listener, &Listener::OnLocation);
+        m_module->m_statusChanged.connect(&m_listener, &Listener::OnStatus);
+        m_module->m_attitudeUpdated.connect(&m_listener, &Listener::OnAttitude);
+        OnDispatcher([this] { m_module->SetPositionDataSource(m_source); });
     }
 
     void TearDown() override
     {
-        OnDispatcher([this] { m_module.Deinitialize(); });
-        m_module.m_locationUpdated.disconnect(&m_listener);
-        m_module.m_statusChanged.disconnect(&m_listener);
-        m_module.m_attitudeUpdated.disconnect(&m_listener);
-        CRunningDispatcherTest::TearDown();
+        OnDispatcher([this] { m_module->Deinitialize(); });
+        m_module->m_locationUpdated.disconnect(&m_listener);
+        m_module->m_statusChanged.disconnect(&m_listener);
+        m_module->m_attitudeUpdated.disconnect(&m_listener);
+        m_module.reset();
+        EngineFixture::TearDown();
     }
 
     void Initialize()
@@ -129,8 +134,8 @@ protected:
         OnDispatcher(
             [this]
             {
-                m_module.Initialize();
-                m_module.SetRoadSnapping(m_snapping);
+                m_module->Initialize();
+                m_module->SetRoadSnapping(m_snapping);
             });
     }
 
@@ -150,7 +155,7 @@ protected:
         return m_listener.Locations() == count;
     }
 
-    Position::CSDKPosition& m_module = Position::CSDKPosition::SharedPrivateInstance();
+    std::optional<Position::CSDKPosition> m_module;
     std::shared_ptr<TestSource> m_source = std::make_shared<TestSource>();
     std::shared_ptr<ScriptedSnapping> m_snapping = std::make_shared<ScriptedSnapping>();
     Listener m_listener;
@@ -171,7 +176,7 @@ TEST_F(CSDKPositionTest, PublishesSnappedFixesAndRawOnesWhenSnappingFails)
     m_source->m_locationUpdated.emit(FixAtSecond(2));
     ASSERT_TRUE(LocationsInTime(2));
     EXPECT_FALSE(m_listener.locations[1].m_snapped.IsValid());
-    OnDispatcher([this] { EXPECT_EQ(m_module.GetLocation().m_raw.m_position, FixAtSecond(2).m_raw.m_position); });
+    OnDispatcher([this] { EXPECT_EQ(m_module->GetLocation().m_raw.m_position, FixAtSecond(2).m_raw.m_position); });
 }
 
 // A snap that ends after a newer fix went out unsnapped would move the vehicle back: it is not published.
@@ -221,33 +226,33 @@ TEST_F(CSDKPositionTest, SourcesRoutesAndWhatIsAlwaysTheSame)
     OnDispatcher(
         [&]
         {
-            EXPECT_EQ(m_module.GetPositionDataSource(), m_source);
-            m_module.SetPositionDataSource(second);
+            EXPECT_EQ(m_module->GetPositionDataSource(), m_source);
+            m_module->SetPositionDataSource(second);
             EXPECT_EQ(m_source->stopped, 1);
             EXPECT_EQ(second->started, 0) << "set, not started";
-            m_module.StartUpdating();
+            m_module->StartUpdating();
             EXPECT_EQ(second->started, 1);
-            EXPECT_TRUE(m_module.SetCurrentRoute(nullptr, 100.0));
-            EXPECT_EQ(m_module.GetCurrentRouteTrace(), nullptr);
-            EXPECT_EQ(m_module.GetCurrentVehicleType(), Routing::CarBasic);
-            EXPECT_FALSE(m_module.HeadingAvailable());
-            EXPECT_TRUE(m_module.GetMapMatchingDebugPoints().empty());
+            EXPECT_TRUE(m_module->SetCurrentRoute(nullptr, 100.0));
+            EXPECT_EQ(m_module->GetCurrentRouteTrace(), nullptr);
+            EXPECT_EQ(m_module->GetCurrentVehicleType(), Routing::CarBasic);
+            EXPECT_FALSE(m_module->HeadingAvailable());
+            EXPECT_TRUE(m_module->GetMapMatchingDebugPoints().empty());
         });
     EXPECT_EQ(m_snapping->resets.load(), 1) << "a new source starts the trace afresh";
     m_source->m_locationUpdated.emit(FixAtSecond(1));
     Drain();
     EXPECT_EQ(m_listener.Locations(), 0u) << "the old source is disconnected";
-    OnDispatcher([&] { m_module.SetPositionDataSource(m_source); });
+    OnDispatcher([&] { m_module->SetPositionDataSource(m_source); });
 }
 
 TEST_F(CSDKPositionTest, PublishedPositionsGoToTheLogWhileLogging)
 {
     const MorvaTest::ScopedMorvaRoots roots;
     Initialize();
-    OnDispatcher([this] { m_module.StartPositionLogging("logs/drive.nmea"); });
+    OnDispatcher([this] { m_module->StartPositionLogging("logs/drive.nmea"); });
     m_source->m_locationUpdated.emit(FixAtSecond(1));
     ASSERT_TRUE(LocationsInTime(1));
-    OnDispatcher([this] { m_module.StopPositionLogging(); });
+    OnDispatcher([this] { m_module->StopPositionLogging(); });
     m_source->m_locationUpdated.emit(FixAtSecond(2));
     ASSERT_TRUE(LocationsInTime(2));
     EXPECT_EQ(roots.Folder().ReadFile("data/logs/drive.nmea"),
@@ -270,10 +275,10 @@ TEST_F(CSDKPositionTest, HeadingsFromTheSourceThreadMeetReadsOnTheDispatcher)
             }
         });
     for (int i = 0; i < 50; ++i)
-        OnDispatcher([this] { m_module.UpdateInterpolator(); });
+        OnDispatcher([this] { m_module->UpdateInterpolator(); });
     device.join();
     Drain();
     EXPECT_EQ(m_listener.attitudes.load(), 200);
-    OnDispatcher([this] { EXPECT_TRUE(m_module.GetAttitude().m_heading.IsValid()); });
+    OnDispatcher([this] { EXPECT_TRUE(m_module->GetAttitude().m_heading.IsValid()); });
 }
 }  // namespace

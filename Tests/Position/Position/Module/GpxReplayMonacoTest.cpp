@@ -14,11 +14,8 @@
 #include "Position/Source/PositionDataSource/Log/CPositionDataSourceLog.h"
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 
-#include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <gtest/gtest.h>
@@ -250,30 +247,14 @@ protected:
     void SetUp() override
     {
         MonacoOfflineRoutes::SetUp();
-        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
-        Library::CThreadPoolManager::Initialize();
-        // Road snapping reads through the shared search module.
-        Search::ISDKSearch::SharedInstance()->Initialize();
-        OnDispatcher([] { Module().Initialize(); });
         Module().m_locationUpdated.connect(&m_published, &Published::OnLocation);
     }
     void TearDown() override
     {
         Module().m_locationUpdated.disconnect(&m_published);
-        OnDispatcher(
-            []
-            {
-                Module().SetPositionDataSource(nullptr);
-                Module().Deinitialize();
-            });
-        StopDispatcher();
-        Root::CSingleton<Library::CTimer>::ref().Terminate();
-        Search::ISDKSearch::SharedInstance()->Deinitialize();
-        Library::CThreadPoolManager::Deinitialize();
+        OnDispatcher([this] { Module().SetPositionDataSource(nullptr); });
         MonacoOfflineRoutes::TearDown();
     }
-
-    static Position::CSDKPosition& Module() { return Position::CSDKPosition::SharedPrivateInstance(); }
 
     // The route's track through gpsbabel; nullopt, with a failure, when there is none.
     std::optional<ConvertedTrack> Converted()
@@ -302,7 +283,7 @@ protected:
     }
 
     // The elements of the route that have a length.
-    static std::vector<RouteRoad> RoadsOf(const Routing::IRoute& route)
+    std::vector<RouteRoad> RoadsOf(const Routing::IRoute& route) const
     {
         std::vector<RouteRoad> roads;
         for (const Routing::CWPPartElementInterface* element : Elements(route))

@@ -20,8 +20,7 @@ protected:
         MonacoOfflineRoutes::TearDown();
     }
 
-    static Position::CSDKPosition& Module() { return Position::CSDKPosition::SharedPrivateInstance(); }
-    static double Travelled() { return Module().GetCurrentRouteTrace()->GetDistanceFromRouteStart(); }
+    double Travelled() const { return Module().GetCurrentRouteTrace()->GetDistanceFromRouteStart(); }
 };
 
 TEST_F(RouteTraceMonaco, RoutePositionsMoveTheTraceOfTheirRouteOnly)

@@ -8,12 +8,9 @@
 
 #include "Position/Source/Logger/PositionLogger.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
-#include "Position/Source/Position/Module/Interface/ModuleTrajectoryCache.h"
 #include "Position/Source/PositionDataSource/Log/CPositionDataSourceLog.h"
 
-#include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/String/CFilePath.h"
 
@@ -39,24 +36,14 @@ protected:
     void SetUp() override
     {
         MonacoOfflineRoutes::SetUp();
-        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
-        Library::CThreadPoolManager::Initialize();
         m_route = CarRoute({PositionTest::kCasino, PositionTest::kPort});
         ASSERT_NE(nullptr, m_route);
-    }
-    void TearDown() override
-    {
-        Position::Trajectory::ModuleTrajectoryCache().Clear();
-        StopDispatcher();
-        Root::CSingleton<Library::CTimer>::ref().Terminate();
-        Library::CThreadPoolManager::Deinitialize();
-        MonacoOfflineRoutes::TearDown();
     }
 
     // A drive whose trajectory is ready.
     std::shared_ptr<CPositionDataSourceRoute> ReadyDrive()
     {
-        auto drive = std::make_shared<CPositionDataSourceRoute>(m_route);
+        auto drive = std::make_shared<CPositionDataSourceRoute>(m_route, Trajectories());
         EXPECT_TRUE(RunUntil([&] { return State(*drive) == ESimulationState::Stopped; }));
         return drive;
     }
@@ -176,7 +163,7 @@ TEST_F(RouteDriveOnMonaco, SeekPauseAndRepeat)
 
 TEST_F(RouteDriveOnMonaco, AnEmptyRouteOnlyAnswersWithItsStatuses)
 {
-    auto drive = std::make_shared<CPositionDataSourceRoute>(nullptr);
+    auto drive = std::make_shared<CPositionDataSourceRoute>(nullptr, Trajectories());
     MorvaTest::SimulationRecorder recorder(*drive);
     OnDispatcher(
         [&]

@@ -25,7 +25,7 @@ protected:
     void Load(const MorvaTest::BuiltMaps::MapPicture& picture)
     {
         LoadPicture(picture);
-        m_maps.emplace();
+        m_maps.emplace(RoutingMaps());
     }
 
     uint32_t Offset(char junction, uint8_t level) const { return m_map->junctionOffsets.at(junction)[level]; }

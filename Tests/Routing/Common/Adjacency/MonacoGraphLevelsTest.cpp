@@ -11,11 +11,11 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "Support/Engine/EngineFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Library/CountryCodes.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,16 @@ namespace
 {
 using MorvaTest::kMonaco;
 
-class MonacoGraphLevelsTest : public MorvaTest::MapManagerFixture
+class MonacoGraphLevelsTest : public MorvaTest::EngineFixture
 {
 protected:
     void SetUp() override
     {
-        MapManagerFixture::SetUp();
+        EngineFixture::SetUp();
         // The file layer reads below its roots only.
         std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kMonaco}));
-        m_maps.emplace();
+        m_maps.emplace(RoutingMaps());
     }
 
     // A main road of Monaco that ends at a junction the upper graph levels hold.
@@ -48,7 +48,7 @@ protected:
         const Library::LONGRECT monaco(738000, 4377000, 746000, 4371000);
         for (const auto type : {MapReader::TElementType::RoadClass1, MapReader::TElementType::RoadClass2})
         {
-            auto tiles = MapReader::ISDKMapReader::SharedInstance()->GetRoads(monaco, MapReader::Lod(0), type);
+            auto tiles = m_manager->Facade().GetRoads(monaco, MapReader::Lod(0), type);
             for (const auto& tile : MorvaTest::Items(TakeInTime(tiles)))
             {
                 for (const auto& road :

@@ -8,12 +8,15 @@
 #include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 
 #include "Library/Source/Dispatcher/CThreadPool.h"
+#include "Support/Engine/EngineFixture.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,22 +28,27 @@ using Routing::CComputeStatus;
 using Routing::ERouteAlternativeType;
 using Names = std::vector<std::string>;
 
-// The dispatcher over signals of its own, on a pool of one thread; the signals are emitted as jobs would.
-class CComputeJobDispatcherTest : public CRunningDispatcherTest
+// The dispatcher over signals of its own and the engine's maps, without traffic, on a pool of one thread; the
+// signals are emitted as jobs would.
+class CComputeJobDispatcherTest : public MorvaTest::EngineFixture
 {
 protected:
     void SetUp() override
     {
-        CRunningDispatcherTest::SetUp();
+        EngineFixture::SetUp();
+        m_dispatcher.emplace(m_signals, RoutingMaps(),
+                             [](const Routing::CRouteComputeSettings&)
+                             { return Library::MakeReadyFuture(std::list<CRoadAvoid>()); });
         auto pool = std::make_shared<Library::CThreadPool<>>("Route compute test pool", 1);
         pool->TryCreate();
-        m_dispatcher.Initialize(pool);
+        m_dispatcher->Initialize(pool);
     }
     void TearDown() override
     {
-        m_dispatcher.Deinitialize();
+        m_dispatcher->Deinitialize();
         Drain();
-        CRunningDispatcherTest::TearDown();
+        m_dispatcher.reset();
+        EngineFixture::TearDown();
     }
 
     // Whatever was queued on the dispatcher, and what that queued, has run.
@@ -51,13 +59,13 @@ protected:
     }
 
     Routing::IRoutingSignals m_signals;
-    CComputeJobDispatcher m_dispatcher{m_signals};
+    std::optional<CComputeJobDispatcher> m_dispatcher;
     RoutingTest::RoutingSignalRecorder m_recorder{m_signals, /*progress=*/true};
 };
 
 TEST_F(CComputeJobDispatcherTest, ComputationIsCompleteOnceItsMainTaskAndEveryAlternativeReported)
 {
-    const auto id = m_dispatcher.NewComputeId(nullptr);
+    const auto id = m_dispatcher->NewComputeId(nullptr);
     EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
     EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Shortest);
     EmitOnDispatcher(m_signals.PrimaryComputeFinished, id, nullptr);
@@ -81,7 +89,7 @@ TEST_F(CComputeJobDispatcherTest, ComputationIsCompleteOnceItsMainTaskAndEveryAl
 
 TEST_F(CComputeJobDispatcherTest, ErrorOtherThanAFailedAlternativeEndsTheComputation)
 {
-    const auto id = m_dispatcher.NewComputeId(nullptr);
+    const auto id = m_dispatcher->NewComputeId(nullptr);
     EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
     EmitOnDispatcher(m_signals.RouteComputeError, id, CComputeStatus::csEUserCanceled);
     EmitOnDispatcher(m_signals.PrimaryComputeFinished, id, nullptr);
@@ -93,20 +101,20 @@ TEST_F(CComputeJobDispatcherTest, ErrorOtherThanAFailedAlternativeEndsTheComputa
 
 TEST_F(CComputeJobDispatcherTest, ProgressIsReemittedForTheFirstAndTheLastRegisteredComputation)
 {
-    const auto one = m_dispatcher.NewComputeId(nullptr);
+    const auto one = m_dispatcher->NewComputeId(nullptr);
     EmitOnDispatcher(m_signals.JobProgress, one, 0.5f, 7);
     Drain();
     EXPECT_EQ(m_recorder.Names(one), (Names{"JobProgress", "FirstJobProgress", "RouteProgress"}));
 
     // The registry is ordered by the address of the ids.
-    auto other = m_dispatcher.NewComputeId(nullptr);
+    auto other = m_dispatcher->NewComputeId(nullptr);
     const auto& first = one.get() < other.get() ? one : other;
     const auto& last = one.get() < other.get() ? other : one;
     m_recorder.Clear();
     EmitOnDispatcher(m_signals.JobProgress, first, 0.5f, 7);
     EmitOnDispatcher(m_signals.JobProgress, last, 0.5f, 8);
     // Unregistered: nothing is re-emitted.
-    EmitOnDispatcher(m_signals.JobProgress, m_dispatcher.CreateIdForParent(nullptr), 0.5f, 9);
+    EmitOnDispatcher(m_signals.JobProgress, m_dispatcher->CreateIdForParent(nullptr), 0.5f, 9);
     Drain();
     EXPECT_EQ(m_recorder.Names(first), (Names{"JobProgress", "FirstJobProgress"}));
     EXPECT_EQ(m_recorder.Names(last), (Names{"JobProgress", "RouteProgress"}));
@@ -130,10 +138,10 @@ struct CallingBackListener : sigslot::has_slots<>
 
 TEST_F(CComputeJobDispatcherTest, ProgressListenerMayCallTheDispatcherBack)
 {
-    CallingBackListener listener(m_dispatcher);
+    CallingBackListener listener(*m_dispatcher);
     m_signals.FirstJobProgress.connect(&listener, &CallingBackListener::OnProgress);
     m_signals.RouteProgress.connect(&listener, &CallingBackListener::OnProgress);
-    const auto id = m_dispatcher.NewComputeId(nullptr);
+    const auto id = m_dispatcher->NewComputeId(nullptr);
     EmitOnDispatcher(m_signals.JobProgress, id, 0.25f, 1);
     ASSERT_TRUE(WaitUntil([&] { return listener.m_nCalls == 2; }, std::chrono::seconds(10)))
         << "the dispatcher thread waits for its own lock";
@@ -141,16 +149,19 @@ TEST_F(CComputeJobDispatcherTest, ProgressListenerMayCallTheDispatcherBack)
     EXPECT_EQ(m_recorder.Names(id).back(), "ComputeCancelRequest");
 }
 
-// Without maps a job cannot even be made: the computation still ends in one error, and nothing is thrown.
+// On a pool that refuses every job, no job is launched: each computation still ends in one error, and nothing is
+// thrown.
 TEST_F(CComputeJobDispatcherTest, JobThatCannotBeLaunchedIsOneError)
 {
+    m_dispatcher->Deinitialize();
+    m_dispatcher->Initialize(std::make_shared<Library::CThreadPool<>>("Refusing pool", 1));
     CLogCapture log;
-    const auto id = m_dispatcher.NewComputeId(nullptr);
+    const auto id = m_dispatcher->NewComputeId(nullptr);
     EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Shortest);
     EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
     EmitOnDispatcher(m_signals.PrimaryComputeFinished, id, nullptr);
-    m_dispatcher.ComputeAlternativeToRoute(id, ERouteAlternativeType::Shortest, nullptr);
-    m_dispatcher.ComputeAvoidAlternativeToRoute(id, nullptr);
+    m_dispatcher->ComputeAlternativeToRoute(id, ERouteAlternativeType::Shortest, nullptr);
+    m_dispatcher->ComputeAvoidAlternativeToRoute(id, nullptr);
     Drain();
     EXPECT_EQ(m_recorder.Names(id),
               (Names{"AlternativeRegister 1", "AlternativeRegister 4", "PrimaryComputeFinished", "RouteComputeError -15",
@@ -158,24 +169,24 @@ TEST_F(CComputeJobDispatcherTest, JobThatCannotBeLaunchedIsOneError)
     EXPECT_EQ(log.CountContaining("E Compute regular alternative launch error: "), 1u);
     EXPECT_EQ(log.CountContaining("E Compute avoid alternative launch error: "), 1u);
 
-    const auto primary = m_dispatcher.NewComputeId(nullptr);
-    m_dispatcher.ComputeOffline(primary, {}, Routing::CRoutingSettings(false));
+    const auto primary = m_dispatcher->NewComputeId(nullptr);
+    m_dispatcher->ComputeOffline(primary, {}, Routing::CRoutingSettings(false));
     Drain();
-    EXPECT_EQ(m_recorder.Names(primary), (Names{"RouteComputeError 0"}));
+    EXPECT_EQ(m_recorder.Names(primary), (Names{"RouteComputeError -2"}));
 }
 
 TEST_F(CComputeJobDispatcherTest, CancelByTypeNamesEveryRegisteredComputationOfTheType)
 {
-    const auto one = m_dispatcher.NewComputeId(nullptr);
-    const auto other = m_dispatcher.NewComputeId(one);
+    const auto one = m_dispatcher->NewComputeId(nullptr);
+    const auto other = m_dispatcher->NewComputeId(one);
     EXPECT_EQ(other->GetRouteProcessID(), one->GetRouteProcessID());
-    m_dispatcher.CancelAll(Routing::Recompute);
+    m_dispatcher->CancelAll(Routing::Recompute);
     Drain();
     EXPECT_TRUE(m_recorder.Names().empty());
 
-    m_dispatcher.CancelAll(Routing::Compute);
-    m_dispatcher.Cancel(one);
-    m_dispatcher.CancelAll();
+    m_dispatcher->CancelAll(Routing::Compute);
+    m_dispatcher->Cancel(one);
+    m_dispatcher->CancelAll();
     Drain();
     EXPECT_EQ(m_recorder.Names(one), (Names{"ComputeCancelRequest", "ComputeCancelRequest"}));
     EXPECT_EQ(m_recorder.Names(other), (Names{"ComputeCancelRequest"}));

@@ -34,7 +34,7 @@ protected:
         picture.metresPerColumn = metresPerColumn;
         picture.metresPerRow = metresPerRow;
         LoadPicture(picture);
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     // The level-0 element of the road from the junction towards its other end.

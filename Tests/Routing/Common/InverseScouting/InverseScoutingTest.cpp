@@ -18,7 +18,7 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/Engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +61,13 @@ TEST(ExpansionClassLimitTest, MinorClassesDropOutAsTheyFillUpBesideTheMainOnes)
 
 // A backward search towards a target without a road: its first expansion finds no junction, so the tree is its
 // start alone.
-class InverseScoutingFilterTest : public MorvaTest::MapManagerFixture
+class InverseScoutingFilterTest : public MorvaTest::EngineFixture
 {
 protected:
     void SetUp() override
     {
-        MapManagerFixture::SetUp();
-        m_provider.emplace();
+        EngineFixture::SetUp();
+        m_provider.emplace(RoutingMaps());
     }
 
     InverseScouting Scouting(unsigned int radius)
@@ -151,7 +151,7 @@ protected:
     void Load(const MorvaTest::BuiltMaps::MapPicture& picture)
     {
         LoadPicture(picture);
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
         m_settings.m_routingSettings.m_eRouteComputeType = Routing::Fastest;
         m_settings.m_arrSpeedChange.fill(1.0f);
     }

@@ -259,7 +259,7 @@ TEST_F(PictureJunctionsTest, ARoadTheJunctionRecordLiesAboutIsLeftOut)
                       "            D\n";
     LoadLyingPicture(picture,
                      {{'B', [](MapWriter::JunctionRecord& record) { record.roads.back().offset = 1u << 30; }}});
-    m_provider.emplace();
+    m_provider.emplace(RoutingMaps());
     auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Car::CRoutingCar>(
         *m_provider, m_status, m_settings, m_avoids, RequestOn("GA"), RequestOn("CH"), false,
         RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());

@@ -2,9 +2,8 @@
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/Engine/EngineFixture.h"
 #include "Support/WriterFixtures/LevelGraphMaps.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +18,12 @@ namespace
 // Two maps joined at c on graph level 2, where deu's road 21 meets aut's road 22:
 //
 //   deu  b --21-- c | c --22-- f  aut
-class SearchJunctionsTest : public MorvaTest::MapManagerFixture
+class SearchJunctionsTest : public MorvaTest::EngineFixture
 {
 protected:
     void SetUp() override
     {
-        MorvaTest::MapManagerFixture::SetUp();
+        MorvaTest::EngineFixture::SetUp();
         MorvaTest::LevelGraphMaps::Graph graph;
         const auto add = [&graph](const std::string& name, const std::string& map, int32_t x, bool border = false)
         {
@@ -44,14 +43,13 @@ protected:
         for (const MorvaTest::RoadMaps::RoadMap& map : m_written.maps)
             Write(MorvaTest::RoadMaps::Folder(map, /*compressed=*/true));
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu"), Library::CIso("aut")}));
-        Library::CThreadPoolManager::Initialize();
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     void TearDown() override
     {
         m_provider.reset();
-        MorvaTest::MapManagerFixture::TearDown();
+        MorvaTest::EngineFixture::TearDown();
     }
 
     MapReader::CAdjacentBufferStart Request(const std::string& junction) const
@@ -120,7 +118,7 @@ TEST_F(SearchJunctionsTest, ALaterSearchFindsTheJunctionAnEarlierOneRead)
     const std::shared_ptr<CAdjacentBuffer> first = RouteCompute::SearchJunctions(*m_provider).Get(b);
     ASSERT_TRUE(first);
     EXPECT_EQ(RouteCompute::SearchJunctions(*m_provider).Get(b), first);
-    RouteCompute::MapReaderServiceProvider another;
+    RouteCompute::MapReaderServiceProvider another(RoutingMaps());
     EXPECT_EQ(RouteCompute::SearchJunctions(another).Get(b), first);
 }
 

@@ -37,7 +37,7 @@ v
 |
 M
 )");
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
         m_settings.m_eVehicle = Routing::CarBasic;
     }
 

@@ -36,7 +36,7 @@ protected:
         LegSearch::SetUp();
         Write(MorvaTest::Monaco().build.folder);
         LoadStoredMap("mco");
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     RouteCompute::OfflineComputeProvider Provider()

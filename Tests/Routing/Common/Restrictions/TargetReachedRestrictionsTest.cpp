@@ -10,7 +10,7 @@
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
-#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/Engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +63,13 @@ public:
     int asked = 0;
 };
 
-class TargetReachedRestrictionsTest : public MorvaTest::MapManagerFixture
+class TargetReachedRestrictionsTest : public MorvaTest::EngineFixture
 {
 protected:
     void SetUp() override
     {
-        MapManagerFixture::SetUp();
-        m_provider.emplace();
+        EngineFixture::SetUp();
+        m_provider.emplace(RoutingMaps());
         m_target.emplace(*m_provider, m_settings);
     }
 
@@ -229,7 +229,7 @@ A-------B-------C
 )");
         picture.bans = {{"C", "B", "A"}};
         LoadPicture(picture);
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
         m_settings.m_routingSettings.m_bArriveInDrivingSide = false;
         const Library::LONGPOSITION middle = Between('A', 'B', 0.5);
         m_target = CWaypoint::Create(*m_provider,

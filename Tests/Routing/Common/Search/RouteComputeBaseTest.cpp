@@ -47,7 +47,7 @@ protected:
     void Load(const std::string& picture, std::map<std::string, uint8_t> classes = {})
     {
         LoadPicture(RoutingTest::ClassedPicture(picture, std::move(classes)));
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     Outcome Compute(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
@@ -396,7 +396,7 @@ TEST_P(LegSettingsTest, TheReferenceSpeedAndTheComputeTypeFollowTheVehicleAndThe
     MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture("A->-B------C->-D");
     picture.metresPerColumn = c.metresPerColumn;
     LoadPicture(picture);
-    m_provider.emplace();
+    m_provider.emplace(RoutingMaps());
     Routing::CRoutingSettings routing = RoutingTest::CarSettings();
     routing.m_eVehicle = c.vehicle;
     routing.m_eRouteComputeType = c.type;

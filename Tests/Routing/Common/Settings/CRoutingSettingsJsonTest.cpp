@@ -4,8 +4,9 @@
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectIdStream.h"
 #include "Root/Source/Json/JSONObject.h"
-#include "Support/Log/CLogCapture.h"
 #include "Support/Environment/ScopedLocale.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,30 +24,35 @@ Root::JSONObject Parsed(const std::string& text)
     return json;
 }
 
-CRoutingSettings Read(const std::string& text)
+// Settings read over a map manager without maps: an avoided road is looked up in no map.
+class CRoutingSettingsJson : public MorvaTest::MapManagerFixture
 {
-    Root::JSONObject json = Parsed(text);
-    auto future = CRoutingSettings::DeserializeFromJson(json);
-    EXPECT_TRUE(future.IsReady());
-    return future.GetValue();
-}
+protected:
+    CRoutingSettings Read(const std::string& text) const
+    {
+        Root::JSONObject json = Parsed(text);
+        auto future = CRoutingSettings::DeserializeFromJson(json, m_manager->Facade());
+        EXPECT_TRUE(future.IsReady());
+        return future.GetValue();
+    }
 
-// The error the document fails with.
-std::string ReadError(const std::string& text)
-{
-    Root::JSONObject json = Parsed(text);
-    auto future = CRoutingSettings::DeserializeFromJson(json);
-    EXPECT_TRUE(future.IsReady());
-    try
+    // The error the document fails with.
+    std::string ReadError(const std::string& text) const
     {
-        future.CheckFutureState();
+        Root::JSONObject json = Parsed(text);
+        auto future = CRoutingSettings::DeserializeFromJson(json, m_manager->Facade());
+        EXPECT_TRUE(future.IsReady());
+        try
+        {
+            future.CheckFutureState();
+        }
+        catch (const std::exception& error)
+        {
+            return error.what();
+        }
+        return "read";
     }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "read";
-}
+};
 
 CRoutingSettings Sample()
 {
@@ -68,7 +74,7 @@ CRoutingSettings Sample()
     return settings;
 }
 
-TEST(CRoutingSettingsJson, WrittenSettingsReadBack)
+TEST_F(CRoutingSettingsJson, WrittenSettingsReadBack)
 {
     for (const char* locale : {"", "de_DE.UTF-8"})
     {
@@ -99,7 +105,7 @@ TEST(CRoutingSettingsJson, WrittenSettingsReadBack)
 }
 
 // Each avoided road is written as the bytes of its road id, one entry a byte.
-TEST(CRoutingSettingsJson, ARoadAvoidIsWrittenAsTheBytesOfItsRoad)
+TEST_F(CRoutingSettingsJson, ARoadAvoidIsWrittenAsTheBytesOfItsRoad)
 {
     CGraphElement road;
     road.m_nRoadOffset = 4711;
@@ -116,7 +122,7 @@ TEST(CRoutingSettingsJson, ARoadAvoidIsWrittenAsTheBytesOfItsRoad)
         EXPECT_EQ((*written[i])["dataPart"].GetValueAsInt(), stream.GetBytes()[i]) << i;
 }
 
-TEST(CRoutingSettingsJson, AnEmptyObjectZeroesTheScalarsAndKeepsTheDefaultTables)
+TEST_F(CRoutingSettingsJson, AnEmptyObjectZeroesTheScalarsAndKeepsTheDefaultTables)
 {
     CLogCapture log;
     const CRoutingSettings read = Read("{}");
@@ -128,7 +134,7 @@ TEST(CRoutingSettingsJson, AnEmptyObjectZeroesTheScalarsAndKeepsTheDefaultTables
     EXPECT_EQ(log.CountContaining("De-serialization data are missing!"), 1u);
 }
 
-TEST(CRoutingSettingsJson, ScalarsConvertAsTheirTextSays)
+TEST_F(CRoutingSettingsJson, ScalarsConvertAsTheirTextSays)
 {
     const struct
     {
@@ -152,7 +158,7 @@ TEST(CRoutingSettingsJson, ScalarsConvertAsTheirTextSays)
     }
 }
 
-TEST(CRoutingSettingsJson, CountryCodesUnpackAndTheFirstEntryOfACountryWins)
+TEST_F(CRoutingSettingsJson, CountryCodesUnpackAndTheFirstEntryOfACountryWins)
 {
     const CRoutingSettings read = Read(R"({"countryAvoids": [
         {"iso": 7632225, "isoAvoids": [{"countryAvoid": 1}, {"countryAvoid": 1}]},
@@ -164,7 +170,7 @@ TEST(CRoutingSettingsJson, CountryCodesUnpackAndTheFirstEntryOfACountryWins)
 }
 
 // A bad document fails the future, with the reason, and builds no record: the caller's target stays as it was.
-TEST(CRoutingSettingsJson, ABadDocumentFailsTheFutureWithItsReason)
+TEST_F(CRoutingSettingsJson, ABadDocumentFailsTheFutureWithItsReason)
 {
     const struct
     {

@@ -48,7 +48,8 @@ protected:
     std::string AvoidsOf(const std::string& road, bool forward) const
     {
         Library::CFuture<std::list<CRoadAvoid>> avoids =
-            CreateAvoid(Road(road), Library::CIso("deu"), forward, AvoidCause(), RoutingTest::FacadeJunctionReads());
+            CreateAvoid(Road(road), Library::CIso("deu"), forward, AvoidCause(),
+                        RoutingTest::FacadeJunctionReads(m_manager->Facade()));
         EXPECT_TRUE(avoids.IsReady());
         return Describe(avoids.GetValue());
     }
@@ -68,8 +69,9 @@ TEST_F(AvoidCreationTest, EachLevelThatBothEndsReachGetsAnAvoid)
     cause.restriction = static_cast<ERoadDimensionalRestrictions>(1872);
     cause.testMessage = true;
     cause.valueSeconds = 90.0;
-    const auto avoids =
-        CreateAvoid(Road("AB"), Library::CIso("deu"), true, cause, RoutingTest::FacadeJunctionReads()).GetValue();
+    const auto avoids = CreateAvoid(Road("AB"), Library::CIso("deu"), true, cause,
+                                    RoutingTest::FacadeJunctionReads(m_manager->Facade()))
+                            .GetValue();
     ASSERT_EQ(avoids.size(), 5u);
     for (const CRoadAvoid& avoid : avoids)
     {

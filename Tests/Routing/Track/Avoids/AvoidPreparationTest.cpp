@@ -32,7 +32,10 @@ protected:
         return Library::MakeReadyFuture(std::move(avoids));
     }
 
-    Routing::AdjacencyReader Reads() const { return RoutingTest::FacadeJunctionReads(&m_bFailReads); }
+    Routing::AdjacencyReader Reads() const
+    {
+        return RoutingTest::FacadeJunctionReads(m_manager->Facade(), &m_bFailReads);
+    }
 
     // The element of the road from junction a to junction b on the graph level.
     CGraphElement Piece(char a, char b, uint8_t level = 0) const

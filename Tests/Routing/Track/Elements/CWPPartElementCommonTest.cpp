@@ -42,7 +42,7 @@ protected:
 
 TEST_F(CWPPartElementCommonTest, TheStreetNameIsReadOnceAndKept)
 {
-    CWPPartElementCommon element(ElementOf("AB"));
+    CWPPartElementCommon element(ElementOf("AB"), Facade());
     EXPECT_EQ(element.GetRoadClass(), 2);
     EXPECT_EQ(NameAsync(element), "Main Street");
 
@@ -56,7 +56,7 @@ TEST_F(CWPPartElementCommonTest, TheStreetNameIsReadOnceAndKept)
 // The synchronous read never waits for the road: it answers empty until the map reader has it at hand.
 TEST_F(CWPPartElementCommonTest, TheSynchronousReadNamesTheRoadOnceItIsAtHand)
 {
-    CWPPartElementCommon element(ElementOf("BC"));
+    CWPPartElementCommon element(ElementOf("BC"), Facade());
     EXPECT_TRUE(WaitUntil([&] { return !element.GetStreetName().IsEmpty(); }, std::chrono::seconds(20)));
     EXPECT_EQ(std::string(element.GetStreetName().GetBuffer()), "Side Street");
 }
@@ -67,14 +67,14 @@ TEST_F(CWPPartElementCommonTest, AnElementOverSeveralRoadsIsNamedAfterTheLast)
     CGraphElement spanning = ElementOf("AB");
     spanning.SetGraphLevel(1);
     spanning.m_nEndRoadOffset = ElementOf("BC").m_nRoadOffset;
-    CWPPartElementCommon element(spanning);
+    CWPPartElementCommon element(spanning, Facade());
     EXPECT_EQ(NameAsync(element), "Side Street");
 }
 
 // The cache outlives the element: a name read still running when the route is dropped has somewhere to go.
 TEST_F(CWPPartElementCommonTest, ANameReadMayOutliveItsElement)
 {
-    auto element = std::make_unique<CWPPartElementCommon>(ElementOf("AB"));
+    auto element = std::make_unique<CWPPartElementCommon>(ElementOf("AB"), Facade());
     Library::CFuture<Root::CString> name = element->GetStreetNameAsync();
     element.reset();
     ASSERT_TRUE(ResolvesInTime(name));

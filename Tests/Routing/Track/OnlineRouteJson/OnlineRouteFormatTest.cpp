@@ -9,6 +9,7 @@
 
 #include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Root/Source/Json/JSONObject.h"
+#include "Support/Engine/RoutingMapsOf.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
@@ -76,7 +77,7 @@ protected:
     {
         Root::JSONObject json;
         EXPECT_TRUE(json.Load(text.c_str())) << text;
-        return OnlineRouteFormat::FromJson(m_settings, json);
+        return OnlineRouteFormat::FromJson(m_settings, json, MorvaTest::RoutingMapsOf(m_manager));
     }
 
     CLogCapture m_log;

@@ -160,7 +160,7 @@ class CTrackWPPartBoundaryTest : public RoutingTest::PictureRouting
 TEST_F(CTrackWPPartBoundaryTest, APartWithoutElementsSpansItsWaypoints)
 {
     LoadPicture("A-------B");
-    RouteCompute::MapReaderServiceProvider provider;
+    RouteCompute::MapReaderServiceProvider provider(RoutingMaps());
     const Routing::CRouteComputeSettings compute(RoutingTest::CarSettings());
     const auto request = [&](char at)
     {

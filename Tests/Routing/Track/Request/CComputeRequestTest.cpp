@@ -76,7 +76,7 @@ TEST_F(CComputeRequestTest, JsonKeepsBothRoadsAndFindsThemAgainAtTheirPoints)
     EXPECT_NE(text.find(R"("iso" : "deu")"), std::string::npos);
 
     Root::JSONObject json = Written(request);
-    const CComputeRequest read = CComputeRequest::DeserializeFromJson(json, Root::CString("from"));
+    const CComputeRequest read = CComputeRequest::DeserializeFromJson(json, Root::CString("from"), *m_manager);
     EXPECT_EQ(Name(read.GetSnappedRoad()), "AB");
     EXPECT_EQ(Name(read.GetNAPRoad()), "BD");
     EXPECT_EQ(read.GetNAPPosition(), Between('B', 'D', 0.5));
@@ -97,7 +97,7 @@ TEST_F(CComputeRequestTest, AnUnboundRequestWritesNoRoadAndReadsBackUnbound)
     const std::string text = json.ToCString().GetBuffer();
     for (const char* absent : {"snappedRoad", "NAPRoad", "speed", "angle"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
-    const CComputeRequest read = CComputeRequest::DeserializeFromJson(json, Root::CString("from"));
+    const CComputeRequest read = CComputeRequest::DeserializeFromJson(json, Root::CString("from"), *m_manager);
     EXPECT_FALSE(read.IsBoundToRoadNetwork());
     EXPECT_EQ(read.GetSnappedGeometryEdgeIndex(), UINT64_MAX);
 }
@@ -135,7 +135,7 @@ TEST_F(CComputeRequestTest, ABadRequestThrowsItsReason)
         ASSERT_TRUE(json.Load(c.document));
         try
         {
-            CComputeRequest::DeserializeFromJson(json, Root::CString("from"));
+            CComputeRequest::DeserializeFromJson(json, Root::CString("from"), *m_manager);
             ADD_FAILURE() << "read";
         }
         catch (const std::exception& error)
@@ -195,7 +195,6 @@ TEST_F(CComputeRequestTest, TheEngineThreadNeverWaitsForARoad)
 {
     const auto held = std::make_shared<HeldLocator>(Routing::RoadLocatorService::Service());
     Routing::RoadLocatorService::Provide(held);
-    ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
     CLogCapture log;
     CComputeRequest::RoadPtr onEngine = Road("BD");
     CComputeRequest::ERoadLookup onEngineLookup = CComputeRequest::ERoadLookup::Found;
@@ -210,7 +209,6 @@ TEST_F(CComputeRequestTest, TheEngineThreadNeverWaitsForARoad)
             onEngineLookup = found.outcome;
             took = std::chrono::steady_clock::now() - start;
         });
-    StopDispatcher();
     EXPECT_EQ(onEngine, nullptr);
     EXPECT_LT(took, std::chrono::milliseconds(500));
     EXPECT_EQ(onEngineLookup, CComputeRequest::ERoadLookup::OutOfTime);

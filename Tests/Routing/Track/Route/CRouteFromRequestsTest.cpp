@@ -23,7 +23,7 @@ protected:
     {
         PictureRouting::SetUp();
         LoadPicture("A-------B-------C-------D");
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     Routing::CComputeRequest At(char junction, Routing::ERouteVehicle vehicle = Routing::CarBasic,

@@ -92,7 +92,7 @@ protected:
     {
         PictureRouting::SetUp();
         LoadPicture("A-------B-------C-------D");
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
         m_settings.m_eVehicle = Routing::CarBasic;
     }
 

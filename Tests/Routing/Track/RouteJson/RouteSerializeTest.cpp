@@ -32,7 +32,7 @@ protected:
     {
         PictureRouting::SetUp();
         LoadPicture("A-------B-------C");
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
         m_settings.m_eVehicle = Routing::CarBasic;
     }
 
@@ -78,7 +78,7 @@ TEST_F(RouteSerializeTest, AWholeRouteIsMadeAgainFromItsText)
     EXPECT_EQ(std::string(json["parts"][1ul]["length"].GetValue().GetBuffer()), "81.000000");
 
     const auto read = EmptyRoute();
-    ASSERT_TRUE(BasicRouteFormat::FromJsonString(read, text));
+    ASSERT_TRUE(BasicRouteFormat::FromJsonString(read, text, RoutingMaps()));
     ASSERT_EQ(read->PartCount(), 2u);
     EXPECT_EQ(read->GetRawRequests().size(), 3u);
     EXPECT_TRUE(read->At(0)->IsPassed());
@@ -111,7 +111,7 @@ TEST_F(RouteSerializeTest, ATextThatCannotBeReadLeavesTheRouteAsItWas)
     {
         SCOPED_TRACE(c.name);
         const auto route = ComputedRoute();
-        EXPECT_FALSE(BasicRouteFormat::FromJsonString(route, Root::CString(c.text.c_str())));
+        EXPECT_FALSE(BasicRouteFormat::FromJsonString(route, Root::CString(c.text.c_str()), RoutingMaps()));
         EXPECT_EQ(route->PartCount(), 2u);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(RouteSerializeTest, ARouteWithoutPartsReadsBackWithoutParts)
     const Root::CString text = BasicRouteFormat::ToJsonString(EmptyRoute());
     EXPECT_EQ(std::string(text.GetBuffer()).find("parts"), std::string::npos);
     const auto read = ComputedRoute();
-    EXPECT_TRUE(BasicRouteFormat::FromJsonString(read, text));
+    EXPECT_TRUE(BasicRouteFormat::FromJsonString(read, text, RoutingMaps()));
     EXPECT_TRUE(read->Empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(RouteSerializeTest, TheBriefCarriesRequestsAndSettings)
 {
     const Root::CString text = BasicRouteInfo::ToJsonString(ComputedRoute());
     BasicRouteInfo::Brief brief;
-    ASSERT_TRUE(BasicRouteInfo::FromJsonString(brief, text));
+    ASSERT_TRUE(BasicRouteInfo::FromJsonString(brief, text, RoutingMaps()));
     ASSERT_EQ(brief.first.size(), 3u);
     EXPECT_EQ(brief.first[2].GetReferencePosition(), Junction('C'));
     ASSERT_TRUE(brief.second.IsReady());
@@ -137,8 +137,8 @@ TEST_F(RouteSerializeTest, TheBriefCarriesRequestsAndSettings)
 
     EXPECT_EQ(std::string(BasicRouteInfo::ToJsonString(EmptyRoute()).GetBuffer()), "\"\"");
     BasicRouteInfo::Brief untouched;
-    EXPECT_FALSE(BasicRouteInfo::FromJsonString(untouched, Root::CString()));
-    EXPECT_FALSE(BasicRouteInfo::FromJsonString(untouched, Root::CString("{\"requests\":[]}")));
+    EXPECT_FALSE(BasicRouteInfo::FromJsonString(untouched, Root::CString(), RoutingMaps()));
+    EXPECT_FALSE(BasicRouteInfo::FromJsonString(untouched, Root::CString("{\"requests\":[]}"), RoutingMaps()));
     EXPECT_TRUE(untouched.first.empty());
 }
 

@@ -36,7 +36,7 @@ A-------B-------C
                      .names = {},
                      .classes = {{"AB", 2}, {"BC", 2}},
                      .bans = {{"C", "B", "A"}}});
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     Routing::CComputeRequest Request(const std::string& road, const Library::LONGPOSITION& at,

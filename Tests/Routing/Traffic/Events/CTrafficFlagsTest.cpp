@@ -42,7 +42,8 @@ protected:
     // The flags of an entry, counting their junction reads; reads fail while m_bFailReads is set.
     std::shared_ptr<CTrafficFlags> Flags(std::shared_ptr<Traffic::CTrafficEntry> entry)
     {
-        auto flags = std::make_shared<CTrafficFlags>(RoutingTest::FacadeJunctionReads(&m_bFailReads, &m_nReads));
+        auto flags = std::make_shared<CTrafficFlags>(
+            RoutingTest::FacadeJunctionReads(m_manager->Facade(), &m_bFailReads, &m_nReads));
         flags->SetEntry(std::move(entry));
         return flags;
     }
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(CTrafficFlagsTest, FlagsWithoutEntryAnswerNothing)
 {
-    CTrafficFlags flags;
+    CTrafficFlags flags(RoutingTest::FacadeJunctionReads(m_manager->Facade()));
     EXPECT_FALSE(flags.IsValid() || flags.IsTestMessage() || flags.IsRoadDimensionalRestriction() ||
                  flags.NeedAvoid() || flags.IsValidForCompute(Junction('A')));
     EXPECT_EQ(flags.GetOnRoadDelay(Road("AB")->GetId()), 0.0);

@@ -2,6 +2,7 @@
 
 #include "Routing/Support/CarSettings.h"
 #include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/FacadeJunctionReads.h"
 #include "Routing/Support/PictureRouting.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
@@ -123,11 +124,14 @@ protected:
     CTrafficOnRoute::Entries m_entries;
     int m_nEntryQueries = 0;
     Library::IExecutor& m_executor = Library::InlineExecutor();
+    // The facade is looked up at each read: the engine is made after the members.
     CTrafficOnRoute m_traffic{[this]
                               {
                                   ++m_nEntryQueries;
                                   return m_entries;
                               },
+                              [this](const MapReader::CAdjacentBufferStart& start)
+                              { return RoutingTest::FacadeJunctionReads(m_manager->Facade())(start); },
                               m_executor};
 };
 

@@ -28,17 +28,6 @@ PAL::Sound::LowSoundMPData Bool(bool value)
 }
 }  // namespace
 
-ISDKAudio& ISDKAudio::SharedInstance()
-{
-    return CSDKAudio::SharedPrivateInstance();
-}
-
-CSDKAudio& CSDKAudio::SharedPrivateInstance()
-{
-    static CSDKAudio s_audio;
-    return s_audio;
-}
-
 void CSDKAudio::Initialize()
 {
     PAL::Sound::SoundInitialize();

@@ -8,13 +8,10 @@
 namespace Audio
 {
 // The audio module: a thin owner of the sound queue, the sound translator (shared with both sentence generators),
-// the voice catalogue and the generators, over the platform's sound output and speech.
+// the voice catalogue and the generators, over the platform's sound output and speech. The engine context makes it.
 class CSDKAudio final : public ISDKAudio, public sigslot::has_slots<>
 {
 public:
-    // The one module object, which SharedInstance hands out as its interface.
-    static CSDKAudio& SharedPrivateInstance();
-
     // Whether a country's map is American, for the generators; set before Initialize.
     void SetAmericanMapTest(IsAmericanMap isAmerican) { m_isAmerican = std::move(isAmerican); }
     // The voices folder to scan instead of the storage folder of the voices; set before Initialize.

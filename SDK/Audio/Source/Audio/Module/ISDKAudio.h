@@ -63,6 +63,7 @@ public:
     };
     using PCMRedirect = std::function<void(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>&)>;
 
+    // The running engine context's module (Context::CEngineContext); throws std::logic_error while none runs.
     static ISDKAudio& SharedInstance();
     virtual ~ISDKAudio() = default;
 

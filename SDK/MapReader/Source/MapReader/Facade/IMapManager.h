@@ -14,7 +14,7 @@ namespace MapReader
 class IMap;
 class ISpeedCamerasProvider;
 
-// The process-wide owner of the loaded maps: finds map folders in the maps storage folder, loads and unloads
+// The owner of the loaded maps: finds map folders in the maps storage folder, loads and unloads
 // them on the engine thread and reports every change through m_signals. Maps are keyed by their code (a regional
 // map by its region code, the world overview map by "wcl").
 //
@@ -32,6 +32,7 @@ public:
     using no_file_handle = MapReader::no_file_handle;
     using multilang_mismatch = MapReader::multilang_mismatch;
 
+    // The initialised manager (the running engine context's); null while none is.
     static std::shared_ptr<IMapManager> SharedInstance();
 
     virtual ~IMapManager() = default;

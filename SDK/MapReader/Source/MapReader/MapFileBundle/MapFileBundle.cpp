@@ -1,14 +1,13 @@
 #include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 
 namespace MapReader
 {
 std::shared_ptr<Library::CFile> MapFileBundle::GetFileHandle(EMapFileType type) const
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_services->FindMap(m_iso);
     return map ? map->GetFileHandle(type) : nullptr;
 }
 
@@ -16,8 +15,7 @@ bool MapFileBundle::GetName(int32_t offset, Root::CString& out) const
 {
     try
     {
-        Library::CFuture<IName::Ptr> name =
-            Name::ReadGlobalMultilangName(MapManagerImpl::SharedPrivateInstance(), m_iso, offset, /*wide=*/true);
+        Library::CFuture<IName::Ptr> name = Name::ReadGlobalMultilangName(m_services, m_iso, offset, /*wide=*/true);
         const IName::Ptr read = name.GetValue();
         if (!read)
             return false;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
-
 #include <memory>
+#include <utility>
 
 namespace Library
 {
@@ -15,17 +16,17 @@ class CFile;
 
 namespace MapReader
 {
-// The files of one map by its code, for modules that read a map's files themselves (the full-text search). It
-// holds no map: every call looks the map up again, so a bundle outlives loads and unloads and finds nothing while
-// its map is not loaded.
+// The files of one map by its code among the maps of a map manager, for modules that read a map's files themselves
+// (the full-text search). It holds no map: every call looks the map up again, so a bundle outlives loads and unloads
+// and finds nothing while its map is not loaded.
 //
-//   const MapReader::MapFileBundle bundle(Library::CIso("deu"));
+//   const MapReader::MapFileBundle bundle(manager, Library::CIso("deu"));
 //   if (std::shared_ptr<Library::CFile> index = bundle.GetFileHandle(MfpFtsFile))
 //       Search(*index);
 class MapFileBundle
 {
 public:
-    explicit MapFileBundle(const Library::CIso& iso) : m_iso(iso) {}
+    MapFileBundle(MapServicesPtr services, const Library::CIso& iso) : m_services(std::move(services)), m_iso(iso) {}
 
     const Library::CIso& GetIso() const { return m_iso; }
     // The file of that kind, opened on first use; null when the map is not loaded or has no such file. Holding
@@ -36,6 +37,7 @@ public:
     bool GetName(int32_t offset, Root::CString& out) const;
 
 private:
+    const MapServicesPtr m_services;
     const Library::CIso m_iso;
 };
 }  // namespace MapReader

@@ -6,7 +6,7 @@
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
@@ -171,7 +171,7 @@ void CBaseAnalyzer::Tick()
         return;
     }
     const std::weak_ptr<CBaseAnalyzer> self = weak_from_this();
-    Position::Trajectory::Create(Position::Trajectory::Policy::Incremental, Services().position.GetLocation())
+    Services().trajectories.Create(Position::Trajectory::Policy::Incremental, Services().position.GetLocation())
         .Then(
             "AnalyzerRun",
             [self](Library::CFuture<std::unique_ptr<Position::ITrajectory>> trajectory)

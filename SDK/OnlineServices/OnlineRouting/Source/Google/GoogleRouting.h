@@ -2,6 +2,8 @@
 
 #include "OnlineServices/OnlineRouting/Source/Provider/ProviderSetup.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
@@ -25,14 +27,18 @@ class JSONObject;
 // travel mode; every step of every leg of every returned route becomes one part of the single route of the online
 // route form, with the manoeuvre the step begins with and the street its instruction names.
 //
-//   OnlineRouting::COnlineRoutingGoogle provider(setup);
+//   OnlineRouting::COnlineRoutingGoogle provider(setup, maps);
 //   auto request = provider.Calculate(settings, requests, [](auto result, auto routes) { ... });
 namespace OnlineRouting
 {
 class COnlineRoutingGoogle
 {
 public:
-    explicit COnlineRoutingGoogle(ProviderSetup setup) : m_setup(std::move(setup)) {}
+    // The routes of its answers are placed on maps, which outlive the provider.
+    COnlineRoutingGoogle(ProviderSetup setup, const RouteCompute::RoutingMaps& maps)
+        : m_setup(std::move(setup)), m_maps(maps)
+    {
+    }
 
     // The request sent, or null with -16 through the callback before this returns for fewer than two requests.
     // The callback is called exactly once.
@@ -52,5 +58,6 @@ public:
 
 private:
     ProviderSetup m_setup;
+    const RouteCompute::RoutingMaps m_maps;
 };
 }  // namespace OnlineRouting

@@ -2,6 +2,8 @@
 
 #include "OnlineServices/OnlineRouting/Source/Provider/ProviderSetup.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
@@ -27,14 +29,18 @@ class JSONObject;
 // waypoints, vehicle, heading, departure time, traffic and avoids of the computation; its answer, already in the
 // route model's junction vocabulary, is cut at the manoeuvres into the online route form.
 //
-//   OnlineRouting::COnlineRoutingMorva provider(setup);
+//   OnlineRouting::COnlineRoutingMorva provider(setup, maps);
 //   auto request = provider.Calculate(settings, requests, [](auto result, auto routes) { ... });
 namespace OnlineRouting
 {
 class COnlineRoutingMorva
 {
 public:
-    explicit COnlineRoutingMorva(ProviderSetup setup) : m_setup(std::move(setup)) {}
+    // The routes of its answers are placed on maps, which outlive the provider.
+    COnlineRoutingMorva(ProviderSetup setup, const RouteCompute::RoutingMaps& maps)
+        : m_setup(std::move(setup)), m_maps(maps)
+    {
+    }
 
     // The request sent, or null when none was (fewer than two requests: -16; two consecutive waypoints too close:
     // -20; both through the callback before this returns). The callback is called exactly once.
@@ -65,6 +71,7 @@ public:
 
 private:
     ProviderSetup m_setup;
+    const RouteCompute::RoutingMaps m_maps;
 };
 
 // The strings joined with the separator; empty for none.

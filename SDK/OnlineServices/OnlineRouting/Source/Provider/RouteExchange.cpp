@@ -1,5 +1,6 @@
 #include "OnlineServices/OnlineRouting/Source/Provider/RouteExchange.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/OnlineRouteJson/OnlineRouteFormat.h"
 
@@ -75,7 +76,7 @@ bool FormHasRoutes(Root::JSONObject& form)
 
 // The outcome of an answered exchange. Reading is outside bytes all the way: nothing it throws leaves here.
 std::pair<EResult, Routes> ReadAnswer(Response& response, const Routing::CRoutingSettings& settings,
-                                      const ReplyReader& reader)
+                                      const RouteCompute::RoutingMaps& maps, const ReplyReader& reader)
 {
     if (response.status != eLowHttpStatusSuccess)
     {
@@ -92,7 +93,7 @@ std::pair<EResult, Routes> ReadAnswer(Response& response, const Routing::CRoutin
         {
             return {Routing::CComputeStatus::csEOnlineParseFailed, {}};
         }
-        Routes routes = Routing::RouteSerialize::OnlineRouteFormat::FromJson(settings, form);
+        Routes routes = Routing::RouteSerialize::OnlineRouteFormat::FromJson(settings, form, maps);
         // Routes in the answer and none of them readable: not a success with nothing to show.
         if (routes.empty() && FormHasRoutes(form))
         {
@@ -108,7 +109,8 @@ std::pair<EResult, Routes> ReadAnswer(Response& response, const Routing::CRoutin
 }  // namespace
 
 std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, int deadline,
-                                                      const Routing::CRoutingSettings& settings, ReplyReader reader,
+                                                      const Routing::CRoutingSettings& settings,
+                                                      const RouteCompute::RoutingMaps& maps, ReplyReader reader,
                                                       RoutesCallback callback)
 {
     if (url.IsEmpty())
@@ -125,10 +127,10 @@ std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, 
     answer
         .Then(
             "OnlineRoutingAnswer",
-            [outcome, settings, reader = std::move(reader)](Library::CFuture<Response> future)
+            [outcome, settings, maps, reader = std::move(reader)](Library::CFuture<Response> future)
             {
                 Response response = future.GetValue();
-                auto [result, routes] = ReadAnswer(response, settings, reader);
+                auto [result, routes] = ReadAnswer(response, settings, maps, reader);
                 outcome->Deliver(result, std::move(routes));
             },
             pool)

@@ -23,11 +23,16 @@ class CRoutingSettings;
 }  // namespace Routing
 
 // The exchange every online routing provider runs: one GET through the online map manager's HTTP client, the answer
-// read on the common pool into the online route form and then into routes.
+// read on the common pool into the online route form and then into routes, placed on the maps given.
 //
 //   const OnlineRouting::ReplyReader reader{GoogleFailure, [](Root::JSONObject& form, const Root::CString& text)
 //                                           { return COnlineRoutingGoogle::ParseResponse(form, text); }};
-//   return OnlineRouting::ExchangeRoutes(url, setup.deadline, settings, reader, std::move(callback));
+//   return OnlineRouting::ExchangeRoutes(url, setup.deadline, settings, maps, reader, std::move(callback));
+namespace RouteCompute
+{
+struct RoutingMaps;
+}  // namespace RouteCompute
+
 namespace OnlineRouting
 {
 // What one provider makes of its service's answers.
@@ -45,7 +50,8 @@ struct ReplyReader
 // read; the reader's failure for an exchange without an answer, also for a request that is cancelled or dropped
 // and for one not answered within deadline milliseconds (as a time-out). Call on the engine thread.
 std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, int deadline,
-                                                      const Routing::CRoutingSettings& settings, ReplyReader reader,
+                                                      const Routing::CRoutingSettings& settings,
+                                                      const RouteCompute::RoutingMaps& maps, ReplyReader reader,
                                                       RoutesCallback callback);
 
 // A position as the providers' requests write it: "%.5f,%.5f", latitude then longitude in degrees.

@@ -2,6 +2,8 @@
 
 #include "OnlineServices/OnlineRouting/Source/Provider/ProviderSetup.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
@@ -25,14 +27,18 @@ class JSONObject;
 // coded guidance. The points of all legs make one polyline; every guidance instruction is placed on it (exactly,
 // or on the nearest point) and the polyline is cut into parts there, each with its travel time and junction type.
 //
-//   OnlineRouting::COnlineRoutingTomtom provider(setup);
+//   OnlineRouting::COnlineRoutingTomtom provider(setup, maps);
 //   auto request = provider.Calculate(settings, requests, [](auto result, auto routes) { ... });
 namespace OnlineRouting
 {
 class COnlineRoutingTomtom
 {
 public:
-    explicit COnlineRoutingTomtom(ProviderSetup setup) : m_setup(std::move(setup)) {}
+    // The routes of its answers are placed on maps, which outlive the provider.
+    COnlineRoutingTomtom(ProviderSetup setup, const RouteCompute::RoutingMaps& maps)
+        : m_setup(std::move(setup)), m_maps(maps)
+    {
+    }
 
     // The request sent, or null with -16 through the callback before this returns for no requests at all. The
     // callback is called exactly once.
@@ -55,5 +61,6 @@ public:
 
 private:
     ProviderSetup m_setup;
+    const RouteCompute::RoutingMaps m_maps;
 };
 }  // namespace OnlineRouting

@@ -3,6 +3,7 @@
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncBatchInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
@@ -84,7 +85,7 @@ void CSDKOnlineMapLoader::OnPackageInstalled(const Root::CString& id)
     const auto unloaded = m_mapReloadAfterInstall.find(id);
     if (unloaded == m_mapReloadAfterInstall.end())
         return;
-    if (const auto manager = MapReader::IMapManager::SharedInstance())
+    if (MapReader::IMapManager* manager = MapManagerLocator::Find())
         manager->LoadMaps({unloaded->second});
     m_mapReloadAfterInstall.erase(unloaded);
 }

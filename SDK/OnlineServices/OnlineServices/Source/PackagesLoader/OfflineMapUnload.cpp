@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 
 #include <cstring>
 #include <optional>
@@ -34,14 +35,14 @@ std::optional<Library::CIso> MapCodeOfFile(const DownloadableFile& file)
 
 bool IsOfflineMapLoaded(const Library::CIso& iso)
 {
-    const auto manager = MapReader::IMapManager::SharedInstance();
+    const MapReader::IMapManager* manager = MapManagerLocator::Find();
     const auto map = manager ? manager->GetMap(iso) : nullptr;
     return map && !map->IsOnline();
 }
 
 bool UnloadOfflineMap(const Library::CIso& iso)
 {
-    return !IsOfflineMapLoaded(iso) || MapReader::IMapManager::SharedInstance()->UnloadMaps({iso});
+    return !IsOfflineMapLoaded(iso) || MapManagerLocator::Service().UnloadMaps({iso});
 }
 
 void UnloadMapsOfFiles(const std::vector<DownloadableFile>& files)

@@ -8,7 +8,6 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 #include "PAL/System/CLowThread.h"
-#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
@@ -125,14 +124,14 @@ Library::CFuture<bool> CSDKOnlineTraffic::HandOver(Library::CFuture<CTrafficServ
         Library::CThreadPoolManager::CommonThreadPool());
 }
 
-std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService()
+std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService(std::shared_ptr<Traffic::ISDKTraffic> traffic,
+                                                              std::shared_ptr<MapReader::IMapManager> maps,
+                                                              LocationSignal& locations)
 {
-    std::shared_ptr<MapReader::IMapManager> maps = MapReader::IMapManager::SharedInstance();
     MapReader::MapSignals* signals = &maps->m_signals;
     auto module = std::make_unique<CSDKOnlineTraffic>(
-        OnlineTrafficLinks{&Root::CDeletableBaseObjectSingleton<CTrafficService>::ref(),
-                           Traffic::ISDKTraffic::SharedInstance(), &OnlineServiceLocator::Service(), signals,
-                           &Position::ISDKPosition::SharedInstance().m_locationUpdated, std::move(maps)});
+        OnlineTrafficLinks{&Root::CDeletableBaseObjectSingleton<CTrafficService>::ref(), std::move(traffic),
+                           &OnlineServiceLocator::Service(), signals, &locations, std::move(maps)});
     module->Run(true);
     return module;
 }

@@ -77,7 +77,9 @@ private:
     std::shared_ptr<CSDKOnlineTraffic*> m_pSelf;
 };
 
-// A running module on the process's traffic service, traffic module, online session, map manager and position
-// module.
-std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService();
+// A running module on the process's traffic service and online session, and on the traffic module, the map manager
+// and the position module's location signal given, which outlive it.
+std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService(std::shared_ptr<Traffic::ISDKTraffic> traffic,
+                                                              std::shared_ptr<MapReader::IMapManager> maps,
+                                                              LocationSignal& locations);
 }  // namespace Online

@@ -7,9 +7,7 @@
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCache.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
 #include "Position/Source/Position/Location/CLocationBundle.h"
-#include "Position/Source/Position/Module/Interface/ModuleTrajectoryCache.h"
 
-#include "Search/Source/Search/Module/ISDKSearch.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -18,7 +16,6 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -60,11 +57,12 @@ NearestOnTrajectory(const std::vector<Search::IReverseSearchResult::Handle>& res
 }
 
 // The road appender begins its first road at the bundle's position.
-Library::CFuture<TrajectoryCache::Sequence> MatchRoadsAhead(Policy policy, const CLocationBundle& bundle)
+Library::CFuture<TrajectoryCache::Sequence> MatchRoadsAhead(const CTrajectoryFactory& factory, Policy policy,
+                                                            const CLocationBundle& bundle)
 {
     const CLocation& location = PlacedLocation(bundle);
-    return MatchedTrajectory::Create(
-        std::make_shared<RoadAppender>(location.m_position.l(), location.m_course, bundle.m_roadId, policy));
+    return MatchedTrajectory::Create(std::make_shared<RoadAppender>(location.m_position.l(), location.m_course,
+                                                                    bundle.m_roadId, policy, factory.Network()));
 }
 
 std::unique_ptr<ITrajectory> AtStart(Library::CFuture<TrajectoryCache::Sequence> built)
@@ -77,12 +75,12 @@ std::unique_ptr<ITrajectory> AtStart(Library::CFuture<TrajectoryCache::Sequence>
 
 // The road cache of the policy, emptied with every other cache, built from the bundle; a sequence that another
 // caller built meanwhile is taken as it is.
-TrajectoryFuture Rebuild(Policy policy, const CLocationBundle& bundle)
+TrajectoryFuture Rebuild(CTrajectoryFactory& factory, Policy policy, const CLocationBundle& bundle)
 {
-    TrajectoryCacheProvider& provider = ModuleTrajectoryCache();
+    TrajectoryCacheProvider& provider = factory.Cache();
     provider.Clear();
     return provider.Road(policy)
-        ->Get([&] { return MatchRoadsAhead(policy, bundle); })
+        ->Get([&] { return MatchRoadsAhead(factory, policy, bundle); })
         .Then(AtStart, Library::InlineExecutor());
 }
 
@@ -91,23 +89,19 @@ bool HasRoad(const CLocationBundle& bundle)
     return bundle.m_roadId.IsValid() && !bundle.m_roadId.IsEmpty();
 }
 
-TrajectoryFuture PlaceByRoadSearch(std::unique_ptr<ITrajectory> trajectory, Policy policy,
+TrajectoryFuture PlaceByRoadSearch(CTrajectoryFactory& factory, std::unique_ptr<ITrajectory> trajectory, Policy policy,
                                    const CLocationBundle& bundle)
 {
-    Search::ISDKSearch* search = Search::ISDKSearch::SharedInstance();
-    Search::ISDKReverseGeocoder* reverse = search ? search->GetReverseGeocoder() : nullptr;
-    if (!reverse)
-        return Library::MakeExceptionalFuture<std::unique_ptr<ITrajectory>>(
-            std::make_exception_ptr(std::logic_error("Position::Trajectory::Create: no reverse geocoder")));
-    return reverse->GetSelectionsAsync(PlacedLocation(bundle).m_position.l(), RoadsAround(bundle))
+    return factory.ReverseGeocoder()
+        .GetSelectionsAsync(PlacedLocation(bundle).m_position.l(), RoadsAround(bundle))
         .Then(
             "TrajectoryRoadSearch",
-            [trajectory = std::shared_ptr<ITrajectory>(std::move(trajectory)), policy,
+            [&factory, trajectory = std::shared_ptr<ITrajectory>(std::move(trajectory)), policy,
              bundle](Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> found) -> TrajectoryFuture
             {
                 const Search::IReverseSearchResult::Handle chosen = NearestOnTrajectory(found.GetValue(), *trajectory);
                 if (!chosen)
-                    return Rebuild(policy, bundle);
+                    return Rebuild(factory, policy, bundle);
                 CLocationBundle placed = bundle;
                 placed.m_roadId = chosen->GetRoadData()->GetId();
                 SetTrajectoryPosition(*trajectory, placed);
@@ -117,34 +111,35 @@ TrajectoryFuture PlaceByRoadSearch(std::unique_ptr<ITrajectory> trajectory, Poli
 }
 
 // The sequence another caller built: placed at the bundle, or replaced when the bundle is not on it.
-TrajectoryFuture PlaceOnHeld(TrajectoryCache::Sequence held, Policy policy, const CLocationBundle& bundle)
+TrajectoryFuture PlaceOnHeld(CTrajectoryFactory& factory, TrajectoryCache::Sequence held, Policy policy,
+                             const CLocationBundle& bundle)
 {
     if (!held)
         return Library::MakeReadyFuture(std::unique_ptr<ITrajectory>());
     auto trajectory = std::make_unique<TrajectoryImpl>(held);
     if (!HasRoad(bundle))
-        return PlaceByRoadSearch(std::move(trajectory), policy, bundle);
+        return PlaceByRoadSearch(factory, std::move(trajectory), policy, bundle);
     if (!trajectory->IsPartOfTrajectory(bundle.m_roadId))
-        return Rebuild(policy, bundle);
+        return Rebuild(factory, policy, bundle);
     SetTrajectoryPosition(*trajectory, bundle);
     return Library::MakeReadyFuture<std::unique_ptr<ITrajectory>>(std::move(trajectory));
 }
 }  // namespace
 
-TrajectoryFuture GetTrajectoryFromCache(const std::shared_ptr<TrajectoryCache>& cache, Policy policy,
-                                        const CLocationBundle& bundle)
+TrajectoryFuture GetTrajectoryFromCache(CTrajectoryFactory& factory, const std::shared_ptr<TrajectoryCache>& cache,
+                                        Policy policy, const CLocationBundle& bundle)
 {
     bool built = false;
     Library::CFuture<TrajectoryCache::Sequence> sequence = cache->Get(
         [&]
         {
             built = true;
-            return MatchRoadsAhead(policy, bundle);
+            return MatchRoadsAhead(factory, policy, bundle);
         });
     if (built)
         return sequence.Then(AtStart, Library::InlineExecutor());
-    return sequence.Then([policy, bundle](Library::CFuture<TrajectoryCache::Sequence> held)
-                         { return PlaceOnHeld(held.GetValue(), policy, bundle); },
+    return sequence.Then([&factory, policy, bundle](Library::CFuture<TrajectoryCache::Sequence> held)
+                         { return PlaceOnHeld(factory, held.GetValue(), policy, bundle); },
                          Library::InlineExecutor());
 }
 

@@ -44,15 +44,14 @@ RoadGroups Tidy(std::vector<Library::CFuture<Reads>> groups)
 }
 
 // Every road of every group is asked for at once.
-Library::CFuture<RoadGroups> ReadRoads(const MapMatching::RoadGroups& ids)
+Library::CFuture<RoadGroups> ReadRoads(MapReader::ISDKMapReader& reader, const MapMatching::RoadGroups& ids)
 {
-    MapReader::ISDKMapReader* reader = MapReader::ISDKMapReader::SharedInstance();
     std::vector<Library::CFuture<Reads>> groups;
     for (const auto& group : ids)
     {
         Reads reads;
         for (const MapReader::CObjectId& id : group)
-            reads.push_back(reader->GetSimpleRoad(id));
+            reads.push_back(reader.GetSimpleRoad(id));
         groups.push_back(Library::WhenAll(reads.begin(), reads.end()));
     }
     return Library::WhenAll(groups.begin(), groups.end())
@@ -61,7 +60,11 @@ Library::CFuture<RoadGroups> ReadRoads(const MapMatching::RoadGroups& ids)
 }
 }  // namespace
 
-RouteMatcher::RouteMatcher() : m_facade(std::make_shared<MapMatching::FacadeImpl>()) {}
+RouteMatcher::RouteMatcher(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse)
+    : m_reader(reader),
+      m_facade(std::make_shared<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(reverse, reader)))
+{
+}
 
 RouteMatcher::~RouteMatcher() = default;
 
@@ -89,7 +92,8 @@ Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUB
                     });
             },
             Library::CThreadPoolManager::CommonThreadPool())
-        .Then([](Library::CFuture<MapMatching::RoadGroups> ids) { return ReadRoads(ids.GetValue()); },
+        .Then([&reader = m_reader](Library::CFuture<MapMatching::RoadGroups> ids)
+              { return ReadRoads(reader, ids.GetValue()); },
               Library::InlineExecutor());
 }
 }  // namespace Position::Online

@@ -11,7 +11,13 @@
 namespace MapReader
 {
 class IRoadSimple;
+class ISDKMapReader;
 }  // namespace MapReader
+
+namespace Search
+{
+class ISDKReverseGeocoder;
+}  // namespace Search
 
 namespace Position::MapMatching
 {
@@ -25,6 +31,7 @@ namespace Position::Online
 // read, with repeats and side roads taken out. One matcher serves all pieces of a route, so that the facade's
 // caches carry over between the overlapping pieces.
 //
+//   Position::Online::RouteMatcher matcher(reader, reverse);
 //   matcher.Match(points).Then([](auto groups) { for (const auto& roads : groups.GetValue()) Append(roads); },
 //   Library::InlineExecutor());
 class RouteMatcher
@@ -34,7 +41,8 @@ public:
     // Runs of connected roads in travel order; a new run starts where a gap could not be closed.
     using RoadGroups = std::vector<Roads>;
 
-    RouteMatcher();
+    // Candidates from the reverse geocoder, junctions and roads from the facade; both must outlive every match.
+    RouteMatcher(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse);
     ~RouteMatcher();
     RouteMatcher(const RouteMatcher&) = delete;
     RouteMatcher& operator=(const RouteMatcher&) = delete;
@@ -45,6 +53,7 @@ public:
     Library::CFuture<RoadGroups> Match(const std::vector<Library::DOUBLEPOSITION>& polyline) const;
 
 private:
+    MapReader::ISDKMapReader& m_reader;
     std::shared_ptr<MapMatching::FacadeImpl> m_facade;
 };
 }  // namespace Position::Online

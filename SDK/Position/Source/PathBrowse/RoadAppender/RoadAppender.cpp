@@ -51,12 +51,6 @@ void NextRoadReader::FinishBatch(Context& context)
 }
 
 RoadAppender::RoadAppender(const Library::LONGPOSITION& position, Library::Heading heading,
-                           const MapReader::CObjectId& roadId, Trajectory::Policy policy)
-    : RoadAppender(position, heading, roadId, policy, NextRoadReader::NetworkAccess::Shared())
-{
-}
-
-RoadAppender::RoadAppender(const Library::LONGPOSITION& position, Library::Heading heading,
                            const MapReader::CObjectId& roadId, Trajectory::Policy policy,
                            NextRoadReader::NetworkAccess network)
     : m_position(position), m_heading(heading), m_roadId(roadId), m_policy(policy),

@@ -27,7 +27,7 @@ void FinishBatch(Context& context);
 // Incremental policy and runs to MAX_DISTANCE (or the end of the network) under Whole.
 //
 //   auto appender = std::make_shared<Position::RoadAppender>(position, heading, roadId,
-//                                                            Position::Trajectory::Policy::Incremental);
+//                                                            Position::Trajectory::Policy::Incremental, network);
 //   Position::MatchedTrajectory::Create(appender).Then(..., Library::InlineExecutor());
 class RoadAppender : public IAppender, public std::enable_shared_from_this<RoadAppender>
 {
@@ -35,9 +35,7 @@ public:
     static constexpr double STEP_DISTANCE = 100.0;    // metres
     static constexpr double MAX_DISTANCE = 200000.0;  // metres; also the mark of the end of the network
 
-    // Reads through the map reader facade and the search module's reverse geocoder. An invalid road id throws.
-    RoadAppender(const Library::LONGPOSITION& position, Library::Heading heading, const MapReader::CObjectId& roadId,
-                 Trajectory::Policy policy);
+    // Reads the network given. An invalid road id throws.
     RoadAppender(const Library::LONGPOSITION& position, Library::Heading heading, const MapReader::CObjectId& roadId,
                  Trajectory::Policy policy, NextRoadReader::NetworkAccess network);
 

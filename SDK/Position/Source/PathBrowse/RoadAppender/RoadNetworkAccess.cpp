@@ -2,7 +2,6 @@
 
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
@@ -35,18 +34,6 @@ NetworkAccess WithDefaultOptions(NetworkAccess access)
     return access;
 }
 }  // namespace
-
-NetworkAccess NetworkAccess::Shared()
-{
-    NetworkAccess access;
-    access.adjacency = [](const MapReader::CAdjacentBufferStart& request)
-    { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(request); };
-    access.road = [](const MapReader::CObjectId& id)
-    { return MapReader::ISDKMapReader::SharedInstance()->GetSimpleRoad(id); };
-    access.selection = [](const Library::LONGPOSITION& position, const MapReader::CObjectId& roadId)
-    { return Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()->GetSelectionAsync(position, roadId); };
-    return WithDefaultOptions(std::move(access));
-}
 
 NetworkAccess NetworkAccess::Over(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse)
 {

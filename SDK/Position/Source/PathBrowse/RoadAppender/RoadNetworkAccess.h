@@ -28,7 +28,7 @@ namespace Position::NextRoadReader
 // and the two options of the route compute settings that decide which continuations a junction offers. A read
 // that throws instead of answering counts as a failed read.
 //
-//   auto network = std::make_shared<const NetworkAccess>(NetworkAccess::Shared());
+//   auto network = std::make_shared<const NetworkAccess>(NetworkAccess::Over(reader, reverse));
 //   NextRoadReader::FindNextRoad(road, Position::Orientation::Forward, network).Then(..., Library::InlineExecutor());
 struct NetworkAccess
 {
@@ -39,10 +39,8 @@ struct NetworkAccess
     using SelectionRead = std::function<Library::CFuture<Search::IReverseSearchResult::Handle>(
         const Library::LONGPOSITION&, const MapReader::CObjectId&)>;
 
-    // The map reader facade and the search module's reverse geocoder, each looked up at every read (so that a read
-    // after the map manager has gone fails instead of using it), with the default routing settings' options.
-    static NetworkAccess Shared();
-    // The given facade and reverse geocoder, which must outlive every read, with the default options.
+    // The given facade and reverse geocoder, which must outlive every read, with the default routing settings'
+    // options.
     static NetworkAccess Over(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse);
 
     Library::CFuture<Elements> ReadAdjacency(const MapReader::CAdjacentBufferStart& request) const;

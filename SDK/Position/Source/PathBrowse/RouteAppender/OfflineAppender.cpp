@@ -18,8 +18,9 @@
 
 namespace Position
 {
-OfflineAppender::OfflineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy)
-    : m_route(route)
+OfflineAppender::OfflineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy,
+                                 MapReader::ISDKMapReader& reader)
+    : m_route(route), m_reader(reader)
 {
     if (!m_route)
         throw std::invalid_argument("OfflineAppender: no route");
@@ -31,9 +32,8 @@ Library::CFuture<IAppender::Batch> OfflineAppender::GetNextMatch(std::shared_ptr
     std::vector<RoadRead> reads;
     try
     {
-        MapReader::ISDKMapReader* reader = MapReader::ISDKMapReader::SharedInstance();
         for (const MapReader::CObjectId& id : Utils::GetRoadIds(m_route))
-            reads.push_back(reader->GetSimpleRoad(id));
+            reads.push_back(m_reader.GetSimpleRoad(id));
     }
     catch (...)
     {

@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 namespace Routing
 {
 class IRoute;
@@ -17,15 +22,16 @@ namespace Position
 // nothing is matched. Its one batch is the whole route, read from the map reader's facade in parallel; it is
 // finished from the start.
 //
-//   auto appender = std::make_shared<Position::OfflineAppender>(route, Trajectory::Policy::Incremental);
+//   auto appender = std::make_shared<Position::OfflineAppender>(route, Trajectory::Policy::Incremental, reader);
 //   Position::MatchedTrajectory::Create(appender);
 //
-// Holds the route only, which it never changes; any thread may call.
+// Holds the route, which it never changes, and the facade, which must outlive it; any thread may call.
 class OfflineAppender : public IAppender
 {
 public:
     // The policy has no effect: the whole route is one step. Throws std::invalid_argument for a null route.
-    OfflineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy policy);
+    OfflineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy policy,
+                    MapReader::ISDKMapReader& reader);
 
     // The records of the whole route, whatever last is (see MatchOfflineRoute); built on the common pool once
     // every road is read. A road that cannot be read fails the batch; a route without elements gives an empty one.
@@ -36,5 +42,6 @@ public:
 
 private:
     std::shared_ptr<Routing::IRoute> m_route;
+    MapReader::ISDKMapReader& m_reader;
 };
 }  // namespace Position

@@ -1,9 +1,9 @@
 #include "Position/Source/Position/Module/CSDKPosition.h"
 
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
+#include "Position/Source/Position/MapMatching/Facade/FacadeMapAccess.h"
 #include "Position/Source/Position/MapMatching/Filter/LocationHistory.h"
 #include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
-#include "Position/Source/Position/Module/Interface/ModuleTrajectoryCache.h"
 
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
@@ -12,6 +12,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
@@ -42,23 +43,14 @@ template <class F> void OnDispatcher(const char* name, F&& work)
 }
 }  // namespace
 
-ISDKPosition& ISDKPosition::SharedInstance()
+CSDKPosition::CSDKPosition(MapReader::ISDKMapReader& reader, MapReader::IMapManager& maps,
+                           Search::ISDKReverseGeocoder& reverse)
+    : m_reader(reader), m_reverse(reverse), m_trajectories(reader, reverse, [this] { return GetCurrentRouteTrace(); }),
+      m_interpolator([this](const CLocationBundle& bundle)
+                     { return m_trajectories.Create(Trajectory::Policy::Incremental, bundle); },
+                     &maps.m_signals)
 {
-    return CSDKPosition::SharedPrivateInstance();
 }
-
-CSDKPosition& CSDKPosition::SharedPrivateInstance()
-{
-    static CSDKPosition module;
-    return module;
-}
-
-Trajectory::TrajectoryCacheProvider& Trajectory::ModuleTrajectoryCache()
-{
-    return CSDKPosition::SharedPrivateInstance().GetTrajectoryCache();
-}
-
-CSDKPosition::CSDKPosition() = default;
 
 CSDKPosition::~CSDKPosition()
 {
@@ -70,10 +62,11 @@ void CSDKPosition::Initialize()
     m_courseCurve = std::make_unique<Library::AccelerateDecelerateInterpolator>();
     m_courseAnimator = std::make_unique<InterpolationState::CourseAnimator>(0.0, kHeadingSpan, m_courseCurve.get());
     m_roadSnapping = std::make_shared<MapMatching::CRoadSnapping>(
-        std::make_unique<MapMatching::FacadeImpl>(),
+        std::make_unique<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader)),
         std::make_unique<MapMatching::LocationHistory>(units::length::meter_t(kHistoryLength)),
         [this](units::length::meter_t distance, uint32_t routeId, bool onRoute)
-        { OnRoutePosition(distance, routeId, onRoute); });
+        { OnRoutePosition(distance, routeId, onRoute); },
+        m_trajectories);
     // The settings' defaults are the module's: 5 s of prediction, 500 ms course turns, 1.5 s motion spans.
     m_interpolator.Initialize(CVehicleInterpolationSettings());
     if (m_nTunnelTimer != 0)
@@ -97,7 +90,7 @@ void CSDKPosition::Deinitialize()
     m_interpolator.Deinitialize();
     m_source.reset();
     m_logger.reset();
-    m_trajectoryCache.Clear();
+    m_trajectories.Cache().Clear();
     if (m_nTunnelTimer != 0)
         Timer().Cancel(m_nTunnelTimer);
     m_nTunnelTimer = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Position/Source/Logger/PositionLogger.h"
-#include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/Position/Interpolation/CourseAnimator.h"
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/CVehicleInterpolator.h"
 #include "Position/Source/Position/Module/Interface/CPositionModifierInterface.h"
@@ -16,20 +16,29 @@
 #include <memory>
 #include <mutex>
 
+namespace MapReader
+{
+class IMapManager;
+class ISDKMapReader;
+}  // namespace MapReader
+
+namespace Search
+{
+class ISDKReverseGeocoder;
+}  // namespace Search
+
 namespace Position
 {
 // The position module: fixes from the source are queued to the dispatcher, road-snapped, stored as the current
 // bundle, published and handed to the vehicle interpolator; through a tunnel a carried-on position is published
 // once a second; the device heading is eased; the trace along the current route follows the snapped positions.
 // The published bundles are written to an NMEA log on request. Everything but the source's slots and
-// GetCurrentRouteTrace runs on the dispatcher.
+// GetCurrentRouteTrace runs on the dispatcher. The engine context makes it over the map reader facade, the map
+// manager and the search module's reverse geocoder, which outlive it.
 class CSDKPosition final : public ISDKPosition, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    // The module itself, which SharedInstance hands out as its interface.
-    static CSDKPosition& SharedPrivateInstance();
-
-    CSDKPosition();
+    CSDKPosition(MapReader::ISDKMapReader& reader, MapReader::IMapManager& maps, Search::ISDKReverseGeocoder& reverse);
     ~CSDKPosition() override;
 
     void Initialize() override;
@@ -53,7 +62,9 @@ public:
     void StartPositionLogging(const Root::CFilePath& path) override;
     void StopPositionLogging() override { m_logger.reset(); }
 
-    Trajectory::TrajectoryCacheProvider& GetTrajectoryCache() { return m_trajectoryCache; }
+    // The trajectories of its road snapping and vehicle interpolator, along its current route or the roads ahead,
+    // which a drive along a route shares.
+    Trajectory::CTrajectoryFactory& Trajectories() { return m_trajectories; }
 
     // The source's three signals; each copies its argument and queues it to the dispatcher.
     void DataSourceLocationUpdated(const CLocationBundle& bundle);
@@ -80,8 +91,11 @@ private:
     void OnTunnelTick();
     void DisconnectSource();
 
+    MapReader::ISDKMapReader& m_reader;
+    Search::ISDKReverseGeocoder& m_reverse;
     CLocationBundle m_bundle;
     bool m_initialised = false;
+    Trajectory::CTrajectoryFactory m_trajectories;
     CVehicleInterpolator m_interpolator;
     uint64_t m_nFixes = 0;         // fixes handed to road snapping
     uint64_t m_nPublishedFix = 0;  // the number of the newest fix published
@@ -90,7 +104,6 @@ private:
     std::shared_ptr<CPositionModifierInterface> m_roadSnapping;
     std::shared_ptr<IPositionDataSource> m_source;
     std::unique_ptr<PositionLogger> m_logger;  // empty while not logging
-    Trajectory::TrajectoryCacheProvider m_trajectoryCache;
     std::unique_ptr<Library::AccelerateDecelerateInterpolator> m_courseCurve;
     // Set up and read on the dispatcher alone, so that it needs no lock.
     std::unique_ptr<InterpolationState::CourseAnimator> m_courseAnimator;

@@ -1,6 +1,6 @@
 #include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceRoute.h"
 
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/PositionDataSource/Simulation/SimulationTimer.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -30,14 +30,16 @@ Library::CDispatcher& Dispatcher()
 }
 }  // namespace
 
-CPositionDataSourceRoute::CPositionDataSourceRoute(std::shared_ptr<Routing::IRoute> route) : m_pRoute(std::move(route))
+CPositionDataSourceRoute::CPositionDataSourceRoute(std::shared_ptr<Routing::IRoute> route,
+                                                   Trajectory::CTrajectoryFactory& trajectories)
+    : m_pRoute(std::move(route))
 {
     if (!m_pRoute)
         return;
     m_pTrace = std::make_shared<Routing::CRouteTrace>(m_pRoute, 0, 0);
     m_pTrace->ResetToStart();
     // Trajectory creation gets a trace of its own: the ticks move this one meanwhile.
-    Trajectory::Create(Trajectory::Policy::Incremental, std::make_shared<Routing::CRouteTrace>(m_pTrace.get()))
+    trajectories.Create(Trajectory::Policy::Incremental, std::make_shared<Routing::CRouteTrace>(m_pTrace.get()))
         .Then(
             "RouteSimulatorTrajectory",
             [this, alive = std::weak_ptr<bool>(m_alive)](Library::CFuture<std::unique_ptr<ITrajectory>> trajectory)

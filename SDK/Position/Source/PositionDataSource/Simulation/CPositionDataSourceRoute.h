@@ -14,6 +14,11 @@ class IRoute;
 
 namespace Position
 {
+namespace Trajectory
+{
+class CTrajectoryFactory;
+}  // namespace Trajectory
+
 // Drives a computed route once a second on the engine timer, at the speed level of the road it is on (the route
 // part's average speed while the trajectory has no road) times the speed multiplier. Unavailable until the
 // trajectory along the route is ready, which gives the roads; an empty route stays Unavailable and only answers
@@ -21,7 +26,8 @@ namespace Position
 class CPositionDataSourceRoute : public ISDKPositionSimulator
 {
 public:
-    explicit CPositionDataSourceRoute(std::shared_ptr<Routing::IRoute> route);
+    // The trajectory along the route from the factory (the position module's), which outlives the drive's start.
+    CPositionDataSourceRoute(std::shared_ptr<Routing::IRoute> route, Trajectory::CTrajectoryFactory& trajectories);
     ~CPositionDataSourceRoute() override;
     CPositionDataSourceRoute(const CPositionDataSourceRoute&) = delete;
     CPositionDataSourceRoute& operator=(const CPositionDataSourceRoute&) = delete;

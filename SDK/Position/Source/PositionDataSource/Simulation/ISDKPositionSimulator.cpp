@@ -1,7 +1,6 @@
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
 
 #include "Position/Source/PositionDataSource/Log/CPositionDataSourceLog.h"
-#include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceRoute.h"
 #include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceSimulator.h"
 
 #include <utility>
@@ -12,11 +11,6 @@ std::shared_ptr<ISDKPositionSimulator>
 ISDKPositionSimulator::PositionSimulator(const std::vector<Library::DOUBLEPOSITION>& points)
 {
     return std::make_shared<CPositionDataSourceSimulator>(points);
-}
-
-std::shared_ptr<ISDKPositionSimulator> ISDKPositionSimulator::RouteSimulator(std::shared_ptr<Routing::IRoute> route)
-{
-    return std::make_shared<CPositionDataSourceRoute>(std::move(route));
 }
 
 std::shared_ptr<ISDKPositionSimulator> ISDKPositionSimulator::GPSLogSimulator(const Root::CFilePath& path)

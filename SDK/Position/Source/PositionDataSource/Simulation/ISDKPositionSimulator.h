@@ -61,7 +61,8 @@ public:
 
     // One point every 500 ms.
     static std::shared_ptr<ISDKPositionSimulator> PositionSimulator(const std::vector<Library::DOUBLEPOSITION>& points);
-    // Along the route once a second at the speed of its roads.
+    // Along the route once a second at the speed of its roads, over the trajectories of the running engine's
+    // position module (defined with the engine context, Context/Source/ContextEngine/SharedInstances.cpp).
     static std::shared_ptr<ISDKPositionSimulator> RouteSimulator(std::shared_ptr<Routing::IRoute> route);
     // The NMEA log's epochs as they were recorded.
     static std::shared_ptr<ISDKPositionSimulator> GPSLogSimulator(const Root::CFilePath& path);

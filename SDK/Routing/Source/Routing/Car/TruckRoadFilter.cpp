@@ -25,7 +25,8 @@ TruckRoadFilter::TruckRoadFilter(MapReaderServiceProvider& provider, const Routi
     }
     m_pOptions = settings.GetLogisticOptions(settings.m_eVehicle);
     m_pSettings = std::make_unique<Routing::CTruckRouteComputingSettings>();
-    m_pTrucks = std::make_unique<Truck::CLabelSetTruckProcesser>(*m_pSettings, Truck::MakeLoadedMapFacts());
+    m_pTrucks = std::make_unique<Truck::CLabelSetTruckProcesser>(
+        *m_pSettings, Truck::MakeLoadedMapFacts(provider.Maps().facade, provider.Maps().manager));
 }
 
 TruckRoadFilter::TruckRoadFilter(TruckRoadFilter&&) noexcept = default;

@@ -11,7 +11,10 @@ namespace
 class CLoadedMapFacts final : public ITruckMapFacts
 {
 public:
-    CLoadedMapFacts() : m_speedLimits(MapReader::ISDKMapReader::SharedInstance()->GetSpeedLimitInfo()) {}
+    CLoadedMapFacts(const MapReader::ISDKMapReader& facade, const MapReader::IMapManager& maps)
+        : m_speedLimits(facade.GetSpeedLimitInfo()), m_maps(maps)
+    {
+    }
 
     const MapReader::CSpeedLimitInfo* GetSpeedLimits(const Library::CIso& iso) const override
     {
@@ -21,19 +24,20 @@ public:
 
     bool AreMapSpeedsInMiles(const Library::CIso& iso) const override
     {
-        const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-        const std::shared_ptr<const MapReader::IMap> map = manager ? manager->GetMap(iso) : nullptr;
+        const std::shared_ptr<const MapReader::IMap> map = m_maps.GetMap(iso);
         return map && map->GetSpeedUnits() == 1;
     }
 
 private:
     // One table for the process, written by nobody after start-up.
     const MapReader::SpeedLimitTable& m_speedLimits;
+    const MapReader::IMapManager& m_maps;
 };
 }  // namespace
 
-std::shared_ptr<const ITruckMapFacts> MakeLoadedMapFacts()
+std::shared_ptr<const ITruckMapFacts> MakeLoadedMapFacts(const MapReader::ISDKMapReader& facade,
+                                                         const MapReader::IMapManager& maps)
 {
-    return std::make_shared<CLoadedMapFacts>();
+    return std::make_shared<CLoadedMapFacts>(facade, maps);
 }
 }  // namespace RouteCompute::Truck

@@ -6,6 +6,8 @@
 
 namespace MapReader
 {
+class IMapManager;
+class ISDKMapReader;
 struct CSpeedLimitInfo;
 }  // namespace MapReader
 
@@ -24,7 +26,7 @@ public:
     virtual bool AreMapSpeedsInMiles(const Library::CIso& iso) const = 0;
 };
 
-// The facts of the loaded maps: the map reader facade's speed-limit table and the map manager's maps. Throws what
-// the facade throws while the map manager is not initialised.
-std::shared_ptr<const ITruckMapFacts> MakeLoadedMapFacts();
+// The facts of the loaded maps: the facade's speed-limit table and the manager's maps, which outlive the facts.
+std::shared_ptr<const ITruckMapFacts> MakeLoadedMapFacts(const MapReader::ISDKMapReader& facade,
+                                                         const MapReader::IMapManager& maps);
 }  // namespace RouteCompute::Truck

@@ -4,23 +4,29 @@
 #include "Search/Source/Search/Module/ISDKSearch.h"
 #include "Search/Source/Search/ReverseGeocoder/CReverseGeocoder.h"
 
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 namespace Search
 {
-// The search module over one map manager; tests make their own over theirs. Its geocoders read the maps through
-// the map reader facade given at each start: the engine's own (made anew with each start of the map manager) or
-// the caller's.
+// The search module over one map manager and the map reader facade over its maps, which outlive it: the engine
+// context's, or a test's own.
 class CSDKSearch final : public ISDKSearch
 {
 public:
-    explicit CSDKSearch(MapReader::IMapManager& manager) : m_geocoder(manager), m_reverseGeocoder(manager) {}
+    CSDKSearch(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader)
+        : m_reader(reader), m_geocoder(manager), m_reverseGeocoder(manager)
+    {
+    }
     ~CSDKSearch() override { m_reverseGeocoder.Deinitialize(); }
 
-    // Over the engine's facade: after the map manager's Initialize.
-    void Initialize() override;
-    void Initialize(MapReader::ISDKMapReader& reader)
+    // After the map manager's Initialize.
+    void Initialize() override
     {
-        m_geocoder.Initialize(reader);
-        m_reverseGeocoder.Initialize(reader);
+        m_geocoder.Initialize(m_reader);
+        m_reverseGeocoder.Initialize(m_reader);
     }
     void Deinitialize() override
     {
@@ -31,6 +37,7 @@ public:
     CReverseGeocoder* GetReverseGeocoder() override { return &m_reverseGeocoder; }
 
 private:
+    MapReader::ISDKMapReader& m_reader;
     CGeocoder m_geocoder;
     CReverseGeocoder m_reverseGeocoder;
 };

@@ -16,7 +16,7 @@ class ISDKSearch
 public:
     virtual ~ISDKSearch() = default;
 
-    // The process-wide module, made on the first call over the map manager's instance.
+    // The running engine context's module (Context::CEngineContext); throws std::logic_error while none runs.
     static ISDKSearch* SharedInstance();
 
     virtual void Initialize() = 0;

@@ -6,7 +6,7 @@
 
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MapSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,8 @@ protected:
     std::atomic<int> m_requests{0};
     // Outlive the interpolator, whose chains may still hold their futures.
     std::list<Library::CPromise<TrajectoryPtr>> m_late;
-    CVehicleInterpolator m_interpolator{[this](const CLocationBundle& bundle) { return Request(bundle); }};
+    MapReader::MapSignals m_maps;  // the releases of the maps the interpolator follows
+    CVehicleInterpolator m_interpolator{[this](const CLocationBundle& bundle) { return Request(bundle); }, &m_maps};
 };
 }  // namespace
 
@@ -256,17 +257,16 @@ TEST_F(VehicleInterpolator, OnlyASimulatedSourceStatusResets)
 // The path may lie on a map that goes: before and after a release the vehicle is forgotten.
 TEST_F(VehicleInterpolator, AMapReleaseForgetsTheVehicle)
 {
-    MapReader::MapSignals& signals = MapReader::IMapManager::SharedInstance()->m_signals;
-    for (sigslot::signal<const MapReader::MapList&>* release : {&signals.MapsWillRelease, &signals.MapsDidRelease})
+    for (sigslot::signal<const MapReader::MapList&>* release : {&m_maps.MapsWillRelease, &m_maps.MapsDidRelease})
     {
         Follow(Runtime_t::Now());
-        release->emit({});  // no map named: other listeners of the shared manager keep theirs
+        release->emit({});
         EXPECT_EQ(m_interpolator.GetStateName(), Root::CString("waiting for GPS"));
         EXPECT_FALSE(m_interpolator.GetCurrentPosition().IsValid());
     }
     m_interpolator.Deinitialize();
     m_interpolator.Reset(FixAt(5.0, Runtime_t::Now()));
-    signals.MapsWillRelease.emit({});
+    m_maps.MapsWillRelease.emit({});
     EXPECT_TRUE(m_interpolator.GetCurrentPosition().IsValid());
 }
 
@@ -296,7 +296,7 @@ TEST_F(VehicleInterpolator, StoppingARecordingHandsItOut)
 // Fixes are asked about only between Initialize and Deinitialize.
 TEST_F(VehicleInterpolator, FixesOutsideInitializeAreNotAsked)
 {
-    CVehicleInterpolator idle([this](const CLocationBundle& bundle) { return Request(bundle); });
+    CVehicleInterpolator idle([this](const CLocationBundle& bundle) { return Request(bundle); }, nullptr);
     idle.LocationChanged(BundleOf(FixAt(0.0, Runtime_t::Now())));
     m_interpolator.Deinitialize();
     m_interpolator.LocationChanged(BundleOf(FixAt(0.0, Runtime_t::Now())));

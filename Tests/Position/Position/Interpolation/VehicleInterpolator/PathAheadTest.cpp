@@ -33,7 +33,8 @@ std::vector<Vertex> PathAlong(std::vector<TrajectoryPoint> points)
         {
             return Library::MakeExceptionalFuture<std::unique_ptr<Position::ITrajectory>>(
                 std::make_exception_ptr(std::runtime_error("not asked")));
-        });
+        },
+        nullptr);
     PointTrajectory trajectory(std::move(points));
     const Position::TrajectoryPath path = interpolator.CreatePath(&trajectory);
     std::vector<Vertex> vertices;
@@ -82,6 +83,6 @@ TEST(PathAhead, LeavesOutPointsThatCoincideAndIsEmptyWithoutATrajectory)
     EXPECT_EQ(PathAlong({{0, 0}, {0, 0}, {kStep, 0}, {kStep, 0}}), Expected(0, 1, false));
     EXPECT_EQ(PathAlong({{0, 0}}), Expected(0, 0, false));
 
-    const Position::CVehicleInterpolator interpolator(nullptr);
+    const Position::CVehicleInterpolator interpolator(nullptr, nullptr);
     EXPECT_TRUE(interpolator.CreatePath(nullptr).GetVertices().empty());
 }

@@ -7,10 +7,8 @@
 #include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
 #include "Position/Source/PathBrowse/Trajectory/TrajectoryImpl.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
-#include "Position/Source/Position/Module/Interface/ModuleTrajectoryCache.h"
 
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +35,10 @@ protected:
     void SetUp() override
     {
         MonacoOfflineRoutes::SetUp();
-        Library::CThreadPoolManager::Initialize();
         const auto route = CarRoute({PositionTest::kCasino, PositionTest::kStadium});
         ASSERT_NE(route, nullptr);
-        const auto appender = std::make_shared<Position::OfflineAppender>(route, Position::Trajectory::Policy::Whole);
+        const auto appender =
+            std::make_shared<Position::OfflineAppender>(route, Position::Trajectory::Policy::Whole, Facade());
         const auto matched = TakeInTime(Position::MatchedTrajectory::Create(appender));
         ASSERT_NE(matched, nullptr);
         m_route = std::make_unique<Position::TrajectoryImpl>(matched);
@@ -111,7 +109,8 @@ protected:
     double m_tunnelTo = -1.0;
     std::atomic<double> m_requestedAt{0.0};
     CVehicleInterpolator m_interpolator{[this](const Position::CLocationBundle&)
-                                        { return Library::MakeReadyFuture(At(m_requestedAt.load())); }};
+                                        { return Library::MakeReadyFuture(At(m_requestedAt.load())); },
+                                        nullptr};
 };
 }  // namespace
 
@@ -174,11 +173,13 @@ TEST_F(VehicleInterpolatorOnMonaco, AFixFollowsThePathAheadOnTheRoute)
     EXPECT_LT(OffTheRoute(m_interpolator.GetCurrentPosition().m_position), 2.0);
 }
 
-// As the position module makes it, over trajectory creation on the map: the fix reaches the state in time, with
+// As the position module makes it, over its trajectories on the map: the fix reaches the state in time, with
 // whatever path ahead the roads around it give.
 TEST_F(VehicleInterpolatorOnMonaco, TrajectoryCreationAnswersTheFix)
 {
-    CVehicleInterpolator interpolator;
+    CVehicleInterpolator interpolator([this](const Position::CLocationBundle& fix)
+                                      { return Trajectories().Create(Position::Trajectory::Policy::Incremental, fix); },
+                                      &m_manager->m_signals);
     interpolator.Initialize(Position::CVehicleInterpolationSettings());
     Position::CLocationBundle bundle;
     bundle.m_snapped = FixAt(1000.0, Runtime_t::Now());
@@ -194,6 +195,5 @@ TEST_F(VehicleInterpolatorOnMonaco, TrajectoryCreationAnswersTheFix)
         },
         std::chrono::seconds(5));
     interpolator.Deinitialize();
-    Position::Trajectory::ModuleTrajectoryCache().Clear();
     EXPECT_TRUE(answered);
 }

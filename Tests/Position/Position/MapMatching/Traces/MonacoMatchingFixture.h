@@ -5,12 +5,18 @@
 #include "Support/Traffic/MonacoReferences.h"
 
 #include <memory>
+#include <utility>
 
 // The built Monaco with its search module, a data facade of its own that the snap step may share, and the
 // reference's Dijkstra distances over the map's level-0 graph.
 class MonacoMatchingFixture : public PositionTest::MonacoFacadeFixture
 {
 protected:
+    explicit MonacoMatchingFixture(Context::EngineOptions options = {.modules = {Context::EModule::Search}})
+        : MonacoFacadeFixture(std::move(options))
+    {
+    }
+
     void SetUp() override
     {
         PositionTest::MonacoFacadeFixture::SetUp();

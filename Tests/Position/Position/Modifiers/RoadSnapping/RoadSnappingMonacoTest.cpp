@@ -4,7 +4,6 @@
 #include "Position/Source/Position/MapMatching/Filter/LocationHistory.h"
 #include "Position/Source/Position/Modifiers/RoadSnapping/SnapConstraints.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/VirtualTime.h"
@@ -35,29 +34,28 @@ using units::length::meter_t;
 // its road past a junction as much as across it).
 constexpr double kSnapAlongTolerance = 20.0;
 
+// A snapper of the test's own over the engine's search module and the position module's trajectories.
 class RoadSnappingMonacoTest : public MonacoMatchingFixture
 {
 protected:
+    RoadSnappingMonacoTest() : MonacoMatchingFixture({.modules = {Context::EModule::Position}}) {}
+
     void SetUp() override
     {
         MonacoMatchingFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
-        Search::ISDKSearch::SharedInstance()->Initialize();
         for (uint32_t road = 0; road < MorvaTest::Monaco().network.roads.size(); ++road)
             m_roads.emplace(MonacoRoadId(road), road);
         m_snapping = std::make_unique<Position::MapMatching::CRoadSnapping>(
             std::make_unique<Position::MapMatching::FacadeImpl>(MonacoAccess()),
-            std::make_unique<Position::MapMatching::LocationHistory>(meter_t(100.0)), [](meter_t, uint32_t, bool) {});
+            std::make_unique<Position::MapMatching::LocationHistory>(meter_t(100.0)), [](meter_t, uint32_t, bool) {},
+            m_engine->Position().Trajectories());
     }
 
     void TearDown() override
     {
         m_snapping.reset();
-        StopDispatcher();
-        Position::CSDKPosition::SharedPrivateInstance().GetTrajectoryCache().Clear();
-        Search::ISDKSearch::SharedInstance()->Deinitialize();
         MonacoMatchingFixture::TearDown();
     }
 
@@ -97,7 +95,7 @@ TEST_F(RoadSnappingMonacoTest, PublishedRoadsAgreeWithTheDrivesAndNeverJumpBack)
     {
         SCOPED_TRACE(trace.name);
         OnDispatcher([this] { m_snapping->Reset(); });
-        Position::CSDKPosition::SharedPrivateInstance().GetTrajectoryCache().Clear();
+        m_engine->Position().Trajectories().Cache().Clear();
         std::optional<Library::DOUBLEPOSITION> last;
         for (const TraceFix& fix : trace.fixes)
         {

@@ -43,13 +43,14 @@ namespace MapReader
 {
 std::shared_ptr<IMapManager> IMapManager::SharedInstance()
 {
-    return MapManagerImpl::SharedPrivateInstance();
+    if (!MapReaderPrivateServiceLocator::HasService())
+        return nullptr;
+    return MapReaderPrivateServiceLocator::GetMapReader()->Manager().shared_from_this();
 }
 
-std::shared_ptr<MapManagerImpl> MapManagerImpl::SharedPrivateInstance()
+std::shared_ptr<MapManagerImpl> MapManagerImpl::Create()
 {
-    static const std::shared_ptr<MapManagerImpl> instance(new MapManagerImpl());
-    return instance;
+    return std::shared_ptr<MapManagerImpl>(new MapManagerImpl());
 }
 
 MapManagerImpl::MapManagerImpl()
@@ -67,7 +68,7 @@ bool MapManagerImpl::Initialize()
     m_pSpeedCamsDatabase = std::make_shared<CSpeedCamsDatabase>();
     m_speedCamManager.RegisterSpeedCamerasProvider(m_pSpeedCamsDatabase);
     m_threadPool.TryCreate();
-    m_pMapReader = std::make_unique<CSDKMapReader>();
+    m_pMapReader = std::make_unique<CSDKMapReader>(*this);
     SharedGraphReader().Initialize(*this, m_signals, std::make_shared<CMapGraphElementSource>());
     Root::CSingleton<CMapContentManager>::ref().Init(weak_from_this());
     MapReaderPrivateServiceLocator::Provide(m_pMapReader.get());
@@ -97,6 +98,13 @@ void MapManagerImpl::Deinitialize()
     m_pOfflineProvider = std::make_unique<OfflineMapContentProvider>(*this);
     m_pOnlineProvider = std::make_unique<OnlineMapContentProvider>(*this);
     SetLangTag(m_langTag);
+}
+
+CSDKMapReader& MapManagerImpl::Facade() const
+{
+    if (!m_pMapReader)
+        throw std::logic_error("MapManagerImpl: the map manager is not initialised");
+    return *m_pMapReader;
 }
 
 void MapManagerImpl::SetLangTag(const Library::CLangTag& tag)

@@ -25,7 +25,7 @@ class OnlineMapContentProvider;
 // which map reading continues, the decoded blocks that all map files share and the map reader facade, and relays
 // their reports to m_signals. Its maps reach it through IMapServices.
 //
-//   auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+//   auto manager = MapReader::MapManagerImpl::Create();        // the engine context makes one
 //   manager->Initialize();                                   // engine start-up, on the engine thread
 //   manager->LoadOfflineMaps("maps", {});                    // every map of the folder
 //   std::shared_ptr<const MapReader::CMMFMap> map = manager->GetMMFMap(Library::CIso("deu"));
@@ -38,8 +38,9 @@ class MapManagerImpl : public IMapManager,
 public:
     static constexpr size_t kMapReaderWorkers = 4;
 
-    // The one instance, made on the first call from any thread; it lives until the process exits.
-    static std::shared_ptr<MapManagerImpl> SharedPrivateInstance();
+    // A manager of its own: the engine context's, or a test's. One runs (is initialised) at a time: its facade is
+    // the one ISDKMapReader::SharedInstance hands out, and it is the one IMapManager::SharedInstance hands out.
+    static std::shared_ptr<MapManagerImpl> Create();
 
     MapManagerImpl(const MapManagerImpl&) = delete;
     MapManagerImpl& operator=(const MapManagerImpl&) = delete;
@@ -47,6 +48,8 @@ public:
 
     bool Initialize() override;
     void Deinitialize() override;
+    // The facade over its maps, from Initialize to Deinitialize; throws std::logic_error at other times.
+    CSDKMapReader& Facade() const;
 
     bool LoadMaps(const std::vector<Library::CIso>& codes) override;
     bool LoadOfflineMaps(const Root::CFilePath& folder, const std::vector<Library::CIso>& codes) override;

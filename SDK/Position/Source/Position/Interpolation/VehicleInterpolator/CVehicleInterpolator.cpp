@@ -1,6 +1,5 @@
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/CVehicleInterpolator.h"
 
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/Position/Interpolation/States/WaitingForGPS.h"
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/Internal/PathAhead.h"
@@ -9,7 +8,6 @@
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Root/Source/Log/Log.h"
 
 #include <chrono>
@@ -39,15 +37,9 @@ CLocation FixOf(const CLocationBundle& bundle)
 }
 }  // namespace
 
-CVehicleInterpolator::CVehicleInterpolator()
-    : CVehicleInterpolator([](const CLocationBundle& bundle)
-                           { return Trajectory::Create(Trajectory::Policy::Incremental, bundle); })
-{
-}
-
-CVehicleInterpolator::CVehicleInterpolator(TrajectoryRequest requestTrajectory)
+CVehicleInterpolator::CVehicleInterpolator(TrajectoryRequest requestTrajectory, MapReader::MapSignals* maps)
     : m_requestTrajectory(std::move(requestTrajectory)),
-      m_state(std::make_unique<InterpolationState::WaitingForGPS>(this, CLocation()))
+      m_state(std::make_unique<InterpolationState::WaitingForGPS>(this, CLocation())), m_maps(maps)
 {
 }
 
@@ -65,14 +57,13 @@ void CVehicleInterpolator::Initialize(CVehicleInterpolationSettings&& settings)
         m_settings = std::move(settings);
         WaitLocked(CLocation());
     }
-    if (m_mapManager)
+    if (m_maps)
     {
-        m_mapManager->m_signals.MapsWillRelease.disconnect(this);
-        m_mapManager->m_signals.MapsDidRelease.disconnect(this);
+        m_maps->MapsWillRelease.disconnect(this);
+        m_maps->MapsDidRelease.disconnect(this);
+        m_maps->MapsWillRelease.connect(this, &CVehicleInterpolator::OnMapChanged);
+        m_maps->MapsDidRelease.connect(this, &CVehicleInterpolator::OnMapChanged);
     }
-    m_mapManager = MapReader::IMapManager::SharedInstance();
-    m_mapManager->m_signals.MapsWillRelease.connect(this, &CVehicleInterpolator::OnMapChanged);
-    m_mapManager->m_signals.MapsDidRelease.connect(this, &CVehicleInterpolator::OnMapChanged);
     if (!m_lifeline)
         m_lifeline = std::make_shared<Lifeline>(*this);
     m_timeWatcher = std::make_unique<Library::CTimeWatcher>("CTimeWatcher-VehicleInterpolator");
@@ -81,7 +72,6 @@ void CVehicleInterpolator::Initialize(CVehicleInterpolationSettings&& settings)
 void CVehicleInterpolator::Deinitialize()
 {
     disconnect_all();
-    m_mapManager.reset();
     if (m_lifeline)
     {
         m_lifeline->Close();

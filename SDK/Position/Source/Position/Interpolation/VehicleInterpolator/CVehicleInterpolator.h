@@ -27,11 +27,6 @@ namespace Library
 class CTimeWatcher;
 }
 
-namespace MapReader
-{
-class IMapManager;
-}
-
 namespace Position
 {
 class ITrajectory;
@@ -42,7 +37,7 @@ class ITrajectory;
 // When fixes stop the vehicle is carried on for the prediction time (through a tunnel, until that long after its
 // computed exit) and then frozen.
 //
-//   CVehicleInterpolator interpolator;
+//   CVehicleInterpolator interpolator(requestTrajectory, &maps.m_signals);
 //   interpolator.Initialize(CVehicleInterpolationSettings());
 //   interpolator.LocationChanged(snappedBundle);     // dispatcher; returns at once
 //   const CLocation shown = interpolator.GetCurrentPosition();
@@ -60,16 +55,14 @@ public:
     using TrajectoryRequest = std::function<TrajectoryFuture(const CLocationBundle&)>;
 
     // Waiting for a first fix, with the default settings; fixes are taken from Initialize on. The path ahead of
-    // each fix comes from trajectory creation with its first policy.
-    CVehicleInterpolator();
-    // Whoever makes the trajectories in its place.
-    explicit CVehicleInterpolator(TrajectoryRequest requestTrajectory);
+    // each fix comes from the request; the releases of the maps (null: none) make it wait afresh.
+    CVehicleInterpolator(TrajectoryRequest requestTrajectory, MapReader::MapSignals* maps);
     ~CVehicleInterpolator() override;
     CVehicleInterpolator(const CVehicleInterpolator&) = delete;
     CVehicleInterpolator& operator=(const CVehicleInterpolator&) = delete;
 
     // Takes over the settings and starts waiting afresh (a state eases its course with the settings' curve, which
-    // goes with them); follows the map manager's releases; starts the time watcher.
+    // goes with them); follows the maps' releases; starts the time watcher.
     void Initialize(CVehicleInterpolationSettings&& settings);
     // Disconnects, waits and stops the time watcher; the steps of fixes still in flight then do nothing.
     void Deinitialize();
@@ -119,7 +112,7 @@ private:
     std::unique_ptr<InterpolationState::PositionState> m_state;  // never empty
     // Initialize .. Deinitialize.
     std::unique_ptr<Library::CTimeWatcher> m_timeWatcher;
-    std::shared_ptr<MapReader::IMapManager> m_mapManager;
+    MapReader::MapSignals* const m_maps;
     std::shared_ptr<Lifeline> m_lifeline;
     Diagnostics::PositionRecordVector m_records;
     std::atomic<bool> m_bRecording{false};

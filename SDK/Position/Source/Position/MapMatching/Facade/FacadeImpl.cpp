@@ -53,8 +53,6 @@ Roads NearerThan(const Roads& roads, double radius)
 }
 }  // namespace
 
-FacadeImpl::FacadeImpl() : FacadeImpl(FacadeMapAccess::Shared()) {}
-
 FacadeImpl::FacadeImpl(FacadeMapAccess access)
     : m_access(std::move(access)), m_pCandidates(std::make_shared<CandidateCache>(kCandidateCapacity)),
       m_distances(kDistanceCapacity), m_junctions(kDistanceCapacity)

@@ -18,7 +18,7 @@ namespace Position::MapMatching
 // The data facade over the reverse geocoder and the routing graph, with bounded caches of candidates and of
 // network distances. Safe for concurrent use; each owner holds its own instance.
 //
-//   auto facade = std::make_shared<Position::MapMatching::FacadeImpl>();
+//   auto facade = std::make_shared<Position::MapMatching::FacadeImpl>(FacadeMapAccess::Over(reverse, reader));
 //   // The future may outlive the facade.
 //   facade->GetCandidatesInRange(positions, radii).Then(..., Library::InlineExecutor());
 class FacadeImpl : public virtual IDataFacade<Search::IReverseSearchResult::Handle, MapReader::CObjectId>
@@ -35,8 +35,7 @@ public:
     static constexpr size_t kCandidateCapacity = 300;
     static constexpr size_t kDistanceCapacity = 500;
 
-    // Over the shared reverse geocoder and map reader; reads no map data.
-    FacadeImpl();
+    // Reads no map data.
     explicit FacadeImpl(FacadeMapAccess access);
     FacadeImpl(const FacadeImpl&) = delete;
     FacadeImpl& operator=(const FacadeImpl&) = delete;

@@ -3,15 +3,13 @@
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 
 namespace Position::MapMatching
 {
-FacadeMapAccess FacadeMapAccess::Shared()
+FacadeMapAccess FacadeMapAccess::Over(Search::ISDKReverseGeocoder& reverse, MapReader::ISDKMapReader& reader)
 {
-    return {[](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
-            { return Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()->GetSelectionsAsync(position, query); },
-            [](const MapReader::CAdjacentBufferStart& start)
-            { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start); }};
+    return {[&reverse](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
+            { return reverse.GetSelectionsAsync(position, query); },
+            [&reader](const MapReader::CAdjacentBufferStart& start) { return reader.GetAdjacentElements(start); }};
 }
 }  // namespace Position::MapMatching

@@ -11,6 +11,7 @@
 namespace MapReader
 {
 class IGraphElement;
+class ISDKMapReader;
 struct CAdjacentBufferStart;
 }  // namespace MapReader
 
@@ -29,8 +30,7 @@ struct FacadeMapAccess
     Selections selections;
     Adjacency adjacency;
 
-    // The search module's reverse geocoder and the map reader facade, looked up at each call, so that the facade
-    // follows a module started after it.
-    static FacadeMapAccess Shared();
+    // The reverse geocoder and the map reader facade given, which must outlive every read.
+    static FacadeMapAccess Over(Search::ISDKReverseGeocoder& reverse, MapReader::ISDKMapReader& reader);
 };
 }  // namespace Position::MapMatching

@@ -1,10 +1,9 @@
 #include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
 
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/Position/Modifiers/RoadSnapping/SnapConstraints.h"
 #include "Position/Source/Position/Modifiers/RoadSnapping/SnapRunState.h"
 #include "Position/Source/Position/Modifiers/RoutePosition/ComputeRoutePosition.h"
-#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Position/Source/TimeWatcher/CTimeWatcher.h"
 #include "Position/Source/TimeWatcher/FutureTimeout.h"
 
@@ -28,9 +27,9 @@ namespace Position::MapMatching
 struct CRoadSnapping::Core
 {
     Core(std::unique_ptr<SnapFacade> snapFacade, std::unique_ptr<ILocationHistory> trace,
-         const RoutePositionCallback& callback, TrajectorySource source)
+         const RoutePositionCallback& callback, TrajectorySource source, Trajectory::CTrajectoryFactory* routeSource)
         : facade(std::move(snapFacade)), history(std::move(trace)), routePositionCallback(callback),
-          trajectories(std::move(source)), timeWatcher("CTimeWatcher-RoadSnapping")
+          trajectories(std::move(source)), routes(routeSource), timeWatcher("CTimeWatcher-RoadSnapping")
     {
     }
 
@@ -38,6 +37,7 @@ struct CRoadSnapping::Core
     const std::unique_ptr<ILocationHistory> history;  // written on the dispatcher alone
     const RoutePositionCallback routePositionCallback;
     const TrajectorySource trajectories;
+    Trajectory::CTrajectoryFactory* const routes;  // the route being followed; null: none ever is
     Library::CTimeWatcher timeWatcher;
     SnapRunState state;
     Position::CLocationBundle lastBundle;  // dispatcher only
@@ -104,16 +104,18 @@ void HoldWhenBehind(const Position::CLocationBundle& last, Position::CLocationBu
 }  // namespace
 
 CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
-                             const RoutePositionCallback& callback)
-    : CRoadSnapping(std::move(facade), std::move(history), callback,
-                    [](const Position::CLocationBundle& bundle)
-                    { return Trajectory::Create(Trajectory::Policy::Incremental, bundle); })
+                             const RoutePositionCallback& callback, Trajectory::CTrajectoryFactory& trajectories)
+    : m_core(std::make_shared<Core>(
+          std::move(facade), std::move(history), callback,
+          [&trajectories](const Position::CLocationBundle& bundle)
+          { return trajectories.Create(Trajectory::Policy::Incremental, bundle); },
+          &trajectories))
 {
 }
 
 CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
                              const RoutePositionCallback& callback, TrajectorySource trajectories)
-    : m_core(std::make_shared<Core>(std::move(facade), std::move(history), callback, std::move(trajectories)))
+    : m_core(std::make_shared<Core>(std::move(facade), std::move(history), callback, std::move(trajectories), nullptr))
 {
 }
 
@@ -166,7 +168,8 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
     try
     {
         trajectory = core.trajectories(bundle);
-        trace = ISDKPosition::SharedInstance().GetCurrentRouteTrace();
+        if (core.routes)
+            trace = core.routes->CurrentRouteTrace();
     }
     catch (...)
     {
@@ -194,12 +197,13 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
 
     const auto joined = snap.Then(
         "RoadSnappingJoin",
-        [weak, trace](Library::CFuture<ComputeSnapPointResult> snapped) -> Library::CFuture<SnapAndRoute>
+        [weak, trace,
+         routes = core.routes](Library::CFuture<ComputeSnapPointResult> snapped) -> Library::CFuture<SnapAndRoute>
         {
             ComputeSnapPointResult result = snapped.GetValue();
             if (!result.currentCandidate || !trace)
                 return Library::MakeReadyFuture(SnapAndRoute{std::move(result), RoutePosition::Invalid()});
-            return ComputeRoutePosition(trace, result, std::weak_ptr<const void>(weak))
+            return ComputeRoutePosition(*routes, trace, result, std::weak_ptr<const void>(weak))
                 .Then(
                     [result](Library::CFuture<RoutePosition> position) {
                         return SnapAndRoute{result, position.GetValue()};

@@ -12,14 +12,21 @@
 #include <functional>
 #include <memory>
 
+namespace Position::Trajectory
+{
+class CTrajectoryFactory;
+}  // namespace Position::Trajectory
+
 namespace Position::MapMatching
 {
 // The position module's road snapping: each fix is matched with the recent trace to the roads ahead by the
 // hidden-Markov-model matcher, and its bundle comes back with the snapped location and the road; while a route is
 // followed, where the snapped point lies on the route goes to the route position callback.
 //
-//   auto snapping = std::make_shared<CRoadSnapping>(std::make_unique<FacadeImpl>(),
-//                                                   std::make_unique<LocationHistory>(meter_t(100.0)), callback);
+//   auto snapping = std::make_shared<CRoadSnapping>(std::make_unique<FacadeImpl>(FacadeMapAccess::Over(reverse,
+//   reader)),
+//                                                   std::make_unique<LocationHistory>(meter_t(100.0)), callback,
+//                                                   trajectories);
 //   snapping->Modify(bundle).Then("Publish", [](auto f) { Publish(f.GetValue()); }, dispatcher);
 //
 // At most one snap runs; a fix that arrives meanwhile is refused at once (the module publishes it as it came). A
@@ -36,7 +43,7 @@ public:
     };
 
     using RoutePositionCallback = std::function<void(units::length::meter_t distance, uint32_t routeId, bool onRoute)>;
-    // Where the roads ahead of a fix come from: Trajectory::Create with the Incremental policy, unless given.
+    // Where the roads ahead of a fix come from.
     using TrajectorySource =
         std::function<Library::CFuture<std::unique_ptr<ITrajectory>>(const Position::CLocationBundle& bundle)>;
 
@@ -44,8 +51,11 @@ public:
     // map never keeps the snapper busy.
     static constexpr std::chrono::milliseconds kChainDeadline{900};
 
+    // The roads ahead of a fix (Incremental) and the route being followed from the trajectory factory, which
+    // outlives the snapper and its snaps.
     CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
-                  const RoutePositionCallback& callback);
+                  const RoutePositionCallback& callback, Trajectory::CTrajectoryFactory& trajectories);
+    // The roads ahead of a fix from the source, and no route followed.
     CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
                   const RoutePositionCallback& callback, TrajectorySource trajectories);
     ~CRoadSnapping() override;

@@ -1,7 +1,7 @@
 #include "Position/Source/Position/Modifiers/RoutePosition/ComputeRoutePosition.h"
 
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/PathBrowse/Creation/RoadProjection.h"
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
@@ -104,12 +104,13 @@ RoutePosition MeasureOnRoute(ITrajectory& route, uint32_t routeId, const Compute
     return RoutePosition::OutOfRoute();
 }
 
-Library::CFuture<RoutePosition> ComputeRoutePosition(std::shared_ptr<Routing::CRouteTrace> trace,
+Library::CFuture<RoutePosition> ComputeRoutePosition(Trajectory::CTrajectoryFactory& trajectories,
+                                                     std::shared_ptr<Routing::CRouteTrace> trace,
                                                      const ComputeSnapPointResult& snap,
                                                      std::weak_ptr<const void> owner)
 {
     const uint32_t routeId = trace && trace->GetRoute() ? trace->GetRoute()->GetId() : RoutePosition::kNoRouteId;
-    return Trajectory::Create(Trajectory::Policy::Incremental, trace)
+    return trajectories.Create(Trajectory::Policy::Incremental, trace)
         .Then(
             "RoutePosition",
             [snap, owner = std::move(owner), routeId](Library::CFuture<std::unique_ptr<ITrajectory>> created)

@@ -17,19 +17,26 @@ namespace Position
 class ITrajectory;
 }  // namespace Position
 
+namespace Position::Trajectory
+{
+class CTrajectoryFactory;
+}  // namespace Position::Trajectory
+
 // Where a snapped point lies on the route being followed: on the route at a distance from its start, or off it
 // (its road is not on the route, or travel runs against it).
 //
-//   ComputeRoutePosition(trace, snap, owner).Then([](auto f) { const RoutePosition position = f.GetValue(); ... },
-//   Library::InlineExecutor());
+//   ComputeRoutePosition(trajectories, trace, snap, owner).Then([](auto f) { const RoutePosition position =
+//   f.GetValue(); ... }, Library::InlineExecutor());
 namespace Position::MapMatching
 {
 // Two headings this far apart or more (a U-turn) put the point off the route.
 constexpr double kOppositeHeading = 170.0;  // degrees
 
-// trace: a copy the caller gives up; snap.currentCandidate must be present. Fails with std::logic_error "Road
-// snapping doesnt exist" once owner has expired, and with the failure of the route's trajectory.
-Library::CFuture<RoutePosition> ComputeRoutePosition(std::shared_ptr<Routing::CRouteTrace> trace,
+// The route's trajectory from the factory; trace: a copy the caller gives up; snap.currentCandidate must be present.
+// Fails with std::logic_error "Road snapping doesnt exist" once owner has expired, and with the failure of the
+// route's trajectory.
+Library::CFuture<RoutePosition> ComputeRoutePosition(Trajectory::CTrajectoryFactory& trajectories,
+                                                     std::shared_ptr<Routing::CRouteTrace> trace,
                                                      const ComputeSnapPointResult& snap,
                                                      std::weak_ptr<const void> owner);
 

@@ -36,7 +36,7 @@ class IInterpolationDiagnostics;
 class ISDKPosition : public IPositionSignals
 {
 public:
-    // Built on first use, destroyed at process exit.
+    // The running engine context's module (Context::CEngineContext); throws std::logic_error while none runs.
     static ISDKPosition& SharedInstance();
 
     virtual void Initialize() = 0;

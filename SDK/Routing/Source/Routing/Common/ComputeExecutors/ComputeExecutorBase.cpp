@@ -3,6 +3,7 @@
 #include "Routing/Source/Routing/Common/ComputeExecutors/Internal/ArtificialElements.h"
 #include "Routing/Source/Routing/Common/ComputeExecutors/Internal/ShortRoute.h"
 #include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfoContainerImpl.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
@@ -24,11 +25,10 @@ namespace
 using Routing::CComputeStatus;
 
 // The result a waypoint's map gives an offline computation: success while it is loaded offline.
-CComputeStatus::EResult MapOfWaypoint(const Track::CWaypoint& waypoint)
+CComputeStatus::EResult MapOfWaypoint(const MapReader::IMapManager& maps, const Track::CWaypoint& waypoint)
 {
     const auto& road = waypoint.GetCtrlPtProfile().GetSnappedRoad();
-    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    const std::shared_ptr<const MapReader::IMap> map = road && manager ? manager->GetMap(road->GetIso()) : nullptr;
+    const std::shared_ptr<const MapReader::IMap> map = road ? maps.GetMap(road->GetIso()) : nullptr;
     if (!map)
     {
         // Unloaded since the request was bound, or never bound at all: nothing to search on.
@@ -57,7 +57,7 @@ bool ComputeExecutorBase::ExecuteCompute(MapReaderServiceProvider& mapAccess, Ro
     status.SetPhase(CComputeStatus::Preparation);
     for (const WaypointPtr* waypoint : {&start, &target})
     {
-        const CComputeStatus::EResult result = MapOfWaypoint(**waypoint);
+        const CComputeStatus::EResult result = MapOfWaypoint(mapAccess.Maps().manager, **waypoint);
         if (result != CComputeStatus::csESuccess)
         {
             status.SetError(result);
@@ -72,7 +72,7 @@ bool ComputeExecutorBase::ExecuteCompute(MapReaderServiceProvider& mapAccess, Ro
     }
     if (part->Empty())
     {
-        ShortRoute::HandleEmptyMinPath(start, target, *part);
+        ShortRoute::HandleEmptyMinPath(start, target, *part, mapAccess.Maps().facade);
         part->UpdateLastModifyTime();
         return true;
     }
@@ -118,7 +118,7 @@ bool ComputeExecutorBase::Execute(MapReaderServiceProvider& mapAccess, Routing::
         {
             continue;
         }
-        auto element = std::make_unique<Track::CWPPartElementCommon>(graph);
+        auto element = std::make_unique<Track::CWPPartElementCommon>(graph, mapAccess.Maps().facade);
         if (partialRecompute)
         {
             element->SetRecomputePart(1);

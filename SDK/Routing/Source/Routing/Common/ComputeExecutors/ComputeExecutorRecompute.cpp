@@ -150,7 +150,8 @@ bool ComputeExecutorBase::SetupRecompute(MapReaderServiceProvider& mapAccess, Ro
     const bool shortRoute = search->Empty();
     if (shortRoute)
     {
-        ShortRoute::HandleEmptyMinPath(newPart->GetFromWaypoint(), newPart->GetToWaypoint(), *search);
+        ShortRoute::HandleEmptyMinPath(newPart->GetFromWaypoint(), newPart->GetToWaypoint(), *search,
+                                       mapAccess.Maps().facade);
     }
     bool joins = false;
     Library::LONGPOSITION_XYZ join;

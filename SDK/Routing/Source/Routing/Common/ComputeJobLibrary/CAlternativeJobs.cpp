@@ -24,6 +24,11 @@ CAvoidAlternativeJob::CAvoidAlternativeJob(CComputeJobDispatcher& dispatcher, st
 
 void CAvoidAlternativeJob::ExecuteJob()
 {
+    if (!m_routes.front())
+    {
+        MORVA_LOG(Error) << "Calling avoid alternative with empty source route.";
+        return;
+    }
     for (int n = 0; n < 2; ++n)
     {
         SignalJobStart();

@@ -28,8 +28,9 @@ CComputeJobBase::ProgressReporter JobProgressOf(Routing::IRoutingSignals& signal
 
 CComputeJobBase::CComputeJobBase(CComputeJobDispatcher& dispatcher, Id id, Routing::ERouteComputeJobType type,
                                  ProgressReporter reporter)
-    : m_dispatcher(dispatcher), m_pId(std::move(id)), m_eJobType(type),
-      m_provider(m_mapAccess, m_pId, reporter ? std::move(reporter) : JobProgressOf(dispatcher.Signals()))
+    : m_dispatcher(dispatcher), m_pId(std::move(id)), m_eJobType(type), m_mapAccess(dispatcher.Maps()),
+      m_provider(m_mapAccess, m_pId, reporter ? std::move(reporter) : JobProgressOf(dispatcher.Signals()),
+                 dispatcher.TrafficAvoids())
 {
     Signals().ComputeCancelRequest.connect(this, &CComputeJobBase::CancelRouteRequest);
 }

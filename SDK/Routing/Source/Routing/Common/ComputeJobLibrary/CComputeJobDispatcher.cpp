@@ -34,8 +34,10 @@ const char* TextOf(const std::exception& e)
 }
 }  // namespace
 
-CComputeJobDispatcher::CComputeJobDispatcher(Routing::IRoutingSignals& signals, TickSource ticks)
-    : m_signals(signals), m_ticks(ticks ? std::move(ticks) : TickSource(&CLowTime::TimeGetTickApp))
+CComputeJobDispatcher::CComputeJobDispatcher(Routing::IRoutingSignals& signals, const RoutingMaps& maps,
+                                             TrafficAvoidSource trafficAvoids, TickSource ticks)
+    : m_signals(signals), m_maps(maps), m_trafficAvoids(std::move(trafficAvoids)),
+      m_ticks(ticks ? std::move(ticks) : TickSource(&CLowTime::TimeGetTickApp))
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/ComputeJobTypes.h"
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/IRoutingSignals.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+#include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 
 #include "PAL/System/Sigslot.h"
 
@@ -47,10 +49,11 @@ struct CComputeJobProfile
 // The working half of the routing module: the executor the compute jobs run on (its own "Route compute thread
 // pool" of 4 threads unless given one), the ids, the registry of running computations that tells when one is
 // complete with all its alternatives, the cancel operations, the one running scout and the progress re-emitted for
-// the first and the last registered computation. Its slots run on the engine dispatcher thread, where the signals
-// are emitted; the operations may be called from any thread.
+// the first and the last registered computation. Its jobs read the maps given and take their searches' traffic
+// avoids from the source given. Its slots run on the engine dispatcher thread, where the signals are emitted; the
+// operations may be called from any thread.
 //
-//   CComputeJobDispatcher dispatcher(signals);
+//   CComputeJobDispatcher dispatcher(signals, maps, trafficAvoids);
 //   dispatcher.Initialize(nullptr);   // its own pool
 //   auto id = dispatcher.NewComputeId(nullptr);
 //   dispatcher.ComputeOffline(id, requests, settings);   // PrimaryComputeStarted ... PrimaryComputeFinished
@@ -65,7 +68,8 @@ public:
 
     static constexpr unsigned kPoolThreads = 4;
 
-    explicit CComputeJobDispatcher(Routing::IRoutingSignals& signals, TickSource ticks = nullptr);
+    CComputeJobDispatcher(Routing::IRoutingSignals& signals, const RoutingMaps& maps, TrafficAvoidSource trafficAvoids,
+                          TickSource ticks = nullptr);
     ~CComputeJobDispatcher() override;
     CComputeJobDispatcher(const CComputeJobDispatcher&) = delete;
     CComputeJobDispatcher& operator=(const CComputeJobDispatcher&) = delete;
@@ -105,6 +109,8 @@ public:
     void CancelAll(Routing::ERouteComputeJobType type);
 
     Routing::IRoutingSignals& Signals() { return m_signals; }
+    const RoutingMaps& Maps() const { return m_maps; }
+    const TrafficAvoidSource& TrafficAvoids() const { return m_trafficAvoids; }
 
 private:
     void PrimaryComputeFinished(Id id, Routing::IRoutingSignals::Route route);
@@ -138,6 +144,8 @@ private:
     void _ForgetScout(const Id& id);
 
     Routing::IRoutingSignals& m_signals;
+    const RoutingMaps m_maps;
+    const TrafficAvoidSource m_trafficAvoids;
     const TickSource m_ticks;
     std::mutex m_mutex;
     std::map<Id, CComputeJobProfile> m_registry;  // by the address of the id

@@ -29,12 +29,6 @@ namespace
 constexpr uint32_t kHeavyTruckKilograms = 22000;
 constexpr float kUserAvoidPenalty = 200.0f;
 
-bool IsMapLoaded(const Library::CIso& iso)
-{
-    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    return manager && manager->IsLoaded(iso);
-}
-
 const MapReader::IRoadSimple& FindOrReadRoad(MapReaderServiceProvider& provider, RoadCache& roads,
                                              const MapReader::CObjectId& id)
 {
@@ -66,7 +60,7 @@ bool AttachRoads(MapReaderServiceProvider& provider, Routing::CComputeStatus& st
         if (!checkedMap || *checkedMap != element->GetMapIso())
         {
             checkedMap = element->GetMapIso();
-            if (!IsMapLoaded(*checkedMap))
+            if (!provider.Maps().manager.IsLoaded(*checkedMap))
             {
                 status.StopCompute(Routing::CComputeStatus::csEMapNotLoaded);
                 return false;
@@ -89,16 +83,14 @@ bool AttachRoads(MapReaderServiceProvider& provider, Routing::CComputeStatus& st
     return true;
 }
 
-bool IsHeavyTruckInEurope(const Routing::CTrackWPPartInterface& part)
+bool IsHeavyTruckInEurope(const MapReader::IMapManager& maps, const Routing::CTrackWPPartInterface& part)
 {
     const Routing::CRoutingSettings& settings = part.GetRCSettings().m_routingSettings;
     if (part.Empty() || part.GetPart(0) == nullptr || !settings.m_bTruckInMap ||
         !settings.IsUsingTruckAttrib(settings.m_eVehicle) ||
         settings.GetDimensionalRestriction(Routing::TotalWeight) < kHeavyTruckKilograms)
         return false;
-    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    const std::shared_ptr<const MapReader::IMap> map =
-        manager ? manager->GetMap(part.GetPart(0)->GetMapIso()) : nullptr;
+    const std::shared_ptr<const MapReader::IMap> map = maps.GetMap(part.GetPart(0)->GetMapIso());
     return map && map->IsEurope();
 }
 
@@ -140,7 +132,7 @@ void UniversalGeometryGenerator::ComputeGeometry(MapReaderServiceProvider& provi
     // A stop in phase 1 is seen again by phase 2, which then ends at once.
     AttachRoads(provider, status, *part, roads, configuration);
 
-    configuration.heavyTruckInEurope = IsHeavyTruckInEurope(*part);
+    configuration.heavyTruckInEurope = IsHeavyTruckInEurope(provider.Maps().manager, *part);
     Routing::CTrackWPPartInterface::RestrictionFlags flags;
     const uint32_t startTime = StartTimeOf(*part);
     std::optional<Truck::CCountriesInfoRepository> countries;
@@ -148,7 +140,7 @@ void UniversalGeometryGenerator::ComputeGeometry(MapReaderServiceProvider& provi
     if (configuration.logisticRules)
     {
         countries.emplace(/*withDefaults=*/true);
-        facts = Truck::MakeLoadedMapFacts();
+        facts = Truck::MakeLoadedMapFacts(provider.Maps().facade, provider.Maps().manager);
     }
     const SpeedContext context{provider,
                                configuration,

@@ -2,7 +2,6 @@
 
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadKinds.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadNames.h"
-#include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
@@ -34,12 +33,10 @@ bool IsConnector(const Routing::CWPPartElementInterface& element)
     return RoadKinds::IsInternal(road) || RoadKinds::IsRoundabout(road);
 }
 
-bool CrossesCountryBorder(const Routing::CWPPartElementInterface& before, const Routing::CWPPartElementInterface& at)
+bool CrossesCountryBorder(const MapReader::IMapManager& maps, const Routing::CWPPartElementInterface& before,
+                          const Routing::CWPPartElementInterface& at)
 {
-    const std::shared_ptr<MapReader::IMapManager> maps = MapReader::IMapManager::SharedInstance();
-    if (!maps)
-        throw MapReadError("No map manager, maps are not available?");
-    return maps->GetRegionCountryIso(before.GetMapIso()) != maps->GetRegionCountryIso(at.GetMapIso());
+    return maps.GetRegionCountryIso(before.GetMapIso()) != maps.GetRegionCountryIso(at.GetMapIso());
 }
 
 // The elements the walk leaves and enters at a boundary, past the connectors on either side.
@@ -150,7 +147,7 @@ bool DirectionPedestrian::GetJunctionInfo(MapReaderServiceProvider& provider, in
     if (at == nullptr)
         return false;
     if (const Routing::CWPPartElementInterface* before = index >= 1 ? part.GetPart(size_t(index - 1)) : nullptr;
-        before != nullptr && CrossesCountryBorder(*before, *at))
+        before != nullptr && CrossesCountryBorder(provider.Maps().manager, *before, *at))
         junction.type = Junction::JTStateboundary;
     const std::optional<Sides> sides = SidesOf(part, index);
     if (!sides)

@@ -3,7 +3,6 @@
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/JunctionNodeRoads.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadKinds.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/JunctionTypeAndInfo.h"
-#include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
@@ -24,14 +23,6 @@ namespace
 using Junction = Routing::CJunctionBaseData;
 
 constexpr double kDestinationBesideRoad = 5.0;  // map units, about 5.5 m north-south
-
-std::shared_ptr<MapReader::IMapManager> Maps()
-{
-    std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    if (!manager)
-        throw MapReadError("No map manager, maps are not available?");
-    return manager;
-}
 
 // 0 none, 1 right, 2 left of the last piece of the part, seen in the direction of travel.
 uint32_t DestinationSide(const Routing::CTrackWPPartInterface& part)
@@ -69,10 +60,10 @@ bool EndOfPart(Routing::CJunctionEntry& junction, const Routing::CTrackWPPartInt
     return true;
 }
 
-bool CrossesCountryBorder(const Routing::CWPPartElementInterface& before, const Routing::CWPPartElementInterface& at)
+bool CrossesCountryBorder(const MapReader::IMapManager& maps, const Routing::CWPPartElementInterface& before,
+                          const Routing::CWPPartElementInterface& at)
 {
-    const std::shared_ptr<MapReader::IMapManager> maps = Maps();
-    return maps->GetRegionCountryIso(before.GetMapIso()) != maps->GetRegionCountryIso(at.GetMapIso());
+    return maps.GetRegionCountryIso(before.GetMapIso()) != maps.GetRegionCountryIso(at.GetMapIso());
 }
 
 bool TurnsBackOnItsRoad(const Routing::CWPPartElementInterface& incoming,
@@ -131,7 +122,7 @@ bool _GetRouteJunctionInfo(MapReaderServiceProvider& provider, int index, int /*
     if (before != nullptr)
     {
         junction.position = at->GetFromXYPosition();
-        if (CrossesCountryBorder(*before, *at))
+        if (CrossesCountryBorder(provider.Maps().manager, *before, *at))
         {
             junction.type = Junction::JTStateboundary;
             junction.info = Junction::JIUnassigned;
@@ -156,7 +147,7 @@ bool _GetRouteJunctionInfo(MapReaderServiceProvider& provider, int index, int /*
     junction.fromHeading = incoming->GetFromXYPosition().GetHeading(outgoing->GetFromXYPosition());
     junction.fromMapIso = incoming->GetMapIso();
     junction.toMapIso = outgoing->GetMapIso();
-    if (!Maps()->IsLoaded(outgoing->GetMapIso()))
+    if (!provider.Maps().manager.IsLoaded(outgoing->GetMapIso()))
         return false;
     junction.iso = outgoing->GetMapIso();
     junction.drivingSide = provider.GetDrivingSide(junction.iso);

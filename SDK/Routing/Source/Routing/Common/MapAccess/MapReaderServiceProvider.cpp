@@ -5,11 +5,10 @@
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Graph/GraphReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
-#include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <stdexcept>
 
@@ -19,21 +18,11 @@ namespace
 {
 // The block size of the context's two memory pools, which serve the reads that keep out of the shared cache.
 constexpr double kContextBlockBytes = 8e6;
-
-MapReader::ISDKMapReader& Facade()
-{
-    return *MapReader::ISDKMapReader::SharedInstance();
-}
-
-std::shared_ptr<const MapReader::IMap> LoadedMap(const Library::CIso& iso)
-{
-    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    return manager ? manager->GetMap(iso) : nullptr;
-}
 }  // namespace
 
-MapReaderServiceProvider::MapReaderServiceProvider()
-    : m_pContext(std::make_unique<MapReader::GraphReaderContext>(Facade().CreateGraphReaderContext())),
+MapReaderServiceProvider::MapReaderServiceProvider(const RoutingMaps& maps)
+    : m_maps(maps),
+      m_pContext(std::make_unique<MapReader::GraphReaderContext>(m_maps.facade.CreateGraphReaderContext())),
       m_pTraits(std::make_unique<MapTraits>())
 {
     m_pContext->PimplSetupCaller(units::data::byte_t(kContextBlockBytes));
@@ -45,72 +34,73 @@ MapReaderServiceProvider::~MapReaderServiceProvider() = default;
 std::shared_ptr<CAdjacentBuffer> MapReaderServiceProvider::GetAdjacentElements(
     const MapReader::CAdjacentBufferStart& start)
 {
-    return AwaitMapRead(Facade().GetAdjacentElementsOld(start, m_pContext.get()),
+    return AwaitMapRead(m_maps.facade.GetAdjacentElementsOld(start, m_pContext.get()),
                         "Reading of adjacent elements failed, maps are not available?");
 }
 
 std::shared_ptr<CAdjacentBuffer> MapReaderServiceProvider::GetAdjacentElementsForMap(
     const MapReader::CAdjacentBufferStart& start)
 {
-    return AwaitMapRead(Facade().GetAdjacentElementsForMapOld(start, m_pContext.get()),
+    return AwaitMapRead(m_maps.facade.GetAdjacentElementsForMapOld(start, m_pContext.get()),
                         "Reading of adjacent elements for map failed, maps are not available?");
 }
 
 std::shared_ptr<MapReader::ProhibitedManeuver> MapReaderServiceProvider::GetProhibitedManeuver(
     int offset, const Library::CIso& iso, const MapReader::CObjectId& road, bool backward)
 {
-    return AwaitMapRead(Facade().GetProhibitedManeuver(offset, iso, road, backward),
+    return AwaitMapRead(m_maps.facade.GetProhibitedManeuver(offset, iso, road, backward),
                         "Reading of prohibited maneuver failed, maps are not available?");
 }
 
 std::shared_ptr<MapReader::IRoadExtended> MapReaderServiceProvider::GetExtendedRoad(const MapReader::CObjectId& road)
 {
-    return AwaitMapRead(Facade().GetExtendedRoad(road), "Reading of extended road failed, maps are not available?");
+    return AwaitMapRead(m_maps.facade.GetExtendedRoad(road),
+                        "Reading of extended road failed, maps are not available?");
 }
 
 std::shared_ptr<MapReader::IRoadExtended> MapReaderServiceProvider::GetExtendedRoad(
     const std::shared_ptr<MapReader::IRoadSimple>& road)
 {
-    return AwaitMapRead(Facade().GetExtendedRoad(road),
+    return AwaitMapRead(m_maps.facade.GetExtendedRoad(road),
                         "Reading of extended road from simple road failed, maps are not available?");
 }
 
 std::shared_ptr<MapReader::IRoadSimple> MapReaderServiceProvider::GetSimpleRoad(const MapReader::CObjectId& road)
 {
-    return AwaitMapRead(Facade().GetSimpleRoad(road), "Reading of simple road failed, maps are not available?");
+    return AwaitMapRead(m_maps.facade.GetSimpleRoad(road), "Reading of simple road failed, maps are not available?");
 }
 
 MapReaderServiceProvider::ExtendedRoadsById MapReaderServiceProvider::GetExtendedRoads(
     const std::vector<std::shared_ptr<MapReader::IRoadSimple>>& roads)
 {
-    return AwaitMapRead(Facade().GetExtendedRoads(roads),
+    return AwaitMapRead(m_maps.facade.GetExtendedRoads(roads),
                         "Conversion of simple roads to extended roads failed, maps are not available?");
 }
 
 bool MapReaderServiceProvider::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)
 {
-    return AwaitMapRead(Facade().ExistOfflineMapConnection(from, to),
+    return AwaitMapRead(m_maps.facade.ExistOfflineMapConnection(from, to),
                         "Searching for offline map connection failed, maps are not available?");
 }
 
 int32_t MapReaderServiceProvider::GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso)
 {
-    return AwaitMapRead(Facade().GetIDOfConnectionWithMap(element, iso),
+    return AwaitMapRead(m_maps.facade.GetIDOfConnectionWithMap(element, iso),
                         "Reading of map connection failed, maps are not available?");
 }
 
 CGraphElement::DirectionChange MapReaderServiceProvider::GetDirectionAtTime(const CGraphElement& element,
                                                                           uint32_t time)
 {
-    return AwaitMapRead(Facade().GetDirectionAtTime(element, time), "Direction in time returned error!");
+    return AwaitMapRead(m_maps.facade.GetDirectionAtTime(element, time), "Direction in time returned error!");
 }
 
 uint32_t MapReaderServiceProvider::GetDrivingSide(const Library::CIso& iso) const
 {
     return Traits().DrivingSide(iso,
-                                [&iso]
+                                [this, &iso]
                                 {
-                                    const std::shared_ptr<const MapReader::IMap> map = LoadedMap(iso);
+                                    const std::shared_ptr<const MapReader::IMap> map = m_maps.manager.GetMap(iso);
                                     return map ? map->GetDrivingSide() : 0;
                                 });
 }
@@ -118,26 +108,26 @@ uint32_t MapReaderServiceProvider::GetDrivingSide(const Library::CIso& iso) cons
 bool MapReaderServiceProvider::IsOsmProvider(const Library::CIso& iso) const
 {
     return Traits().Osm(iso,
-                        [&iso]
+                        [this, &iso]
                         {
-                            const std::shared_ptr<const MapReader::IMap> map = LoadedMap(iso);
+                            const std::shared_ptr<const MapReader::IMap> map = m_maps.manager.GetMap(iso);
                             return map && map->IsOsmProvider();
                         });
 }
 
 bool MapReaderServiceProvider::WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level)
 {
-    return Facade().WorkElementInGraphRoadLevelRange(element, level);
+    return m_maps.facade.WorkElementInGraphRoadLevelRange(element, level);
 }
 
 bool MapReaderServiceProvider::LevelInterconnected(const Library::CIso& iso, unsigned char level)
 {
-    return Traits().Interconnected(iso, level, [&] { return Facade().LevelInterconnected(iso, level); });
+    return Traits().Interconnected(iso, level, [&] { return m_maps.facade.LevelInterconnected(iso, level); });
 }
 
 uint64_t MapReaderServiceProvider::GetMapsGeneration() const
 {
-    return MapReader::SharedGraphReader().GetMapsGeneration();
+    return m_maps.graph.GetMapsGeneration();
 }
 
 MapTraits& MapReaderServiceProvider::Traits() const
@@ -148,6 +138,6 @@ MapTraits& MapReaderServiceProvider::Traits() const
 
 std::shared_ptr<MapReader::IMapServices> MapReaderServiceProvider::GetMapServices() const
 {
-    return MapReader::CSDKMapReader::Services();
+    return m_maps.services;
 }
 }  // namespace RouteCompute

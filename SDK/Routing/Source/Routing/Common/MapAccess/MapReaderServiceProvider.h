@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
@@ -29,16 +30,16 @@ class MapTraits;
 // the map reader's shared junction cache: a search finds the junctions that earlier searches, its own walks and the
 // map reader's other users read, instead of decoding them again.
 //
-//   RouteCompute::MapReaderServiceProvider provider;
+//   RouteCompute::MapReaderServiceProvider provider(maps);
 //   const auto junction = provider.GetAdjacentElements(start);   // waits
 class MapReaderServiceProvider
 {
 public:
     using ExtendedRoadsById = std::unordered_map<MapReader::CObjectId, std::shared_ptr<MapReader::IRoadExtended>>;
 
-    // Throws what the facade throws without a map manager, and the graph reader's errors of a context that cannot
-    // be set up.
-    MapReaderServiceProvider();
+    // Reads the maps given, which outlive the provider; throws the graph reader's errors of a context that cannot be
+    // set up.
+    explicit MapReaderServiceProvider(const RoutingMaps& maps);
     ~MapReaderServiceProvider();
     MapReaderServiceProvider(const MapReaderServiceProvider&) = delete;
     MapReaderServiceProvider& operator=(const MapReaderServiceProvider&) = delete;
@@ -70,10 +71,13 @@ public:
     uint64_t GetMapsGeneration() const;
     // The loaded maps' services, for the graph elements' speed-profile reads.
     std::shared_ptr<MapReader::IMapServices> GetMapServices() const;
+    // What it reads, for the steps of a computation that read the maps without waiting.
+    const RoutingMaps& Maps() const { return m_maps; }
 
 private:
     MapTraits& Traits() const;
 
+    const RoutingMaps m_maps;
     std::unique_ptr<MapReader::GraphReaderContext> m_pContext;
     const std::unique_ptr<MapTraits> m_pTraits;
 };

@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Common/NearestReachablePoint/NearestReachablePoint.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/MapAccess/PlaceOnRoad.h"
 #include "Routing/Source/Routing/Common/NearestReachablePoint/Internal/ReachableRoadSearch.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
@@ -223,7 +224,8 @@ AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
         return requests;
     }
     Requests list = requests;
-    const Routing::CAvoids avoids = settings.GetAvoids();
+    Routing::CAvoids avoids = settings.GetAvoids();
+    avoids.UseRegionsOf(provider.Maps().manager);
     const Routing::ENearestAccessiblePointStrategy strategy = KnownStrategy(settings.m_eNAPStrategy);
     const Routing::ENearestAccessiblePointSetup setup = settings.m_eNAPSetup;
 

@@ -6,7 +6,6 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Routing/Source/Routing/Track/Route/PathUtils.h"
-#include "Routing/Source/Routing/Traffic/OnRoute/CTrafficOnRoute.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Root/Source/Log/Log.h"
@@ -32,12 +31,6 @@ OfflineComputeProvider::OfflineComputeProvider(MapReaderServiceProvider& mapAcce
                                                TrafficAvoidSource trafficAvoids)
     : m_status(id, std::move(reporter)), m_rMapAccess(mapAccess), m_trafficAvoids(std::move(trafficAvoids))
 {
-}
-
-TrafficAvoidSource OfflineComputeProvider::ProcessTrafficAvoids()
-{
-    return [](const Routing::CRouteComputeSettings& settings)
-    { return ComputeTrafficEvents::CTrafficOnRoute::Shared().GetAvoids(settings); };
 }
 
 void OfflineComputeProvider::StopCompute()

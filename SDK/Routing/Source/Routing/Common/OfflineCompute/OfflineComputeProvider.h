@@ -25,7 +25,7 @@ class MapReaderServiceProvider;
 // whole route, a scout route, an alternative with its acceptance test, the test alone, and the recompute of the
 // part under the vehicle. Emits nothing: the jobs turn its results and status into the routing signals.
 //
-//   RouteCompute::OfflineComputeProvider provider(mapAccess, id, reporter);
+//   RouteCompute::OfflineComputeProvider provider(mapAccess, id, reporter, trafficAvoids);
 //   std::shared_ptr<Routing::IRoute> route = ...;   // uncomputed, from the requests
 //   if (!provider.DirectRouteCompute(route))
 //       Report(provider.GetStatus().GetLastError());
@@ -34,13 +34,9 @@ class OfflineComputeProvider
 public:
     using Routes = std::vector<std::shared_ptr<Routing::IRoute>>;
 
-    // The searches take their traffic avoids from trafficAvoids; by default the process's traffic on route.
+    // The searches take their traffic avoids from trafficAvoids (the routing module's traffic on route).
     OfflineComputeProvider(MapReaderServiceProvider& mapAccess, const std::shared_ptr<Routing::IRouteID>& id,
-                           Routing::CComputeStatus::ProgressCallback reporter,
-                           TrafficAvoidSource trafficAvoids = ProcessTrafficAvoids());
-
-    // The process's traffic on route: the avoids of the events that count near the vehicle.
-    static TrafficAvoidSource ProcessTrafficAvoids();
+                           Routing::CComputeStatus::ProgressCallback reporter, TrafficAvoidSource trafficAvoids);
 
     // Asks the running computation to stop with csEUserCanceled (an earlier error stays); from any thread. The stop
     // also holds for every later computation: a cancel may come while one is starting.

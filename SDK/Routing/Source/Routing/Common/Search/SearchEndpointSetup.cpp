@@ -114,7 +114,8 @@ bool RouteComputeBase::_InitializeComputedPath(bool bothRoadEnds, const TrafficA
     m_rStatus.SetPhase(Routing::CComputeStatus::Search);
     m_rStatus.SetProgessTotal(static_cast<int64_t>(m_logicBundle.m_dAirDistance));
     m_rStatus.SetProgressPassed(0);
-    m_rAvoids.PrepareAvoidsTmpData(trafficAvoids(m_rSettings), Routing::ReadAdjacencyFromMaps);
+    m_rAvoids.UseRegionsOf(m_rProvider.Maps().manager);
+    m_rAvoids.PrepareAvoidsTmpData(trafficAvoids(m_rSettings), Routing::ReadAdjacencyFrom(m_rProvider.Maps().facade));
     return true;
 }
 

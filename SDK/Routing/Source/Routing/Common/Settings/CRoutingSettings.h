@@ -19,6 +19,7 @@
 namespace MapReader
 {
 class ILogisticOptions;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace Root
@@ -113,8 +114,9 @@ public:
     void SerializeToJson(Root::JSONObject& json) const;
     // A record built on a copy of the defaults. A document that cannot be read (an index out of range, a bad
     // country code, a missing array) fails the future and builds nothing; the avoided roads are looked up in the
-    // loaded maps, and a road that cannot be found fails it too.
-    static Library::CFuture<CRoutingSettings> DeserializeFromJson(Root::JSONObject& json);
+    // maps of the facade, and a road that cannot be found fails it too.
+    static Library::CFuture<CRoutingSettings> DeserializeFromJson(Root::JSONObject& json,
+                                                                  MapReader::ISDKMapReader& maps);
 
     EDebugRouting m_eDebugMode = DRDisabled;
     ERouteComputeType m_eRouteComputeType = ERouteComputeType(0);

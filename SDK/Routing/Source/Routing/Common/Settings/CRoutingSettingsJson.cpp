@@ -157,13 +157,13 @@ struct SettingsUnderConstruction
 };
 
 // One road-avoid entry: its roads looked up in the loaded maps and filed under their own maps.
-Library::CFuture<Library::CVoid> ReadRoadAvoidEntry(Root::JSONObject& entry,
+Library::CFuture<Library::CVoid> ReadRoadAvoidEntry(Root::JSONObject& entry, MapReader::ISDKMapReader& maps,
                                                     const std::shared_ptr<SettingsUnderConstruction>& building)
 {
     std::vector<Library::CFuture<std::shared_ptr<MapReader::IRoadSimple>>> lookups;
     for (const auto& road : entry["isoRoads"].GetArray())
     {
-        lookups.push_back(MapReader::ISDKMapReader::SharedInstance()->GetSimpleRoad(ReadRoadId(*road)));
+        lookups.push_back(maps.GetSimpleRoad(ReadRoadId(*road)));
     }
     return Library::WhenAll(lookups.begin(), lookups.end())
         .Then(
@@ -250,7 +250,8 @@ void CRoutingSettings::SerializeToJson(Root::JSONObject& json) const
     m_turnPreference.SerializeToJson(json);
 }
 
-Library::CFuture<CRoutingSettings> CRoutingSettings::DeserializeFromJson(Root::JSONObject& json)
+Library::CFuture<CRoutingSettings> CRoutingSettings::DeserializeFromJson(Root::JSONObject& json,
+                                                                         MapReader::ISDKMapReader& maps)
 {
     std::vector<Library::CFuture<Library::CVoid>> roadEntries;
     const auto building = std::make_shared<SettingsUnderConstruction>();
@@ -273,7 +274,7 @@ Library::CFuture<CRoutingSettings> CRoutingSettings::DeserializeFromJson(Root::J
         {
             for (const auto& entry : roads->GetArray())
             {
-                roadEntries.push_back(ReadRoadAvoidEntry(*entry, building));
+                roadEntries.push_back(ReadRoadAvoidEntry(*entry, maps, building));
             }
         }
     }

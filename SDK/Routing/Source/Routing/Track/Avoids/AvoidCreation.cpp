@@ -132,10 +132,9 @@ private:
 };
 }  // namespace
 
-Library::CFuture<std::vector<std::shared_ptr<MapReader::IGraphElement>>>
-ReadAdjacencyFromMaps(const MapReader::CAdjacentBufferStart& start)
+AdjacencyReader ReadAdjacencyFrom(MapReader::ISDKMapReader& facade)
 {
-    return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start);
+    return [&facade](const MapReader::CAdjacentBufferStart& start) { return facade.GetAdjacentElements(start); };
 }
 
 Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(uint8_t roadClass, const MapReader::CObjectId& roadId,
@@ -165,18 +164,5 @@ Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(const std::shared_ptr<MapRea
     const auto last = static_cast<int32_t>(road->GetToPointOffset());
     const auto roadClass = static_cast<uint8_t>(road->GetAttribute().GetAttribute(MapReader::RoadClass));
     return CreateAvoid(roadClass, road->GetId(), forward ? first : last, forward ? last : first, iso, cause, adjacency);
-}
-
-Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(uint8_t roadClass, const MapReader::CObjectId& roadId,
-                                                    int32_t fromPointOffset, int32_t toPointOffset,
-                                                    const Library::CIso& iso, const AvoidCause& cause)
-{
-    return CreateAvoid(roadClass, roadId, fromPointOffset, toPointOffset, iso, cause, ReadAdjacencyFromMaps);
-}
-
-Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(const std::shared_ptr<MapReader::IRoadExtended>& road,
-                                                    const Library::CIso& iso, bool forward, const AvoidCause& cause)
-{
-    return CreateAvoid(road, iso, forward, cause, ReadAdjacencyFromMaps);
 }
 }  // namespace Routing

@@ -15,6 +15,7 @@ namespace MapReader
 {
 class IGraphElement;
 class IRoadExtended;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace Routing
@@ -31,9 +32,8 @@ struct AvoidCause
 // The adjacent graph elements of a junction.
 using AdjacencyReader = std::function<Library::CFuture<std::vector<std::shared_ptr<MapReader::IGraphElement>>>(
     const MapReader::CAdjacentBufferStart&)>;
-// Through the map reader facade.
-Library::CFuture<std::vector<std::shared_ptr<MapReader::IGraphElement>>>
-ReadAdjacencyFromMaps(const MapReader::CAdjacentBufferStart& start);
+// Through the map reader facade, which outlives the reader.
+AdjacencyReader ReadAdjacencyFrom(MapReader::ISDKMapReader& facade);
 
 // The road avoids of one directed level-0 road piece of the map iso, from the junction at fromPointOffset to the
 // one at toPointOffset: one per graph level that both ends reach, level 0 first, so that a search meets the avoid
@@ -44,7 +44,8 @@ ReadAdjacencyFromMaps(const MapReader::CAdjacentBufferStart& start);
 // Runs on the calling thread and waits for each adjacency read; the future is ready when it returns. A failed read
 // fails it with the read's error, since an empty list would silently drop the avoid.
 //
-//   const std::list<CRoadAvoid> avoids = Routing::CreateAvoid(road, iso, /*forward=*/true, cause).GetValue();
+//   const std::list<CRoadAvoid> avoids =
+//       Routing::CreateAvoid(road, iso, /*forward=*/true, cause, Routing::ReadAdjacencyFrom(facade)).GetValue();
 Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(uint8_t roadClass, const MapReader::CObjectId& roadId,
                                                     int32_t fromPointOffset, int32_t toPointOffset,
                                                     const Library::CIso& iso, const AvoidCause& cause,
@@ -53,10 +54,4 @@ Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(uint8_t roadClass, const Map
 Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(const std::shared_ptr<MapReader::IRoadExtended>& road,
                                                     const Library::CIso& iso, bool forward, const AvoidCause& cause,
                                                     const AdjacencyReader& adjacency);
-// Both through the map reader facade.
-Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(uint8_t roadClass, const MapReader::CObjectId& roadId,
-                                                    int32_t fromPointOffset, int32_t toPointOffset,
-                                                    const Library::CIso& iso, const AvoidCause& cause);
-Library::CFuture<std::list<CRoadAvoid>> CreateAvoid(const std::shared_ptr<MapReader::IRoadExtended>& road,
-                                                    const Library::CIso& iso, bool forward, const AvoidCause& cause);
 }  // namespace Routing

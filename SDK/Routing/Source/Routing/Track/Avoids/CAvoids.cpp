@@ -23,12 +23,6 @@ constexpr std::array<CountryAvoidName, 7> kNames{{{CAvoids::none, "none"},
                                                   {CAvoids::country, "country"},
                                                   {CAvoids::unpaved, "unpaved"}}};
 
-// Region codes are kept under their country; without a map manager a code stands for itself.
-Library::CIso CountryOf(const Library::CIso& iso)
-{
-    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    return manager ? manager->GetRegionCountryIso(iso) : iso;
-}
 }  // namespace
 
 Root::CString CAvoids::ToString(ECountryAvoid avoid)
@@ -58,8 +52,8 @@ CAvoids::ECountryAvoid CAvoids::FromString(const Root::CString& text)
 CAvoids::CAvoids(const CAvoids& other)
     : m_bAvoidFerries(other.m_bAvoidFerries), m_bAvoidTollRoads(other.m_bAvoidTollRoads),
       m_bAvoidMotorways(other.m_bAvoidMotorways), m_bAvoidUnPavedRoads(other.m_bAvoidUnPavedRoads),
-      m_bAvoidSpecialArea(other.m_bAvoidSpecialArea), m_mapUserRoadAvoids(other.m_mapUserRoadAvoids),
-      m_mapCountryAvoids(other.m_mapCountryAvoids)
+      m_bAvoidSpecialArea(other.m_bAvoidSpecialArea), m_pRegions(other.m_pRegions),
+      m_mapUserRoadAvoids(other.m_mapUserRoadAvoids), m_mapCountryAvoids(other.m_mapCountryAvoids)
 {
 }
 
@@ -74,6 +68,7 @@ CAvoids& CAvoids::operator=(const CAvoids& other)
         m_bAvoidMotorways = other.m_bAvoidMotorways;
         m_bAvoidUnPavedRoads = other.m_bAvoidUnPavedRoads;
         m_bAvoidSpecialArea = other.m_bAvoidSpecialArea;
+        m_pRegions = other.m_pRegions;
         m_mapCountryAvoids = other.m_mapCountryAvoids;
     }
     return *this;
@@ -96,6 +91,20 @@ void CAvoids::RemoveRoadAvoids()
 void CAvoids::RemoveTmpRoadAvoids()
 {
     m_tmpRoadAvoids.RemoveAll();
+}
+
+Library::CIso CAvoids::CountryOf(const Library::CIso& iso) const
+{
+    return m_pRegions ? m_pRegions->GetRegionCountryIso(iso) : iso;
+}
+
+void CAvoids::UseRegionsOf(const MapReader::IMapManager& maps)
+{
+    m_pRegions = &maps;
+    std::unordered_map<Library::CIso, uint32_t> byCountry;
+    for (const auto& [iso, flags] : m_mapCountryAvoids)
+        byCountry[CountryOf(iso)] |= flags;
+    m_mapCountryAvoids = std::move(byCountry);
 }
 
 void CAvoids::SetCountryAvoid(const Library::CIso& iso, ECountryAvoid avoid)

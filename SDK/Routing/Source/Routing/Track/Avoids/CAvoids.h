@@ -15,6 +15,11 @@
 
 namespace MapReader
 {
+class IMapManager;
+}  // namespace MapReader
+
+namespace MapReader
+{
 class IMapServices;
 }  // namespace MapReader
 
@@ -64,7 +69,10 @@ public:
     // Only the temporary road avoids a search prepared; what the user asked for stays.
     void RemoveTmpRoadAvoids();
 
-    // A region code counts as its country (the map manager's region table).
+    // A region code counts as its country in the region table of the maps the avoids were told of (a code stands
+    // for itself until then); those set before move under their countries then. A search tells its avoids of the
+    // maps it reads, which outlive them.
+    void UseRegionsOf(const MapReader::IMapManager& maps);
     void SetCountryAvoid(const Library::CIso& iso, ECountryAvoid avoid);
     void RemoveCountryAvoid(const Library::CIso& iso, ECountryAvoid avoid);
     // Whether any bit of avoid is set for the country of iso.
@@ -120,6 +128,9 @@ private:
         }
     };
 
+    Library::CIso CountryOf(const Library::CIso& iso) const;
+
+    const MapReader::IMapManager* m_pRegions = nullptr;
     CRoadAvoids m_tmpRoadAvoids;
     std::map<std::pair<Library::CIso, uint32_t>, CGraphElement, UserAvoidOrder> m_mapUserRoadAvoids;
     std::unordered_map<Library::CIso, uint32_t> m_mapCountryAvoids;

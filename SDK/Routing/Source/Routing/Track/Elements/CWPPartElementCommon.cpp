@@ -42,9 +42,15 @@ CWPPartElementCommon::CWPPartElementCommon() = default;
 
 CWPPartElementCommon::CWPPartElementCommon(const CGraphElement& element) : m_graphElement(element) {}
 
+CWPPartElementCommon::CWPPartElementCommon(const CGraphElement& element, MapReader::ISDKMapReader& names)
+    : m_graphElement(element), m_pNames(&names)
+{
+}
+
 CWPPartElementCommon::CWPPartElementCommon(const CWPPartElementCommon& other)
     : Routing::CWPPartElementInterface(other), m_boundary(other.m_boundary), m_geometry(other.m_geometry),
-      m_graphElement(other.m_graphElement), m_nFlags(other.m_nFlags), m_bInverseGeometry(other.m_bInverseGeometry)
+      m_graphElement(other.m_graphElement), m_pNames(other.m_pNames), m_nFlags(other.m_nFlags),
+      m_bInverseGeometry(other.m_bInverseGeometry)
 {
     const std::lock_guard<std::mutex> lock(other.m_pStreetName->mutex);
     m_pStreetName->name = other.m_pStreetName->name;
@@ -137,9 +143,12 @@ Root::CString CWPPartElementCommon::GetStreetName()
             return m_pStreetName->name;
         }
     }
+    if (!m_pNames)
+    {
+        return Root::CString();
+    }
     // Only a road already at hand: this read never waits for the map.
-    Library::CFuture<std::shared_ptr<MapReader::IRoadExtended>> found =
-        MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(NamedRoadId());
+    Library::CFuture<std::shared_ptr<MapReader::IRoadExtended>> found = m_pNames->GetExtendedRoad(NamedRoadId());
     if (!found.IsReady() || found.HasException())
     {
         return Root::CString();
@@ -172,8 +181,11 @@ Library::CFuture<Root::CString> CWPPartElementCommon::GetStreetNameAsync()
             return Library::MakeReadyFuture(cache->name);
         }
     }
-    return MapReader::ISDKMapReader::SharedInstance()
-        ->GetExtendedRoad(NamedRoadId())
+    if (!m_pNames)
+    {
+        return Library::MakeReadyFuture(Root::CString());
+    }
+    return m_pNames->GetExtendedRoad(NamedRoadId())
         .Then(
             [](Library::CFuture<std::shared_ptr<MapReader::IRoadExtended>> found)
             {

@@ -8,18 +8,25 @@
 #include <memory>
 #include <mutex>
 
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 namespace RouteCompute::Track
 {
 // The route element of a graph element. Made by the compute executors, for artificial pieces at waypoints off the
-// graph (no graph element) and by the route readers.
+// graph (no graph element) and by the route readers. Its street name is read through the facade it was made with,
+// which outlives it; one made without a facade has no street name.
 //
-//   auto element = std::make_unique<RouteCompute::Track::CWPPartElementCommon>(graphElement);
+//   auto element = std::make_unique<RouteCompute::Track::CWPPartElementCommon>(graphElement, facade);
 //   element->SetGeometry(std::move(points));
 class CWPPartElementCommon : public Routing::CWPPartElementInterface
 {
 public:
     CWPPartElementCommon();
     explicit CWPPartElementCommon(const CGraphElement& element);
+    CWPPartElementCommon(const CGraphElement& element, MapReader::ISDKMapReader& names);
     // Member by member, with a street-name cache of its own that starts with the name read so far: a recompute
     // reuses the elements of the old part in the new one.
     CWPPartElementCommon(const CWPPartElementCommon& other);
@@ -89,6 +96,7 @@ private:
     Library::LONGRECT m_boundary = Library::LONGRECT::Invalid;
     CGeometryImpl m_geometry;
     CGraphElement m_graphElement;
+    MapReader::ISDKMapReader* m_pNames = nullptr;
     std::shared_ptr<NameCache> m_pStreetName = std::make_shared<NameCache>();
     uint8_t m_nFlags = 0;
     bool m_bInverseGeometry = false;

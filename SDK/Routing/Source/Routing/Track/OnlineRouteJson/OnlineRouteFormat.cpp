@@ -137,7 +137,8 @@ std::shared_ptr<CTrackWPPartInterface> ReadLeg(Root::JSONObject& leg, const CRou
 
 // One route, or null (logged) when it cannot be read. Whatever a reader throws stays here: a reply is outside
 // bytes, and its routes are read on a worker pool that must not see an exception.
-std::shared_ptr<IRoute> OnlineFormatRouteFromJson(const CRoutingSettings& settings, Root::JSONObject& routeObject)
+std::shared_ptr<IRoute> OnlineFormatRouteFromJson(const CRoutingSettings& settings, Root::JSONObject& routeObject,
+                                                  const RouteCompute::RoutingMaps& maps)
 {
     try
     {
@@ -148,7 +149,7 @@ std::shared_ptr<IRoute> OnlineFormatRouteFromJson(const CRoutingSettings& settin
         {
             throw std::runtime_error("a route without legs");
         }
-        RouteCompute::MapReaderServiceProvider provider;
+        RouteCompute::MapReaderServiceProvider provider(maps);
         MapCodes codes;
         for (const auto& leg : legs)
         {
@@ -168,7 +169,8 @@ std::shared_ptr<IRoute> OnlineFormatRouteFromJson(const CRoutingSettings& settin
 }  // namespace
 
 std::vector<std::shared_ptr<IRoute>> OnlineRouteFormat::FromJson(const CRoutingSettings& settings,
-                                                                 Root::JSONObject& json)
+                                                                 Root::JSONObject& json,
+                                                                 const RouteCompute::RoutingMaps& maps)
 {
     std::vector<Root::JSONObject*> objects;
     if (Root::JSONObject* route = Member(json, "route"))
@@ -185,7 +187,7 @@ std::vector<std::shared_ptr<IRoute>> OnlineRouteFormat::FromJson(const CRoutingS
     std::vector<std::shared_ptr<IRoute>> result;
     for (Root::JSONObject* object : objects)
     {
-        if (std::shared_ptr<IRoute> route = OnlineFormatRouteFromJson(settings, *object))
+        if (std::shared_ptr<IRoute> route = OnlineFormatRouteFromJson(settings, *object, maps))
         {
             result.push_back(std::move(route));
         }

@@ -11,6 +11,11 @@ namespace Root
 class JSONObject;
 }  // namespace Root
 
+namespace RouteCompute
+{
+struct RoutingMaps;
+}  // namespace RouteCompute
+
 // The online route form: the JSON into which every online routing provider turns its service's reply. Each route
 // object becomes a route, each of its legs ("wpparts") a route part and each step of a leg a route element with a
 // junction at its end; only the two ends of a leg are placed on the road network. Never throws: a route object
@@ -18,14 +23,15 @@ class JSONObject;
 // out with a message.
 //
 //   Root::JSONObject form;   // {"routes": [{"wpparts": [{"parts": [{"geometry": "_seK_ibE...", ...}]}]}]}
-//   for (const auto& route : Routing::RouteSerialize::OnlineRouteFormat::FromJson(settings, form)) ...
+//   for (const auto& route : Routing::RouteSerialize::OnlineRouteFormat::FromJson(settings, form, maps)) ...
 namespace Routing::RouteSerialize
 {
 class OnlineRouteFormat
 {
 public:
     // The route of "route" when present, else those of "routes", in order; every route takes the settings and
-    // their service.
-    static std::vector<std::shared_ptr<IRoute>> FromJson(const CRoutingSettings& settings, Root::JSONObject& json);
+    // their service, and its legs' ends are placed on maps.
+    static std::vector<std::shared_ptr<IRoute>> FromJson(const CRoutingSettings& settings, Root::JSONObject& json,
+                                                         const RouteCompute::RoutingMaps& maps);
 };
 }  // namespace Routing::RouteSerialize

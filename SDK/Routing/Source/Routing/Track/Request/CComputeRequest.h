@@ -12,6 +12,7 @@
 
 namespace MapReader
 {
+class IMapManager;
 class IRoadExtended;
 }  // namespace MapReader
 
@@ -107,9 +108,10 @@ public:
     // The request as the member key of json.
     void SerializeToJson(Root::JSONObject& json, const Root::CString& key) const;
     // Throws std::logic_error for a missing mandatory key or a vehicle or waypoint type that is no qualified
-    // constant, std::runtime_error for a road whose map is not loaded, std::invalid_argument for a bad country
-    // code. The roads are looked up again at their stored points.
-    static CComputeRequest DeserializeFromJson(Root::JSONObject& json, const Root::CString& key);
+    // constant, std::runtime_error for a road whose map is not loaded in maps, std::invalid_argument for a bad
+    // country code. The roads are looked up again at their stored points.
+    static CComputeRequest DeserializeFromJson(Root::JSONObject& json, const Root::CString& key,
+                                               const MapReader::IMapManager& maps);
 
 private:
     RoadPtr m_pSnappedRoad;

@@ -73,7 +73,8 @@ struct StoredRoad
     uint64_t edgeIndex = UINT64_MAX;
 };
 
-StoredRoad ReadRoad(Root::JSONObject& request, const char* key, ERouteVehicle vehicle)
+StoredRoad ReadRoad(Root::JSONObject& request, const char* key, ERouteVehicle vehicle,
+                    const MapReader::IMapManager& maps)
 {
     Root::JSONObject* json = request.GetNode(key);
     StoredRoad stored;
@@ -84,8 +85,7 @@ StoredRoad ReadRoad(Root::JSONObject& request, const char* key, ERouteVehicle ve
     if (Root::JSONObject* iso = json->GetNode("iso"); iso != nullptr && iso->Exists())
     {
         const Library::CIso code(iso->GetValueAsString().GetBuffer());
-        const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-        if (!manager || !manager->IsLoaded(code))
+        if (!maps.IsLoaded(code))
         {
             Fail<std::runtime_error>(kBadIso);
         }
@@ -122,7 +122,8 @@ void CComputeRequest::SerializeToJson(Root::JSONObject& json, const Root::CStrin
     }
 }
 
-CComputeRequest CComputeRequest::DeserializeFromJson(Root::JSONObject& json, const Root::CString& key)
+CComputeRequest CComputeRequest::DeserializeFromJson(Root::JSONObject& json, const Root::CString& key,
+                                                     const MapReader::IMapManager& maps)
 {
     Root::JSONObject& request = json[key];
     for (const char* mandatory : {"referencePosition", "type", "waypointType", "payload"})
@@ -137,8 +138,8 @@ CComputeRequest CComputeRequest::DeserializeFromJson(Root::JSONObject& json, con
     const auto vehicle = Constant<ERouteVehicle>(request["type"], kBadVehicle);
     const auto type = Constant<EComputeWayPointType>(request["waypointType"], kBadWaypointType);
     const Root::CString payload = request["payload"].GetValueAsString();
-    const StoredRoad snapped = ReadRoad(request, "snappedRoad", vehicle);
-    const StoredRoad nap = ReadRoad(request, "NAPRoad", vehicle);
+    const StoredRoad snapped = ReadRoad(request, "snappedRoad", vehicle, maps);
+    const StoredRoad nap = ReadRoad(request, "NAPRoad", vehicle, maps);
     const Root::JSONObject* speed = request.GetNode("speed");
     const Root::JSONObject* angle = request.GetNode("angle");
     CComputeRequest read(snapped.road, reference, snapped.position, snapped.edgeIndex, type, vehicle,

@@ -58,11 +58,11 @@ Root::JSONObject PartToJson(const CTrackWPPartInterface& part)
 
 // The part of one part object made again on the loaded maps; null when it cannot be made or read. Throws what
 // the request reader throws.
-PartPtr PartFromJson(Root::JSONObject& json, const CRoutingSettings& settings)
+PartPtr PartFromJson(Root::JSONObject& json, const CRoutingSettings& settings, const RouteCompute::RoutingMaps& maps)
 {
-    RouteCompute::MapReaderServiceProvider provider;
-    const CComputeRequest from = CComputeRequest::DeserializeFromJson(json, "from");
-    const CComputeRequest to = CComputeRequest::DeserializeFromJson(json, "to");
+    RouteCompute::MapReaderServiceProvider provider(maps);
+    const CComputeRequest from = CComputeRequest::DeserializeFromJson(json, "from", maps.manager);
+    const CComputeRequest to = CComputeRequest::DeserializeFromJson(json, "to", maps.manager);
     const CRouteComputeSettings compute(settings);
     PartPtr part = RouteCompute::PathUtils::CreatePath(
         from.GetRoutePartType(), false, RouteCompute::Track::CWaypoint::Create(provider, from, compute),
@@ -128,7 +128,7 @@ Root::CString BasicRouteInfo::ToJsonString(const std::shared_ptr<IRoute>& route)
     return json.ToCString();
 }
 
-bool BasicRouteInfo::FromJsonString(Brief& out, const Root::CString& text)
+bool BasicRouteInfo::FromJsonString(Brief& out, const Root::CString& text, const RouteCompute::RoutingMaps& maps)
 {
     std::optional<Root::JSONObject> json = Parse(text);
     const Root::JSONObject* entries = json ? json->GetNode("requests") : nullptr;
@@ -141,7 +141,7 @@ bool BasicRouteInfo::FromJsonString(Brief& out, const Root::CString& text)
     {
         for (const auto& entry : entries->GetArray())
         {
-            requests.push_back(CComputeRequest::DeserializeFromJson(*entry, "from"));
+            requests.push_back(CComputeRequest::DeserializeFromJson(*entry, "from", maps.manager));
         }
     }
     catch (const std::exception& error)
@@ -153,7 +153,7 @@ bool BasicRouteInfo::FromJsonString(Brief& out, const Root::CString& text)
     {
         return false;
     }
-    out = {std::move(requests), CRoutingSettings::DeserializeFromJson(*json)};
+    out = {std::move(requests), CRoutingSettings::DeserializeFromJson(*json, maps.facade)};
     return true;
 }
 
@@ -175,7 +175,8 @@ Root::CString BasicRouteFormat::ToJsonString(const std::shared_ptr<IRoute>& rout
 }
 
 // Every part is read before the route changes: a route with a leg missing would look valid and be wrong.
-bool BasicRouteFormat::FromJsonString(const std::shared_ptr<IRoute>& route, const Root::CString& text)
+bool BasicRouteFormat::FromJsonString(const std::shared_ptr<IRoute>& route, const Root::CString& text,
+                                      const RouteCompute::RoutingMaps& maps)
 {
     std::optional<Root::JSONObject> json = Parse(text);
     if (!json)
@@ -192,7 +193,7 @@ bool BasicRouteFormat::FromJsonString(const std::shared_ptr<IRoute>& route, cons
         {
             for (const auto& entry : entries->GetArray())
             {
-                parts.push_back(PartFromJson(*entry, settings));
+                parts.push_back(PartFromJson(*entry, settings, maps));
                 if (!parts.back())
                 {
                     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
@@ -15,7 +16,7 @@
 //
 //   const Root::CString text = Routing::RouteSerialize::BasicRouteFormat::ToJsonString(route);
 //   auto copy = Routing::RouteFactory::CreateRoute(Routing::Offline, settings);
-//   if (!Routing::RouteSerialize::BasicRouteFormat::FromJsonString(copy, text)) ...
+//   if (!Routing::RouteSerialize::BasicRouteFormat::FromJsonString(copy, text, maps)) ...
 namespace Routing::RouteSerialize
 {
 // The brief of a route: its routing settings and its compute requests.
@@ -25,8 +26,8 @@ public:
     using Brief = std::pair<std::vector<CComputeRequest>, Library::CFuture<CRoutingSettings>>;
 
     static Root::CString ToJsonString(const std::shared_ptr<IRoute>& route);
-    // True with at least one request; out is replaced only then.
-    static bool FromJsonString(Brief& out, const Root::CString& text);
+    // True with at least one request; out is replaced only then. The requests' roads are those of maps.
+    static bool FromJsonString(Brief& out, const Root::CString& text, const RouteCompute::RoutingMaps& maps);
 };
 
 // A whole computed route: per part its elements, junctions, end requests, passed flag, length and duration.
@@ -34,8 +35,9 @@ class BasicRouteFormat
 {
 public:
     static Root::CString ToJsonString(const std::shared_ptr<IRoute>& route);
-    // Replaces the route's parts by those of the text; every part must be made again on the loaded maps.
-    static bool FromJsonString(const std::shared_ptr<IRoute>& route, const Root::CString& text);
+    // Replaces the route's parts by those of the text; every part must be made again on maps.
+    static bool FromJsonString(const std::shared_ptr<IRoute>& route, const Root::CString& text,
+                               const RouteCompute::RoutingMaps& maps);
 };
 
 // The forward-search debugging records of the parts that have them.

@@ -38,8 +38,6 @@ struct RoadPiece
 };
 }  // namespace
 
-CTrafficFlags::CTrafficFlags() : CTrafficFlags(Routing::ReadAdjacencyFromMaps) {}
-
 CTrafficFlags::CTrafficFlags(Routing::AdjacencyReader adjacency) : m_adjacency(std::move(adjacency)) {}
 
 CTrafficFlags::~CTrafficFlags() = default;

@@ -27,15 +27,14 @@ namespace RouteCompute::ComputeTrafficEvents
 // The avoids are kept per compute type and made again only when the avoid decision changed, or, for the fastest
 // type, the event's delay. Every operation is atomic against the others.
 //
-//   auto flags = std::make_shared<CTrafficFlags>();
+//   auto flags = std::make_shared<CTrafficFlags>(Routing::ReadAdjacencyFrom(facade));
 //   flags->SetEntry(entry);
 //   if (flags->IsValidForCompute(vehicle))
 //       const std::list<CRoadAvoid> avoids = flags->GetAvoids(Routing::Fastest).GetValue();
 class CTrafficFlags
 {
 public:
-    // Avoids made through the map reader facade.
-    CTrafficFlags();
+    // Avoids made with the junctions that adjacency reads.
     explicit CTrafficFlags(Routing::AdjacencyReader adjacency);
     ~CTrafficFlags();
     CTrafficFlags(const CTrafficFlags&) = delete;

@@ -11,9 +11,6 @@
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
-#include "Traffic/Source/Module/SDKTraffic.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
 #include <iterator>
@@ -95,20 +92,13 @@ bool RunsTheEventsWay(const RouteElement& element, const Traffic::CTrafficEntry&
 }
 }  // namespace
 
-CTrafficOnRoute::CTrafficOnRoute(EntrySource entries, Library::IExecutor& worker)
-    : m_entries(std::move(entries)), m_worker(worker), m_position(Pack(Library::LONGPOSITION()))
+CTrafficOnRoute::CTrafficOnRoute(EntrySource entries, Routing::AdjacencyReader adjacency, Library::IExecutor& worker)
+    : m_entries(std::move(entries)), m_adjacency(std::move(adjacency)), m_worker(worker),
+      m_position(Pack(Library::LONGPOSITION()))
 {
 }
 
 CTrafficOnRoute::~CTrafficOnRoute() = default;
-
-CTrafficOnRoute& CTrafficOnRoute::Shared()
-{
-    static CTrafficOnRoute s_traffic(
-        [] { return Traffic::ISDKTraffic::SharedInstance()->GetEntries(Library::LONGRECT::World); },
-        Library::CThreadPoolManager::CommonThreadPool());
-    return s_traffic;
-}
 
 void CTrafficOnRoute::UpdateTrafficFlags()
 {
@@ -126,7 +116,7 @@ void CTrafficOnRoute::UpdateTrafficFlags()
     {
         std::shared_ptr<CTrafficFlags>& flags = m_mapTrafficFlags[entry->m_nId];
         if (!flags)
-            flags = std::make_shared<CTrafficFlags>();
+            flags = std::make_shared<CTrafficFlags>(m_adjacency);
         flags->SetEntry(entry);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Routing/Source/Routing/Track/Avoids/AvoidCreation.h"
+
 #include "Library/Source/Async/CFutureFwd.h"
 #include "Library/Source/Geo/LongPosition.h"
 
@@ -38,7 +40,8 @@ class CTrafficFlags;
 // choice to avoid it), the traffic stretches of a computed route, and the road avoids the events near the vehicle
 // add to a search.
 //
-//   CTrafficOnRoute& traffic = CTrafficOnRoute::Shared();
+//   CTrafficOnRoute traffic([&module] { return module.GetEntries(Library::LONGRECT::World); },
+//                           Routing::ReadAdjacencyFrom(facade), pool);
 //   traffic.SetPosition(vehicle);
 //   const std::list<CRoadAvoid> avoids = traffic.GetAvoids(computeSettings).GetValue();
 class CTrafficOnRoute
@@ -47,14 +50,12 @@ public:
     using Entries = std::vector<std::shared_ptr<Traffic::CTrafficEntry>>;
     using EntrySource = std::function<Entries()>;
 
-    // entries gives the traffic module's current events; the route stretches are found on worker.
-    CTrafficOnRoute(EntrySource entries, Library::IExecutor& worker);
+    // entries gives the traffic module's current events, adjacency the junctions their avoids are made of; the
+    // route stretches are found on worker.
+    CTrafficOnRoute(EntrySource entries, Routing::AdjacencyReader adjacency, Library::IExecutor& worker);
     ~CTrafficOnRoute();
     CTrafficOnRoute(const CTrafficOnRoute&) = delete;
     CTrafficOnRoute& operator=(const CTrafficOnRoute&) = delete;
-
-    // The process's one, over the traffic module and the common thread pool.
-    static CTrafficOnRoute& Shared();
 
     // One flags object per reported event: new events get one, events no longer reported lose theirs (and the
     // user's choice), and a changed delay makes the fastest type's avoids again.
@@ -78,6 +79,7 @@ private:
     void FillRouteFlags(Routing::IRoute& route);
 
     const EntrySource m_entries;
+    const Routing::AdjacencyReader m_adjacency;
     Library::IExecutor& m_worker;
     std::mutex m_mutex;
     std::unordered_map<uint32_t, std::shared_ptr<CTrafficFlags>> m_mapTrafficFlags;

@@ -36,13 +36,13 @@ TEST_F(PoiCategorySearchTest, ThePoisAroundAPositionWhereNoMapHoldsAnyEndEmpty)
     auto id = std::make_shared<Search::COfflineSearchResultId>();
     id->m_type = Search::SearchData::PoiCategory;
     Library::CFuture<Search::PoiCategorySearch::Pois> pois = Search::PoiCategorySearch::getPois(
-        *MapReader::ISDKMapReader::SharedInstance(), {},
-        Search::CDetailRequest(id, Library::LONGPOSITION(742500, 4373500)), Library::LONGRECT::Invalid);
+        m_manager->Facade(), {}, Search::CDetailRequest(id, Library::LONGPOSITION(742500, 4373500)),
+        Library::LONGRECT::Invalid);
     ASSERT_EQ(pois.WaitFor(20s), Library::EFutureStatus::Ready);
     EXPECT_TRUE(pois.GetValue().empty());
     // Without a position and a rectangle there is no square to search.
-    EXPECT_TRUE(Search::PoiCategorySearch::getPois(*MapReader::ISDKMapReader::SharedInstance(), {},
-                                                   Search::CDetailRequest(id), Library::LONGRECT::Invalid)
+    EXPECT_TRUE(Search::PoiCategorySearch::getPois(m_manager->Facade(), {}, Search::CDetailRequest(id),
+                                                   Library::LONGRECT::Invalid)
                     .GetValue()
                     .empty());
 }

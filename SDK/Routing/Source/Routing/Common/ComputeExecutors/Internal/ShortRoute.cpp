@@ -26,7 +26,7 @@ namespace
 // The stretch of the request's road between two places on it, from the request's position when it starts there
 // and to it when it ends there.
 void InsertArtificialElement(const Routing::CComputeRequest& request, const PlaceOnRoad& from, const PlaceOnRoad& to,
-                             Routing::CTrackWPPartInterface& part)
+                             Routing::CTrackWPPartInterface& part, MapReader::ISDKMapReader& names)
 {
     const MapReader::IRoadExtended& road = *request.GetNAPRoad();
     std::vector<Library::LONGPOSITION> points = PointsBetween(*road.GetGeometry(), from, to);
@@ -37,7 +37,7 @@ void InsertArtificialElement(const Routing::CComputeRequest& request, const Plac
     graph.m_attributes = road.GetAttribute();
     graph.SetFromPosition(Library::LONGPOSITION_XYZ(points.front(), 0));
     graph.SetToPosition(Library::LONGPOSITION_XYZ(points.back(), 0));
-    auto element = std::make_unique<Track::CWPPartElementCommon>(graph);
+    auto element = std::make_unique<Track::CWPPartElementCommon>(graph, names);
     element->SetGeometry(std::move(points));
     element->SetArtificial();
     part.AppendElement(std::move(element));
@@ -64,14 +64,14 @@ PlaceOnRoad EndOf(const Track::CWaypoint& waypoint, const Library::LONGPOSITION_
 }  // namespace
 
 void HandleEmptyMinPath(const std::shared_ptr<Track::CWaypoint>& start, const std::shared_ptr<Track::CWaypoint>& target,
-                        Routing::CTrackWPPartInterface& part)
+                        Routing::CTrackWPPartInterface& part, MapReader::ISDKMapReader& names)
 {
     const PlaceOnRoad from = Placed(*start);
     const PlaceOnRoad to = Placed(*target);
     const Routing::CComputeRequest& startRequest = start->GetCtrlPtProfile();
     if (startRequest.GetNAPRoad()->GetId() == target->GetCtrlPtProfile().GetNAPRoad()->GetId())
     {
-        InsertArtificialElement(target->GetCtrlPtProfile(), from, to, part);
+        InsertArtificialElement(target->GetCtrlPtProfile(), from, to, part, names);
         return;
     }
     // The target lies at the junction at an end of the start's road.
@@ -80,6 +80,6 @@ void HandleEmptyMinPath(const std::shared_ptr<Track::CWaypoint>& start, const st
     if (!targetPlace.AtJunction() ||
         !(targetPlace.Junction() == startPlace.first || targetPlace.Junction() == startPlace.last))
         Fail("Faulty compute logic when calculation short route.");
-    InsertArtificialElement(startRequest, from, EndOf(*start, targetPlace.Junction()), part);
+    InsertArtificialElement(startRequest, from, EndOf(*start, targetPlace.Junction()), part, names);
 }
 }  // namespace RouteCompute::ShortRoute

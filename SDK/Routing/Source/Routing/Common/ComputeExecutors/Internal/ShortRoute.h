@@ -2,6 +2,11 @@
 
 #include <memory>
 
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 namespace Routing
 {
 class CTrackWPPartInterface;
@@ -21,7 +26,8 @@ namespace ShortRoute
 {
 // Appends the elements to part. Throws std::logic_error, after an Error log, for waypoints the start's road does not
 // lead to in one stretch and for road geometry that does not place them.
+// The elements read their street names through names.
 void HandleEmptyMinPath(const std::shared_ptr<Track::CWaypoint>& start, const std::shared_ptr<Track::CWaypoint>& target,
-                        Routing::CTrackWPPartInterface& part);
+                        Routing::CTrackWPPartInterface& part, MapReader::ISDKMapReader& names);
 }  // namespace ShortRoute
 }  // namespace RouteCompute

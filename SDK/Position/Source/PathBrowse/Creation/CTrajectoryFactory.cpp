@@ -1,4 +1,4 @@
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 
 #include "Position/Source/PathBrowse/Creation/CreateHelper.h"
 #include "Position/Source/PathBrowse/OnlineRoute/OnlineAppender.h"
@@ -6,10 +6,7 @@
 #include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
 #include "Position/Source/PathBrowse/Trajectory/TrajectoryImpl.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCache.h"
-#include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
 #include "Position/Source/Position/Location/CLocationBundle.h"
-#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
-#include "Position/Source/Position/Module/Interface/ModuleTrajectoryCache.h"
 
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -17,7 +14,6 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Root/Source/Log/Log.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace Position::Trajectory
@@ -28,14 +24,22 @@ TrajectoryFuture NoTrajectory()
 {
     return Library::MakeReadyFuture(std::unique_ptr<ITrajectory>());
 }
+}  // namespace
+
+CTrajectoryFactory::CTrajectoryFactory(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse,
+                                       RouteTraceSource currentTrace)
+    : m_reader(reader), m_reverse(reverse), m_network(NextRoadReader::NetworkAccess::Over(reader, reverse)),
+      m_currentTrace(std::move(currentTrace))
+{
+}
 
 // The route path: the route's matched roads, at the trace's distance from the route start.
-TrajectoryFuture CreateTrjectoryFromRouteTrace(Policy policy, const std::shared_ptr<Routing::CRouteTrace>& trace)
+TrajectoryFuture CTrajectoryFactory::AlongRoute(Policy policy, const std::shared_ptr<Routing::CRouteTrace>& trace)
 {
     const std::shared_ptr<Routing::IRoute> route = trace->GetRoute();
     const bool offline = route->GetService() == Routing::Offline;
     const std::shared_ptr<TrajectoryCache> cache =
-        ModuleTrajectoryCache().Route(offline ? Type::Offline : Type::Online, policy, route->GetId());
+        m_cache.Route(offline ? Type::Offline : Type::Online, policy, route->GetId());
     const double distance = trace->GetDistanceFromRouteStart();
     return cache
         ->Get(
@@ -43,9 +47,9 @@ TrajectoryFuture CreateTrjectoryFromRouteTrace(Policy policy, const std::shared_
             {
                 std::shared_ptr<IAppender> appender;
                 if (offline)
-                    appender = std::make_shared<OfflineAppender>(route, policy);
+                    appender = std::make_shared<OfflineAppender>(route, policy, m_reader);
                 else
-                    appender = std::make_shared<OnlineAppender>(route, policy);
+                    appender = std::make_shared<OnlineAppender>(route, policy, m_reader, m_reverse);
                 return MatchedTrajectory::Create(appender);
             })
         .Then(
@@ -57,26 +61,25 @@ TrajectoryFuture CreateTrjectoryFromRouteTrace(Policy policy, const std::shared_
             },
             Library::InlineExecutor());
 }
-}  // namespace
 
-TrajectoryFuture Create(Policy policy, const std::shared_ptr<Routing::CRouteTrace>& trace)
+TrajectoryFuture CTrajectoryFactory::Create(Policy policy, const std::shared_ptr<Routing::CRouteTrace>& trace)
 {
     if (!trace || !trace->GetRoute())
     {
         MORVA_LOG(Error) << "Position::Trajectory::Create: trajectory doesn't have any route pointer";
         return NoTrajectory();
     }
-    return CreateTrjectoryFromRouteTrace(policy, trace);
+    return AlongRoute(policy, trace);
 }
 
-TrajectoryFuture Create(Policy policy, const CLocationBundle& bundle)
+TrajectoryFuture CTrajectoryFactory::Create(Policy policy, const CLocationBundle& bundle)
 {
-    const std::shared_ptr<Routing::CRouteTrace> trace = ISDKPosition::SharedInstance().GetCurrentRouteTrace();
+    const std::shared_ptr<Routing::CRouteTrace> trace = CurrentRouteTrace();
     if (trace && trace->GetRoute() && !trace->IsOutOfRoute())
-        return CreateTrjectoryFromRouteTrace(policy, trace);
+        return AlongRoute(policy, trace);
     if (!bundle.m_raw.IsValid())
         return NoTrajectory();
 
-    return CreateHelper::GetTrajectoryFromCache(ModuleTrajectoryCache().Road(policy), policy, bundle);
+    return CreateHelper::GetTrajectoryFromCache(*this, m_cache.Road(policy), policy, bundle);
 }
 }  // namespace Position::Trajectory

@@ -1,54 +1,37 @@
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 
 #include "Position/PathBrowse/MonacoOfflineRoutes.h"
 
 #include "Position/Source/Position/Location/CLocationBundle.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
-
-#include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// Trajectories as their consumers get them, on the built Monaco: along the route the position module follows, or
-// along the roads ahead of a location, shared through the module's cache.
+// Trajectories as their consumers get them from the position module's factory, on the built Monaco: along the route
+// the module follows, or along the roads ahead of a location, shared through the factory's cache.
 namespace
 {
-using Position::Trajectory::Create;
 using Position::Trajectory::Policy;
 using units::length::meter_t;
 
 class TrajectoryCreateMonaco : public PositionTest::MonacoOfflineRoutes
 {
 protected:
-    void SetUp() override
+    template <class Input> Position::Trajectory::TrajectoryFuture Create(Policy policy, const Input& input)
     {
-        MonacoOfflineRoutes::SetUp();
-        Library::CThreadPoolManager::Initialize();
-        Search::ISDKSearch::SharedInstance()->Initialize();
-        Module().GetTrajectoryCache().Clear();
+        return Trajectories().Create(policy, input);
     }
-
-    void TearDown() override
-    {
-        Module().SetCurrentRoute(nullptr, 0.0);
-        Module().GetTrajectoryCache().Clear();
-        Search::ISDKSearch::SharedInstance()->Deinitialize();
-        MonacoOfflineRoutes::TearDown();
-    }
-
-    static Position::CSDKPosition& Module() { return Position::CSDKPosition::SharedPrivateInstance(); }
 
     // A fix snapped to the road nearest to the position, heading along the road's first segment.
-    static Position::CLocationBundle OnRoadAt(const Library::LONGPOSITION& position)
+    Position::CLocationBundle OnRoadAt(const Library::LONGPOSITION& position)
     {
-        const auto selection =
-            TakeInTime(Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()->GetSelectionAsync(position));
+        const auto selection = TakeInTime(ReverseGeocoder().GetSelectionAsync(position));
         Position::CLocationBundle bundle;
         if (!selection)
         {

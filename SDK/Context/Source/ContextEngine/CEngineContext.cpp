@@ -1,0 +1,290 @@
+#include "Context/Source/ContextEngine/CEngineContext.h"
+
+#include "Context/Source/ContextAudio/AudioStart.h"
+#include "Context/Source/ContextResources/CResourceSync.h"
+#include "Context/Source/ContextRouting/CSearchRoadLocator.h"
+
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+#include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
+
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "PAL/System/CVirtualClock.h"
+#include "Root/Source/Base/CSingleton.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+
+namespace Context
+{
+namespace
+{
+std::atomic<CEngineContext*> g_running{nullptr};
+
+bool Asks(const EngineOptions& options, EModule module)
+{
+    return std::find(options.modules.begin(), options.modules.end(), module) != options.modules.end();
+}
+
+// Whether the context makes the module: asked for, or needed by a module asked for.
+bool Makes(const EngineOptions& options, EModule module)
+{
+    switch (module)
+    {
+    case EModule::Search:
+        return Asks(options, EModule::Search) || Makes(options, EModule::Routing) || Makes(options, EModule::Position);
+    case EModule::Traffic:
+        return Asks(options, EModule::Traffic) || Makes(options, EModule::Routing);
+    default:
+        return Asks(options, module);
+    }
+}
+
+template <class Pointer> auto& Made(const Pointer& module, const char* name)
+{
+    if (!module)
+        throw std::logic_error(std::string("CEngineContext: the context made no ") + name);
+    return *module;
+}
+
+Library::CDispatcher& EngineDispatcher()
+{
+    return Root::CSingleton<Library::CDispatcher>::ref();
+}
+
+// The engine's last step: a handler that terminates the dispatcher, which the caller then joins.
+void StopDispatcher()
+{
+    EngineDispatcher().RunAsync(
+        Library::CDispatchedHandler::Create("StopEngine", [] { EngineDispatcher().Terminate(); }));
+    Library::CDispatcher::WaitForTermination();
+}
+}  // namespace
+
+struct CEngineContext::Modules
+{
+    std::unique_ptr<Search::CSDKSearch> search;
+    std::shared_ptr<Traffic::CSDKTraffic> traffic;
+    std::unique_ptr<Routing::CSDKRouting> routing;
+    std::unique_ptr<Position::CSDKPosition> position;
+    std::unique_ptr<Audio::CSDKAudio> audio;
+    std::unique_ptr<CResourceSync> resources;
+};
+
+CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_unique<Modules>())
+{
+    CEngineContext* none = nullptr;
+    if (!g_running.compare_exchange_strong(none, this))
+        throw std::logic_error("CEngineContext: an engine context runs already");
+    if (options.virtualClock)
+        m_clock.emplace(*options.virtualClock);
+    try
+    {
+        if (!Library::CDispatcher::CreateThread())
+            throw std::runtime_error("CEngineContext: the engine thread did not start");
+        m_bEngineThread = true;
+        OnEngine(
+            [&]
+            {
+                Library::CThreadPoolManager::Initialize();
+                m_maps = MapReader::MapManagerImpl::Create();
+                m_maps->Initialize();
+                Online::MapManagerLocator::Provide(*m_maps);
+                MakeModules(options);
+                StartModules(options);
+            });
+    }
+    catch (...)
+    {
+        Shutdown();
+        throw;
+    }
+}
+
+CEngineContext::~CEngineContext()
+{
+    Shutdown();
+}
+
+void CEngineContext::Shutdown()
+{
+    if (m_bEngineThread)
+    {
+        OnEngine(
+            [this]
+            {
+                StopModules();
+                Online::MapManagerLocator::Reset();
+                if (m_maps)
+                    m_maps->Deinitialize();
+                Library::CThreadPoolManager::Deinitialize();
+            });
+        StopDispatcher();
+        m_bEngineThread = false;
+    }
+    Root::CSingleton<Library::CTimer>::ref().Terminate();
+    // Every thread that might still reach a module has been joined.
+    m_modules.reset();
+    m_maps.reset();
+    g_running = nullptr;
+}
+
+CEngineContext& CEngineContext::Running()
+{
+    CEngineContext* const running = g_running;
+    if (!running)
+        throw std::logic_error("no engine context runs");
+    return *running;
+}
+
+// In dependency order: each module is made over those made before it.
+void CEngineContext::MakeModules(const EngineOptions& options)
+{
+    Modules& modules = *m_modules;
+    MapReader::CSDKMapReader& facade = m_maps->Facade();
+    if (Makes(options, EModule::Search))
+        modules.search = std::make_unique<Search::CSDKSearch>(*m_maps, facade);
+    if (Makes(options, EModule::Traffic))
+        modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade);
+    if (Makes(options, EModule::Routing))
+        modules.routing = std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic);
+    if (Makes(options, EModule::Position))
+        modules.position =
+            std::make_unique<Position::CSDKPosition>(facade, *m_maps, *modules.search->GetReverseGeocoder());
+    if (Makes(options, EModule::Audio))
+    {
+        modules.audio = std::make_unique<Audio::CSDKAudio>();
+        if (!options.voicesFolder.IsEmpty())
+            modules.audio->SetVoicesFolder(options.voicesFolder);
+    }
+    if (Makes(options, EModule::Resources))
+        modules.resources = std::make_unique<CResourceSync>(Timer());
+}
+
+// In the engine's start-up order. Traffic made only for routing's sake stays unstarted: routing reads the entries it
+// holds, none until it is started.
+void CEngineContext::StartModules(const EngineOptions& options)
+{
+    Modules& modules = *m_modules;
+    if (modules.position)
+        modules.position->Initialize();
+    if (modules.search)
+        modules.search->Initialize();
+    if (modules.routing)
+    {
+        Routing::RoadLocatorService::Provide(
+            std::make_shared<CSearchRoadLocator>(*modules.search->GetReverseGeocoder()));
+        modules.routing->Initialize(nullptr);
+    }
+    if (modules.audio)
+        StartAudio(*modules.audio, *m_maps);
+    if (modules.traffic && Asks(options, EModule::Traffic))
+        modules.traffic->Initialize();
+    if (modules.resources)
+        modules.resources->Start();
+}
+
+// In the engine's shutdown order.
+void CEngineContext::StopModules()
+{
+    Modules& modules = *m_modules;
+    if (modules.traffic)
+        modules.traffic->Deinitialize();
+    if (modules.position)
+        modules.position->Deinitialize();
+    if (modules.search)
+        modules.search->Deinitialize();
+    if (modules.routing)
+    {
+        modules.routing->Deinitialize();
+        Routing::RoadLocatorService::Provide(nullptr);
+    }
+    if (modules.audio)
+        StopAudio(*modules.audio);
+    if (modules.resources)
+        modules.resources->Stop();
+}
+
+Library::CDispatcher& CEngineContext::Dispatcher() const
+{
+    return EngineDispatcher();
+}
+
+Library::CTimer& CEngineContext::Timer() const
+{
+    return Root::CSingleton<Library::CTimer>::ref();
+}
+
+Library::CThreadPoolManager& CEngineContext::Pools() const
+{
+    return Root::CSingleton<Library::CThreadPoolManager>::ref();
+}
+
+MapReader::IMapManager& CEngineContext::Maps() const
+{
+    return *m_maps;
+}
+
+MapReader::MapServicesPtr CEngineContext::MapServices() const
+{
+    return m_maps;
+}
+
+MapReader::CSDKMapReader& CEngineContext::MapReader() const
+{
+    return m_maps->Facade();
+}
+
+RouteCompute::RoutingMaps CEngineContext::RoutingMaps() const
+{
+    return RouteCompute::RoutingMaps{m_maps->Facade(), *m_maps, MapReader::SharedGraphReader(), MapServices()};
+}
+
+Search::CSDKSearch& CEngineContext::Search() const
+{
+    return Made(m_modules->search, "search module");
+}
+
+Traffic::CSDKTraffic& CEngineContext::Traffic() const
+{
+    return Made(m_modules->traffic, "traffic module");
+}
+
+Routing::CSDKRouting& CEngineContext::Routing() const
+{
+    return Made(m_modules->routing, "routing module");
+}
+
+Position::CSDKPosition& CEngineContext::Position() const
+{
+    return Made(m_modules->position, "position module");
+}
+
+Audio::CSDKAudio& CEngineContext::Audio() const
+{
+    return Made(m_modules->audio, "audio module");
+}
+
+CResourceSync& CEngineContext::Resources() const
+{
+    return Made(m_modules->resources, "resource hand-over");
+}
+
+void CEngineContext::OnEngine(const std::function<void()>& work) const
+{
+    if (!EngineDispatcher().RunSync(Library::CDispatchedHandler::Create("Engine", work)))
+        throw std::runtime_error("CEngineContext: the engine thread did not run the work");
+}
+}  // namespace Context

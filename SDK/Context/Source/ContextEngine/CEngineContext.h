@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Context/Source/ContextEngine/EngineOptions.h"
+
+#include "Library/Source/Dispatcher/CIdleBarrier.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
+#include "PAL/System/ClockSource.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Audio
+{
+class CSDKAudio;
+}  // namespace Audio
+
+namespace Library
+{
+class CDispatcher;
+class CThreadPoolManager;
+class CTimer;
+}  // namespace Library
+
+namespace MapReader
+{
+class CSDKMapReader;
+class IMapManager;
+class MapManagerImpl;
+}  // namespace MapReader
+
+namespace Position
+{
+class CSDKPosition;
+}  // namespace Position
+
+namespace RouteCompute
+{
+struct RoutingMaps;
+}  // namespace RouteCompute
+
+namespace Routing
+{
+class CSDKRouting;
+}  // namespace Routing
+
+namespace Search
+{
+class CSDKSearch;
+}  // namespace Search
+
+namespace Traffic
+{
+class CSDKTraffic;
+}  // namespace Traffic
+
+namespace Context
+{
+class CResourceSync;
+
+// The engine: the one place where its modules are made, each handed the collaborators it needs when it is made,
+// started in the engine's start-up order and stopped in its shutdown order. It starts the dispatcher thread and the
+// worker pools and stops them last; it owns the map manager with its facade and the search, traffic, routing,
+// position and audio modules (those the options name) and the resource hand-over. One context runs at a time: it
+// is the process's, which the modules' SharedInstance() entries hand out (SharedInstances.cpp).
+//
+//   Context::CEngineContext engine({.modules = {Context::EModule::Routing}});   // routing with search and traffic
+//   engine.Maps().LoadOfflineMaps(Root::CFilePath(), {});
+//   engine.Routing().Compute(id, requests, settings);
+//
+// With a virtual clock in the options, the context installs it before anything starts and every wait of the engine
+// reads it; Idle() tells when the clock may move (Library::CIdleBarrier).
+//
+// Made and destroyed on a thread other than the dispatcher's; start-up and shutdown run on the dispatcher thread.
+// Throws std::logic_error while another context runs, and std::runtime_error when the dispatcher does not start.
+class CEngineContext
+{
+public:
+    explicit CEngineContext(EngineOptions options = {});
+    ~CEngineContext();
+    CEngineContext(const CEngineContext&) = delete;
+    CEngineContext& operator=(const CEngineContext&) = delete;
+
+    // The context that runs; throws std::logic_error "no engine context runs" while none does.
+    static CEngineContext& Running();
+
+    Library::CDispatcher& Dispatcher() const;
+    Library::CTimer& Timer() const;
+    Library::CThreadPoolManager& Pools() const;
+    const Library::CIdleBarrier& Idle() const { return m_idle; }
+
+    MapReader::IMapManager& Maps() const;
+    // The maps' services, through which what was read from a map reads on (a map file bundle, a graph element).
+    MapReader::MapServicesPtr MapServices() const;
+    // The map manager itself, whose class is the map reader's own: for the engine's tests and benchmarks.
+    MapReader::MapManagerImpl& Manager() const { return *m_maps; }
+    MapReader::CSDKMapReader& MapReader() const;
+    // What routing reads: the facade, the map manager, the graph reader and the maps' services.
+    RouteCompute::RoutingMaps RoutingMaps() const;
+
+    // Each throws std::logic_error when the options did not ask for the module (nor for one that needs it).
+    Search::CSDKSearch& Search() const;
+    Traffic::CSDKTraffic& Traffic() const;
+    Routing::CSDKRouting& Routing() const;
+    Position::CSDKPosition& Position() const;
+    Audio::CSDKAudio& Audio() const;
+    CResourceSync& Resources() const;
+
+    // Runs the work on the dispatcher thread and returns once it ran (at once on the dispatcher thread); what it
+    // throws is thrown here. Throws std::runtime_error when the dispatcher did not run it.
+    void OnEngine(const std::function<void()>& work) const;
+
+private:
+    struct Modules;
+
+    // Start-up and shutdown of the modules, on the dispatcher thread.
+    void MakeModules(const EngineOptions& options);
+    void StartModules(const EngineOptions& options);
+    void StopModules();
+    // What has started stops, the engine thread last; also when start-up failed.
+    void Shutdown();
+
+    // Before anything starts and until everything has stopped.
+    std::optional<PAL::CInstalledClock> m_clock;
+    const Library::CIdleBarrier m_idle;
+    std::shared_ptr<MapReader::MapManagerImpl> m_maps;
+    std::unique_ptr<Modules> m_modules;
+    bool m_bEngineThread = false;
+};
+}  // namespace Context

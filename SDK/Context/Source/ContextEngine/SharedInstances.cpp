@@ -1,0 +1,46 @@
+// The entries by which the engine's modules are reached process-wide: each hands out the module of the engine
+// context that runs (CEngineContext::Running), and throws std::logic_error while none runs. Inside the engine a
+// module is handed what it needs when the context makes it; these are for the code around the engine.
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceRoute.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
+
+#include <utility>
+
+Search::ISDKSearch* Search::ISDKSearch::SharedInstance()
+{
+    return &Context::CEngineContext::Running().Search();
+}
+
+std::shared_ptr<Traffic::ISDKTraffic> Traffic::ISDKTraffic::SharedInstance()
+{
+    return Context::CEngineContext::Running().Traffic().shared_from_this();
+}
+
+Routing::ISDKRouting* Routing::ISDKRouting::SharedInstance()
+{
+    return &Context::CEngineContext::Running().Routing();
+}
+
+Position::ISDKPosition& Position::ISDKPosition::SharedInstance()
+{
+    return Context::CEngineContext::Running().Position();
+}
+
+Audio::ISDKAudio& Audio::ISDKAudio::SharedInstance()
+{
+    return Context::CEngineContext::Running().Audio();
+}
+
+std::shared_ptr<Position::ISDKPositionSimulator>
+Position::ISDKPositionSimulator::RouteSimulator(std::shared_ptr<Routing::IRoute> route)
+{
+    return std::make_shared<CPositionDataSourceRoute>(std::move(route),
+                                                      Context::CEngineContext::Running().Position().Trajectories());
+}

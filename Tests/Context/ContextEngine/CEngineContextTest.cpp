@@ -1,0 +1,121 @@
+#include "Context/Source/ContextEngine/CEngineContext.h"
+
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Library/Source/Dispatcher/CTimer.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
+#include "PAL/System/CVirtualClock.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Routing/Support/PictureRouting.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Support/Library/VirtualTime.h"
+#include "Support/Roots/FileLayerFixture.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+using namespace std::chrono_literals;
+using Context::CEngineContext;
+using Context::EModule;
+
+class CEngineContextTest : public MorvaTest::FileLayerFixture
+{
+};
+
+// The process-wide entries hand out the modules of the context that runs, and the locators it provides are
+// withdrawn with it.
+TEST_F(CEngineContextTest, TheEntriesReachTheRunningContextOnly)
+{
+    EXPECT_THROW(CEngineContext::Running(), std::logic_error);
+    EXPECT_THROW(Routing::ISDKRouting::SharedInstance(), std::logic_error);
+    EXPECT_EQ(MapReader::IMapManager::SharedInstance(), nullptr);
+    {
+        CEngineContext engine;
+        EXPECT_EQ(&CEngineContext::Running(), &engine);
+        EXPECT_EQ(Search::ISDKSearch::SharedInstance(), &engine.Search());
+        EXPECT_EQ(Traffic::ISDKTraffic::SharedInstance().get(), &engine.Traffic());
+        EXPECT_EQ(Routing::ISDKRouting::SharedInstance(), &engine.Routing());
+        EXPECT_EQ(&Position::ISDKPosition::SharedInstance(), &engine.Position());
+        EXPECT_EQ(&Audio::ISDKAudio::SharedInstance(), &engine.Audio());
+        EXPECT_EQ(MapReader::IMapManager::SharedInstance().get(), &engine.Maps());
+        EXPECT_EQ(MapReader::ISDKMapReader::SharedInstance(), &engine.MapReader());
+        EXPECT_EQ(Online::MapManagerLocator::Find(), &engine.Maps());
+        EXPECT_NE(Routing::RoadLocatorService::Service(), nullptr);
+    }
+    EXPECT_THROW(CEngineContext::Running(), std::logic_error);
+    EXPECT_THROW(Position::ISDKPosition::SharedInstance(), std::logic_error);
+    EXPECT_EQ(MapReader::IMapManager::SharedInstance(), nullptr);
+    EXPECT_EQ(Online::MapManagerLocator::Find(), nullptr);
+    EXPECT_EQ(Routing::RoadLocatorService::Service(), nullptr);
+}
+
+TEST_F(CEngineContextTest, ASecondContextIsRefusedWhileOneRuns)
+{
+    CEngineContext engine({.modules = {}});
+    EXPECT_THROW(CEngineContext({.modules = {}}), std::logic_error);
+    EXPECT_EQ(&CEngineContext::Running(), &engine);
+    EXPECT_EQ(MapReader::IMapManager::SharedInstance().get(), &engine.Maps());
+}
+
+// Routing is made over search and traffic; what no module asked for needs is not made.
+TEST_F(CEngineContextTest, AModuleBringsWhatItIsMadeOver)
+{
+    CEngineContext engine({.modules = {EModule::Routing}});
+    EXPECT_EQ(Routing::ISDKRouting::SharedInstance(), &engine.Routing());
+    EXPECT_NO_THROW(engine.Search());
+    EXPECT_NO_THROW(engine.Traffic());
+    EXPECT_THROW(engine.Position(), std::logic_error);
+    EXPECT_THROW(engine.Audio(), std::logic_error);
+    EXPECT_THROW(engine.Resources(), std::logic_error);
+    EXPECT_THROW(Position::ISDKPosition::SharedInstance(), std::logic_error);
+}
+
+// The engine's timer waits on the context's virtual clock, which moves only when told; the host's clocks are back
+// once the context has stopped.
+TEST_F(CEngineContextTest, AContextWithAVirtualClockWaitsOnIt)
+{
+    PAL::CVirtualClock clock(MorvaTest::kVirtualWall);
+    {
+        CEngineContext engine({.modules = {}, .virtualClock = &clock});
+        EXPECT_FALSE(PAL::ClockSource().MovesByItself());
+        std::atomic<int> fired{0};
+        engine.Timer().Schedule("ContextTest", 1000, [&fired] { ++fired; }, /*repeat=*/false);
+        ASSERT_TRUE(engine.Idle().Advance(clock, 999ms)) << engine.Idle().Describe();
+        EXPECT_EQ(fired, 0);
+        ASSERT_TRUE(engine.Idle().Advance(clock, 1ms)) << engine.Idle().Describe();
+        EXPECT_EQ(fired, 1);
+    }
+    EXPECT_TRUE(PAL::ClockSource().MovesByItself());
+}
+
+// Every test's engine starts afresh: the maps one context loaded are not loaded in the next.
+class CEngineContextMapsTest : public RoutingTest::PictureRouting
+{
+};
+
+TEST_F(CEngineContextMapsTest, ANewContextStartsWithoutTheMapsOfTheLast)
+{
+    LoadPicture("A-------B");
+    const std::vector<Library::CIso> loaded = m_engine->Maps().GetLoadedMaps();
+    ASSERT_FALSE(loaded.empty());
+    m_manager.reset();
+    m_engine.reset();
+
+    m_engine = std::make_unique<CEngineContext>(m_options);
+    m_manager = m_engine->Manager().shared_from_this();
+    EXPECT_TRUE(m_engine->Maps().GetLoadedMaps().empty());
+    EXPECT_TRUE(m_engine->Maps().LoadMaps(loaded));
+    EXPECT_EQ(m_engine->Maps().GetLoadedMaps(), loaded);
+}
+}  // namespace
