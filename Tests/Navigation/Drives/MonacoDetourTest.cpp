@@ -105,8 +105,8 @@ TEST_F(MonacoDetour, AFailedLookupOfTheRoadIsARecomputeHeldOffThenTriedAgain)
     options.reverseGeocoder = &geocoder;
     CDriveRun run(options);
     // From before the vehicle leaves the route until after the recompute that is otherwise made at 44 s.
-    run.At(30000, [&geocoder] { geocoder.failing = true; });
-    run.At(50000, [&geocoder] { geocoder.failing = false; });
+    run.At(30000, [&geocoder] { geocoder.Set(NavigationTest::FailingReverseGeocoder::Fails); });
+    run.At(50000, [&geocoder] { geocoder.Set(NavigationTest::FailingReverseGeocoder::Answers); });
     const std::string log = Detour(run);
     const std::vector<std::string> started = LinesOf(run.Log(), "recompute", "begin");
     ASSERT_FALSE(started.empty()) << log;
