@@ -20,6 +20,7 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Root/Source/Base/CSingleton.h"
 
 #include <stdexcept>
@@ -28,14 +29,18 @@ namespace DriveReplay
 {
 namespace
 {
-Navigation::NavigationServices WithReverseGeocoder(const Navigation::NavigationServices& services,
-                                                   Search::ISDKReverseGeocoder* reverseGeocoder)
+// The engine's services with the drive's own reverse geocoder and pool where it has them.
+Navigation::NavigationServices Adjusted(const Navigation::NavigationServices& services,
+                                        Search::ISDKReverseGeocoder* reverseGeocoder, Library::IExecutor* pool)
 {
-    if (!reverseGeocoder)
-        return services;
-    Navigation::NavigationServices changed{services.position, services.routing,  *reverseGeocoder,
-                                           services.traffic,  services.maps,     services.dispatcher,
-                                           services.timer,    services.commonPool};
+    Navigation::NavigationServices changed{services.position,
+                                           services.routing,
+                                           reverseGeocoder ? *reverseGeocoder : services.reverseGeocoder,
+                                           services.traffic,
+                                           services.maps,
+                                           services.dispatcher,
+                                           services.timer,
+                                           pool ? *pool : services.commonPool};
     changed.audio = services.audio;
     changed.onlineRouting = services.onlineRouting;
     changed.onlineTraffic = services.onlineTraffic;
@@ -61,6 +66,11 @@ DriveEngine::DriveEngine(Options options)
     if (!options.directions.empty())
         m_pOnline = std::make_unique<CDriveOnline>(*Routing::ISDKRouting::SharedInstance(), options.directions);
     m_pSource = std::make_shared<Position::CPositionDataSourceCustom>();
+    if (options.navigationWorkers > 0)
+    {
+        m_pNavigationPool = std::make_unique<Library::LFThreadPool>("Drive navigation pool", options.navigationWorkers);
+        m_pNavigationPool->TryCreate();
+    }
     if (!options.remoteFlags.empty())
         Online::RemoteControlServiceLocator::Provide(
             std::make_unique<CRemoteFlags>(Root::CString(options.remoteFlags.c_str())));
@@ -76,7 +86,7 @@ DriveEngine::DriveEngine(Options options)
                 m_pAudio = &Audio::CSDKAudio::SharedPrivateInstance();
             }
             m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(
-                WithReverseGeocoder(Context::NavigationServicesOfEngine(m_pAudio), options.reverseGeocoder));
+                Adjusted(Context::NavigationServicesOfEngine(m_pAudio), options.reverseGeocoder, m_pNavigationPool.get()));
             m_pNavigation->Initialize();
         });
     if (m_pAudio && !options.voice.empty())
@@ -106,6 +116,8 @@ DriveEngine::~DriveEngine()
             Position().SetPositionDataSource(nullptr);
             Position().Deinitialize();
         });
+    if (m_pNavigationPool)
+        m_pNavigationPool->TryInvalidateAndDestroy();
     m_pOnline.reset();
     Online::RemoteControlServiceLocator::Reset();
     Traffic::ISDKTraffic::SharedInstance()->Deinitialize();

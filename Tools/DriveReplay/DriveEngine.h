@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ class CSDKAudio;
 namespace Library
 {
 class CIso;
+class LFThreadPool;
 }  // namespace Library
 
 namespace Navigation
@@ -64,6 +66,8 @@ public:
         std::string directions;
         // What navigation asks for the road at a position; the search module's without. It must outlive the engine.
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
+        // The workers of a pool of navigation's own, for its analyzers' work; the common pool without.
+        size_t navigationWorkers = 0;
     };
 
     explicit DriveEngine(Options options);
@@ -89,6 +93,7 @@ private:
 
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
     std::unique_ptr<CDriveOnline> m_pOnline;
+    std::unique_ptr<Library::LFThreadPool> m_pNavigationPool;
     Audio::CSDKAudio* m_pAudio = nullptr;
     std::unique_ptr<Navigation::CSDKNavigation> m_pNavigation;
     bool m_bMaps = false;

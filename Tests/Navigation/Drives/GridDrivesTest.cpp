@@ -108,6 +108,19 @@ TEST_F(GridDrivesTest, TheSameDriveTwiceInOneProcessLogsTheSame)
     EXPECT_EQ(SkipAWaypoint(run), first);
 }
 
+// Navigation's work on a pool of one worker and on one of four: the same log, whichever worker runs what.
+TEST_F(GridDrivesTest, TheSameDriveWithOneOrFourNavigationWorkers)
+{
+    for (const size_t workers : {1, 4})
+    {
+        SCOPED_TRACE(workers);
+        CDriveRun::Options options;
+        options.navigationWorkers = workers;
+        CDriveRun run(options);
+        EXPECT_TRUE(MorvaTest::MatchesGolden(SkipAWaypoint(run), NavigationTest::Golden("GridSkippedWaypoint")));
+    }
+}
+
 // A jam ahead on row 1 that the driver asks to avoid: its level and warning, and exactly one recompute around it.
 TEST_F(GridDrivesTest, TrafficToAvoidIsRecomputedAroundOnce)
 {
