@@ -4,6 +4,7 @@
 #include "DriveReplay/DriveRecorder.h"
 #include "DriveReplay/RouteDriver.h"
 
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Custom/CPositionDataSourceCustom.h"
