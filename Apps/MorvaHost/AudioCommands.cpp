@@ -46,8 +46,17 @@ public:
 
     static Audio::CSDKAudio& Audio() { return Audio::CSDKAudio::SharedPrivateInstance(); }
 
-    // The voice of that folder name, else the one detected; false when a named voice is not installed.
-    bool ChooseVoice(const std::string& folder)
+    // What a command does when no voice is installed: a text is spoken by the speech engine's default voice, but a
+    // route's phrases are a voice's own sentences, so there are none.
+    enum class EWithoutVoice
+    {
+        DefaultVoiceSpeaks,
+        NothingToSay,
+    };
+
+    // The voice of that folder name, else the one detected; false when a named voice is not installed, or when
+    // none is and the command has nothing to say without one.
+    bool ChooseVoice(const std::string& folder, EWithoutVoice withoutVoice)
     {
         Audio::AudioVoice chosen;
         if (folder.empty())
@@ -62,6 +71,12 @@ public:
                 std::printf("voice %s is not installed\n", folder.c_str());
                 return false;
             }
+        }
+        if (chosen.m_path.IsEmpty() && withoutVoice == EWithoutVoice::NothingToSay)
+        {
+            std::printf("voice: none installed (res/voices of the resources or data folder); a route's phrases are "
+                        "a voice's own, so there is nothing to say\n");
+            return false;
         }
         if (chosen.m_path.IsEmpty())
             std::printf("voice: none installed; the speech engine's default voice speaks\n");
@@ -196,7 +211,7 @@ bool SayText(const AudioWords& words)
     EngineThread engine;
     AudioSession session(words.wavFile);
     Context::StartAudio(*MapReader::IMapManager::SharedInstance());
-    if (!session.ChooseVoice(words.voice))
+    if (!session.ChooseVoice(words.voice, AudioSession::EWithoutVoice::DefaultVoiceSpeaks))
         return false;
     auto input = std::make_shared<Audio::AudioInputText>(Root::CString(words.texts[0]));
     const bool played = session.PlayAll({input});
@@ -214,7 +229,7 @@ bool SayPhrases(const AudioWords& words)
         RoutingSession routing;
         AudioSession session(words.wavFile);
         Context::StartAudio(*MapReader::IMapManager::SharedInstance());
-        if (!session.ChooseVoice(words.voice))
+        if (!session.ChooseVoice(words.voice, AudioSession::EWithoutVoice::NothingToSay))
             return false;
         RouteArguments ends;
         ends.from = words.texts[0];

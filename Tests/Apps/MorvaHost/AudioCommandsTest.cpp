@@ -3,10 +3,12 @@
 
 #include "MorvaHost/AudioCommands.h"
 
+#include "HostRefusals.h"
 #include "HostRun.h"
 
 #include "Support/Audio/SoundTools.h"
 #include "Support/Audio/TestVoices.h"
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Patterns/Patterns.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,26 @@ TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)
             EXPECT_NE(run.output.find("Attention, "), std::string::npos) << run.output;
         ExpectWave(wav, 22050);
     }
+}
+
+// Without a voice a text is still spoken, by the speech engine's default voice; a route's phrases are a voice's own,
+// so phrases says that none is installed and fails before it computes a route.
+TEST(AudioCommandsWithoutAVoiceTest, PhrasesSayThatNoVoiceIsInstalledAndFail)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    AppsTest::ExpectRefusals(data, {
+                                       {{"say", "Turn left", "--virtual"},
+                                        0,
+                                        "voice: none installed; the speech engine's default voice speaks\n"},
+                                       {{"phrases", "Boulevard Albert 1er", "Avenue de la Costa", "--virtual"},
+                                        1,
+                                        "voice: none installed (res/voices of the resources or data folder); a "
+                                        "route's phrases are a voice's own, so there is nothing to say\n"},
+                                   });
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"phrases", "Boulevard Albert 1er", "Avenue de la Costa", "--virtual"});
+    EXPECT_EQ(run.output.find("computing:"), std::string::npos) << run.output;
 }
 
 TEST(AudioWordsTest, CommandWordsAndTheirErrors)

@@ -3,6 +3,7 @@
 #include "Apps/MorvaHost/HostRun.h"
 #include "Apps/MorvaHost/HostRefusals.h"
 
+#include "Support/Audio/TestVoices.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
@@ -37,6 +38,7 @@ TEST(HostRunTest, ANormalRunOfEachCommandLogsNoErrorLine)
 {
     const MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(data.Path("res/voices")), "");
     const std::vector<std::vector<std::string>> commands = {
         {},
         {"search", "Avenue de la Costa"},
@@ -47,7 +49,8 @@ TEST(HostRunTest, ANormalRunOfEachCommandLogsNoErrorLine)
         {"texture", data.Path("street.png"), data.Path("drawn.png")},
         {"voices"},
         {"say", "Turn left"},
-        {"phrases", "Boulevard Albert 1er", "Avenue de la Costa"},
+        {"phrases", "Boulevard Albert 1er", "Avenue de la Costa", "--voice", MorvaTest::Audio::kSpeechVoice,
+         "--virtual"},
         {"gl-info"},
     };
     for (const std::vector<std::string>& words : commands)

@@ -124,6 +124,8 @@ TEST_F(PictureHouseSearchTest, ASearchNeedingAMissingFileFailsWithItsReason)
         {".fts", "deu: no search index file (.fts)"},
         {".nhn", "deu: no name-hierarchy file (.nhn)"},
         {".anh", "deu: no address-point file (.anh)"},
+        // The house numbers' texts: without them no number is told from another.
+        {".nam", "deu: no names file (.nam)"},
     };
     for (const auto& c : cases)
     {

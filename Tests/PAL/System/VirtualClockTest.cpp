@@ -166,8 +166,13 @@ TEST(VirtualClockTest, WaitsMoveToAClockInstalledWhileTheyWait)
     {
         PAL::CVirtualClock clock(kWall);
         const PAL::CInstalledClock installed(clock);
-        ASSERT_TRUE(EveryClockThreadWaits());
-        EXPECT_TRUE(PAL::ReadClockWaits().nextDue.has_value());
+        // In one read: woken by the install to look again, the waiter may be between its two waits at a second.
+        EXPECT_TRUE(WaitUntil(
+            []
+            {
+                const PAL::ClockWaitsState waits = PAL::ReadClockWaits();
+                return waits.busy == 0 && waits.nextDue.has_value();
+            }));
         clock.Advance(30min);
         ASSERT_TRUE(EveryClockThreadWaits());
     }

@@ -1,8 +1,9 @@
 // Car routes of the routing module on Monaco between seeded random nodes of car roads, held to the rules of the
 // OpenStreetMap extract itself (MorvaTest::RoutingGraph::OsmCarRules, read with libosmium apart from the map
 // builder): no route drives a one-way against it, a road closed to cars between the runs at its ends, through a
-// barrier that stops cars or a restricted turn; none turns back over the way it came or passes its end to come
-// back; none is shorter than the shortest drive the extract allows (with the length distribution against it printed).
+// barrier that stops cars or a restricted turn; none turns back over the way it came where the road goes on, or
+// passes its end to come back; none is shorter than the shortest drive the extract allows (with the length
+// distribution against it printed).
 // Under the sanitizers the suite routes the first 40 of the 500 seeded pairs of each type; the environment
 // variable MORVA_OSM_RULE_PAIRS gives another count of the same pairs (500 for the whole set, as a Release tree
 // routes them in about a minute). Every breach is printed with the pair's coordinates.

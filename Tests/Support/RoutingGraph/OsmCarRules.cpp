@@ -1,5 +1,7 @@
 #include "Support/RoutingGraph/OsmCarRules.h"
 
+#include "Support/RoutingGraph/RoutePasses.h"
+
 #include "Library/Source/Geo/Geometry.h"
 
 #include <osmium/handler.hpp>
@@ -18,6 +20,8 @@
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <string_view>
 
 namespace MorvaTest::RoutingGraph
@@ -99,6 +103,42 @@ struct OsmCarRules::Data
     std::set<NodeId> barriers;   // that stop cars
     std::multimap<NodeId, Turn> turnsAt;
     std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
+
+    // Whether a restriction over the node forbids the turn from one way onto the other.
+    bool Restricted(NodeId at, size_t from, size_t to) const
+    {
+        const auto [first, last] = turnsAt.equal_range(at);
+        return std::any_of(first, last, [&](const auto& turn) {
+            const Turn& t = turn.second;
+            return t.from == ways[from].id && (t.only ? t.to != ways[to].id : t.to == ways[to].id);
+        });
+    }
+    // The nodes a car that came along the way from the node before may drive on to, other than back.
+    std::set<NodeId> WaysOn(NodeId before, NodeId at, size_t way) const
+    {
+        std::set<NodeId> on;
+        const auto found = next.find(at);
+        if (barriers.contains(at) || found == next.end())
+            return on;
+        for (const NodeId to : found->second)
+        {
+            if (to == before || on.contains(to))
+                continue;
+            const auto drivable = [&](bool along) {
+                const auto segment = segments.find(along ? std::pair{at, to} : std::pair{to, at});
+                if (segment == segments.end())
+                    return false;
+                return std::any_of(segment->second.begin(), segment->second.end(), [&](size_t onto) {
+                    const Way& road = ways[onto];
+                    return road.access != EAccess::Closed && (along ? road.forward : road.backward) &&
+                           !Restricted(at, way, onto);
+                });
+            };
+            if (drivable(true) || drivable(false))
+                on.insert(to);
+        }
+        return on;
+    }
 };
 
 namespace
@@ -283,38 +323,24 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
         const Step& out = steps[i];
         if (in.to != out.from)
             continue;
+        // A car turns back where it cannot go on or may choose between roads, not where the road merely goes on.
         if (out.to == in.from)
-            breaches.push_back({out.point, "turns back at node " + std::to_string(out.from)});
+        {
+            if (in.way && data.WaysOn(in.from, out.from, *in.way).size() == 1)
+                breaches.push_back({out.point, "turns back at node " + std::to_string(out.from) +
+                                                   ", where the road goes on"});
+        }
         else if (data.barriers.contains(out.from))
             breaches.push_back({out.point, "through the barrier at node " + std::to_string(out.from)});
-        if (!in.way || !out.way)
-            continue;
-        const auto [first, last] = data.turnsAt.equal_range(out.from);
-        for (auto turn = first; turn != last; ++turn)
-        {
-            const int64_t from = data.ways[*in.way].id;
-            const int64_t to = data.ways[*out.way].id;
-            if (turn->second.from == from && (turn->second.only ? turn->second.to != to : turn->second.to == to))
-                breaches.push_back({out.point, "a turn restricted at node " + std::to_string(out.from) +
-                                                   " from way " + std::to_string(from) + " onto way " +
-                                                   std::to_string(to)});
-        }
+        if (in.way && out.way && data.Restricted(out.from, *in.way, *out.way))
+            breaches.push_back({out.point, "a turn restricted at node " + std::to_string(out.from) + " from way " +
+                                               std::to_string(data.ways[*in.way].id) + " onto way " +
+                                               std::to_string(data.ways[*out.way].id)});
     }
 
-    double remaining = -1.0;
-    size_t near = 0;
-    for (size_t i = 0; i + 1 < points.size(); ++i)
-    {
-        if (remaining < 0.0 && Library::Geometry::HaversineDistance(points[i], points.back()) < 15.0)
-        {
-            remaining = 0.0;
-            near = i;
-        }
-        if (remaining >= 0.0)
-            remaining += Library::Geometry::HaversineDistance(points[i], points[i + 1]);
-    }
-    if (remaining > 30.0)
-        breaches.push_back({near, "passes its end and comes back over " + std::to_string(int(remaining)) + " m"});
+    if (const auto passed = PassOfTheEnd(points))
+        breaches.push_back({passed->first, "passes its end and comes back over " +
+                                               std::to_string(static_cast<int>(passed->second)) + " m"});
     return breaches;
 }
 

@@ -40,8 +40,9 @@ public:
     // The rules the route breaks, its points in 1e-5 degree as the route gives them (every node of its roads, and
     // its two ends on their roads). A point that is no node of a car road is passed over; a road closed to cars is
     // a breach only between the runs of such roads at the route's two ends. Also a breach: turning back over the
-    // way just driven, and passing the end to come back to it (from where the route first comes within 15 m of its
-    // end, more than 30 m to drive).
+    // way just driven where the road merely goes on (one way on for a car; not where it cannot go on or may choose),
+    // and passing the end to come back to it (from where the route first passes within a metre of its end, more
+    // than 30 m to drive).
     std::vector<Breach> Breaches(const std::vector<Library::LONGPOSITION>& points) const;
 
     // Whether a car can drive from the node at one position to the node at the other: along the car roads open to

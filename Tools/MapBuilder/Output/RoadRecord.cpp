@@ -18,11 +18,12 @@ enum EAttribute : int
     kRoadClass = 0,
     kSpeedCategory = 1,
     kDirection = 2,
-    kWalkerAccess = 3,
+    kClosedRoadDirection = 3,
     kToll = 4,
     kUnpaved = 5,
     kRamp = 6,
     kControlledAccess = 8,
+    kWalkerAccess = 10,
     kLogistics = 11,
     kProhibited = 12,
     kIpmBlock = 16,
@@ -33,12 +34,12 @@ enum EAttribute : int
     kPedestrianZone = 30,
 };
 
-// 3: closed to traffic, whatever its direction, as walkways are.
-uint32_t DirectionCode(const RoadAttributes& attributes)
+constexpr uint32_t kClosed = 3;
+}  // namespace
+
+uint32_t DirectionCode(EDirection direction)
 {
-    if (attributes.carAccess == EAccess::Closed)
-        return 3;
-    switch (attributes.direction)
+    switch (direction)
     {
     case EDirection::Forward:
         return 1;
@@ -49,8 +50,6 @@ uint32_t DirectionCode(const RoadAttributes& attributes)
     }
     return 0;
 }
-
-}  // namespace
 
 std::vector<MapWriter::RoadPoint> RoadPoints(const std::vector<GeoPoint>& points)
 {
@@ -69,11 +68,14 @@ uint32_t SpeedLimitCode(uint16_t kmh)
 
 std::map<int, uint32_t> StoredAttributes(const RoadAttributes& attributes)
 {
+    const bool closed = attributes.carAccess == EAccess::Closed;
     // Class 0 is stored as 4 and speed category 0 as 7: the reader turns both round.
     std::map<int, uint32_t> stored = {
         {kRoadClass, 4u - attributes.roadClass},
         {kSpeedCategory, 7u - attributes.speedCategory},
-        {kDirection, DirectionCode(attributes)},
+        // A road closed to cars is closed to every reader; the cars that start or end on it keep its one-way.
+        {kDirection, closed ? kClosed : DirectionCode(attributes.direction)},
+        {kClosedRoadDirection, closed ? DirectionCode(attributes.direction) : 0u},
         // The search takes a road closed to walkers only at a route's ends.
         {kWalkerAccess, attributes.walkerAccess != EAccess::Open},
         {kToll, attributes.toll},

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Network/Length.h"
+#include "MapBuilder/Output/RoadRecord.h"
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
@@ -49,7 +50,8 @@ std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(c
         {MapReader::PosDirection, road.carAccess != EAccess::Closed && road.direction != EDirection::Backward},
         {MapReader::NegDirection, road.carAccess != EAccess::Closed && road.direction != EDirection::Forward},
         {MapReader::IPMblock, road.carAccess == EAccess::Destination},
-        {MapReader::WalkersAtEndsOnly, road.walkerAccess != EAccess::Open},
+        {MapReader::ClosedRoadDirection, road.carAccess == EAccess::Closed ? DirectionCode(road.direction) : 0u},
+        {MapReader::SpecialRestriction, road.walkerAccess != EAccess::Open},
         {MapReader::SpeedRestriction, speedLimit},
         {MapReader::Ferry, road.ferry},
         {MapReader::RoundAbout, road.roundabout},

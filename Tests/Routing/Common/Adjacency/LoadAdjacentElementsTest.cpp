@@ -73,19 +73,19 @@ TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearI
         int meetingLevel;  // where the backward search met the branch; -1 for nowhere
         const char* followers;
     } cases[] = {
-        {0, 5000, 0, -1, "0:BA 0:BC"},
-        {0, 12000, 0, -1, "0:BA 0:BC 1:BA 1:BC"},
-        {0, 50000, 0, -1, "0:BA 0:BC 1:BA 1:BC 2:BA 2:BC"},
-        {0, 90000, 0, -1, "0:BA 0:BC 1:BA 1:BC 2:BA 2:BC 3:BA 3:BC"},
-        {0, 90000, 0, 1, "0:BA 0:BC 1:BA 1:BC"},
-        {0, 90000, 1, -1, "0:BA 0:BC"},
-        {2, 5000, 0, -1, "0:BA 0:BC"},
-        {2, 20000, 0, -1, "1:BA 1:BC"},
-        {2, 50000, 0, -1, "2:BA 2:BC"},
-        {2, 50000, 0, 0, "0:BA 0:BC"},
-        {2, 90000, 0, -1, "2:BA 2:BC 3:BA 3:BC"},
-        {2, 90000, 1, -1, "0:BA 0:BC"},
-        {3, 90000, 0, -1, "3:BA 3:BC"},
+        {0, 5000, 0, -1, "0:BC"},
+        {0, 12000, 0, -1, "0:BC 1:BC"},
+        {0, 50000, 0, -1, "0:BC 1:BC 2:BC"},
+        {0, 90000, 0, -1, "0:BC 1:BC 2:BC 3:BC"},
+        {0, 90000, 0, 1, "0:BC 1:BC"},
+        {0, 90000, 1, -1, "0:BC"},
+        {2, 5000, 0, -1, "0:BC"},
+        {2, 20000, 0, -1, "1:BC"},
+        {2, 50000, 0, -1, "2:BC"},
+        {2, 50000, 0, 0, "0:BC"},
+        {2, 90000, 0, -1, "2:BC 3:BC"},
+        {2, 90000, 1, -1, "0:BC"},
+        {3, 90000, 0, -1, "3:BC"},
     };
     for (const auto& c : cases)
     {
@@ -109,7 +109,9 @@ TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
     const ElementCostContext* straight = Find(followers, "BC");
     ASSERT_NE(straight, nullptr);
     EXPECT_EQ(straight->m_angle.Get(), 180.0f);
-    EXPECT_EQ(Find(followers, "BA")->m_angle.Get(), 0.0f);
+    const std::vector<ElementCostContext> deadEnd = Followers(Context(Entry(Element('E', 'F'))));
+    ASSERT_NE(Find(deadEnd, "FE"), nullptr);
+    EXPECT_EQ(Find(deadEnd, "FE")->m_angle.Get(), 0.0f);  // turning back
     EXPECT_EQ(straight->m_nLevelElementCount, 3u);  // BA, BC, BD on level 0
     EXPECT_TRUE(straight->m_bJunctionOfMoreThanTwo);
     EXPECT_EQ(straight->m_nTimeAtStart, 1060u);
@@ -130,7 +132,7 @@ TEST_F(LoadAdjacentElementsTest, OneWaysAndBannedTurnsHoldForCarsButNotForPedest
         const char* followers;
         uint32_t bannedOrder;  // of CE
     } cases[] = {
-        {Routing::CarBasic, 'A', 'B', false, "0:BA 0:BC", 0},
+        {Routing::CarBasic, 'A', 'B', false, "0:BC", 0},
         {Routing::Pedestrian, 'A', 'B', false, "0:BA 0:BC 0:BD", 0},
         {Routing::CarBasic, 'B', 'C', false, "0:CB 0:CE", 2},
         {Routing::CarBasic, 'B', 'C', true, "0:CB", 0},
@@ -160,6 +162,33 @@ TEST_F(LoadAdjacentElementsTest, OneWaysAndBannedTurnsHoldForCarsButNotForPedest
     }
 }
 
+// A car turns back where it cannot go on (F, or C when the turn onto CE is banned) and where it may choose between
+// roads, but not where the road merely goes on: at E, where two roads meet end to end, or at B, whose other road
+// DB is one way towards it.
+TEST_F(LoadAdjacentElementsTest, ACarTurnsBackOnlyWhereTheRoadDoesNotMerelyGoOn)
+{
+    const struct
+    {
+        char from, to;
+        bool dropProhibited;
+        const char* followers;
+    } cases[] = {
+        {'C', 'E', false, "0:EF"},
+        {'E', 'F', false, "0:FE"},
+        {'A', 'B', false, "0:BC"},
+        {'E', 'C', false, "0:CB"},
+        {'B', 'C', true, "0:CB"},
+        {'D', 'B', false, "0:BA 0:BC"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(1, c.from) + c.to);
+        auto context = Context(Entry(Element(c.from, c.to)));
+        context.m_bDropProhibited = c.dropProhibited;
+        EXPECT_EQ(Describe(Followers(context)), c.followers);
+    }
+}
+
 TEST_F(LoadAdjacentElementsTest, AHardAvoidDropsTheRoadAndKeepsTheJunctionOnItsLevel)
 {
     const struct
@@ -169,8 +198,8 @@ TEST_F(LoadAdjacentElementsTest, AHardAvoidDropsTheRoadAndKeepsTheJunctionOnItsL
         bool soft;
     } cases[] = {
         {254.0f, "0:BA", false},
-        {200.0f, "0:BA 0:BC", false},
-        {50.0f, "0:BA 0:BC", true},
+        {200.0f, "0:BC", false},
+        {50.0f, "0:BC", true},
     };
     const CGraphElement bc = Element('B', 'C');
     for (const auto& c : cases)
@@ -294,7 +323,7 @@ TEST_F(LoadAdjacentElementsTest, AnExpansionSuppressedBeforeTheLoaderReadsNothin
     EXPECT_EQ(roadsRead, 0u);
 
     auto loaderOnly = RouteCompute::CreateAdjacentElementFilters(Loader(nullptr, &roadsRead));
-    EXPECT_EQ(Describe(loaderOnly->GetAdjacentElements(context = Context(Entry(Element('A', 'B'))))), "0:BA 0:BC");
+    EXPECT_EQ(Describe(loaderOnly->GetAdjacentElements(context = Context(Entry(Element('A', 'B'))))), "0:BC");
     EXPECT_EQ(roadsRead, 3u);
 }
 

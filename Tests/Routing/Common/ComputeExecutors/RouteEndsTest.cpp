@@ -212,6 +212,34 @@ E-----------------------F
     }
 }
 
+// BC is one-way east and closed to cars (access=no): a car that starts or ends on it keeps the one-way, leaving it
+// by C and entering it from B.
+//
+//   A-------B->-----C-------D
+//   |                       |
+//   E-----------------------F
+TEST_F(RouteEndsTest, AClosedOneWayKeepsItsDirectionAtTheRoutesEnds)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-------B->-----C-------D
+|                       |
+E-----------------------F
+)");
+    picture.access = {{"BC", {{"access", "no"}}}};
+    Load(picture);
+    const PartCase cases[] = {
+        {"from it along", On("BC", 0.5), On("CD", 0.5), "[BC] [CD]"},
+        {"from it against", On("BC", 0.5), On("AB", 0.5), "[BC] CD DF EF AE [AB]"},
+        {"to it along", On("AB", 0.5), On("BC", 0.5), "[AB] [BC]"},
+        {"to it against", On("CD", 0.5), On("BC", 0.5), "[CD] DF EF AE AB [BC]"},
+    };
+    for (const PartCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Expected(c);
+    }
+}
+
 // Barriers at B, G, L and Q. A bollard stops cars, and so does a gate closed to them: the car goes round. A gate
 // lets cars through, and so does a bollard that lets them pass.
 //

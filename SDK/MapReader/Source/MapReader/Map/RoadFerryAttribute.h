@@ -13,14 +13,16 @@ enum ERoadAttribute : int
     RoadClass = 0,          // 0 (most important) to 4; 5 and up as stored
     SpeedCategory = 1,      // 0 to 7
     DirectionTraffic = 2,   // 0 both directions, 1 positive only, 2 negative only, 3 closed
-    WalkersAtEndsOnly = 3,  // walkers may take the road only where a route starts or ends (private, foot=no)
+    // A road closed to traffic: the direction its own traffic keeps (cars that start or end on it), coded as
+    // DirectionTraffic from 0 to 2.
+    ClosedRoadDirection = 3,
     Toll = 4,
     Unpaved = 5,            // on a controlled-access road: a parallel road
     Ramp = 6,
     SpecialArea = 7,        // derived; the stored bit is the charge flag
     ControlledAccess = 8,
     Urban = 9,
-    SpecialRestriction = 10,
+    SpecialRestriction = 10,  // walkers may take the road only where a route starts or ends (private, foot=no)
     Logistics = 11,
     Prohibited = 12,
     Ferry = 13,

@@ -1,6 +1,7 @@
 // The loader's decision on one road of the expanded junction: whether it may be taken, and the cost context the
 // cost chain reads for it.
 #include "Routing/Source/Routing/Common/Adjacency/Internal/Expansion.h"
+#include "Routing/Source/Routing/Common/MapAccess/ClosedRoadDirection.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
 #include "Routing/Source/Routing/Common/SearchContexts/TravelTime.h"
@@ -95,11 +96,12 @@ void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, 
 // target's own road.
 bool WalkerMayEnter(const CGraphElement& road, const CGraphElement& incoming, const LogicBundle& bundle)
 {
-    if (Attribute(road, MapReader::WalkersAtEndsOnly) == 0 || road.m_nRoadOffset == bundle.m_toInfo.m_nOldId)
+    constexpr MapReader::ERoadAttribute kAtEndsOnly = MapReader::SpecialRestriction;
+    if (Attribute(road, kAtEndsOnly) == 0 || road.m_nRoadOffset == bundle.m_toInfo.m_nOldId)
         return true;
-    const bool startsInRun = bundle.m_fromInfo.m_attributes.GetAttribute(MapReader::WalkersAtEndsOnly) != 0;
-    return startsInRun && (Attribute(incoming, MapReader::WalkersAtEndsOnly) != 0 ||
-                           incoming.m_nRoadOffset == bundle.m_fromInfo.m_nOldId);
+    const bool startsInRun = bundle.m_fromInfo.m_attributes.GetAttribute(kAtEndsOnly) != 0;
+    return startsInRun &&
+           (Attribute(incoming, kAtEndsOnly) != 0 || incoming.m_nRoadOffset == bundle.m_fromInfo.m_nOldId);
 }
 }  // namespace
 
@@ -162,7 +164,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         const bool directed =
             Attribute(incoming, MapReader::PosDirection) != 0 || Attribute(incoming, MapReader::NegDirection) != 0;
         const bool startRoad = incoming.GetLength() == 0.0 && road.m_nRoadOffset == m_bundle.m_fromInfo.m_nOldId;
-        if (!meetingRoad && directed && !startRoad)
+        if ((!meetingRoad && directed && !startRoad) || !KeepsClosedRoadDirection(*m_pMaps, road))
             return false;
     }
 

@@ -10,7 +10,10 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace RouteCompute
@@ -27,6 +30,29 @@ constexpr uint16_t kAvoidedRoadLeaves = 5;
 bool Exists(int levelOffset)
 {
     return levelOffset > 0;  // -1: none
+}
+
+// A car turns back where it cannot go on, or where it may choose between roads; where the road merely goes on (one
+// other road to take, as where two ways meet end to end) it goes on. The followers from first on are the junction's.
+void DropNeedlessTurnBack(const CGraphElement& incoming, std::vector<ElementCostContext>& followers, size_t first)
+{
+    const uint32_t back = incoming.GetEndRoad();
+    std::optional<uint32_t> onlyOn;
+    for (size_t i = first; i < followers.size(); ++i)
+    {
+        const ElementCostContext& follower = followers[i];
+        const uint32_t road = follower.m_element.m_nRoadOffset;
+        if (road == back || follower.m_nProhibitedOrder != 0 || onlyOn == road)
+            continue;
+        if (onlyOn)
+            return;
+        onlyOn = road;
+    }
+    if (!onlyOn)
+        return;
+    const auto turnsBack = [back](const ElementCostContext& follower) { return follower.m_element.m_nRoadOffset == back; };
+    followers.erase(std::remove_if(followers.begin() + static_cast<std::ptrdiff_t>(first), followers.end(), turnsBack),
+                    followers.end());
 }
 }  // namespace
 
@@ -107,12 +133,15 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
 
     result.reserve(result.size() + static_cast<size_t>(m_store.Size()));
     expansion.moreThanTwoRoads = m_store.Size() > 2;
+    const size_t first = result.size();
     for (int i = 0; i < m_store.Size(); ++i)
     {
         ElementCostContext candidate;
         if (FillCandidate(i, expansion, candidate))
             result.push_back(std::move(candidate));
     }
+    if (!expansion.pedestrian)
+        DropNeedlessTurnBack(incoming, result, first);
     if (m_pExpansionCounter != nullptr)
         *m_pExpansionCounter += m_store.Size();
 }

@@ -3,6 +3,7 @@
 #include "Routing/Source/Routing/Common/InverseScouting/AdjacentEdge.h"
 #include "Routing/Source/Routing/Common/InverseScouting/BackwardEdgeCost.h"
 #include "Routing/Source/Routing/Common/InverseScouting/Internal/ExpansionClassLimit.h"
+#include "Routing/Source/Routing/Common/MapAccess/ClosedRoadDirection.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
@@ -101,7 +102,9 @@ private:
             CGraphElement road;
             if (!junction->GetGraphElementWithInverseDirectionFlag(i, into, away, ignoreOneWays, road))
                 continue;
-            if (!ignoreOneWays && element.GetLength() > 0.0 && !into && !away && !entryWithoutDirections)
+            if (!ignoreOneWays && !into && !away &&
+                ((element.GetLength() > 0.0 && !entryWithoutDirections) ||
+                 !KeepsClosedRoadDirection(m_rJunctions.Provider(), road, /*backwards=*/true)))
                 continue;
             context.m_bPositiveDirection = into;
             context.m_bNegativeDirection = away;

@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/ClosedRoadDirection.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 
@@ -172,7 +173,7 @@ bool CWaypoint::GenerateSourcePoints(MapReaderServiceProvider& provider,
     }
     m_sourcePoints.emplace_back();
     const bool pedestrian = VehicleOf(settings) == Routing::Pedestrian;
-    const MapReader::ERoadDirection direction = road->GetDirectionOfTraffic();
+    const MapReader::ERoadDirection direction = KeptDirection(*road);
     if (!pedestrian && direction == MapReader::AlongGeometry)
     {
         m_sourcePoints.back() = LastEnd(*road);
@@ -223,7 +224,7 @@ bool CWaypoint::GenerateTargetPoints(MapReaderServiceProvider& provider, const R
         return true;
     }
     target.pointOffset = int32_t(road->GetToPointOffset() != 0 ? road->GetToPointOffset() : road->GetFromPointOffset());
-    const MapReader::ERoadDirection direction = road->GetDirectionOfTraffic();
+    const MapReader::ERoadDirection direction = KeptDirection(*road);
     if (direction == MapReader::AlongGeometry)
     {
         target = FirstEnd(*road);

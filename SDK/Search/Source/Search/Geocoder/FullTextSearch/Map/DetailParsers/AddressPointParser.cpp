@@ -353,8 +353,10 @@ StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
     if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
         offsets.empty())
         return Detail();
-    // The street's records point into the address-point file: without it the stored points are missing.
+    // The street's records point into the address-point file, and its points into the names file for their
+    // numbers: without either no stored point can be told from another.
     const std::shared_ptr<Library::CFile> file = fts->mapData().NeededFile(MfpANHFile);
+    fts->mapData().NeededFile(MfpNameFile);
     StoredPoints stored;
     ReadStoredPoints(*file, offsets, stored);
     if (stored.size() == 0)

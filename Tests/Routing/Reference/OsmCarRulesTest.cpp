@@ -1,0 +1,62 @@
+// The rules check on drives of its own through the Sainte-Devote tunnel of Monaco (way 120062666, both ways), which
+// meets the bridge (way 120113156) end to end at node 1347117303; at node 1690189828 a private road leaves the
+// bridge, and the tunnel is entered at node 1347117271 from the one-way way 177429339.
+#include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/Samples/OsmBlobs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using MorvaTest::RoutingGraph::OsmCarRules;
+
+// The nodes, 1e-5 degree.
+const Library::LONGPOSITION kOneWayStart(741982, 4373653);  // 1878844639
+const Library::LONGPOSITION kTunnelStart(741989, 4373666);  // 1347117271
+const Library::LONGPOSITION kTunnel1(742009, 4373695);
+const Library::LONGPOSITION kTunnel2(742018, 4373707);
+const Library::LONGPOSITION kTunnel3(742022, 4373717);
+const Library::LONGPOSITION kTunnel4(742025, 4373730);     // 1347117284
+const Library::LONGPOSITION kTunnelEnd(742031, 4373766);   // 1347117303
+const Library::LONGPOSITION kPrivateRoad(742037, 4373792);  // 1690189828
+
+// What the check finds, each breach by its words up to the first number.
+std::string Found(const std::vector<Library::LONGPOSITION>& points)
+{
+    static const OsmCarRules rules(MorvaTest::OsmExtractPath());
+    std::string found;
+    for (const OsmCarRules::Breach& breach : rules.Breaches(points))
+        found += (found.empty() ? "" : "; ") + breach.what.substr(0, breach.what.find_first_of("0123456789"));
+    return found;
+}
+
+TEST(OsmCarRulesTest, TurningBackWhereTheRoadGoesOnAndPassingTheEndAreBreaches)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<Library::LONGPOSITION> points;
+        const char* found;
+    } cases[] = {
+        {"through the tunnel", {kOneWayStart, kTunnelStart, kTunnel1, kTunnel2, kTunnel3, kTunnel4, kTunnelEnd}, ""},
+        {"against the one-way", {kTunnel1, kTunnelStart, kOneWayStart}, "against the one-way of way "},
+        {"back where the bridge goes on",
+         {kTunnelStart, kTunnel1, kTunnel2, kTunnel3, kTunnel4, kTunnelEnd, kTunnel4, kTunnel3},
+         "turns back at node ; passes its end and comes back over "},
+        {"back where the private road leaves",
+         {kTunnelStart, kTunnel1, kTunnel2, kTunnel3, kTunnel4, kTunnelEnd, kPrivateRoad, kTunnelEnd, kTunnel4,
+          kTunnel3},
+         "passes its end and comes back over "},
+        {"past the end and back", {kTunnel2, kTunnel3, kTunnel4, kTunnelEnd, kPrivateRoad, kTunnelEnd, kTunnel4},
+         "passes its end and comes back over "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Found(c.points), c.found);
+    }
+}
+}  // namespace
