@@ -50,6 +50,15 @@ protected:
         run.At(at, [&entry] { Traffic::ISDKTraffic::SharedInstance()->AddUserEntry(entry); });
     }
 
+    // The route along row 1 navigated, with a jam ahead from the drive's first second on whose avoiding nobody asks.
+    void NavigateRowOneWithAJam(CDriveRun& run, std::shared_ptr<Traffic::CTrafficEntry>& jam) const
+    {
+        const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
+        ASSERT_NE(route, nullptr) << run.Log().Text();
+        run.Navigate(route);
+        JamAt(run, 1000, route, 250.0, 600.0, 600.0, jam);
+    }
+
     // The route west to east along row 0 with a waypoint north of it, and the vehicle on straight along row 0.
     std::string SkipAWaypoint(CDriveRun& run) const
     {
@@ -108,17 +117,10 @@ TEST_F(GridDrivesTest, TheSameDriveTwiceInOneProcessLogsTheSame)
     EXPECT_EQ(SkipAWaypoint(run), first);
 }
 
-// Navigation's work on a pool of one worker and on one of four: the same log, whichever worker runs what.
 TEST_F(GridDrivesTest, TheSameDriveWithOneOrFourNavigationWorkers)
 {
-    for (const size_t workers : {1, 4})
-    {
-        SCOPED_TRACE(workers);
-        CDriveRun::Options options;
-        options.navigationWorkers = workers;
-        CDriveRun run(options);
-        EXPECT_TRUE(MorvaTest::MatchesGolden(SkipAWaypoint(run), NavigationTest::Golden("GridSkippedWaypoint")));
-    }
+    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers("GridSkippedWaypoint",
+                                                        [this](CDriveRun& run) { return SkipAWaypoint(run); });
 }
 
 // A jam ahead on row 1 that the driver asks to avoid: its level and warning, and exactly one recompute around it.
@@ -152,11 +154,8 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     options.audio = true;
     options.voice = MorvaTest::Audio::kSpeechVoice;
     CDriveRun run(options);
-    const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
     std::shared_ptr<Traffic::CTrafficEntry> jam;
-    JamAt(run, 1000, route, 250.0, 600.0, 600.0, jam);
+    ASSERT_NO_FATAL_FAILURE(NavigateRowOneWithAJam(run, jam));
     CRouteDriver driver({{nullptr, std::nullopt}});
     const std::string log = run.Drive(driver);
     const std::vector<std::string> offers = LinesOf(run.Log(), "scout", "R");
@@ -167,6 +166,7 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     EXPECT_EQ(LinesOf(run.Log(), "audio", "sound").size(), LinesOf(run.Log(), "warning").size());
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridScout")));
 }
+
 // The scout's first launch, at 11.41 s, fails: at once, or by telling nothing until its deadline a minute later.
 // The launch ends all the same, the traffic it looked at counts as not looked at, and the scout looks again at its
 // next tick, 10 s after the last (the remote control watches it). (A launch that never ended kept the scout from
@@ -188,11 +188,8 @@ TEST_F(GridDrivesTest, AFailedScoutLaunchEndsAndTheScoutLooksAgain)
         options.remoteFlags = "scout";
         options.reverseGeocoder = &geocoder;
         CDriveRun run(options);
-        const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
-        ASSERT_NE(route, nullptr) << run.Log().Text();
-        run.Navigate(route);
         std::shared_ptr<Traffic::CTrafficEntry> jam;
-        JamAt(run, 1000, route, 250.0, 600.0, 600.0, jam);
+        ASSERT_NO_FATAL_FAILURE(NavigateRowOneWithAJam(run, jam));
         run.At(1000, [&geocoder, &failure] { geocoder.Set(failure.mode); });
         run.At(failure.answersAgain, [&geocoder] { geocoder.Set(Geocoder::Answers); });
         CRouteDriver driver({{nullptr, std::nullopt}});

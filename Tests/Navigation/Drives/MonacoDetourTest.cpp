@@ -95,17 +95,9 @@ TEST_F(MonacoDetour, OneRecomputeFromTheRawPositionAfterTheHoldOffs)
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoDetour")));
 }
 
-// Navigation's work on a pool of one worker and on one of four: the same log, whichever worker runs what.
 TEST_F(MonacoDetour, TheSameDriveWithOneOrFourNavigationWorkers)
 {
-    for (const size_t workers : {1, 4})
-    {
-        SCOPED_TRACE(workers);
-        CDriveRun::Options options;
-        options.navigationWorkers = workers;
-        CDriveRun run(options);
-        EXPECT_TRUE(MorvaTest::MatchesGolden(Detour(run), NavigationTest::Golden("MonacoDetour")));
-    }
+    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers("MonacoDetour", [this](CDriveRun& run) { return Detour(run); });
 }
 
 // The road at the raw position cannot be found when the recompute asks for it: the recompute fails, is held off,
