@@ -3,6 +3,7 @@
 #include "MorvaHost/AudioCommands.h"
 #include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/PositionArguments.h"
+#include "MorvaHost/RenderArguments.h"
 #include "MorvaHost/RouteArguments.h"
 #include "MorvaHost/TextArguments.h"
 
@@ -62,6 +63,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const NavigateWords navigate = ReadNavigateWords(words);
         return {navigate.used, navigate.error};
     }
+    if (command == "render")
+    {
+        const RenderWords render = ReadRenderWords(words);
+        return {render.used, render.error};
+    }
     if (command == "text")
     {
         const TextWords text = ReadTextWords(words);
@@ -89,8 +95,8 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 
 bool IsCommand(const std::string& word)
 {
-    for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices", "say",
-                                "phrases", "gl-info", "texture"})
+    for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices",
+                                "say", "phrases", "gl-info", "texture", "render"})
     {
         if (word == command)
             return true;
@@ -140,8 +146,10 @@ std::string HostUsage()
     command(kGLInfoUsage, "the OpenGL ES renderer's capability report (MESA_GLES_VERSION_OVERRIDE=2.0: OpenGL ES 2)");
     command(kTextureUsage, "load an image or texture file as the engine's texture, draw it into a render target and "
                            "write the picture");
-    command("--virtual", "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
-                         "what they print depends on their input alone");
+    command(kRenderUsage, "one frame of the engine: the roads around the first map's centre as lines by class, "
+                          "seen from above, with their bounds; with --gui the developer panels over it");
+    command("--virtual", "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine "
+                         "is idle: what they print depends on their input alone");
     command("--help", "this text");
     return text;
 }

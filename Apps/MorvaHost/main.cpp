@@ -17,13 +17,15 @@
 //            [resources-folder [data-folder]]
 //   MorvaHost gl-info [resources-folder [data-folder]]
 //   MorvaHost texture FILE OUT.png [resources-folder [data-folder]]
+//   MorvaHost render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui] [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h), replays such a log
 // through the position module (ReplayCommand.h) or navigates a route as its fixes come (NavigateCommand.h), lists
-// the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h), or
-// reports the OpenGL ES renderer and draws a texture with it (GLCommands.h).
+// the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h),
+// reports the OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine
+// (RenderCommand.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
@@ -37,6 +39,7 @@
 #include "NavigateArguments.h"
 #include "NavigateCommand.h"
 #include "PositionArguments.h"
+#include "RenderCommand.h"
 #include "ReplayCommand.h"
 #include "RouteArguments.h"
 #include "RouteCommand.h"
@@ -153,6 +156,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::PrintGLInfo();
     if (line.command == "texture")
         return MorvaHost::DrawTexture(words[0], words[1]);
+    if (line.command == "render")
+        return MorvaHost::RenderFrame(MorvaHost::ReadRenderWords(words).arguments);
     return MorvaHost::TourMaps();
 }
 }  // namespace

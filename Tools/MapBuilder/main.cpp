@@ -8,14 +8,17 @@
 
 #include "Library/Source/Async/ErrorText.h"
 #include "MapBuilder/Network/AreaBuilder.h"
+#include "MapBuilder/Network/Guidance.h"
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
+#include "MapBuilder/Output/SpeedCamFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Report/Progress.h"
 #include "MapBuilder/Report/Summary.h"
@@ -88,6 +91,9 @@ int main(int argc, char** argv)
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
         MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
+        progress.Step("reading the built-up areas, level crossings, cameras and signs");
+        const MapBuilder::RoadGuidance guidance =
+            MapBuilder::AddGuidance(network, MapBuilder::ReadGuidanceExtract(arguments.extract));
         progress.Step("reading the postal codes, place names and house numbers");
         const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(arguments.extract);
         MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
@@ -95,9 +101,11 @@ int main(int argc, char** argv)
         const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
         progress.Step("writing the map");
         MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
-                                                        IdentityOf(arguments.code, extract.newestEdit));
+                                                        IdentityOf(arguments.code, extract.newestEdit),
+                                                        MapBuilder::EFileBlocks::Brotli, {}, guidance);
         MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
-        MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
+        MapBuilder::StagedMapFolder staged(arguments.output, map.folder,
+                                           MapBuilder::SpeedCamRecordsOf(map.guidance.cameras));
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
@@ -113,7 +121,7 @@ int main(int argc, char** argv)
         }
         const std::string published = staged.Publish().string();
         progress.Done();
-        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped);
+        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped, guidance);
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;
     }

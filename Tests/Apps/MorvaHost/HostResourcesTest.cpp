@@ -1,4 +1,5 @@
 // The resources the build copies beside the host (Data/resources), read by the engine as the host reads them.
+#include "MapReader/Source/MapReader/RoadSignSettings/RoadSignSettings.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Truck/CCountriesInfoRepository.h"
 
@@ -80,5 +81,42 @@ TEST_F(HostResourcesTest, TheCountryInformationLoadsWhole)
     EXPECT_EQ(monaco.m_mapIso, Library::CIso("mco"));
     EXPECT_GT(monaco.m_truckSpeedLimitHeavyWeight, 0);
     EXPECT_GT(countries.GetInfo(Library::CIso("deu")).m_truckNoTollRoads_Weight, 0);
+}
+// The shield rules: Monaco's roads (French and European numbers) and its neighbours' get their own shields, any
+// other number the default one.
+TEST_F(HostResourcesTest, TheShieldRulesLoadAndSignTheRoadsAroundMonaco)
+{
+    struct Case
+    {
+        const char* iso;
+        const char* number;
+        CRoadSignRule::ENumberShape shape;
+        ESignColor text;
+    };
+    using Shape = CRoadSignRule::ENumberShape;
+    const Case cases[] = {
+        {"mco", "A 8", Shape::RedRect, ESignColor::White},
+        {"mco", "D6007", Shape::YellowRect, ESignColor::Black},
+        {"mco", "E80", Shape::GreenERect, ESignColor::White},
+        {"fra", "N 7", Shape::RedRect, ESignColor::White},
+        {"ita", "A10", Shape::GreenARect, ESignColor::White},
+        {"ita", "SS1", Shape::BlueRect, ESignColor::White},
+        {"deu", "A 5", Shape::BlueRect, ESignColor::White},
+        {"deu", "B3", Shape::YellowRect, ESignColor::Black},
+        {"gbr", "M25", Shape::WhiteRectBlackBorder, ESignColor::Black},
+    };
+    Store().Initialize(Root::CFilePath("host"));
+    CLogCapture log;
+    const CRoadSignSettings settings;
+    EXPECT_EQ(ErrorLines(log), 0u);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.iso) + " " + c.number);
+        const RoadSignMatchResult match = settings.Match(Library::CIso(c.iso), Root::CString(c.number));
+        ASSERT_NE(match.m_pRule, nullptr);
+        EXPECT_EQ(match.m_pRule->m_shape, c.shape);
+        EXPECT_EQ(match.m_pRule->m_eTextColor, c.text);
+        EXPECT_STREQ(match.m_label.GetBuffer(), c.number);
+    }
 }
 }  // namespace

@@ -34,6 +34,8 @@ TEST(PoiTagsTest, TagsGiveTheirCategoryAndUnmappedValuesOfPoiKeysAreSkipped)
         {{{"name", "X"}, {"tourism", "museum"}}, EPoiType::Museum, {}},
         {{{"shop", "bakery"}, {"amenity", "bench"}}, EPoiType::Pastry_and_Sweets, {}},
         {{{"highway", "bus_stop"}}, EPoiType::Public_Transport_Stop, {}},
+        {{{"highway", "rest_area"}, {"name", "Aire de Beausoleil"}}, EPoiType::Rest_Area, {}},
+        {{{"highway", "services"}}, EPoiType::Rest_Area, {}},
         {{{"amenity", "bench"}, {"shop", "kiosk"}}, std::nullopt, {"amenity=bench", "shop=kiosk"}},
         // Keys that mostly tag what is no POI are not counted.
         {{{"highway", "crossing"}, {"natural", "tree"}}, std::nullopt, {}},

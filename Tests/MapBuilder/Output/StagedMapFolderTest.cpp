@@ -1,5 +1,7 @@
 #include "MapBuilder/Output/StagedMapFolder.h"
 
+#include "MapBuilder/Output/SpeedCamFile.h"
+
 #include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,5 +47,19 @@ TEST(StagedMapFolderTest, AMapNotPublishedLeavesNothingAndTheOlderBuildAsItWas)
     }
     EXPECT_EQ(storage.ReadFile("mco.osm.2018.06/mco.l2g"), "1");
     EXPECT_FALSE(storage.Exists(".staging-mco.osm.2018.06"));
+}
+
+TEST(StagedMapFolderTest, TheCameraDatabaseIsStagedInTheMapsFolderAndReplacedBesideTheMapWhenPublished)
+{
+    const MorvaTest::TempFolder storage;
+    storage.WriteFile(MapBuilder::kSpeedCamFile, "older");
+    {
+        MapBuilder::StagedMapFolder staged(storage.Path(), Folder('1'), {{{.id = 7, .speedLimit = 70}}});
+        EXPECT_TRUE(storage.Exists(".staging-mco.osm.2018.06/maps/speedcams/offlinespeedcams.dat"));
+        EXPECT_EQ(storage.ReadFile(MapBuilder::kSpeedCamFile), "older");
+        staged.Publish();
+    }
+    EXPECT_NE(storage.ReadFile(MapBuilder::kSpeedCamFile), "older");
+    EXPECT_TRUE(storage.Exists("mco.osm.2018.06/mco.l2g"));
 }
 }  // namespace

@@ -1,7 +1,9 @@
 #include "MonacoExtract.h"
 
+#include "MapBuilder/Network/Guidance.h"
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
 
@@ -11,14 +13,16 @@ namespace MorvaTest
 {
 MapBuilder::MapBuild MonacoExtract::Build() const
 {
-    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap);
+    MapBuilder::MapBuild map =
+        MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap, MapBuilder::EFileBlocks::Brotli, {}, guidance);
     MapBuilder::AddSearchIndex(map, network, centres, pois, {});
     return map;
 }
 
 MapBuilder::MapBuild MonacoExtract::BuildSearchable() const
 {
-    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap);
+    MapBuilder::MapBuild map =
+        MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap, MapBuilder::EFileBlocks::Brotli, {}, guidance);
     MapBuilder::AddSearchIndex(map, network, centres, pois, extras);
     return map;
 }
@@ -31,6 +35,7 @@ MonacoExtract ReadMonacoExtract()
                          MapBuilder::ReadSearchExtras(OsmExtractPath())};
     MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
     MapBuilder::KeepStorablePoiTexts(monaco.pois, extract.skipped);
+    monaco.guidance = MapBuilder::AddGuidance(monaco.network, MapBuilder::ReadGuidanceExtract(OsmExtractPath()));
     MapBuilder::PlaceHouses(monaco.network, monaco.extras.addresses, extract.skipped);
     return monaco;
 }

@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Network/RoadGuidance.h"
 #include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapBuilder/Output/PoiTree.h"
@@ -21,6 +22,7 @@ struct MonacoExtract
     std::vector<MapBuilder::LandArea> areas;
     std::vector<MapBuilder::Poi> pois;
     MapBuilder::SearchExtras extras;
+    MapBuilder::RoadGuidance guidance{};
 
     // The map with a search index without the extract's postal codes and place names in other languages.
     MapBuilder::MapBuild Build() const;

@@ -1,3 +1,4 @@
+#include "MapBuilder/Output/SpeedCamFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/MapVerifier.h"
@@ -22,10 +23,13 @@
 namespace
 {
 using Monaco = MorvaTest::MonacoExtract;
-std::vector<std::string> Verify(const MapBuilder::MapBuild& map, const Monaco& expected)
+// cameras: the database staged beside the map; the map's own unless given.
+std::vector<std::string> Verify(const MapBuilder::MapBuild& map, const Monaco& expected,
+                                const std::vector<MapBuilder::SpeedCamera>* cameras = nullptr)
 {
     const MorvaTest::TempFolder storage;
-    const MapBuilder::StagedMapFolder staged(storage.Path(), map.folder);
+    const MapBuilder::StagedMapFolder staged(storage.Path(), map.folder,
+                                             MapBuilder::SpeedCamRecordsOf(cameras ? *cameras : map.guidance.cameras));
     return MapBuilder::VerifyMap(staged.DataRoot(), expected.network, expected.centres, expected.areas, expected.pois,
                                  map);
 }
@@ -91,6 +95,26 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
                                 [what](const std::string& failure)
                                 { return failure.find(what) != std::string::npos; }));
     }
+}
+
+// The records beside the roads are checked against the guidance the map was built with: a map that holds other ones
+// fails.
+TEST(MonacoMapTest, GuidanceRecordsOtherThanTheMapHoldsFailVerification)
+{
+    MapBuilder::MapBuild expected = MonacoBuilt();
+    ASSERT_FALSE(expected.guidance.brunnels.empty());
+    ASSERT_FALSE(expected.guidance.cameras.empty());
+    expected.guidance.brunnels.back().points.front().x += 1;
+    expected.guidance.cameras.front().speedLimit += 10;
+    // One verification for both: it is the slowest part of the suite.
+    const std::vector<std::string> failures = Verify(expected, MonacoRead(), &MonacoBuilt().guidance.cameras);
+    const auto has = [](const std::vector<std::string>& all, const std::string& what)
+    {
+        return std::any_of(all.begin(), all.end(),
+                           [&what](const std::string& failure) { return failure.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(has(failures, "brunnels (2 level crossings), not the 261 (2) of the extract")) << failures.size();
+    EXPECT_TRUE(has(failures, "the speed-camera database gives 5 cameras in the map's box"));
 }
 
 // The search index of the built Monaco, loaded through the map manager and opened from the map's file bundle as

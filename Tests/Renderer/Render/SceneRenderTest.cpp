@@ -2,8 +2,6 @@
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
 #include "Renderer/Source/3D/Rendering/ObjectRenderers/CObjectRenderer.h"
 #include "Renderer/Source/3D/Resources/CFlexibleVertexBuffer.h"
-#include "Renderer/Source/3D/Resources/CRenderBuffer.h"
-#include "Renderer/Source/3D/Resources/CRenderTarget.h"
 #include "Renderer/Source/3D/Resources/CTextureManager.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 #include "Renderer/Source/3D/Utils/CGeometryGenerator.h"
@@ -65,7 +63,6 @@ using Renderer::CGeometryObject;
 using Renderer::CObject3D;
 namespace fs = std::filesystem;
 
-constexpr int kSize = 64;
 constexpr float kStraightDown = -1.5707963f;
 
 // Scenes drawn through effects into a target of the view's size, compared with the expected PNG of their case
@@ -75,58 +72,15 @@ class GLSceneRender : public MorvaTest::SceneRendererTest
 protected:
     using Scene = std::function<void(const Renderer::CCamera&)>;
 
-    // The camera looking from the eye with the rotation, 45 degrees over the view.
-    static Renderer::CCamera Camera(const Point3& eye, const Point3& rotation)
-    {
-        Renderer::CCamera camera;
-        Renderer::CFOV fov;
-        fov.Set(45.0f, Library::CSize{kSize, kSize});
-        fov.SetNearFar(1.0f, 200.0f);
-        camera.SetFOV(fov);
-        camera.SetTranslationLocal(eye);
-        camera.SetRotationRad(rotation);
-        camera.Update();
-        return camera;
-    }
-
     void ExpectPicture(const char* name, const Renderer::CCamera& camera, const Scene& scene)
     {
-        {
-            Renderer::CRenderBuffer colour;
-            colour.Create(Library::C3DTypes::PfRGBA8888, kSize, kSize, 0, &m_View);
-            Renderer::CRenderBuffer depth;
-            depth.Create(Library::C3DTypes::PfDepth16, kSize, kSize, 0, nullptr);
-            Renderer::CRenderTarget target;
-            target.Create();
-            ASSERT_TRUE(target.AttachBuffer(&colour));
-            ASSERT_TRUE(target.AttachBuffer(&depth));
-            ASSERT_TRUE(target.IsValid());
-            Renderer().SetCurrentRenderTarget(&target);
-            Renderer().SetViewport(Library::CRect(0, 0, 0, 0));
-            target.Clear(0xFF302820u, Library::C3DTypes::BColor | Library::C3DTypes::BDepth);
+        const MorvaTest::CPicture picture = DrawOffscreen(0xFF302820u, [&] {
             Renderer().SetProjectionMatrix(&camera.m_matProjection);
             scene(camera);
-            target.Present();
-            Renderer().SetCurrentRenderTarget(nullptr);
-        }
-        ASSERT_EQ(m_View.m_vecFrames.size(), 1u);
-        const PAL::Graphics::TPresentedImage& frame = m_View.m_vecFrames.front();
-        const MorvaTest::CPicture picture{frame.nWidth, frame.nHeight, frame.vecPixels};
+        });
         EXPECT_TRUE(MorvaTest::MatchesRender(picture, MorvaTest::SourceFolder() / "Tests/Renderer/Render/SceneCases" /
                                                           (std::string(name) + ".png"),
                                              std::string("GLSceneRender.") + name));
-    }
-
-    static Library::ResPtr<Library::CEffect> Effect(const char* name, const char* vertex, const char* pixel,
-                                                    const char* defines, std::vector<Library::CUniformValue> uniforms,
-                                                    uint32_t flags = 0)
-    {
-        Library::CEffectSettings settings;
-        settings.m_shaderFiles = Library::CShaderFiles(vertex, pixel, defines, "", "");
-        settings.m_dwFlags = flags;
-        settings.m_vecUniformValues = std::move(uniforms);
-        return Root::CDeletableBaseObjectSingleton<Library::CEffectManager>::ref().Load<Library::CEffectLoader>(
-            name, settings, false);
     }
 
     // Positions, texture coordinates, colours and indices into the object's fixed-layout buffer, uploaded.

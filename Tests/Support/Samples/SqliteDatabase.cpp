@@ -1,5 +1,7 @@
 #include "Support/Samples/SqliteDatabase.h"
 
+#include "MapWriter/SpeedCams/SpeedCamDatabase.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -26,8 +28,7 @@ void WriteSqliteDatabase(const std::string& path, const std::string& script)
 std::string SpeedCamsScript(const std::vector<SpeedCamRow>& rows, std::optional<int32_t> version)
 {
     std::ostringstream script;
-    script << "CREATE TABLE OfflineSpeedcam(Id INTEGER, Latitude INTEGER, Longitude INTEGER, Type INTEGER, "
-              "Direction TEXT, BothWays INTEGER, Speed INTEGER, Country TEXT, Street TEXT, Imperial INTEGER);\n";
+    script << MapWriter::kSpeedCamTable << "\n";
     for (const SpeedCamRow& row : rows)
     {
         script << "INSERT INTO OfflineSpeedcam VALUES(" << row.id << ", " << row.latitude << ", " << row.longitude

@@ -47,6 +47,8 @@ struct RoadAttributes
     bool walkway = false;
     bool pedestrianZone = false;
     bool endsProhibitedManoeuvre = false;  // the last road of a turn restriction
+    bool urban = false;                    // inside a built-up area (UrbanRoads.h)
+    bool junctionInternal = false;         // a short connector inside a junction (JunctionInternal.h)
     EAccess carAccess = EAccess::Open;     // cars and trucks
     EAccess walkerAccess = EAccess::Open;
 

@@ -24,7 +24,7 @@ constexpr std::pair<std::string_view, EAccess> kValues[] = {
 };
 // clang-format on
 
-std::optional<EAccess> ValueOf(std::string_view value)
+std::optional<EAccess> AccessOfValue(std::string_view value)
 {
     for (const auto& [text, access] : kValues)
     {
@@ -52,7 +52,7 @@ bool AccessTags::IsAccessKey(std::string_view key)
 
 bool AccessTags::Read(std::string_view key, std::string_view value)
 {
-    const std::optional<EAccess> access = ValueOf(value);
+    const std::optional<EAccess> access = AccessOfValue(value);
     if (!access || !IsAccessKey(key))
         return false;
     std::optional<EAccess>& slot = key == "access"          ? m_access

@@ -6,6 +6,7 @@
 #include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/PoiTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
+#include "MapBuilder/Osm/SignTags.h"
 
 #include <osmium/osm/node.hpp>
 #include <osmium/osm/relation.hpp>
@@ -23,6 +24,12 @@ namespace MapBuilder
 {
 namespace
 {
+// Whether a tag the road table skips ("key" or "key=value") is one the guidance reader reads (GuidanceReader.h).
+bool ReadForGuidance(std::string_view tag)
+{
+    return IsSignKey(tag.substr(0, tag.find('=')));
+}
+
 std::vector<std::pair<std::string_view, std::string_view>> TagsOf(const osmium::TagList& list)
 {
     std::vector<std::pair<std::string_view, std::string_view>> tags;
@@ -68,16 +75,20 @@ public:
         if (!mapped.road)
         {
             ReadOutline(way);
-            ReadPoiWay(way);
+            // A highway value that is no road may be a POI: a rest area.
+            const bool poi = ReadPoiWay(way);
             for (const std::string& tag : mapped.skipped)
             {
-                if (tag.starts_with("highway="))
+                if (tag.starts_with("highway=") && !poi)
                     ++m_extract.skipped.tags[tag];
             }
             return;
         }
         for (const std::string& tag : mapped.skipped)
-            ++m_extract.skipped.tags[tag];
+        {
+            if (!ReadForGuidance(tag))
+                ++m_extract.skipped.tags[tag];
+        }
 
         std::vector<Way> parts = PartsInExtract(way, mapped);
         std::erase_if(parts, [this](const Way& part) { return LeftOutAsDegenerate(part); });
@@ -210,15 +221,15 @@ private:
                                   std::move(mapped.brand), std::move(mapped.details)});
     }
 
-    // A closed way of a POI tag, at the mean of its points.
-    void ReadPoiWay(const osmium::Way& way)
+    // A closed way of a POI tag, at the mean of its points; whether the way has a POI tag.
+    bool ReadPoiWay(const osmium::Way& way)
     {
         const osmium::WayNodeList& nodes = way.nodes();
         if (nodes.size() < 4 || nodes.front().ref() != nodes.back().ref())
-            return;
+            return false;
         std::optional<MappedPoi> mapped = PoiOf(way.tags());
         if (!mapped)
-            return;
+            return false;
         int64_t x = 0;
         int64_t y = 0;
         for (auto node = nodes.begin(); node + 1 != nodes.end(); ++node)
@@ -228,7 +239,7 @@ private:
                 ++m_extract.skipped.pois;
                 m_extract.skipped.Note("POI way " + std::to_string(way.id()) +
                                        ": a node is not in the extract; left out");
-                return;
+                return true;
             }
             x += node->location().x();
             y += node->location().y();
@@ -236,6 +247,7 @@ private:
         const auto count = static_cast<int64_t>(nodes.size() - 1);
         Add(std::move(*mapped), way.id(), true,
             {ToMapUnits(static_cast<int32_t>(x / count)), ToMapUnits(static_cast<int32_t>(y / count))});
+        return true;
     }
 
     // A closed way of a land use the area table knows.

@@ -120,6 +120,8 @@ constexpr PoiRule kPoiTags[] = {
     {"office",    "company",            EPoiType::Company},
     {"railway",   "station",            EPoiType::Railway_Station},
     {"highway",   "bus_stop",           EPoiType::Public_Transport_Stop},
+    {"highway",   "rest_area",          EPoiType::Rest_Area},
+    {"highway",   "services",           EPoiType::Rest_Area},
     {"aeroway",   "aerodrome",          EPoiType::Airport},
     {"aeroway",   "heliport",           EPoiType::Airport},
     {"natural",   "peak",               EPoiType::Mountain_Peak},

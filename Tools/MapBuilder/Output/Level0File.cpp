@@ -1,6 +1,7 @@
 #include "MapBuilder/Output/Level0File.h"
 
 #include "MapBuilder/Output/AddressRanges.h"
+#include "MapBuilder/Output/BrunnelBlocks.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
@@ -57,7 +58,8 @@ MapWriter::LevelIndex IndexOf(const std::vector<CityTiles>& cities, const MapWri
 
 Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
                             const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& addressOffsets,
-                            const std::vector<uint32_t>& junctionOffsets, const std::vector<uint32_t>& cityNameOffsets)
+                            const std::vector<uint32_t>& junctionOffsets, const std::vector<uint32_t>& cityNameOffsets,
+                            const RoadGuidance& guidance)
 {
     const std::vector<CityTiles> cities = TilesByCity(network, cityNameOffsets);
     std::vector<Tile> tiles;
@@ -75,9 +77,13 @@ Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& 
         size_t position = 0;
     };
     std::vector<Place> placeOf(network.roads.size());
+    std::vector<bool> withSigns(network.roads.size(), false);
+    for (const RoadSigns& signs : guidance.signs)
+        withSigns[signs.road] = true;
     for (size_t i = 0; i < tiles.size(); ++i)
     {
         MapWriter::MapRectangle rectangle;
+        std::vector<uint32_t> roadsOfTile;
         for (const auto& [element, roads] : tiles[i].roadsByElement)
         {
             MapWriter::Level0Block block;
@@ -88,6 +94,8 @@ Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& 
                 const Road& data = network.roads[road];
                 MapWriter::Level0Road& record = block.roads.emplace_back(
                     Level0RecordOf(data, complexOffsets[road], junctionOffsets[data.from], junctionOffsets[data.to]));
+                if (withSigns[road])
+                    record.attributes[kSignFlagAttribute] = 1;
                 if (addressOffsets[road] != kNoAddressRecord)
                 {
                     record.attributes[MapWriter::kAddressOffsetAttribute] = 1;
@@ -98,7 +106,10 @@ Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& 
             for (size_t record = 0; record < roads.size(); ++record)
                 placeOf[roads[record]] = {i, element, positions[record]};
             rectangle.elements.push_back({element, MapWriter::EncodeLevel0Block(block), {}, {}});
+            roadsOfTile.insert(roadsOfTile.end(), roads.begin(), roads.end());
         }
+        if (MapWriter::Bytes brunnels = EncodeBrunnelsOfRoads(guidance.brunnels, roadsOfTile); !brunnels.empty())
+            rectangle.elements.push_back({kBrunnelElement, std::move(brunnels), {}, {}});
         level.rectangles.push_back(std::move(rectangle));
     }
     const MapWriter::WrittenRectangleFile written = MapWriter::EncodeLevelFile(level);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapBuilder/Network/RoadGuidance.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapWriter/Bytes.h"
 
@@ -8,7 +9,8 @@
 
 // The level-0 road file (".l2g"): the map header record, the level header, one rectangle per tile of the roads of
 // each city (Tiles.h) holding a road block per element id, and the rectangle index over them, with a block per
-// city that names the city of its roads.
+// city that names the city of its roads. A rectangle whose roads have bridges, tunnels or level crossings holds
+// their brunnel block (BrunnelBlocks.h).
 namespace MapBuilder
 {
 struct Level0File
@@ -31,5 +33,6 @@ inline constexpr uint32_t kNoCityName = 0xFFFFFFFF;
 // road the name offset of its city (kNoCityName for none); the header record leads the file.
 Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
                             const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& addressOffsets,
-                            const std::vector<uint32_t>& junctionOffsets, const std::vector<uint32_t>& cityNameOffsets);
+                            const std::vector<uint32_t>& junctionOffsets, const std::vector<uint32_t>& cityNameOffsets,
+                            const RoadGuidance& guidance);
 }  // namespace MapBuilder

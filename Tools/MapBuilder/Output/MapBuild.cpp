@@ -9,6 +9,7 @@
 #include "MapBuilder/Output/RoadCities.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
+#include "MapBuilder/Output/SignFile.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapBuilder/Output/TmcLocations.h"
 #include "MapWriter/Container/MapFileWriter.h"
@@ -81,12 +82,14 @@ MapWriter::Bytes Compressed(MapWriter::Bytes content)
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
-                  EFileBlocks blocks, const Level0JunctionChange& change)
+                  EFileBlocks blocks, const Level0JunctionChange& change, const RoadGuidance& guidance)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
     const LogisticsFile logistics = EncodeLogistics(network);
-    const RoadNames names = EncodeRoadNames(network, centres, logistics.recordOffsets);
+    const SignFile placedSigns = EncodeSignFile(guidance, network.roads.size(), {}, {});
+    const RoadNames names =
+        EncodeRoadNames(network, centres, logistics.recordOffsets, SignTexts(guidance), placedSigns.signOffsets);
     const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
     // Element records above level 0 carry logistics offsets only in a map that has logistics.
     const std::vector<uint32_t> upperLogistics =
@@ -97,8 +100,11 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     std::vector<uint32_t> cityNames;
     for (const uint32_t city : RoadCities(network, centres))
         cityNames.push_back(city == kNoCentre ? kNoCityName : names.centreNameOffsets[city]);
-    const Level0File level0 =
-        EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0], cityNames);
+    const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets,
+                                               junctions[0], cityNames, guidance);
+    const SignFile signs = EncodeSignFile(guidance, network.roads.size(), names.textOffsets, level0.roadOffsets);
+    if (signs.signOffsets != placedSigns.signOffsets)
+        throw std::logic_error("the sign records moved when their offsets were filled in");
     std::array<MapWriter::Bytes, kGraphLevels> graph =
         EncodeRoutingGraph(network, level0.roadOffsets, junctions, upperLogistics, change);
 
@@ -116,6 +122,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     files[MapWriter::EMapFileKind::Name] = names.nameFile;
     if (!logistics.content.empty())
         files[MapWriter::EMapFileKind::Logistics] = logistics.content;
+    if (!guidance.signs.empty())
+        files[MapWriter::EMapFileKind::Sign] = signs.content;
     if (!addresses.content.empty())
         files[MapWriter::EMapFileKind::Adrh] = addresses.content;
     for (const SimplifiedLevel& level : kSimplifiedLevels)
@@ -155,6 +163,9 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.houseNameOffsets = names.houseNameOffsets;
     map.centreNameOffsets = names.centreNameOffsets;
     map.box = box;
+    map.guidance = guidance;
+    map.signOffsets = signs.signOffsets;
+    map.signTextOffsets = names.textOffsets;
     return map;
 }
 }  // namespace MapBuilder

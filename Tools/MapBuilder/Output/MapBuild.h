@@ -3,6 +3,7 @@
 #include "MapBuilder/Extract/CityCentre.h"
 #include "MapBuilder/Extract/Poi.h"
 #include "MapBuilder/Network/LandArea.h"
+#include "MapBuilder/Network/RoadGuidance.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapBuilder/Output/RoutingGraph.h"
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
@@ -49,10 +50,15 @@ struct MapBuild
     MapWriter::Bounds box;                                       // the map's, as its header gives it
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
     std::vector<uint32_t> poiOffsets;                            // by POI: its level-0 record in the POI file
+    RoadGuidance guidance;                                       // as the map holds it
+    std::vector<uint32_t> signOffsets;                           // by road: its sign record, all ones for none
+    std::map<std::string, uint32_t> signTextOffsets;             // by text of a sign: its name record
 };
 
-// change: Level0JunctionChange, for a map whose graph lies; none for the map of the network.
+// change: Level0JunctionChange, for a map whose graph lies; none for the map of the network. guidance: the records
+// beside the roads (Guidance.h); none for a map of roads alone.
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
-                  EFileBlocks blocks = EFileBlocks::Brotli, const Level0JunctionChange& change = {});
+                  EFileBlocks blocks = EFileBlocks::Brotli, const Level0JunctionChange& change = {},
+                  const RoadGuidance& guidance = {});
 }  // namespace MapBuilder

@@ -32,7 +32,9 @@ MapWriter::ENameEncoding EncodingOf(const std::string& text)
     return IsAscii(text) ? MapWriter::ENameEncoding::EightBit : MapWriter::ENameEncoding::Utf16;
 }
 
-bool Storable(const Name& name)
+}  // namespace
+
+bool IsStorableName(const Name& name)
 {
     if (!utf8::is_valid(name.text.begin(), name.text.end()))
         return false;
@@ -43,6 +45,8 @@ bool Storable(const Name& name)
     return units.size() <= MapWriter::NameRecordLayout::kMaxUtf16Units;
 }
 
+namespace
+{
 uint8_t LanguageId(const std::string& code)
 {
     const uint8_t id = CMMFLanguages::m_Langs.GetLangID(Root::CString(code.c_str()));
@@ -54,7 +58,7 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
 {
     const auto unstorable = [&skipped](const CityCentre& centre)
     {
-        const bool refused = !Storable({std::string(kPlainNameLanguage), centre.name});
+        const bool refused = !IsStorableName({std::string(kPlainNameLanguage), centre.name});
         if (refused)
             ++skipped.tags["name (no room)"];
         return refused;
@@ -65,7 +69,7 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
         std::vector<Name> kept;
         for (Name& name : road.names)
         {
-            if (kept.size() < MapWriter::SideDataLayout::kMaxStreetNames && Storable(name))
+            if (kept.size() < MapWriter::SideDataLayout::kMaxStreetNames && IsStorableName(name))
                 kept.push_back(std::move(name));
             else
                 ++skipped.tags["name (no room)"];
@@ -75,7 +79,8 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
 }
 
 RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                          const std::vector<uint32_t>& logisticOffsets)
+                          const std::vector<uint32_t>& logisticOffsets, const std::vector<std::string>& texts,
+                          const std::vector<uint32_t>& signOffsets)
 {
     std::map<std::pair<std::string, std::string>, size_t> recordOf;
     for (const Road& road : network.roads)
@@ -88,6 +93,8 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
         recordOf.emplace(plain(centre.name), 0);
     for (const House& house : network.houses)
         recordOf.emplace(plain(house.number), 0);
+    for (const std::string& text : texts)
+        recordOf.emplace(plain(text), 0);
     MapWriter::NameFile file;
     std::map<std::string, MapWriter::NameLanguage> languages;
     for (auto& [name, record] : recordOf)
@@ -105,44 +112,46 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
 
     RoadNames names;
     names.nameFile = written.content;
-    std::map<std::pair<std::vector<uint32_t>, uint32_t>, uint32_t> recordAt;
+    // Names, then the sign and logistics records: the words in the order of their tags.
+    std::map<std::vector<uint32_t>, uint32_t> recordAt;  // by the words, each tag and value
     for (size_t road = 0; road < network.roads.size(); ++road)
     {
         std::vector<uint32_t> offsets;
+        std::vector<MapWriter::SideDataWord> words;
+        std::vector<uint32_t> key;
+        const auto add = [&words, &key](uint8_t tag, uint32_t value, const char* what)
+        {
+            if (value > MapWriter::SideDataLayout::kMaxValue)
+                throw std::runtime_error(std::string("the ") + what + " outgrows the 28 bits of a side-data word");
+            words.push_back({tag, value});
+            key.push_back(uint32_t{tag} << 28 | value);
+        };
         for (const Name& name : network.roads[road].names)
+        {
             offsets.push_back(written.recordOffsets[recordOf.at({name.language, name.text})]);
+            add(MapWriter::kStreetNameTag, offsets.back(), "name file");
+        }
         names.nameOffsets.push_back(offsets);
-        const uint32_t logistics = logisticOffsets.empty() ? kNoLogistics : logisticOffsets[road];
-        if (offsets.empty() && logistics == kNoLogistics)
+        if (!signOffsets.empty() && signOffsets[road] != kNoSideRecord)
+            add(MapWriter::kSignpostsTag, signOffsets[road], "sign file");
+        if (!logisticOffsets.empty() && logisticOffsets[road] != kNoLogistics)
+            add(MapWriter::kLogisticTag, logisticOffsets[road], "logistics file");
+        if (words.empty())
         {
             names.complexOffsets.push_back(kNoSideData);
             continue;
         }
-        const auto [found, added] =
-            recordAt.emplace(std::make_pair(offsets, logistics), static_cast<uint32_t>(names.sideData.size()));
+        const auto [found, added] = recordAt.emplace(key, static_cast<uint32_t>(names.sideData.size()));
         if (added)
-        {
-            std::vector<MapWriter::SideDataWord> words;
-            for (const uint32_t offset : offsets)
-            {
-                if (offset > MapWriter::SideDataLayout::kMaxValue)
-                    throw std::runtime_error("the name file outgrows the 28 bits a road's name offset holds");
-                words.push_back({MapWriter::kStreetNameTag, offset});
-            }
-            if (logistics != kNoLogistics)
-            {
-                if (logistics > MapWriter::SideDataLayout::kMaxValue)
-                    throw std::runtime_error("the logistics file outgrows the 28 bits a road's record offset holds");
-                words.push_back({MapWriter::kLogisticTag, logistics});
-            }
             MapWriter::AppendBytes(names.sideData, MapWriter::EncodeSideDataRecord(words));
-        }
         names.complexOffsets.push_back(found->second);
     }
     for (const CityCentre& centre : centres)
         names.centreNameOffsets.push_back(written.recordOffsets[recordOf.at(plain(centre.name))]);
     for (const House& house : network.houses)
         names.houseNameOffsets.push_back(written.recordOffsets[recordOf.at(plain(house.number))]);
+    for (const std::string& text : texts)
+        names.textOffsets[text] = written.recordOffsets[recordOf.at(plain(text))];
     return names;
 }
 }  // namespace MapBuilder

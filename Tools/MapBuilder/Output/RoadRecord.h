@@ -17,6 +17,9 @@ std::map<int, uint32_t> StoredAttributes(const RoadAttributes& attributes);
 // The stored code of a one-way, as DirectionTraffic holds it: 0 both ways, 1 along the points, 2 against them.
 uint32_t DirectionCode(EDirection direction);
 
+// The flag that announces a road's signposts beside it.
+inline constexpr int kSignFlagAttribute = 23;
+
 // The stored code of a speed limit in km/h: 5 km/h steps up to 130, 10 km/h steps above, at most 180.
 uint32_t SpeedLimitCode(uint16_t kmh);
 

@@ -1,5 +1,7 @@
 #include "MapBuilder/Output/StagedMapFolder.h"
 
+#include "MapBuilder/Output/SpeedCamFile.h"
+
 namespace MapBuilder
 {
 namespace
@@ -8,15 +10,18 @@ namespace
 constexpr const char* kMapsStorage = "maps";
 }  // namespace
 
-StagedMapFolder::StagedMapFolder(const std::filesystem::path& storage, const MapWriter::MapFolder& folder)
+StagedMapFolder::StagedMapFolder(const std::filesystem::path& storage, const MapWriter::MapFolder& folder,
+                                 const std::optional<std::vector<MapWriter::SpeedCamRecord>>& cameras)
     : m_staging(storage / (".staging-" + MapWriter::MapFolderName(folder))),
-      m_target(storage / MapWriter::MapFolderName(folder))
+      m_target(storage / MapWriter::MapFolderName(folder)), m_cameras(cameras.has_value())
 {
     std::filesystem::create_directories(storage);
     std::filesystem::remove_all(m_staging);
     try
     {
         m_staged = MapWriter::WriteMapFolder(m_staging / kMapsStorage, folder);
+        if (cameras)
+            MapWriter::WriteSpeedCamDatabase(m_staging / kMapsStorage / kSpeedCamFile, *cameras);
     }
     catch (...)
     {
@@ -47,6 +52,12 @@ std::filesystem::path StagedMapFolder::Publish()
         if (std::filesystem::exists(older))
             std::filesystem::rename(older, m_target);
         throw;
+    }
+    if (m_cameras)
+    {
+        const std::filesystem::path database = m_target.parent_path() / kSpeedCamFile;
+        std::filesystem::create_directories(database.parent_path());
+        std::filesystem::rename(m_staging / kMapsStorage / kSpeedCamFile, database);
     }
     return m_target;
 }

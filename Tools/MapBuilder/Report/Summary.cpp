@@ -81,8 +81,74 @@ std::string DescribeHouseNumbers(const RoadNetwork& network, const Skipped& skip
     return text;
 }
 
+std::string DescribeRoadAttributes(const RoadNetwork& network)
+{
+    const auto count = [&network](bool RoadAttributes::*flag)
+    {
+        return std::to_string(std::count_if(network.roads.begin(), network.roads.end(),
+                                            [flag](const Road& road) { return road.attributes.*flag; }));
+    };
+    return "road attributes: " + count(&RoadAttributes::urban) + " urban, " + count(&RoadAttributes::junctionInternal) +
+           " junction-internal, " + count(&RoadAttributes::tunnel) + " tunnels, " + count(&RoadAttributes::bridge) +
+           " bridges\n";
+}
+
+namespace
+{
+std::string DescribeCameras(const RoadGuidance& guidance)
+{
+    const auto cameras = [&guidance](std::initializer_list<ERadarType> types)
+    {
+        return std::to_string(
+            std::count_if(guidance.cameras.begin(), guidance.cameras.end(),
+                          [types](const SpeedCamera& camera)
+                          { return std::find(types.begin(), types.end(), camera.type) != types.end(); }));
+    };
+    const auto headed = std::count_if(guidance.cameras.begin(), guidance.cameras.end(),
+                                      [](const SpeedCamera& camera) { return camera.heading.has_value(); });
+    return "cameras:       " + std::to_string(guidance.cameras.size()) + " (" + cameras({kFixedSpeedCamera}) +
+           " speed, " + cameras({kRedLightCamera}) + " red-light, " +
+           cameras({kSectionStartCamera, kSectionMiddleCamera, kSectionEndCamera}) + " of sections; " +
+           std::to_string(headed) + " with a heading; " + std::to_string(guidance.camerasLeftOut) +
+           " left out, their nodes not in the extract)\n";
+}
+
+std::string DescribeSigns(const RoadGuidance& guidance)
+{
+    size_t signposts = 0;
+    size_t exits = 0;
+    size_t lines = 0;
+    for (const RoadSigns& road : guidance.signs)
+    {
+        for (const Signpost& sign : road.signposts)
+        {
+            ++signposts;
+            lines += sign.lines.size();
+            exits += std::any_of(sign.lines.begin(), sign.lines.end(), [](const SignLine& line) { return line.exit; });
+        }
+    }
+    return "signposts:     " + std::to_string(signposts) + " on " + std::to_string(guidance.signs.size()) + " roads (" +
+           std::to_string(exits) + " of exits; " + std::to_string(lines) + " lines; " +
+           std::to_string(guidance.exitsOffJunctions) + " motorway junctions where no ramp leaves)\n";
+}
+}  // namespace
+
+std::string DescribeGuidance(const RoadGuidance& guidance)
+{
+    const auto brunnels = [&guidance](EBrunnel kind)
+    {
+        return std::to_string(std::count_if(guidance.brunnels.begin(), guidance.brunnels.end(),
+                                            [kind](const Brunnel& brunnel) { return brunnel.kind == kind; }));
+    };
+    return "brunnels:      " + std::to_string(guidance.brunnels.size()) + " (" + brunnels(EBrunnel::Bridge) +
+           " bridges, " + brunnels(EBrunnel::Tunnel) + " tunnels, " + brunnels(EBrunnel::LevelCrossing) +
+           " level crossings; " + std::to_string(guidance.crossingsOffRoads) + " crossings on no road for cars)\n" +
+           DescribeCameras(guidance) + DescribeSigns(guidance);
+}
+
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped)
+                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped,
+                  const RoadGuidance& guidance)
 {
     std::printf("roads:         %zu\n", network.roads.size());
     std::printf("junctions:     %zu", network.junctions.size());
@@ -92,11 +158,13 @@ void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& cen
         std::printf(", %zu on graph level %zu", static_cast<size_t>(std::count(on.begin(), on.end(), true)), level);
     }
     std::printf("\n");
+    std::printf("%s", DescribeRoadAttributes(network).c_str());
     std::printf("restrictions:  %zu\n", network.restrictions.size());
     std::printf("city centres:  %zu\n", centres.size());
     std::printf("areas:         %zu\n", areas.size());
     std::printf("names:         %zu\n", DistinctNames(network, centres));
     std::printf("POIs:          %zu\n", pois.size());
+    std::printf("%s", DescribeGuidance(guidance).c_str());
     std::printf("%s", DescribeHouseNumbers(network, skipped).c_str());
     PrintSkippedTags(skipped);
     PrintLeftOut(skipped);

@@ -2,12 +2,15 @@
 
 #include "MapBuilder/Verify/AddressChecks.h"
 #include "MapBuilder/Verify/AreaChecks.h"
+#include "MapBuilder/Verify/BrunnelChecks.h"
+#include "MapBuilder/Verify/CameraChecks.h"
 #include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/GraphChecks.h"
 #include "MapBuilder/Verify/PoiChecks.h"
 #include "MapBuilder/Verify/RoadChecks.h"
 #include "MapBuilder/Verify/SearchChecks.h"
+#include "MapBuilder/Verify/SignChecks.h"
 
 namespace MapBuilder
 {
@@ -27,6 +30,9 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the POIs", [&] { CheckPois(verification); });
     verification.Run("the search index", [&] { CheckSearchIndex(verification); });
     verification.Run("the house numbers", [&] { CheckAddresses(verification); });
+    verification.Run("the bridges, tunnels and level crossings", [&] { CheckBrunnels(verification); });
+    verification.Run("the speed cameras", [&] { CheckCameras(verification); });
+    verification.Run("the signposts", [&] { CheckSigns(verification); });
     return verification.failures;
 }
 }  // namespace MapBuilder

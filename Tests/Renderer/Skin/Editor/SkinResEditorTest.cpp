@@ -1,3 +1,4 @@
+#include "Renderer/Skin/Editor/EditorImGui.h"
 #include "Renderer/Skin/SkinFixture.h"
 #include "Renderer/Skin/SkinProbes.h"
 
@@ -40,18 +41,9 @@ class SkinResEditorTest : public RendererTest::SkinFixture
 protected:
     SkinResEditorTest()
     {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(800, 600);
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
         EXPECT_TRUE(Activate(Names({"default"})));
         Library::CSkinManager::ms_ActiveSkinManager = &m_skins;
     }
-    ~SkinResEditorTest() override { ImGui::DestroyContext(); }
 
     template <class DRAW> void Frame(DRAW&& draw)
     {
@@ -70,6 +62,7 @@ protected:
         return text.str();
     }
 
+    RendererTest::CEditorImGui m_imgui;
     std::unique_ptr<CSkinResEditor> m_editor = Library::SkinResEditor::CreateSkinEditorManager(m_skins);
 };
 

@@ -79,6 +79,8 @@ public:
     void Invalidate();
     // Gives the server storage back; the stream is then drawn from its local data until the next upload.
     void ReleaseFromServer();
+    // The element count a growable stream's first lock makes room for.
+    void SetInitialCount(int32_t count) { m_nInitialCount = count; }
 
     virtual uint32_t GetElementCount() const = 0;
     virtual uint32_t GetSizeSafe() const = 0;

@@ -30,6 +30,8 @@ Library::CResource* CTextImageLoader::Load()
     Library::CFont* font = m_ptrFont.Get();
     CLowGL::GlPrepareText(info, font != nullptr ? font->GetFontInternal() : nullptr, m_Key.m_Text.GetText().GetBuffer(),
                           m_Key.m_Style, m_Key.m_MaxSize.cx, m_Key.m_MaxSize.cy);
+    // Only drawing finds where the text lies in its area: the labels of this picture take the rectangle from here.
+    std::copy(std::begin(info.m_rcText), std::end(info.m_rcText), m_TextureInfo.m_rcText);
 
     auto image = std::make_unique<Library::CImage>();
     uint8_t header[12] = {};

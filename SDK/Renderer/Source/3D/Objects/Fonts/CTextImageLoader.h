@@ -20,7 +20,7 @@ public:
     Library::CResource* Load() override;
     // "Main Street (regular,12)": the text, the font's name and size.
     Root::CString GetKeyStr() const override;
-    // The measured geometry the picture is made with.
+    // The measured geometry the picture is made with, and once it is made the rectangle of its text.
     const CLowFont::CFontTextureInfo& GetTextureInfo() const { return m_TextureInfo; }
 
 private:

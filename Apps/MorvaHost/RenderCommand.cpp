@@ -1,0 +1,218 @@
+#include "MorvaHost/RenderCommand.h"
+
+#include "MorvaHost/MapLoad.h"
+#include "MorvaHost/RouteSvg.h"
+#include "MorvaHost/SearchSession.h"
+
+#include "Renderer/Source/3D/Engine/CEngine.h"
+#include "Renderer/Source/3D/Gui/CGui.h"
+#include "Renderer/Source/3D/Objects/CGeometryObject.h"
+#include "Renderer/Source/3D/Rendering/CRenderer.h"
+#include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
+#include "Renderer/Source/Resources/CResourceManagers.h"
+
+#include "Library/Source/App/CSettings.h"
+#include "Library/Source/Async/ErrorText.h"
+#include "PAL/Graphics/GL/CPngHostView.h"
+#include "PAL/System/CLowThread.h"
+#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Debug/CDebug.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace MorvaHost
+{
+namespace
+{
+using Library::Point3;
+using Renderer::CGeometryObject;
+
+constexpr int32_t kHalfSide = 600;  // 1e-5 degree of latitude: the box is about 1.3 km a side
+// ABGR, from the main roads to the railways, as the route picture colours them.
+constexpr std::array<uint32_t, 7> kColours = {0xFF2A55E0u, 0xFF2F8CF0u, 0xFF4CC8F5u, 0xFFD0D0D0u,
+                                              0xFFA0A0A0u, 0xFFE0A040u, 0xFF505050u};
+
+// The roads' group: one line object per kind of road, the camera above the box's centre.
+class CRoadsGroup : public Renderer::CGeometryGroup
+{
+public:
+    const Renderer::CCamera& GetCamera() const override { return m_Camera; }
+    void Update(float /*frameTime*/) override
+    {
+        for (const std::unique_ptr<CGeometryObject>& object : m_vecLines)
+            m_vecObjects.push_back({object.get(), {}});
+    }
+
+    Renderer::CCamera m_Camera;
+    std::vector<std::unique_ptr<CGeometryObject>> m_vecLines;
+};
+
+// The box's points in a plane of its own: 1e-5 degree of latitude a unit, x east, y north, the centre at 0.
+Point3 OnPlane(const Library::LONGPOSITION& point, const Library::LONGPOSITION& centre)
+{
+    const double east = std::cos(centre.lY * 1e-5 * 3.14159265358979 / 180.0);
+    return Point3(static_cast<float>((point.lX - centre.lX) * east), static_cast<float>(point.lY - centre.lY), 0.0f);
+}
+
+std::unique_ptr<CGeometryObject> Lines(const std::vector<PictureRoad>& roads, PictureRoad::EKind kind,
+                                       const Library::LONGPOSITION& centre,
+                                       const Library::ResPtr<Library::CEffect>& effect)
+{
+    std::vector<Point3> points;
+    std::vector<uint16_t> indices;
+    for (const PictureRoad& road : roads)
+    {
+        if (road.kind != kind || road.points.size() < 2 || points.size() + road.points.size() > 65535)
+            continue;
+        const auto first = static_cast<uint16_t>(points.size());
+        for (const Library::LONGPOSITION& point : road.points)
+            points.push_back(OnPlane(point, centre));
+        for (uint16_t k = first; k + 1u < points.size(); ++k)
+            indices.insert(indices.end(), {k, static_cast<uint16_t>(k + 1)});
+    }
+    if (indices.empty())
+        return nullptr;
+    auto object = std::make_unique<CGeometryObject>();
+    Renderer::CVertexBuffer* buffer = object->GetVertexBuffer();
+    buffer->m_Settings.m_ePrimitiveType = Library::C3DTypes::PtLines;
+    buffer->GetColorsStreamSafe(false, false, 0)->LockArray() = std::vector<uint32_t>(points.size(), kColours[kind]);
+    buffer->GetColorsStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
+    buffer->GetVerticesStreamSafe(false, false, 0)->LockArray() = std::move(points);
+    buffer->GetVerticesStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
+    buffer->GetIndicesStreamSafe(false, false, 0)->LockArray() = std::move(indices);
+    buffer->GetIndicesStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
+    object->RecomputeBounds(nullptr, 0, 0);
+    object->SetProperties(CGeometryObject::DgWorld, Renderer::CObject3D::TtCameraOnly, CGeometryObject::VtBSphere,
+                          /*callUpdate=*/false);
+    object->SetEffect(effect);
+    return object;
+}
+
+// Straight down on the box from the height at which it fills the shorter side of the picture.
+Renderer::CCamera TopDown(const RenderArguments& arguments)
+{
+    const float height = static_cast<float>(kHalfSide) / std::tan(22.5f * 3.14159265f / 180.0f);
+    Renderer::CFOV fov;
+    fov.Set(45.0f, Library::CSize{arguments.width, arguments.height});
+    fov.SetNearFar(height * 0.5f, height * 2.0f);
+    Renderer::CCamera camera;
+    camera.SetFOV(fov);
+    camera.SetTranslationLocal(Point3(0, 0, height));
+    camera.SetRotationRad(Point3(0, 0, 0));
+    camera.Update();
+    return camera;
+}
+
+// The developer GUI shown with the engine's panels open, the stored GUI values kept as they were.
+std::unique_ptr<Renderer::CGui> PanelsGui(Renderer::CEngine& engine)
+{
+    Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
+    const Root::CString visible(settings[Library::MapGuiVisible]);
+    const Root::CString views(settings[Library::MapGuiViews]);
+    settings[Library::MapGuiVisible] = Root::CString("1");
+    settings[Library::MapGuiViews] =
+        Root::CString("Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations");
+    auto gui = std::make_unique<Renderer::CGui>();
+    settings[Library::MapGuiVisible] = visible;
+    settings[Library::MapGuiViews] = views;
+    engine.RegisterEngineGuiObjects(*gui);
+    return gui;
+}
+
+bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>& roads,
+               const Library::LONGPOSITION& centre)
+{
+    // This thread is the engine's, so that its resource managers belong to the global one.
+    CLowThread::ThreadSetAsMain();
+    PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
+    if (!Renderer::CRenderer::Instantiate() || !Renderer::CRenderer::ms_pRenderer->CreateView(&view))
+    {
+        std::printf("render failed: no OpenGL ES context on this machine\n");
+        Renderer::CRenderer::Destroy();
+        CLowThread::ReleaseMainThread();
+        return false;
+    }
+    Renderer::CRenderer::ms_nSamples = arguments.samples;
+    Renderer::CEngine::Create();
+    Renderer::CEngine& engine = *Renderer::CEngine::ms_pEngine;
+    engine.m_dwClearColor = 0xFF403020u;
+    std::vector<std::unique_ptr<Renderer::CGeometryGroup>> groups;
+    {
+        auto group = std::make_unique<CRoadsGroup>();
+        group->m_Camera = TopDown(arguments);
+        Library::CEffectSettings settings;
+        settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
+        settings.m_dwFlags = Library::CEffect::EfCullFaceDisabled;
+        const Library::ResPtr<Library::CEffect> effect =
+            Root::CDeletableBaseObjectSingleton<Library::CEffectManager>::ref().Load<Library::CEffectLoader>(
+                "effect.roads", settings, /*load=*/false);
+        // Railways and minor roads first, so that the main roads lie over them.
+        for (int kind = PictureRoad::Railway; kind >= PictureRoad::Class0; --kind)
+            if (auto lines = Lines(roads, static_cast<PictureRoad::EKind>(kind), centre, effect))
+                group->m_vecLines.push_back(std::move(lines));
+        groups.push_back(std::move(group));
+    }
+    Root::CDebug::ms_bMorvaDebug = true;
+    CGeometryObject::ms_bDebugging = true;
+    Renderer::CEngine::ms_bRenderBBox = true;
+    {
+        const std::unique_ptr<Renderer::CGui> gui = arguments.gui ? PanelsGui(engine) : nullptr;
+        for (int frame = 0; frame < (gui ? 3 : 1); ++frame)
+        {
+            engine.StartFrame({}, gui.get());
+            engine.Update(1.0f / 30.0f, groups.front()->GetCamera(), groups);
+            engine.FinishFrame(gui.get());
+        }
+    }
+    uint32_t drawn = 0;
+    for (uint32_t count : engine.m_ObjectsDrawn.m_arrCounts)
+        drawn += count;
+    std::printf("frame: %dx%d, %d samples, %.2f ms, %u objects drawn\n", arguments.width, arguments.height,
+                engine.m_nSamples, static_cast<double>(engine.m_nFrameDuration) / 1e6, drawn);
+    const Library::TResourceSizes& totals = Library::CResourceManagers::ms_TotalSizes;
+    std::printf("resources: %d kB in memory, %d kB in video memory\n",
+                totals.m_nSizes[Library::CResource::MtMem] / 1024,
+                totals.m_nSizes[Library::CResource::MtVideoMem] / 1024);
+    groups.clear();
+    Renderer::CEngine::Destroy();
+    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
+    Renderer::CRenderer::Destroy();
+    CLowThread::ReleaseMainThread();
+    if (!view.IsWritten())
+    {
+        std::printf("render failed: the picture could not be written to %s\n", arguments.picture.c_str());
+        return false;
+    }
+    std::printf("picture: %s, %zu roads\n", arguments.picture.c_str(), roads.size());
+    return true;
+}
+}  // namespace
+
+bool RenderFrame(const RenderArguments& arguments)
+{
+    try
+    {
+        SearchSession session;
+        if (!session.HasMaps())
+        {
+            std::printf("render failed: %s\n", NoMapLoaded().c_str());
+            return false;
+        }
+        const Library::LONGPOSITION centre = session.Centre();
+        const Library::LONGRECT box(centre.lX - 2 * kHalfSide, centre.lY + kHalfSide, centre.lX + 2 * kHalfSide,
+                                    centre.lY - kHalfSide);
+        return DrawRoads(arguments, RoadsIn(box), centre);
+    }
+    catch (...)
+    {
+        std::printf("render failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        return false;
+    }
+}
+}  // namespace MorvaHost

@@ -1,0 +1,232 @@
+#include "MapBuilder/Osm/GuidanceReader.h"
+
+#include "MapBuilder/Osm/CameraTags.h"
+#include "MapBuilder/Osm/ExtractFile.h"
+#include "MapBuilder/Osm/Rings.h"
+#include "MapBuilder/Osm/RoadTags.h"
+#include "MapBuilder/Osm/SignTags.h"
+#include "MapBuilder/Osm/UrbanTags.h"
+
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/relation.hpp>
+#include <osmium/osm/tag.hpp>
+#include <osmium/osm/way.hpp>
+
+#include <map>
+#include <set>
+#include <string_view>
+
+namespace MapBuilder
+{
+namespace
+{
+TagList TagsOf(const osmium::TagList& list)
+{
+    TagList tags;
+    for (const osmium::Tag& tag : list)
+        tags.emplace_back(tag.key(), tag.value());
+    return tags;
+}
+
+// The way's nodes with their positions; none when a node is not in the extract.
+std::optional<WayLine> LineOf(const osmium::Way& way)
+{
+    WayLine line;
+    for (const osmium::NodeRef& node : way.nodes())
+    {
+        if (!node.location().valid())
+            return std::nullopt;
+        line.nodes.push_back(node.ref());
+        line.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+    }
+    return line;
+}
+
+// A multipolygon of a built-up area: its member ways by role, read in the second pass.
+struct AreaRelation
+{
+    std::vector<std::pair<int64_t, bool>> members;  // way, inner
+    std::map<int64_t, WayLine> lines;
+    bool broken = false;
+};
+
+class RelationPass : public ExtractVisitor
+{
+public:
+    RelationPass(std::map<int64_t, AreaRelation>& areas, std::set<int64_t>& members, GuidanceExtract& extract)
+        : m_areas(areas), m_members(members), m_extract(extract)
+    {
+    }
+
+    void relation(const osmium::Relation& relation) override
+    {
+        const TagList tags = TagsOf(relation.tags());
+        if (std::optional<EnforcementTags> enforcement = MapEnforcementTags(tags))
+        {
+            ReadEnforcement(relation, std::move(*enforcement));
+            return;
+        }
+        const std::optional<std::string_view> type = ValueOf(tags, "type");
+        if (type != "multipolygon" && type != "boundary")
+            return;
+        if (!IsUrbanArea(tags))
+            return;
+        AreaRelation& area = m_areas[relation.id()];
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            if (member.type() == osmium::item_type::way)
+                area.members.emplace_back(member.ref(), std::string_view(member.role()) == "inner");
+        }
+    }
+
+private:
+    void ReadEnforcement(const osmium::Relation& relation, EnforcementTags tags)
+    {
+        Enforcement& enforcement =
+            m_extract.enforcements.emplace_back(Enforcement{relation.id(), std::move(tags), {}, {}, {}});
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            if (member.type() != osmium::item_type::node)
+                continue;
+            const std::string_view role = member.role();
+            std::vector<int64_t>* nodes = role == "device" ? &enforcement.devices
+                                          : role == "from" ? &enforcement.from
+                                          : role == "to"   ? &enforcement.to
+                                                           : nullptr;
+            if (!nodes)
+                continue;
+            nodes->push_back(member.ref());
+            m_members.insert(member.ref());
+        }
+    }
+
+    std::map<int64_t, AreaRelation>& m_areas;
+    std::set<int64_t>& m_members;
+    GuidanceExtract& m_extract;
+};
+
+class NodeAndWayPass : public ExtractVisitor
+{
+public:
+    NodeAndWayPass(std::map<int64_t, AreaRelation>& relations, const std::set<int64_t>& members,
+                   GuidanceExtract& extract)
+        : m_relations(relations), m_members(members), m_extract(extract)
+    {
+        for (auto& [id, relation] : m_relations)
+        {
+            for (const auto& [way, inner] : relation.members)
+                m_relationsOfWay[way].push_back(&relation);
+        }
+    }
+
+    void node(const osmium::Node& node) override
+    {
+        if (!node.location().valid())
+            return;
+        const GeoPoint position{ToMapUnits(node.location().x()), ToMapUnits(node.location().y())};
+        if (m_members.contains(node.id()))
+            m_extract.enforcementNodes.emplace(node.id(), position);
+        if (node.tags().empty())
+            return;
+        if (node.tags().has_tag("railway", "level_crossing"))
+            m_extract.levelCrossings.push_back({node.id(), position});
+        const TagList tags = TagsOf(node.tags());
+        if (std::optional<CameraNodeTags> camera = MapCameraNodeTags(tags))
+            m_extract.cameraNodes.push_back({node.id(), position, std::move(*camera)});
+        if (ValueOf(tags, "highway") == "motorway_junction")
+            m_extract.exits.push_back({node.id(), position, std::string(ValueOf(tags, "ref").value_or("")),
+                                       std::string(ValueOf(tags, "name").value_or(""))});
+    }
+
+    void way(const osmium::Way& way) override
+    {
+        ReadRoadWay(way);
+        const auto relations = m_relationsOfWay.find(way.id());
+        const bool member = relations != m_relationsOfWay.end();
+        const bool closed = way.nodes().size() >= 4 && way.nodes().front().ref() == way.nodes().back().ref();
+        const bool area = closed && IsUrbanArea(TagsOf(way.tags()));
+        if (!member && !area)
+            return;
+        const std::optional<WayLine> line = LineOf(way);
+        if (area && line)
+            m_extract.urbanAreas.push_back({way.id(), false, {line->points}, {}});
+        if (!member)
+            return;
+        for (AreaRelation* relation : relations->second)
+        {
+            if (line)
+                relation->lines[way.id()] = *line;
+            else
+                relation->broken = true;
+        }
+    }
+
+private:
+    // The signs of a way of a road.
+    void ReadRoadWay(const osmium::Way& way)
+    {
+        const TagList tags = TagsOf(way.tags());
+        const MappedWay road = MapWayTags(tags);
+        if (!road.road)
+            return;
+        if (WaySigns signs = MapWaySignTags(tags, road.attributes.direction); !signs.Empty())
+            m_extract.waySigns.emplace(way.id(), std::move(signs));
+    }
+
+    std::map<int64_t, AreaRelation>& m_relations;
+    const std::set<int64_t>& m_members;
+    GuidanceExtract& m_extract;
+    std::map<int64_t, std::vector<AreaRelation*>> m_relationsOfWay;
+};
+
+// The relation's rings; none when a member is missing or a ring does not close.
+std::optional<UrbanArea> AreaOf(int64_t id, const AreaRelation& relation)
+{
+    if (relation.broken)
+        return std::nullopt;
+    std::vector<WayLine> outers;
+    std::vector<WayLine> inners;
+    for (const auto& [way, inner] : relation.members)
+    {
+        const auto line = relation.lines.find(way);
+        if (line == relation.lines.end())
+            return std::nullopt;
+        (inner ? inners : outers).push_back(line->second);
+    }
+    JoinedRings outerRings = JoinRings(std::move(outers));
+    JoinedRings innerRings = JoinRings(std::move(inners));
+    if (outerRings.unclosed != 0 || innerRings.unclosed != 0 || outerRings.rings.empty())
+        return std::nullopt;
+    return UrbanArea{id, true, std::move(outerRings.rings), std::move(innerRings.rings)};
+}
+}  // namespace
+
+GuidanceExtract ReadGuidanceExtract(const std::string& path)
+{
+    std::map<int64_t, AreaRelation> relations;
+    std::set<int64_t> members;  // the node members of enforcements
+    GuidanceExtract extract;
+    RelationPass relationPass(relations, members, extract);
+    VisitExtract(path, osmium::osm_entity_bits::relation, relationPass);
+    NodeAndWayPass nodeAndWayPass(relations, members, extract);
+    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, nodeAndWayPass);
+    std::sort(extract.enforcements.begin(), extract.enforcements.end(),
+              [](const Enforcement& a, const Enforcement& b) { return a.relation < b.relation; });
+    std::sort(extract.exits.begin(), extract.exits.end(),
+              [](const ExitNode& a, const ExitNode& b) { return a.node < b.node; });
+    std::sort(extract.cameraNodes.begin(), extract.cameraNodes.end(),
+              [](const CameraNode& a, const CameraNode& b) { return a.node < b.node; });
+    std::sort(extract.levelCrossings.begin(), extract.levelCrossings.end(),
+              [](const PointNode& a, const PointNode& b) { return a.node < b.node; });
+    std::sort(extract.urbanAreas.begin(), extract.urbanAreas.end(),
+              [](const UrbanArea& a, const UrbanArea& b) { return a.id < b.id; });
+    for (const auto& [id, relation] : relations)
+    {
+        if (std::optional<UrbanArea> area = AreaOf(id, relation))
+            extract.urbanAreas.push_back(std::move(*area));
+        else
+            ++extract.brokenAreas;
+    }
+    return extract;
+}
+}  // namespace MapBuilder
