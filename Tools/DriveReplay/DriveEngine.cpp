@@ -15,6 +15,7 @@
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Root/Source/Base/CSingleton.h"
 
 #include <stdexcept>
@@ -23,21 +24,25 @@ namespace DriveReplay
 {
 namespace
 {
-Navigation::NavigationServices WithReverseGeocoder(const Navigation::NavigationServices& services,
-                                                   Search::ISDKReverseGeocoder* reverseGeocoder)
+// The engine's services with the drive's own reverse geocoder and pool where it has them.
+Navigation::NavigationServices Adjusted(const Navigation::NavigationServices& services,
+                                        Search::ISDKReverseGeocoder* reverseGeocoder, Library::IExecutor* pool)
 {
-    if (!reverseGeocoder)
-        return services;
-    Navigation::NavigationServices changed{services.position, services.trajectories, services.routing,
-                                           *reverseGeocoder,  services.traffic,      services.maps,
-                                           services.dispatcher, services.timer,      services.commonPool};
+    Navigation::NavigationServices changed{services.position,
+                                           services.trajectories,
+                                           services.routing,
+                                           reverseGeocoder ? *reverseGeocoder : services.reverseGeocoder,
+                                           services.traffic,
+                                           services.maps,
+                                           services.dispatcher,
+                                           services.timer,
+                                           pool ? *pool : services.commonPool};
     changed.audio = services.audio;
     changed.onlineRouting = services.onlineRouting;
     changed.onlineTraffic = services.onlineTraffic;
     changed.remoteControl = services.remoteControl;
     return changed;
 }
-
 
 Context::EngineOptions EngineOptionsOf(const DriveEngine::Options& options)
 {
@@ -59,6 +64,11 @@ DriveEngine::DriveEngine(Options options)
     if (!options.directions.empty())
         m_pOnline = std::make_unique<CDriveOnline>(Routing(), m_pContext->RoutingMaps(), options.directions);
     m_pSource = std::make_shared<Position::CPositionDataSourceCustom>();
+    if (options.navigationWorkers > 0)
+    {
+        m_pNavigationPool = std::make_unique<Library::LFThreadPool>("Drive navigation pool", options.navigationWorkers);
+        m_pNavigationPool->TryCreate();
+    }
     if (!options.remoteFlags.empty())
         Online::RemoteControlServiceLocator::Provide(
             std::make_unique<CRemoteFlags>(Root::CString(options.remoteFlags.c_str())));
@@ -70,7 +80,8 @@ DriveEngine::DriveEngine(Options options)
             Position().SetPositionDataSource(m_pSource);
             Position().StartUpdating();
             m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(
-                WithReverseGeocoder(Context::NavigationServicesOfEngine(*m_pContext, m_pAudio), options.reverseGeocoder));
+                Adjusted(Context::NavigationServicesOfEngine(*m_pContext, m_pAudio), options.reverseGeocoder,
+                         m_pNavigationPool.get()));
             m_pNavigation->Initialize();
         });
     if (m_pAudio && !options.voice.empty())
@@ -97,6 +108,8 @@ DriveEngine::~DriveEngine()
             m_pNavigation.reset();
             Position().SetPositionDataSource(nullptr);
         });
+    if (m_pNavigationPool)
+        m_pNavigationPool->TryInvalidateAndDestroy();
     m_pOnline.reset();
     Online::RemoteControlServiceLocator::Reset();
     m_pContext.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class CEngineContext;
 namespace Library
 {
 class CIso;
+class LFThreadPool;
 }  // namespace Library
 
 namespace Navigation
@@ -68,6 +70,8 @@ public:
         std::string directions;
         // What navigation asks for the road at a position; the search module's without. It must outlive the engine.
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
+        // The workers of a pool of navigation's own, for its analyzers' work; the common pool without.
+        size_t navigationWorkers = 0;
     };
 
     explicit DriveEngine(Options options);
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<Context::CEngineContext> m_pContext;
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
     std::unique_ptr<CDriveOnline> m_pOnline;
+    std::unique_ptr<Library::LFThreadPool> m_pNavigationPool;
     Audio::CSDKAudio* m_pAudio = nullptr;
     std::unique_ptr<Navigation::CSDKNavigation> m_pNavigation;
     bool m_bMaps = false;

@@ -4,6 +4,7 @@
 #include "DriveReplay/DriveRecorder.h"
 #include "DriveReplay/RouteDriver.h"
 
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Custom/CPositionDataSourceCustom.h"
@@ -79,7 +80,8 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
     }
     m_nStart = TickMilliseconds();
     m_pEngine = std::make_unique<DriveEngine>(
-        DriveEngine::Options{options.audio, options.voice, options.remoteFlags, options.directions, options.reverseGeocoder});
+        DriveEngine::Options{options.audio, options.voice, options.remoteFlags, options.directions,
+                             options.reverseGeocoder, options.navigationWorkers});
     m_pIdle = std::make_unique<Library::CIdleBarrier>();
     m_pLog = std::make_unique<CDriveLog>(m_nStart);
     m_pRecorder = std::make_unique<CDriveRecorder>(*m_pLog, m_pEngine->Position(), m_pEngine->Navigation(),

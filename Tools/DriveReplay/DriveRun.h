@@ -71,6 +71,8 @@ public:
         std::string directions;
         // What navigation asks for the road at a position; the search module's without. It must outlive the run.
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
+        // The workers of a pool of navigation's own; the common pool without.
+        size_t navigationWorkers = 0;
         // Driven on after the last fix, for what the analyzers still have to say.
         std::chrono::milliseconds tail{5000};
         std::chrono::milliseconds fixPeriod{1000};

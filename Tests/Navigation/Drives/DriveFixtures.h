@@ -6,11 +6,15 @@
 #include "Support/Roots/FileLayerFixture.h"
 
 #include "DriveReplay/DriveLog.h"
+#include "DriveReplay/DriveRun.h"
 #include "MapWriter/Folder/MapFolder.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -45,6 +49,20 @@ inline std::vector<std::string> LinesOf(const DriveReplay::CDriveLog& log, const
 inline int64_t TimeOf(const std::string& line)
 {
     return std::stoll(line.substr(2, line.find(' ') - 2));
+}
+
+// The drive with navigation's work on a pool of one worker and on one of four: its golden either way, whichever
+// worker runs what.
+template <class Drive> void ExpectTheGoldenWithOneOrFourWorkers(const std::string& golden, Drive drive)
+{
+    for (const size_t workers : {1, 4})
+    {
+        SCOPED_TRACE(workers);
+        DriveReplay::CDriveRun::Options options;
+        options.navigationWorkers = workers;
+        DriveReplay::CDriveRun run(options);
+        EXPECT_TRUE(MorvaTest::MatchesGolden(drive(run), Golden(golden)));
+    }
 }
 
 // Drives on the map the build makes from the Monaco extract, in the maps storage folder of fresh file roots.

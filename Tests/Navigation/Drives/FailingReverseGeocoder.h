@@ -4,51 +4,83 @@
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/CPromise.h"
 
 #include <atomic>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace NavigationTest
 {
-// The search module's reverse geocoder, but the road at a position fails while failing is set, as it does when the
-// maps cannot be read.
+// The search module's reverse geocoder, but the road at a position fails at once while it fails, as it does when
+// the maps cannot be read, and while it is silent no answer comes until it answers again (then as a failure).
 //
 //   FailingReverseGeocoder geocoder;
 //   options.reverseGeocoder = &geocoder;
-//   run.At(30000, [&] { geocoder.failing = true; });
+//   run.At(30000, [&] { geocoder.Set(FailingReverseGeocoder::Fails); });
+//   run.At(50000, [&] { geocoder.Set(FailingReverseGeocoder::Answers); });
 class FailingReverseGeocoder final : public Search::ISDKReverseGeocoder
 {
 public:
-    std::atomic<bool> failing{false};
+    enum Mode
+    {
+        Answers,
+        Fails,
+        Silent
+    };
+
+    // On the engine thread: the questions held while silent fail once it answers again.
+    void Set(Mode mode)
+    {
+        m_mode = mode;
+        if (mode == Silent)
+            return;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_held.clear();
+    }
 
     Library::CFuture<Search::IReverseSearchResult::Handle> GetSelectionAsync(
         const Library::LONGPOSITION& position) override
     {
-        if (failing)
-            return Failed<Search::IReverseSearchResult::Handle>();
+        if (m_mode != Answers)
+            return Unanswered<Search::IReverseSearchResult::Handle>();
         return Engine().GetSelectionAsync(position);
     }
     Library::CFuture<Search::IReverseSearchResult::Handle> GetSelectionAsync(
         const Library::LONGPOSITION& position, const MapReader::CObjectId& objectId) override
     {
-        if (failing)
-            return Failed<Search::IReverseSearchResult::Handle>();
+        if (m_mode != Answers)
+            return Unanswered<Search::IReverseSearchResult::Handle>();
         return Engine().GetSelectionAsync(position, objectId);
     }
     Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> GetSelectionsAsync(
         const Library::LONGPOSITION& position, const SelectionsQuery& query) override
     {
-        if (failing)
-            return Failed<std::vector<Search::IReverseSearchResult::Handle>>();
+        if (m_mode != Answers)
+            return Unanswered<std::vector<Search::IReverseSearchResult::Handle>>();
         return Engine().GetSelectionsAsync(position, query);
     }
 
 private:
     static Search::ISDKReverseGeocoder& Engine() { return *Search::ISDKSearch::SharedInstance()->GetReverseGeocoder(); }
-    template <class T> static Library::CFuture<T> Failed()
+
+    template <class T> Library::CFuture<T> Unanswered()
     {
-        return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(std::runtime_error("the map is unreadable")));
+        if (m_mode == Fails)
+            return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(std::runtime_error("the map is unreadable")));
+        // A promise dropped unfulfilled fails its future.
+        auto promise = std::make_shared<Library::CPromise<T>>();
+        Library::CFuture<T> future = promise->GetFuture();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_held.push_back(std::move(promise));
+        return future;
     }
+
+    std::atomic<Mode> m_mode{Answers};
+    std::mutex m_mutex;
+    std::vector<std::shared_ptr<void>> m_held;
 };
 }  // namespace NavigationTest

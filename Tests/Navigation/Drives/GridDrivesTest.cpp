@@ -1,5 +1,6 @@
 #include "Navigation/Drives/DirectionsServer.h"
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/FailingReverseGeocoder.h"
 
 #include "Support/Audio/TestVoices.h"
 
@@ -48,6 +49,15 @@ protected:
         entry = DriveReplay::TrafficOnRoute(*route, from, to, delay);
         ASSERT_NE(entry, nullptr);
         run.At(at, [&run, &entry] { run.Engine().Context().Traffic().AddUserEntry(entry); });
+    }
+
+    // The route along row 1 navigated, with a jam ahead from the drive's first second on whose avoiding nobody asks.
+    void NavigateRowOneWithAJam(CDriveRun& run, std::shared_ptr<Traffic::CTrafficEntry>& jam) const
+    {
+        const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
+        ASSERT_NE(route, nullptr) << run.Log().Text();
+        run.Navigate(route);
+        JamAt(run, 1000, route, 250.0, 600.0, 600.0, jam);
     }
 
     // The route west to east along row 0 with a waypoint north of it, and the vehicle on straight along row 0.
@@ -108,6 +118,12 @@ TEST_F(GridDrivesTest, TheSameDriveTwiceInOneProcessLogsTheSame)
     EXPECT_EQ(SkipAWaypoint(run), first);
 }
 
+TEST_F(GridDrivesTest, TheSameDriveWithOneOrFourNavigationWorkers)
+{
+    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers("GridSkippedWaypoint",
+                                                        [this](CDriveRun& run) { return SkipAWaypoint(run); });
+}
+
 // A jam ahead on row 1 that the driver asks to avoid: its level and warning, and exactly one recompute around it.
 TEST_F(GridDrivesTest, TrafficToAvoidIsRecomputedAroundOnce)
 {
@@ -139,11 +155,8 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     options.audio = true;
     options.voice = MorvaTest::Audio::kSpeechVoice;
     CDriveRun run(options);
-    const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
     std::shared_ptr<Traffic::CTrafficEntry> jam;
-    JamAt(run, 1000, route, 250.0, 600.0, 600.0, jam);
+    ASSERT_NO_FATAL_FAILURE(NavigateRowOneWithAJam(run, jam));
     CRouteDriver driver({{nullptr, std::nullopt}});
     const std::string log = run.Drive(driver);
     const std::vector<std::string> offers = LinesOf(run.Log(), "scout", "R");
@@ -154,6 +167,41 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     EXPECT_EQ(LinesOf(run.Log(), "audio", "sound").size(), LinesOf(run.Log(), "warning").size());
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridScout")));
 }
+
+// The scout's first launch, at 11.41 s, fails: at once, or by telling nothing until its deadline a minute later.
+// The launch ends all the same, the traffic it looked at counts as not looked at, and the scout looks again at its
+// next tick, 10 s after the last (the remote control watches it). (A launch that never ended kept the scout from
+// ever looking again.)
+TEST_F(GridDrivesTest, AFailedScoutLaunchEndsAndTheScoutLooksAgain)
+{
+    using Geocoder = NavigationTest::FailingReverseGeocoder;
+    struct Case
+    {
+        Geocoder::Mode mode;
+        int64_t ended;         // ms: when the first launch ends
+        int64_t answersAgain;  // ms; for the silent one after the deadline, lest the answer end the launch
+    };
+    for (const Case& failure : {Case{Geocoder::Fails, 11410, 15000}, Case{Geocoder::Silent, 71410, 71500}})
+    {
+        SCOPED_TRACE(failure.mode);
+        Geocoder geocoder;
+        CDriveRun::Options options;
+        options.remoteFlags = "scout";
+        options.reverseGeocoder = &geocoder;
+        CDriveRun run(options);
+        std::shared_ptr<Traffic::CTrafficEntry> jam;
+        ASSERT_NO_FATAL_FAILURE(NavigateRowOneWithAJam(run, jam));
+        run.At(1000, [&geocoder, &failure] { geocoder.Set(failure.mode); });
+        run.At(failure.answersAgain, [&geocoder] { geocoder.Set(Geocoder::Answers); });
+        CRouteDriver driver({{nullptr, std::nullopt}});
+        const std::string log = run.Drive(driver);
+        const std::vector<std::string> jobs = LinesOf(run.Log(), "scoutjob");
+        ASSERT_EQ(jobs.size(), 1u) << log;
+        EXPECT_GT(TimeOf(jobs.front()), failure.ended) << log;
+        EXPECT_LE(TimeOf(jobs.front()), failure.ended + 11000) << log;
+    }
+}
+
 // Online, the vehicle turns north off row 1 at westby.11: the recompute goes to the system's own directions service,
 // which sends it on north to row 2, east and back south; navigation follows that route to the finish.
 TEST_F(GridDrivesTest, AnOnlineRecomputeThroughTheDirectionsService)

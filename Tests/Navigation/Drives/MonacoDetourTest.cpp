@@ -95,6 +95,11 @@ TEST_F(MonacoDetour, OneRecomputeFromTheRawPositionAfterTheHoldOffs)
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoDetour")));
 }
 
+TEST_F(MonacoDetour, TheSameDriveWithOneOrFourNavigationWorkers)
+{
+    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers("MonacoDetour", [this](CDriveRun& run) { return Detour(run); });
+}
+
 // The road at the raw position cannot be found when the recompute asks for it: the recompute fails, is held off,
 // and the next one, after the failure's hold-off, takes the vehicle home. (Without an answer to the failure,
 // recompute stayed off for the rest of the drive.)
@@ -105,8 +110,8 @@ TEST_F(MonacoDetour, AFailedLookupOfTheRoadIsARecomputeHeldOffThenTriedAgain)
     options.reverseGeocoder = &geocoder;
     CDriveRun run(options);
     // From before the vehicle leaves the route until after the recompute that is otherwise made at 44 s.
-    run.At(30000, [&geocoder] { geocoder.failing = true; });
-    run.At(50000, [&geocoder] { geocoder.failing = false; });
+    run.At(30000, [&geocoder] { geocoder.Set(NavigationTest::FailingReverseGeocoder::Fails); });
+    run.At(50000, [&geocoder] { geocoder.Set(NavigationTest::FailingReverseGeocoder::Answers); });
     const std::string log = Detour(run);
     const std::vector<std::string> started = LinesOf(run.Log(), "recompute", "begin");
     ASSERT_FALSE(started.empty()) << log;

@@ -77,6 +77,8 @@ private:
     // A launch is pending from here until its outcome, its deadline or a route change.
     uint64_t BeginLaunch();
     void EndLaunch(uint64_t launch, const CScoutInfo& outcome);
+    // The empty outcome of a launch that failed anywhere, or told nothing before its deadline.
+    void FailLaunch(uint64_t launch);
     void AbandonLaunch();
     // A launch from the road where the vehicle is, handed to start on the dispatcher once it is found.
     using Start = void (CScoutAnalyzer::*)(uint64_t launch, const std::shared_ptr<Routing::CRouteTrace>& trace,

@@ -55,7 +55,7 @@ void CScoutAnalyzer::ScoutFinished(std::shared_ptr<Routing::IRouteID> id, std::s
             "ScoutCompared",
             [self, launch](Library::CFuture<CScoutInfo> info) { self->EndLaunch(launch, info.GetValue()); }, dispatcher)
         .OnFailure(
-            "ScoutComparisonFailed", [self, launch](std::exception_ptr) { self->EndLaunch(launch, CScoutInfo()); },
+            "ScoutComparisonFailed", [self, launch](std::exception_ptr) { self->FailLaunch(launch); },
             dispatcher);
 }
 

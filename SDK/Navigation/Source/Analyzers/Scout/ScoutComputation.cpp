@@ -48,7 +48,7 @@ uint64_t CScoutAnalyzer::BeginLaunch()
             if (const std::shared_ptr<CScoutAnalyzer> analyzer = self.lock())
             {
                 analyzer->m_nDeadlineTimer = 0;
-                analyzer->EndLaunch(launch, CScoutInfo());
+                analyzer->FailLaunch(launch);
             }
         },
         /*repeat=*/false);
@@ -73,6 +73,15 @@ void CScoutAnalyzer::EndLaunch(uint64_t launch, const CScoutInfo& outcome)
     Notify(outcome);
 }
 
+void CScoutAnalyzer::FailLaunch(uint64_t launch)
+{
+    if (launch == 0 || launch != m_nPendingLaunch)
+        return;
+    // The traffic of this launch was never answered for: the next tick asks again.
+    m_trafficEntries.clear();
+    EndLaunch(launch, CScoutInfo());
+}
+
 void CScoutAnalyzer::TryRunScout()
 {
     if (NeedToRunScout())
@@ -93,7 +102,7 @@ void CScoutAnalyzer::Launch(Start start)
             { ((*self).*start)(launch, trace, selected.GetValue()); },
             Services().dispatcher)
         .OnFailure(
-            "ScoutStartFailed", [self, launch](std::exception_ptr) { self->EndLaunch(launch, CScoutInfo()); },
+            "ScoutStartFailed", [self, launch](std::exception_ptr) { self->FailLaunch(launch); },
             Services().dispatcher);
 }
 
@@ -104,7 +113,7 @@ void CScoutAnalyzer::StartOffline(uint64_t launch, const std::shared_ptr<Routing
     Routing::CTrackWPPartInterface* part = trace->GetAssociatedWPPart();
     if (launch != m_nPendingLaunch || !selection || !route || !part)
     {
-        EndLaunch(launch, CScoutInfo());
+        FailLaunch(launch);
         return;
     }
     const Routing::CComputeRequest start =
@@ -116,7 +125,7 @@ void CScoutAnalyzer::StartOffline(uint64_t launch, const std::shared_ptr<Routing
 void CScoutAnalyzer::OfflineScoutFailed(std::shared_ptr<Routing::IRouteID> id, Routing::CComputeStatus::EResult)
 {
     if (id && id == m_pPendingId)
-        EndLaunch(m_nPendingLaunch, CScoutInfo());
+        FailLaunch(m_nPendingLaunch);
 }
 
 void CScoutAnalyzer::TryRunScoutOnline()
@@ -132,7 +141,7 @@ void CScoutAnalyzer::StartOnline(uint64_t launch, const std::shared_ptr<Routing:
     Online::ISDKOnlineComputing* online = Services().onlineRouting;
     if (launch != m_nPendingLaunch || !selection || !route || !part || !online)
     {
-        EndLaunch(launch, CScoutInfo());
+        FailLaunch(launch);
         return;
     }
     std::vector<Routing::CComputeRequest> requests{
@@ -157,7 +166,7 @@ void CScoutAnalyzer::StartOnline(uint64_t launch, const std::shared_ptr<Routing:
             if (result != Routing::CComputeStatus::csESuccess || routes.empty())
             {
                 dispatcher.RunAsync(Library::CDispatchedHandler::Create(
-                    nullptr, [analyzer, launch] { analyzer->EndLaunch(launch, CScoutInfo()); }));
+                    nullptr, [analyzer, launch] { analyzer->FailLaunch(launch); }));
                 return;
             }
             analyzer->CompareWithOld(trace, routes.front())
@@ -168,7 +177,7 @@ void CScoutAnalyzer::StartOnline(uint64_t launch, const std::shared_ptr<Routing:
                     dispatcher)
                 .OnFailure(
                     "ScoutOnlineComparisonFailed",
-                    [analyzer, launch](std::exception_ptr) { analyzer->EndLaunch(launch, CScoutInfo()); }, dispatcher);
+                    [analyzer, launch](std::exception_ptr) { analyzer->FailLaunch(launch); }, dispatcher);
         },
         route->GetParentProcessID());
 }
