@@ -3,9 +3,11 @@
 #include "PAL/Device/CLowLocationFeed.h"
 #include "PAL/System/CLowSystem.h"
 #include "PAL/System/CLowTime.h"
+#include "PAL/System/CVirtualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -173,6 +175,19 @@ TEST_F(CLowGpsTest, HeadingFollowsTheInterfaceOrientation)
         ASSERT_FALSE(Received().m_headings.empty());
         EXPECT_EQ(Received().m_headings.back().m_fHeading, c.heading);
     }
+}
+
+TEST_F(CLowGpsTest, AFixIsStampedWithTheEnginesClock)
+{
+    using namespace std::chrono;
+    PAL::CVirtualClock clock(sys_days{year{2024} / 7 / 1} + hours{10} + milliseconds{999});
+    const PAL::CInstalledClock installed(clock);
+    CLowGps::GpsOpen();
+    CLowLocationFeed::FeedLocation(Munich());
+    ASSERT_EQ(Received().m_fixes.size(), 1u);
+    EXPECT_EQ(Received().m_fixes[0].m_dwTime, CLowTime::TimeGetCurrentTime());
+    EXPECT_EQ(CLowTime::TimeToUnixTime(Received().m_fixes[0].m_dwTime), 1719828000u);
+    CLowGps::GpsClose();
 }
 
 TEST_F(CLowGpsTest, HeadingWithoutTrueNorthKeepsThePreviousOne)

@@ -1,6 +1,7 @@
 #include "PAL/Device/Internal/FixTime.h"
 
 #include "PAL/System/CLowTime.h"
+#include "PAL/System/ClockSource.h"
 
 #include <algorithm>
 #include <ctime>
@@ -30,7 +31,9 @@ uint32_t FromUtc(int year, int month, int day, int hour, int minute, int second)
 
 uint32_t Now()
 {
-    const time_t now = time(nullptr);
+    // The engine's clock, not time(): a fix must agree with CLowTime (time() runs on the coarse clock, up to a
+    // second behind) and follow a virtual clock.
+    const time_t now = static_cast<time_t>(PAL::ClockSource().UnixNs() / 1'000'000'000);
     tm broken{};
     gmtime_r(&now, &broken);
     broken.tm_year = std::clamp(broken.tm_year, 2001 - 1900, 2038 - 1900);
