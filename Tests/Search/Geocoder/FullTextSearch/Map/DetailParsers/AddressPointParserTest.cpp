@@ -78,9 +78,8 @@ protected:
         auto loaded = std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager->GetMap(iso));
         ASSERT_TRUE(loaded);
         std::shared_ptr<Library::CFile> file = loaded->GetFileHandle(MfpFtsFile);
-        m_search = Search::CFullTextSearch::Open(
-            std::move(file), iso,
-            Search::CMapDataAccess(*MapReader::CSDKMapReader::SharedPrivateInstance(), std::move(loaded)));
+        m_search = Search::CFullTextSearch::Open(std::move(file), iso,
+                                                 Search::CMapDataAccess(m_manager->Facade(), std::move(loaded)));
     }
 
     // The file as the road maps store theirs: block-compressed or plain.
