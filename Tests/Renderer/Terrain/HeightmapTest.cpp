@@ -5,11 +5,11 @@
 #include "Library/Source/Geo/GeoUnits.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Renderer/Resources/EngineThreadTest.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/Threads/WaitUntil.h"
 #include "Support/WriterFixtures/TerrainMaps.h"
-#include "Renderer/Resources/EngineThreadTest.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,7 @@ protected:
         }
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), codes));
         if (!m_terrain)
-            m_terrain = std::make_unique<C3DMapHeightmap>(m_cells, *MapReader::ISDKMapReader::SharedInstance(),
-                                                          m_manager->m_signals);
+            m_terrain = std::make_unique<C3DMapHeightmap>(m_cells, m_manager->Facade(), m_manager->m_signals);
     }
 
     // Hands every finished load over, as the engine's synchronisation of the resource managers does.
