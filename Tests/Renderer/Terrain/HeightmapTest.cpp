@@ -4,9 +4,9 @@
 
 #include "Library/Source/Geo/GeoUnits.h"
 #include "Library/Source/Geo/LongRect.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Resources/EngineThreadTest.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/Threads/WaitUntil.h"
 #include "Support/WriterFixtures/TerrainMaps.h"
@@ -39,11 +39,8 @@ const PlaneTerrain kAustria{"aut", 16, 40 * kCell, 1100 * kCell, 3, 3};
 class HeightmapTest : public MorvaTest::MapManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        MorvaTest::MapManagerFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void TearDown() override
     {
         m_terrain.reset();

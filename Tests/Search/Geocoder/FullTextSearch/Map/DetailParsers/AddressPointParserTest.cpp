@@ -5,7 +5,6 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Container/MapFileWriter.h"
@@ -15,6 +14,7 @@
 #include "MapWriter/Search/StreetRecords.h"
 
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
 #include "Support/Search/SearchSamples.h"
 #include "Support/Search/StreetMaps.h"
@@ -47,11 +47,7 @@ struct Damage
 class AddressPointParserTest : public MorvaTest::RoadMapFixture
 {
 protected:
-    void SetUp() override
-    {
-        MorvaTest::RoadMapFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
+    const MorvaTest::ScopedCommonPool m_commonPool;
 
     // The map "mco" with the sample index, whose added street names the two blocks, loaded and opened for search.
     void Open(const Damage& damage, const std::vector<std::string>& numbers = kNumbers)
