@@ -37,7 +37,9 @@ struct Terrain
         CLowThread::ThreadSetAsMain();
         Library::Filesystem::FileInitialize("res", "app");
         MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::PlaneTerrainFolder(kPlane));
-        engine.emplace(Context::EngineOptions{.modules = {}});
+        Context::EngineOptions maps;
+        maps.modules = {};
+        engine.emplace(maps);
         engine->Maps().LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut")});
         heights = std::make_unique<C3DMapHeightmap>(cells, engine->MapReader(), engine->Maps().m_signals);
         const Library::LONGRECT all(kPlane.left, kPlane.Top() - 1, kPlane.Right() - 1, kPlane.bottom + 1);
