@@ -272,7 +272,8 @@ endfunction()
 # <NAME>Benchmarks. DEPENDS names the modules its files include; PRIVATE_DEPENDS the outside libraries its baselines
 # call; HEADERS the folders (below Tests/ or Benchmarks/) of the header-only code it borrows from a test area or
 # another benchmark. Headers are included from the top of their tree ("Routing/LoadedRoadMaps.h"). A tree without
-# benchmarks (the tests') records them only, so that the layer check reads their includes there too.
+# benchmarks records them only, so that the layer check reads their includes there too. The sanitizer tree builds
+# them only to keep them building, so they are compiled there as the tests' own code is: unoptimised, in units.
 function(morva_add_benchmark)
   cmake_parse_arguments(ARG "" "NAME" "DEPENDS;PRIVATE_DEPENDS;HEADERS" ${ARGN})
   set(borrowed "")
@@ -292,8 +293,11 @@ function(morva_add_benchmark)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${ARG_NAME}Benchmarks ${sources})
   target_include_directories(${ARG_NAME}Benchmarks PRIVATE ${trees})
-  target_compile_options(${ARG_NAME}Benchmarks PRIVATE ${MORVA_WARNINGS})
+  target_compile_options(${ARG_NAME}Benchmarks PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
   target_link_libraries(${ARG_NAME}Benchmarks PRIVATE ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS} benchmark::benchmark_main)
+  if(MORVA_SANITIZE)
+    morva_unity_build(${ARG_NAME}Benchmarks BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
+  endif()
 endfunction()
 
 # Registers one CTest test per GoogleTest suite of a test binary. The suites are listed by the binary itself when

@@ -4,6 +4,8 @@
 #   - a module declared before a module it depends on, so that the build files list the layers in their order;
 #   - a file in a folder that no module builds;
 #   - an #include of a header that no module builds, but the header-only folders a benchmark borrows (HEADERS);
+#   - a quoted #include that names no file: none in the project and none in the folders the compiler searches
+#     outside it (an installed dependency's, as the build's compile_commands.json gives them, and the compiler's own);
 #   - an #include that no DEPENDS allows, directly or through other modules: the link graph alone misses edges that
 #     live only in headers;
 #   - outside the tests, the benchmarks and the engine context (which makes the modules), an Internal/ header
@@ -16,11 +18,26 @@
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-layers="$(cd "${1:-$root/build/test}" && pwd)/morva-layers.txt"
-[ -f "$layers" ] || { echo "error: $layers not found: configure a build first" >&2; exit 2; }
+build="$(cd "${1:-$root/build/test}" && pwd)"
+layers="$build/morva-layers.txt"
+for needed in "$layers" "$build/compile_commands.json"; do
+  [ -f "$needed" ] || { echo "error: $needed not found: configure a build first" >&2; exit 2; }
+done
 cd "$root"
 # The folders quoted includes are found in, as the build files give them to the compiler.
 include_roots=(SDK Tools Tests Apps Benchmarks)
+# The folders outside the project the compiler searches too: those the build gives it (-I, -isystem, -iquote) and
+# its own, which it lists when asked (the compiler the build's cache names).
+outside_roots=()
+while IFS= read -r folder; do
+  [[ -d $folder && $folder != "$root" && $folder != "$root"/* ]] && outside_roots+=("$folder")
+done < <({
+  grep -o -E -e '-(I|isystem |iquote )[^ "\]+' "$build/compile_commands.json" | sed -E 's/^-(I|isystem |iquote )//'
+  compiler="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
+  if [ -n "$compiler" ]; then
+    "$compiler" -E -x c++ -v - </dev/null 2>&1 | sed -n '/search starts here:/,/^End of search list/s/^ //p'
+  fi
+} | sort -u)
 checked=(SDK Tools Tests/Support Apps Benchmarks)
 
 status=0
@@ -77,15 +94,19 @@ module_of() {
 }
 
 # Sets found to the file that '#include "$2"' in a file of folder $1 names: beside the file first, then below
-# the include roots; empty for a header from outside the project.
+# the include roots; empty for a header from outside the project, and outside to whether one is there.
 resolve() {
   local candidate
   found=""
+  outside=""
   for candidate in "$1/$2" "${include_roots[@]/%//$2}"; do
     [ -f "$candidate" ] || continue
     found="$candidate"
     [[ $found == *./* ]] && found="$(realpath -m --relative-to=. "$found")"
     return 0
+  done
+  for candidate in "${outside_roots[@]/%//$2}"; do
+    [ -f "$candidate" ] && outside=1 && return 0
   done
   return 0
 }
@@ -103,13 +124,16 @@ reach() {  # every module that $1 may include, itself first
 }
 for name in "${!depends[@]}"; do reachable[$name]="$(reach "$name")"; done
 
-# Every quoted include of the checked files, read in one pass: a process per file would cost seconds.
+# Every quoted include of the checked files, as "line:name", read in one pass: a process per file would cost
+# seconds.
 declare -A includes
 while IFS= read -r include_line; do
-  name="${include_line#*\"}"
-  includes[${include_line%%:*}]+="${name%\"}"$'\n'
+  file="${include_line%%:*}"
+  rest="${include_line#*:}"
+  name="${rest#*\"}"
+  includes[$file]+="${rest%%:*}:${name%\"}"$'\n'
 done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -exec \
-           grep -H -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' {} +)
+           grep -H -n -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' {} +)
 
 while IFS= read -r file; do
   module_of "${file%/*}"; own="$module"
@@ -117,10 +141,14 @@ while IFS= read -r file; do
     refuse "$file is in a folder that no module builds"
     continue
   fi
-  while IFS= read -r name; do
+  while IFS=: read -r line name; do
     [ -n "$name" ] || continue
     resolve "${file%/*}" "$name"
-    [ -n "$found" ] || continue
+    if [ -z "$found" ]; then
+      [ -n "$outside" ] ||
+        refuse "$file:$line includes \"$name\", which is no file of the project nor of an installed dependency"
+      continue
+    fi
     [[ ${borrowed[$own]} == *" ${found%/*} "* ]] && continue
     module_of "${found%/*}"; other="$module"
     if [ -z "$other" ]; then

@@ -33,9 +33,11 @@ case "${1:-}" in
     ;;
   test)
     scripts/install-deps.sh
-    # One clang tree for the tests and the fuzz targets, with ASan and UBSan.
+    # One clang tree for the tests and the fuzz targets, with ASan and UBSan. The benchmarks are built there too,
+    # unoptimised and in units of several files (a minute and a half of processor time), but not run, so that they
+    # keep building.
     CC=clang CXX=clang++ configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON -DMORVA_BUILD_TESTS=ON \
-      -DMORVA_BUILD_FUZZERS=ON -DMORVA_WERROR=ON
+      -DMORVA_BUILD_FUZZERS=ON -DMORVA_BUILD_BENCHMARKS=ON -DMORVA_WERROR=ON
     scripts/check-layers.sh build/test
     cmake --build build/test -j "$jobs"
     slowest_steps build/test

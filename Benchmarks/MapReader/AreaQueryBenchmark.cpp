@@ -10,6 +10,7 @@
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Source/MapReaderSettings.h"
 #include "MapWriter/Areas/AreaTileFile.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -128,9 +129,9 @@ struct Storage
 };
 
 // Every mesh of the city, waiting for each level of futures in turn.
-size_t ReadCity()
+size_t ReadCity(MapReader::ISDKMapReader& reader)
 {
-    Library::CFuture<Tiles> query = MapReader::ISDKMapReader::SharedInstance()->GetAreas(kCity, MapReader::Lod(0));
+    Library::CFuture<Tiles> query = reader.GetAreas(kCity, MapReader::Lod(0));
     Tiles tiles = query.GetValue();
     std::vector<Library::CFuture<Rects>> rectReads;
     for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
@@ -156,7 +157,7 @@ void BM_AreasOfACityWithMeshes(benchmark::State& state)
 {
     const Storage storage;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadCity());
+        benchmark::DoNotOptimize(ReadCity(storage.manager->Facade()));
     state.counters["tiles"] = static_cast<double>(storage.tileCount);
 }
 BENCHMARK(BM_AreasOfACityWithMeshes)->UseRealTime();

@@ -90,7 +90,7 @@ struct City
     MorvaTest::ScopedMorvaRoots roots;
     const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
     // The facade exists while the manager is initialised.
-    static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }
+    MapReader::CSDKMapReader& Reader() const { return manager->Facade(); }
     Walk::State start;
     bool loaded = false;
 };
@@ -168,7 +168,7 @@ void WalkThroughFacade(benchmark::State& state, Walk::ERoadListing listing)
     Walk::Walk walk;
     for (auto _ : state)
     {
-        walk = Walk::BreadthFirst(City::Reader(), city.start, {false, listing});
+        walk = Walk::BreadthFirst(city.Reader(), city.start, {false, listing});
         benchmark::DoNotOptimize(walk);
     }
     Count(state, city.loaded, walk);
@@ -191,7 +191,7 @@ BENCHMARK(BM_GraphWalkThroughFacadeRoadByRoad)->Arg(12)->Arg(32)->Unit(benchmark
 void BM_GraphWalkOverDecodedArrays(benchmark::State& state)
 {
     City city(static_cast<int>(state.range(0)));
-    const DecodedGraph graph(City::Reader(), city.start);
+    const DecodedGraph graph(city.Reader(), city.start);
     Walk::Walk walk;
     for (auto _ : state)
     {

@@ -91,16 +91,11 @@ struct LoadedMonaco
     const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
 };
 
-MapReader::ISDKMapReader& Reader()
-{
-    return *MapReader::CSDKMapReader::SharedPrivateInstance();
-}
-
 // Through the facade: the POIs of the box, of every category.
-size_t PoisInBox()
+size_t PoisInBox(MapReader::ISDKMapReader& reader)
 {
     size_t inside = 0;
-    MapReader::ISDKMapReader::PoiTiles tiles = Take(Reader().GetPois(kBox, MapReader::Lod(0)));
+    MapReader::ISDKMapReader::PoiTiles tiles = Take(reader.GetPois(kBox, MapReader::Lod(0)));
     for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
     {
         Root::Enumerator<MapReader::IPoi::Ptr> pois = Take(tile->GetData({MapReader::EPoiType::Unknown}));
@@ -113,9 +108,9 @@ size_t PoisInBox()
 void BM_MonacoPoisInBox(benchmark::State& state)
 {
     const LoadedMonaco monaco;
-    size_t pois = PoisInBox();
+    size_t pois = PoisInBox(monaco.manager->Facade());
     for (auto _ : state)
-        benchmark::DoNotOptimize(pois = PoisInBox());
+        benchmark::DoNotOptimize(pois = PoisInBox(monaco.manager->Facade()));
     state.counters["pois"] = static_cast<double>(pois);
 }
 BENCHMARK(BM_MonacoPoisInBox)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -150,9 +150,8 @@ struct City
 };
 
 // Through the facade, the names of the POIs in the box, copied out.
-size_t FacadeNames(std::vector<std::string>& names, size_t& failures)
+size_t FacadeNames(MapReader::ISDKMapReader& reader, std::vector<std::string>& names, size_t& failures)
 {
-    MapReader::ISDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
     MapReader::ISDKMapReader::PoiTiles tiles;
     if (!Take(reader.GetPois(kCityBox, MapReader::Lod(0)), tiles))
         return ++failures, 0;
@@ -185,7 +184,7 @@ void BM_PoiNamesInCityBox(benchmark::State& state)
     for (auto _ : state)
     {
         names.clear();
-        benchmark::DoNotOptimize(FacadeNames(names, failures));
+        benchmark::DoNotOptimize(FacadeNames(city.manager->Facade(), names, failures));
     }
     state.counters["failures"] = static_cast<double>(failures);
     state.counters["pois"] = static_cast<double>(names.size());
@@ -236,7 +235,7 @@ BENCHMARK(BM_ScanPoiRecordsInMemory)->ArgName("cities")->Arg(1)->Arg(10)->Unit(b
 void BM_MakePoiId(benchmark::State& state)
 {
     const City city;
-    MapReader::ISDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    MapReader::ISDKMapReader& reader = city.manager->Facade();
     size_t failures = 0;
     size_t next = 0;
     for (auto _ : state)

@@ -46,9 +46,10 @@ struct DenseTile
         MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::RoadMaps::Folder(map, /*compressed=*/true));
         manager->Initialize();
         manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")});
-        auto tiles = MapReader::CSDKMapReader::SharedPrivateInstance()
-                         ->GetRoads({0, 5000000, 1000000, 4000000}, MapReader::Lod(0), MapReader::TElementType::RoadClass0)
-                         .GetValue();
+        auto tiles =
+            manager->Facade()
+                .GetRoads({0, 5000000, 1000000, 4000000}, MapReader::Lod(0), MapReader::TElementType::RoadClass0)
+                .GetValue();
         tile = tiles->GetNext();
     }
     ~DenseTile()

@@ -4,7 +4,7 @@
 //   BM_DriveWithEveryAnalyzer  a drive on the route from the casino to the stadium; counter busy_us_per_s, the
 //                              engine thread's CPU time per second of the drive, and hops_per_s, the handlers it took
 //   BM_EmptyEngineHop          an empty handler run on the engine thread from another, per hop (a baseline)
-//   BM_TrajectoryCreate        Position::Trajectory::Create of the vehicle's location to its trajectory, alone
+//   BM_TrajectoryCreate        CTrajectoryFactory::Create of the vehicle's location to its trajectory, alone
 //   BM_DetourReaction          the vehicle leaves the route: counters p50_ms and p95_ms of the wall time from the
 //                              recompute's start to the new route navigation follows, and held_ms, the drive time
 //                              from the first fix off the route to that route (the hold-offs)
@@ -15,7 +15,7 @@
 #include "DriveReplay/RouteDriver.h"
 
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
@@ -136,8 +136,8 @@ void BM_TrajectoryCreate(benchmark::State& state)
     const Position::CLocationBundle location = run.Engine().Position().GetLocation();
     for (auto _ : state)
     {
-        Position::Trajectory::TrajectoryFuture trajectory =
-            Position::Trajectory::Create(Position::Trajectory::Policy::Incremental, location);
+        Position::Trajectory::TrajectoryFuture trajectory = run.Engine().Position().Trajectories().Create(
+            Position::Trajectory::Policy::Incremental, location);
         trajectory.Wait();
         benchmark::DoNotOptimize(trajectory.GetValue());
     }

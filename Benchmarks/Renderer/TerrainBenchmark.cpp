@@ -6,11 +6,11 @@
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "PAL/System/CLowThread.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -34,13 +35,13 @@ struct Terrain
     Terrain()
     {
         CLowThread::ThreadSetAsMain();
-        Library::CThreadPoolManager::Initialize();
         Library::Filesystem::FileInitialize("res", "app");
         MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::PlaneTerrainFolder(kPlane));
-        manager->Initialize();
-        manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut")});
-        heights = std::make_unique<C3DMapHeightmap>(cells, *MapReader::ISDKMapReader::SharedInstance(),
-                                                    manager->m_signals);
+        Context::EngineOptions maps;
+        maps.modules = {};
+        engine.emplace(maps);
+        engine->Maps().LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut")});
+        heights = std::make_unique<C3DMapHeightmap>(cells, engine->MapReader(), engine->Maps().m_signals);
         const Library::LONGRECT all(kPlane.left, kPlane.Top() - 1, kPlane.Right() - 1, kPlane.bottom + 1);
         while (!heights->IsHeightmapCached(all))
         {
@@ -51,13 +52,14 @@ struct Terrain
     ~Terrain()
     {
         heights.reset();
-        manager->Deinitialize();
+        engine.reset();
         Library::Filesystem::FileInitialize("", "");
         CLowThread::ReleaseMainThread();
     }
 
     MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
+    // Made once the file layer is set up.
+    std::optional<Context::CEngineContext> engine;
     CHeightmapManager cells;
     std::unique_ptr<C3DMapHeightmap> heights;
 };
@@ -127,7 +129,7 @@ BENCHMARK(BM_TerrainHeightsCached);
 void BM_TerrainHeightsDirectCellReads(benchmark::State& state)
 {
     Terrain terrain;
-    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+    MapReader::ISDKMapReader& reader = terrain.engine->MapReader();
     const auto points = SeededPoints();
     DirectCell cell;
     for (auto _ : state)
@@ -153,7 +155,7 @@ BENCHMARK(BM_TerrainMinMaxCached);
 void BM_TerrainMinMaxDirectCellReads(benchmark::State& state)
 {
     Terrain terrain;
-    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+    MapReader::ISDKMapReader& reader = terrain.engine->MapReader();
     DirectCell cell;
     for (auto _ : state)
     {

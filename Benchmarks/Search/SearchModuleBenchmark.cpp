@@ -1,5 +1,4 @@
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
@@ -108,22 +107,20 @@ struct World
             MapWriter::WriteMapFolder(staged.DataRoot() / "maps", folder);
             codes.emplace_back(code.c_str());
         }
-        Library::CThreadPoolManager::Initialize();
-        engine = std::make_unique<MapBuilder::EngineSession>(staged.DataRoot());
+        engine = std::make_unique<MapBuilder::EngineSession>(staged.DataRoot(),
+                                                             std::vector<Context::EModule>{Context::EModule::Search});
         if (!engine->Manager().LoadMaps(codes))
             throw std::runtime_error("the maps do not load");
-        search = std::make_unique<Search::CSDKSearch>(engine->Manager(), engine->Facade());
-        search->Initialize();
+        search = &engine->Engine().Search();
         monacoBox = engine->Manager().GetMap(Library::CIso("mco"))->GetMapRectangle();
     }
-    ~World() { search->Deinitialize(); }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     MorvaTest::TempFolder storage;
     MapBuilder::StagedMapFolder staged;
     std::unique_ptr<MapBuilder::EngineSession> engine;
-    std::unique_ptr<Search::CSDKSearch> search;
+    Search::CSDKSearch* search = nullptr;
     Library::LONGRECT monacoBox;
 };
 
@@ -209,7 +206,7 @@ void ReverseBruteForceNearestRoad(benchmark::State& state)
     const World world;
     const Library::LONGRECT box = world.monacoBox;
     const std::vector<Library::LONGPOSITION> positions = Positions(box);
-    const auto reader = MapReader::ISDKMapReader::SharedInstance();
+    MapReader::ISDKMapReader* const reader = &world.engine->Facade();
     size_t next = 0;
     size_t roads = 0;
     for (auto _ : state)

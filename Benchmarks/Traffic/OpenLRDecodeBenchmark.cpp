@@ -10,8 +10,8 @@
 #include "LoadedMap.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Support/Traffic/MonacoReferences.h"
 #include "Support/Traffic/NodePeer.h"
 #include "Traffic/Source/OpenLR/Binary/BinaryDecoder.h"
@@ -112,7 +112,7 @@ struct MonacoDecoding
         }
     }
 
-    static MapReader::ISDKMapReader& Reader() { return *MapReader::ISDKMapReader::SharedInstance(); }
+    MapReader::ISDKMapReader& Reader() const { return map.manager->Facade(); }
 
     // The roads of the engine's decoded location of reference i.
     Roads DecodeWithEngine(size_t i)

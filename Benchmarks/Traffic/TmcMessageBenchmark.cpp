@@ -8,8 +8,8 @@
 #include "LoadedMap.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Roads/RoadAttributes.h"
 #include "MapWriter/Traffic/TmcEventTable.h"
 #include "MapWriter/Traffic/TrafficFile.h"
@@ -98,8 +98,7 @@ struct TmcSession
 
     Traffic::TrafficServices Services()
     {
-        return {*MapReader::ISDKMapReader::SharedInstance(), *map.manager, *events, entries, map.trafficPool,
-                map.commonPool};
+        return {map.manager->Facade(), *map.manager, *events, entries, map.trafficPool, map.commonPool};
     }
 
     LoadedMap map{StretchMap(), "deu"};
@@ -142,7 +141,7 @@ void BM_TmcLocationReadsOnly(benchmark::State& state)
     TmcSession session;  // the map loaded for this case alone
     if (!session.map.loaded)
         return state.SkipWithError("the map did not load");
-    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+    MapReader::ISDKMapReader& reader = session.map.manager->Facade();
     for (auto _ : state)
     {
         std::vector<Library::CFuture<MapReader::CTmcRoads>> roads;

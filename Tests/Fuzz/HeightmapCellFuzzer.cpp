@@ -11,8 +11,8 @@
 #include "Renderer/Source/Terrain/CHeightmapCellImage.h"
 #include "Renderer/Source/Terrain/CHeightmapCellLoader.h"
 
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!manager.LoadOfflineMaps(Root::CFilePath("maps"), {kFuzzed}))
         return 0;
 
-    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+    MapReader::ISDKMapReader& reader = manager.Facade();
     const MapReader::HeightmapDescriptor descriptor = reader.GetHeightmapDescriptor();
     if (descriptor.m_bAvailable)
     {

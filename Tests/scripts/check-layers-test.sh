@@ -5,10 +5,19 @@
 set -euo pipefail
 source_root="$(cd "$(dirname "$0")/../.." && pwd)"
 tree="$(mktemp -d)"
-trap 'rm -rf "$tree"' EXIT
+# Installed dependencies: a folder the build gives the compiler and one the compiler searches by itself.
+installed="$(mktemp -d)"
+trap 'rm -rf "$tree" "$installed"' EXIT
 cd "$tree"
-mkdir -p scripts build Tools Apps
+mkdir -p scripts build Tools Apps "$installed/given/dep" "$installed/own"
 cp "$source_root/scripts/check-layers.sh" scripts/
+touch "$installed/given/dep/Dep.h" "$installed/own/Own.h"
+printf '[{"command": "c++ -I%s -isystem %s -c Top.cpp"}]\n' "$tree/SDK" "$installed/given" >build/compile_commands.json
+# A compiler that lists its own search folders as g++ and clang do.
+printf '%s\n' '#!/bin/sh' "printf '#include <...> search starts here:\\n $installed/own\\nEnd of search list.\\n' >&2" \
+  >build/cxx
+chmod +x build/cxx
+echo "CMAKE_CXX_COMPILER:FILEPATH=$tree/build/cxx" >build/CMakeCache.txt
 
 # put FILE LINE...: writes a source file of the tree.
 put() {
@@ -34,7 +43,8 @@ put SDK/Base/Source/B/Other.h '#pragma once' '#include "Base/Source/A/Internal/H
 put SDK/Base/Source/Stray/Stray.h '#pragma once'
 put SDK/Late/Late.h '#pragma once' '#include "Base/Source/A/Public.h"'
 put SDK/Top/Top.cpp '#include "Top.h"' '#include "Late/Late.h"' '#include "Base/Source/A/Internal/Hidden.h"' \
-  '#include "Base/Source/Stray/Stray.h"' '#include <vector>'
+  '#include "Base/Source/Stray/Stray.h"' '#include <vector>' '#include "dep/Dep.h"' '#include "Own.h"' \
+  '#include "Late/Gone.h"'
 put SDK/Top/Top.h '#pragma once'
 put Tests/Support/Help/Help.h '#pragma once' '#include "Base/Source/A/Internal/Hidden.h"' '#include "Top/Top.h"'
 put Tests/Support/Loose/Loose.h '#pragma once'
@@ -66,6 +76,7 @@ error: Benchmarks/Top/TopBenchmark.cpp includes Tests/Other/Support/Kept.h, whic
 error: SDK/Base/Source/Stray/Stray.h is in a folder that no module builds
 error: SDK/Top/Top.cpp includes SDK/Base/Source/A/Internal/Hidden.h, internal to Base
 error: SDK/Top/Top.cpp includes SDK/Base/Source/Stray/Stray.h, which no module builds
+error: SDK/Top/Top.cpp:8 includes "Late/Gone.h", which is no file of the project nor of an installed dependency
 error: Tests/Support/Help/Help.h includes SDK/Top/Top.h, but TestHelp does not depend on Top
 error: Tests/Support/Loose/Loose.h is in a folder that no module builds
 error: Tests/Support/Help/Beyond.h:2 calls a module's SharedInstance() outside the engine context (scripts/shared-instance-callers.txt allows 1 in the file): hand the module what it needs where the context makes it

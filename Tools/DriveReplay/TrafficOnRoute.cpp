@@ -13,8 +13,8 @@
 
 namespace DriveReplay
 {
-std::shared_ptr<Traffic::CTrafficEntry> TrafficOnRoute(const Routing::IRoute& route, double fromMetres, double toMetres,
-                                                       double delaySeconds)
+std::shared_ptr<Traffic::CTrafficEntry> TrafficOnRoute(MapReader::ISDKMapReader& reader, const Routing::IRoute& route,
+                                                       double fromMetres, double toMetres, double delaySeconds)
 {
     Traffic::CTrafficEntry::Roads roads;
     Traffic::CTrafficEntry::Orientations orientations;
@@ -30,7 +30,7 @@ std::shared_ptr<Traffic::CTrafficEntry> TrafficOnRoute(const Routing::IRoute& ro
             if (element->IsArtificial() || at + element->GetLength() < fromMetres || at > toMetres)
                 continue;
             Library::CFuture<std::shared_ptr<MapReader::IRoadExtended>> read =
-                MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(element->GetElementInfo().GetRoadId());
+                reader.GetExtendedRoad(element->GetElementInfo().GetRoadId());
             const std::shared_ptr<MapReader::IRoadExtended> road = read.GetValue();
             if (!road)
                 continue;

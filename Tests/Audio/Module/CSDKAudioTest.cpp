@@ -5,6 +5,7 @@
 
 #include "../Instructions/VoiceFixture.h"
 #include "PAL/Sound/CLowSound.h"
+#include "Support/Library/ScopedCommonPool.h"
 
 namespace
 {
@@ -14,17 +15,17 @@ using Audio::CWarningData;
 class CSDKAudioTest : public VoiceFixture
 {
 protected:
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void SetUp() override
     {
         VoiceFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
         Audio().SetVoicesFolder("res/voices");
         Audio().Initialize();
     }
     void TearDown() override
     {
         Audio().Deinitialize();
-        Library::CThreadPoolManager::Deinitialize();
         VoiceFixture::TearDown();
     }
     Audio::CSDKAudio& Audio() { return m_audio; }

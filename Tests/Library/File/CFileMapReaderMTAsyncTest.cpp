@@ -4,6 +4,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 
 #include "MapReaderTestBase.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ TEST_F(CFileMapReaderMTAsyncTest, PartsThatCompleteAtOnceFailTheReadWithTheirExc
 
 TEST_F(CFileMapReaderMTAsyncTest, ReadsFromPoolWorkersContinueOnThePool)
 {
-    Library::CThreadPoolManager::Initialize();
+    const MorvaTest::ScopedCommonPool commonPool;
     Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
     std::vector<CFuture<std::string>> reads;
     for (uint32_t i = 0; i < 16; ++i)

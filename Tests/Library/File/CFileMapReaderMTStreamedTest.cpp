@@ -1,8 +1,8 @@
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/File/IStreamedBlockSource.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include "MapReaderTestBase.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -83,12 +83,8 @@ private:
 class CFileMapReaderMTStreamedTest : public MapReaderTestBase
 {
 protected:
-    void SetUp() override
-    {
-        MapReaderTestBase::SetUp();
-        // Streamed reads go on on the common pool.
-        Library::CThreadPoolManager::Initialize();
-    }
+    // Streamed reads go on on the common pool.
+    const MorvaTest::ScopedCommonPool m_commonPool;
 
     // A map of three blocks read through a source that holds back the given blocks.
     void Stream(std::set<uint32_t> held)

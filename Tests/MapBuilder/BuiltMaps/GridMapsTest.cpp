@@ -1,6 +1,5 @@
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/MapVerifier.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
@@ -8,6 +7,7 @@
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Support/BuiltMaps/GridMapsFixture.h"
 #include "Support/Environment/TempFolder.h"
@@ -22,11 +22,6 @@ namespace
 {
 using MorvaTest::BuiltMaps::GridMap;
 
-MapReader::ISDKMapReader& Reader()
-{
-    return *MapReader::ISDKMapReader::SharedInstance();
-}
-
 // The grid's two maps loaded, read through the facade as the route search reads them. The part of the west map
 // the turn restrictions use (rows 1 to 9, columns 1 to 6; ==== motorway, ---- other roads):
 //
@@ -40,6 +35,8 @@ MapReader::ISDKMapReader& Reader()
 class GridMapsTest : public MorvaTest::BuiltMaps::GridMapsFixture
 {
 protected:
+    MapReader::ISDKMapReader& Reader() const { return m_manager->Facade(); }
+
     static MapReader::CAdjacentBufferStart Start(const GridMap& map, const std::string& place, uint8_t level)
     {
         MapReader::CAdjacentBufferStart start;
@@ -53,7 +50,7 @@ protected:
         return start;
     }
 
-    static MapReader::AdjacentBufferPtr Junction(const GridMap& map, const std::string& place, uint8_t level)
+    MapReader::AdjacentBufferPtr Junction(const GridMap& map, const std::string& place, uint8_t level) const
     {
         return TakeInTime(Reader().GetAdjacentElementsOld(Start(map, place, level), nullptr));
     }
@@ -80,8 +77,8 @@ protected:
 
     // The sequences of the junction's prohibited manoeuvres that end with the road (begin with it when inverse),
     // each closed by an empty id.
-    static std::vector<MapReader::CObjectId> Manoeuvres(const std::string& at, const std::string& from,
-                                                        const std::string& to, bool inverse)
+    std::vector<MapReader::CObjectId> Manoeuvres(const std::string& at, const std::string& from, const std::string& to,
+                                                 bool inverse) const
     {
         const GridMap& map = MorvaTest::BuiltMaps::SharedGridMaps().West();
         const MapReader::AdjacentBufferPtr junction = Junction(map, at, 0);

@@ -59,7 +59,7 @@ protected:
         start.m_nOffset = static_cast<int32_t>(junction);
         start.m_nDirectionFilter = directionMode;
         Library::CFuture<std::vector<MapReader::IGraphElement::Ptr>> elements =
-            MapReader::CSDKMapReader::SharedPrivateInstance()->GetAdjacentElements(start);
+            m_manager->Facade().GetAdjacentElements(start);
         return TakeInTime(elements);
     }
 };
@@ -85,7 +85,7 @@ TEST_P(GraphQueriesTest, TheFacadeWalksALevelZeroRoadFromEitherJunction)
     EXPECT_DOUBLE_EQ(fromK[0]->GetRoadLength(), fromJ[0]->GetRoadLength());
     EXPECT_TRUE(Adjacent(junctionJ, 4).empty());  // closed roads only
 
-    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    MapReader::CSDKMapReader& reader = m_manager->Facade();
     EXPECT_FALSE(reader.LevelInterconnected(Library::CIso("deu"), 5));
     EXPECT_FALSE(reader.LevelInterconnected(Library::CIso("fra"), 0));
 }

@@ -83,7 +83,7 @@ protected:
     std::pair<std::set<std::string>, std::set<TurnIds>> WalkFromA1(const Walk::Options& options) const
     {
         const Walk::State start{Library::CIso("deu"), 1, m_written.offsets.at("a1"), {}};
-        const Walk::Walk walk = Walk::BreadthFirst(*MapReader::CSDKMapReader::SharedPrivateInstance(), start, options);
+        const Walk::Walk walk = Walk::BreadthFirst(m_manager->Facade(), start, options);
         std::set<std::string> junctions;
         for (const Walk::State& state : walk.states)
             junctions.insert(NameOf(state));
@@ -135,7 +135,7 @@ TEST_P(GraphWalkQueriesTest, WalkCrossesTheBorderAndTheLevelsWithoutAForbiddenTu
 // same turns, whatever the listing and the manoeuvres.
 TEST_P(GraphWalkQueriesTest, WalkReachesTheStatesInTheOrderOfTheirSteps)
 {
-    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    MapReader::CSDKMapReader& reader = m_manager->Facade();
     const Walk::State start{Library::CIso("deu"), 1, m_written.offsets.at("a1"), {}};
     for (const Walk::Options options : {Walk::Options{false, Walk::ERoadListing::AdjacentElements},
                                         Walk::Options{true, Walk::ERoadListing::AdjacentElements},

@@ -25,11 +25,6 @@ const Library::LONGRECT kBox(210000, 4240000, 240000, 4210000);
 const Library::LONGRECT kWs0(200000, 4500000, 400000, 4100000);
 const Library::LONGRECT kC0r0(0, 4250000, 250000, 4000000);
 
-MapReader::CSDKMapReader& SharedReader()
-{
-    return *MapReader::CSDKMapReader::SharedPrivateInstance();
-}
-
 void AddElement(MapWriter::MapRectangle& rectangle, uint8_t id, size_t size)
 {
     rectangle.elements.push_back({id, MapWriter::Bytes(size, 0), {}, {}});
@@ -82,9 +77,9 @@ protected:
     {
         return MorvaTest::Items(TakeInTime(query));
     }
-    static MapReader::ICityCenter::Ptr CityCenter(const MapReader::CObjectId& id)
+    MapReader::ICityCenter::Ptr CityCenter(const MapReader::CObjectId& id) const
     {
-        Library::CFuture<MapReader::ICityCenter::Ptr> read = SharedReader().GetCityCenter(id);
+        Library::CFuture<MapReader::ICityCenter::Ptr> read = m_manager->Facade().GetCityCenter(id);
         return TakeInTime(read);
     }
 
@@ -106,30 +101,30 @@ private:
 
 TEST_P(ObjectQueriesTest, NoLoadedMapGivesEmptyAnswersNotFailures)
 {
-    EXPECT_TRUE(Resolved(SharedReader().GetBrunnels(kBox, MapReader::Lod(0))).empty());
-    EXPECT_TRUE(Resolved(SharedReader().GetExits(kBox, MapReader::Lod(0))).empty());
-    EXPECT_TRUE(Resolved(SharedReader().GetAddressPoints(kBox, MapReader::Lod(0))).empty());
-    EXPECT_TRUE(Resolved(SharedReader().GetBorders(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(m_manager->Facade().GetBrunnels(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(m_manager->Facade().GetExits(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(m_manager->Facade().GetAddressPoints(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(m_manager->Facade().GetBorders(kBox, MapReader::Lod(0))).empty());
 }
 
 TEST_P(ObjectQueriesTest, EachRectangleHoldingTheKindGivesOneTileRoadLevelsBeforeAreas)
 {
     Load(m_germany);
-    const auto brunnels = Resolved(SharedReader().GetBrunnels(kBox, MapReader::Lod(0)));
+    const auto brunnels = Resolved(m_manager->Facade().GetBrunnels(kBox, MapReader::Lod(0)));
     ASSERT_EQ(brunnels.size(), 1u);
     EXPECT_EQ(brunnels[0]->GetArea(), kWs0);
     EXPECT_EQ(brunnels[0]->GetId(),
               MapReader::CBrunnelTileIdImpl::Create(kGermany, LevelSlotStart(m_germany, 0, 14),
                                                     MapReader::LoadedMapVersion(*m_manager, kGermany)));
 
-    const auto exits = Resolved(SharedReader().GetExits(kBox, MapReader::Lod(0)));
+    const auto exits = Resolved(m_manager->Facade().GetExits(kBox, MapReader::Lod(0)));
     ASSERT_EQ(exits.size(), 2u);
     EXPECT_EQ(exits[0]->GetArea(), kWs0);
     EXPECT_EQ(exits[1]->GetArea(), kC0r0);
     EXPECT_EQ(exits[1]->GetIso(), kGermany);
 
     // An empty address-point slot still makes a tile.
-    const auto points = Resolved(SharedReader().GetAddressPoints(kBox, MapReader::Lod(0)));
+    const auto points = Resolved(m_manager->Facade().GetAddressPoints(kBox, MapReader::Lod(0)));
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0]->GetArea(), kC0r0);
     EXPECT_EQ(points[0]->GetId(),
@@ -142,9 +137,9 @@ TEST_P(ObjectQueriesTest, BridgesExitsAndAddressPointsExistAtLod0Alone)
     for (const int lod : {1, 2, 3, 7})
     {
         SCOPED_TRACE(lod);
-        auto brunnels = SharedReader().GetBrunnels(kBox, MapReader::Lod(lod));
-        auto exits = SharedReader().GetExits(kBox, MapReader::Lod(lod));
-        auto points = SharedReader().GetAddressPoints(kBox, MapReader::Lod(lod));
+        auto brunnels = m_manager->Facade().GetBrunnels(kBox, MapReader::Lod(lod));
+        auto exits = m_manager->Facade().GetExits(kBox, MapReader::Lod(lod));
+        auto points = m_manager->Facade().GetAddressPoints(kBox, MapReader::Lod(lod));
         ASSERT_TRUE(brunnels.IsReady() && exits.IsReady() && points.IsReady());
         EXPECT_EQ(brunnels.GetValue()->GetCount(), 0u);
         EXPECT_EQ(exits.GetValue()->GetCount(), 0u);
@@ -156,11 +151,11 @@ TEST_P(ObjectQueriesTest, BordersComeFromTheWorldMapAloneWithTheQueryLod)
 {
     Load(m_germany);
     // Germany's WS0 holds a border slot, but only the world map's rectangles count.
-    EXPECT_TRUE(Resolved(SharedReader().GetBorders(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(m_manager->Facade().GetBorders(kBox, MapReader::Lod(0))).empty());
 
     Write(RectangleMaps::Folder(m_world, IsCompressed()));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany, Library::CIso("wcl")}));
-    const auto borders = Resolved(SharedReader().GetBorders(kBox, MapReader::Lod(0)));
+    const auto borders = Resolved(m_manager->Facade().GetBorders(kBox, MapReader::Lod(0)));
     ASSERT_EQ(borders.size(), 1u);
     EXPECT_EQ(borders[0]->GetLod(), MapReader::Lod(0));
     // The world's cell of column 2, row 1 (x 0..9000000, y 0..9000000).
@@ -176,7 +171,7 @@ TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesI
     AddElement(m_germany.levels.at(EMapFileKind::Level2).rectangles.at(0), 40, 0);
     AddCityCenter(m_germany.areas.at(EMapFileKind::Area2).cells.at(0), 11);
     Load(m_germany);
-    auto tiles = Resolved(SharedReader().GetCityCenters(kBox, MapReader::Lod(0)));
+    auto tiles = Resolved(m_manager->Facade().GetCityCenters(kBox, MapReader::Lod(0)));
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_EQ(tiles[0]->GetArea(), kC0r0);
     auto centres = tiles[0]->GetData();
@@ -192,7 +187,7 @@ TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesI
     ASSERT_TRUE(m_manager->UnloadMaps({kGermany}));
     Write(RectangleMaps::Folder(united, IsCompressed()));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany}));
-    tiles = Resolved(SharedReader().GetCityCenters(kBox, MapReader::Lod(0)));
+    tiles = Resolved(m_manager->Facade().GetCityCenters(kBox, MapReader::Lod(0)));
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_EQ(tiles[0]->GetArea(), kWs0);
     centres = tiles[0]->GetData();

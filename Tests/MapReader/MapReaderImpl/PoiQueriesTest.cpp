@@ -63,11 +63,6 @@ using MapReaderTest::kBank;
 using MapReaderTest::kMuseum;
 // Meets every map; the country maps of CountryMapFolder lie in x 700000..800000, y 4700000..4750000.
 
-CSDKMapReader& Reader()
-{
-    return *CSDKMapReader::SharedPrivateInstance();
-}
-
 CMapContentManager& Content()
 {
     return Root::CSingleton<CMapContentManager>::ref();
@@ -174,7 +169,7 @@ protected:
 
     std::vector<IPoiTile::Ptr> Tiles(const Library::LONGRECT& rect, int lod = 0)
     {
-        return MorvaTest::Items(Value(Reader().GetPois(rect, Lod(lod))));
+        return MorvaTest::Items(Value(m_manager->Facade().GetPois(rect, Lod(lod))));
     }
     std::vector<IPoi::Ptr> PoisOf(const IPoiTile::Ptr& tile)
     {
@@ -202,7 +197,7 @@ TEST_F(PoiQueriesTest, MapPoisComeFromTheMapsOwnProviderByLevelOfDetail)
     EXPECT_EQ(std::string(Value(louvre->GetName())->ToString().GetBuffer()), "Louvre");
     EXPECT_EQ(Value(louvre->GetDetail()).GetAttribute(EPoiAttribute::Phone),
               (std::vector<Root::CString>{"+33 1 40 20 50 50"}));
-    EXPECT_EQ(Reader().GetPoiCategoryGroup(louvre->GetCategory()), EPoiGroup::Tourism);
+    EXPECT_EQ(m_manager->Facade().GetPoiCategoryGroup(louvre->GetCategory()), EPoiGroup::Tourism);
 }
 
 TEST_F(PoiQueriesTest, TilesComeGroupedByMapInTheOrderOfLoadedMaps)
@@ -226,7 +221,7 @@ TEST_F(PoiQueriesTest, APoiByIdEqualsThePoiOfItsTile)
         Load(Paris(features), Library::CIso(features == 0 ? "fra" : "deu"));
         for (const IPoi::Ptr& poi : PoisOf(Tiles(Library::LONGRECT::World).at(0)))
         {
-            const IPoi::Ptr again = Value(Reader().GetPoi(poi->GetId()));
+            const IPoi::Ptr again = Value(m_manager->Facade().GetPoi(poi->GetId()));
             ASSERT_NE(again, nullptr);
             EXPECT_EQ(again->GetId(), poi->GetId());
             EXPECT_EQ(again->GetPosition(), poi->GetPosition());
@@ -234,7 +229,8 @@ TEST_F(PoiQueriesTest, APoiByIdEqualsThePoiOfItsTile)
             EXPECT_EQ(again->GetCategory(), poi->GetCategory());
 
             const auto& record = dynamic_cast<const CPoi&>(*poi);
-            EXPECT_EQ(Value(Reader().MakePoiId(m_iso, static_cast<unsigned int>(record.GetOffset()))), poi->GetId());
+            EXPECT_EQ(Value(m_manager->Facade().MakePoiId(m_iso, static_cast<unsigned int>(record.GetOffset()))),
+                      poi->GetId());
         }
     }
 }
@@ -247,23 +243,24 @@ TEST_F(PoiQueriesTest, IdsThatNoProviderOwnsGiveNoPoiWithoutAThrow)
     for (std::size_t at = 0; at < std::size(ids); ++at)
     {
         SCOPED_TRACE(at);
-        Library::CFuture<IPoi::Ptr> poi = Reader().GetPoi(ids[at]);
+        Library::CFuture<IPoi::Ptr> poi = m_manager->Facade().GetPoi(ids[at]);
         ASSERT_TRUE(poi.IsReady());
         EXPECT_EQ(poi.GetValue(), nullptr);
     }
     // A set cannot order an unset id beside others; alone it is asked for nothing.
-    EXPECT_TRUE(Value(Reader().GetIcons({CObjectId()})).empty());
-    EXPECT_TRUE(Value(Reader().GetIcons({CPoiIconIdImpl::Create(1, EPoiType::Museum)})).empty());
+    EXPECT_TRUE(Value(m_manager->Facade().GetIcons({CObjectId()})).empty());
+    EXPECT_TRUE(Value(m_manager->Facade().GetIcons({CPoiIconIdImpl::Create(1, EPoiType::Museum)})).empty());
 }
 
 TEST_F(PoiQueriesTest, ReadsThatFailReachTheFuture)
 {
     Load(Paris());
     // A record past the end of the file, and a map that is not loaded.
-    EXPECT_THROW(Value(Reader().GetPoi(CPoiIdImpl::Create(1, m_iso, 1 << 20, 0, false))), Library::CFile::read_error);
-    EXPECT_THROW(Value(Reader().GetPoi(CPoiIdImpl::Create(1, Library::CIso("ita"), 64, 0, false))),
+    EXPECT_THROW(Value(m_manager->Facade().GetPoi(CPoiIdImpl::Create(1, m_iso, 1 << 20, 0, false))),
+                 Library::CFile::read_error);
+    EXPECT_THROW(Value(m_manager->Facade().GetPoi(CPoiIdImpl::Create(1, Library::CIso("ita"), 64, 0, false))),
                  IMapManager::no_map);
-    EXPECT_THROW(Value(Reader().MakePoiId(Library::CIso("ita"), 64)), IMapManager::no_file_handle);
+    EXPECT_THROW(Value(m_manager->Facade().MakePoiId(Library::CIso("ita"), 64)), IMapManager::no_file_handle);
 }
 
 // A map whose chunk header is not the current format's is read by the quad-tree reader, tiles and ids alike.
@@ -291,9 +288,9 @@ TEST_F(PoiQueriesTest, MapsOfTheOlderFormatAnswerThroughTheQuadTreeReader)
     const std::vector<IPoi::Ptr> pois = PoisOf(tiles[0]);
     ASSERT_EQ(pois.size(), 1u);
     EXPECT_EQ(pois[0]->GetPosition(), Library::LONGPOSITION(500, 600));
-    const CObjectId id = Value(Reader().MakePoiId(Library::CIso("deu"), written.recordOffsets[0][0]));
+    const CObjectId id = Value(m_manager->Facade().MakePoiId(Library::CIso("deu"), written.recordOffsets[0][0]));
     EXPECT_EQ(id, pois[0]->GetId());
-    EXPECT_EQ(Value(Reader().GetPoi(id))->GetPosition(), Library::LONGPOSITION(500, 600));
+    EXPECT_EQ(Value(m_manager->Facade().GetPoi(id))->GetPosition(), Library::LONGPOSITION(500, 600));
 }
 
 TEST_F(PoiQueriesTest, WithoutTheMapsOwnProviderMapPoisAreGone)
@@ -302,8 +299,8 @@ TEST_F(PoiQueriesTest, WithoutTheMapsOwnProviderMapPoisAreGone)
     const CObjectId louvre = PoisOf(Tiles(Library::LONGRECT::World).at(0)).at(0)->GetId();
     Content().Unregister(Content().GetInternalPoisProvider());
     EXPECT_TRUE(Tiles(Library::LONGRECT::World).empty());
-    EXPECT_EQ(Value(Reader().GetPoi(louvre)), nullptr);
-    EXPECT_TRUE(Value(Reader().GetIcons({})).empty());
+    EXPECT_EQ(Value(m_manager->Facade().GetPoi(louvre)), nullptr);
+    EXPECT_TRUE(Value(m_manager->Facade().GetIcons({})).empty());
 }
 
 TEST_F(PoiQueriesTest, MapsWithoutPoisAndTheWorldMapAreLeftOut)
@@ -337,7 +334,7 @@ TEST_F(PoiQueriesTest, ProvidersAnswerInIdOrderAndOneFailureFailsAll)
     EXPECT_EQ(marks, (std::vector<int32_t>{20, 30}));
 
     const ISDKMapReader::PoiIcons icons =
-        Value(Reader().GetIcons({museum, bank, CPoiIconIdImpl::Create(7, EPoiType::Bank)}));
+        Value(m_manager->Facade().GetIcons({museum, bank, CPoiIconIdImpl::Create(7, EPoiType::Bank)}));
     EXPECT_EQ(icons, (ISDKMapReader::PoiIcons{{museum, museumIcon}, {bank, museumIcon}}));
     EXPECT_EQ(second->m_asked, (std::vector<std::set<CObjectId>>{{museum}}));
     EXPECT_EQ(third->m_asked, (std::vector<std::set<CObjectId>>{{bank}}));

@@ -84,7 +84,7 @@ protected:
         return TakeInTime(future);
     }
 
-    static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }
+    MapReader::CSDKMapReader& Reader() const { return m_manager->Facade(); }
 };
 
 TEST_P(RoadByIdQueriesTest, ARoadByIdComesWithoutTileDataAndItsExtendedFormWithItsSideData)

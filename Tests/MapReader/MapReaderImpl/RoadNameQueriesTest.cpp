@@ -80,8 +80,7 @@ class RoadNameQueriesTest : public MorvaTest::RoadMapFixture
 protected:
     IRoadTile::Ptr Tile(const Library::CIso& iso)
     {
-        auto query = MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads(kEverything, MapReader::Lod(0),
-                                                                                  MapReader::TElementType::RoadClass4);
+        auto query = m_manager->Facade().GetRoads(kEverything, MapReader::Lod(0), MapReader::TElementType::RoadClass4);
         for (const IRoadTile::Ptr& tile : MorvaTest::Items(TakeInTime(query)))
         {
             if (tile->GetIso() == iso)
@@ -228,7 +227,7 @@ TEST_P(RoadNameQueriesTest, NamedRoadsAreTheRoadsOfTheGivenTilesWithAnEndInTheRe
     const IRoadTile::Ptr tile = Tile(Library::CIso("deu"));
     const std::vector<IRoadExtended::Ptr> roads = MorvaTest::Items(Roads(tile));
     ASSERT_EQ(roads.size(), 4u);
-    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    MapReader::CSDKMapReader& reader = m_manager->Facade();
     const auto named = [&](const Library::LONGRECT& rect, const std::set<unsigned int>& nameOffsets)
     {
         const auto tileOffset = dynamic_cast<const MapReader::CRoadTile&>(*tile).GetRectangleRecord().m_dwOffset;
@@ -276,7 +275,7 @@ TEST_P(RoadNameQueriesTest, ANameRecordReadsWithItsLanguageAndAMapNotLoadedFails
 {
     const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
     Load(NamedRoadsMap({}, written));
-    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    MapReader::CSDKMapReader& reader = m_manager->Facade();
 
     const struct
     {
@@ -308,7 +307,7 @@ TEST_P(RoadNameQueriesTest, NameRecordsReadInOneBatchInTheirOrderAndOneUnreadabl
 {
     const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
     Load(NamedRoadsMap({}, written));
-    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    MapReader::CSDKMapReader& reader = m_manager->Facade();
     const Library::CIso iso("deu");
 
     auto names = reader.GetNames(iso, {static_cast<int>(Offset(written, StationStreet)),

@@ -57,8 +57,7 @@ class RoadTileQueriesTest : public MorvaTest::RoadMapFixture
 protected:
     std::vector<IRoadTile::Ptr> Tiles(int lod, TElementType::EType type)
     {
-        auto query =
-            MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads(kRoadMapBox, MapReader::Lod(lod), type);
+        auto query = m_manager->Facade().GetRoads(kRoadMapBox, MapReader::Lod(lod), type);
         return MorvaTest::Items(TakeInTime(query));
     }
 

@@ -4,6 +4,7 @@
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
 #include "MapReader/Source/MapReader/SpeedCams/ISpeedCamerasProvider.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/MapFixtures/FakeSpeedCamsProvider.h"
 #include "Support/MapFixtures/RectSignalRecorder.h"
@@ -25,11 +26,6 @@ using ChangedRects = std::vector<Library::LONGRECT>;
 
 const Library::LONGRECT kPragueBox(1440000, 5010000, 1445000, 5005000);
 const std::string kPragueCamera = "7 at 1442000,5008000 type 3 limit 50 heading 90";
-
-MapReader::ISDKMapReader& Facade()
-{
-    return *MapReader::ISDKMapReader::SharedInstance();
-}
 
 // The map manager started on the engine thread over a camera database with one camera in Prague; the facade's
 // camera changes recorded.
@@ -60,7 +56,8 @@ protected:
     {
         MorvaTest::WriteSqliteDatabase(m_roots.Writable(path), MorvaTest::SpeedCamsScript(rows, 2));
     }
-    static Strings CamerasIn(const Library::LONGRECT& rect)
+    MapReader::ISDKMapReader& Facade() const { return m_manager->Facade(); }
+    Strings CamerasIn(const Library::LONGRECT& rect) const
     {
         Library::CFuture<MapReader::ISpeedCamerasProvider::Cameras> cameras = Facade().GetSpeedCameras(rect);
         return cameras.IsReady() ? MorvaTest::Describe(cameras.GetValue()) : Strings{"not ready"};

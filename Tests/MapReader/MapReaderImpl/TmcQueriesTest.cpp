@@ -74,9 +74,8 @@ CObjectId RoadId(const RoadMap& map, size_t road)
 class TmcQueriesTest : public MorvaTest::RoadMapFixture
 {
 protected:
-
-    static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }
-    static CObjectId Tmc(uint32_t location, const Library::CIso& iso = kGermany)
+    MapReader::CSDKMapReader& Reader() const { return m_manager->Facade(); }
+    CObjectId Tmc(uint32_t location, const Library::CIso& iso = kGermany) const
     {
         return Reader().RoadIdFromTmc(iso, location);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Search/Source/Search/Module/ISDKSearch.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -15,11 +14,14 @@
 
 namespace NavigationTest
 {
-// The search module's reverse geocoder, but the road at a position fails at once while it fails, as it does when
-// the maps cannot be read, and while it is silent no answer comes until it answers again (then as a failure).
+// The engine's reverse geocoder, handed to it once the engine is made, but the road at a position fails at once while
+// it fails, as it does when the maps cannot be read, and while it is silent no answer comes until it answers again
+// (then as a failure).
 //
 //   FailingReverseGeocoder geocoder;
 //   options.reverseGeocoder = &geocoder;
+//   CDriveRun run(options);
+//   geocoder.Over(*run.Engine().Context().Search().GetReverseGeocoder());
 //   run.At(30000, [&] { geocoder.Set(FailingReverseGeocoder::Fails); });
 //   run.At(50000, [&] { geocoder.Set(FailingReverseGeocoder::Answers); });
 class FailingReverseGeocoder final : public Search::ISDKReverseGeocoder
@@ -31,6 +33,9 @@ public:
         Fails,
         Silent
     };
+
+    // Before the drive starts: the geocoder that answers while it answers.
+    void Over(Search::ISDKReverseGeocoder& engine) { m_pEngine = &engine; }
 
     // On the engine thread: the questions held while silent fail once it answers again.
     void Set(Mode mode)
@@ -65,7 +70,12 @@ public:
     }
 
 private:
-    static Search::ISDKReverseGeocoder& Engine() { return *Search::ISDKSearch::SharedInstance()->GetReverseGeocoder(); }
+    Search::ISDKReverseGeocoder& Engine() const
+    {
+        if (!m_pEngine)
+            throw std::logic_error("FailingReverseGeocoder: no geocoder to answer with");
+        return *m_pEngine;
+    }
 
     template <class T> Library::CFuture<T> Unanswered()
     {
@@ -79,6 +89,7 @@ private:
         return future;
     }
 
+    std::atomic<Search::ISDKReverseGeocoder*> m_pEngine{nullptr};
     std::atomic<Mode> m_mode{Answers};
     std::mutex m_mutex;
     std::vector<std::shared_ptr<void>> m_held;

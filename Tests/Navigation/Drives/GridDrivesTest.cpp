@@ -9,8 +9,10 @@
 #include "DriveReplay/TrafficOnRoute.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
@@ -46,7 +48,7 @@ protected:
     static void JamAt(CDriveRun& run, int64_t at, const std::shared_ptr<Routing::IRoute>& route, double from, double to,
                       double delay, std::shared_ptr<Traffic::CTrafficEntry>& entry)
     {
-        entry = DriveReplay::TrafficOnRoute(*route, from, to, delay);
+        entry = DriveReplay::TrafficOnRoute(run.Engine().Context().MapReader(), *route, from, to, delay);
         ASSERT_NE(entry, nullptr);
         run.At(at, [&run, &entry] { run.Engine().Context().Traffic().AddUserEntry(entry); });
     }
@@ -189,6 +191,7 @@ TEST_F(GridDrivesTest, AFailedScoutLaunchEndsAndTheScoutLooksAgain)
         options.remoteFlags = "scout";
         options.reverseGeocoder = &geocoder;
         CDriveRun run(options);
+        geocoder.Over(*run.Engine().Context().Search().GetReverseGeocoder());
         std::shared_ptr<Traffic::CTrafficEntry> jam;
         ASSERT_NO_FATAL_FAILURE(NavigateRowOneWithAJam(run, jam));
         run.At(1000, [&geocoder, &failure] { geocoder.Set(failure.mode); });

@@ -4,7 +4,9 @@
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Geo/Geometry.h"
 
@@ -109,6 +111,7 @@ TEST_F(MonacoDetour, AFailedLookupOfTheRoadIsARecomputeHeldOffThenTriedAgain)
     CDriveRun::Options options;
     options.reverseGeocoder = &geocoder;
     CDriveRun run(options);
+    geocoder.Over(*run.Engine().Context().Search().GetReverseGeocoder());
     // From before the vehicle leaves the route until after the recompute that is otherwise made at 44 s.
     run.At(30000, [&geocoder] { geocoder.Set(NavigationTest::FailingReverseGeocoder::Fails); });
     run.At(50000, [&geocoder] { geocoder.Set(NavigationTest::FailingReverseGeocoder::Answers); });

@@ -1,8 +1,8 @@
 #include "OnlineServices/OnlineTraffic/Source/CTrafficService.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapWriter/Traffic/TrafficReply.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Support/WriterFixtures/TrafficReplySamples.h"
@@ -36,11 +36,12 @@ HttpReply TileFile(int32_t tile)
 class CTrafficServiceTest : public COnlineTest
 {
 protected:
+    // The replies are read on the common pool, which the engine starts.
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void SetUp() override
     {
         COnlineTest::SetUp();
-        // The replies are read on the common pool, which the engine starts.
-        Library::CThreadPoolManager::Initialize();
         Connect("T0K3N");
         Online::CTrafficServiceSettings settings;
         settings.m_strServer = m_server.Url("").c_str();

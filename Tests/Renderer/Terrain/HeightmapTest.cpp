@@ -4,12 +4,12 @@
 
 #include "Library/Source/Geo/GeoUnits.h"
 #include "Library/Source/Geo/LongRect.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Renderer/Resources/EngineThreadTest.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/Threads/WaitUntil.h"
 #include "Support/WriterFixtures/TerrainMaps.h"
-#include "Renderer/Resources/EngineThreadTest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +39,8 @@ const PlaneTerrain kAustria{"aut", 16, 40 * kCell, 1100 * kCell, 3, 3};
 class HeightmapTest : public MorvaTest::MapManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        MorvaTest::MapManagerFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void TearDown() override
     {
         m_terrain.reset();
@@ -60,8 +57,7 @@ protected:
         }
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), codes));
         if (!m_terrain)
-            m_terrain = std::make_unique<C3DMapHeightmap>(m_cells, *MapReader::ISDKMapReader::SharedInstance(),
-                                                          m_manager->m_signals);
+            m_terrain = std::make_unique<C3DMapHeightmap>(m_cells, m_manager->Facade(), m_manager->m_signals);
     }
 
     // Hands every finished load over, as the engine's synchronisation of the resource managers does.

@@ -221,8 +221,7 @@ TEST_F(CSDKRoutingComputeEndTest, ExceptionInAJobIsOneErrorSignal)
 TEST_F(CSDKRoutingComputeEndTest, MonacoLegsCanBeComputedOffline)
 {
     auto answer = m_routing->CanCalculateOffline(Requests({kCasino, kStadium, kCasino}));
-    const auto reader = MapReader::ISDKMapReader::SharedInstance()->ExistOfflineMapConnection(Library::CIso("mco"),
-                                                                                               Library::CIso("mco"));
+    const auto reader = Facade().ExistOfflineMapConnection(Library::CIso("mco"), Library::CIso("mco"));
     EXPECT_EQ(TakeInTime(answer), TakeInTime(reader));
 }
 }  // namespace

@@ -48,18 +48,18 @@ protected:
     const GridMap& East() const { return m_grid.East(); }
 
     // The road between two places of the map, as the map reads it.
-    static std::shared_ptr<MapReader::IRoadExtended> RoadBetween(const GridMap& map, const std::string& from,
-                                                                 const std::string& to)
+    std::shared_ptr<MapReader::IRoadExtended> RoadBetween(const GridMap& map, const std::string& from,
+                                                          const std::string& to) const
     {
         CGraphElement element;
         element.m_nRoadOffset = map.Road(from, to).id;
         element.SetIso(Library::CIso(map.code.c_str()));
-        return TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(element.GetRoadId()));
+        return TakeInTime(Facade().GetExtendedRoad(element.GetRoadId()));
     }
 
     // An exact request halfway along the straight road between two places.
-    static Routing::CComputeRequest RequestOn(const GridMap& map, const std::string& from, const std::string& to,
-                                              Routing::ERouteVehicle vehicle = Routing::CarBasic)
+    Routing::CComputeRequest RequestOn(const GridMap& map, const std::string& from, const std::string& to,
+                                       Routing::ERouteVehicle vehicle = Routing::CarBasic) const
     {
         const MapBuilder::GeoPoint a = map.Place(from).position;
         const MapBuilder::GeoPoint b = map.Place(to).position;

@@ -9,6 +9,7 @@
 
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/PoolHold.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +40,6 @@ Search::CSearchRequest Request(const char* id)
 class CGeocoderTest : public MorvaTest::MapManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        MapManagerFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
     void TearDown() override
     {
         if (m_hold)
@@ -59,6 +55,7 @@ protected:
         ASSERT_TRUE(m_hold->Held()) << "the workers did not all reach the hold";
     }
 
+    const MorvaTest::ScopedCommonPool m_commonPool;
     std::optional<MorvaTest::PoolHold> m_hold;
     std::unique_ptr<Search::CGeocoder> m_geocoder = std::make_unique<Search::CGeocoder>(*m_manager);
 };

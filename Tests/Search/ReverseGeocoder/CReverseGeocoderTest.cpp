@@ -1,9 +1,9 @@
 #include "Search/Source/Search/ReverseGeocoder/CReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,7 @@ using namespace std::chrono_literals;
 class CReverseGeocoderTest : public MorvaTest::MapManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        MapManagerFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
-
+    const MorvaTest::ScopedCommonPool m_commonPool;
     Search::CReverseGeocoder m_reverse{*m_manager};
 };
 

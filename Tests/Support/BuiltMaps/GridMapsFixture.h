@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Library/Source/Codes/CIso.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Support/BuiltMaps/GridMap.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,12 @@ protected:
     void SetUp() override
     {
         MapManagerFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
         for (const GridMap& map : m_grid.maps)
             Write(map.build.folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu"), Library::CIso("aut")}));
     }
 
+    const ScopedCommonPool m_commonPool;
     const GridMaps& m_grid = SharedGridMaps();
 };
 }  // namespace MorvaTest::BuiltMaps

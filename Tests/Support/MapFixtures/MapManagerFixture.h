@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Folder/MapFolder.h"
 #include "Support/MapFixtures/MapSignalRecorder.h"
 #include "Support/Roots/FileLayerFixture.h"

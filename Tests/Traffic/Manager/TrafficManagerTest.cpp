@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         TmcSquareFixture::SetUp();
-        m_pTraffic = std::make_unique<CTrafficManager>(*MapReader::ISDKMapReader::SharedInstance(), *m_manager,
-                                                       *m_pEvents, m_pool, m_pool, 2, [this] { return m_nNow.load(); });
+        m_pTraffic = std::make_unique<CTrafficManager>(m_manager->Facade(), *m_manager, *m_pEvents, m_pool, m_pool, 2,
+                                                       [this] { return m_nNow.load(); });
         m_pTraffic->Initialize();
     }
     void TearDown() override

@@ -148,8 +148,7 @@ TEST_F(OpenLRDecoderTest, GeoCoordinatesDecodeWithoutRoadClasses)
 
 TEST_F(OpenLRDecoderTest, RecordsWithoutMapOrWithOnePositionAreSkippedAndCounted)
 {
-    const OpenLRDecoder decoder(*MapReader::ISDKMapReader::SharedInstance(), *m_manager,
-                                {m_properties, m_trafficPool, m_commonPool});
+    const OpenLRDecoder decoder(m_manager->Facade(), *m_manager, {m_properties, m_trafficPool, m_commonPool});
     const MapWriter::Bytes bytes = MapWriter::EncodeLineLocation(MorvaTest::PointsAlong(kPicture, "ABC", "AC"));
     const std::vector<Traffic::COpenLRData::Ptr> records{
         std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(bytes.begin(), bytes.end()),

@@ -70,7 +70,7 @@ protected:
     // An entry over the location's roads with the first info type (0 for none) and the given delay and jam factor.
     std::shared_ptr<Traffic::CTrafficEntry> Entry(uint32_t location, int infoType, double delay, EJamFactor jam)
     {
-        MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+        MapReader::ISDKMapReader& reader = m_manager->Facade();
         Library::CFuture<MapReader::CTmcRoads> roads =
             reader.GetRoadsForTmcFast(reader.RoadIdFromTmc(Library::CIso("deu"), location));
         AwaitInTime(roads);

@@ -36,20 +36,17 @@ protected:
             m_roadAt[offsets[road]] = road;
     }
 
-    MapReader::CObjectId Location(uint32_t id)
-    {
-        return MapReader::ISDKMapReader::SharedInstance()->RoadIdFromTmc(kMonaco, id);
-    }
+    MapReader::CObjectId Location(uint32_t id) { return m_manager->Facade().RoadIdFromTmc(kMonaco, id); }
     std::vector<uint32_t> Path(uint32_t id, uint8_t count)
     {
-        return TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetTmcPathIds(Location(id), count));
+        return TakeInTime(m_manager->Facade().GetTmcPathIds(Location(id), count));
     }
     // The network roads of a location, with their orientations.
     std::vector<std::pair<uint32_t, MapReader::ERoadOrientation>> Roads(uint32_t id)
     {
         std::vector<std::pair<uint32_t, MapReader::ERoadOrientation>> roads;
         for (const auto& [road, orientation] :
-             TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetRoadsForTmcFast(Location(id))).m_vecRoads)
+             TakeInTime(m_manager->Facade().GetRoadsForTmcFast(Location(id))).m_vecRoads)
             roads.emplace_back(m_roadAt.at(road->GetOldId()), orientation);
         return roads;
     }

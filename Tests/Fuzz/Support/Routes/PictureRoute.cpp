@@ -52,7 +52,7 @@ struct CPictureRoute::SMap
         CGraphElement element;
         element.m_nRoadOffset = map.RoadId(letters);
         element.SetIso(Library::CIso("deu"));
-        return MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(element.GetRoadId()).GetValue();
+        return manager->Facade().GetExtendedRoad(element.GetRoadId()).GetValue();
     }
     Routing::CComputeRequest RequestAt(char junction, const std::string& road) const
     {

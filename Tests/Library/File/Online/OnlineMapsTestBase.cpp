@@ -3,7 +3,6 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include "MapWriter/Container/OnlineHeaderList.h"
 #include "MapWriter/Container/OnlineMapList.h"
@@ -17,8 +16,6 @@ using MorvaTest::HttpReply;
 void OnlineMapsTestBase::SetUp()
 {
     MapReaderTestBase::SetUp();
-    // Streamed reads and version checks go on on the common pool.
-    Library::CThreadPoolManager::Initialize();
     CLowNet::NetLoad();
     ASSERT_TRUE(CLowNet::NetInitialize()) << "the cache fetches chunks only while a network interface is up";
     InstallContentRoot(m_server.Url(""));

@@ -6,6 +6,7 @@
 #include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "PAL/Network/CLowNet.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Servers/LoopbackHttpServer.h"
 
 #include "../MapReaderTestBase.h"
@@ -91,6 +92,8 @@ protected:
     // The futures of the chunks, which must all be missing.
     static std::vector<ChunkFuture> RequestChunks(const StreamedMap& map, int32_t first, int32_t last);
 
+    // Streamed reads and version checks go on on the common pool.
+    const MorvaTest::ScopedCommonPool m_commonPool;
     MorvaTest::LoopbackHttpServer m_server;
 
 private:

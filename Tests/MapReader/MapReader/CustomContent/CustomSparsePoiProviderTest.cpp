@@ -9,6 +9,7 @@
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/PoolHold.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -103,16 +104,11 @@ std::vector<IPoi::Ptr> PoisOf(IPoiTile& tile)
 class CustomSparsePoiProviderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Library::CThreadPoolManager::Initialize();  // rectangle and icon requests run on the common pool
-        m_content.Init();
-    }
-    void TearDown() override
-    {
-        m_content.DeInit();
-        Library::CThreadPoolManager::Deinitialize();
-    }
+    // Rectangle and icon requests run on the common pool.
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
+    void SetUp() override { m_content.Init(); }
+    void TearDown() override { m_content.DeInit(); }
 
     // Registers the POIs; the provider stays reachable through the content manager only.
     short Register(std::vector<CCustomPoi> pois, CCustomSparsePoiProvider::IconRequest iconRequest = nullptr)

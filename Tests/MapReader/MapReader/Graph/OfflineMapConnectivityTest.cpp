@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Graph/OfflineMapConnectivity.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +17,16 @@ using MapWriter::ConnectionBlock;
 class OfflineMapConnectivityTest : public MorvaTest::GraphMapFixture
 {
 protected:
+    // The search runs on the common pool.
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void SetUp() override
     {
         GraphMapFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();  // the search runs on the common pool
         m_mapHeader.x = 0;
         m_mapHeader.y = 0;
         m_mapHeader.width = 1000;
         m_mapHeader.height = 1000;
-    }
-
-    void TearDown() override
-    {
-        Library::CThreadPoolManager::Deinitialize();
-        GraphMapFixture::TearDown();
     }
 
     void BindWithBorders(const std::string& iso, const std::map<uint8_t, ConnectionBlock>& blocks)

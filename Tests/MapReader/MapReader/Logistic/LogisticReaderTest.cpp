@@ -82,7 +82,7 @@ protected:
     {
         const MapReader::CObjectId id = MapReader::CRoadIdImpl::Create(
             Library::CIso(map.code.c_str()), MorvaTest::RoadMaps::Level0RoadOffset(map, 0, record), MapReader::Lod(0));
-        return TakeInTime(MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(id));
+        return TakeInTime(m_manager->Facade().GetExtendedRoad(id));
     }
 
     MorvaTest::ScopedTimeZone m_zone{"UTC"};

@@ -1,7 +1,6 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "PAL/Network/CLowNet.h"
 
@@ -9,6 +8,7 @@
 #include "MapWriter/Container/OnlineMapList.h"
 #include "MapWriter/Header/MapHeader.h"
 #include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/Servers/LoopbackHttpServer.h"
@@ -54,12 +54,13 @@ MapWriter::OnlineMapRecord Record(const std::u16string& name, const std::string&
 class OnlineMapContentProviderTest : public MorvaTest::MapManagerFixture
 {
 protected:
+    // Version answers are read on the common pool.
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void SetUp() override
     {
         ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
         MapManagerFixture::SetUp();
-        // Version answers are read on the common pool.
-        Library::CThreadPoolManager::Initialize();
         CLowNet::NetLoad();
         ASSERT_TRUE(CLowNet::NetInitialize());
         OnlineMaps().EnableStreaming(true);

@@ -99,7 +99,7 @@ protected:
         Load(map);
         const MapReader::CObjectId id = MapReader::CRoadIdImpl::Create(
             Library::CIso(map.code.c_str()), MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0), MapReader::Lod(0));
-        return TakeInTime(MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(id));
+        return TakeInTime(m_manager->Facade().GetExtendedRoad(id));
     }
 
 

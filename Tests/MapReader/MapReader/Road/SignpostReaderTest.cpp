@@ -179,11 +179,11 @@ protected:
         return TakeInTime(future);
     }
 
-    static MapReader::IRoadExtended::Ptr Road(const RoadMap& map, size_t record)
+    MapReader::IRoadExtended::Ptr Road(const RoadMap& map, size_t record) const
     {
         const MapReader::CObjectId id = MapReader::CRoadIdImpl::Create(
             Library::CIso(map.code.c_str()), MorvaTest::RoadMaps::Level0RoadOffset(map, 0, record), MapReader::Lod(0));
-        auto road = MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(id);
+        auto road = m_manager->Facade().GetExtendedRoad(id);
         return TakeInTime(road);
     }
 };

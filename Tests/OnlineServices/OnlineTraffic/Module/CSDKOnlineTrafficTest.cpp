@@ -1,10 +1,10 @@
 #include "OnlineServices/OnlineTraffic/Source/Module/CSDKOnlineTraffic.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapWriter/Traffic/TrafficReply.h"
 #include "PAL/System/CLowThread.h"
 #include "Routing/Support/LineRoute.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Support/WriterFixtures/TrafficReplySamples.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
@@ -82,11 +82,12 @@ Position::CLocationBundle Fix(double longitude, double latitude)
 class CSDKOnlineTrafficTest : public COnlineTest
 {
 protected:
+    // The replies are read on the common pool, which the engine starts.
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void SetUp() override
     {
         COnlineTest::SetUp();
-        // The replies are read on the common pool, which the engine starts.
-        Library::CThreadPoolManager::Initialize();
         Connect("T0K3N");
         const MapWriter::Bytes file = MapWriter::EncodeTrafficReply(MorvaTest::TrafficReplySamples::TmcTileData(7));
         m_server.Serve("/files/a.bin", HttpReply::Answer(200, std::string(file.begin(), file.end())));

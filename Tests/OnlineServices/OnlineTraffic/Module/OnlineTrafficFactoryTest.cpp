@@ -1,9 +1,9 @@
 #include "OnlineServices/OnlineTraffic/Source/Module/CSDKOnlineTraffic.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
@@ -21,10 +21,11 @@ namespace
 class COnlineTrafficFactoryTest : public COnlineTest
 {
 protected:
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void SetUp() override
     {
         COnlineTest::SetUp();
-        Library::CThreadPoolManager::Initialize();
         Connect("T0K3N");
         WriteOnlineSettings(R"(<Traffic><object><server value=")" + m_server.Url("") +
                             R"("/><allow_loopback_http value="true"/></object></Traffic>)");

@@ -42,8 +42,7 @@ A---------------B-------C
 )",
                  .classes = {{"BC", 2}},
                  .metresPerRow = 2});
-    const double ab =
-        TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetSimpleRoad(RoadId("AB")))->GetRoadLength();
+    const double ab = TakeInTime(Facade().GetSimpleRoad(RoadId("AB")))->GetRoadLength();
 
     const Batch east = Next(*AtFix(2, 3, "AB", Policy::Incremental), nullptr);
     ASSERT_EQ(Roads(east), (std::vector<std::string>{"AB>", "BC>"}));

@@ -71,8 +71,7 @@ TEST_F(OfflineComputeMonacoTest, AShortestCarRouteOfTwoPartsOnMonaco)
     EXPECT_TRUE(route->Valid());
 
     const Graph::DecodedRoadGraph graph =
-        Graph::DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(),
-                            {{Library::CIso("mco"), MorvaTest::Monaco().build.junctionOffsets[0]}});
+        Graph::DecodeLevel0(Facade(), {{Library::CIso("mco"), MorvaTest::Monaco().build.junctionOffsets[0]}});
     const std::vector<double> metres = Graph::EdgeMetres(graph);
     double total = 0.0;
     for (size_t p = 0; p < route->PartCount(); ++p)

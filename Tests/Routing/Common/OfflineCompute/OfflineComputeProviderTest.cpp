@@ -98,8 +98,7 @@ TEST_F(OfflineComputeProviderTest, AWholeRouteOfSeveralPartsIsComputedPartByPart
     std::vector<Graph::Seeds> seeds;
     for (const auto& map : m_grid.maps)
         seeds.push_back({Library::CIso(map.code.c_str()), map.build.junctionOffsets[0]});
-    const Graph::DecodedRoadGraph graph =
-        Graph::DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(), seeds);
+    const Graph::DecodedRoadGraph graph = Graph::DecodeLevel0(Facade(), seeds);
     const std::vector<double> metres = Graph::EdgeMetres(graph);
     double total = 0.0;
     for (size_t p = 0; p < route->PartCount(); ++p)

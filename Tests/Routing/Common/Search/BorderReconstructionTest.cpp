@@ -21,7 +21,7 @@ class BorderReconstructionTest : public RoutingTest::GridRouting
 {
 protected:
     // A level-1 element of the road between two places, entered at the first.
-    static CGraphElement Level1(const GridMap& map, const std::string& from, const std::string& to)
+    CGraphElement Level1(const GridMap& map, const std::string& from, const std::string& to) const
     {
         const auto road = RoadBetween(map, from, to);
         CGraphElement element;

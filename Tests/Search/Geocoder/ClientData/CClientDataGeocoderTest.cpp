@@ -5,7 +5,7 @@
 #include "Search/Source/Search/Geocoder/ClientData/ClientDataResults.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Support/Library/ScopedCommonPool.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 class CClientDataGeocoderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Library::CThreadPoolManager::Initialize(); }
+    const MorvaTest::ScopedCommonPool m_commonPool;
 
     // The titles of the results, in order, with their ranks.
     std::vector<std::pair<std::string, float>> Found(Search::CClientDataGeocoder& geocoder, const char* text,

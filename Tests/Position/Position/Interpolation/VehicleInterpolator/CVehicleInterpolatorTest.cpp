@@ -1,11 +1,11 @@
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/CVehicleInterpolator.h"
 
 #include "Position/Position/Interpolation/VehicleInterpolator/PointTrajectory.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Library/VirtualTime.h"
 #include "Support/Log/CLogCapture.h"
 
 #include "Library/Source/Async/CPromise.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapSignals.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ protected:
         Late,    // a future left pending, fulfilled by the test
     };
 
-    static void SetUpTestSuite() { Library::CThreadPoolManager::Initialize(); }
+    const MorvaTest::ScopedCommonPool m_commonPool;
     void SetUp() override { m_interpolator.Initialize(Position::CVehicleInterpolationSettings()); }
     void TearDown() override { m_interpolator.Deinitialize(); }
 

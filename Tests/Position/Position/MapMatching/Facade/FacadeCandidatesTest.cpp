@@ -2,10 +2,10 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "Position/Position/MapMatching/TestCandidate.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/ScopedCommonPool.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ class FacadeCandidatesTest : public ::testing::Test
 {
 protected:
     // The lists are built on the common pool.
-    static void SetUpTestSuite() { Library::CThreadPoolManager::Initialize(); }
+    const MorvaTest::ScopedCommonPool m_commonPool;
 
     Candidates Ask(const std::vector<Library::DOUBLEPOSITION>& positions, const std::vector<meter_t>& radii)
     {

@@ -15,7 +15,7 @@ namespace PositionTest
 // map's turn bans; like the engine it does not turn straight back onto the road it arrived by. Roads count with
 // their whole length, the two candidates' roads from the candidate to the junction.
 //
-//   CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
+//   CandidateDijkstra reference(engine.MapReader());
 //   const double metres = reference.Distance(*from, *to);   // infinity for none (or none within a limit)
 class CandidateDijkstra
 {

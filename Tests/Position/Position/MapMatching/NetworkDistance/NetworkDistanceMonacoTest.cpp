@@ -152,7 +152,7 @@ TEST_F(NetworkDistanceMonacoTest, BehindOnAOneWayRoadGoesRoundOrStands)
     }
     ASSERT_TRUE(road);
     const Candidate behind = AtSegment(road, segment, 0.2);
-    PositionTest::CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
+    PositionTest::CandidateDijkstra reference(Facade());
     struct Case
     {
         double metresBack;
@@ -187,7 +187,7 @@ TEST_F(NetworkDistanceMonacoTest, BehindOnAOneWayRoadGoesRoundOrStands)
 TEST_F(NetworkDistanceMonacoTest, LimitBoundsTheSearch)
 {
     const std::vector<Candidate> candidates = SampleCandidates(23);
-    PositionTest::CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
+    PositionTest::CandidateDijkstra reference(Facade());
     size_t checked = 0;
     for (size_t i = 0; i + 1 < candidates.size() && checked < 6; ++i)
     {
@@ -235,7 +235,7 @@ TEST_F(NetworkDistanceMonacoTest, ShortestDistanceAgreesWithPlainDijkstra)
 {
     const std::vector<Candidate> candidates = SampleCandidates(23);
     ASSERT_GE(candidates.size(), 40u);
-    PositionTest::CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
+    PositionTest::CandidateDijkstra reference(Facade());
     size_t compared = 0;
     size_t reached = 0;
     for (size_t i = 0; i + 1 < candidates.size(); ++i)
@@ -265,8 +265,7 @@ TEST_F(NetworkDistanceMonacoTest, ShortestDistanceAgreesWithPlainDijkstra)
             // The distance is the legs on the two roads and the whole roads between.
             double between = 0.0;
             for (const MapReader::CObjectId& road : engine.distance.path)
-                between +=
-                    MapReader::CSDKMapReader::SharedPrivateInstance()->GetSimpleRoad(road).GetValue()->GetRoadLength();
+                between += Facade().GetSimpleRoad(road).GetValue()->GetRoadLength();
             const double legs = engine.distance.distance - between;
             EXPECT_GE(legs, -1.0);
             EXPECT_LE(legs, PositionTest::CandidateDijkstra::RoadMetres(*from) +
@@ -302,7 +301,7 @@ TEST_F(NetworkDistanceMonacoTest, SameRoadEndsAreAnsweredFromTheJunctionCache)
     const Candidate further = AtSegment(twoWay, 3);
     const double second = facade.GetNetworkDistance(further, *target).distance;
     EXPECT_EQ(m_nReads.load(), reads);
-    PositionTest::CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
+    PositionTest::CandidateDijkstra reference(Facade());
     EXPECT_NEAR(first, reference.Distance(*AtSegment(twoWay, 1), **target), kTolerance);
     EXPECT_NEAR(second, reference.Distance(*further, **target), kTolerance);
 }

@@ -5,7 +5,6 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Container/MapFileWriter.h"
@@ -15,6 +14,7 @@
 #include "MapWriter/Search/StreetRecords.h"
 
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
 #include "Support/Search/SearchSamples.h"
 #include "Support/Search/StreetMaps.h"
@@ -47,11 +47,7 @@ struct Damage
 class AddressPointParserTest : public MorvaTest::RoadMapFixture
 {
 protected:
-    void SetUp() override
-    {
-        MorvaTest::RoadMapFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
+    const MorvaTest::ScopedCommonPool m_commonPool;
 
     // The map "mco" with the sample index, whose added street names the two blocks, loaded and opened for search.
     void Open(const Damage& damage, const std::vector<std::string>& numbers = kNumbers)
@@ -78,9 +74,8 @@ protected:
         auto loaded = std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager->GetMap(iso));
         ASSERT_TRUE(loaded);
         std::shared_ptr<Library::CFile> file = loaded->GetFileHandle(MfpFtsFile);
-        m_search = Search::CFullTextSearch::Open(
-            std::move(file), iso,
-            Search::CMapDataAccess(*MapReader::CSDKMapReader::SharedPrivateInstance(), std::move(loaded)));
+        m_search = Search::CFullTextSearch::Open(std::move(file), iso,
+                                                 Search::CMapDataAccess(m_manager->Facade(), std::move(loaded)));
     }
 
     // The file as the road maps store theirs: block-compressed or plain.

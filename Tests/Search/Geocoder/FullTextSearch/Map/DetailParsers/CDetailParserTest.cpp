@@ -6,9 +6,9 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Search/SearchPackFiles.h"
 #include "Support/Search/SearchSamples.h"
 
@@ -32,9 +32,10 @@ constexpr uint32_t kNoEntry = 0xFFFFFFFF;
 class CDetailParserTest : public ::testing::Test
 {
 protected:
+    const MorvaTest::ScopedCommonPool m_commonPool;
+
     void SetUp() override
     {
-        Library::CThreadPoolManager::Initialize();
         m_maps = {Open("mco", MorvaTest::SampleMonacoPack()),
                   Open("srv", MorvaTest::SampleMonacoPack(0x1000000B, MapWriter::ESearchTrieFormat::Server))};
     }

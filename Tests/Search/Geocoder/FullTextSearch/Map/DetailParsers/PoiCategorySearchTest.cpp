@@ -4,9 +4,9 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +22,7 @@ using namespace std::chrono_literals;
 class PoiCategorySearchTest : public MorvaTest::MapManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        MapManagerFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
+    const MorvaTest::ScopedCommonPool m_commonPool;
 };
 
 // The square around the position grows through the map reader's answers, never waiting on them, and ends at the

@@ -7,6 +7,7 @@
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "Support/Library/ScopedCommonPool.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ public:
 class MapLookupsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Library::CThreadPoolManager::Initialize(); }
+    const MorvaTest::ScopedCommonPool m_commonPool;
 
     // A pass over maps told apart by their place in it (the lookups see null search objects), shared out on the pool.
     Library::CFuture<Hits> LookUpMaps(size_t maps, Lookup lookUp, std::chrono::microseconds budget = 100us)
