@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Types, OsmRulesOnMonacoTest, ::testing::Values(Routing:
 using FastestAgainstShortestOnMonacoTest = OsmRulesOnMonacoTest;
 
 // A fastest route is no slower, by the engine's own durations, than the shortest one between the same ends: the
-// durations count the turns at the times the fastest search prices them. The search is not exact (its graph levels
-// keep it from some cheaper paths), so 8 of the 452 routed pairs stay up to 6.4% slower; each is printed.
+// durations count the turns at the times the fastest search prices them. The search is not exact (on a few pairs it
+// misses a path cheaper by its own costs), so 8 of the 452 routed pairs stay up to 6.4% slower; each is printed.
 TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShortest)
 {
     const std::vector<Library::LONGPOSITION>& nodes = PairEnds();
