@@ -172,4 +172,25 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShort
     EXPECT_LE(worst, 1.1);
 }
 
+// Pair 94 ends on a road the shortest route turns onto across the traffic: the element that reaches the target is
+// the end's own, made after the search, and it keeps the turn the search priced on the road it replaces.
+TEST_F(FastestAgainstShortestOnMonacoTest, TheTurnOntoTheTargetsRoadCountsInTheDuration)
+{
+    const std::vector<Library::LONGPOSITION>& nodes = PairEnds();
+    const auto route = Route(nodes[2 * 94], nodes[2 * 94 + 1], Routing::Shortest);
+    ASSERT_TRUE(route);
+    const auto part = route->At(route->PartCount() - 1);
+    const auto last = part->GetPart(part->GetPartsCount() - 1);
+    ASSERT_TRUE(last->IsArtificial());
+    EXPECT_FLOAT_EQ(last->GetElementInfo().m_fEntryDelaySeconds, 28.8f);
+    EXPECT_GT(last->GetDuration(), 28.8);
+    float delays = 0.0f;
+    for (size_t p = 0; p < route->PartCount(); ++p)
+        for (size_t e = 0; e < route->At(p)->GetPartsCount(); ++e)
+            delays += route->At(p)->GetPart(e)->GetElementInfo().m_fEntryDelaySeconds;
+    // 14.4 s onto a more important road, and twice 28.8 s across the traffic.
+    EXPECT_FLOAT_EQ(delays, 72.0f);
+}
+
+
 }  // namespace
