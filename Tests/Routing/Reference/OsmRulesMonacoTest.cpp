@@ -139,8 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Types, OsmRulesOnMonacoTest, ::testing::Values(Routing:
 using FastestAgainstShortestOnMonacoTest = OsmRulesOnMonacoTest;
 
 // A fastest route is no slower, by the engine's own durations, than the shortest one between the same ends: the
-// durations count the turns at the times the fastest search prices them. The search is not exact (on a few pairs it
-// misses a path cheaper by its own costs), so 8 of the 452 routed pairs stay up to 6.4% slower; each is printed.
+// durations count the turns at the times the fastest search prices them. On 6 of the 452 routed pairs it is up to
+// 2.2% slower, each cheaper by the search's own costs, which hold more than the durations: a price per junction,
+// turns weighed against driving at the roads' full speeds (the durations drive at nine tenths of them), a return to
+// a road left for a class-4 shortcut, a turn onto a road closed to cars priced thirty times; each is printed.
 TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShortest)
 {
     const std::vector<Library::LONGPOSITION>& nodes = PairEnds();
@@ -168,8 +170,8 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShort
         }
     }
     std::cout << slower << " of " << both << " fastest routes slower than the shortest, the worst x" << worst << "\n";
-    EXPECT_LE(slower * 50, both);
-    EXPECT_LE(worst, 1.1);
+    EXPECT_LE(slower * 75, both);
+    EXPECT_LE(worst, 1.03);
 }
 
 // Pair 94 ends on a road the shortest route turns onto across the traffic: the element that reaches the target is
@@ -192,5 +194,18 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheTurnOntoTheTargetsRoadCountsInTheD
     EXPECT_FLOAT_EQ(delays, 72.0f);
 }
 
+
+// On pair 240 the fastest search reaches a junction first on a class-4 stretch that a later return onto the road
+// it left is priced by, and only then by the way the shortest route drives, which carries no such stretch: the
+// later arrival goes on, and the fastest route is the shortest one (not 10.6 s slower round a block).
+TEST_F(FastestAgainstShortestOnMonacoTest, AnArrivalOnAClass4StretchDoesNotHideOneWithout)
+{
+    const std::vector<Library::LONGPOSITION>& nodes = PairEnds();
+    const auto shortest = Route(nodes[2 * 240], nodes[2 * 240 + 1], Routing::Shortest);
+    const auto fastest = Route(nodes[2 * 240], nodes[2 * 240 + 1], Routing::Fastest);
+    ASSERT_TRUE(shortest && fastest);
+    EXPECT_LE(fastest->Duration(), shortest->Duration());
+    EXPECT_DOUBLE_EQ(fastest->Length(), shortest->Length());
+}
 
 }  // namespace
