@@ -165,7 +165,7 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     ASSERT_FALSE(offers.empty()) << log;
     const std::vector<std::string> spoken = LinesOf(run.Log(), "warning", "scout");
     ASSERT_EQ(spoken.size(), 1u);
-    EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 8 minutes\""), std::string::npos) << spoken.front();
+    EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 7 minutes\""), std::string::npos) << spoken.front();
     EXPECT_EQ(LinesOf(run.Log(), "audio", "sound").size(), LinesOf(run.Log(), "warning").size());
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridScout")));
 }

@@ -30,7 +30,11 @@ protected:
     {
         double seconds = 0.0;
         for (size_t i = 0; i < part.GetPartsCount(); ++i)
-            seconds += part.GetPart(i)->GetElementInfo().GetLength() / (kmh / 3.6);
+        {
+            // With the time its search counts for entering the element.
+            const CGraphElement& element = part.GetPart(i)->GetElementInfo();
+            seconds += element.GetLength() / (kmh / 3.6) + element.m_fEntryDelaySeconds;
+        }
         return seconds;
     }
 };
@@ -45,6 +49,7 @@ TEST_F(GeometryGenerationTest, ACarPartAcrossMonacoGetsItsGeometryTimesAndTotals
 
     ASSERT_TRUE(part->IsValid());
     EXPECT_EQ(m_status.GetLastError(), Routing::CComputeStatus::csESuccess);
+    size_t delayed = 0;  // elements entered at a junction the search priced
     double metres = 0.0;
     double seconds = 0.0;
     size_t inverted = 0;
@@ -62,10 +67,15 @@ TEST_F(GeometryGenerationTest, ACarPartAcrossMonacoGetsItsGeometryTimesAndTotals
         EXPECT_DOUBLE_EQ(element.GetFromStartDistance(), metres);
         EXPECT_DOUBLE_EQ(element.GetFromStartTime(), seconds);
         EXPECT_GT(element.GetDuration(), 0.0);
+        // The duration counts the time the search counted for entering the element (exactly: the speed rules).
+        const float delay = element.GetElementInfo().m_fEntryDelaySeconds;
+        EXPECT_GT(element.GetDuration(), delay);
+        delayed += delay > 0.0f ? 1 : 0;
         metres += element.GetLength();
         seconds += element.GetDuration();
     }
     EXPECT_GT(inverted, 0u);
+    EXPECT_GT(delayed, 0u);
     EXPECT_DOUBLE_EQ(part->GetLength(), metres);
     EXPECT_DOUBLE_EQ(part->GetDuration(), seconds);
     // The next leg starts when this one ends, in whole seconds.

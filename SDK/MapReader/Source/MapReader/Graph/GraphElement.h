@@ -121,6 +121,9 @@ public:
     uint32_t m_nSpeedProfilePositive = 0;  // 1 + profile number along the element; 0 none
     uint32_t m_nSpeedProfileNegative = 0;
     uint8_t m_nAverageSpeed = 0;  // whole units of the map's speed values
+    // Set by a route search: the time its costs count for the turn onto the element, which the route's durations
+    // count too.
+    float m_fEntryDelaySeconds = 0.0f;
     MapReader::CRoadFerryAttribute m_attributes;
     // The level-0 decoder's first reading of the from and to points (x, y each); read by nothing else.
     std::array<int32_t, 4> m_arrReservedBounds{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};

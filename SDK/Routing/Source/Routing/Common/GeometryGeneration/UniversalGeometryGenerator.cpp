@@ -178,7 +178,7 @@ void UniversalGeometryGenerator::ComputeGeometry(MapReaderServiceProvider& provi
         const double speed = ElementSpeed(context, graph, startTime + uint32_t(std::trunc(time)), flags.tollRoad);
         distance += length;
         graph.SetSpeed(static_cast<uint8_t>(std::min(speed, 255.0)));
-        const double duration = graph.GetLength() / (speed / 3.6);
+        const double duration = graph.GetLength() / (speed / 3.6) + graph.m_fEntryDelaySeconds;
         element->SetDuration(duration);
         time += duration;
     }

@@ -25,7 +25,8 @@ PriorityFrontEntry::PriorityFrontEntry(double priority, double cost, const CGrap
 
 PriorityFrontEntry* PriorityFrontEntry::GetPredecessor() const
 {
-    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(m_element.GetFromPosition(), m_element.GetEndRoad())
+    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(m_element.GetFromPosition(), m_element.GetEndRoad(),
+                                                                PriorityFront::PricedRC4Name(*this))
                                : m_pPredecessor;
 }
 

@@ -177,10 +177,13 @@ bool AddEndArtificialElement(const std::shared_ptr<Track::CWaypoint>& waypoint,
     }
     Library::LONGPOSITION_XYZ join = last->GetElementInfo().GetToPosition();
     Library::LONGPOSITION joinXY = last->GetToXYPosition();
+    // The turn onto the target's road is driven whichever element covers the road.
+    float entryDelaySeconds = 0.0f;
     if (last->GetElementInfo().m_nRoadOffset == napRoad->GetOldId())
     {
         join = last->GetElementInfo().GetFromPosition();
         joinXY = last->GetFromXYPosition();
+        entryDelaySeconds = last->GetElementInfo().m_fEntryDelaySeconds;
         part->RemoveLastElement();
     }
     bool joinIsFirstPoint = false;
@@ -195,6 +198,7 @@ bool AddEndArtificialElement(const std::shared_ptr<Track::CWaypoint>& waypoint,
     graph.SetToPosition(Library::LONGPOSITION_XYZ(element->Geometry().Raw().back(), 0));
     graph.m_attributes = napRoad->GetAttribute();
     graph.m_nFromPointOffset = joinIsFirstPoint ? napRoad->GetFromPointOffset() : napRoad->GetToPointOffset();
+    graph.m_fEntryDelaySeconds = entryDelaySeconds;
     part->AppendElement(std::move(element));
     return true;
 }

@@ -11,6 +11,8 @@
 
 namespace RouteCompute::CostSupport
 {
+constexpr double kSecondsPerHour = 3600.0;
+
 // Messages are built only when the settings ask for the search's extended information.
 inline bool WantsMessages(const ElementCostContext& context)
 {
