@@ -1,4 +1,5 @@
 #include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/RoutingGraph/OsmCarRulesData.h"
 
 #include "Support/RoutingGraph/RoutePasses.h"
 
@@ -14,6 +15,8 @@
 #include <osmium/visitor.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -21,6 +24,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <string_view>
 
@@ -28,18 +32,32 @@ namespace MorvaTest::RoutingGraph
 {
 namespace
 {
-enum class EAccess
-{
-    Open,
-    Destination,
-    Closed,
-};
-
 constexpr std::string_view kCarRoads[] = {
     "motorway",       "motorway_link", "trunk",         "trunk_link",   "primary",     "primary_link",
     "secondary",      "secondary_link", "tertiary",     "tertiary_link", "unclassified", "residential",
     "road",           "living_street", "service",       "track",
 };
+// The road class and speed category of each of the car roads above, in their order, as the map builder publishes
+// them; the links are ramps.
+constexpr std::pair<uint8_t, uint8_t> kClassAndCategory[] = {
+    {0, 0}, {0, 2}, {0, 1}, {0, 3}, {1, 3}, {1, 4}, {2, 4}, {2, 5},
+    {3, 5}, {3, 5}, {4, 5}, {4, 5}, {4, 5}, {4, 6}, {4, 6}, {4, 6},
+};
+constexpr std::array<unsigned, 8> kSpeedLevels = {131, 115, 95, 80, 60, 40, 20, 8};
+
+// "50", "50 km/h" or "30 mph" in km/h; 0 for none or one that is no number.
+unsigned SpeedLimit(const char* value)
+{
+    if (value == nullptr)
+        return 0;
+    const std::string_view text(value);
+    unsigned speed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), speed);
+    if (error != std::errc() || speed > 250)
+        return 0;
+    return std::string_view(end, text.data() + text.size()).find("mph") != std::string_view::npos ? speed * 1609 / 1000
+                                                                                                   : speed;
+}
 // Barriers no car passes unless their access tags say it may.
 constexpr std::string_view kClosedBarriers[] = {
     "block",  "bollard", "bus_trap", "chain", "cycle_barrier", "full-height_turnstile", "jersey_barrier",
@@ -75,71 +93,7 @@ int32_t MapUnits(int32_t coordinate)
     return (coordinate + (coordinate < 0 ? -50 : 50)) / 100;
 }
 
-using NodeId = int64_t;
-using PositionKey = std::pair<int32_t, int32_t>;
 }  // namespace
-
-struct OsmCarRules::Data
-{
-    struct Way
-    {
-        int64_t id = 0;
-        bool forward = true;  // open along its nodes
-        bool backward = true;
-        EAccess access = EAccess::Open;
-    };
-    struct Turn
-    {
-        bool only = false;
-        int64_t from = 0;
-        int64_t to = 0;
-    };
-
-    std::vector<Way> ways;
-    std::map<std::pair<NodeId, NodeId>, std::vector<size_t>> segments;  // along a way's nodes: the ways
-    std::map<PositionKey, NodeId> nodeAt;
-    std::map<NodeId, Library::LONGPOSITION> positionOf;
-    std::set<NodeId> openNodes;  // of car roads open to cars
-    std::set<NodeId> barriers;   // that stop cars
-    std::multimap<NodeId, Turn> turnsAt;
-    std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
-
-    // Whether a restriction over the node forbids the turn from one way onto the other.
-    bool Restricted(NodeId at, size_t from, size_t to) const
-    {
-        const auto [first, last] = turnsAt.equal_range(at);
-        return std::any_of(first, last, [&](const auto& turn) {
-            const Turn& t = turn.second;
-            return t.from == ways[from].id && (t.only ? t.to != ways[to].id : t.to == ways[to].id);
-        });
-    }
-    // The nodes a car that came along the way from the node before may drive on to, other than back.
-    std::set<NodeId> WaysOn(NodeId before, NodeId at, size_t way) const
-    {
-        std::set<NodeId> on;
-        const auto found = next.find(at);
-        if (barriers.contains(at) || found == next.end())
-            return on;
-        for (const NodeId to : found->second)
-        {
-            if (to == before || on.contains(to))
-                continue;
-            const auto drivable = [&](bool along) {
-                const auto segment = segments.find(along ? std::pair{at, to} : std::pair{to, at});
-                if (segment == segments.end())
-                    return false;
-                return std::any_of(segment->second.begin(), segment->second.end(), [&](size_t onto) {
-                    const Way& road = ways[onto];
-                    return road.access != EAccess::Closed && (along ? road.forward : road.backward) &&
-                           !Restricted(at, way, onto);
-                });
-            };
-            if (drivable(true) || drivable(false))
-                on.insert(to);
-        }
-        return on;
-    }
-};
 
 namespace
 {
@@ -177,6 +131,18 @@ public:
         else if (oneway == "-1" || oneway == "reverse")
             road.forward = false;
         road.access = CarAccess(tags).value_or(EAccess::Open);
+        const size_t kindIndex = size_t(std::find(std::begin(kCarRoads), std::end(kCarRoads), kind) - kCarRoads);
+        std::tie(road.roadClass, road.speedCategory) = kClassAndCategory[kindIndex];
+        road.controlledAccess = kind == "motorway";
+        road.ramp = kind.ends_with("_link");
+        // The fastest category whose speed is within the limit, never faster than the class's own.
+        if (const unsigned limit = SpeedLimit(tags["maxspeed"]); limit != 0)
+        {
+            uint8_t category = 0;
+            while (category + 1 < kSpeedLevels.size() && kSpeedLevels[category] > limit)
+                ++category;
+            road.speedCategory = std::max(road.speedCategory, category);
+        }
         const size_t index = m_data.ways.size();
         m_data.ways.push_back(road);
 
@@ -188,6 +154,7 @@ public:
             const Library::LONGPOSITION position(MapUnits(nodes[i].location().x()),
                                                  MapUnits(nodes[i].location().y()));
             m_data.positionOf.emplace(nodes[i].ref(), position);
+            m_data.ways.back().nodes.push_back(nodes[i].ref());
             m_data.nodeAt.emplace(PositionKey{position.lX, position.lY}, nodes[i].ref());
             if (road.access == EAccess::Open)
                 m_data.openNodes.insert(nodes[i].ref());

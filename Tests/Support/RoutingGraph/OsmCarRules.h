@@ -56,6 +56,8 @@ public:
     std::vector<Library::LONGPOSITION> RandomCarNodes(size_t count, uint32_t seed) const;
 
     struct Data;
+    // What was read, for other checks over the same roads (OsmCarRulesData.h).
+    const Data& Read() const { return *m_data; }
 
 private:
     std::unique_ptr<Data> m_data;
