@@ -43,7 +43,7 @@ inline const MorvaTest::RoutingGraph::OsmCarRules& MonacoCarRules()
 // The ends of the seeded pairs, pair i from node 2i to node 2i + 1.
 inline const std::vector<Library::LONGPOSITION>& OsmPairEnds()
 {
-    static const std::vector<Library::LONGPOSITION> nodes = MonacoCarRules().RandomCarNodes(2 * kAllOsmPairs, 2026);
+    static const std::vector<Library::LONGPOSITION> nodes = MonacoCarRules().RandomNodes(2 * kAllOsmPairs, 2026);
     return nodes;
 }
 }  // namespace RoutingTest

@@ -18,6 +18,7 @@
 #include <array>
 #include <charconv>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <queue>
 #include <random>
@@ -69,10 +70,14 @@ template <size_t N> bool Among(const std::string_view (&list)[N], const char* va
     return value != nullptr && std::find(std::begin(list), std::end(list), std::string_view(value)) != std::end(list);
 }
 
-// What the first of the car's access keys that has a value says; none when no key does.
-std::optional<EAccess> CarAccess(const osmium::TagList& tags)
+// The roads walkers have to themselves, besides the car roads.
+constexpr std::string_view kWalkways[] = {"pedestrian", "footway", "path", "steps", "cycleway"};
+constexpr std::string_view kUnpaved[] = {"unpaved", "gravel", "dirt", "ground"};
+
+// What the first of the access keys that has a value says; none when no key does.
+std::optional<EAccess> AccessOf(const osmium::TagList& tags, std::initializer_list<const char*> keys)
 {
-    for (const char* key : {"motorcar", "motor_vehicle", "vehicle", "access"})
+    for (const char* key : keys)
     {
         const char* value = tags[key];
         if (value == nullptr)
@@ -86,6 +91,11 @@ std::optional<EAccess> CarAccess(const osmium::TagList& tags)
             return EAccess::Open;
     }
     return std::nullopt;
+}
+
+std::optional<EAccess> CarAccess(const osmium::TagList& tags)
+{
+    return AccessOf(tags, {"motorcar", "motor_vehicle", "vehicle", "access"});
 }
 
 int32_t MapUnits(int32_t coordinate)
@@ -104,6 +114,9 @@ public:
 
     void node(const osmium::Node& node)
     {
+        // Walkers pass every barrier.
+        if (m_data.walker)
+            return;
         const char* barrier = node.tags()["barrier"];
         if (barrier == nullptr || std::string_view(barrier) == "no")
             return;
@@ -116,7 +129,8 @@ public:
     {
         const osmium::TagList& tags = way.tags();
         const char* highway = tags["highway"];
-        if (!Among(kCarRoads, highway) || way.nodes().size() < 2)
+        const bool walkway = m_data.walker && Among(kWalkways, highway);
+        if (!(walkway || Among(kCarRoads, highway)) || way.nodes().size() < 2)
             return;
         OsmCarRules::Data::Way road;
         road.id = way.id();
@@ -131,8 +145,19 @@ public:
         else if (oneway == "-1" || oneway == "reverse")
             road.forward = false;
         road.access = CarAccess(tags).value_or(EAccess::Open);
+        road.closedToCars = road.access == EAccess::Closed;
+        road.unpaved = Among(kUnpaved, tags["surface"]);
+        if (m_data.walker)
+        {
+            // Walkers go both ways; a way that is not open to them is theirs only at its ends.
+            road.forward = road.backward = true;
+            road.access = AccessOf(tags, {"foot", "access"}).value_or(EAccess::Open) == EAccess::Open
+                              ? EAccess::Open
+                              : EAccess::Closed;
+        }
         const size_t kindIndex = size_t(std::find(std::begin(kCarRoads), std::end(kCarRoads), kind) - kCarRoads);
-        std::tie(road.roadClass, road.speedCategory) = kClassAndCategory[kindIndex];
+        std::tie(road.roadClass, road.speedCategory) = walkway ? std::pair<uint8_t, uint8_t>{4, 7}
+                                                               : kClassAndCategory[kindIndex];
         road.controlledAccess = kind == "motorway";
         road.ramp = kind.ends_with("_link");
         // The fastest category whose speed is within the limit, never faster than the class's own.
@@ -165,6 +190,9 @@ public:
 
     void relation(const osmium::Relation& relation)
     {
+        // Walkers keep no turn restriction.
+        if (m_data.walker)
+            return;
         const char* type = relation.tags()["type"];
         const char* restriction = relation.tags()["restriction"];
         if (type == nullptr || std::string_view(type) != "restriction" || restriction == nullptr)
@@ -203,8 +231,9 @@ struct Step
 };
 }  // namespace
 
-OsmCarRules::OsmCarRules(const std::string& extractPath) : m_data(std::make_unique<Data>())
+OsmCarRules::OsmCarRules(const std::string& extractPath, ETraveller traveller) : m_data(std::make_unique<Data>())
 {
+    m_data->walker = traveller == ETraveller::Walker;
     try
     {
         osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
@@ -293,7 +322,7 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
         // A car turns back where it cannot go on or may choose between roads, not where the road merely goes on.
         if (out.to == in.from)
         {
-            if (in.way && data.WaysOn(in.from, out.from, *in.way).size() == 1)
+            if (!data.walker && in.way && data.WaysOn(in.from, out.from, *in.way).size() == 1)
                 breaches.push_back({out.point, "turns back at node " + std::to_string(out.from) +
                                                    ", where the road goes on"});
         }
@@ -352,11 +381,11 @@ std::optional<double> OsmCarRules::ShortestMetres(const Library::LONGPOSITION& f
     return std::nullopt;
 }
 
-std::vector<Library::LONGPOSITION> OsmCarRules::RandomCarNodes(size_t count, uint32_t seed) const
+std::vector<Library::LONGPOSITION> OsmCarRules::RandomNodes(size_t count, uint32_t seed) const
 {
     const std::vector<NodeId> nodes(m_data->openNodes.begin(), m_data->openNodes.end());
     if (nodes.empty())
-        throw std::invalid_argument("the extract has no car road");
+        throw std::invalid_argument("the extract has no road open to the traveller");
     // mt19937 gives the same numbers everywhere; the standard distributions differ between libraries.
     std::mt19937 random(seed);
     std::vector<Library::LONGPOSITION> positions;

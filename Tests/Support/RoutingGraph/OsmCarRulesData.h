@@ -36,6 +36,8 @@ struct OsmCarRules::Data
         uint8_t speedCategory = 5;
         bool controlledAccess = false;
         bool ramp = false;
+        bool closedToCars = false;  // by its tags, whoever travels
+        bool unpaved = false;
         std::vector<NodeId> nodes;  // those with a location
     };
     struct Turn
@@ -45,6 +47,7 @@ struct OsmCarRules::Data
         int64_t to = 0;
     };
 
+    bool walker = false;  // the rules are a walker's
     std::vector<Way> ways;
     std::map<std::pair<NodeId, NodeId>, std::vector<size_t>> segments;  // along a way's nodes: the ways
     std::map<PositionKey, NodeId> nodeAt;

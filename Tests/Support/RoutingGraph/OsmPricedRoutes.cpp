@@ -25,6 +25,7 @@ constexpr double kTurnPenalty = 0.008;  // the default turn preference's, hours 
 constexpr double kTurnBackMetres = 4000.0;
 constexpr double kLocalTurnBackMetres = 12000.0;
 constexpr uint8_t kLocalRoads = 4;
+constexpr double kWalkingKmh = 4.0;  // a pedestrian's top speed, which caps every level
 
 struct Element
 {
@@ -131,6 +132,9 @@ struct OsmPricedRoutes::Graph
     double PieceCost(Directed d, double metres, EPricing pricing) const
     {
         const OsmCarRules::Data::Way& way = WayOf(d);
+        if (data.walker)
+            return metres * (way.unpaved ? 1.0 : 1.1) * (way.controlledAccess || way.ramp ? 50.0 : 1.0) *
+                   (way.closedToCars ? 1.0 : 1.5);
         double cost = pricing == Shortest ? metres : metres / (kSpeedLevels[way.speedCategory] * 1000.0);
         if (way.controlledAccess)
             cost *= 0.98;
@@ -140,6 +144,8 @@ struct OsmPricedRoutes::Graph
     }
     double PieceSeconds(Directed d, double metres) const
     {
+        if (data.walker)
+            return metres / (kWalkingKmh / 3.6);
         const double kmh = kSpeedLevels[WayOf(d).speedCategory] * kUncappedFactor;
         return metres / (kmh / 3.6);
     }
@@ -168,6 +174,9 @@ struct OsmPricedRoutes::Graph
         const NodeId at = NodeOf(out, 0);
         if (data.barriers.contains(at) || data.Restricted(at, Of(in).way, Of(out).way))
             return std::nullopt;
+        // A walker pays nothing to turn or to pass a junction.
+        if (data.walker)
+            return 0.0;
         double cost = 0.0;
         const bool back = out / 2 == in / 2;
         if (back)
