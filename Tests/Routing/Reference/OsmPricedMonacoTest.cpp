@@ -2,16 +2,18 @@
 // the OpenStreetMap extract itself priced by the search's own cost rules (MorvaTest::RoutingGraph::OsmPricedRoutes):
 // the shortest route's length against that drive's, the fastest route's duration against its. The distribution is
 // printed, and each pair more than 1% off says where the difference comes from: the engine's route priced by the same
-// rules costs more than the best drive (the search missed it: graph levels, front), costs the same (a tie of costs),
-// or costs less (the engine's costs are not the rules': a cost rule differs, or the route takes what the reference
-// forbids). Walkers are held to their own rules and costs the same way. Under the sanitizers the suite routes the
-// first 40 of the 500 seeded pairs; the environment variable MORVA_OSM_PRICED_PAIRS gives another count of them.
+// rules costs more than the best drive (the search missed it: on level 0 or where it may climb), costs the same (a tie
+// of costs), or costs less (the engine's costs are not the rules': a cost rule differs, or the route takes what the
+// reference forbids). Walkers are held to their own rules and costs the same way. Under the sanitizers the suite routes
+// the first 40 of the 500 seeded pairs; the environment variable MORVA_OSM_PRICED_PAIRS gives another count of them.
 #include "Routing/Reference/OsmMonacoPairs.h"
 #include "Routing/RoutingImpl/ModuleOnMonaco.h"
 
 #include "Support/RoutingGraph/OsmCarRules.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 #include "Support/Samples/OsmBlobs.h"
+
+#include "Library/Source/Geo/Geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +127,16 @@ protected:
             std::string why;
             if (std::abs(gap) > 0.01)
             {
-                why = own.cost > best->cost * 1.0001   ? "the search missed the cheaper drive"
+                // Ends nearer than the first level threshold (7.5 km at the least) keep the search on level 0.
+                const bool near = Library::Geometry::HaversineDistance(from, to) < 7500.0;
+                // The fastest search prices by the map's speeds: where the route's own duration is not its roads'
+                // time by the rules, the map's speed categories are not the rules'.
+                const bool timedOtherwise =
+                    c.type != Routing::Shortest && std::abs(route->Duration() / own.seconds - 1.0) > 0.01;
+                why = timedOtherwise ? "the map times the route's roads otherwise than the rules"
+                      : own.cost > best->cost * 1.0001
+                          ? (near ? "the search missed the cheaper drive, on level 0 (ends within 7.5 km)"
+                                  : "the search missed the cheaper drive, with the ends far enough to climb levels")
                       : own.cost < best->cost * 0.9999 ? "the route is cheaper than the reference allows"
                                                        : "a tie of costs";
                 ++causes[why];
