@@ -59,7 +59,7 @@ struct Case
 {
     Routing::ERouteComputeType type;
     // What holds today, as a bar against regressions: pairs within 1% of the best drive, per 100 routed. Of the
-    // 40 pairs, 27 and 24 of 34 are; of the 500, 388 and 348 of 442. The goal is 95.
+    // 40 pairs, 27 and 28 of 34 are; of the 500, 388 and 379 of 442. The goal is 95.
     size_t withinOnePercentOf100;
 };
 
@@ -186,7 +186,7 @@ TEST_P(OsmPricedOnMonacoTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedBy
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, OsmPricedOnMonacoTest,
-                         ::testing::Values(Case{Routing::Shortest, 75}, Case{Routing::Fastest, 65}),
+                         ::testing::Values(Case{Routing::Shortest, 75}, Case{Routing::Fastest, 75}),
                          [](const auto& c) { return c.param.type == Routing::Shortest ? "Shortest" : "Fastest"; });
 
 using OsmPricedWalksOnMonacoTest = OsmPricedOnMonacoTest;

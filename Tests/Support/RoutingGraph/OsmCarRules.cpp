@@ -129,7 +129,13 @@ public:
     {
         const osmium::TagList& tags = way.tags();
         const char* highway = tags["highway"];
-        const bool walkway = m_data.walker && Among(kWalkways, highway);
+        const bool walkway = Among(kWalkways, highway);
+        if (walkway && !m_data.walker)
+        {
+            for (const osmium::NodeRef& node : way.nodes())
+                m_data.walkwayNodes.insert(node.ref());
+            return;
+        }
         if (!(walkway || Among(kCarRoads, highway)) || way.nodes().size() < 2)
             return;
         OsmCarRules::Data::Way road;

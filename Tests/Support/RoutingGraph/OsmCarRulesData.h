@@ -52,8 +52,9 @@ struct OsmCarRules::Data
     std::map<std::pair<NodeId, NodeId>, std::vector<size_t>> segments;  // along a way's nodes: the ways
     std::map<PositionKey, NodeId> nodeAt;
     std::map<NodeId, Library::LONGPOSITION> positionOf;
-    std::set<NodeId> openNodes;  // of car roads open to cars
-    std::set<NodeId> barriers;   // that stop cars
+    std::set<NodeId> openNodes;     // of car roads open to cars
+    std::set<NodeId> barriers;      // that stop cars
+    std::set<NodeId> walkwayNodes;  // of the walkways, which the map cuts car roads at too (car rules only)
     std::multimap<NodeId, Turn> turnsAt;
     std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
 

@@ -69,7 +69,10 @@ struct OsmPricedRoutes::Graph
                                                                          data.positionOf.at(element.nodes.back()),
                                                                          data.positionOf.at(nodes[i])));
                 element.nodes.push_back(nodes[i]);
-                const bool cut = uses[nodes[i]] > 1 || data.barriers.contains(nodes[i]);
+                // Where a walkway meets a car road the map cuts it into two elements, though a car counts no
+                // junction there.
+                const bool cut =
+                    uses[nodes[i]] > 1 || data.barriers.contains(nodes[i]) || data.walkwayNodes.contains(nodes[i]);
                 if (element.nodes.size() > 1 && (cut || i + 1 == nodes.size()))
                 {
                     Add(std::move(element));
