@@ -7,16 +7,14 @@
 // Under the sanitizers the suite routes the first 40 of the 500 seeded pairs of each type; the environment
 // variable MORVA_OSM_RULE_PAIRS gives another count of the same pairs (500 for the whole set, as a Release tree
 // routes them in about a minute). Every breach is printed with the pair's coordinates.
+#include "Routing/Reference/OsmMonacoPairs.h"
 #include "Routing/RoutingImpl/ModuleOnMonaco.h"
 
 #include "Support/RoutingGraph/OsmCarRules.h"
-#include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iomanip>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -29,34 +27,18 @@ namespace
 {
 using MorvaTest::RoutingGraph::OsmCarRules;
 
-constexpr size_t kAllPairs = 500;
-constexpr size_t kPairsUnderSanitizers = 40;
+using RoutingTest::Degrees;
 
 size_t PairCount()
 {
-    const char* count = std::getenv("MORVA_OSM_RULE_PAIRS");
-    return count != nullptr ? std::min<size_t>(std::stoul(count), kAllPairs) : kPairsUnderSanitizers;
-}
-
-std::string Degrees(const Library::LONGPOSITION& position)
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(5) << '"' << position.lY / 1e5 << ", " << position.lX / 1e5 << '"';
-    return text.str();
+    return RoutingTest::OsmPairCount("MORVA_OSM_RULE_PAIRS");
 }
 
 const OsmCarRules& Rules()
 {
-    static const OsmCarRules rules(MorvaTest::OsmExtractPath());
-    return rules;
+    return RoutingTest::MonacoCarRules();
 }
 
-// The ends of the seeded pairs, pair i from node 2i to node 2i + 1.
-const std::vector<Library::LONGPOSITION>& PairEnds()
-{
-    static const std::vector<Library::LONGPOSITION> nodes = Rules().RandomCarNodes(2 * kAllPairs, 2026);
-    return nodes;
-}
 
 class OsmRulesOnMonacoTest : public RoutingTest::ModuleOnMonaco,
                              public ::testing::WithParamInterface<Routing::ERouteComputeType>
@@ -71,7 +53,7 @@ protected:
 
 TEST_P(OsmRulesOnMonacoTest, CarRoutesKeepTheExtractsOneWaysAccessBarriersAndTurnRestrictions)
 {
-    const std::vector<Library::LONGPOSITION>& nodes = PairEnds();
+    const std::vector<Library::LONGPOSITION>& nodes = RoutingTest::OsmPairEnds();
     const size_t count = PairCount();
     size_t routed = 0;
     size_t breaking = 0;
@@ -145,7 +127,7 @@ using FastestAgainstShortestOnMonacoTest = OsmRulesOnMonacoTest;
 // a road left for a class-4 shortcut, a turn onto a road closed to cars priced thirty times; each is printed.
 TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShortest)
 {
-    const std::vector<Library::LONGPOSITION>& nodes = PairEnds();
+    const std::vector<Library::LONGPOSITION>& nodes = RoutingTest::OsmPairEnds();
     const size_t count = PairCount();
     size_t both = 0;
     size_t slower = 0;

@@ -1,4 +1,5 @@
 #include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/RoutingGraph/OsmCarRulesData.h"
 
 #include "Support/RoutingGraph/RoutePasses.h"
 
@@ -14,13 +15,17 @@
 #include <osmium/visitor.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <queue>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <string_view>
 
@@ -28,18 +33,32 @@ namespace MorvaTest::RoutingGraph
 {
 namespace
 {
-enum class EAccess
-{
-    Open,
-    Destination,
-    Closed,
-};
-
 constexpr std::string_view kCarRoads[] = {
     "motorway",       "motorway_link", "trunk",         "trunk_link",   "primary",     "primary_link",
     "secondary",      "secondary_link", "tertiary",     "tertiary_link", "unclassified", "residential",
     "road",           "living_street", "service",       "track",
 };
+// The road class and speed category of each of the car roads above, in their order, as the map builder publishes
+// them; the links are ramps.
+constexpr std::pair<uint8_t, uint8_t> kClassAndCategory[] = {
+    {0, 0}, {0, 2}, {0, 1}, {0, 3}, {1, 3}, {1, 4}, {2, 4}, {2, 5},
+    {3, 5}, {3, 5}, {4, 5}, {4, 5}, {4, 5}, {4, 6}, {4, 6}, {4, 6},
+};
+constexpr std::array<unsigned, 8> kSpeedLevels = {131, 115, 95, 80, 60, 40, 20, 8};
+
+// "50", "50 km/h" or "30 mph" in km/h; 0 for none or one that is no number.
+unsigned SpeedLimit(const char* value)
+{
+    if (value == nullptr)
+        return 0;
+    const std::string_view text(value);
+    unsigned speed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), speed);
+    if (error != std::errc() || speed > 250)
+        return 0;
+    return std::string_view(end, text.data() + text.size()).find("mph") != std::string_view::npos ? speed * 1609 / 1000
+                                                                                                   : speed;
+}
 // Barriers no car passes unless their access tags say it may.
 constexpr std::string_view kClosedBarriers[] = {
     "block",  "bollard", "bus_trap", "chain", "cycle_barrier", "full-height_turnstile", "jersey_barrier",
@@ -51,10 +70,14 @@ template <size_t N> bool Among(const std::string_view (&list)[N], const char* va
     return value != nullptr && std::find(std::begin(list), std::end(list), std::string_view(value)) != std::end(list);
 }
 
-// What the first of the car's access keys that has a value says; none when no key does.
-std::optional<EAccess> CarAccess(const osmium::TagList& tags)
+// The roads walkers have to themselves, besides the car roads.
+constexpr std::string_view kWalkways[] = {"pedestrian", "footway", "path", "steps", "cycleway"};
+constexpr std::string_view kUnpaved[] = {"unpaved", "gravel", "dirt", "ground"};
+
+// What the first of the access keys that has a value says; none when no key does.
+std::optional<EAccess> AccessOf(const osmium::TagList& tags, std::initializer_list<const char*> keys)
 {
-    for (const char* key : {"motorcar", "motor_vehicle", "vehicle", "access"})
+    for (const char* key : keys)
     {
         const char* value = tags[key];
         if (value == nullptr)
@@ -70,76 +93,17 @@ std::optional<EAccess> CarAccess(const osmium::TagList& tags)
     return std::nullopt;
 }
 
+std::optional<EAccess> CarAccess(const osmium::TagList& tags)
+{
+    return AccessOf(tags, {"motorcar", "motor_vehicle", "vehicle", "access"});
+}
+
 int32_t MapUnits(int32_t coordinate)
 {
     return (coordinate + (coordinate < 0 ? -50 : 50)) / 100;
 }
 
-using NodeId = int64_t;
-using PositionKey = std::pair<int32_t, int32_t>;
 }  // namespace
-
-struct OsmCarRules::Data
-{
-    struct Way
-    {
-        int64_t id = 0;
-        bool forward = true;  // open along its nodes
-        bool backward = true;
-        EAccess access = EAccess::Open;
-    };
-    struct Turn
-    {
-        bool only = false;
-        int64_t from = 0;
-        int64_t to = 0;
-    };
-
-    std::vector<Way> ways;
-    std::map<std::pair<NodeId, NodeId>, std::vector<size_t>> segments;  // along a way's nodes: the ways
-    std::map<PositionKey, NodeId> nodeAt;
-    std::map<NodeId, Library::LONGPOSITION> positionOf;
-    std::set<NodeId> openNodes;  // of car roads open to cars
-    std::set<NodeId> barriers;   // that stop cars
-    std::multimap<NodeId, Turn> turnsAt;
-    std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
-
-    // Whether a restriction over the node forbids the turn from one way onto the other.
-    bool Restricted(NodeId at, size_t from, size_t to) const
-    {
-        const auto [first, last] = turnsAt.equal_range(at);
-        return std::any_of(first, last, [&](const auto& turn) {
-            const Turn& t = turn.second;
-            return t.from == ways[from].id && (t.only ? t.to != ways[to].id : t.to == ways[to].id);
-        });
-    }
-    // The nodes a car that came along the way from the node before may drive on to, other than back.
-    std::set<NodeId> WaysOn(NodeId before, NodeId at, size_t way) const
-    {
-        std::set<NodeId> on;
-        const auto found = next.find(at);
-        if (barriers.contains(at) || found == next.end())
-            return on;
-        for (const NodeId to : found->second)
-        {
-            if (to == before || on.contains(to))
-                continue;
-            const auto drivable = [&](bool along) {
-                const auto segment = segments.find(along ? std::pair{at, to} : std::pair{to, at});
-                if (segment == segments.end())
-                    return false;
-                return std::any_of(segment->second.begin(), segment->second.end(), [&](size_t onto) {
-                    const Way& road = ways[onto];
-                    return road.access != EAccess::Closed && (along ? road.forward : road.backward) &&
-                           !Restricted(at, way, onto);
-                });
-            };
-            if (drivable(true) || drivable(false))
-                on.insert(to);
-        }
-        return on;
-    }
-};
 
 namespace
 {
@@ -150,6 +114,9 @@ public:
 
     void node(const osmium::Node& node)
     {
+        // Walkers pass every barrier.
+        if (m_data.walker)
+            return;
         const char* barrier = node.tags()["barrier"];
         if (barrier == nullptr || std::string_view(barrier) == "no")
             return;
@@ -162,7 +129,14 @@ public:
     {
         const osmium::TagList& tags = way.tags();
         const char* highway = tags["highway"];
-        if (!Among(kCarRoads, highway) || way.nodes().size() < 2)
+        const bool walkway = Among(kWalkways, highway);
+        if (walkway && !m_data.walker)
+        {
+            for (const osmium::NodeRef& node : way.nodes())
+                m_data.walkwayNodes.insert(node.ref());
+            return;
+        }
+        if (!(walkway || Among(kCarRoads, highway)) || way.nodes().size() < 2)
             return;
         OsmCarRules::Data::Way road;
         road.id = way.id();
@@ -177,6 +151,29 @@ public:
         else if (oneway == "-1" || oneway == "reverse")
             road.forward = false;
         road.access = CarAccess(tags).value_or(EAccess::Open);
+        road.closedToCars = road.access == EAccess::Closed;
+        road.unpaved = Among(kUnpaved, tags["surface"]);
+        if (m_data.walker)
+        {
+            // Walkers go both ways; a way that is not open to them is theirs only at its ends.
+            road.forward = road.backward = true;
+            road.access = AccessOf(tags, {"foot", "access"}).value_or(EAccess::Open) == EAccess::Open
+                              ? EAccess::Open
+                              : EAccess::Closed;
+        }
+        const size_t kindIndex = size_t(std::find(std::begin(kCarRoads), std::end(kCarRoads), kind) - kCarRoads);
+        std::tie(road.roadClass, road.speedCategory) = walkway ? std::pair<uint8_t, uint8_t>{4, 7}
+                                                               : kClassAndCategory[kindIndex];
+        road.controlledAccess = kind == "motorway";
+        road.ramp = kind.ends_with("_link");
+        // The fastest category whose speed is within the limit, never faster than the class's own.
+        if (const unsigned limit = SpeedLimit(tags["maxspeed"]); limit != 0)
+        {
+            uint8_t category = 0;
+            while (category + 1 < kSpeedLevels.size() && kSpeedLevels[category] > limit)
+                ++category;
+            road.speedCategory = std::max(road.speedCategory, category);
+        }
         const size_t index = m_data.ways.size();
         m_data.ways.push_back(road);
 
@@ -188,6 +185,7 @@ public:
             const Library::LONGPOSITION position(MapUnits(nodes[i].location().x()),
                                                  MapUnits(nodes[i].location().y()));
             m_data.positionOf.emplace(nodes[i].ref(), position);
+            m_data.ways.back().nodes.push_back(nodes[i].ref());
             m_data.nodeAt.emplace(PositionKey{position.lX, position.lY}, nodes[i].ref());
             if (road.access == EAccess::Open)
                 m_data.openNodes.insert(nodes[i].ref());
@@ -198,6 +196,9 @@ public:
 
     void relation(const osmium::Relation& relation)
     {
+        // Walkers keep no turn restriction.
+        if (m_data.walker)
+            return;
         const char* type = relation.tags()["type"];
         const char* restriction = relation.tags()["restriction"];
         if (type == nullptr || std::string_view(type) != "restriction" || restriction == nullptr)
@@ -236,8 +237,9 @@ struct Step
 };
 }  // namespace
 
-OsmCarRules::OsmCarRules(const std::string& extractPath) : m_data(std::make_unique<Data>())
+OsmCarRules::OsmCarRules(const std::string& extractPath, ETraveller traveller) : m_data(std::make_unique<Data>())
 {
+    m_data->walker = traveller == ETraveller::Walker;
     try
     {
         osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
@@ -326,7 +328,7 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
         // A car turns back where it cannot go on or may choose between roads, not where the road merely goes on.
         if (out.to == in.from)
         {
-            if (in.way && data.WaysOn(in.from, out.from, *in.way).size() == 1)
+            if (!data.walker && in.way && data.WaysOn(in.from, out.from, *in.way).size() == 1)
                 breaches.push_back({out.point, "turns back at node " + std::to_string(out.from) +
                                                    ", where the road goes on"});
         }
@@ -385,11 +387,11 @@ std::optional<double> OsmCarRules::ShortestMetres(const Library::LONGPOSITION& f
     return std::nullopt;
 }
 
-std::vector<Library::LONGPOSITION> OsmCarRules::RandomCarNodes(size_t count, uint32_t seed) const
+std::vector<Library::LONGPOSITION> OsmCarRules::RandomNodes(size_t count, uint32_t seed) const
 {
     const std::vector<NodeId> nodes(m_data->openNodes.begin(), m_data->openNodes.end());
     if (nodes.empty())
-        throw std::invalid_argument("the extract has no car road");
+        throw std::invalid_argument("the extract has no road open to the traveller");
     // mt19937 gives the same numbers everywhere; the standard distributions differ between libraries.
     std::mt19937 random(seed);
     std::vector<Library::LONGPOSITION> positions;

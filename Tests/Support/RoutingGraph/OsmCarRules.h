@@ -31,8 +31,17 @@ public:
         std::string what;  // "against the one-way of way 177232619", ...
     };
 
+    // Whose rules: a car's as above, or a walker's, who takes the walkways too, by "foot" and "access" (a way not
+    // open to walkers is theirs only at the route's ends, as a closed road is a car's), both ways along every way,
+    // through every barrier, keeping no turn restriction and turning back anywhere.
+    enum class ETraveller
+    {
+        Car,
+        Walker,
+    };
+
     // Throws std::runtime_error for an extract that cannot be read.
-    explicit OsmCarRules(const std::string& extractPath);
+    explicit OsmCarRules(const std::string& extractPath, ETraveller traveller = ETraveller::Car);
     ~OsmCarRules();
     OsmCarRules(const OsmCarRules&) = delete;
     OsmCarRules& operator=(const OsmCarRules&) = delete;
@@ -52,10 +61,12 @@ public:
     // The length of the shortest such drive, metres; none where there is none.
     std::optional<double> ShortestMetres(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const;
 
-    // count positions of nodes of car roads open to cars, drawn with the seed: the same everywhere.
-    std::vector<Library::LONGPOSITION> RandomCarNodes(size_t count, uint32_t seed) const;
+    // count positions of nodes of roads open to the traveller, drawn with the seed: the same everywhere.
+    std::vector<Library::LONGPOSITION> RandomNodes(size_t count, uint32_t seed) const;
 
     struct Data;
+    // What was read, for other checks over the same roads (OsmCarRulesData.h).
+    const Data& Read() const { return *m_data; }
 
 private:
     std::unique_ptr<Data> m_data;

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Support/RoutingGraph/OsmCarRules.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace MorvaTest::RoutingGraph
+{
+enum class EAccess
+{
+    Open,
+    Destination,
+    Closed,
+};
+
+using NodeId = int64_t;
+using PositionKey = std::pair<int32_t, int32_t>;
+
+// What OsmCarRules reads from the extract, for the checks built over it.
+struct OsmCarRules::Data
+{
+    struct Way
+    {
+        int64_t id = 0;
+        bool forward = true;  // open along its nodes
+        bool backward = true;
+        EAccess access = EAccess::Open;
+        // As the map builder's published tag rules give them: road class 0 (motorways) to 4 (local roads), speed
+        // category 0 (131 km/h) to 7 (8 km/h) capped by "maxspeed", motorway (controlled access), link (ramp).
+        uint8_t roadClass = 4;
+        uint8_t speedCategory = 5;
+        bool controlledAccess = false;
+        bool ramp = false;
+        bool closedToCars = false;  // by its tags, whoever travels
+        bool unpaved = false;
+        std::vector<NodeId> nodes;  // those with a location
+    };
+    struct Turn
+    {
+        bool only = false;
+        int64_t from = 0;
+        int64_t to = 0;
+    };
+
+    bool walker = false;  // the rules are a walker's
+    std::vector<Way> ways;
+    std::map<std::pair<NodeId, NodeId>, std::vector<size_t>> segments;  // along a way's nodes: the ways
+    std::map<PositionKey, NodeId> nodeAt;
+    std::map<NodeId, Library::LONGPOSITION> positionOf;
+    std::set<NodeId> openNodes;     // of car roads open to cars
+    std::set<NodeId> barriers;      // that stop cars
+    std::set<NodeId> walkwayNodes;  // of the walkways, which the map cuts car roads at too (car rules only)
+    std::multimap<NodeId, Turn> turnsAt;
+    std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
+
+    // Whether a restriction over the node forbids the turn from one way onto the other.
+    bool Restricted(NodeId at, size_t from, size_t to) const
+    {
+        const auto [first, last] = turnsAt.equal_range(at);
+        return std::any_of(first, last,
+                           [&](const auto& turn)
+                           {
+                               const Turn& t = turn.second;
+                               return t.from == ways[from].id && (t.only ? t.to != ways[to].id : t.to == ways[to].id);
+                           });
+    }
+    // The nodes a car that came along the way from the node before may drive on to, other than back.
+    std::set<NodeId> WaysOn(NodeId before, NodeId at, size_t way) const
+    {
+        std::set<NodeId> on;
+        const auto found = next.find(at);
+        if (barriers.contains(at) || found == next.end())
+            return on;
+        for (const NodeId to : found->second)
+        {
+            if (to == before || on.contains(to))
+                continue;
+            const auto drivable = [&](bool along)
+            {
+                const auto segment = segments.find(along ? std::pair{at, to} : std::pair{to, at});
+                if (segment == segments.end())
+                    return false;
+                return std::any_of(segment->second.begin(), segment->second.end(),
+                                   [&](size_t onto)
+                                   {
+                                       const Way& road = ways[onto];
+                                       return road.access != EAccess::Closed &&
+                                              (along ? road.forward : road.backward) && !Restricted(at, way, onto);
+                                   });
+            };
+            if (drivable(true) || drivable(false))
+                on.insert(to);
+        }
+        return on;
+    }
+};
+
+}  // namespace MorvaTest::RoutingGraph

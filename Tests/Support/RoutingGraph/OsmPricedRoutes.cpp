@@ -1,0 +1,322 @@
+#include "Support/RoutingGraph/OsmPricedRoutes.h"
+
+#include "Support/RoutingGraph/OsmCarRulesData.h"
+
+#include "Library/Source/Geo/Geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <queue>
+#include <utility>
+
+namespace MorvaTest::RoutingGraph
+{
+namespace
+{
+constexpr std::array<double, 8> kSpeedLevels = {131, 115, 95, 80, 60, 40, 20, 8};
+// A car's short legs (all of Monaco's): the search's reference speed, metres per hour.
+constexpr double kReferenceSpeed = 65'000.0;
+constexpr double kUncappedFactor = double(0.9f);
+constexpr double kJunctionMetres = 50.0;
+constexpr double kTurnPenalty = 0.008;  // the default turn preference's, hours to the fastest type
+constexpr double kTurnBackMetres = 4000.0;
+constexpr double kLocalTurnBackMetres = 12000.0;
+constexpr uint8_t kLocalRoads = 4;
+constexpr double kWalkingKmh = 4.0;  // a pedestrian's top speed, which caps every level
+
+struct Element
+{
+    size_t way = 0;
+    std::vector<NodeId> nodes;  // along the way
+    std::vector<double> along;  // metres from the first node to each
+};
+
+// An element driven one way: index 2e along its nodes, 2e + 1 against them.
+using Directed = size_t;
+}  // namespace
+
+struct OsmPricedRoutes::Graph
+{
+    const OsmCarRules::Data& data;
+    std::vector<Element> elements;
+    std::map<NodeId, std::vector<Directed>> leaving;          // the directed elements that start at each junction
+    std::map<NodeId, size_t> roadsAt;                         // elements that meet at each junction
+    std::map<std::pair<NodeId, NodeId>, Directed> stepOf;     // a step between two nodes: the element it is on
+    std::multimap<NodeId, std::pair<Directed, size_t>> onIt;  // each node: the directed elements over it, its index
+
+    explicit Graph(const OsmCarRules::Data& rules) : data(rules)
+    {
+        std::map<NodeId, size_t> uses;
+        for (const OsmCarRules::Data::Way& way : data.ways)
+        {
+            for (const NodeId node : way.nodes)
+                ++uses[node];
+            if (!way.nodes.empty())
+                ++uses[way.nodes.front()], ++uses[way.nodes.back()];
+        }
+        for (size_t w = 0; w < data.ways.size(); ++w)
+        {
+            const std::vector<NodeId>& nodes = data.ways[w].nodes;
+            Element element{w, {}, {}};
+            for (size_t i = 0; i < nodes.size(); ++i)
+            {
+                element.along.push_back(element.nodes.empty()
+                                            ? 0.0
+                                            : element.along.back() + Library::Geometry::HaversineDistance(
+                                                                         data.positionOf.at(element.nodes.back()),
+                                                                         data.positionOf.at(nodes[i])));
+                element.nodes.push_back(nodes[i]);
+                // Where a walkway meets a car road the map cuts it into two elements, though a car counts no
+                // junction there.
+                const bool cut =
+                    uses[nodes[i]] > 1 || data.barriers.contains(nodes[i]) || data.walkwayNodes.contains(nodes[i]);
+                if (element.nodes.size() > 1 && (cut || i + 1 == nodes.size()))
+                {
+                    Add(std::move(element));
+                    element = Element{w, {nodes[i]}, {0.0}};
+                }
+            }
+        }
+    }
+
+    void Add(Element element)
+    {
+        const size_t index = elements.size();
+        const OsmCarRules::Data::Way& way = data.ways[element.way];
+        ++roadsAt[element.nodes.front()];
+        ++roadsAt[element.nodes.back()];
+        for (const bool along : {true, false})
+        {
+            const Directed directed = 2 * index + (along ? 0 : 1);
+            const size_t n = element.nodes.size();
+            for (size_t i = 0; i < n; ++i)
+                onIt.emplace(element.nodes[i], std::pair{directed, along ? i : n - 1 - i});
+            for (size_t i = 0; i + 1 < n; ++i)
+                stepOf.emplace(along ? std::pair{element.nodes[i], element.nodes[i + 1]}
+                                     : std::pair{element.nodes[i + 1], element.nodes[i]},
+                               directed);
+            if (way.access != EAccess::Closed && (along ? way.forward : way.backward))
+                leaving[along ? element.nodes.front() : element.nodes.back()].push_back(directed);
+        }
+        elements.push_back(std::move(element));
+    }
+
+    const Element& Of(Directed d) const { return elements[d / 2]; }
+    const OsmCarRules::Data::Way& WayOf(Directed d) const { return data.ways[Of(d).way]; }
+    size_t Nodes(Directed d) const { return Of(d).nodes.size(); }
+    // The i-th node in driving order.
+    NodeId NodeOf(Directed d, size_t i) const
+    {
+        const Element& e = Of(d);
+        return d % 2 == 0 ? e.nodes[i] : e.nodes[e.nodes.size() - 1 - i];
+    }
+    // Metres from node i to node j (i <= j) in driving order.
+    double Metres(Directed d, size_t i, size_t j) const
+    {
+        const Element& e = Of(d);
+        const size_t n = e.nodes.size();
+        return d % 2 == 0 ? e.along[j] - e.along[i] : e.along[n - 1 - i] - e.along[n - 1 - j];
+    }
+    bool Open(Directed d) const
+    {
+        const OsmCarRules::Data::Way& way = WayOf(d);
+        return way.access != EAccess::Closed && (d % 2 == 0 ? way.forward : way.backward);
+    }
+    bool OneWay(Directed d) const { return WayOf(d).forward != WayOf(d).backward; }
+
+    double PenaltyCost(double metres, EPricing pricing) const
+    {
+        return pricing == Shortest ? metres : metres / kReferenceSpeed;
+    }
+    // metres of the element, as the search prices them.
+    double PieceCost(Directed d, double metres, EPricing pricing) const
+    {
+        const OsmCarRules::Data::Way& way = WayOf(d);
+        if (data.walker)
+            return metres * (way.unpaved ? 1.0 : 1.1) * (way.controlledAccess || way.ramp ? 50.0 : 1.0) *
+                   (way.closedToCars ? 1.0 : 1.5);
+        double cost = pricing == Shortest ? metres : metres / (kSpeedLevels[way.speedCategory] * 1000.0);
+        if (way.controlledAccess)
+            cost *= 0.98;
+        if (way.ramp)
+            cost += std::min(cost * 0.1, 0.17);
+        return cost;
+    }
+    double PieceSeconds(Directed d, double metres) const
+    {
+        if (data.walker)
+            return metres / (kWalkingKmh / 3.6);
+        const double kmh = kSpeedLevels[WayOf(d).speedCategory] * kUncappedFactor;
+        return metres / (kmh / 3.6);
+    }
+
+    // The angle at the junction from the incoming element (pointing back to its start) to the far end of the
+    // outgoing one, degrees: 180 straight on, 90 a right turn.
+    double Angle(Directed in, Directed out) const
+    {
+        const Library::LONGPOSITION& a = data.positionOf.at(NodeOf(in, 0));
+        const Library::LONGPOSITION& b = data.positionOf.at(NodeOf(out, 0));
+        const Library::LONGPOSITION& c = data.positionOf.at(NodeOf(out, Nodes(out) - 1));
+        const double scale = std::cos(std::abs(a.lY / 1e5) * M_PI / 180.0);
+        const double ux = (a.lX - b.lX) * scale, uy = double(a.lY - b.lY);
+        const double wx = (c.lX - b.lX) * scale, wy = double(c.lY - b.lY);
+        const double d = std::hypot(ux, uy) * std::hypot(wx, wy);
+        if (d < 1e-4)
+            return 0.0;
+        const double angle = std::acos(std::clamp((ux * wx + uy * wy) / d, -1.0, 1.0)) * 180.0 / M_PI;
+        return wy * ux < uy * wx ? 360.0 - angle : angle;
+    }
+
+    // What driving on from one directed element onto the next at their shared junction adds; none where a car may
+    // not. The drive's counts are kept in it.
+    std::optional<double> Transition(Directed in, Directed out, EPricing pricing, Drive& drive) const
+    {
+        const NodeId at = NodeOf(out, 0);
+        if (data.barriers.contains(at) || data.Restricted(at, Of(in).way, Of(out).way))
+            return std::nullopt;
+        // A walker pays nothing to turn or to pass a junction.
+        if (data.walker)
+            return 0.0;
+        double cost = 0.0;
+        const bool back = out / 2 == in / 2;
+        if (back)
+        {
+            // Where the road merely goes on a car does not turn back.
+            if (data.WaysOn(NodeOf(in, Nodes(in) - 2), at, Of(in).way).size() == 1)
+                return std::nullopt;
+            cost += PenaltyCost(WayOf(out).roadClass == kLocalRoads ? kLocalTurnBackMetres : kTurnBackMetres, pricing);
+            ++drive.turnsBack;
+        }
+        if (roadsAt.at(at) < 3)
+            return cost;
+        cost += PenaltyCost(kJunctionMetres, pricing);
+        ++drive.junctions;
+        if (back || WayOf(in).controlledAccess || WayOf(out).controlledAccess || (OneWay(in) && OneWay(out)))
+            return cost;
+        const double angle = Angle(in, out);
+        const double turn = angle > 225.0 && angle < 360.0               ? kTurnPenalty
+                            : WayOf(out).roadClass < WayOf(in).roadClass ? 0.5 * kTurnPenalty
+                                                                         : 0.0;
+        if (turn > 0.0)
+        {
+            cost += turn;
+            drive.seconds += turn * 3600.0;
+            ++drive.turns;
+        }
+        return cost;
+    }
+};
+
+OsmPricedRoutes::OsmPricedRoutes(const OsmCarRules& rules) : m_graph(std::make_unique<Graph>(rules.Read())) {}
+
+OsmPricedRoutes::~OsmPricedRoutes() = default;
+
+std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGPOSITION& from,
+                                                            const Library::LONGPOSITION& to, EPricing pricing) const
+{
+    const Graph& graph = *m_graph;
+    const auto start = graph.data.nodeAt.find({from.lX, from.lY});
+    const auto target = graph.data.nodeAt.find({to.lX, to.lY});
+    if (start == graph.data.nodeAt.end() || target == graph.data.nodeAt.end())
+        return std::nullopt;
+    // Each directed element reached: the drive to its end.
+    std::map<Directed, Drive> reached;
+    using Entry = std::pair<double, Directed>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
+    std::optional<Drive> best;
+    // Entering the element at node first with the drive so far: the target on it, and its end.
+    const auto enter = [&](Directed d, size_t first, const Drive& before)
+    {
+        const size_t n = graph.Nodes(d);
+        for (size_t i = first + 1; i < n; ++i)
+        {
+            if (graph.NodeOf(d, i) != target->second)
+                continue;
+            Drive arrival = before;
+            const double metres = graph.Metres(d, first, i);
+            arrival.cost += graph.PieceCost(d, metres, pricing);
+            arrival.metres += metres;
+            arrival.seconds += graph.PieceSeconds(d, metres);
+            if (!best || arrival.cost < best->cost)
+                best = arrival;
+            break;
+        }
+        Drive end = before;
+        const double metres = graph.Metres(d, first, n - 1);
+        end.cost += graph.PieceCost(d, metres, pricing);
+        end.metres += metres;
+        end.seconds += graph.PieceSeconds(d, metres);
+        const auto known = reached.find(d);
+        if (known == reached.end() || end.cost < known->second.cost)
+        {
+            reached[d] = end;
+            front.emplace(end.cost, d);
+        }
+    };
+    const auto [first, last] = graph.onIt.equal_range(start->second);
+    for (auto on = first; on != last; ++on)
+    {
+        if (graph.Open(on->second.first) && on->second.second + 1 < graph.Nodes(on->second.first))
+            enter(on->second.first, on->second.second, Drive{});
+    }
+    while (!front.empty())
+    {
+        const auto [cost, in] = front.top();
+        front.pop();
+        if (best && best->cost <= cost)
+            break;
+        if (cost > reached.at(in).cost)
+            continue;
+        const auto leaving = graph.leaving.find(graph.NodeOf(in, graph.Nodes(in) - 1));
+        if (leaving == graph.leaving.end())
+            continue;
+        for (const Directed out : leaving->second)
+        {
+            Drive drive = reached.at(in);
+            const std::optional<double> added = graph.Transition(in, out, pricing, drive);
+            if (!added)
+                continue;
+            drive.cost += *added;
+            enter(out, 0, drive);
+        }
+    }
+    return best;
+}
+
+OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOSITION>& points, EPricing pricing) const
+{
+    const Graph& graph = *m_graph;
+    std::vector<NodeId> nodes;
+    for (const Library::LONGPOSITION& point : points)
+    {
+        const auto node = graph.data.nodeAt.find({point.lX, point.lY});
+        if (node != graph.data.nodeAt.end() && (nodes.empty() || nodes.back() != node->second))
+            nodes.push_back(node->second);
+    }
+    Drive drive;
+    std::optional<Directed> previous;
+    for (size_t i = 0; i + 1 < nodes.size(); ++i)
+    {
+        const auto step = graph.stepOf.find({nodes[i], nodes[i + 1]});
+        if (step == graph.stepOf.end())
+        {
+            previous.reset();
+            continue;
+        }
+        const Directed d = step->second;
+        if (previous && *previous != d && graph.NodeOf(d, 0) == nodes[i] &&
+            graph.NodeOf(*previous, graph.Nodes(*previous) - 1) == nodes[i])
+            drive.cost += graph.Transition(*previous, d, pricing, drive).value_or(0.0);
+        const double metres = Library::Geometry::HaversineDistance(graph.data.positionOf.at(nodes[i]),
+                                                                   graph.data.positionOf.at(nodes[i + 1]));
+        drive.cost += graph.PieceCost(d, metres, pricing);
+        drive.metres += metres;
+        drive.seconds += graph.PieceSeconds(d, metres);
+        previous = d;
+    }
+    return drive;
+}
+}  // namespace MorvaTest::RoutingGraph

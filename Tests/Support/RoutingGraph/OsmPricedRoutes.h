@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Support/RoutingGraph/OsmCarRules.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace MorvaTest::RoutingGraph
+{
+// Car drives over the extract that OsmCarRules reads, priced by the route search's published cost rules rather than
+// by length alone: an edge-based graph of the extract's roads cut at their junctions (the map's elements), each
+// priced by its length (shortest) or by its time at its speed category, capped by "maxspeed" (fastest), motorways a
+// little cheaper and links a little dearer; a junction of three roads or more costs 50 m at the search's reference
+// speed; a turn into the left-turn window of right-hand traffic costs the turn preference's penalty (half of it
+// onto a more important road), except on motorways, between two one-ways and back onto the same road; a turn back
+// is allowed where the road does not merely go on and costs 4 km (12 km on local roads). Durations are the route
+// model's: each element at its category's speed slowed by its class and by 0.9, plus the turn penalty's time. The
+// best drive is a plain Dijkstra over directed elements, so it is exact for these costs. Over a walker's rules the
+// walker's costs hold instead, whatever the pricing: the length, 10% dearer where paved, 50 times on motorways and
+// links, 1.5 times where cars may go, nothing for junctions and turns; durations at 4 km/h.
+//
+//   const OsmPricedRoutes priced(rules);
+//   const auto best = priced.Best(from, to, OsmPricedRoutes::Fastest);     // the cheapest drive
+//   const auto engine = priced.Price(Points(*route), OsmPricedRoutes::Fastest);  // a route's own points priced
+class OsmPricedRoutes
+{
+public:
+    enum EPricing
+    {
+        Shortest,
+        Fastest,
+    };
+    struct Drive
+    {
+        double cost = 0.0;     // metres (shortest) or hours (fastest), penalties included
+        double metres = 0.0;   // its length
+        double seconds = 0.0;  // its duration as the route model gives it
+        size_t junctions = 0;  // priced junctions passed
+        size_t turns = 0;      // turn penalties paid
+        size_t turnsBack = 0;
+    };
+
+    // Reads the rules' roads; they must outlive this.
+    explicit OsmPricedRoutes(const OsmCarRules& rules);
+    ~OsmPricedRoutes();
+    OsmPricedRoutes(const OsmPricedRoutes&) = delete;
+    OsmPricedRoutes& operator=(const OsmPricedRoutes&) = delete;
+
+    // The cheapest legal drive between the nodes at the positions (restricted turns and barriers kept); none where
+    // there is none or a position is no node of a car road.
+    std::optional<Drive> Best(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
+                              EPricing pricing) const;
+    // The route through the points (as OsmCarRules::Breaches takes them) priced by the same rules; points that are no
+    // node of a car road are passed over, steps between nodes that no road joins count nothing.
+    Drive Price(const std::vector<Library::LONGPOSITION>& points, EPricing pricing) const;
+
+    struct Graph;
+
+private:
+    std::unique_ptr<Graph> m_graph;
+};
+}  // namespace MorvaTest::RoutingGraph
