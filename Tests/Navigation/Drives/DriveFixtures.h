@@ -51,6 +51,15 @@ inline int64_t TimeOf(const std::string& line)
     return std::stoll(line.substr(2, line.find(' ') - 2));
 }
 
+// Each waypoint of a three-part route passed once and the finish reached once, with no recompute.
+inline void ExpectTwoWaypointsAndTheFinish(const DriveReplay::CDriveLog& log)
+{
+    EXPECT_EQ(LinesOf(log, "waypoint", "part=0").size(), 1u) << log.Text();
+    EXPECT_EQ(LinesOf(log, "waypoint", "part=1").size(), 1u);
+    EXPECT_EQ(LinesOf(log, "finish").size(), 1u);
+    EXPECT_TRUE(LinesOf(log, "recompute").empty());
+}
+
 // The drive with navigation's work on a pool of one worker and on one of four: its golden either way, whichever
 // worker runs what.
 template <class Drive> void ExpectTheGoldenWithOneOrFourWorkers(const std::string& golden, Drive drive)

@@ -84,10 +84,7 @@ TEST_F(GridDrivesTest, AThreePartRouteToItsFinish)
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}});
     const std::string log = run.Drive(driver);
-    EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=0").size(), 1u) << log;
-    EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=1").size(), 1u);
-    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
-    EXPECT_TRUE(LinesOf(run.Log(), "recompute").empty());
+    NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridThreeParts")));
 }
 
