@@ -47,6 +47,7 @@ Navigation::NavigationServices Adjusted(const Navigation::NavigationServices& se
 Context::EngineOptions EngineOptionsOf(const DriveEngine::Options& options)
 {
     Context::EngineOptions engine;
+    engine.commonWorkers = options.commonWorkers;
     engine.modules = {Context::EModule::Search, Context::EModule::Traffic, Context::EModule::Routing,
                       Context::EModule::Position};
     if (options.audio)

@@ -72,6 +72,8 @@ public:
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
         // The workers of a pool of navigation's own, for its analyzers' work; the common pool without.
         size_t navigationWorkers = 0;
+        // The workers of the engine's common pool; its default count for 0.
+        size_t commonWorkers = 0;
     };
 
     explicit DriveEngine(Options options);

@@ -81,7 +81,7 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
     m_nStart = TickMilliseconds();
     m_pEngine = std::make_unique<DriveEngine>(
         DriveEngine::Options{options.audio, options.voice, options.remoteFlags, options.directions,
-                             options.reverseGeocoder, options.navigationWorkers});
+                             options.reverseGeocoder, options.navigationWorkers, options.commonWorkers});
     m_pIdle = std::make_unique<Library::CIdleBarrier>();
     m_pLog = std::make_unique<CDriveLog>(m_nStart);
     m_pRecorder = std::make_unique<CDriveRecorder>(*m_pLog, m_pEngine->Position(), m_pEngine->Navigation(),

@@ -73,6 +73,8 @@ public:
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
         // The workers of a pool of navigation's own; the common pool without.
         size_t navigationWorkers = 0;
+        // The workers of the engine's common pool; its default count without.
+        size_t commonWorkers = 0;
         // Driven on after the last fix, for what the analyzers still have to say.
         std::chrono::milliseconds tail{5000};
         std::chrono::milliseconds fixPeriod{1000};

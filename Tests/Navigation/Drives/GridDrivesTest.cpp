@@ -117,8 +117,9 @@ TEST_F(GridDrivesTest, TheSameDriveTwiceInOneProcessLogsTheSame)
 
 TEST_F(GridDrivesTest, TheSameDriveWithOneOrFourNavigationWorkers)
 {
-    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers("GridSkippedWaypoint",
-                                                        [this](CDriveRun& run) { return SkipAWaypoint(run); });
+    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers(
+        "GridSkippedWaypoint", [this](CDriveRun& run) { return SkipAWaypoint(run); },
+        NavigationTest::EPool::Navigation);
 }
 
 // A jam ahead on row 1 that the driver asks to avoid: its level and warning, and exactly one recompute around it.
