@@ -80,6 +80,8 @@ DriveEngine::DriveEngine(Options options)
         {
             Position().SetPositionDataSource(m_pSource);
             Position().StartUpdating();
+            if (!options.navigation)
+                return;
             m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(
                 Adjusted(Context::NavigationServicesOfEngine(*m_pContext, m_pAudio), options.reverseGeocoder,
                          m_pNavigationPool.get()));
@@ -105,7 +107,8 @@ DriveEngine::~DriveEngine()
     OnEngine(
         [&]
         {
-            m_pNavigation->Deinitialize();
+            if (m_pNavigation)
+                m_pNavigation->Deinitialize();
             m_pNavigation.reset();
             Position().SetPositionDataSource(nullptr);
         });
