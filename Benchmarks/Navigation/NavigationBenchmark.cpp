@@ -4,11 +4,16 @@
 //   BM_DriveWithEveryAnalyzer  a drive on the route from the casino to the stadium; counter busy_us_per_s, the
 //                              engine thread's CPU time per second of the drive, and hops_per_s, the handlers it took
 //   BM_EmptyEngineHop          an empty handler run on the engine thread from another, per hop (a baseline)
-//   BM_TrajectoryCreate        CTrajectoryFactory::Create of the vehicle's location to its trajectory, alone
-//   BM_DetourReaction          the vehicle leaves the route: counters p50_ms and p95_ms of the wall time from the
-//                              recompute's start to the new route navigation follows, and held_ms, the drive time
-//                              from the first fix off the route to that route (the hold-offs)
-//   BM_RouteSearchFromDetour   the route search alone, from where that new route starts to the stadium (a baseline)
+//   BM_TrajectoryCreate        the position module's trajectory of the vehicle's location, made alone
+//   BM_FixWithNavigation       the same drive: counters p50_us and p99_us of the wall time per fix from its hand-over
+//                              to the position source until the engine is idle
+//   BM_FixPositionAlone        the same fixes with no navigation module, the position module alone following the
+//                              route (the baseline)
+//   BM_DetourReaction          the vehicle leaves the route, at each of several places onto another road: counters
+//                              p50_ms and p95_ms of the wall time from the recompute's start (the fix that asked
+//                              for it through navigation's slots) to the new route navigation follows, and held_min_ms/held_max_ms, the drive time from the first fix off
+//                              the route to that route (the hold-offs)
+//   BM_RouteSearchFromDetour   the route search alone, from where each new route starts to the stadium (a baseline)
 
 #include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveRun.h"
@@ -19,6 +24,7 @@
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
@@ -34,6 +40,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -84,6 +92,12 @@ std::shared_ptr<Routing::IRoute> RequireRoute(CDriveRun& run, const std::vector<
     if (!route)
         throw std::runtime_error("no route: " + run.Log().Text());
     return route;
+}
+
+double Quantile(std::vector<double> samples, double quantile)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[static_cast<size_t>(quantile * static_cast<double>(samples.size() - 1))];
 }
 
 void BM_DriveWithEveryAnalyzer(benchmark::State& state)
@@ -144,20 +158,60 @@ void BM_TrajectoryCreate(benchmark::State& state)
 }
 BENCHMARK(BM_TrajectoryCreate)->Unit(benchmark::kMicrosecond);
 
-// When the recompute started and when navigation took up the route it found, on the wall clock.
+// The wall time of each fix from its hand-over to the engine's idle, over one drive from the casino to the stadium
+// on the route, with navigation (every analyzer on) or the position module alone following the same route.
+void FixCosts(benchmark::State& state, bool navigation)
+{
+    const MonacoRoots roots;
+    std::vector<double> costs;
+    for (auto _ : state)
+    {
+        CDriveRun::Options options;
+        options.navigation = navigation;
+        CDriveRun run(options);
+        const auto route = RequireRoute(run, {kCasino, kStadium});
+        run.Navigate(route);
+        CRouteDriver driver({{route, std::nullopt}});
+        run.Drive(driver);
+        for (const std::chrono::nanoseconds cost : run.FixCosts())
+            costs.push_back(std::chrono::duration<double, std::micro>(cost).count());
+    }
+    state.counters["fixes"] = static_cast<double>(costs.size());
+    state.counters["p50_us"] = Quantile(costs, 0.5);
+    state.counters["p99_us"] = Quantile(costs, 0.99);
+}
+
+void BM_FixWithNavigation(benchmark::State& state)
+{
+    FixCosts(state, true);
+}
+BENCHMARK(BM_FixWithNavigation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FixPositionAlone(benchmark::State& state)
+{
+    FixCosts(state, false);
+}
+BENCHMARK(BM_FixPositionAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// When the recompute started and when navigation took up the route it found, on the wall clock. The routing module
+// posts its start signal from the job's worker, so on few cores the engine thread may see it only once the search is
+// over: the start is the moment the fix that asked for it had been through navigation's slots (each fix of a detour
+// drive asks, the first after the hold-offs is heard).
 class Reaction : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    Reaction(Routing::ISDKRouting& routing, Navigation::CSDKNavigation& navigation)
+    Reaction(Position::ISDKPosition& position, Routing::ISDKRouting& routing, Navigation::CSDKNavigation& navigation)
     {
+        position.m_locationUpdated.connect(this, &Reaction::Fix);
         routing.RecomputeStarted.connect(this, &Reaction::Started);
         navigation.m_currentRouteChanged.connect(this, &Reaction::RouteChanged);
     }
 
+    void Fix(const Position::CLocationBundle&) { lastFix = Clock::now(); }
     void Started(std::shared_ptr<Routing::IRouteID>)
     {
         if (!started)
-            started = Clock::now();
+            started = lastFix;
     }
     void RouteChanged(std::shared_ptr<Routing::IRoute> route)
     {
@@ -168,12 +222,25 @@ public:
         }
     }
 
+    Clock::time_point lastFix;
     std::optional<Clock::time_point> started;
     Clock::time_point taken;
     std::shared_ptr<Routing::IRoute> newRoute;
 };
 
-// The Monaco detour: 40 s on the route, 30 s on a road that leaves it, then on whatever route navigation follows.
+// A way of leaving the route from the casino to the stadium: this far along it, onto the road towards a place off it.
+struct DetourScenario
+{
+    double turnMetres;
+    Library::LONGPOSITION towards;
+};
+const DetourScenario kDetours[] = {
+    {350.0, kOffRoute},                               // Boulevard des Moulins, north-west
+    {800.0, Library::LONGPOSITION(742600, 4373500)},  // Avenue d'Ostende, towards the port
+    {1050.0, Library::LONGPOSITION(742300, 4373300)}, // before Sainte-Dévote, towards the old town
+    {2100.0, Library::LONGPOSITION(741600, 4373300)}, // Fontvieille, back north
+};
+
 struct Detour
 {
     double reactionMilliseconds = 0.0;
@@ -181,27 +248,35 @@ struct Detour
     Library::LONGPOSITION newStart;
 };
 
-Detour DriveTheDetour()
+// On the route to the turn, on the road that leaves it until navigation follows another route, then on that.
+Detour DriveTheDetour(const DetourScenario& scenario)
 {
     CDriveRun run({});
     const auto route = RequireRoute(run, {kCasino, kStadium});
     auto turn = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
-    turn->MoveByDist(350.0, false);
-    const auto detour = RequireRoute(run, {turn->GetPosition(false).l(), kOffRoute});
+    turn->MoveByDist(scenario.turnMetres, false);
+    const auto detour = RequireRoute(run, {turn->GetPosition(false).l(), scenario.towards});
     run.Navigate(route);
-    Reaction reaction(run.Engine().Routing(), run.Engine().Navigation());
-    CRouteDriver driver({{route, 35.0}, {detour, 25.0, true}, {nullptr, std::nullopt}});
+    Reaction reaction(run.Engine().Position(), run.Engine().Routing(), run.Engine().Navigation());
+    // Driven a little short of the turn, so that the road off the route is picked up where it leaves.
+    const double toTurn = scenario.turnMetres / (route->Length() / route->Duration()) * 0.9;
+    CRouteDriver driver({{route, toTurn}, {detour, 60.0, true}, {nullptr, std::nullopt}});
     run.Drive(driver);
     if (!reaction.newRoute)
-        throw std::runtime_error("no recompute: " + run.Log().Text());
+        throw std::runtime_error("no recompute at " + std::to_string(scenario.turnMetres) + " m: " + run.Log().Text());
     Detour result;
     result.reactionMilliseconds = std::chrono::duration<double, std::milli>(reaction.taken - *reaction.started).count();
     const auto timeOf = [](const std::string& line) { return std::stoll(line.substr(2, line.find(' ') - 2)); };
     int64_t firstOff = -1;
+    int64_t lastFix = -1;
     for (const std::string& line : run.Log().Lines())
     {
-        if (firstOff < 0 && line.find(" fix ") != std::string::npos && line.find(" off") != std::string::npos)
+        const bool fix = line.find(" fix ") != std::string::npos;
+        lastFix = fix ? timeOf(line) : lastFix;
+        if (firstOff < 0 && fix && line.find(" off") != std::string::npos)
             firstOff = timeOf(line);
+        if (line.find(" recompute begin ") != std::string::npos && timeOf(line) != lastFix)
+            throw std::runtime_error("a recompute began between fixes: " + line);
         if (firstOff >= 0 && line.find(" route R2 ") != std::string::npos)
         {
             result.heldMilliseconds = static_cast<double>(timeOf(line) - firstOff);
@@ -214,43 +289,47 @@ Detour DriveTheDetour()
     return result;
 }
 
-double Quantile(std::vector<double> samples, double quantile)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<size_t>(quantile * static_cast<double>(samples.size() - 1))];
-}
-
+// Every detour scenario in each iteration.
 void BM_DetourReaction(benchmark::State& state)
 {
     const MonacoRoots roots;
     std::vector<double> reactions;
-    double held = 0.0;
+    double heldMin = std::numeric_limits<double>::max();
+    double heldMax = 0.0;
     for (auto _ : state)
-    {
-        const Detour detour = DriveTheDetour();
-        reactions.push_back(detour.reactionMilliseconds);
-        held = detour.heldMilliseconds;
-    }
+        for (const DetourScenario& scenario : kDetours)
+        {
+            const Detour detour = DriveTheDetour(scenario);
+            reactions.push_back(detour.reactionMilliseconds);
+            heldMin = std::min(heldMin, detour.heldMilliseconds);
+            heldMax = std::max(heldMax, detour.heldMilliseconds);
+        }
+    state.counters["scenarios"] = static_cast<double>(std::size(kDetours));
     state.counters["p50_ms"] = Quantile(reactions, 0.5);
     state.counters["p95_ms"] = Quantile(reactions, 0.95);
-    state.counters["held_ms"] = held;
+    state.counters["held_min_ms"] = heldMin;
+    state.counters["held_max_ms"] = heldMax;
 }
-BENCHMARK(BM_DetourReaction)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DetourReaction)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The route search alone from where each scenario's new route starts to the stadium.
 void BM_RouteSearchFromDetour(benchmark::State& state)
 {
     const MonacoRoots roots;
-    const Library::LONGPOSITION start = DriveTheDetour().newStart;
+    std::vector<Library::LONGPOSITION> starts;
+    for (const DetourScenario& scenario : kDetours)
+        starts.push_back(DriveTheDetour(scenario).newStart);
     CDriveRun run({});
     std::vector<double> searches;
     for (auto _ : state)
-    {
-        const Clock::time_point begin = Clock::now();
-        benchmark::DoNotOptimize(RequireRoute(run, {start, kStadium}));
-        searches.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
-    }
+        for (const Library::LONGPOSITION& start : starts)
+        {
+            const Clock::time_point begin = Clock::now();
+            benchmark::DoNotOptimize(RequireRoute(run, {start, kStadium}));
+            searches.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        }
     state.counters["p50_ms"] = Quantile(searches, 0.5);
     state.counters["p95_ms"] = Quantile(searches, 0.95);
 }
-BENCHMARK(BM_RouteSearchFromDetour)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RouteSearchFromDetour)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace

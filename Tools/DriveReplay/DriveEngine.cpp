@@ -47,6 +47,7 @@ Navigation::NavigationServices Adjusted(const Navigation::NavigationServices& se
 Context::EngineOptions EngineOptionsOf(const DriveEngine::Options& options)
 {
     Context::EngineOptions engine;
+    engine.commonWorkers = options.commonWorkers;
     engine.modules = {Context::EModule::Search, Context::EModule::Traffic, Context::EModule::Routing,
                       Context::EModule::Position};
     if (options.audio)
@@ -79,6 +80,8 @@ DriveEngine::DriveEngine(Options options)
         {
             Position().SetPositionDataSource(m_pSource);
             Position().StartUpdating();
+            if (!options.navigation)
+                return;
             m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(
                 Adjusted(Context::NavigationServicesOfEngine(*m_pContext, m_pAudio), options.reverseGeocoder,
                          m_pNavigationPool.get()));
@@ -104,7 +107,8 @@ DriveEngine::~DriveEngine()
     OnEngine(
         [&]
         {
-            m_pNavigation->Deinitialize();
+            if (m_pNavigation)
+                m_pNavigation->Deinitialize();
             m_pNavigation.reset();
             Position().SetPositionDataSource(nullptr);
         });

@@ -49,7 +49,7 @@ class CDriveOnline;
 
 // The engine a drive runs in: an engine context (the engine thread and the pools, the maps of the storage folder
 // loaded, the search, position, routing and traffic modules, audio when asked), online routing when asked and the
-// navigation module over them, its analyzers not yet switched on; a remote control when flags are asked. Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
+// navigation module over them unless asked not to, its analyzers not yet switched on; a remote control when flags are asked. Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
 // caller's, set up before.
 //
 //   DriveEngine engine({.audio = true, .voice = "en-tts"});
@@ -72,6 +72,10 @@ public:
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
         // The workers of a pool of navigation's own, for its analyzers' work; the common pool without.
         size_t navigationWorkers = 0;
+        // The workers of the engine's common pool; its default count for 0.
+        size_t commonWorkers = 0;
+        // False: no navigation module, the position module alone (a baseline of its cost).
+        bool navigation = true;
     };
 
     explicit DriveEngine(Options options);
@@ -82,6 +86,7 @@ public:
     // False when no map loaded.
     bool HasMaps() const;
 
+    // Only with navigation.
     Navigation::CSDKNavigation& Navigation() { return *m_pNavigation; }
     Position::CSDKPosition& Position();
     Routing::ISDKRouting& Routing();

@@ -51,20 +51,23 @@ std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning
 }  // namespace
 
 CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
-                               Navigation::INavigationSignals& navigation, Routing::IRoutingSignals& routing,
+                               Navigation::INavigationSignals* navigation, Routing::IRoutingSignals& routing,
                                Audio::ISDKAudio* audio)
     : m_log(log), m_position(position), m_pAudio(audio)
 {
     position.m_locationUpdated.connect(this, &CDriveRecorder::Fix);
-    navigation.m_currentRouteChanged.connect(this, &CDriveRecorder::RouteChanged);
-    navigation.m_waypointPassed.connect(this, &CDriveRecorder::WaypointPassed);
-    navigation.m_finishReached.connect(this, &CDriveRecorder::FinishReached);
-    navigation.m_vehicleTypeChanged.connect(this, &CDriveRecorder::VehicleType);
-    navigation.m_trafficChanged.connect(this, &CDriveRecorder::Traffic);
-    navigation.m_onRouteInfoChanged.connect(this, &CDriveRecorder::OnRouteInfo);
-    navigation.m_currentStreetChanged.connect(this, &CDriveRecorder::Street);
-    navigation.m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
-    navigation.m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
+    if (navigation)
+    {
+        navigation->m_currentRouteChanged.connect(this, &CDriveRecorder::RouteChanged);
+        navigation->m_waypointPassed.connect(this, &CDriveRecorder::WaypointPassed);
+        navigation->m_finishReached.connect(this, &CDriveRecorder::FinishReached);
+        navigation->m_vehicleTypeChanged.connect(this, &CDriveRecorder::VehicleType);
+        navigation->m_trafficChanged.connect(this, &CDriveRecorder::Traffic);
+        navigation->m_onRouteInfoChanged.connect(this, &CDriveRecorder::OnRouteInfo);
+        navigation->m_currentStreetChanged.connect(this, &CDriveRecorder::Street);
+        navigation->m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
+        navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
+    }
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
     routing.RecomputeFinished.connect(this, &CDriveRecorder::RecomputeFinished);
     routing.RecomputeError.connect(this, &CDriveRecorder::RecomputeError);

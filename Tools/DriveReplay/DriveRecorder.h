@@ -29,7 +29,8 @@ class CDriveLog;
 class CDriveRecorder : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position, Navigation::INavigationSignals& navigation,
+    // Navigation's signals are left out without a navigation module.
+    CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position, Navigation::INavigationSignals* navigation,
                    Routing::IRoutingSignals& routing, Audio::ISDKAudio* audio);
     ~CDriveRecorder() override;
     CDriveRecorder(const CDriveRecorder&) = delete;

@@ -81,17 +81,21 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
     m_nStart = TickMilliseconds();
     m_pEngine = std::make_unique<DriveEngine>(
         DriveEngine::Options{options.audio, options.voice, options.remoteFlags, options.directions,
-                             options.reverseGeocoder, options.navigationWorkers});
+                             options.reverseGeocoder, options.navigationWorkers, options.commonWorkers,
+                             options.navigation});
     m_pIdle = std::make_unique<Library::CIdleBarrier>();
     m_pLog = std::make_unique<CDriveLog>(m_nStart);
-    m_pRecorder = std::make_unique<CDriveRecorder>(*m_pLog, m_pEngine->Position(), m_pEngine->Navigation(),
-                                                   m_pEngine->Routing(), m_pEngine->Audio());
-    m_pGlue = std::make_unique<CDriveGlue>(m_pEngine->Navigation(), m_pEngine->Routing());
+    Navigation::CSDKNavigation* navigation = options.navigation ? &m_pEngine->Navigation() : nullptr;
+    m_pRecorder = std::make_unique<CDriveRecorder>(*m_pLog, m_pEngine->Position(), navigation, m_pEngine->Routing(),
+                                                   m_pEngine->Audio());
+    if (navigation)
+        m_pGlue = std::make_unique<CDriveGlue>(*navigation, m_pEngine->Routing());
     WaitForIdle();
     for (const Phase& phase : kAnalyzers)
     {
         MoveTo(phase.at);
-        DriveEngine::OnEngine([&] { m_pEngine->Navigation().AddWarnAnalyzer(phase.kind); });
+        if (navigation)
+            DriveEngine::OnEngine([&] { navigation->AddWarnAnalyzer(phase.kind); });
         WaitForIdle();
     }
 }
@@ -142,7 +146,15 @@ std::shared_ptr<Routing::IRoute> CDriveRun::ComputeRoute(const std::vector<Libra
 
 void CDriveRun::Navigate(const std::shared_ptr<Routing::IRoute>& route)
 {
-    DriveEngine::OnEngine([&] { m_pEngine->Navigation().SetCurrentRoute(route); });
+    // Without navigation, handed to the position module as navigation hands it.
+    DriveEngine::OnEngine(
+        [&]
+        {
+            if (m_options.navigation)
+                m_pEngine->Navigation().SetCurrentRoute(route);
+            else
+                m_pEngine->Position().SetCurrentRoute(route, 0.0);
+        });
     WaitForIdle();
 }
 
@@ -183,9 +195,12 @@ void CDriveRun::MoveTo(int64_t at)
 
 void CDriveRun::Feed(const Position::CLocation& location)
 {
+    const auto handed = std::chrono::steady_clock::now();
     m_pEngine->Source().UpdateLocation(location);
-    if (m_pClock)
-        WaitForIdle();
+    if (!m_pClock)
+        return;
+    WaitForIdle();
+    m_fixCosts.push_back(std::chrono::steady_clock::now() - handed);
 }
 
 std::string CDriveRun::Drive(CRouteDriver& driver)
@@ -194,7 +209,8 @@ std::string CDriveRun::Drive(CRouteDriver& driver)
     const auto navigated = [this]
     {
         std::shared_ptr<Routing::IRoute> route;
-        DriveEngine::OnEngine([&] { route = m_pEngine->Navigation().GetCurrentRoute(); });
+        if (m_options.navigation)
+            DriveEngine::OnEngine([&] { route = m_pEngine->Navigation().GetCurrentRoute(); });
         return route;
     };
     // Fixes come on whole seconds of the drive.

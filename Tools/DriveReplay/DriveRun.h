@@ -73,6 +73,10 @@ public:
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
         // The workers of a pool of navigation's own; the common pool without.
         size_t navigationWorkers = 0;
+        // The workers of the engine's common pool; its default count without.
+        size_t commonWorkers = 0;
+        // False: no navigation module, the position module alone following the route (a baseline of its cost).
+        bool navigation = true;
         // Driven on after the last fix, for what the analyzers still have to say.
         std::chrono::milliseconds tail{5000};
         std::chrono::milliseconds fixPeriod{1000};
@@ -100,6 +104,8 @@ public:
 
     // Milliseconds of the drive so far.
     int64_t Now() const;
+    // On the virtual clock: the wall time of each fix fed so far, from its hand-over until the engine was idle.
+    const std::vector<std::chrono::nanoseconds>& FixCosts() const { return m_fixCosts; }
     // False, with what is busy in the log, when the engine did not settle.
     bool WaitForIdle();
 
@@ -118,5 +124,6 @@ private:
     std::unique_ptr<CDriveRecorder> m_pRecorder;
     std::unique_ptr<CDriveGlue> m_pGlue;
     std::multimap<int64_t, std::function<void()>> m_work;
+    std::vector<std::chrono::nanoseconds> m_fixCosts;
 };
 }  // namespace DriveReplay

@@ -91,6 +91,8 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_TRUE(WIFEXITED(first.status)) << first.output;
     ASSERT_EQ(WEXITSTATUS(first.status), 0) << first.output;
     AppsTest::ExpectNoErrorLine(first);
+    // No TMC event comes, so the event table the host does not ship is never asked for.
+    EXPECT_EQ(first.output.find("TMC event table"), std::string::npos) << first.output;
     const std::string events = FileText(data.Path("first.log"));
     ASSERT_FALSE(events.empty()) << first.output;
     EXPECT_NE(first.output.find(events), std::string::npos) << "the events file is what was printed";

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -316,25 +317,27 @@ TEST(LFThreadPoolTest, CollectAllOutLockVisitsEveryWorkerOnItsOwnThread)
 
 // Posters race with stops and restarts; every accepted task either runs or is destroyed unrun, and
 // nothing else happens to it.
-TEST(LFThreadPoolTest, PostsRacingWithStopAndRenew)
+namespace
 {
-    LFThreadPool pool("Racing", 3);
-    pool.TryCreate();
+// Three threads post without a pause and one reads the pool's size and queues, while each of the rounds restarts
+// the running pool (stops it, joins it and starts it again): every post runs or is dropped, once.
+void PostWhileRestarting(LFThreadPool& pool, int rounds, const std::function<void(int)>& restart)
+{
     CTaskProbe probe;
     std::atomic<int> accepted{0};
     std::atomic<int> refused{0};
     std::atomic<bool> stop{false};
-    std::vector<std::thread> posters;
+    std::vector<std::thread> threads;
     for (int p = 0; p < 3; ++p)
     {
-        posters.emplace_back(
+        threads.emplace_back(
             [&, p]
             {
                 for (int i = 0; !stop; ++i)
                 {
                     try
                     {
-                        pool.Post("Race", 0, 0, i % 3, (i + p) % 4, probe.MakeTask());
+                        pool.Post("Race", 0, 0, i % 3, (i + p) % 5, probe.MakeTask());
                         ++accepted;
                     }
                     catch (const Library::work_queue_done&)
@@ -344,24 +347,65 @@ TEST(LFThreadPoolTest, PostsRacingWithStopAndRenew)
                 }
             });
     }
-    for (int round = 0; round < 50; ++round)
+    threads.emplace_back(
+        [&]
+        {
+            while (!stop)
+            {
+                EXPECT_LE(pool.Size(), 4u);
+                pool.GetPendingTasks();
+            }
+        });
+    for (int round = 0; round < rounds; ++round)
     {
-        // Each stop waits for a post that the running pool took, so that posts race with it even on one core.
+        // Each restart waits for a post that the running pool took, so that posts race with it even on one core.
         const int acceptedBefore = accepted;
         EXPECT_TRUE(WaitUntil([&] { return accepted > acceptedBefore; }, std::chrono::seconds(20),
                               std::chrono::nanoseconds(0)));
-        pool.TryInvalidateAndDestroy();
-        pool.Renew();
+        restart(round);
     }
     stop = true;
-    for (std::thread& poster : posters)
+    for (std::thread& thread : threads)
     {
-        poster.join();
+        thread.join();
     }
     pool.TryInvalidateAndDestroy();
     EXPECT_EQ(accepted + refused, probe.Destroyed());
     EXPECT_LE(probe.Ran(), accepted.load());
     EXPECT_GT(accepted.load(), 0);
+}
+}  // namespace
+
+TEST(LFThreadPoolTest, PostsRacingWithStopAndRenew)
+{
+    LFThreadPool pool("Racing", 3);
+    pool.TryCreate();
+    PostWhileRestarting(pool, 50,
+                        [&](int)
+                        {
+                            pool.TryInvalidateAndDestroy();
+                            pool.Renew();
+                        });
+}
+
+// Resizing rebuilds the workers' states while posts and readers on other threads use them (the common pool is sized
+// between drives while the idle barrier reads its queues); every start has the workers of the last resize.
+TEST(LFThreadPoolTest, PostsAndReadersRacingWithResizes)
+{
+    LFThreadPool pool("Resized", 2);
+    EXPECT_THROW(pool.TryResize(0), std::invalid_argument);
+    pool.TryCreate();
+    EXPECT_FALSE(pool.TryResize(3));
+    EXPECT_EQ(pool.Size(), 2u);
+    PostWhileRestarting(pool, 40,
+                        [&](int round)
+                        {
+                            pool.TryInvalidateAndDestroy();
+                            const size_t workers = 1 + static_cast<size_t>(round) % 4;
+                            EXPECT_TRUE(pool.TryResize(workers));
+                            pool.Renew();
+                            EXPECT_EQ(pool.Size(), workers);
+                        });
 }
 
 // Workers fall asleep and are woken again all the time while several threads post tiny tasks; a wake-up lost on

@@ -10,6 +10,8 @@
 #include "MapWriter/Folder/MapFolder.h"
 
 #include "Library/Source/Geo/LongPosition.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 
 #include <gtest/gtest.h>
 
@@ -51,16 +53,33 @@ inline int64_t TimeOf(const std::string& line)
     return std::stoll(line.substr(2, line.find(' ') - 2));
 }
 
-// The drive with navigation's work on a pool of one worker and on one of four: its golden either way, whichever
-// worker runs what.
-template <class Drive> void ExpectTheGoldenWithOneOrFourWorkers(const std::string& golden, Drive drive)
+// Each waypoint of a three-part route passed once and the finish reached once, with no recompute.
+inline void ExpectTwoWaypointsAndTheFinish(const DriveReplay::CDriveLog& log)
+{
+    EXPECT_EQ(LinesOf(log, "waypoint", "part=0").size(), 1u) << log.Text();
+    EXPECT_EQ(LinesOf(log, "waypoint", "part=1").size(), 1u);
+    EXPECT_EQ(LinesOf(log, "finish").size(), 1u);
+    EXPECT_TRUE(LinesOf(log, "recompute").empty());
+}
+
+// The pools whose workers the gates vary: navigation's own, or the engine's common pool.
+enum class EPool
+{
+    Navigation,
+    Common,
+};
+
+// The drive with the pool at one worker and at four: its golden either way, whichever worker runs what.
+template <class Drive> void ExpectTheGoldenWithOneOrFourWorkers(const std::string& golden, Drive drive, EPool pool)
 {
     for (const size_t workers : {1, 4})
     {
         SCOPED_TRACE(workers);
         DriveReplay::CDriveRun::Options options;
-        options.navigationWorkers = workers;
+        (pool == EPool::Navigation ? options.navigationWorkers : options.commonWorkers) = workers;
         DriveReplay::CDriveRun run(options);
+        if (pool == EPool::Common)
+            EXPECT_EQ(Library::CThreadPoolManager::CommonThreadPool().Size(), workers);
         EXPECT_TRUE(MorvaTest::MatchesGolden(drive(run), Golden(golden)));
     }
 }

@@ -86,10 +86,7 @@ TEST_F(GridDrivesTest, AThreePartRouteToItsFinish)
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}});
     const std::string log = run.Drive(driver);
-    EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=0").size(), 1u) << log;
-    EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=1").size(), 1u);
-    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
-    EXPECT_TRUE(LinesOf(run.Log(), "recompute").empty());
+    NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridThreeParts")));
 }
 
@@ -122,8 +119,9 @@ TEST_F(GridDrivesTest, TheSameDriveTwiceInOneProcessLogsTheSame)
 
 TEST_F(GridDrivesTest, TheSameDriveWithOneOrFourNavigationWorkers)
 {
-    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers("GridSkippedWaypoint",
-                                                        [this](CDriveRun& run) { return SkipAWaypoint(run); });
+    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers(
+        "GridSkippedWaypoint", [this](CDriveRun& run) { return SkipAWaypoint(run); },
+        NavigationTest::EPool::Navigation);
 }
 
 // A jam ahead on row 1 that the driver asks to avoid: its level and warning, and exactly one recompute around it.

@@ -99,7 +99,15 @@ TEST_F(MonacoDetour, OneRecomputeFromTheRawPositionAfterTheHoldOffs)
 
 TEST_F(MonacoDetour, TheSameDriveWithOneOrFourNavigationWorkers)
 {
-    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers("MonacoDetour", [this](CDriveRun& run) { return Detour(run); });
+    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers(
+        "MonacoDetour", [this](CDriveRun& run) { return Detour(run); }, NavigationTest::EPool::Navigation);
+}
+
+// The engine's common pool runs the road snapping, the trajectories and the route position of every fix.
+TEST_F(MonacoDetour, TheSameDriveWithOneOrFourCommonWorkers)
+{
+    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers(
+        "MonacoDetour", [this](CDriveRun& run) { return Detour(run); }, NavigationTest::EPool::Common);
 }
 
 // The road at the raw position cannot be found when the recompute asks for it: the recompute fails, is held off,

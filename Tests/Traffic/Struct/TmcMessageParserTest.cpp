@@ -1,6 +1,7 @@
 #include "Traffic/Source/Struct/TmcMessageParser.h"
 
 #include "MapWriter/Traffic/TmcEventTable.h"
+#include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
 #include "Traffic/Source/Struct/TrafficData.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
@@ -97,14 +98,18 @@ TEST_F(TmcMessageParserTest, AnUnknownEventChangesNothingAndTheFirstOfARepeatedC
     EXPECT_TRUE(avoid);
 }
 
+// A missing file is told of once, at the first question: an engine that meets no TMC event says nothing of it.
 TEST_F(TmcMessageParserTest, WithoutTheFileNoEventIsKnown)
 {
+    CLogCapture log;
     const Parser parser;
+    EXPECT_EQ(log.CountContaining("TMC event table"), 0u);
     std::vector<int> infoTypes;
     bool show = false;
     bool avoid = false;
     EXPECT_EQ(parser.GetEventInfo(101, infoTypes, show, avoid), Parser::EventUnknown);
     EXPECT_EQ(parser.GetCountryISOCodeFromFile(5, 17), Library::CIso());
+    EXPECT_EQ(log.CountContaining("TMC event table res/data/tmce.xml not found"), 1u);
 }
 
 TEST_F(TmcMessageParserTest, LocationTablesNameTheirCountryAndMessagesTheirCompositeId)

@@ -98,7 +98,7 @@ CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_uniq
         OnEngine(
             [&]
             {
-                Library::CThreadPoolManager::Initialize();
+                Library::CThreadPoolManager::Initialize(options.commonWorkers);
                 m_maps = MapReader::MapManagerImpl::Create();
                 m_maps->Initialize();
                 Online::MapManagerLocator::Provide(*m_maps);

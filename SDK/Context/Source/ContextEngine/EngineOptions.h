@@ -2,6 +2,7 @@
 
 #include "Root/Source/String/CFilePath.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace PAL
@@ -35,5 +36,7 @@ struct EngineOptions
     PAL::CVirtualClock* virtualClock = nullptr;
     // The audio module's voices, instead of the voices storage folder.
     Root::CFilePath voicesFolder;
+    // The workers of the common pool; its default count for 0.
+    size_t commonWorkers = 0;
 };
 }  // namespace Context

@@ -20,9 +20,11 @@ CThreadPoolManager::CThreadPoolManager()
     PAL::StopAtExit(PAL::EExitStage::Workers, [this] { LockThreadPools(); });
 }
 
-void CThreadPoolManager::Initialize()
+void CThreadPoolManager::Initialize(size_t commonWorkers)
 {
-    CommonThreadPool().TryCreate();
+    LFThreadPool& common = CommonThreadPool();
+    common.TryResize(commonWorkers > 0 ? commonWorkers : LFThreadPool::DefaultWorkerCount());
+    common.TryCreate();
 }
 
 void CThreadPoolManager::Deinitialize()

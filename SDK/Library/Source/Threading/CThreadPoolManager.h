@@ -13,6 +13,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
@@ -39,8 +40,9 @@ public:
     // "Common threadpool", max(4, hardware threads) workers; built on first use, stopped and joined at
     // process exit at the latest.
     static LFThreadPool& CommonThreadPool();
-    // Starts the common pool (engine start-up).
-    static void Initialize();
+    // Starts the common pool (engine start-up) with that many workers, LFThreadPool::DefaultWorkerCount() for 0;
+    // a pool that runs already keeps its workers.
+    static void Initialize(size_t commonWorkers = 0);
     // Stops and joins the common pool unless that is done already (engine shut-down).
     static void Deinitialize();
 

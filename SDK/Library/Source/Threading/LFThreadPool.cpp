@@ -18,13 +18,10 @@
 
 namespace Library
 {
-namespace
-{
-size_t DefaultWorkerCount()
+size_t LFThreadPool::DefaultWorkerCount()
 {
     return std::max<size_t>(4, std::thread::hardware_concurrency());
 }
-}  // namespace
 
 LFThreadPool::LFThreadPool(const Root::CString& name) : LFThreadPool(name, DefaultWorkerCount()) {}
 
@@ -93,6 +90,13 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     if (m_state.m_bThreadsJoined)
     {
         // Never started, or joined: nobody would run it.
+        throw work_queue_done(m_state.m_strName.GetBuffer());
+    }
+    // Checked again under the lock: a resize may have come between.
+    const std::shared_lock states(m_statesMutex);
+    ExceptionalCheckQueueState();
+    if (m_state.m_bThreadsJoined)
+    {
         throw work_queue_done(m_state.m_strName.GetBuffer());
     }
     const int workers = static_cast<int>(m_vecStates.size());
@@ -184,6 +188,31 @@ bool LFThreadPool::AnySharedTaskQueued() const
 {
     return std::any_of(m_vecStates.begin(), m_vecStates.end(),
                        [](const std::unique_ptr<ThreadState>& state) { return state->m_nSharedQueued.load() > 0; });
+}
+
+bool LFThreadPool::TryResize(size_t workers)
+{
+    if (workers == 0)
+    {
+        throw std::invalid_argument("LFThreadPool " + std::string(m_state.m_strName.GetBuffer()) +
+                                    " resized to no worker");
+    }
+    std::lock_guard poolLock(m_state.m_mutex);
+    if (!m_state.m_bThreadsJoined)
+    {
+        return false;
+    }
+    std::vector<std::unique_ptr<ThreadState>> states;
+    for (size_t i = 0; i < workers; ++i)
+    {
+        states.push_back(std::make_unique<ThreadState>());
+    }
+    {
+        const std::unique_lock exclusive(m_statesMutex);
+        m_vecStates.swap(states);
+        m_state.m_nWorkers = workers;
+    }
+    return true;
 }
 
 bool LFThreadPool::TryCreate()
@@ -320,6 +349,16 @@ void LFThreadPool::TryInvalidateAndDestroy()
 
 size_t LFThreadPool::Size() const
 {
+    if (m_state.m_bThreadsJoined)
+    {
+        return 0;
+    }
+    const std::shared_lock states(m_statesMutex);
+    return RunningWorkers();
+}
+
+size_t LFThreadPool::RunningWorkers() const
+{
     return m_state.m_bThreadsJoined ? 0 : m_vecStates.size();
 }
 
@@ -349,7 +388,12 @@ void LFThreadPool::ExceptionalCheckThreadsState() const
 
 void LFThreadPool::CollectAllInLock(const StateVisitor& fn) const
 {
-    const size_t workers = Size();
+    if (m_state.m_bThreadsJoined)
+    {
+        return;
+    }
+    const std::shared_lock states(m_statesMutex);
+    const size_t workers = RunningWorkers();
     for (size_t i = 0; i < workers; ++i)
     {
         std::lock_guard workerLock(m_vecStates[i]->m_mutex);

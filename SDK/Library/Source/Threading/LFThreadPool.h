@@ -29,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <vector>
 
 class CThreadHandle;
@@ -58,6 +59,12 @@ public:
     void Post(std::function<void()>&& fn) override;
     void Post(std::shared_ptr<ITask> task) override;
 
+    // max(4, hardware threads).
+    static size_t DefaultWorkerCount();
+
+    // Gives the pool that many workers from its next start; false (and nothing changes) while they run.
+    // Throws std::invalid_argument for 0. Safe beside posts and readers on any thread.
+    bool TryResize(size_t workers);
     // Starts the workers; false (and nothing changes) while they run. A worker that cannot be started is
     // logged, the workers started before it are joined, and std::system_error leaves the pool joined.
     bool TryCreate();
@@ -119,6 +126,8 @@ private:
     // Takes one from the count of looking workers; false when there is none.
     bool ClaimLookingWorker();
     bool AnySharedTaskQueued() const;
+    // The workers while they run, else 0; under the states lock or on a worker.
+    size_t RunningWorkers() const;
     // The calling thread's worker index in this pool, -1 elsewhere.
     int CurrentWorkerIndex() const;
     void Worker(int index);
@@ -134,9 +143,12 @@ private:
 
     TState m_state;
     std::vector<std::shared_ptr<CThreadHandle>> m_vecThreads;
-    // One per worker, built with the pool and reset by TryCreate. The vector never changes, so posts and
-    // workers read it without a lock; the threads-joined flag tells whether the states are in use.
+    // One per worker, built with the pool, reset by TryCreate and rebuilt by TryResize while the workers are
+    // joined. Workers read it without a lock (no resize runs beside them); posts and readers from other threads
+    // hold the states lock shared, a resize holds it alone. The threads-joined flag tells whether the states are
+    // in use.
     std::vector<std::unique_ptr<ThreadState>> m_vecStates;
+    mutable std::shared_mutex m_statesMutex;
     LFThreadPoolStats m_stats;
 };
 }  // namespace Library

@@ -49,7 +49,13 @@ private:
 
 void LFThreadPool::CollectAllOutLock(const StateVisitor& fn) const
 {
-    const int workers = static_cast<int>(Size());
+    if (m_state.m_bThreadsJoined)
+    {
+        return;
+    }
+    // Over the posts only: a stop drops what the workers have not run, and a resize waits for the stop.
+    std::shared_lock states(m_statesMutex);
+    const int workers = static_cast<int>(RunningWorkers());
     if (workers < 1)
     {
         return;
@@ -82,6 +88,7 @@ void LFThreadPool::CollectAllOutLock(const StateVisitor& fn) const
             state.m_cvWork.notify_one();
         }
     }
+    states.unlock();
     done.wait();
 }
 

@@ -23,16 +23,22 @@ std::string TakePhrase(std::string& text)
 CTmcMessageParser::CTmcMessageParser() : CTmcMessageParser("data/tmce.xml") {}
 
 CTmcMessageParser::CTmcMessageParser(const Root::CString& file)
-    : m_setRotatedEvents{494, 735, 799, 938, 943, 945, 947, 949, 956, 957, 961, 965,
+    : m_strFile(file), m_setRotatedEvents{494, 735, 799, 938, 943, 945, 947, 949, 956, 957, 961, 965,
                          969, 993, 995, 1485, 1527, 1541, 1555, 1559, 1563, 1567, 1580}
 {
     m_mapSpecialEvents.max_load_factor(1.0f);
     m_mapCountryCodes.max_load_factor(1.0f);
-    _SetTMCDefFile(file);
+}
+
+void CTmcMessageParser::Load() const
+{
+    // The parser is made non-const (a singleton or a member); the tables are filled once, before any question.
+    std::call_once(m_loaded, [this] { const_cast<CTmcMessageParser*>(this)->_SetTMCDefFile(m_strFile); });
 }
 
 int CTmcMessageParser::GetEventInfo(uint16_t eventCode, std::vector<int>& infoTypes, bool& show, bool& avoid) const
 {
+    Load();
     uint64_t appended = 0;
     return _GetEventInfo(eventCode, infoTypes, show, avoid, appended);
 }
@@ -87,6 +93,7 @@ void CTmcMessageParser::SetLocation(CTmcMessage& message, uint32_t compositeId)
 
 const Library::CIso& CTmcMessageParser::GetCountryISOCodeFromFile(uint8_t countryCode, uint8_t tableNumber) const
 {
+    Load();
     static const Library::CIso invalid;
     const auto country = m_mapCountryCodes.find(countryCode);
     if (country == m_mapCountryCodes.end())
@@ -100,6 +107,7 @@ bool CTmcMessageParser::ParseTmcEntry(const std::shared_ptr<CTrafficEntry>& entr
 {
     if (message->m_nEventCode == 0)
         return false;
+    Load();
     uint64_t appended = 0;
     if (_GetEventInfo(message->m_nEventCode, entry->m_vecInfoTypes, entry->m_bShow, entry->m_bAutoAvoid, appended) <
         1)

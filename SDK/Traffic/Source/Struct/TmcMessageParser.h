@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +28,9 @@ struct CTmcEvent
 };
 
 // The TMC event table of "data/tmce.xml" in the resources folder: what an event code means (its info types, whether
-// it is shown and avoided) and which map holds a TMC location table. Read once when made, read-only afterwards, so
-// any thread may ask it.
+// it is shown and avoided) and which map holds a TMC location table. Read once, at the first question, read-only
+// afterwards, so any thread may ask it: an engine that meets no TMC event never needs the file, and is told it is
+// missing only when it does.
 //
 //   const Traffic::CTmcMessageParser& table = Root::CSingleton<Traffic::CTmcMessageParser>::ref();
 //   std::vector<int> infoTypes;
@@ -53,9 +55,9 @@ public:
         FileNotLoaded = -2,
     };
 
-    // Reads "data/tmce.xml" of the resources folder.
+    // Of "data/tmce.xml" in the resources folder.
     CTmcMessageParser();
-    // Reads the given file, a path relative to the resources folder.
+    // Of the given file, a path relative to the resources folder.
     explicit CTmcMessageParser(const Root::CString& file);
 
     // Appends the event's info types not yet appended by this call, sets avoid and, when a phrase has show type 2,
@@ -88,9 +90,13 @@ public:
 private:
     using CountryTables = std::unordered_map<uint16_t, Library::CIso>;  // table number to country
 
+    // The file read into the tables the first time.
+    void Load() const;
     int _GetEventInfo(uint16_t eventCode, std::vector<int>& infoTypes, bool& show, bool& avoid,
                       uint64_t& appended) const;
 
+    Root::CString m_strFile;
+    mutable std::once_flag m_loaded;
     std::set<uint16_t> m_setRotatedEvents;  // their first phrase code moves to the end
     std::unordered_map<uint16_t, CTmcEvent> m_mapSpecialEvents;
     std::unordered_map<uint16_t, CountryTables> m_mapCountryCodes;

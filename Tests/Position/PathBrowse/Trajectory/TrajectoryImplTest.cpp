@@ -180,6 +180,24 @@ TEST(TrajectoryImpl, HeadingPointsToTheNextGeometryPoint)
     EXPECT_NEAR(roads.trajectory.DistanceFromStart().value(), 4.2 * Segment(), 1e-6);
 }
 
+// A position a hair before a segment's end is placed by a step along the segment that rounds past its end, so the
+// step from there to the end points back. The heading is the segment's at every hair (the road of Monaco's Avenue de
+// Fontvieille where the third part of a route through two waypoints turned "off route").
+TEST(TrajectoryImpl, AHairBeforeASegmentsEndHeadsAlongTheSegment)
+{
+    auto a = std::make_shared<TestRoad>(
+        1, MapReader::RoadGeometry{{741377, 4372947}, {741434, 4372903}, {741439, 4372899}});
+    auto b = std::make_shared<TestRoad>(2, MapReader::RoadGeometry{{741439, 4372899}, {741486, 4372865}});
+    Built built = Build({Whole(a, 0.0), Whole(b, a->GetRoadLength())});
+    const float segment = Library::Heading::FromPoints(741434, 4372903, 741439, 4372899);
+    for (const double before : {1e-6, 1e-5, 1e-4, 1e-3, 0.5})
+    {
+        SCOPED_TRACE(std::to_string(before));
+        built.trajectory->SetPosition(meter_t(a->GetRoadLength() - before));
+        EXPECT_NEAR(built.trajectory->CurrentHeading().Get(), segment, 0.5f);
+    }
+}
+
 // A heading from two equal points would be a made-up 0 (north).
 TEST(TrajectoryImpl, EqualPointsGiveNoHeading)
 {

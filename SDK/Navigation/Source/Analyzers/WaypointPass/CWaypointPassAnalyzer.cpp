@@ -30,7 +30,9 @@ CWaypointPassAnalyzer::CWaypointPassAnalyzer(CWarnAnalyzerManager* manager) : CB
 
 void CWaypointPassAnalyzer::DidUpdateLocation(const Position::CLocationBundle& bundle)
 {
-    m_location = bundle.m_snapped;
+    // A fix the road snapping refused is still where the vehicle is: in a tunnel the source's fixes share their
+    // instant with the carried-on position and are published raw, and a waypoint there would never be passed.
+    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
     if (bundle.m_raw.m_speed.value() < kStandingSpeed)
     {
         if (m_nStopTick == 0)

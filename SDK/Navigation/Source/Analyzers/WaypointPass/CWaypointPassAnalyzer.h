@@ -44,7 +44,7 @@ private:
     void CheckDone(const CWaypointPassInfo& info);
 
     std::shared_ptr<Routing::CRouteTrace> m_pRouteTrace;
-    Position::CLocation m_location;  // the last snapped fix
+    Position::CLocation m_location;  // the last fix, snapped unless the road snapping refused it
     Library::LONGPOSITION m_position;
     bool m_bStoppedLong = false;
     int32_t m_nLastIndex = -1;

@@ -208,7 +208,10 @@ Library::Heading TrajectoryImpl::CurrentHeading()
     {
         return Library::Heading::Invalid;
     }
+    // From the point that begins the current segment: a place a hair before the segment's end is a step along it
+    // that may round past the end, and from there the end lies behind.
     TrajctoryPosition ahead = m_position;
+    ahead.current.offset = 0.0;
     const Library::DOUBLEPOSITION here = CurrentPosition(ahead);
     // Past points that coincide with this one: equal points give no heading.
     while (NextPoint(ahead))
