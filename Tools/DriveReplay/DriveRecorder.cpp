@@ -46,6 +46,9 @@ std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning
         return "traffic delay=" + CDriveLog::Seconds(traffic->m_delay.value());
     if (const auto* scout = dynamic_cast<const Navigation::CScoutInfo*>(warning.get()))
         return "scout saved=" + CDriveLog::Seconds(scout->m_timeDiff.value());
+    if (const auto* limit = dynamic_cast<const Navigation::CSpeedLimitInfo*>(warning.get()))
+        return "speeding limit=" + CDriveLog::Kmh(limit->m_currentLimit.value()) +
+               " speed=" + CDriveLog::Kmh(limit->m_vehicleSpeed.value());
     return "other";
 }
 }  // namespace
@@ -64,6 +67,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
     navigation.m_onRouteInfoChanged.connect(this, &CDriveRecorder::OnRouteInfo);
     navigation.m_currentStreetChanged.connect(this, &CDriveRecorder::Street);
     navigation.m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
+    navigation.m_speedLimitChanged.connect(this, &CDriveRecorder::SpeedLimit);
     navigation.m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
     routing.RecomputeFinished.connect(this, &CDriveRecorder::RecomputeFinished);
@@ -169,6 +173,19 @@ void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)
                            " split=" + CDriveLog::Degrees(info.m_splitPoint) +
                            " at=" + CDriveLog::Metres(info.m_splitDistance.value()) +
                            " box=" + CDriveLog::Box(info.m_detourBoundary));
+}
+
+void CDriveRecorder::SpeedLimit(const Navigation::CSpeedLimitInfo& info)
+{
+    std::string fields =
+        "limit=" + CDriveLog::Kmh(info.m_currentLimit.value()) + " city=" + (info.m_bInCity ? "1" : "0");
+    if (info.m_nextLimitPosition.IsValid())
+        fields += " next=" + CDriveLog::Kmh(info.m_nextLimit.value()) +
+                  " in=" + CDriveLog::Metres(info.m_nextLimitDistance) +
+                  " at=" + CDriveLog::Degrees(info.m_nextLimitPosition);
+    fields += " speed=" + CDriveLog::Kmh(info.m_vehicleSpeed.value()) +
+              (info.m_eSpeedUnits == Navigation::CSpeedLimitInfo::Mph ? " mph" : " kmh");
+    m_log.Add("speedlimit", fields);
 }
 
 void CDriveRecorder::Warning(std::shared_ptr<Navigation::CWarningInfo> warning)

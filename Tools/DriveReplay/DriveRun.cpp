@@ -19,8 +19,10 @@
 #include "PAL/System/CVirtualClock.h"
 #include "PAL/System/Sigslot.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace DriveReplay
 {
@@ -38,6 +40,8 @@ struct Phase
 };
 constexpr Phase kAnalyzers[] = {{Kind::CurrentStreet, 310}, {Kind::WaypointPass, 340}, {Kind::Traffic, 360},
                                 {Kind::VehicleType, 380},   {Kind::OnRouteInfo, 390},  {Kind::Scout, 410}};
+// The warnings of the road ahead, on a drive that asks for them.
+constexpr Phase kWarningAnalyzers[] = {{Kind::SpeedLimit, 430}};
 
 int64_t TickMilliseconds()
 {
@@ -79,16 +83,19 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
         m_pInstalled = std::make_unique<PAL::CInstalledClock>(*m_pClock);
     }
     m_nStart = TickMilliseconds();
-    m_pEngine = std::make_unique<DriveEngine>(
-        DriveEngine::Options{options.audio, options.voice, options.remoteFlags, options.directions,
-                             options.reverseGeocoder, options.navigationWorkers});
+    m_pEngine = std::make_unique<DriveEngine>(DriveEngine::Options{options.audio, options.voice, options.remoteFlags,
+                                                                   options.directions, options.reverseGeocoder,
+                                                                   options.navigationWorkers});
     m_pIdle = std::make_unique<Library::CIdleBarrier>();
     m_pLog = std::make_unique<CDriveLog>(m_nStart);
     m_pRecorder = std::make_unique<CDriveRecorder>(*m_pLog, m_pEngine->Position(), m_pEngine->Navigation(),
                                                    m_pEngine->Routing(), m_pEngine->Audio());
     m_pGlue = std::make_unique<CDriveGlue>(m_pEngine->Navigation(), m_pEngine->Routing());
     WaitForIdle();
-    for (const Phase& phase : kAnalyzers)
+    std::vector<Phase> phases(std::begin(kAnalyzers), std::end(kAnalyzers));
+    if (options.warnings)
+        phases.insert(phases.end(), std::begin(kWarningAnalyzers), std::end(kWarningAnalyzers));
+    for (const Phase& phase : phases)
     {
         MoveTo(phase.at);
         DriveEngine::OnEngine([&] { m_pEngine->Navigation().AddWarnAnalyzer(phase.kind); });

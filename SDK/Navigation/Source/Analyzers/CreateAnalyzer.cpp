@@ -3,6 +3,7 @@
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/Scout/CScoutAnalyzer.h"
+#include "Navigation/Source/Analyzers/SpeedLimit/CSpeedLimitAnalyzer.h"
 #include "Navigation/Source/Analyzers/Traffic/CTrafficAnalyzer.h"
 #include "Navigation/Source/Analyzers/VehicleType/CVehicleTypeAnalyzer.h"
 #include "Navigation/Source/Analyzers/WaypointPass/CWaypointPassAnalyzer.h"
@@ -14,6 +15,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
     using Kind = ISDKNavigation::ENaviAnalyzer;
     switch (type)
     {
+    case Kind::SpeedLimit:
+        return std::make_shared<CSpeedLimitAnalyzer>(&manager);
     case Kind::CurrentStreet:
         return std::make_shared<CCurrentStreetAnalyzer>(&manager);
     case Kind::WaypointPass:

@@ -2,6 +2,7 @@
 
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
+#include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
 
@@ -28,7 +29,7 @@ class INavigationSignals
 public:
     virtual ~INavigationSignals() = default;
 
-    // A result to be heard: a traffic change worth a warning, a faster route.
+    // A result to be heard: a traffic change worth a warning, a faster route, speeding.
     sigslot::signal<std::shared_ptr<CWarningInfo>> m_audioWarningReady;
     sigslot::signal<const CStreetInfo&> m_currentStreetChanged;
     sigslot::signal<> m_finishReached;
@@ -38,6 +39,7 @@ public:
     sigslot::signal<const CTrafficInfo&> m_trafficChanged;
     sigslot::signal<const COnRouteInfo&> m_onRouteInfoChanged;
     sigslot::signal<const CScoutInfo&> m_betterRouteFound;
+    sigslot::signal<const CSpeedLimitInfo&> m_speedLimitChanged;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };

@@ -22,11 +22,12 @@ namespace Navigation
 class ISDKNavigation : public INavigationSignals
 {
 public:
-    // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of WaypointPass,
-    // CurrentStreet, Traffic, VehicleType, OnRouteInfo and Scout; switching on another kind changes nothing.
+    // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of SpeedLimit,
+    // WaypointPass, CurrentStreet, Traffic, VehicleType, OnRouteInfo and Scout; switching on another kind changes
+    // nothing.
     enum class ENaviAnalyzer : int32_t
     {
-        SpeedLimit = 0,
+        SpeedLimit = 0,  // m_speedLimitChanged
         Lanes = 1,
         NaviSign = 2,
         Railway = 3,

@@ -4,6 +4,7 @@
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
+#include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
 #include "Navigation/Source/Analyzers/Results/UnitEquality.h"
 
@@ -20,6 +21,11 @@ Audio::CWarningData CSDKNavigation::GenerateAudioWarningData(const std::shared_p
     }
     if (const auto* scout = dynamic_cast<const CScoutInfo*>(warning.get()))
         return Audio::CWarningData(Audio::WarnScoutRoute, scout->m_timeDiff.value(), Root::CString(), -1, -1);
+    // How much too fast, in km/h.
+    if (const auto* limit = dynamic_cast<const CSpeedLimitInfo*>(warning.get()))
+        return Audio::CWarningData(Audio::WarnSpeedLimit,
+                                   (limit->m_vehicleSpeed.value() - limit->m_currentLimit.value()) * 3.6,
+                                   Root::CString(), -1, -1);
     return Audio::CWarningData(Audio::WarnNone, 0.0, Root::CString(), -1, -1);
 }
 

@@ -1,0 +1,175 @@
+#include "Navigation/Drives/DriveFixtures.h"
+
+#include "DriveReplay/DriveRun.h"
+#include "DriveReplay/RouteDriver.h"
+
+#include "Support/Audio/TestVoices.h"
+#include "Support/Engine/RoutePoints.h"
+#include "Support/Samples/OsmBlobs.h"
+#include "Support/Warnings/OsmRoadWarnings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Drives over the built Monaco with the warnings of the road ahead, held to what the extract itself says of the roads
+// driven (libosmium, GeographicLib).
+namespace
+{
+using DriveReplay::CDriveRun;
+using DriveReplay::CRouteDriver;
+using MorvaTest::Warnings::OsmRoadWarnings;
+
+// Westward along the Moyenne Corniche: 70 km/h, a stretch without a limit, 70, 50, 70, to the camera at its end.
+const Library::LONGPOSITION kRouteDeLaMoyenneCorniche(739748, 4372599);
+const Library::LONGPOSITION kMoyenneCornicheWest(734930, 4372650);
+
+const OsmRoadWarnings& Osm()
+{
+    static const OsmRoadWarnings osm(MorvaTest::OsmExtractPath());
+    return osm;
+}
+
+// The number after "name=" in a log line; none without the field.
+std::optional<double> Field(const std::string& line, const std::string& name)
+{
+    const size_t at = line.find(" " + name + "=");
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::strtod(line.c_str() + at + name.size() + 2, nullptr);
+}
+
+// One published limit, where the vehicle was on the route when it was looked up.
+struct Published
+{
+    std::string line;
+    double along = 0.0;  // route metres of the fix before it
+    int limit = 0;       // km/h
+    std::optional<int> next;
+    double in = 0.0;
+};
+
+std::vector<Published> PublishedLimits(const DriveReplay::CDriveLog& log)
+{
+    std::vector<Published> published;
+    double along = 0.0;
+    for (const std::string& line : log.Lines())
+    {
+        if (line.find(" fix ") != std::string::npos && Field(line, "along"))
+            along = *Field(line, "along");
+        if (line.find(" speedlimit ") == std::string::npos)
+            continue;
+        Published limit{line, along, static_cast<int>(std::lround(*Field(line, "limit"))), std::nullopt, 0.0};
+        if (const std::optional<double> next = Field(line, "next"))
+        {
+            limit.next = static_cast<int>(std::lround(*next));
+            limit.in = *Field(line, "in");
+        }
+        published.push_back(limit);
+    }
+    return published;
+}
+
+// The extract's limit within metres of a place along the path, as every stretch there has it; none where they differ
+// or a way is not known.
+std::optional<int> LimitNear(const std::vector<OsmRoadWarnings::LimitStretch>& stretches, double along, double metres)
+{
+    std::optional<int> found;
+    for (const OsmRoadWarnings::LimitStretch& stretch : stretches)
+    {
+        if (stretch.to < along - metres || stretch.from > along + metres)
+            continue;
+        if (!stretch.kmh || (found && *found != *stretch.kmh))
+            return std::nullopt;
+        found = *stretch.kmh;
+    }
+    return found;
+}
+
+using MonacoWarningsTest = NavigationTest::MonacoDrives;
+
+// Every published limit is the limit of the extract's way under the vehicle; every stretch of one limit longer than
+// a few fixes is published, in the order driven; a change ahead is announced with the limit of the way where it begins
+// and its distance, once it lies well inside the look-ahead. The vehicle drives 1.6 times the roads' speeds, and each
+// time it starts speeding the warning is spoken once.
+TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
+{
+    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
+    CDriveRun::Options options;
+    options.warnings = true;
+    options.audio = true;
+    options.voice = MorvaTest::Audio::kRecordedVoice;
+    CDriveRun run(options);
+    const auto route = run.ComputeRoute({kRouteDeLaMoyenneCorniche, kMoyenneCornicheWest});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{route, std::nullopt}}, 1.6);
+    const std::string log = run.Drive(driver);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoMoyenneCorniche")));
+
+    // Each warning is of a record published at its moment that is over the limit by more than 10 km/h, the first of
+    // its episode.
+    const std::vector<std::string> warnings = NavigationTest::LinesOf(run.Log(), "warning", "speeding");
+    ASSERT_GE(warnings.size(), 2u);
+    for (const std::string& warning : warnings)
+    {
+        SCOPED_TRACE(warning);
+        EXPECT_GT(*Field(warning, "speed"), *Field(warning, "limit") + 10.0);
+        EXPECT_NE(warning.find(" audio=\""), std::string::npos);
+    }
+
+    const std::vector<Library::LONGPOSITION> points = MorvaTest::RoutePoints(*route);
+    const std::vector<OsmRoadWarnings::LimitStretch> stretches = Osm().LimitsAlong(points);
+    ASSERT_FALSE(stretches.empty());
+    // Route metres to geodesic metres of the points.
+    const double scale = stretches.back().to / route->Length();
+    const std::vector<Published> published = PublishedLimits(run.Log());
+    ASSERT_GT(published.size(), 10u);
+
+    // A lookup sees the road of its fix, which may lie one segment on from the stretch under the vehicle.
+    constexpr double kSlackMetres = 12.0;
+    for (const Published& limit : published)
+    {
+        SCOPED_TRACE(limit.line);
+        const double along = limit.along * scale;
+        if (const std::optional<int> expected = LimitNear(stretches, along, kSlackMetres))
+            EXPECT_EQ(limit.limit, *expected);
+        if (limit.next)
+        {
+            const std::optional<int> there = LimitNear(stretches, along + limit.in * scale + 1.0, 1.0);
+            ASSERT_TRUE(there);
+            EXPECT_EQ(*limit.next, *there);
+            EXPECT_NE(LimitNear(stretches, along + limit.in * scale - 1.0, 1.0), there);
+            EXPECT_LT(limit.in, 1000.0);
+        }
+    }
+
+    // The stretches of a limit known, in order, each published while the vehicle is on it when it is long enough.
+    constexpr double kLongStretch = 80.0;
+    size_t next = 0;
+    for (const OsmRoadWarnings::LimitStretch& stretch : stretches)
+    {
+        if (!stretch.kmh || stretch.to - stretch.from < kLongStretch)
+            continue;
+        SCOPED_TRACE(testing::Message() << "stretch " << stretch.from << "-" << stretch.to << " m: " << *stretch.kmh);
+        while (next < published.size() && published[next].along * scale < stretch.from + kSlackMetres)
+            ++next;
+        ASSERT_LT(next, published.size());
+        EXPECT_EQ(published[next].limit, *stretch.kmh) << published[next].line;
+        // Announced before it begins, once within 150 m (inside the look-ahead in and out of built-up areas).
+        bool announced = false;
+        for (const Published& limit : published)
+        {
+            const double ahead = stretch.from - limit.along * scale;
+            if (ahead > 20.0 && ahead < 150.0 && limit.next == *stretch.kmh)
+                announced = true;
+        }
+        if (stretch.from > 150.0)
+            EXPECT_TRUE(announced);
+    }
+}
+}  // namespace

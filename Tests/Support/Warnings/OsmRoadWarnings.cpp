@@ -1,0 +1,132 @@
+#include "Support/Warnings/OsmRoadWarnings.h"
+#include "Support/Warnings/OsmTags.h"
+
+#include <GeographicLib/Geodesic.hpp>
+#include <osmium/handler.hpp>
+#include <osmium/io/pbf_input.hpp>
+#include <osmium/visitor.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace MorvaTest::Warnings
+{
+namespace
+{
+using Point = OsmPoint;
+
+// A plain number of km/h the same both ways; none for anything else.
+std::optional<int32_t> PlainLimit(const osmium::TagList& tags)
+{
+    const char* limit = tags.get_value_by_key("maxspeed");
+    if (!limit)
+        return 0;
+    const std::string text(limit);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || tags.has_key("maxspeed:forward") ||
+        tags.has_key("maxspeed:backward"))
+        return std::nullopt;
+    return std::atoi(limit);
+}
+
+class RoadScan : public osmium::handler::Handler
+{
+public:
+    void node(const osmium::Node& node) { locations[node.id()] = node.location(); }
+
+    void way(const osmium::Way& way)
+    {
+        if (!ForCars(way.tags()))
+            return;
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (!locations.contains(node.ref()))
+                return;
+        }
+        for (size_t i = 1; i < way.nodes().size(); ++i)
+        {
+            const Point from = PointOf(locations.at(way.nodes()[i - 1].ref()));
+            const Point to = PointOf(locations.at(way.nodes()[i].ref()));
+            for (const auto& segment : {std::make_pair(from, to), std::make_pair(to, from)})
+            {
+                const auto [entry, added] = wayOfSegment.emplace(segment, way.id());
+                if (!added && entry->second != way.id())
+                    entry->second.reset();
+            }
+        }
+        if (const std::optional<int32_t> limit = PlainLimit(way.tags()))
+            limitOfWay[way.id()] = *limit;
+    }
+
+    std::map<int64_t, osmium::Location> locations;
+    std::map<std::pair<Point, Point>, std::optional<int64_t>> wayOfSegment;
+    std::map<int64_t, int32_t> limitOfWay;
+};
+}  // namespace
+
+OsmRoadWarnings::OsmRoadWarnings(const std::string& extractPath)
+{
+    RoadScan scan;
+    try
+    {
+        osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
+        osmium::apply(reader, scan);
+        reader.close();
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("cannot read the extract " + extractPath + ": " + error.what());
+    }
+    m_wayOfSegment = std::move(scan.wayOfSegment);
+    m_limitOfWay = std::move(scan.limitOfWay);
+}
+
+std::vector<double> OsmRoadWarnings::SegmentMetres(const std::vector<Library::LONGPOSITION>& points)
+{
+    const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
+    std::vector<double> metres;
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+        double length = 0.0;
+        earth.Inverse(points[i - 1].lY * 1e-5, points[i - 1].lX * 1e-5, points[i].lY * 1e-5, points[i].lX * 1e-5,
+                      length);
+        metres.push_back(length);
+    }
+    return metres;
+}
+
+std::optional<int32_t> OsmRoadWarnings::LimitOfSegment(const Point& from, const Point& to) const
+{
+    const auto way = m_wayOfSegment.find({from, to});
+    if (way == m_wayOfSegment.end() || !way->second)
+        return std::nullopt;
+    const auto limit = m_limitOfWay.find(*way->second);
+    if (limit == m_limitOfWay.end())
+        return std::nullopt;
+    return limit->second;
+}
+
+std::vector<OsmRoadWarnings::LimitStretch>
+OsmRoadWarnings::LimitsAlong(const std::vector<Library::LONGPOSITION>& points) const
+{
+    const std::vector<double> metres = SegmentMetres(points);
+    std::vector<LimitStretch> stretches;
+    double along = 0.0;
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+        const double length = metres[i - 1];
+        if (length > 0.0)
+        {
+            const std::optional<int32_t> limit =
+                LimitOfSegment({points[i - 1].lX, points[i - 1].lY}, {points[i].lX, points[i].lY});
+            if (stretches.empty() || stretches.back().kmh != limit)
+                stretches.push_back({along, along, limit, points[i - 1]});
+            stretches.back().to = along + length;
+        }
+        along += length;
+    }
+    return stretches;
+}
+}  // namespace MorvaTest::Warnings

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace MorvaTest::Warnings
+{
+// What an OpenStreetMap extract says a driver is warned of along a path, read with libosmium and measured with
+// GeographicLib on their own, not through the map builder: the speed limit ("maxspeed" in km/h) of the way of each
+// segment of the path. A road for cars is a highway of the classes a car takes and not "access=no".
+//
+//   const OsmRoadWarnings osm(MorvaTest::OsmExtractPath());
+//   for (const LimitStretch& stretch : osm.LimitsAlong(points))
+//       std::cout << stretch.from << " m: " << (stretch.kmh ? *stretch.kmh : -1) << "\n";
+class OsmRoadWarnings
+{
+public:
+    // A run of the path over ways of one limit; kmh 0 for ways without a limit, none where the way of a segment is
+    // not known (no road for cars, or a segment two ways share).
+    struct LimitStretch
+    {
+        double from = 0.0;  // geodesic metres along the path
+        double to = 0.0;
+        std::optional<int32_t> kmh;
+        // The path's point where the stretch begins.
+        Library::LONGPOSITION start;
+    };
+
+    // Throws std::runtime_error for an extract that cannot be read.
+    explicit OsmRoadWarnings(const std::string& extractPath);
+
+    // The path's points in 1e-5 degree, every node of its roads in driving order.
+    std::vector<LimitStretch> LimitsAlong(const std::vector<Library::LONGPOSITION>& points) const;
+    // Geodesic metres of the path's segments, one fewer than its points.
+    static std::vector<double> SegmentMetres(const std::vector<Library::LONGPOSITION>& points);
+
+private:
+    using Point = std::pair<int32_t, int32_t>;  // longitude, latitude
+
+    std::optional<int32_t> LimitOfSegment(const Point& from, const Point& to) const;
+
+    // Either way round; none for a segment of two ways.
+    std::map<std::pair<Point, Point>, std::optional<int64_t>> m_wayOfSegment;
+    std::map<int64_t, int32_t> m_limitOfWay;  // km/h
+};
+}  // namespace MorvaTest::Warnings
