@@ -49,6 +49,7 @@ private:
     void Street(const Navigation::CStreetInfo& info);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);
+    void Camera(const Navigation::CRadarInfo& info);
     void Warning(std::shared_ptr<Navigation::CWarningInfo> warning);
     void RecomputeStarted(Id id);
     void RecomputeFinished(Id id, Route route);

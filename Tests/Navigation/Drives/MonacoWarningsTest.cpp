@@ -3,6 +3,8 @@
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+
 #include "Support/Audio/TestVoices.h"
 #include "Support/Engine/RoutePoints.h"
 #include "Support/Samples/OsmBlobs.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -24,7 +27,9 @@ using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
 using MorvaTest::Warnings::OsmRoadWarnings;
 
-// Westward along the Moyenne Corniche: 70 km/h, a stretch without a limit, 70, 50, 70, to the camera at its end.
+// Westward along the Moyenne Corniche: 70 km/h, a stretch without a limit, 70, 50, 70, from the red-light camera near
+// its start. The 70 km/h camera at its west end watches the traffic that comes from beyond the extract's edge, north
+// west of it, so a drive that ends there is not warned of it.
 const Library::LONGPOSITION kRouteDeLaMoyenneCorniche(739748, 4372599);
 const Library::LONGPOSITION kMoyenneCornicheWest(734930, 4372650);
 
@@ -90,7 +95,106 @@ std::optional<int> LimitNear(const std::vector<OsmRoadWarnings::LimitStretch>& s
     return found;
 }
 
+// Each camera the extract has on the path is reported, in the order passed, its first report at its place along the
+// route within the segment it lies on; each is warned of once; no other camera is reported.
+void ExpectTheCamerasOfTheExtract(const DriveReplay::CDriveLog& log, const Routing::IRoute& route)
+{
+    const std::vector<Library::LONGPOSITION> points = MorvaTest::RoutePoints(route);
+    const std::vector<OsmRoadWarnings::PassedCamera> expected = Osm().CamerasAlong(points);
+    const double total = [&]
+    {
+        double metres = 0.0;
+        for (const double segment : OsmRoadWarnings::SegmentMetres(points))
+            metres += segment;
+        return metres;
+    }();
+    const double scale = total / route.Length();
+    struct Reported
+    {
+        std::string at;
+        double along = 0.0;
+        size_t warnings = 0;
+    };
+    std::vector<Reported> reported;
+    double along = 0.0;
+    for (const std::string& line : log.Lines())
+    {
+        if (line.find(" fix ") != std::string::npos && Field(line, "along"))
+            along = *Field(line, "along");
+        const bool camera = line.find(" camera id=") != std::string::npos;
+        const bool warning = line.find(" warning camera ") != std::string::npos;
+        if (!camera && !warning)
+            continue;
+        const size_t from = line.find(" at=") + 4;
+        const std::string at = line.substr(from, line.find(' ', from) - from);
+        auto known = std::find_if(reported.begin(), reported.end(), [&](const Reported& r) { return r.at == at; });
+        if (known == reported.end())
+            known = reported.insert(reported.end(), {at, (along + *Field(line, "in")) * scale, 0});
+        known->warnings += warning ? 1 : 0;
+    }
+    ASSERT_EQ(reported.size(), expected.size()) << log.Text();
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        SCOPED_TRACE(reported[i].at);
+        EXPECT_EQ(reported[i].at, DriveReplay::CDriveLog::Degrees(expected[i].position));
+        EXPECT_NEAR(reported[i].along, expected[i].along, expected[i].segment);
+        EXPECT_EQ(reported[i].warnings, 1u);
+    }
+}
+
+// What the navigation module publishes for a route's cameras.
+struct CamerasOnRoute : sigslot::has_slots<sigslot::multi_threaded_local>
+{
+    explicit CamerasOnRoute(Navigation::INavigationSignals& navigation)
+    {
+        navigation.m_camerasOnRouteFound.connect(this, &CamerasOnRoute::Found);
+    }
+    void Found(const std::shared_ptr<Routing::IRoute> found, const std::vector<Navigation::CRadarInfo>& list)
+    {
+        route = found;
+        cameras = list;
+    }
+
+    std::shared_ptr<Routing::IRoute> route;
+    std::vector<Navigation::CRadarInfo> cameras;
+};
+
 using MonacoWarningsTest = NavigationTest::MonacoDrives;
+
+// Along Avenue Paul Doumer each way: the camera that watches the direction driven, not the one beside it that watches
+// the other.
+TEST_F(MonacoWarningsTest, OnAvenuePaulDoumerTheCameraOfTheDirectionDrivenIsWarnedOf)
+{
+    const Library::LONGPOSITION west(746817, 4375807);
+    const Library::LONGPOSITION east(747433, 4375724);
+    for (const auto& [from, to] : {std::pair(west, east), std::pair(east, west)})
+    {
+        SCOPED_TRACE(from == west ? "eastwards" : "westwards");
+        CDriveRun::Options options;
+        options.warnings = true;
+        CDriveRun run(options);
+        const auto route = run.ComputeRoute({from, to});
+        ASSERT_NE(route, nullptr) << run.Log().Text();
+        run.Navigate(route);
+        CRouteDriver driver({{route, std::nullopt}});
+        run.Drive(driver);
+        ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "camera").size(), 1u) << run.Log().Text();
+        ExpectTheCamerasOfTheExtract(run.Log(), *route);
+
+        // The cameras of the whole route, asked for at once: the same one, where the extract has it.
+        CamerasOnRoute found(run.Engine().Navigation());
+        DriveReplay::DriveEngine::OnEngine([&] { run.Engine().Navigation().GetCamerasOnRoute(route); });
+        ASSERT_TRUE(run.WaitForIdle());
+        ASSERT_EQ(found.route, route);
+        const std::vector<OsmRoadWarnings::PassedCamera> expected = Osm().CamerasAlong(MorvaTest::RoutePoints(*route));
+        ASSERT_EQ(found.cameras.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_EQ(found.cameras[i].m_position, expected[i].position);
+            EXPECT_NEAR(found.cameras[i].m_distance, expected[i].along, expected[i].segment);
+        }
+    }
+}
 
 // Every published limit is the limit of the extract's way under the vehicle; every stretch of one limit longer than
 // a few fixes is published, in the order driven; a change ahead is announced with the limit of the way where it begins
@@ -110,6 +214,7 @@ TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
     CRouteDriver driver({{route, std::nullopt}}, 1.6);
     const std::string log = run.Drive(driver);
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoMoyenneCorniche")));
+    ExpectTheCamerasOfTheExtract(run.Log(), *route);
 
     // Each warning is of a record published at its moment that is over the limit by more than 10 km/h, the first of
     // its episode.

@@ -6,6 +6,7 @@
 #include <osmium/io/pbf_input.hpp>
 #include <osmium/visitor.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -34,7 +35,31 @@ std::optional<int32_t> PlainLimit(const osmium::TagList& tags)
 class RoadScan : public osmium::handler::Handler
 {
 public:
-    void node(const osmium::Node& node) { locations[node.id()] = node.location(); }
+    void node(const osmium::Node& node)
+    {
+        locations[node.id()] = node.location();
+        if (Tagged(node.tags(), "highway", "speed_camera") || Tagged(node.tags(), "enforcement", "traffic_signals"))
+            cameraNodes.insert(node.id());
+    }
+
+    void relation(const osmium::Relation& relation)
+    {
+        if (!Tagged(relation.tags(), "type", "enforcement"))
+            return;
+        int64_t from = 0;
+        std::vector<int64_t> devices;
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            if (member.type() != osmium::item_type::node)
+                continue;
+            if (std::string(member.role()) == "device")
+                devices.push_back(member.ref());
+            else if (std::string(member.role()) == "from" && from == 0)
+                from = member.ref();
+        }
+        for (const int64_t device : devices)
+            watched[device] = from;
+    }
 
     void way(const osmium::Way& way)
     {
@@ -63,7 +88,31 @@ public:
     std::map<int64_t, osmium::Location> locations;
     std::map<std::pair<Point, Point>, std::optional<int64_t>> wayOfSegment;
     std::map<int64_t, int32_t> limitOfWay;
+    std::set<int64_t> cameraNodes;
+    std::map<int64_t, int64_t> watched;  // device, its "from" node (0 for none)
 };
+
+Library::LONGPOSITION LongOf(const osmium::Location& location)
+{
+    const OsmPoint point = PointOf(location);
+    return Library::LONGPOSITION(point.first, point.second);
+}
+
+// Degrees clockwise from north, and metres, from a to b on the ellipsoid.
+std::pair<double, double> AzimuthAndMetres(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b)
+{
+    double metres = 0.0;
+    double azimuth = 0.0;
+    double back = 0.0;
+    GeographicLib::Geodesic::WGS84().Inverse(a.lY * 1e-5, a.lX * 1e-5, b.lY * 1e-5, b.lX * 1e-5, metres, azimuth, back);
+    return {std::fmod(azimuth + 360.0, 360.0), metres};
+}
+
+double AngleBetween(double a, double b)
+{
+    const double difference = std::fabs(std::fmod(a - b + 540.0, 360.0) - 180.0);
+    return difference;
+}
 }  // namespace
 
 OsmRoadWarnings::OsmRoadWarnings(const std::string& extractPath)
@@ -71,7 +120,8 @@ OsmRoadWarnings::OsmRoadWarnings(const std::string& extractPath)
     RoadScan scan;
     try
     {
-        osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
+        osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
+                                                   osmium::osm_entity_bits::relation);
         osmium::apply(reader, scan);
         reader.close();
     }
@@ -81,6 +131,58 @@ OsmRoadWarnings::OsmRoadWarnings(const std::string& extractPath)
     }
     m_wayOfSegment = std::move(scan.wayOfSegment);
     m_limitOfWay = std::move(scan.limitOfWay);
+    std::set<int64_t> devices = scan.cameraNodes;
+    for (const auto& [device, from] : scan.watched)
+        devices.insert(device);
+    for (const int64_t device : devices)
+    {
+        const auto location = scan.locations.find(device);
+        if (location == scan.locations.end())
+            continue;
+        Camera camera{LongOf(location->second), std::nullopt};
+        const auto watched = scan.watched.find(device);
+        if (watched != scan.watched.end() && scan.locations.contains(watched->second))
+            camera.heading = AzimuthAndMetres(LongOf(scan.locations.at(watched->second)), camera.position).first;
+        m_cameras.push_back(camera);
+    }
+}
+
+std::vector<OsmRoadWarnings::PassedCamera>
+OsmRoadWarnings::CamerasAlong(const std::vector<Library::LONGPOSITION>& points) const
+{
+    constexpr double kNearest = 40.0;
+    constexpr double kDirection = 45.0;
+    std::vector<PassedCamera> passed;
+    for (const Camera& camera : m_cameras)
+    {
+        std::optional<PassedCamera> best;
+        double bestMetres = kNearest;
+        double along = 0.0;
+        for (size_t i = 1; i < points.size(); ++i)
+        {
+            const auto [direction, length] = AzimuthAndMetres(points[i - 1], points[i]);
+            if (length > 0.0 && (!camera.heading || AngleBetween(*camera.heading, direction) < kDirection))
+            {
+                // The foot point on the segment, in metres east and north of its start.
+                const auto [toCamera, cameraMetres] = AzimuthAndMetres(points[i - 1], camera.position);
+                const double angle = (toCamera - direction) * M_PI / 180.0;
+                const double onSegment = std::clamp(cameraMetres * std::cos(angle), 0.0, length);
+                const double across =
+                    std::hypot(cameraMetres * std::cos(angle) - onSegment, cameraMetres * std::sin(angle));
+                if (across < bestMetres)
+                {
+                    bestMetres = across;
+                    best = PassedCamera{camera.position, along + onSegment, length};
+                }
+            }
+            along += length;
+        }
+        if (best)
+            passed.push_back(*best);
+    }
+    std::sort(passed.begin(), passed.end(),
+              [](const PassedCamera& a, const PassedCamera& b) { return a.along < b.along; });
+    return passed;
 }
 
 std::vector<double> OsmRoadWarnings::SegmentMetres(const std::vector<Library::LONGPOSITION>& points)

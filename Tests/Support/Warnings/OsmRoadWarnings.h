@@ -31,11 +31,23 @@ public:
         Library::LONGPOSITION start;
     };
 
+    // A camera the path passes: one of "highway=speed_camera", "enforcement=traffic_signals" or the device of a
+    // "type=enforcement" relation (watching the traffic that comes from its "from" node), within 40 m of a segment of
+    // the path, and a camera that watches one way only within 45 degrees of that segment's direction.
+    struct PassedCamera
+    {
+        Library::LONGPOSITION position;
+        double along = 0.0;    // geodesic metres along the path to the foot point on its segment
+        double segment = 0.0;  // metres of that segment
+    };
+
     // Throws std::runtime_error for an extract that cannot be read.
     explicit OsmRoadWarnings(const std::string& extractPath);
 
     // The path's points in 1e-5 degree, every node of its roads in driving order.
     std::vector<LimitStretch> LimitsAlong(const std::vector<Library::LONGPOSITION>& points) const;
+    // In the order passed.
+    std::vector<PassedCamera> CamerasAlong(const std::vector<Library::LONGPOSITION>& points) const;
     // Geodesic metres of the path's segments, one fewer than its points.
     static std::vector<double> SegmentMetres(const std::vector<Library::LONGPOSITION>& points);
 
@@ -47,5 +59,11 @@ private:
     // Either way round; none for a segment of two ways.
     std::map<std::pair<Point, Point>, std::optional<int64_t>> m_wayOfSegment;
     std::map<int64_t, int32_t> m_limitOfWay;  // km/h
+    struct Camera
+    {
+        Library::LONGPOSITION position;
+        std::optional<double> heading;  // degrees of the traffic watched; none for both ways
+    };
+    std::vector<Camera> m_cameras;
 };
 }  // namespace MorvaTest::Warnings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
+#include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
 #include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
@@ -11,6 +12,7 @@
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
+#include <vector>
 
 namespace Routing
 {
@@ -29,7 +31,7 @@ class INavigationSignals
 public:
     virtual ~INavigationSignals() = default;
 
-    // A result to be heard: a traffic change worth a warning, a faster route, speeding.
+    // A result to be heard: a traffic change worth a warning, a faster route, speeding, a speed camera.
     sigslot::signal<std::shared_ptr<CWarningInfo>> m_audioWarningReady;
     sigslot::signal<const CStreetInfo&> m_currentStreetChanged;
     sigslot::signal<> m_finishReached;
@@ -40,6 +42,11 @@ public:
     sigslot::signal<const COnRouteInfo&> m_onRouteInfoChanged;
     sigslot::signal<const CScoutInfo&> m_betterRouteFound;
     sigslot::signal<const CSpeedLimitInfo&> m_speedLimitChanged;
+    // The nearest speed camera ahead; the empty record when none is.
+    sigslot::signal<const CRadarInfo&> m_radarChanged;
+    // The cameras along a route asked for, in the order driven, their distances from its start; none when they
+    // could not be read.
+    sigslot::signal<const std::shared_ptr<Routing::IRoute>, const std::vector<CRadarInfo>&> m_camerasOnRouteFound;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };
