@@ -22,7 +22,7 @@ struct NavigateArguments
     bool virtualClock = false;
     std::string eventsFile;  // empty: the events are only printed
     std::string svgFile;     // empty: no picture
-    bool warnings = false;   // the warnings of the road ahead too (speed limits, cameras)
+    bool warnings = false;   // the warnings of the road ahead too (limits, cameras, crossings)
 };
 
 struct NavigateWords

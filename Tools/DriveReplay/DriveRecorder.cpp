@@ -47,6 +47,9 @@ std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning
         return "traffic delay=" + CDriveLog::Seconds(traffic->m_delay.value());
     if (const auto* scout = dynamic_cast<const Navigation::CScoutInfo*>(warning.get()))
         return "scout saved=" + CDriveLog::Seconds(scout->m_timeDiff.value());
+    if (const auto* crossing = dynamic_cast<const Navigation::CRailwayInfo*>(warning.get()))
+        return "railway at=" + CDriveLog::Degrees(crossing->m_position) +
+               " in=" + CDriveLog::Metres(crossing->m_distance);
     if (const auto* camera = dynamic_cast<const Navigation::CRadarInfo*>(warning.get()))
         return "camera at=" + CDriveLog::Degrees(camera->m_position) + " in=" + CDriveLog::Metres(camera->m_distance);
     if (const auto* limit = dynamic_cast<const Navigation::CSpeedLimitInfo*>(warning.get()))
@@ -72,6 +75,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
     navigation.m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
     navigation.m_speedLimitChanged.connect(this, &CDriveRecorder::SpeedLimit);
     navigation.m_radarChanged.connect(this, &CDriveRecorder::Camera);
+    navigation.m_railwayChanged.connect(this, &CDriveRecorder::Railway);
     navigation.m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
     routing.RecomputeFinished.connect(this, &CDriveRecorder::RecomputeFinished);
@@ -205,6 +209,13 @@ void CDriveRecorder::Camera(const Navigation::CRadarInfo& info)
     m_log.Add("camera", "id=" + std::to_string(info.m_cameraId) + " type=" + std::to_string(info.m_eRadarType) +
                             " at=" + CDriveLog::Degrees(info.m_position) + " in=" + CDriveLog::Metres(info.m_distance) +
                             limits);
+}
+
+void CDriveRecorder::Railway(const Navigation::CRailwayInfo& info)
+{
+    m_log.Add("railway", info.m_position.IsValid()
+                             ? "at=" + CDriveLog::Degrees(info.m_position) + " in=" + CDriveLog::Metres(info.m_distance)
+                             : std::string("none"));
 }
 
 void CDriveRecorder::Warning(std::shared_ptr<Navigation::CWarningInfo> warning)

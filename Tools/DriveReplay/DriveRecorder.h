@@ -50,6 +50,7 @@ private:
     void BetterRoute(const Navigation::CScoutInfo& info);
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);
     void Camera(const Navigation::CRadarInfo& info);
+    void Railway(const Navigation::CRailwayInfo& info);
     void Warning(std::shared_ptr<Navigation::CWarningInfo> warning);
     void RecomputeStarted(Id id);
     void RecomputeFinished(Id id, Route route);

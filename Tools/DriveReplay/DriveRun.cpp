@@ -41,7 +41,7 @@ struct Phase
 constexpr Phase kAnalyzers[] = {{Kind::CurrentStreet, 310}, {Kind::WaypointPass, 340}, {Kind::Traffic, 360},
                                 {Kind::VehicleType, 380},   {Kind::OnRouteInfo, 390},  {Kind::Scout, 410}};
 // The warnings of the road ahead, on a drive that asks for them.
-constexpr Phase kWarningAnalyzers[] = {{Kind::SpeedLimit, 430}, {Kind::Radar, 450}};
+constexpr Phase kWarningAnalyzers[] = {{Kind::SpeedLimit, 430}, {Kind::Radar, 450}, {Kind::Railway, 470}};
 
 int64_t TickMilliseconds()
 {

@@ -71,7 +71,7 @@ public:
         std::string directions;
         // What navigation asks for the road at a position; the search module's without. It must outlive the run.
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
-        // The warning analyzers of the road ahead too: speed limits and speed cameras.
+        // The warning analyzers of the road ahead too: speed limits, speed cameras and level crossings.
         bool warnings = false;
         // The workers of a pool of navigation's own; the common pool without.
         size_t navigationWorkers = 0;

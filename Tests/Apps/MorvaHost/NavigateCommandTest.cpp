@@ -112,13 +112,24 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_EQ(WEXITSTATUS(second.status), 0) << second.output;
     EXPECT_EQ(FileText(data.Path("second.log")), events);
 
-    // With the warnings of the road ahead: the speed limits too, none of them without.
+    // With the warnings of the road ahead: the speed limits too, none of them without; across Chemin des Pins its
+    // level crossing, once warned of.
     EXPECT_FALSE(MorvaTest::ContainsMatch(events, R"(\nt=[0-9]+ speedlimit )")) << events;
+    const std::string pinsWest = "43.72226, 7.35634";
+    const std::string pinsEast = "43.72227, 7.35804";
+    const AppsTest::HostRun pins = AppsTest::RunHost(data, {"drive", pinsWest, pinsEast, "pins.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(pins.status), 0) << pins.output;
     const AppsTest::HostRun warned =
-        AppsTest::RunHost(data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--analyzers", "warnings"});
+        AppsTest::RunHost(data, {"navigate", pinsWest, pinsEast, "pins.nmea", "--virtual", "--analyzers", "warnings"});
     ASSERT_EQ(WEXITSTATUS(warned.status), 0) << warned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ speedlimit limit=[0-9.]+ city=[01] )"))
         << warned.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356400 in=)"))
+        << warned.output;
+    const std::string warning = "warning railway at=43.722000,7.356400 ";
+    const size_t warnedAt = warned.output.find(warning);
+    EXPECT_NE(warnedAt, std::string::npos) << warned.output;
+    EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
 
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
     const AppsTest::HostRun detour = AppsTest::RunHost(

@@ -95,12 +95,14 @@ std::optional<int> LimitNear(const std::vector<OsmRoadWarnings::LimitStretch>& s
     return found;
 }
 
-// Each camera the extract has on the path is reported, in the order passed, its first report at its place along the
-// route within the segment it lies on; each is warned of once; no other camera is reported.
-void ExpectTheCamerasOfTheExtract(const DriveReplay::CDriveLog& log, const Routing::IRoute& route)
+// Each object of a kind ("camera", "railway") the extract has on the path is reported, in the order passed, its first
+// report at its place along the route within the segment it lies on; each is warned of once; no other is reported.
+void ExpectTheObjectsOfTheExtract(const DriveReplay::CDriveLog& log, const Routing::IRoute& route,
+                                  const std::string& kind)
 {
     const std::vector<Library::LONGPOSITION> points = MorvaTest::RoutePoints(route);
-    const std::vector<OsmRoadWarnings::PassedCamera> expected = Osm().CamerasAlong(points);
+    const std::vector<OsmRoadWarnings::Passed> expected =
+        kind == "camera" ? Osm().CamerasAlong(points) : Osm().CrossingsAlong(points);
     const double total = [&]
     {
         double metres = 0.0;
@@ -121,9 +123,10 @@ void ExpectTheCamerasOfTheExtract(const DriveReplay::CDriveLog& log, const Routi
     {
         if (line.find(" fix ") != std::string::npos && Field(line, "along"))
             along = *Field(line, "along");
-        const bool camera = line.find(" camera id=") != std::string::npos;
-        const bool warning = line.find(" warning camera ") != std::string::npos;
-        if (!camera && !warning)
+        const bool reports =
+            line.find(" " + kind + " at=") != std::string::npos || line.find(" " + kind + " id=") != std::string::npos;
+        const bool warning = line.find(" warning " + kind + " ") != std::string::npos;
+        if (!reports && !warning)
             continue;
         const size_t from = line.find(" at=") + 4;
         const std::string at = line.substr(from, line.find(' ', from) - from);
@@ -161,39 +164,62 @@ struct CamerasOnRoute : sigslot::has_slots<sigslot::multi_threaded_local>
 
 using MonacoWarningsTest = NavigationTest::MonacoDrives;
 
-// Along Avenue Paul Doumer each way: the camera that watches the direction driven, not the one beside it that watches
-// the other.
-TEST_F(MonacoWarningsTest, OnAvenuePaulDoumerTheCameraOfTheDirectionDrivenIsWarnedOf)
+// A drive with the warnings from a to b at a share of the roads' speeds, then from b to a, each checked when it ended.
+template <class Check>
+void DriveEachWay(Library::LONGPOSITION a, Library::LONGPOSITION b, double speedFactor, Check check)
 {
-    const Library::LONGPOSITION west(746817, 4375807);
-    const Library::LONGPOSITION east(747433, 4375724);
-    for (const auto& [from, to] : {std::pair(west, east), std::pair(east, west)})
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)})
     {
-        SCOPED_TRACE(from == west ? "eastwards" : "westwards");
+        SCOPED_TRACE(from == a ? "there" : "back");
         CDriveRun::Options options;
         options.warnings = true;
         CDriveRun run(options);
         const auto route = run.ComputeRoute({from, to});
         ASSERT_NE(route, nullptr) << run.Log().Text();
         run.Navigate(route);
-        CRouteDriver driver({{route, std::nullopt}});
+        CRouteDriver driver({{route, std::nullopt}}, speedFactor);
         run.Drive(driver);
-        ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "camera").size(), 1u) << run.Log().Text();
-        ExpectTheCamerasOfTheExtract(run.Log(), *route);
-
-        // The cameras of the whole route, asked for at once: the same one, where the extract has it.
-        CamerasOnRoute found(run.Engine().Navigation());
-        DriveReplay::DriveEngine::OnEngine([&] { run.Engine().Navigation().GetCamerasOnRoute(route); });
-        ASSERT_TRUE(run.WaitForIdle());
-        ASSERT_EQ(found.route, route);
-        const std::vector<OsmRoadWarnings::PassedCamera> expected = Osm().CamerasAlong(MorvaTest::RoutePoints(*route));
-        ASSERT_EQ(found.cameras.size(), expected.size());
-        for (size_t i = 0; i < expected.size(); ++i)
-        {
-            EXPECT_EQ(found.cameras[i].m_position, expected[i].position);
-            EXPECT_NEAR(found.cameras[i].m_distance, expected[i].along, expected[i].segment);
-        }
+        check(run, route);
     }
+}
+
+// Across Chemin des Pins over its two tracks, each way: both level crossings, in the order driven. They lie 6 m apart
+// and only the nearest crossing ahead is reported, so the vehicle drives slowly enough (a quarter of the road's speed)
+// for a run to see the second once it passed the first.
+TEST_F(MonacoWarningsTest, AcrossCheminDesPinsBothLevelCrossingsAreWarnedOf)
+{
+    DriveEachWay(Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227), 0.25,
+                 [](CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
+                 {
+                     ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "railway").size(), 2u) << run.Log().Text();
+                     ExpectTheObjectsOfTheExtract(run.Log(), *route, "railway");
+                 });
+}
+
+// Along Avenue Paul Doumer each way (west to east, then back): the camera that watches the direction driven, not the
+// one beside it that watches the other; and the same one among the cameras of the whole route, asked for at once.
+TEST_F(MonacoWarningsTest, OnAvenuePaulDoumerTheCameraOfTheDirectionDrivenIsWarnedOf)
+{
+    DriveEachWay(Library::LONGPOSITION(746817, 4375807), Library::LONGPOSITION(747433, 4375724), 1.0,
+                 [](CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
+                 {
+                     ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "camera").size(), 1u) << run.Log().Text();
+                     ExpectTheObjectsOfTheExtract(run.Log(), *route, "camera");
+                     ExpectTheObjectsOfTheExtract(run.Log(), *route, "railway");
+
+                     CamerasOnRoute found(run.Engine().Navigation());
+                     DriveReplay::DriveEngine::OnEngine([&] { run.Engine().Navigation().GetCamerasOnRoute(route); });
+                     ASSERT_TRUE(run.WaitForIdle());
+                     ASSERT_EQ(found.route, route);
+                     const std::vector<OsmRoadWarnings::Passed> expected =
+                         Osm().CamerasAlong(MorvaTest::RoutePoints(*route));
+                     ASSERT_EQ(found.cameras.size(), expected.size());
+                     for (size_t i = 0; i < expected.size(); ++i)
+                     {
+                         EXPECT_EQ(found.cameras[i].m_position, expected[i].position);
+                         EXPECT_NEAR(found.cameras[i].m_distance, expected[i].along, expected[i].segment);
+                     }
+                 });
 }
 
 // Every published limit is the limit of the extract's way under the vehicle; every stretch of one limit longer than
@@ -214,7 +240,7 @@ TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
     CRouteDriver driver({{route, std::nullopt}}, 1.6);
     const std::string log = run.Drive(driver);
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoMoyenneCorniche")));
-    ExpectTheCamerasOfTheExtract(run.Log(), *route);
+    ExpectTheObjectsOfTheExtract(run.Log(), *route, "camera");
 
     // Each warning is of a record published at its moment that is over the limit by more than 10 km/h, the first of
     // its episode.

@@ -38,6 +38,8 @@ public:
     void node(const osmium::Node& node)
     {
         locations[node.id()] = node.location();
+        if (Tagged(node.tags(), "railway", "level_crossing"))
+            crossingNodes.insert(node.id());
         if (Tagged(node.tags(), "highway", "speed_camera") || Tagged(node.tags(), "enforcement", "traffic_signals"))
             cameraNodes.insert(node.id());
     }
@@ -70,6 +72,11 @@ public:
             if (!locations.contains(node.ref()))
                 return;
         }
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (crossingNodes.contains(node.ref()))
+                crossings.insert(PointOf(locations.at(node.ref())));
+        }
         for (size_t i = 1; i < way.nodes().size(); ++i)
         {
             const Point from = PointOf(locations.at(way.nodes()[i - 1].ref()));
@@ -89,6 +96,8 @@ public:
     std::map<std::pair<Point, Point>, std::optional<int64_t>> wayOfSegment;
     std::map<int64_t, int32_t> limitOfWay;
     std::set<int64_t> cameraNodes;
+    std::set<int64_t> crossingNodes;
+    std::set<Point> crossings;           // on roads for cars
     std::map<int64_t, int64_t> watched;  // device, its "from" node (0 for none)
 };
 
@@ -131,6 +140,7 @@ OsmRoadWarnings::OsmRoadWarnings(const std::string& extractPath)
     }
     m_wayOfSegment = std::move(scan.wayOfSegment);
     m_limitOfWay = std::move(scan.limitOfWay);
+    m_crossings = std::move(scan.crossings);
     std::set<int64_t> devices = scan.cameraNodes;
     for (const auto& [device, from] : scan.watched)
         devices.insert(device);
@@ -147,15 +157,15 @@ OsmRoadWarnings::OsmRoadWarnings(const std::string& extractPath)
     }
 }
 
-std::vector<OsmRoadWarnings::PassedCamera>
+std::vector<OsmRoadWarnings::Passed>
 OsmRoadWarnings::CamerasAlong(const std::vector<Library::LONGPOSITION>& points) const
 {
     constexpr double kNearest = 40.0;
     constexpr double kDirection = 45.0;
-    std::vector<PassedCamera> passed;
+    std::vector<Passed> passed;
     for (const Camera& camera : m_cameras)
     {
-        std::optional<PassedCamera> best;
+        std::optional<Passed> best;
         double bestMetres = kNearest;
         double along = 0.0;
         for (size_t i = 1; i < points.size(); ++i)
@@ -172,7 +182,7 @@ OsmRoadWarnings::CamerasAlong(const std::vector<Library::LONGPOSITION>& points) 
                 if (across < bestMetres)
                 {
                     bestMetres = across;
-                    best = PassedCamera{camera.position, along + onSegment, length};
+                    best = Passed{camera.position, along + onSegment, length};
                 }
             }
             along += length;
@@ -180,8 +190,7 @@ OsmRoadWarnings::CamerasAlong(const std::vector<Library::LONGPOSITION>& points) 
         if (best)
             passed.push_back(*best);
     }
-    std::sort(passed.begin(), passed.end(),
-              [](const PassedCamera& a, const PassedCamera& b) { return a.along < b.along; });
+    std::sort(passed.begin(), passed.end(), [](const Passed& a, const Passed& b) { return a.along < b.along; });
     return passed;
 }
 
@@ -230,5 +239,27 @@ OsmRoadWarnings::LimitsAlong(const std::vector<Library::LONGPOSITION>& points) c
         along += length;
     }
     return stretches;
+}
+
+std::vector<OsmRoadWarnings::Passed>
+OsmRoadWarnings::CrossingsAlong(const std::vector<Library::LONGPOSITION>& points) const
+{
+    const std::vector<double> metres = SegmentMetres(points);
+    std::vector<Passed> passed;
+    std::set<Point> seen;
+    double along = 0.0;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const Point point{points[i].lX, points[i].lY};
+        if (m_crossings.contains(point) && seen.insert(point).second)
+        {
+            const double before = i > 0 ? metres[i - 1] : 0.0;
+            const double after = i < metres.size() ? metres[i] : 0.0;
+            passed.push_back({points[i], along, std::max(before, after)});
+        }
+        if (i < metres.size())
+            along += metres[i];
+    }
+    return passed;
 }
 }  // namespace MorvaTest::Warnings

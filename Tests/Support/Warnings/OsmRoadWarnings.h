@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace MorvaTest::Warnings
 {
 // What an OpenStreetMap extract says a driver is warned of along a path, read with libosmium and measured with
 // GeographicLib on their own, not through the map builder: the speed limit ("maxspeed" in km/h) of the way of each
-// segment of the path. A road for cars is a highway of the classes a car takes and not "access=no".
+// segment of the path, the cameras and the level crossings it passes. A road for cars is a highway of the classes a car
+// takes and not "access=no".
 //
 //   const OsmRoadWarnings osm(MorvaTest::OsmExtractPath());
 //   for (const LimitStretch& stretch : osm.LimitsAlong(points))
@@ -31,14 +33,17 @@ public:
         Library::LONGPOSITION start;
     };
 
-    // A camera the path passes: one of "highway=speed_camera", "enforcement=traffic_signals" or the device of a
+    // A camera or level crossing the path passes.
+    //
+    // A camera: one of "highway=speed_camera", "enforcement=traffic_signals" or the device of a
     // "type=enforcement" relation (watching the traffic that comes from its "from" node), within 40 m of a segment of
     // the path, and a camera that watches one way only within 45 degrees of that segment's direction.
-    struct PassedCamera
+    // A level crossing: a "railway=level_crossing" node of a road for cars that is a point of the path.
+    struct Passed
     {
         Library::LONGPOSITION position;
         double along = 0.0;    // geodesic metres along the path to the foot point on its segment
-        double segment = 0.0;  // metres of that segment
+        double segment = 0.0;  // metres of that segment (for a crossing, the longer of the two at its point)
     };
 
     // Throws std::runtime_error for an extract that cannot be read.
@@ -46,8 +51,9 @@ public:
 
     // The path's points in 1e-5 degree, every node of its roads in driving order.
     std::vector<LimitStretch> LimitsAlong(const std::vector<Library::LONGPOSITION>& points) const;
-    // In the order passed.
-    std::vector<PassedCamera> CamerasAlong(const std::vector<Library::LONGPOSITION>& points) const;
+    // In the order passed, each once.
+    std::vector<Passed> CamerasAlong(const std::vector<Library::LONGPOSITION>& points) const;
+    std::vector<Passed> CrossingsAlong(const std::vector<Library::LONGPOSITION>& points) const;
     // Geodesic metres of the path's segments, one fewer than its points.
     static std::vector<double> SegmentMetres(const std::vector<Library::LONGPOSITION>& points);
 
@@ -65,5 +71,6 @@ private:
         std::optional<double> heading;  // degrees of the traffic watched; none for both ways
     };
     std::vector<Camera> m_cameras;
+    std::set<Point> m_crossings;
 };
 }  // namespace MorvaTest::Warnings

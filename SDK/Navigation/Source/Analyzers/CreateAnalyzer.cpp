@@ -3,6 +3,7 @@
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/Radar/CRadarAnalyzer.h"
+#include "Navigation/Source/Analyzers/Railway/CRailwayAnalyzer.h"
 #include "Navigation/Source/Analyzers/Scout/CScoutAnalyzer.h"
 #include "Navigation/Source/Analyzers/SpeedLimit/CSpeedLimitAnalyzer.h"
 #include "Navigation/Source/Analyzers/Traffic/CTrafficAnalyzer.h"
@@ -28,6 +29,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CVehicleTypeAnalyzer>(&manager);
     case Kind::OnRouteInfo:
         return std::make_shared<COnRouteInfoAnalyzer>(&manager);
+    case Kind::Railway:
+        return std::make_shared<CRailwayAnalyzer>(&manager);
     case Kind::Radar:
         return std::make_shared<CRadarAnalyzer>(&manager);
     case Kind::Scout:

@@ -2,6 +2,7 @@
 
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
 #include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
+#include "Navigation/Source/Analyzers/Results/CRailwayInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
 #include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
@@ -31,7 +32,7 @@ class INavigationSignals
 public:
     virtual ~INavigationSignals() = default;
 
-    // A result to be heard: a traffic change worth a warning, a faster route, speeding, a speed camera.
+    // A result to be heard: a traffic change worth a warning, a faster route, speeding, a speed camera, a level crossing.
     sigslot::signal<std::shared_ptr<CWarningInfo>> m_audioWarningReady;
     sigslot::signal<const CStreetInfo&> m_currentStreetChanged;
     sigslot::signal<> m_finishReached;
@@ -44,6 +45,8 @@ public:
     sigslot::signal<const CSpeedLimitInfo&> m_speedLimitChanged;
     // The nearest speed camera ahead; the empty record when none is.
     sigslot::signal<const CRadarInfo&> m_radarChanged;
+    // The nearest level crossing ahead; the empty record when none is.
+    sigslot::signal<const CRailwayInfo&> m_railwayChanged;
     // The cameras along a route asked for, in the order driven, their distances from its start; none when they
     // could not be read.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>, const std::vector<CRadarInfo>&> m_camerasOnRouteFound;

@@ -23,14 +23,14 @@ class ISDKNavigation : public INavigationSignals
 {
 public:
     // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of SpeedLimit,
-    // Radar, WaypointPass, CurrentStreet, Traffic, VehicleType, OnRouteInfo and Scout; switching on another kind changes
+    // Railway, Radar, WaypointPass, CurrentStreet, Traffic, VehicleType, OnRouteInfo and Scout; switching on another kind changes
     // nothing.
     enum class ENaviAnalyzer : int32_t
     {
         SpeedLimit = 0,  // m_speedLimitChanged
         Lanes = 1,
         NaviSign = 2,
-        Railway = 3,
+        Railway = 3,  // m_railwayChanged
         DangerTurn = 4,
         PoiOnRoute = 5,
         CurrentStreet = 6,  // m_currentStreetChanged

@@ -4,6 +4,7 @@
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
 #include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
+#include "Navigation/Source/Analyzers/Results/CRailwayInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
 #include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
@@ -24,6 +25,8 @@ Audio::CWarningData CSDKNavigation::GenerateAudioWarningData(const std::shared_p
     }
     if (const auto* scout = dynamic_cast<const CScoutInfo*>(warning.get()))
         return Audio::CWarningData(Audio::WarnScoutRoute, scout->m_timeDiff.value(), Root::CString(), -1, -1);
+    if (const auto* crossing = dynamic_cast<const CRailwayInfo*>(warning.get()))
+        return Audio::CWarningData(Audio::WarnRailway, crossing->m_distance, Root::CString(), -1, -1);
     // How far, and the camera's limit in km/h.
     if (const auto* camera = dynamic_cast<const CRadarInfo*>(warning.get()))
         return Audio::CWarningData(Audio::WarnSpeedCam, camera->m_distance, Root::CString(),
