@@ -2,8 +2,14 @@
 #include "Navigation/Source/Analyzers/Radar/SectionRadars.h"
 #include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
 
+#include "Navigation/Support/PolylineTrajectory.h"
+
+#include "Library/Source/Geo/Geometry.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 // The rules of the speed cameras that need no map: the record, the warning square and the speed recommended inside
@@ -117,5 +123,53 @@ TEST(CameraRulesTest, BeforeTheSectionTheFoundCameraPassesAndAfterItTheSectionIs
     EXPECT_FALSE(section.Empty());
     EXPECT_EQ(section.Nearest(redLight, 3001.0, 2000).m_cameraId, 9);
     EXPECT_TRUE(section.Empty());
+}
+}  // namespace
+
+namespace
+{
+//   a ---------- b ---------- c      due east along 43.73 N, 1000 units (about 803 m) a segment
+TEST(CameraRulesTest, ACameraMatchesTheSegmentItLiesBesideInItsDirection)
+{
+    const std::vector<Library::LONGPOSITION> path{Library::LONGPOSITION(742000, 4373000),
+                                                  Library::LONGPOSITION(743000, 4373000),
+                                                  Library::LONGPOSITION(744000, 4373000)};
+    const Library::Heading both;
+    const struct
+    {
+        const char* what;
+        Library::LONGPOSITION position;
+        Library::Heading heading;
+        bool matched;
+    } cases[] = {
+        {"beside the first segment, both ways", Library::LONGPOSITION(742500, 4373000), both, true},
+        {"44 degrees off the direction", Library::LONGPOSITION(742500, 4373000), Library::Heading(134.0f), true},
+        {"46 degrees off", Library::LONGPOSITION(742500, 4373000), Library::Heading(136.0f), false},
+        {"against the direction", Library::LONGPOSITION(742500, 4373000), Library::Heading(270.0f), false},
+        {"39 units aside", Library::LONGPOSITION(742500, 4373039), both, true},
+        {"40 units aside", Library::LONGPOSITION(742500, 4373040), both, false},
+        {"36 m beyond the end", Library::LONGPOSITION(744045, 4373000), both, true},
+        {"44 m beyond the end", Library::LONGPOSITION(744055, 4373000), both, false},
+        {"behind the start", Library::LONGPOSITION(741990, 4373000), both, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const MapReader::CSpeedCamera camera(c.position, 3, 0, Type(1), 50, false, c.heading, false);
+        const auto trajectory = std::make_shared<NavigationTest::PolylineTrajectory>(path);
+        const std::vector<CRadarInfo> found =
+            Navigation::RadarOnRoute::GetCamerasOnTrajecoryFromRectStart({camera}, trajectory, 2000.0);
+        ASSERT_EQ(found.size(), c.matched ? 1u : 0u);
+        if (c.matched)
+        {
+            // Up to the foot point on the path.
+            const Library::LONGPOSITION foot(std::min(c.position.lX, path.back().lX), path[0].lY);
+            EXPECT_NEAR(found[0].m_distance, Library::Geometry::HaversineDistance(path[0], foot), 1.0);
+        }
+    }
+    const MapReader::CSpeedCamera beside(Library::LONGPOSITION(742500, 4373000), 3, 0, Type(1), 50, false, both, false);
+    EXPECT_TRUE(Navigation::RadarOnRoute::GetCamerasOnTrajecoryFromRectStart(
+                    {beside}, std::make_shared<NavigationTest::PolylineTrajectory>(path), 0.0)
+                    .empty());
 }
 }  // namespace
