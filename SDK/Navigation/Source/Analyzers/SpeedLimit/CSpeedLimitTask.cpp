@@ -13,6 +13,7 @@
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Base/CSingleton.h"
 
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -147,6 +148,9 @@ Library::CFuture<Restriction> CSpeedLimitTask::GetElementSpeedRestriction(const 
             {
                 auto [extended, useDst, timeZone] = joined.GetValue();
                 const std::shared_ptr<MapReader::IRoadExtended> full = extended.GetValue();
+                // A map released meanwhile reads no side data: the lookup fails like any other failed read.
+                if (!full)
+                    throw std::runtime_error("speed limit: the road's side data could not be read");
                 return full->GetSpeedRestrictionInTime(time, useDst.GetValue(), timeZone.GetValue());
             },
             maps.pool)
