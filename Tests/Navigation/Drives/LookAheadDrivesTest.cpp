@@ -65,9 +65,13 @@ TEST_F(LookAheadDrivesTest, AChangeIsToldOnlyWithinTheLookAhead)
         const std::string& first = limits.front();
         EXPECT_NE(first.find(" limit=50.0 city=0 "), std::string::npos) << first;
         if (c.told)
+        {
             EXPECT_NEAR(std::stod(first.substr(first.find(" next=70.0 in=") + 14)), 980.0, 10.0) << first;
+        }
         else
+        {
             EXPECT_EQ(first.find(" next="), std::string::npos) << first;
+        }
     }
 }
 }  // namespace

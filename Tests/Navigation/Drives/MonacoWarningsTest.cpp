@@ -268,7 +268,9 @@ TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
         SCOPED_TRACE(limit.line);
         const double along = limit.along * scale;
         if (const std::optional<int> expected = LimitNear(stretches, along, kSlackMetres))
+        {
             EXPECT_EQ(limit.limit, *expected);
+        }
         if (limit.next)
         {
             const std::optional<int> there = LimitNear(stretches, along + limit.in * scale + 1.0, 1.0);
@@ -300,7 +302,9 @@ TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
                 announced = true;
         }
         if (stretch.from > 150.0)
+        {
             EXPECT_TRUE(announced);
+        }
     }
 }
 }  // namespace
