@@ -196,6 +196,36 @@ TEST_F(MonacoWarningsTest, AcrossCheminDesPinsBothLevelCrossingsAreWarnedOf)
                  });
 }
 
+// Asked again while a crossing is ahead, the analyzer publishes it again without another warning; switched off, it
+// leaves no crossing published.
+TEST_F(MonacoWarningsTest, TheLastCrossingIsPublishedAgainWithoutAWarningAndClearedWhenSwitchedOff)
+{
+    using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
+    CDriveRun::Options options;
+    options.warnings = true;
+    CDriveRun run(options);
+    const auto route =
+        run.ComputeRoute({Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227)});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    Navigation::CSDKNavigation& navigation = run.Engine().Navigation();
+    run.At(1600, [&] { navigation.NotifyWithLastValue(Kind::Railway); });
+    run.At(2700, [&] { navigation.RemoveWarnAnalyzer(Kind::Railway); });
+    CRouteDriver driver({{route, 3.0}}, 0.25);
+    run.Drive(driver);
+    const std::vector<std::string> lines = NavigationTest::LinesOf(run.Log(), "railway");
+    // Nothing more once it is off.
+    ASSERT_EQ(lines.size(), 4u) << run.Log().Text();
+    const auto fields = [](const std::string& line) { return line.substr(line.find(' ')); };
+    EXPECT_EQ(NavigationTest::TimeOf(lines[0]), 1470);
+    EXPECT_EQ(NavigationTest::TimeOf(lines[1]), 1600);
+    EXPECT_EQ(fields(lines[1]), fields(lines[0]));
+    EXPECT_EQ(NavigationTest::TimeOf(lines[2]), 2470);
+    EXPECT_EQ(NavigationTest::TimeOf(lines[3]), 2700);
+    EXPECT_EQ(fields(lines[3]), " railway none");
+    EXPECT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "railway").size(), 1u);
+}
+
 // Along Avenue Paul Doumer each way (west to east, then back): the camera that watches the direction driven, not the
 // one beside it that watches the other; and the same one among the cameras of the whole route, asked for at once.
 TEST_F(MonacoWarningsTest, OnAvenuePaulDoumerTheCameraOfTheDirectionDrivenIsWarnedOf)
