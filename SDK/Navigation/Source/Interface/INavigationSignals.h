@@ -42,6 +42,7 @@ public:
     sigslot::signal<const CTrafficInfo&> m_trafficChanged;
     sigslot::signal<const COnRouteInfo&> m_onRouteInfoChanged;
     sigslot::signal<const CScoutInfo&> m_betterRouteFound;
+    // The limit of the road under the vehicle, the next one ahead and the vehicle's speed.
     sigslot::signal<const CSpeedLimitInfo&> m_speedLimitChanged;
     // The nearest speed camera ahead; the empty record when none is.
     sigslot::signal<const CRadarInfo&> m_radarChanged;
