@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Extract/UrbanArea.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,8 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamera.h"
 
+#include "Library/Source/Geo/LongRect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>

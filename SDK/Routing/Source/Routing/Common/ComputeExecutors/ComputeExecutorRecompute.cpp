@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/ComputeExecutors/Internal/ArtificialElements.h"
 #include "Routing/Source/Routing/Common/ComputeExecutors/Internal/ShortRoute.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
