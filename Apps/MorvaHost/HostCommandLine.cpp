@@ -136,8 +136,10 @@ std::string HostUsage()
     command(kRouteUsage, "compute a route, and draw it");
     command(kDriveUsage, "drive a computed route, writing its fixes to an NMEA log in the data folder");
     command(kReplayUsage, "replay an NMEA log through the position module, along a route when one is given");
-    command(kNavigateUsage, "navigate a computed route as an NMEA log's fixes come, printing the drive's events: "
-                            "fixes, navigation's signals, recomputes and the scout");
+    command(kNavigateUsage,
+            "navigate a computed route as an NMEA log's fixes come, printing the drive's events: "
+            "fixes, navigation's signals, recomputes and the scout; with --analyzers warnings the speed limits, "
+            "cameras and level crossings ahead too");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
     command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");

@@ -3,7 +3,7 @@
 namespace MorvaHost
 {
 const char* const kNavigateUsage =
-    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]";
+    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] [--analyzers warnings]";
 
 namespace
 {
@@ -36,7 +36,8 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
             continue;
         }
         const bool takesWord = option == "--via" || (option == "--events" && arguments.eventsFile.empty()) ||
-                               (option == "--svg" && arguments.svgFile.empty());
+                               (option == "--svg" && arguments.svgFile.empty()) ||
+                               (option == "--analyzers" && !arguments.warnings);
         if (!takesWord)
             return read;
         if (!Given(words, read.used + 1))
@@ -44,7 +45,17 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
             read.error = option + " needs a word after it: " + kNavigateUsage;
             return read;
         }
-        if (option == "--via")
+        if (option == "--analyzers")
+        {
+            if (words[read.used + 1] != "warnings")
+            {
+                read.error =
+                    "--analyzers knows only \"warnings\", not \"" + words[read.used + 1] + "\": " + kNavigateUsage;
+                return read;
+            }
+            arguments.warnings = true;
+        }
+        else if (option == "--via")
             arguments.via.push_back(words[read.used + 1]);
         else
             (option == "--events" ? arguments.eventsFile : arguments.svgFile) = words[read.used + 1];

@@ -6,7 +6,7 @@
 
 // The words of the host's navigate command after "navigate":
 //
-//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]
+//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] [--analyzers warnings]
 //
 // The ends and the stops on the way are texts the search module finds, or "LAT, LON" in degrees; --via may come
 // more than once, each stop in the order given. The options come in any order; the first word that is none of them
@@ -18,10 +18,11 @@ struct NavigateArguments
     std::string from;
     std::string to;
     std::vector<std::string> via;
-    std::string trace;       // the NMEA log driven
+    std::string trace;  // the NMEA log driven
     bool virtualClock = false;
     std::string eventsFile;  // empty: the events are only printed
     std::string svgFile;     // empty: no picture
+    bool warnings = false;   // the warnings of the road ahead too (limits, cameras, crossings)
 };
 
 struct NavigateWords

@@ -5,6 +5,7 @@
 // The host's navigate command over the maps of the engine's maps storage folder:
 //
 //   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]
+//                      [--analyzers warnings]
 //
 // The fastest car route from FROM through each PLACE to TO is navigated while the fixes of the NMEA log (a file of
 // the data or resources folder) come in at their recorded times, every analyzer of the navigation module on; what

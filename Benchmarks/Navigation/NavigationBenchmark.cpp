@@ -15,6 +15,8 @@
 //                              the route to that route (the hold-offs)
 //   BM_RouteSearchFromDetour   the route search alone, from where each new route starts to the stadium (a baseline)
 
+#include "Navigation/MonacoRoots.h"
+
 #include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -28,18 +30,14 @@
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Root/Source/FileSystem/Filesystem.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Base/CSingleton.h"
-#include "Support/Environment/BuildPaths.h"
-#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -54,29 +52,12 @@ using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
 using DriveReplay::DriveEngine;
 using Clock = std::chrono::steady_clock;
+using NavigationBenchmark::MonacoRoots;
+using NavigationBenchmark::RequireRoute;
 
 const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kStadium(741600, 4372800);
 const Library::LONGPOSITION kOffRoute(741950, 4374150);
-
-// Fresh file roots with the built Monaco in the maps storage folder, for one benchmark run.
-class MonacoRoots
-{
-public:
-    MonacoRoots()
-    {
-        if (!Library::Filesystem::FileInitialize("res", "app"))
-            throw std::runtime_error("the file layer did not start");
-        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
-                              std::filesystem::copy_options::recursive);
-    }
-    ~MonacoRoots() { Library::Filesystem::FileInitialize("", ""); }
-    MonacoRoots(const MonacoRoots&) = delete;
-    MonacoRoots& operator=(const MonacoRoots&) = delete;
-
-private:
-    MorvaTest::ScopedMorvaRoots m_roots;
-};
 
 // CPU time of the engine thread so far.
 std::chrono::nanoseconds EngineCpuTime()
@@ -84,14 +65,6 @@ std::chrono::nanoseconds EngineCpuTime()
     timespec spent{};
     DriveEngine::OnEngine([&] { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent); });
     return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
-}
-
-std::shared_ptr<Routing::IRoute> RequireRoute(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
-{
-    std::shared_ptr<Routing::IRoute> route = run.ComputeRoute(stops);
-    if (!route)
-        throw std::runtime_error("no route: " + run.Log().Text());
-    return route;
 }
 
 double Quantile(std::vector<double> samples, double quantile)

@@ -34,6 +34,7 @@ Navigation::NavigationServices Adjusted(const Navigation::NavigationServices& se
                                            reverseGeocoder ? *reverseGeocoder : services.reverseGeocoder,
                                            services.traffic,
                                            services.maps,
+                                           services.mapReader,
                                            services.dispatcher,
                                            services.timer,
                                            pool ? *pool : services.commonPool};

@@ -108,6 +108,11 @@ std::string CDriveLog::Seconds(double seconds)
     return Fixed(seconds, 1);
 }
 
+std::string CDriveLog::Kmh(double metresPerSecond)
+{
+    return Fixed(metresPerSecond * 3.6, 1);
+}
+
 std::string CDriveLog::Degrees(const Library::DOUBLEPOSITION& position)
 {
     if (position.lX == Library::DOUBLEPOSITION::Invalid.lX)

@@ -48,6 +48,8 @@ public:
     // Fixed decimals.
     static std::string Metres(double metres);
     static std::string Seconds(double seconds);
+    // km/h of a speed in m/s, 1 decimal.
+    static std::string Kmh(double metresPerSecond);
     // Degrees of latitude, then longitude, 6 decimals: about 0.1 m.
     static std::string Degrees(const Library::DOUBLEPOSITION& position);
     static std::string Degrees(const Library::LONGPOSITION& position);

@@ -10,6 +10,7 @@
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -46,6 +47,14 @@ std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning
         return "traffic delay=" + CDriveLog::Seconds(traffic->m_delay.value());
     if (const auto* scout = dynamic_cast<const Navigation::CScoutInfo*>(warning.get()))
         return "scout saved=" + CDriveLog::Seconds(scout->m_timeDiff.value());
+    if (const auto* crossing = dynamic_cast<const Navigation::CRailwayInfo*>(warning.get()))
+        return "railway at=" + CDriveLog::Degrees(crossing->m_position) +
+               " in=" + CDriveLog::Metres(crossing->m_distance);
+    if (const auto* camera = dynamic_cast<const Navigation::CRadarInfo*>(warning.get()))
+        return "camera at=" + CDriveLog::Degrees(camera->m_position) + " in=" + CDriveLog::Metres(camera->m_distance);
+    if (const auto* limit = dynamic_cast<const Navigation::CSpeedLimitInfo*>(warning.get()))
+        return "speeding limit=" + CDriveLog::Kmh(limit->m_currentLimit.value()) +
+               " speed=" + CDriveLog::Kmh(limit->m_vehicleSpeed.value());
     return "other";
 }
 }  // namespace
@@ -66,6 +75,9 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_onRouteInfoChanged.connect(this, &CDriveRecorder::OnRouteInfo);
         navigation->m_currentStreetChanged.connect(this, &CDriveRecorder::Street);
         navigation->m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
+        navigation->m_speedLimitChanged.connect(this, &CDriveRecorder::SpeedLimit);
+        navigation->m_radarChanged.connect(this, &CDriveRecorder::Camera);
+        navigation->m_railwayChanged.connect(this, &CDriveRecorder::Railway);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
@@ -172,6 +184,41 @@ void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)
                            " split=" + CDriveLog::Degrees(info.m_splitPoint) +
                            " at=" + CDriveLog::Metres(info.m_splitDistance.value()) +
                            " box=" + CDriveLog::Box(info.m_detourBoundary));
+}
+
+void CDriveRecorder::SpeedLimit(const Navigation::CSpeedLimitInfo& info)
+{
+    std::string fields =
+        "limit=" + CDriveLog::Kmh(info.m_currentLimit.value()) + " city=" + (info.m_bInCity ? "1" : "0");
+    if (info.m_nextLimitPosition.IsValid())
+        fields += " next=" + CDriveLog::Kmh(info.m_nextLimit.value()) +
+                  " in=" + CDriveLog::Metres(info.m_nextLimitDistance) +
+                  " at=" + CDriveLog::Degrees(info.m_nextLimitPosition);
+    fields += " speed=" + CDriveLog::Kmh(info.m_vehicleSpeed.value()) +
+              (info.m_eSpeedUnits == Navigation::CSpeedLimitInfo::Mph ? " mph" : " kmh");
+    m_log.Add("speedlimit", fields);
+}
+
+void CDriveRecorder::Camera(const Navigation::CRadarInfo& info)
+{
+    if (!info.m_position.IsValid())
+    {
+        m_log.Add("camera", "none");
+        return;
+    }
+    char limits[48];
+    std::snprintf(limits, sizeof limits, " limit=%.0f recommended=%.0f", info.m_cameraSpeedLimit,
+                  info.m_recommendedSpeed);
+    m_log.Add("camera", "id=" + std::to_string(info.m_cameraId) + " type=" + std::to_string(info.m_eRadarType) +
+                            " at=" + CDriveLog::Degrees(info.m_position) + " in=" + CDriveLog::Metres(info.m_distance) +
+                            limits);
+}
+
+void CDriveRecorder::Railway(const Navigation::CRailwayInfo& info)
+{
+    m_log.Add("railway", info.m_position.IsValid()
+                             ? "at=" + CDriveLog::Degrees(info.m_position) + " in=" + CDriveLog::Metres(info.m_distance)
+                             : std::string("none"));
 }
 
 void CDriveRecorder::Warning(std::shared_ptr<Navigation::CWarningInfo> warning)

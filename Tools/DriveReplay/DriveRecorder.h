@@ -49,6 +49,9 @@ private:
     void OnRouteInfo(const Navigation::COnRouteInfo& info);
     void Street(const Navigation::CStreetInfo& info);
     void BetterRoute(const Navigation::CScoutInfo& info);
+    void SpeedLimit(const Navigation::CSpeedLimitInfo& info);
+    void Camera(const Navigation::CRadarInfo& info);
+    void Railway(const Navigation::CRailwayInfo& info);
     void Warning(std::shared_ptr<Navigation::CWarningInfo> warning);
     void RecomputeStarted(Id id);
     void RecomputeFinished(Id id, Route route);

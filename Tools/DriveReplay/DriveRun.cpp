@@ -19,8 +19,10 @@
 #include "PAL/System/CVirtualClock.h"
 #include "PAL/System/Sigslot.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace DriveReplay
 {
@@ -38,6 +40,8 @@ struct Phase
 };
 constexpr Phase kAnalyzers[] = {{Kind::CurrentStreet, 310}, {Kind::WaypointPass, 340}, {Kind::Traffic, 360},
                                 {Kind::VehicleType, 380},   {Kind::OnRouteInfo, 390},  {Kind::Scout, 410}};
+// The warnings of the road ahead, on a drive that asks for them.
+constexpr Phase kWarningAnalyzers[] = {{Kind::SpeedLimit, 430}, {Kind::Radar, 450}, {Kind::Railway, 470}};
 
 int64_t TickMilliseconds()
 {
@@ -91,7 +95,10 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
     if (navigation)
         m_pGlue = std::make_unique<CDriveGlue>(*navigation, m_pEngine->Routing());
     WaitForIdle();
-    for (const Phase& phase : kAnalyzers)
+    std::vector<Phase> phases(std::begin(kAnalyzers), std::end(kAnalyzers));
+    if (options.warnings)
+        phases.insert(phases.end(), std::begin(kWarningAnalyzers), std::end(kWarningAnalyzers));
+    for (const Phase& phase : phases)
     {
         MoveTo(phase.at);
         if (navigation)

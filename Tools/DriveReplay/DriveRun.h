@@ -71,6 +71,8 @@ public:
         std::string directions;
         // What navigation asks for the road at a position; the search module's without. It must outlive the run.
         Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
+        // The warning analyzers of the road ahead too: speed limits, speed cameras and level crossings.
+        bool warnings = false;
         // The workers of a pool of navigation's own; the common pool without.
         size_t navigationWorkers = 0;
         // The workers of the engine's common pool; its default count without.

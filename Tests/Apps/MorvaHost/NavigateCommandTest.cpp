@@ -12,6 +12,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -41,6 +42,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--virtual", "--virtual"}, {}, true, "", 4},
         {{"A", "B", "d.nmea", "--events", "e.log", "--events", "f.log"}, {}, false, "e.log", 5},
         {{"A", "B", "d.nmea", "--svg", "d.svg", "--svg", "e.svg"}, {}, false, "", 5},
+        {{"A", "B", "d.nmea", "--analyzers", "warnings", "--virtual"}, {}, true, "", 6},
     };
     for (const auto& c : cases)
     {
@@ -54,6 +56,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         EXPECT_EQ(read.arguments.virtualClock, c.virtualClock);
         EXPECT_EQ(read.arguments.eventsFile, c.events);
         EXPECT_EQ(read.used, c.used);
+        EXPECT_EQ(read.arguments.warnings, std::find(c.words.begin(), c.words.end(), "--analyzers") != c.words.end());
     }
     const struct
     {
@@ -64,6 +67,8 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "", "d.nmea"}, "navigate needs its two ends and the NMEA log"},
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
+        {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
+        {{"A", "B", "d.nmea", "--analyzers", "lanes"}, "--analyzers knows only \"warnings\", not \"lanes\""},
     };
     for (const auto& refusal : refusals)
     {
@@ -109,6 +114,25 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_EQ(WEXITSTATUS(second.status), 0) << second.output;
     EXPECT_EQ(FileText(data.Path("second.log")), events);
 
+    // With the warnings of the road ahead: the speed limits too, none of them without; across Chemin des Pins its
+    // level crossing, once warned of.
+    EXPECT_FALSE(MorvaTest::ContainsMatch(events, R"(\nt=[0-9]+ speedlimit )")) << events;
+    const std::string pinsWest = "43.72226, 7.35634";
+    const std::string pinsEast = "43.72227, 7.35804";
+    const AppsTest::HostRun pins = AppsTest::RunHost(data, {"drive", pinsWest, pinsEast, "pins.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(pins.status), 0) << pins.output;
+    const AppsTest::HostRun warned =
+        AppsTest::RunHost(data, {"navigate", pinsWest, pinsEast, "pins.nmea", "--virtual", "--analyzers", "warnings"});
+    ASSERT_EQ(WEXITSTATUS(warned.status), 0) << warned.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ speedlimit limit=[0-9.]+ city=[01] )"))
+        << warned.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356400 in=)"))
+        << warned.output;
+    const std::string warning = "warning railway at=43.722000,7.356400 ";
+    const size_t warnedAt = warned.output.find(warning);
+    EXPECT_NE(warnedAt, std::string::npos) << warned.output;
+    EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
+
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
     const AppsTest::HostRun detour = AppsTest::RunHost(
         data, {"navigate", kFrom, "Place du Casino", "drive.nmea", "--virtual", "--svg", data.Path("detour.svg")});
@@ -117,16 +141,18 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
 t=[0-9]+ recompute begin J1
 )")) << detour.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(detour.output, R"(
-t=[0-9]+ route R2 parts=1 )")) << detour.output;
+t=[0-9]+ route R2 parts=1 )"))
+        << detour.output;
     const std::string svg = FileText(data.Path("detour.svg"));
     for (const char* id : {"route", "start", "end", "new-route-1", "recompute-1", "legend"})
         EXPECT_NE(svg.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
 
-    AppsTest::ExpectRefusals(data, {
-                                       {{"navigate", kFrom, kTo, "none.nmea", "--virtual"}, 1, "no NMEA log none.nmea"},
-                                       {{"navigate", kFrom, kTo, "drive.nmea", "--events", data.Path("no/such/e.log"),
-                                         "--virtual"},
-                                        1, "cannot write "},
-                                   });
+    AppsTest::ExpectRefusals(
+        data, {
+                  {{"navigate", kFrom, kTo, "none.nmea", "--virtual"}, 1, "no NMEA log none.nmea"},
+                  {{"navigate", kFrom, kTo, "drive.nmea", "--events", data.Path("no/such/e.log"), "--virtual"},
+                   1,
+                   "cannot write "},
+              });
 }
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "Support/Environment/TempFolder.h"
 #include "Support/Samples/OsmBlobs.h"
+#include "Support/Warnings/OsmTags.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <osmium/handler.hpp>
@@ -37,34 +38,14 @@
 
 namespace
 {
-using Point = std::pair<int32_t, int32_t>;  // 1e-5 degree, longitude first
+using Point = MorvaTest::Warnings::OsmPoint;
+using MorvaTest::Warnings::ForCars;
+using MorvaTest::Warnings::PointOf;
+using MorvaTest::Warnings::Tagged;
 
 // The database's radar types.
 constexpr int32_t kFixed = 1;
 constexpr int32_t kRedLight = 2;
-
-Point PointOf(const osmium::Location& location)
-{
-    return {static_cast<int32_t>(std::lround(location.lon() * 1e5)),
-            static_cast<int32_t>(std::lround(location.lat() * 1e5))};
-}
-
-bool Tagged(const osmium::TagList& tags, const char* key, const char* value)
-{
-    const char* found = tags.get_value_by_key(key);
-    return found && std::string(found) == value;
-}
-
-// The highway values a car drives on.
-bool ForCars(const osmium::TagList& tags)
-{
-    static const std::set<std::string> kClasses = {"motorway",      "motorway_link", "trunk",        "trunk_link",
-                                                   "primary",       "primary_link",  "secondary",    "secondary_link",
-                                                   "tertiary",      "tertiary_link", "unclassified", "residential",
-                                                   "living_street", "service",       "road"};
-    const char* highway = tags.get_value_by_key("highway");
-    return highway && kClasses.contains(highway) && !Tagged(tags, "access", "no");
-}
 
 struct ReferenceCamera
 {
@@ -351,7 +332,9 @@ TEST_F(MonacoGuidanceReferenceTest, TheCameraDatabaseHoldsTheExtractsCameras)
         // Stored in whole degrees.
         EXPECT_EQ(read[i].heading < 0, expected[i].heading < 0);
         if (expected[i].heading >= 0)
+        {
             EXPECT_LE(std::abs(std::remainder(read[i].heading - expected[i].heading, 360.0)), 1.0);
+        }
     }
 }
 

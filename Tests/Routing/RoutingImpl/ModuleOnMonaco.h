@@ -14,6 +14,7 @@
 
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "PAL/System/CLowTime.h"
+#include "Support/Engine/RoutePoints.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Threads/CGate.h"
 
@@ -96,25 +97,9 @@ protected:
         return PrimaryRoute(id);
     }
 
-    // The route's points in driving order, part after part, element after element (an element keeps its road's
-    // points in the road's order, turned round when it drives against them).
     static std::vector<Library::LONGPOSITION> Points(const Routing::IRoute& route)
     {
-        std::vector<Library::LONGPOSITION> points;
-        for (size_t p = 0; p < route.PartCount(); ++p)
-        {
-            const auto part = route.At(p);
-            for (size_t e = 0; e < part->GetPartsCount(); ++e)
-            {
-                const auto element = part->GetPart(e);
-                const std::vector<Library::LONGPOSITION>& geometry = element->Geometry().Raw();
-                if (element->GetInverseGeometry())
-                    points.insert(points.end(), geometry.rbegin(), geometry.rend());
-                else
-                    points.insert(points.end(), geometry.begin(), geometry.end());
-            }
-        }
-        return points;
+        return MorvaTest::RoutePoints(route);
     }
 
     // The primary route of the id, once the computation has ended; null when it failed or did not end in time.

@@ -60,6 +60,8 @@ struct MapPicture
     std::set<std::string> walkways{};              // footways, steps and paths, for walkers only: "AB"
     // A road's access tags, read as the builder reads a way's: {"AB", {{"motor_vehicle", "no"}}}.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> access{};
+    // A road's "maxspeed", read as the builder reads a way's: {"AB", "50"}.
+    std::map<std::string, std::string> limits{};
     // A junction's barrier tags, read as the builder reads a node's: {'B', {{"barrier", "bollard"}}}.
     std::map<char, std::vector<std::pair<std::string, std::string>>> barriers{};
     // House numbers, placed on the roads of their streets by the map builder; with them the map gets its search

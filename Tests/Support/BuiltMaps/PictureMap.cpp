@@ -95,11 +95,21 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
         read.insert(read.end(), tags.begin(), tags.end());
         const MapBuilder::MappedWay mapped = MapBuilder::MapWayTags(read);
         if (!mapped.skipped.empty())
-            throw std::invalid_argument("road \"" + letters + "\": the builder does not read " + mapped.skipped.front());
+            throw std::invalid_argument("road \"" + letters + "\": the builder does not read " +
+                                        mapped.skipped.front());
         MapBuilder::RoadAttributes& attributes =
             extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes;
         attributes.carAccess = mapped.attributes.carAccess;
         attributes.walkerAccess = mapped.attributes.walkerAccess;
+    }
+    for (const auto& [letters, limit] : picture.limits)
+    {
+        const MapBuilder::MappedWay mapped = MapBuilder::MapWayTags({{"highway", "residential"}, {"maxspeed", limit}});
+        if (!mapped.skipped.empty())
+            throw std::invalid_argument("road \"" + letters + "\": the builder does not read " +
+                                        mapped.skipped.front());
+        extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.speedLimit =
+            mapped.attributes.speedLimit;
     }
     for (const auto& [letter, tags] : picture.barriers)
     {

@@ -34,8 +34,9 @@ struct EngineOptions
     // Installed before anything starts and until everything has stopped; null for the host's clocks. It must
     // outlive the context.
     PAL::CVirtualClock* virtualClock = nullptr;
-    // The audio module's voices, instead of the voices storage folder.
-    Root::CFilePath voicesFolder;
+    // The audio module's voices, instead of the voices storage folder. Initialised, so that g++ lets designated
+    // initializers leave it out.
+    Root::CFilePath voicesFolder{};
     // The workers of the common pool; its default count for 0.
     size_t commonWorkers = 0;
 };

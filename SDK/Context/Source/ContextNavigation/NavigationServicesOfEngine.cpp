@@ -2,6 +2,7 @@
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
 #include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
@@ -23,6 +24,7 @@ Navigation::NavigationServices NavigationServicesOfEngine(const CEngineContext& 
                                             *engine.Search().GetReverseGeocoder(),
                                             engine.Traffic(),
                                             engine.Maps(),
+                                            engine.MapReader(),
                                             engine.Dispatcher(),
                                             engine.Timer(),
                                             Library::CThreadPoolManager::CommonThreadPool()};

@@ -2,7 +2,10 @@
 
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
+#include "Navigation/Source/Analyzers/Radar/CRadarAnalyzer.h"
+#include "Navigation/Source/Analyzers/Railway/CRailwayAnalyzer.h"
 #include "Navigation/Source/Analyzers/Scout/CScoutAnalyzer.h"
+#include "Navigation/Source/Analyzers/SpeedLimit/CSpeedLimitAnalyzer.h"
 #include "Navigation/Source/Analyzers/Traffic/CTrafficAnalyzer.h"
 #include "Navigation/Source/Analyzers/VehicleType/CVehicleTypeAnalyzer.h"
 #include "Navigation/Source/Analyzers/WaypointPass/CWaypointPassAnalyzer.h"
@@ -14,6 +17,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
     using Kind = ISDKNavigation::ENaviAnalyzer;
     switch (type)
     {
+    case Kind::SpeedLimit:
+        return std::make_shared<CSpeedLimitAnalyzer>(&manager);
     case Kind::CurrentStreet:
         return std::make_shared<CCurrentStreetAnalyzer>(&manager);
     case Kind::WaypointPass:
@@ -24,6 +29,10 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CVehicleTypeAnalyzer>(&manager);
     case Kind::OnRouteInfo:
         return std::make_shared<COnRouteInfoAnalyzer>(&manager);
+    case Kind::Railway:
+        return std::make_shared<CRailwayAnalyzer>(&manager);
+    case Kind::Radar:
+        return std::make_shared<CRadarAnalyzer>(&manager);
     case Kind::Scout:
         return std::make_shared<CScoutAnalyzer>(&manager);
     default:

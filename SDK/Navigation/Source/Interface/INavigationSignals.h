@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
+#include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
+#include "Navigation/Source/Analyzers/Results/CRailwayInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
+#include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
 
@@ -10,6 +13,7 @@
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
+#include <vector>
 
 namespace Routing
 {
@@ -28,7 +32,7 @@ class INavigationSignals
 public:
     virtual ~INavigationSignals() = default;
 
-    // A result to be heard: a traffic change worth a warning, a faster route.
+    // A result to be heard: a traffic change worth a warning, a faster route, speeding, a speed camera, a level crossing.
     sigslot::signal<std::shared_ptr<CWarningInfo>> m_audioWarningReady;
     sigslot::signal<const CStreetInfo&> m_currentStreetChanged;
     sigslot::signal<> m_finishReached;
@@ -38,6 +42,15 @@ public:
     sigslot::signal<const CTrafficInfo&> m_trafficChanged;
     sigslot::signal<const COnRouteInfo&> m_onRouteInfoChanged;
     sigslot::signal<const CScoutInfo&> m_betterRouteFound;
+    // The limit of the road under the vehicle, the next one ahead and the vehicle's speed.
+    sigslot::signal<const CSpeedLimitInfo&> m_speedLimitChanged;
+    // The nearest speed camera ahead; the empty record when none is.
+    sigslot::signal<const CRadarInfo&> m_radarChanged;
+    // The nearest level crossing ahead; the empty record when none is.
+    sigslot::signal<const CRailwayInfo&> m_railwayChanged;
+    // The cameras along a route asked for, in the order driven, their distances from its start; none when they
+    // could not be read.
+    sigslot::signal<const std::shared_ptr<Routing::IRoute>, const std::vector<CRadarInfo>&> m_camerasOnRouteFound;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };

@@ -22,21 +22,22 @@ namespace Navigation
 class ISDKNavigation : public INavigationSignals
 {
 public:
-    // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of WaypointPass,
-    // CurrentStreet, Traffic, VehicleType, OnRouteInfo and Scout; switching on another kind changes nothing.
+    // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of SpeedLimit,
+    // Railway, Radar, WaypointPass, CurrentStreet, Traffic, VehicleType, OnRouteInfo and Scout; switching on another kind changes
+    // nothing.
     enum class ENaviAnalyzer : int32_t
     {
-        SpeedLimit = 0,
+        SpeedLimit = 0,  // m_speedLimitChanged
         Lanes = 1,
         NaviSign = 2,
-        Railway = 3,
+        Railway = 3,  // m_railwayChanged
         DangerTurn = 4,
         PoiOnRoute = 5,
         CurrentStreet = 6,  // m_currentStreetChanged
         Directions = 7,
         Instructions = 8,
         WaypointPass = 9,  // m_waypointPassed, m_finishReached
-        Radar = 10,
+        Radar = 10,  // m_radarChanged
         Traffic = 11,  // m_trafficChanged
         HighwayExit = 12,
         VehicleType = 13,  // m_vehicleTypeChanged
@@ -65,5 +66,7 @@ public:
     virtual void EnableBackgroundNavigation(bool enable) = 0;
     // Plays a result that arrived on m_audioWarningReady through the audio module.
     virtual void PlayAudioWarning(std::shared_ptr<CWarningInfo> warning) = 0;
+    // Every speed camera along the route, later on m_camerasOnRouteFound. Between Initialize and Deinitialize only.
+    virtual void GetCamerasOnRoute(std::shared_ptr<Routing::IRoute> route) = 0;
 };
 }  // namespace Navigation

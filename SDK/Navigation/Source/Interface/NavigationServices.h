@@ -15,6 +15,7 @@ class IExecutor;
 namespace MapReader
 {
 class IMapManager;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace Online
@@ -57,7 +58,7 @@ namespace Navigation
 // traffic nothing is asked of it, and without the remote control its flags are empty.
 //
 //   Navigation::NavigationServices services{position, position.Trajectories(), routing,
-//                                           *search.GetReverseGeocoder(), traffic, maps, dispatcher, timer,
+//                                           *search.GetReverseGeocoder(), traffic, maps, mapReader, dispatcher, timer,
 //                                           Library::CThreadPoolManager::CommonThreadPool()};
 //   services.audio = &audio;
 struct NavigationServices
@@ -69,6 +70,8 @@ struct NavigationServices
     Search::ISDKReverseGeocoder& reverseGeocoder;
     Traffic::ISDKTraffic& traffic;
     MapReader::IMapManager& maps;
+    // Where the warning analyzers read the roads, cameras and crossings ahead.
+    MapReader::ISDKMapReader& mapReader;
     Library::CDispatcher& dispatcher;
     Library::CTimer& timer;
     Library::IExecutor& commonPool;

@@ -3,11 +3,16 @@
 
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
+#include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
+#include "Navigation/Source/Analyzers/Results/CRailwayInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
+#include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
 #include "Navigation/Source/Analyzers/Results/UnitEquality.h"
 
 #include "Audio/Source/Audio/Module/ISDKAudio.h"
+
+#include <cmath>
 
 namespace Navigation
 {
@@ -20,6 +25,17 @@ Audio::CWarningData CSDKNavigation::GenerateAudioWarningData(const std::shared_p
     }
     if (const auto* scout = dynamic_cast<const CScoutInfo*>(warning.get()))
         return Audio::CWarningData(Audio::WarnScoutRoute, scout->m_timeDiff.value(), Root::CString(), -1, -1);
+    if (const auto* crossing = dynamic_cast<const CRailwayInfo*>(warning.get()))
+        return Audio::CWarningData(Audio::WarnRailway, crossing->m_distance, Root::CString(), -1, -1);
+    // How far, and the camera's limit in km/h.
+    if (const auto* camera = dynamic_cast<const CRadarInfo*>(warning.get()))
+        return Audio::CWarningData(Audio::WarnSpeedCam, camera->m_distance, Root::CString(),
+                                   static_cast<int>(std::lround(camera->m_cameraSpeedLimit)), -1);
+    // How much too fast, in km/h.
+    if (const auto* limit = dynamic_cast<const CSpeedLimitInfo*>(warning.get()))
+        return Audio::CWarningData(Audio::WarnSpeedLimit,
+                                   (limit->m_vehicleSpeed.value() - limit->m_currentLimit.value()) * 3.6,
+                                   Root::CString(), -1, -1);
     return Audio::CWarningData(Audio::WarnNone, 0.0, Root::CString(), -1, -1);
 }
 

@@ -50,6 +50,7 @@ public:
     bool IsNavigating() override { return m_pCurrentRoute != nullptr; }
     void EnableBackgroundNavigation(bool enable) override;
     void PlayAudioWarning(std::shared_ptr<CWarningInfo> warning) override;
+    void GetCamerasOnRoute(std::shared_ptr<Routing::IRoute> route) override;
 
     // The record the audio module makes a warning of; WarnNone for a result that is no warning.
     static Audio::CWarningData GenerateAudioWarningData(const std::shared_ptr<CWarningInfo>& warning);

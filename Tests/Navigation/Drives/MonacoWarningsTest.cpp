@@ -1,0 +1,340 @@
+#include "Navigation/Drives/DriveFixtures.h"
+
+#include "DriveReplay/DriveRun.h"
+#include "DriveReplay/RouteDriver.h"
+
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+
+#include "Support/Audio/TestVoices.h"
+#include "Support/Engine/RoutePoints.h"
+#include "Support/Samples/OsmBlobs.h"
+#include "Support/Warnings/OsmRoadWarnings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Drives over the built Monaco with the warnings of the road ahead, held to what the extract itself says of the roads
+// driven (libosmium, GeographicLib).
+namespace
+{
+using DriveReplay::CDriveRun;
+using DriveReplay::CRouteDriver;
+using MorvaTest::Warnings::OsmRoadWarnings;
+
+// Westward along the Moyenne Corniche: 70 km/h, a stretch without a limit, 70, 50, 70, from the red-light camera near
+// its start. The 70 km/h camera at its west end watches the traffic that comes from beyond the extract's edge, north
+// west of it, so a drive that ends there is not warned of it.
+const Library::LONGPOSITION kRouteDeLaMoyenneCorniche(739748, 4372599);
+const Library::LONGPOSITION kMoyenneCornicheWest(734930, 4372650);
+
+const OsmRoadWarnings& Osm()
+{
+    static const OsmRoadWarnings osm(MorvaTest::OsmExtractPath());
+    return osm;
+}
+
+// The number after "name=" in a log line; none without the field.
+std::optional<double> Field(const std::string& line, const std::string& name)
+{
+    const size_t at = line.find(" " + name + "=");
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::strtod(line.c_str() + at + name.size() + 2, nullptr);
+}
+
+// One published limit, where the vehicle was on the route when it was looked up.
+struct Published
+{
+    std::string line;
+    double along = 0.0;  // route metres of the fix before it
+    int limit = 0;       // km/h
+    std::optional<int> next;
+    double in = 0.0;
+};
+
+std::vector<Published> PublishedLimits(const DriveReplay::CDriveLog& log)
+{
+    std::vector<Published> published;
+    double along = 0.0;
+    for (const std::string& line : log.Lines())
+    {
+        if (line.find(" fix ") != std::string::npos && Field(line, "along"))
+            along = *Field(line, "along");
+        if (line.find(" speedlimit ") == std::string::npos)
+            continue;
+        Published limit{line, along, static_cast<int>(std::lround(*Field(line, "limit"))), std::nullopt, 0.0};
+        if (const std::optional<double> next = Field(line, "next"))
+        {
+            limit.next = static_cast<int>(std::lround(*next));
+            limit.in = *Field(line, "in");
+        }
+        published.push_back(limit);
+    }
+    return published;
+}
+
+// The extract's limit within metres of a place along the path, as every stretch there has it; none where they differ
+// or a way is not known.
+std::optional<int> LimitNear(const std::vector<OsmRoadWarnings::LimitStretch>& stretches, double along, double metres)
+{
+    std::optional<int> found;
+    for (const OsmRoadWarnings::LimitStretch& stretch : stretches)
+    {
+        if (stretch.to < along - metres || stretch.from > along + metres)
+            continue;
+        if (!stretch.kmh || (found && *found != *stretch.kmh))
+            return std::nullopt;
+        found = *stretch.kmh;
+    }
+    return found;
+}
+
+// Each object of a kind ("camera", "railway") the extract has on the path is reported, in the order passed, its first
+// report at its place along the route within the segment it lies on; each is warned of once; no other is reported.
+void ExpectTheObjectsOfTheExtract(const DriveReplay::CDriveLog& log, const Routing::IRoute& route,
+                                  const std::string& kind)
+{
+    const std::vector<Library::LONGPOSITION> points = MorvaTest::RoutePoints(route);
+    const std::vector<OsmRoadWarnings::Passed> expected =
+        kind == "camera" ? Osm().CamerasAlong(points) : Osm().CrossingsAlong(points);
+    const double total = [&]
+    {
+        double metres = 0.0;
+        for (const double segment : OsmRoadWarnings::SegmentMetres(points))
+            metres += segment;
+        return metres;
+    }();
+    const double scale = total / route.Length();
+    struct Reported
+    {
+        std::string at;
+        double along = 0.0;
+        size_t warnings = 0;
+    };
+    std::vector<Reported> reported;
+    double along = 0.0;
+    for (const std::string& line : log.Lines())
+    {
+        if (line.find(" fix ") != std::string::npos && Field(line, "along"))
+            along = *Field(line, "along");
+        const bool reports =
+            line.find(" " + kind + " at=") != std::string::npos || line.find(" " + kind + " id=") != std::string::npos;
+        const bool warning = line.find(" warning " + kind + " ") != std::string::npos;
+        if (!reports && !warning)
+            continue;
+        const size_t from = line.find(" at=") + 4;
+        const std::string at = line.substr(from, line.find(' ', from) - from);
+        auto known = std::find_if(reported.begin(), reported.end(), [&](const Reported& r) { return r.at == at; });
+        if (known == reported.end())
+            known = reported.insert(reported.end(), {at, (along + *Field(line, "in")) * scale, 0});
+        known->warnings += warning ? 1 : 0;
+    }
+    ASSERT_EQ(reported.size(), expected.size()) << log.Text();
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        SCOPED_TRACE(reported[i].at);
+        EXPECT_EQ(reported[i].at, DriveReplay::CDriveLog::Degrees(expected[i].position));
+        EXPECT_NEAR(reported[i].along, expected[i].along, expected[i].segment);
+        EXPECT_EQ(reported[i].warnings, 1u);
+    }
+}
+
+// What the navigation module publishes for a route's cameras.
+struct CamerasOnRoute : sigslot::has_slots<sigslot::multi_threaded_local>
+{
+    explicit CamerasOnRoute(Navigation::INavigationSignals& navigation)
+    {
+        navigation.m_camerasOnRouteFound.connect(this, &CamerasOnRoute::Found);
+    }
+    void Found(const std::shared_ptr<Routing::IRoute> found, const std::vector<Navigation::CRadarInfo>& list)
+    {
+        route = found;
+        cameras = list;
+    }
+
+    std::shared_ptr<Routing::IRoute> route;
+    std::vector<Navigation::CRadarInfo> cameras;
+};
+
+using MonacoWarningsTest = NavigationTest::MonacoDrives;
+
+// A drive with the warnings from a to b at a share of the roads' speeds, then from b to a, each checked when it ended.
+template <class Check>
+void DriveEachWay(Library::LONGPOSITION a, Library::LONGPOSITION b, double speedFactor, Check check)
+{
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)})
+    {
+        SCOPED_TRACE(from == a ? "there" : "back");
+        CDriveRun::Options options;
+        options.warnings = true;
+        CDriveRun run(options);
+        const auto route = run.ComputeRoute({from, to});
+        ASSERT_NE(route, nullptr) << run.Log().Text();
+        run.Navigate(route);
+        CRouteDriver driver({{route, std::nullopt}}, speedFactor);
+        run.Drive(driver);
+        check(run, route);
+    }
+}
+
+// Across Chemin des Pins over its two tracks, each way: both level crossings, in the order driven. They lie 6 m apart
+// and only the nearest crossing ahead is reported, so the vehicle drives slowly enough (a quarter of the road's speed)
+// for a run to see the second once it passed the first.
+TEST_F(MonacoWarningsTest, AcrossCheminDesPinsBothLevelCrossingsAreWarnedOf)
+{
+    DriveEachWay(Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227), 0.25,
+                 [](CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
+                 {
+                     ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "railway").size(), 2u) << run.Log().Text();
+                     ExpectTheObjectsOfTheExtract(run.Log(), *route, "railway");
+                 });
+}
+
+// Asked again while a crossing is ahead, the analyzer publishes it again without another warning; switched off, it
+// leaves no crossing published.
+TEST_F(MonacoWarningsTest, TheLastCrossingIsPublishedAgainWithoutAWarningAndClearedWhenSwitchedOff)
+{
+    using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
+    CDriveRun::Options options;
+    options.warnings = true;
+    CDriveRun run(options);
+    const auto route =
+        run.ComputeRoute({Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227)});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    Navigation::CSDKNavigation& navigation = run.Engine().Navigation();
+    run.At(1600, [&] { navigation.NotifyWithLastValue(Kind::Railway); });
+    run.At(2700, [&] { navigation.RemoveWarnAnalyzer(Kind::Railway); });
+    CRouteDriver driver({{route, 3.0}}, 0.25);
+    run.Drive(driver);
+    const std::vector<std::string> lines = NavigationTest::LinesOf(run.Log(), "railway");
+    // Nothing more once it is off.
+    ASSERT_EQ(lines.size(), 4u) << run.Log().Text();
+    const auto fields = [](const std::string& line) { return line.substr(line.find(' ')); };
+    EXPECT_EQ(NavigationTest::TimeOf(lines[0]), 1470);
+    EXPECT_EQ(NavigationTest::TimeOf(lines[1]), 1600);
+    EXPECT_EQ(fields(lines[1]), fields(lines[0]));
+    EXPECT_EQ(NavigationTest::TimeOf(lines[2]), 2470);
+    EXPECT_EQ(NavigationTest::TimeOf(lines[3]), 2700);
+    EXPECT_EQ(fields(lines[3]), " railway none");
+    EXPECT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "railway").size(), 1u);
+}
+
+// Along Avenue Paul Doumer each way (west to east, then back): the camera that watches the direction driven, not the
+// one beside it that watches the other; and the same one among the cameras of the whole route, asked for at once.
+TEST_F(MonacoWarningsTest, OnAvenuePaulDoumerTheCameraOfTheDirectionDrivenIsWarnedOf)
+{
+    DriveEachWay(Library::LONGPOSITION(746817, 4375807), Library::LONGPOSITION(747433, 4375724), 1.0,
+                 [](CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
+                 {
+                     ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "camera").size(), 1u) << run.Log().Text();
+                     ExpectTheObjectsOfTheExtract(run.Log(), *route, "camera");
+                     ExpectTheObjectsOfTheExtract(run.Log(), *route, "railway");
+
+                     CamerasOnRoute found(run.Engine().Navigation());
+                     DriveReplay::DriveEngine::OnEngine([&] { run.Engine().Navigation().GetCamerasOnRoute(route); });
+                     ASSERT_TRUE(run.WaitForIdle());
+                     ASSERT_EQ(found.route, route);
+                     const std::vector<OsmRoadWarnings::Passed> expected =
+                         Osm().CamerasAlong(MorvaTest::RoutePoints(*route));
+                     ASSERT_EQ(found.cameras.size(), expected.size());
+                     for (size_t i = 0; i < expected.size(); ++i)
+                     {
+                         EXPECT_EQ(found.cameras[i].m_position, expected[i].position);
+                         EXPECT_NEAR(found.cameras[i].m_distance, expected[i].along, expected[i].segment);
+                     }
+                 });
+}
+
+// Every published limit is the limit of the extract's way under the vehicle; every stretch of one limit longer than
+// a few fixes is published, in the order driven; a change ahead is announced with the limit of the way where it begins
+// and its distance, once it lies well inside the look-ahead. The vehicle drives 1.6 times the roads' speeds, and each
+// time it starts speeding the warning is spoken once.
+TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
+{
+    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
+    CDriveRun::Options options;
+    options.warnings = true;
+    options.audio = true;
+    options.voice = MorvaTest::Audio::kRecordedVoice;
+    CDriveRun run(options);
+    const auto route = run.ComputeRoute({kRouteDeLaMoyenneCorniche, kMoyenneCornicheWest});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{route, std::nullopt}}, 1.6);
+    const std::string log = run.Drive(driver);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoMoyenneCorniche")));
+    ExpectTheObjectsOfTheExtract(run.Log(), *route, "camera");
+
+    // Each warning is of a record published at its moment that is over the limit by more than 10 km/h, the first of
+    // its episode.
+    const std::vector<std::string> warnings = NavigationTest::LinesOf(run.Log(), "warning", "speeding");
+    ASSERT_GE(warnings.size(), 2u);
+    for (const std::string& warning : warnings)
+    {
+        SCOPED_TRACE(warning);
+        EXPECT_GT(*Field(warning, "speed"), *Field(warning, "limit") + 10.0);
+        EXPECT_NE(warning.find(" audio=\""), std::string::npos);
+    }
+
+    const std::vector<Library::LONGPOSITION> points = MorvaTest::RoutePoints(*route);
+    const std::vector<OsmRoadWarnings::LimitStretch> stretches = Osm().LimitsAlong(points);
+    ASSERT_FALSE(stretches.empty());
+    // Route metres to geodesic metres of the points.
+    const double scale = stretches.back().to / route->Length();
+    const std::vector<Published> published = PublishedLimits(run.Log());
+    ASSERT_GT(published.size(), 10u);
+
+    // A lookup sees the road of its fix, which may lie one segment on from the stretch under the vehicle.
+    constexpr double kSlackMetres = 12.0;
+    for (const Published& limit : published)
+    {
+        SCOPED_TRACE(limit.line);
+        const double along = limit.along * scale;
+        if (const std::optional<int> expected = LimitNear(stretches, along, kSlackMetres))
+        {
+            EXPECT_EQ(limit.limit, *expected);
+        }
+        if (limit.next)
+        {
+            const std::optional<int> there = LimitNear(stretches, along + limit.in * scale + 1.0, 1.0);
+            ASSERT_TRUE(there);
+            EXPECT_EQ(*limit.next, *there);
+            EXPECT_NE(LimitNear(stretches, along + limit.in * scale - 1.0, 1.0), there);
+            EXPECT_LT(limit.in, 1000.0);
+        }
+    }
+
+    // The stretches of a limit known, in order, each published while the vehicle is on it when it is long enough.
+    constexpr double kLongStretch = 80.0;
+    size_t next = 0;
+    for (const OsmRoadWarnings::LimitStretch& stretch : stretches)
+    {
+        if (!stretch.kmh || stretch.to - stretch.from < kLongStretch)
+            continue;
+        SCOPED_TRACE(testing::Message() << "stretch " << stretch.from << "-" << stretch.to << " m: " << *stretch.kmh);
+        while (next < published.size() && published[next].along * scale < stretch.from + kSlackMetres)
+            ++next;
+        ASSERT_LT(next, published.size());
+        EXPECT_EQ(published[next].limit, *stretch.kmh) << published[next].line;
+        // Announced before it begins, once within 150 m (inside the look-ahead in and out of built-up areas).
+        bool announced = false;
+        for (const Published& limit : published)
+        {
+            const double ahead = stretch.from - limit.along * scale;
+            if (ahead > 20.0 && ahead < 150.0 && limit.next == *stretch.kmh)
+                announced = true;
+        }
+        if (stretch.from > 150.0)
+        {
+            EXPECT_TRUE(announced);
+        }
+    }
+}
+}  // namespace
