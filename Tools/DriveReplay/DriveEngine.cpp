@@ -36,7 +36,8 @@ Navigation::NavigationServices Adjusted(const Navigation::NavigationServices& se
                                            services.maps,
                                            services.dispatcher,
                                            services.timer,
-                                           pool ? *pool : services.commonPool};
+                                           pool ? *pool : services.commonPool,
+                                           services.reader};
     changed.audio = services.audio;
     changed.onlineRouting = services.onlineRouting;
     changed.onlineTraffic = services.onlineTraffic;

@@ -5,6 +5,7 @@
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
 #include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
@@ -25,7 +26,8 @@ Navigation::NavigationServices NavigationServicesOfEngine(const CEngineContext& 
                                             engine.Maps(),
                                             engine.Dispatcher(),
                                             engine.Timer(),
-                                            Library::CThreadPoolManager::CommonThreadPool()};
+                                            Library::CThreadPoolManager::CommonThreadPool(),
+                                            engine.MapReader()};
     services.audio = audio;
     services.onlineRouting = Online::RoutingServiceLocator::Find();
     services.onlineTraffic = Online::TrafficServiceLocator::Find();

@@ -15,6 +15,7 @@ class IExecutor;
 namespace MapReader
 {
 class IMapManager;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace Online
@@ -58,7 +59,7 @@ namespace Navigation
 //
 //   Navigation::NavigationServices services{position, position.Trajectories(), routing,
 //                                           *search.GetReverseGeocoder(), traffic, maps, dispatcher, timer,
-//                                           Library::CThreadPoolManager::CommonThreadPool()};
+//                                           Library::CThreadPoolManager::CommonThreadPool(), reader};
 //   services.audio = &audio;
 struct NavigationServices
 {
@@ -72,6 +73,8 @@ struct NavigationServices
     Library::CDispatcher& dispatcher;
     Library::CTimer& timer;
     Library::IExecutor& commonPool;
+    // The map reader facade: the places along the route and their names.
+    MapReader::ISDKMapReader& reader;
     Audio::ISDKAudio* audio = nullptr;
     Online::ISDKOnlineComputing* onlineRouting = nullptr;
     Online::ISDKOnlineTraffic* onlineTraffic = nullptr;
