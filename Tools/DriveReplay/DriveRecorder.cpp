@@ -64,6 +64,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
     navigation.m_onRouteInfoChanged.connect(this, &CDriveRecorder::OnRouteInfo);
     navigation.m_currentStreetChanged.connect(this, &CDriveRecorder::Street);
     navigation.m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
+    navigation.m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
     navigation.m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
     routing.RecomputeFinished.connect(this, &CDriveRecorder::RecomputeFinished);
@@ -155,6 +156,14 @@ void CDriveRecorder::Street(const Navigation::CStreetInfo& info)
                   " country=" + info.m_strCountryIso.GetBuffer() + " left=" + info.m_strNumberLeft.GetBuffer() +
                   " right=" + info.m_strNumberRight.GetBuffer() +
                   " element=" + std::to_string(static_cast<int>(info.m_eElementType)));
+}
+
+void CDriveRecorder::PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final)
+{
+    std::string line = std::string(final ? "final" : "partial") + " count=" + std::to_string(pois.size());
+    for (const Navigation::CPoiInfo& poi : pois)
+        line += " " + CDriveLog::Quoted(poi.m_strName.GetBuffer()) + "@" + std::to_string(poi.m_dwDistance) + "m";
+    m_log.Add("poionroute", line);
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

@@ -7,6 +7,7 @@
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
+#include <vector>
 
 namespace Audio
 {
@@ -47,6 +48,7 @@ private:
     void Traffic(const Navigation::CTrafficInfo& info);
     void OnRouteInfo(const Navigation::COnRouteInfo& info);
     void Street(const Navigation::CStreetInfo& info);
+    void PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void Warning(std::shared_ptr<Navigation::CWarningInfo> warning);
     void RecomputeStarted(Id id);

@@ -2,6 +2,7 @@
 
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
+#include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
 #include "Navigation/Source/Analyzers/Scout/CScoutAnalyzer.h"
 #include "Navigation/Source/Analyzers/Traffic/CTrafficAnalyzer.h"
 #include "Navigation/Source/Analyzers/VehicleType/CVehicleTypeAnalyzer.h"
@@ -26,6 +27,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<COnRouteInfoAnalyzer>(&manager);
     case Kind::Scout:
         return std::make_shared<CScoutAnalyzer>(&manager);
+    case Kind::PoiOnRoute:
+        return std::make_shared<CPoiOnRouteAnalyzer>(&manager);
     default:
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
+#include "Navigation/Source/Analyzers/Results/CPoiInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
 #include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
@@ -10,6 +11,7 @@
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
+#include <vector>
 
 namespace Routing
 {
@@ -38,6 +40,9 @@ public:
     sigslot::signal<const CTrafficInfo&> m_trafficChanged;
     sigslot::signal<const COnRouteInfo&> m_onRouteInfoChanged;
     sigslot::signal<const CScoutInfo&> m_betterRouteFound;
+    // The places reachable from the route ahead, nearest first; final: the list of a run that ended (or a clearing),
+    // not one published while the run goes on.
+    sigslot::signal<const std::vector<CPoiInfo>&, bool> m_poiOnRouteChanged;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };

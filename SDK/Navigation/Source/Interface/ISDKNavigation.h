@@ -23,7 +23,8 @@ class ISDKNavigation : public INavigationSignals
 {
 public:
     // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of WaypointPass,
-    // CurrentStreet, Traffic, VehicleType, OnRouteInfo and Scout; switching on another kind changes nothing.
+    // CurrentStreet, Traffic, VehicleType, OnRouteInfo, Scout and PoiOnRoute; switching on another kind changes
+    // nothing.
     enum class ENaviAnalyzer : int32_t
     {
         SpeedLimit = 0,
@@ -31,7 +32,7 @@ public:
         NaviSign = 2,
         Railway = 3,
         DangerTurn = 4,
-        PoiOnRoute = 5,
+        PoiOnRoute = 5,     // m_poiOnRouteChanged
         CurrentStreet = 6,  // m_currentStreetChanged
         Directions = 7,
         Instructions = 8,

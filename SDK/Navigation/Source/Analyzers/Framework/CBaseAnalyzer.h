@@ -77,6 +77,8 @@ protected:
     CWarnAnalyzerManager& Manager() const { return *m_pManager; }
     const NavigationServices& Services() const;
     INavigationSignals& Signals() const;
+    // The application tick of the run's Started().
+    uint32_t RunStart() const { return m_nRunStart; }
 
     // A shared reference to this analyzer for its pending work; std::bad_weak_ptr without shared ownership.
     template <class Derived> std::shared_ptr<Derived> SharedSelf()
