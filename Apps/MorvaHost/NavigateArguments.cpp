@@ -1,15 +1,43 @@
 #include "MorvaHost/NavigateArguments.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace MorvaHost
 {
 const char* const kNavigateUsage =
-    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]";
+    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] "
+    "[--analyzers NAME,...]";
 
 namespace
 {
 bool Given(const std::vector<std::string>& words, size_t at)
 {
     return at < words.size() && !words[at].empty();
+}
+
+using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
+const std::pair<const char*, Kind> kAnalyzerNames[] = {{"pois", Kind::PoiOnRoute}};
+
+// The kinds of a comma-separated list of names; the first unknown or repeated name is the error.
+std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds)
+{
+    size_t start = 0;
+    while (start <= list.size())
+    {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string name = list.substr(start, comma - start);
+        const auto* known = std::find_if(std::begin(kAnalyzerNames), std::end(kAnalyzerNames),
+                                         [&](const auto& entry) { return name == entry.first; });
+        if (known == std::end(kAnalyzerNames))
+            return "no analyzer is called \"" + name + "\"; there are: pois";
+        if (std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
+            return "the analyzer \"" + name + "\" is named twice";
+        kinds.push_back(known->second);
+        start = comma + 1;
+    }
+    return "";
 }
 }  // namespace
 
@@ -36,7 +64,8 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
             continue;
         }
         const bool takesWord = option == "--via" || (option == "--events" && arguments.eventsFile.empty()) ||
-                               (option == "--svg" && arguments.svgFile.empty());
+                               (option == "--svg" && arguments.svgFile.empty()) ||
+                               (option == "--analyzers" && arguments.analyzers.empty());
         if (!takesWord)
             return read;
         if (!Given(words, read.used + 1))
@@ -44,7 +73,13 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
             read.error = option + " needs a word after it: " + kNavigateUsage;
             return read;
         }
-        if (option == "--via")
+        if (option == "--analyzers")
+        {
+            read.error = ReadAnalyzers(words[read.used + 1], arguments.analyzers);
+            if (!read.error.empty())
+                return read;
+        }
+        else if (option == "--via")
             arguments.via.push_back(words[read.used + 1]);
         else
             (option == "--events" ? arguments.eventsFile : arguments.svgFile) = words[read.used + 1];

@@ -121,6 +121,7 @@ bool NavigateTrace(const NavigateArguments& arguments)
                                      " lines are no NMEA sentence the reader takes");
         DriveReplay::CDriveRun::Options options;
         options.virtualClock = arguments.virtualClock;
+        options.analyzers = arguments.analyzers;
         DriveReplay::CDriveRun run(options);
         if (!run.Engine().HasMaps())
             throw std::runtime_error("no map is loaded");

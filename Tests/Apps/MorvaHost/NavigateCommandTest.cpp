@@ -41,6 +41,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--virtual", "--virtual"}, {}, true, "", 4},
         {{"A", "B", "d.nmea", "--events", "e.log", "--events", "f.log"}, {}, false, "e.log", 5},
         {{"A", "B", "d.nmea", "--svg", "d.svg", "--svg", "e.svg"}, {}, false, "", 5},
+        {{"A", "B", "d.nmea", "--analyzers", "pois", "--virtual"}, {}, true, "", 6},
     };
     for (const auto& c : cases)
     {
@@ -55,6 +56,9 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         EXPECT_EQ(read.arguments.eventsFile, c.events);
         EXPECT_EQ(read.used, c.used);
     }
+    using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
+    EXPECT_EQ(MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "pois"}).arguments.analyzers,
+              std::vector<Kind>{Kind::PoiOnRoute});
     const struct
     {
         std::vector<std::string> words;
@@ -64,6 +68,9 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "", "d.nmea"}, "navigate needs its two ends and the NMEA log"},
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: pois"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
     };
     for (const auto& refusal : refusals)
     {
