@@ -65,6 +65,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
     navigation.m_currentStreetChanged.connect(this, &CDriveRecorder::Street);
     navigation.m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
     navigation.m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
+    navigation.m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
     navigation.m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
     routing.RecomputeFinished.connect(this, &CDriveRecorder::RecomputeFinished);
@@ -164,6 +165,15 @@ void CDriveRecorder::PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, 
     for (const Navigation::CPoiInfo& poi : pois)
         line += " " + CDriveLog::Quoted(poi.m_strName.GetBuffer()) + "@" + std::to_string(poi.m_dwDistance) + "m";
     m_log.Add("poionroute", line);
+}
+
+void CDriveRecorder::PoisNearby(const std::vector<Navigation::CPoiInfo>& pois)
+{
+    std::string line = "count=" + std::to_string(pois.size());
+    for (const Navigation::CPoiInfo& poi : pois)
+        line += " " + CDriveLog::Quoted(poi.m_strName.GetBuffer()) + "/" +
+                std::to_string(static_cast<int>(poi.m_eCategory));
+    m_log.Add("pois", line);
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

@@ -49,6 +49,7 @@ private:
     void OnRouteInfo(const Navigation::COnRouteInfo& info);
     void Street(const Navigation::CStreetInfo& info);
     void PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final);
+    void PoisNearby(const std::vector<Navigation::CPoiInfo>& pois);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void Warning(std::shared_ptr<Navigation::CWarningInfo> warning);
     void RecomputeStarted(Id id);

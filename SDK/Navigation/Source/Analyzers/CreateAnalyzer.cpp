@@ -3,6 +3,7 @@
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
+#include "Navigation/Source/Analyzers/Pois/CPoisAnalyzer.h"
 #include "Navigation/Source/Analyzers/Scout/CScoutAnalyzer.h"
 #include "Navigation/Source/Analyzers/Traffic/CTrafficAnalyzer.h"
 #include "Navigation/Source/Analyzers/VehicleType/CVehicleTypeAnalyzer.h"
@@ -29,6 +30,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CScoutAnalyzer>(&manager);
     case Kind::PoiOnRoute:
         return std::make_shared<CPoiOnRouteAnalyzer>(&manager);
+    case Kind::Pois:
+        return std::make_shared<CPoisAnalyzer>(&manager);
     default:
         return nullptr;
     }

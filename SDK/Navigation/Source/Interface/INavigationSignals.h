@@ -43,6 +43,8 @@ public:
     // The places reachable from the route ahead, nearest first; final: the list of a run that ended (or a clearing),
     // not one published while the run goes on.
     sigslot::signal<const std::vector<CPoiInfo>&, bool> m_poiOnRouteChanged;
+    // The watched places near the vehicle, each with distance 0.
+    sigslot::signal<const std::vector<CPoiInfo>&> m_poisChanged;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };

@@ -23,8 +23,8 @@ class ISDKNavigation : public INavigationSignals
 {
 public:
     // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of WaypointPass,
-    // CurrentStreet, Traffic, VehicleType, OnRouteInfo, Scout and PoiOnRoute; switching on another kind changes
-    // nothing.
+    // CurrentStreet, Traffic, VehicleType, OnRouteInfo, Scout, PoiOnRoute and Pois; switching on another kind
+    // changes nothing.
     enum class ENaviAnalyzer : int32_t
     {
         SpeedLimit = 0,
@@ -42,7 +42,7 @@ public:
         HighwayExit = 12,
         VehicleType = 13,  // m_vehicleTypeChanged
         OnRouteInfo = 14,  // m_onRouteInfoChanged
-        Pois = 15,
+        Pois = 15,  // m_poisChanged
         Scout = 16,  // m_betterRouteFound
         All = 17,
     };

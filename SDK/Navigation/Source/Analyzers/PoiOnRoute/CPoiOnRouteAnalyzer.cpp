@@ -2,17 +2,16 @@
 
 #include "Navigation/Source/Analyzers/Framework/CWarnAnalyzerManager.h"
 #include "Navigation/Source/Analyzers/GeometrySearch/CLinearSearch.h"
+#include "Navigation/Source/Analyzers/PoiOnRoute/PoiTileReads.h"
 #include "Navigation/Source/Interface/INavigationSignals.h"
 #include "Navigation/Source/Interface/NavigationServices.h"
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "PAL/System/CLowTime.h"
@@ -41,7 +40,6 @@ Library::LONGPOSITION CentreOf(const Library::LONGRECT& rect)
     return Library::LONGPOSITION(x, (rect.lTop + rect.lBottom) / 2);
 }
 
-using PoiRead = Library::CFuture<Root::Enumerator<MapReader::IPoi::Ptr>>;
 }  // namespace
 
 CPoiOnRouteAnalyzer::CPoiOnRouteAnalyzer(CWarnAnalyzerManager* manager, unsigned int timeBudget)
@@ -163,19 +161,7 @@ void CPoiOnRouteAnalyzer::AnalyzeNextRectIn(std::vector<std::shared_ptr<CPoiRect
     const std::shared_ptr<CPoiRect> rect = rects.front();
     rects.erase(rects.begin());
     const std::shared_ptr<CPoiOnRouteAnalyzer> self = SharedSelf<CPoiOnRouteAnalyzer>();
-    Services()
-        .reader.GetPois(rect->m_rect, MapReader::Lod::FromNew(0))
-        .Then(
-            "PoiOnRouteTiles",
-            [self](Library::CFuture<MapReader::ISDKMapReader::PoiTiles> found)
-            {
-                MapReader::ISDKMapReader::PoiTiles tiles = found.GetValue();
-                std::vector<PoiRead> reads;
-                while (const MapReader::IPoiTile::Ptr tile = tiles ? tiles->GetNext() : nullptr)
-                    reads.push_back(tile->GetData({MapReader::EPoiType::Unknown}));
-                return Library::WhenAll(reads.begin(), reads.end());
-            },
-            Services().dispatcher)
+    ReadPoiTiles(Services().reader, rect->m_rect, Services().dispatcher)
         .Then(
             "PoiOnRouteCandidates",
             [self, rect](Library::CFuture<std::vector<PoiRead>> read) { self->CandidatesOf(rect, read.GetValue()); },

@@ -3,6 +3,7 @@
 #include "Navigation/Source/Analyzers/Framework/CBaseAnalyzer.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CAnalyzePoisTask.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiCandidates.h"
+#include "Navigation/Source/Analyzers/PoiOnRoute/PoiTileReads.h"
 #include "Navigation/Source/Analyzers/Results/CPoiInfo.h"
 
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
@@ -47,8 +48,7 @@ private:
     void UpdateDistanceAndRemoveOldPois();
     // One square: its POIs, their reachability, the merge; then the next square or the end of the run.
     void AnalyzeNextRectIn(std::vector<std::shared_ptr<CPoiRect>>& rects);
-    void CandidatesOf(const std::shared_ptr<CPoiRect>& rect,
-                      std::vector<Library::CFuture<Root::Enumerator<MapReader::IPoi::Ptr>>> tiles);
+    void CandidatesOf(const std::shared_ptr<CPoiRect>& rect, std::vector<PoiRead> tiles);
     void Merge(const CAnalyzePoisTask::Candidates& reachable);
     // Publication a dispatcher turn later; a final one ends the run.
     void Notify(bool final);
