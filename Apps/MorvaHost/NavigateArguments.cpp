@@ -18,7 +18,8 @@ bool Given(const std::vector<std::string>& words, size_t at)
 }
 
 using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
-const std::pair<const char*, Kind> kAnalyzerNames[] = {{"pois", Kind::PoiOnRoute}, {"nearby", Kind::Pois}};
+const std::pair<const char*, Kind> kAnalyzerNames[] = {
+    {"pois", Kind::PoiOnRoute}, {"nearby", Kind::Pois}, {"exits", Kind::HighwayExit}};
 
 // The kinds of a comma-separated list of names; the first unknown or repeated name is the error.
 std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds)
@@ -31,7 +32,7 @@ std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds)
         const auto* known = std::find_if(std::begin(kAnalyzerNames), std::end(kAnalyzerNames),
                                          [&](const auto& entry) { return name == entry.first; });
         if (known == std::end(kAnalyzerNames))
-            return "no analyzer is called \"" + name + "\"; there are: pois, nearby";
+            return "no analyzer is called \"" + name + "\"; there are: pois, nearby, exits";
         if (std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
             return "the analyzer \"" + name + "\" is named twice";
         kinds.push_back(known->second);

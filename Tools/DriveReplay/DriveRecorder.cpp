@@ -66,6 +66,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
     navigation.m_betterRouteFound.connect(this, &CDriveRecorder::BetterRoute);
     navigation.m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
     navigation.m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
+    navigation.m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
     navigation.m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
     routing.RecomputeFinished.connect(this, &CDriveRecorder::RecomputeFinished);
@@ -174,6 +175,15 @@ void CDriveRecorder::PoisNearby(const std::vector<Navigation::CPoiInfo>& pois)
         line += " " + CDriveLog::Quoted(poi.m_strName.GetBuffer()) + "/" +
                 std::to_string(static_cast<int>(poi.m_eCategory));
     m_log.Add("pois", line);
+}
+
+void CDriveRecorder::HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits)
+{
+    std::string line = "count=" + std::to_string(exits.size());
+    for (const Navigation::CHighwayExitInfo& exit : exits)
+        line += " " + CDriveLog::Quoted(exit.m_strExitNumber.GetBuffer()) + " " +
+                CDriveLog::Quoted(exit.m_strExitName.GetBuffer()) + "@" + CDriveLog::Metres(exit.m_dDistance);
+    m_log.Add("exits", line);
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

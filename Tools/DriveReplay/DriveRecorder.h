@@ -50,6 +50,7 @@ private:
     void Street(const Navigation::CStreetInfo& info);
     void PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final);
     void PoisNearby(const std::vector<Navigation::CPoiInfo>& pois);
+    void HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void Warning(std::shared_ptr<Navigation::CWarningInfo> warning);
     void RecomputeStarted(Id id);

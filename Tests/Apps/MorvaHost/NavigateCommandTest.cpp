@@ -57,8 +57,9 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         EXPECT_EQ(read.used, c.used);
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
-    EXPECT_EQ(MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,pois"}).arguments.analyzers,
-              (std::vector<Kind>{Kind::Pois, Kind::PoiOnRoute}));
+    EXPECT_EQ(
+        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois"}).arguments.analyzers,
+        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute}));
     const struct
     {
         std::vector<std::string> words;
@@ -68,7 +69,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "", "d.nmea"}, "navigate needs its two ends and the NMEA log"},
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
-        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: pois, nearby"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: pois, nearby, exits"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
         {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
     };

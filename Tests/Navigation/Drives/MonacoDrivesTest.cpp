@@ -39,6 +39,19 @@ TEST_F(MonacoDrivesTest, OnTheRouteToItsFinish)
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoOnRoute")));
 }
 
+TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
+{
+    CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit}});
+    // Eastwards on the A8 west of Monaco, past its junctions 56 and 57.
+    const auto route = run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(737831, 4374367)});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{route, std::nullopt}});
+    const std::string log = run.Drive(driver);
+    EXPECT_NE(log.find(R"(exits count=1 "57" "Roquebrune-Cap Martin"@)"), std::string::npos) << log;
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoA8Exits")));
+}
+
 // Pharmacies, of which Monaco has many, as the watched places along the route.
 class MonacoPoisOnRoute : public NavigationTest::MonacoDrives
 {

@@ -1,6 +1,7 @@
 #include "Navigation/Source/Analyzers/CreateAnalyzer.h"
 
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
+#include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
 #include "Navigation/Source/Analyzers/Pois/CPoisAnalyzer.h"
@@ -32,6 +33,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CPoiOnRouteAnalyzer>(&manager);
     case Kind::Pois:
         return std::make_shared<CPoisAnalyzer>(&manager);
+    case Kind::HighwayExit:
+        return std::make_shared<CHighwayExitAnalyzer>(&manager);
     default:
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Navigation/Source/Analyzers/Results/CHighwayExitInfo.h"
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
 #include "Navigation/Source/Analyzers/Results/CPoiInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
@@ -45,6 +46,8 @@ public:
     sigslot::signal<const std::vector<CPoiInfo>&, bool> m_poiOnRouteChanged;
     // The watched places near the vehicle, each with distance 0.
     sigslot::signal<const std::vector<CPoiInfo>&> m_poisChanged;
+    // The motorway exits ahead, in trajectory order.
+    sigslot::signal<const std::vector<CHighwayExitInfo>&> m_highwayExitsChanged;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };

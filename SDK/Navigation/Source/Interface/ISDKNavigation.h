@@ -23,8 +23,8 @@ class ISDKNavigation : public INavigationSignals
 {
 public:
     // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of WaypointPass,
-    // CurrentStreet, Traffic, VehicleType, OnRouteInfo, Scout, PoiOnRoute and Pois; switching on another kind
-    // changes nothing.
+    // CurrentStreet, Traffic, VehicleType, OnRouteInfo, Scout, PoiOnRoute, Pois and HighwayExit; switching on
+    // another kind changes nothing.
     enum class ENaviAnalyzer : int32_t
     {
         SpeedLimit = 0,
@@ -38,12 +38,12 @@ public:
         Instructions = 8,
         WaypointPass = 9,  // m_waypointPassed, m_finishReached
         Radar = 10,
-        Traffic = 11,  // m_trafficChanged
-        HighwayExit = 12,
+        Traffic = 11,      // m_trafficChanged
+        HighwayExit = 12,  // m_highwayExitsChanged
         VehicleType = 13,  // m_vehicleTypeChanged
         OnRouteInfo = 14,  // m_onRouteInfoChanged
-        Pois = 15,  // m_poisChanged
-        Scout = 16,  // m_betterRouteFound
+        Pois = 15,         // m_poisChanged
+        Scout = 16,        // m_betterRouteFound
         All = 17,
     };
 

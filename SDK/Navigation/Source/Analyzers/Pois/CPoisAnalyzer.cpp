@@ -117,14 +117,7 @@ Library::CFuture<Library::CVoid> CPoisAnalyzer::Select(std::vector<PoiRead> tile
 
 void CPoisAnalyzer::Notify(std::vector<CPoiInfo> pois)
 {
-    PublishLater("PoisPublish",
-                 [this, pois = std::move(pois)]
-                 {
-                     if (pois == m_lastValue)
-                         return;
-                     m_lastValue = pois;
-                     Signals().m_poisChanged.emit(m_lastValue);
-                 });
+    PublishChanged("PoisPublish", std::move(pois), m_lastValue, Signals().m_poisChanged);
 }
 
 void CPoisAnalyzer::NotifyWithLastValue(bool reset)
