@@ -13,6 +13,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Drives on the built Monaco through the whole engine, on the virtual clock, each against its golden log.
 namespace
@@ -43,7 +45,8 @@ TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
 {
     CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit}});
     // Eastwards on the A8 west of Monaco, past its junctions 56 and 57.
-    const auto route = run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(737831, 4374367)});
+    const auto route =
+        run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(737831, 4374367)});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}});
@@ -60,38 +63,84 @@ protected:
     {
         MonacoDrives::SetUp();
         m_watched = Settings().PorGetPoiCategories();
+        m_count = Settings().m_maxPorCount.load();
+        m_horizon = Settings().m_maxPorDistance.load();
         Settings().PorSetPoiCategories({MapReader::EPoiType::Pharmacy});
     }
     void TearDown() override
     {
         Settings().PorSetPoiCategories(m_watched);
+        Settings().m_maxPorCount = m_count;
+        Settings().m_maxPorDistance = m_horizon;
         MonacoDrives::TearDown();
+    }
+    // The drive from the stadium to the casino, with the places along the route watched.
+    static std::string Drive()
+    {
+        CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute}});
+        const auto route = run.ComputeRoute({kStadium, kCasino});
+        EXPECT_NE(route, nullptr) << run.Log().Text();
+        if (!route)
+            return "";
+        run.Navigate(route);
+        CRouteDriver driver({{route, std::nullopt}});
+        return run.Drive(driver);
+    }
+    // The entries of every list published, in order: name and metres.
+    static std::vector<std::vector<std::pair<std::string, int>>> Lists(const std::string& log, bool finalOnly)
+    {
+        std::vector<std::vector<std::pair<std::string, int>>> lists;
+        const std::regex line(finalOnly ? R"(poionroute final count=\d+([^\n]*))"
+                                        : R"(poionroute \w+ count=\d+([^\n]*))");
+        const std::regex entry(R"#("([^"]*)"@(\d+)m)#");
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        {
+            const std::string entries = (*it)[1];
+            std::vector<std::pair<std::string, int>> list;
+            for (auto e = std::sregex_iterator(entries.begin(), entries.end(), entry); e != std::sregex_iterator(); ++e)
+                list.emplace_back((*e)[1], std::stoi((*e)[2]));
+            lists.push_back(std::move(list));
+        }
+        return lists;
     }
     static Navigation::CWarningSettings& Settings() { return Root::CSingleton<Navigation::CWarningSettings>::ref(); }
 
     std::set<MapReader::EPoiType> m_watched;
+    int m_count = 0;
+    int m_horizon = 0;
 };
 
 TEST_F(MonacoPoisOnRoute, PlacesBeyondTheFirstMatchedStretchAreFoundToo)
 {
-    CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute}});
-    const auto route = run.ComputeRoute({kStadium, kCasino});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    const std::string log = run.Drive(driver);
+    const std::string log = Drive();
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoPoisOnRoute")));
-
     // The first list of the drive, made while the vehicle stands at the start, reaches past the stretch that the
     // trajectory matched first (about a kilometre ahead).
-    const std::regex first(R"(poionroute final count=\d+((?: "[^"]*"@\d+m)+))");
-    std::smatch lists;
-    ASSERT_TRUE(std::regex_search(log, lists, first)) << log;
-    const std::string entries = lists[1];
-    const std::regex entry(R"(@(\d+)m)");
-    int farthest = 0;
-    for (auto it = std::sregex_iterator(entries.begin(), entries.end(), entry); it != std::sregex_iterator(); ++it)
-        farthest = std::max(farthest, std::stoi((*it)[1]));
-    EXPECT_GT(farthest, 1500) << entries;
+    const auto lists = Lists(log, /*finalOnly=*/true);
+    ASSERT_FALSE(lists.empty()) << log;
+    ASSERT_FALSE(lists.front().empty());
+    EXPECT_GT(lists.front().back().second, 1500);
+}
+
+TEST_F(MonacoPoisOnRoute, TheCountKeepsTheNearestAndTheHorizonLeavesFarSquaresForLater)
+{
+    Settings().m_maxPorCount = 1;
+    for (const auto& list : Lists(Drive(), /*finalOnly=*/false))
+        EXPECT_LE(list.size(), 1u);
+    Settings().m_maxPorCount = 20;
+
+    // About 450 m around the vehicle: the first list holds only what lies near the start, and the places farther
+    // on come once the vehicle is near enough to their squares.
+    Settings().m_maxPorDistance = 400;
+    const auto lists = Lists(Drive(), /*finalOnly=*/true);
+    ASSERT_FALSE(lists.empty());
+    for (const auto& [name, metres] : lists.front())
+        EXPECT_LT(metres, 1500) << name;
+    EXPECT_TRUE(std::any_of(lists.begin(), lists.end(),
+                            [](const auto& list) {
+                                return std::any_of(list.begin(), list.end(),
+                                                   [](const auto& entry) { return entry.first == "Bughin"; });
+                            }))
+        << "the far pharmacy is found on the way";
 }
 }  // namespace
