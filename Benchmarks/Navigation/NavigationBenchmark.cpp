@@ -4,27 +4,29 @@
 //   BM_DriveWithEveryAnalyzer  a drive on the route from the casino to the stadium; counter busy_us_per_s, the
 //                              engine thread's CPU time per second of the drive, and hops_per_s, the handlers it took
 //   BM_EmptyEngineHop          an empty handler run on the engine thread from another, per hop (a baseline)
-//   BM_TrajectoryCreate        Position::Trajectory::Create of the vehicle's location to its trajectory, alone
+//   BM_TrajectoryCreate        the position module's trajectory of the vehicle's location to its trajectory, alone
 //   BM_DetourReaction          the vehicle leaves the route: counters p50_ms and p95_ms of the wall time from the
 //                              recompute's start to the new route navigation follows, and held_ms, the drive time
 //                              from the first fix off the route to that route (the hold-offs)
 //   BM_RouteSearchFromDetour   the route search alone, from where that new route starts to the stadium (a baseline)
+
+#include "MonacoRoots.h"
 
 #include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
-#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Root/Source/FileSystem/Filesystem.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 
@@ -46,29 +48,12 @@ using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
 using DriveReplay::DriveEngine;
 using Clock = std::chrono::steady_clock;
+using NavigationBenchmark::MonacoRoots;
+using NavigationBenchmark::RequireRoute;
 
 const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kStadium(741600, 4372800);
 const Library::LONGPOSITION kOffRoute(741950, 4374150);
-
-// Fresh file roots with the built Monaco in the maps storage folder, for one benchmark run.
-class MonacoRoots
-{
-public:
-    MonacoRoots()
-    {
-        if (!Library::Filesystem::FileInitialize("res", "app"))
-            throw std::runtime_error("the file layer did not start");
-        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
-                              std::filesystem::copy_options::recursive);
-    }
-    ~MonacoRoots() { Library::Filesystem::FileInitialize("", ""); }
-    MonacoRoots(const MonacoRoots&) = delete;
-    MonacoRoots& operator=(const MonacoRoots&) = delete;
-
-private:
-    MorvaTest::ScopedMorvaRoots m_roots;
-};
 
 // CPU time of the engine thread so far.
 std::chrono::nanoseconds EngineCpuTime()
@@ -76,14 +61,6 @@ std::chrono::nanoseconds EngineCpuTime()
     timespec spent{};
     DriveEngine::OnEngine([&] { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent); });
     return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
-}
-
-std::shared_ptr<Routing::IRoute> RequireRoute(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
-{
-    std::shared_ptr<Routing::IRoute> route = run.ComputeRoute(stops);
-    if (!route)
-        throw std::runtime_error("no route: " + run.Log().Text());
-    return route;
 }
 
 void BM_DriveWithEveryAnalyzer(benchmark::State& state)
@@ -137,7 +114,7 @@ void BM_TrajectoryCreate(benchmark::State& state)
     for (auto _ : state)
     {
         Position::Trajectory::TrajectoryFuture trajectory =
-            Position::Trajectory::Create(Position::Trajectory::Policy::Incremental, location);
+            run.Engine().Position().Trajectories().Create(Position::Trajectory::Policy::Incremental, location);
         trajectory.Wait();
         benchmark::DoNotOptimize(trajectory.GetValue());
     }
