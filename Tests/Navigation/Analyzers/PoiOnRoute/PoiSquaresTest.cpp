@@ -5,11 +5,10 @@
 #include "Navigation/Source/Analyzers/GeometrySearch/CLinearSearch.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiCandidates.h"
 
-#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
-#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/Position/Location/CLocation.h"
 
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Traces/TrajectoryStub.h"
 
 #include "Library/Source/Async/InlineExecutor.h"
 
@@ -23,7 +22,7 @@ namespace
 using Navigation::CPreparePoiRectTask;
 
 // A straight path eastwards at Monaco's latitude whose matched length grows when the test says so.
-class GrowingPath final : public Position::ITrajectory
+class GrowingPath final : public MorvaTest::Traces::TrajectoryStub
 {
 public:
     struct Matched
@@ -35,9 +34,6 @@ public:
     explicit GrowingPath(std::shared_ptr<Matched> matched) : m_matched(std::move(matched)) {}
 
     std::unique_ptr<ITrajectory> Clone() const override { return std::make_unique<GrowingPath>(*this); }
-    Id GetId() const override { return Id(7); }
-    bool IsPartOfTrajectory(const MapReader::CObjectId&) const override { return false; }
-    std::vector<units::length::meter_t> DistanceFromStart(const MapReader::CObjectId&) const override { return {}; }
     units::length::meter_t DistanceFromStart() const override { return units::length::meter_t(m_at); }
     void SetPosition(units::length::meter_t distance) override
     {
@@ -47,20 +43,8 @@ public:
     {
         return Library::DOUBLEPOSITION(740000.0 + m_at / kMetresPerUnit, 4373000.0);
     }
-    Library::Heading CurrentHeading() override { return Library::Heading::Invalid; }
-    std::vector<std::pair<units::length::meter_t, bool>> IsBackward(const MapReader::CObjectId&) const override
-    {
-        return {};
-    }
-    Road CurrentRoad() const override { return nullptr; }
-    Road PrevRoad() override { return nullptr; }
-    Road NextRoad() override { return nullptr; }
-    bool PrevPoint() override { return false; }
-    bool NextPoint() override { return false; }
     units::length::meter_t Length() override { return units::length::meter_t(m_matched->length); }
     bool IsComplete() const override { return m_matched->complete; }
-    std::vector<std::unique_ptr<IView>> GetGeometryView(const MapReader::CObjectId&) override { return {}; }
-    std::vector<Library::LONGPOSITION> GetCurrentRoadGeometry() override { return {}; }
 
     static constexpr double kMetresPerUnit = 0.8046;  // of longitude at 43.73 degrees, a unit being 1e-5 degree
 
