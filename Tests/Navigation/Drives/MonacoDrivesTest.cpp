@@ -44,6 +44,9 @@ TEST_F(MonacoDrivesTest, OnTheRouteToItsFinish)
 TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
 {
     CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit}});
+    // Asked again on the way to 57, switched off once it is passed.
+    const NavigationTest::Republish when{40500, 62500};
+    NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit, when);
     // Eastwards on the A8 west of Monaco, past its junctions 56 and 57.
     const auto route =
         run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(737831, 4374367)});
@@ -52,6 +55,7 @@ TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
     CRouteDriver driver({{route, std::nullopt}});
     const std::string log = run.Drive(driver);
     EXPECT_NE(log.find(R"(exits count=1 "57" "Roquebrune-Cap Martin"@)"), std::string::npos) << log;
+    NavigationTest::ExpectRepublishedThenCleared(log, "exits", "count=0", when);
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoA8Exits")));
 }
 
@@ -74,10 +78,13 @@ protected:
         Settings().m_maxPorDistance = m_horizon;
         MonacoDrives::TearDown();
     }
-    // The drive from the stadium to the casino, with the places along the route watched.
-    static std::string Drive()
+    // The drive from the stadium to the casino, with the places along the route watched; with republish, their
+    // last list is asked for again and the analyzer is switched off on the way.
+    static std::string Drive(bool republish = false)
     {
         CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute}});
+        if (republish)
+            NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute);
         const auto route = run.ComputeRoute({kStadium, kCasino});
         EXPECT_NE(route, nullptr) << run.Log().Text();
         if (!route)
@@ -112,8 +119,9 @@ protected:
 
 TEST_F(MonacoPoisOnRoute, PlacesBeyondTheFirstMatchedStretchAreFoundToo)
 {
-    const std::string log = Drive();
+    const std::string log = Drive(/*republish=*/true);
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoPoisOnRoute")));
+    NavigationTest::ExpectRepublishedThenCleared(log, "poionroute", "final count=0");
     // The first list of the drive, made while the vehicle stands at the start, reaches past the stretch that the
     // trajectory matched first (about a kilometre ahead).
     const auto lists = Lists(log, /*finalOnly=*/true);

@@ -41,30 +41,32 @@ std::string IdText(const MapReader::CObjectId& id)
     return text.str();
 }
 
-// Each list as published, with the location navigation had then.
+// Each list as published, with the time and the location navigation had then.
 class PublishedLists : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    PublishedLists(Navigation::INavigationSignals& signals, Position::ISDKPosition& position) : m_position(position)
+    explicit PublishedLists(CDriveRun& run) : m_run(run)
     {
-        signals.m_poisChanged.connect(this, &PublishedLists::Published);
+        run.Engine().Navigation().m_poisChanged.connect(this, &PublishedLists::Published);
     }
     void Published(const std::vector<Navigation::CPoiInfo>& pois)
     {
-        const Position::CLocationBundle& bundle = m_position.GetLocation();
-        lists.push_back(
-            {bundle.m_snapped.IsValid() ? bundle.m_snapped.m_position.l() : bundle.m_raw.m_position.l(), pois});
+        const Position::CLocationBundle& bundle = m_run.Engine().Position().GetLocation();
+        lists.push_back({m_run.Now(),
+                         bundle.m_snapped.IsValid() ? bundle.m_snapped.m_position.l() : bundle.m_raw.m_position.l(),
+                         pois});
     }
 
     struct List
     {
+        int64_t t;  // ms of the drive
         Library::LONGPOSITION at;
         std::vector<Navigation::CPoiInfo> pois;
     };
     std::vector<List> lists;
 
 private:
-    Position::ISDKPosition& m_position;
+    CDriveRun& m_run;
 };
 
 class PoisNearbyMonaco : public NavigationTest::MonacoDrives
@@ -105,13 +107,15 @@ protected:
 TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocation)
 {
     CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Pois}});
-    PublishedLists published(run.Engine().Navigation(), run.Engine().Position());
+    NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::Pois);
+    PublishedLists published(run);
     const auto route = run.ComputeRoute({kStadium, kCasino});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}});
     const std::string log = run.Drive(driver);
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoPoisNearby")));
+    NavigationTest::ExpectRepublishedThenCleared(log, "pois", "count=0");
 
     const std::map<std::string, MapReader::IPoi::Ptr> every = EveryPoi(run.Engine().Context().MapReader());
     ASSERT_GT(every.size(), 500u);
@@ -120,6 +124,9 @@ TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocat
     size_t nonEmpty = 0;
     for (const PublishedLists::List& list : published.lists)
     {
+        // The last list asked for again, and the empty one of the switch-off, were made elsewhere.
+        if (list.t == NavigationTest::Republish().again || list.t >= NavigationTest::Republish().off)
+            continue;
         SCOPED_TRACE(testing::Message() << "list at " << list.at.lX << "," << list.at.lY);
         std::set<std::string> expected;
         for (const auto& [id, poi] : every)
