@@ -1,15 +1,52 @@
 #include "MorvaHost/NavigateArguments.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace MorvaHost
 {
 const char* const kNavigateUsage =
-    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] [--analyzers warnings]";
+    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] "
+    "[--analyzers NAME,...]";
 
 namespace
 {
 bool Given(const std::vector<std::string>& words, size_t at)
 {
     return at < words.size() && !words[at].empty();
+}
+
+using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
+const std::pair<const char*, Kind> kAnalyzerNames[] = {
+    {"pois", Kind::PoiOnRoute}, {"nearby", Kind::Pois}, {"exits", Kind::HighwayExit}};
+
+// The kinds of a comma-separated list of names, "warnings" standing for the road's warnings; the first unknown or
+// repeated name is the error.
+std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds, bool& warnings)
+{
+    size_t start = 0;
+    while (start <= list.size())
+    {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string name = list.substr(start, comma - start);
+        start = comma + 1;
+        if (name == "warnings")
+        {
+            if (warnings)
+                return "the analyzer \"warnings\" is named twice";
+            warnings = true;
+            continue;
+        }
+        const auto* known = std::find_if(std::begin(kAnalyzerNames), std::end(kAnalyzerNames),
+                                         [&](const auto& entry) { return name == entry.first; });
+        if (known == std::end(kAnalyzerNames))
+            return "no analyzer is called \"" + name + "\"; there are: warnings, pois, nearby, exits";
+        if (std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
+            return "the analyzer \"" + name + "\" is named twice";
+        kinds.push_back(known->second);
+    }
+    return "";
 }
 }  // namespace
 
@@ -37,7 +74,7 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
         }
         const bool takesWord = option == "--via" || (option == "--events" && arguments.eventsFile.empty()) ||
                                (option == "--svg" && arguments.svgFile.empty()) ||
-                               (option == "--analyzers" && !arguments.warnings);
+                               (option == "--analyzers" && arguments.analyzers.empty() && !arguments.warnings);
         if (!takesWord)
             return read;
         if (!Given(words, read.used + 1))
@@ -47,13 +84,9 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
         }
         if (option == "--analyzers")
         {
-            if (words[read.used + 1] != "warnings")
-            {
-                read.error =
-                    "--analyzers knows only \"warnings\", not \"" + words[read.used + 1] + "\": " + kNavigateUsage;
+            read.error = ReadAnalyzers(words[read.used + 1], arguments.analyzers, arguments.warnings);
+            if (!read.error.empty())
                 return read;
-            }
-            arguments.warnings = true;
         }
         else if (option == "--via")
             arguments.via.push_back(words[read.used + 1]);

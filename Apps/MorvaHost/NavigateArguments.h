@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Navigation/Source/Interface/ISDKNavigation.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 // The words of the host's navigate command after "navigate":
 //
-//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] [--analyzers warnings]
+//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] [--analyzers NAME,...]
 //
+// --analyzers switches on analyzers beyond the engine's own, by name: "pois" (the places along the route),
+// "nearby" (the places near the vehicle) and "exits" (the motorway exits ahead).
 // The ends and the stops on the way are texts the search module finds, or "LAT, LON" in degrees; --via may come
 // more than once, each stop in the order given. The options come in any order; the first word that is none of them
 // starts the host's folders.
@@ -23,6 +27,7 @@ struct NavigateArguments
     std::string eventsFile;  // empty: the events are only printed
     std::string svgFile;     // empty: no picture
     bool warnings = false;   // the warnings of the road ahead too (limits, cameras, crossings)
+    std::vector<Navigation::ISDKNavigation::ENaviAnalyzer> analyzers;
 };
 
 struct NavigateWords

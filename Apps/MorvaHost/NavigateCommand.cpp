@@ -122,6 +122,7 @@ bool NavigateTrace(const NavigateArguments& arguments)
         DriveReplay::CDriveRun::Options options;
         options.virtualClock = arguments.virtualClock;
         options.warnings = arguments.warnings;
+        options.analyzers = arguments.analyzers;
         DriveReplay::CDriveRun run(options);
         if (!run.Engine().HasMaps())
             throw std::runtime_error("no map is loaded");

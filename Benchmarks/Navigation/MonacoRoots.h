@@ -32,6 +32,7 @@ private:
     MorvaTest::ScopedMorvaRoots m_roots;
 };
 
+// The drive's route through the stops; throws with the drive's log when there is none.
 inline std::shared_ptr<Routing::IRoute> RequireRoute(DriveReplay::CDriveRun& run,
                                                      const std::vector<Library::LONGPOSITION>& stops)
 {

@@ -17,6 +17,8 @@
 
 #include "Navigation/MonacoRoots.h"
 
+#include "MonacoRoots.h"
+
 #include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"

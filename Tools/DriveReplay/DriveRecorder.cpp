@@ -78,6 +78,9 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_speedLimitChanged.connect(this, &CDriveRecorder::SpeedLimit);
         navigation->m_radarChanged.connect(this, &CDriveRecorder::Camera);
         navigation->m_railwayChanged.connect(this, &CDriveRecorder::Railway);
+        navigation->m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
+        navigation->m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
+        navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
@@ -170,6 +173,32 @@ void CDriveRecorder::Street(const Navigation::CStreetInfo& info)
                   " country=" + info.m_strCountryIso.GetBuffer() + " left=" + info.m_strNumberLeft.GetBuffer() +
                   " right=" + info.m_strNumberRight.GetBuffer() +
                   " element=" + std::to_string(static_cast<int>(info.m_eElementType)));
+}
+
+void CDriveRecorder::PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final)
+{
+    std::string line = std::string(final ? "final" : "partial") + " count=" + std::to_string(pois.size());
+    for (const Navigation::CPoiInfo& poi : pois)
+        line += " " + CDriveLog::Quoted(poi.m_strName.GetBuffer()) + "@" + std::to_string(poi.m_dwDistance) + "m";
+    m_log.Add("poionroute", line);
+}
+
+void CDriveRecorder::PoisNearby(const std::vector<Navigation::CPoiInfo>& pois)
+{
+    std::string line = "count=" + std::to_string(pois.size());
+    for (const Navigation::CPoiInfo& poi : pois)
+        line += " " + CDriveLog::Quoted(poi.m_strName.GetBuffer()) + "/" +
+                std::to_string(static_cast<int>(poi.m_eCategory));
+    m_log.Add("pois", line);
+}
+
+void CDriveRecorder::HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits)
+{
+    std::string line = "count=" + std::to_string(exits.size());
+    for (const Navigation::CHighwayExitInfo& exit : exits)
+        line += " " + CDriveLog::Quoted(exit.m_strExitNumber.GetBuffer()) + " " +
+                CDriveLog::Quoted(exit.m_strExitName.GetBuffer()) + "@" + CDriveLog::Metres(exit.m_dDistance);
+    m_log.Add("exits", line);
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

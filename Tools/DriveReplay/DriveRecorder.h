@@ -7,6 +7,7 @@
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
+#include <vector>
 
 namespace Audio
 {
@@ -48,6 +49,9 @@ private:
     void Traffic(const Navigation::CTrafficInfo& info);
     void OnRouteInfo(const Navigation::COnRouteInfo& info);
     void Street(const Navigation::CStreetInfo& info);
+    void PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final);
+    void PoisNearby(const std::vector<Navigation::CPoiInfo>& pois);
+    void HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);
     void Camera(const Navigation::CRadarInfo& info);

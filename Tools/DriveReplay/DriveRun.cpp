@@ -105,6 +105,14 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
             DriveEngine::OnEngine([&] { navigation->AddWarnAnalyzer(phase.kind); });
         WaitForIdle();
     }
+    int64_t at = kAnalyzers[std::size(kAnalyzers) - 1].at;
+    for (const Kind kind : options.analyzers)
+    {
+        at += 10;
+        MoveTo(at);
+        DriveEngine::OnEngine([&] { m_pEngine->Navigation().AddWarnAnalyzer(kind); });
+        WaitForIdle();
+    }
 }
 
 CDriveRun::~CDriveRun()

@@ -3,6 +3,8 @@
 #include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveLog.h"
 
+#include "Navigation/Source/Interface/ISDKNavigation.h"
+
 #include "Position/Source/Position/Location/CLocation.h"
 
 #include "Library/Source/Geo/LongPosition.h"
@@ -82,6 +84,8 @@ public:
         // Driven on after the last fix, for what the analyzers still have to say.
         std::chrono::milliseconds tail{5000};
         std::chrono::milliseconds fixPeriod{1000};
+        // Kinds switched on after the engine's own, each at its own moment.
+        std::vector<Navigation::ISDKNavigation::ENaviAnalyzer> analyzers;
     };
 
     explicit CDriveRun(const Options& options);

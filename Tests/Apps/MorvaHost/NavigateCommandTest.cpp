@@ -43,6 +43,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--events", "e.log", "--events", "f.log"}, {}, false, "e.log", 5},
         {{"A", "B", "d.nmea", "--svg", "d.svg", "--svg", "e.svg"}, {}, false, "", 5},
         {{"A", "B", "d.nmea", "--analyzers", "warnings", "--virtual"}, {}, true, "", 6},
+        {{"A", "B", "d.nmea", "--analyzers", "pois", "--virtual"}, {}, true, "", 6},
     };
     for (const auto& c : cases)
     {
@@ -56,8 +57,12 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         EXPECT_EQ(read.arguments.virtualClock, c.virtualClock);
         EXPECT_EQ(read.arguments.eventsFile, c.events);
         EXPECT_EQ(read.used, c.used);
-        EXPECT_EQ(read.arguments.warnings, std::find(c.words.begin(), c.words.end(), "--analyzers") != c.words.end());
+        EXPECT_EQ(read.arguments.warnings, std::find(c.words.begin(), c.words.end(), "warnings") != c.words.end());
     }
+    using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
+    EXPECT_EQ(
+        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois"}).arguments.analyzers,
+        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute}));
     const struct
     {
         std::vector<std::string> words;
@@ -68,7 +73,10 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
-        {{"A", "B", "d.nmea", "--analyzers", "lanes"}, "--analyzers knows only \"warnings\", not \"lanes\""},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
+        {{"A", "B", "d.nmea", "--analyzers", "warnings,pois,warnings"}, "the analyzer \"warnings\" is named twice"},
     };
     for (const auto& refusal : refusals)
     {

@@ -5,9 +5,11 @@
 #include "Support/Goldens/Golden.h"
 #include "Support/Roots/FileLayerFixture.h"
 
+#include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveLog.h"
 #include "DriveReplay/DriveRun.h"
 #include "MapWriter/Folder/MapFolder.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
@@ -20,10 +22,53 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace NavigationTest
 {
+// When the analyzer of the kind is asked for its last result again, and when it is switched off (which publishes
+// its empty result), in ms of the drive.
+struct Republish
+{
+    int64_t again = 100500;
+    int64_t off = 178500;
+};
+
+inline void RepublishThenRemove(DriveReplay::CDriveRun& run, Navigation::ISDKNavigation::ENaviAnalyzer kind,
+                                Republish when = {})
+{
+    run.At(when.again, [&run, kind] { run.Engine().Navigation().NotifyWithLastValue(kind); });
+    run.At(when.off, [&run, kind] { run.Engine().Navigation().RemoveWarnAnalyzer(kind); });
+}
+
+// What RepublishThenRemove makes the log say of lines of the kind ("exits count=..."): the line before once more,
+// then the empty one, and nothing after that.
+inline void ExpectRepublishedThenCleared(const std::string& log, const std::string& kind, const std::string& empty,
+                                         Republish when = {})
+{
+    std::vector<std::pair<int64_t, std::string>> lines;
+    for (size_t at = log.find("t="); at != std::string::npos; at = log.find("\nt=", at + 1))
+    {
+        const size_t start = log[at] == '\n' ? at + 1 : at;
+        const size_t space = log.find(' ', start);
+        const size_t end = log.find('\n', start);
+        const std::string text = log.substr(space + 1, end - space - 1);
+        if (text.rfind(kind + " ", 0) == 0)
+            lines.emplace_back(std::stoll(log.substr(start + 2, space - start - 2)), text.substr(kind.size() + 1));
+    }
+    const auto at = [&](int64_t t)
+    { return std::find_if(lines.begin(), lines.end(), [t](const auto& line) { return line.first == t; }); };
+    const auto again = at(when.again);
+    ASSERT_NE(again, lines.end()) << "republished";
+    ASSERT_NE(again, lines.begin());
+    EXPECT_EQ(again->second, std::prev(again)->second) << "the last result again";
+    const auto cleared = at(when.off);
+    ASSERT_NE(cleared, lines.end()) << "cleared";
+    EXPECT_EQ(cleared->second, empty);
+    EXPECT_EQ(std::next(cleared), lines.end()) << "nothing once switched off";
+}
+
 // The golden log of a drive, kept beside its tests.
 inline std::filesystem::path Golden(const std::string& name)
 {

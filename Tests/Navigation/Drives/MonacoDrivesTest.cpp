@@ -8,9 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Navigation/Source/NavigationSettings/CWarningSettings.h"
+
+#include "Root/Source/Base/CSingleton.h"
+
 #include <algorithm>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Drives on the built Monaco through the whole engine, on the virtual clock, each against its golden log.
 namespace
@@ -74,5 +82,116 @@ TEST_F(MonacoDrivesTest, AThreePartRouteToItsFinish)
         if (c.golden)
             EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden(*c.golden)));
     }
+}
+
+TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
+{
+    CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit}});
+    // Asked again on the way to 57, switched off once it is passed.
+    const NavigationTest::Republish when{40500, 62500};
+    NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit, when);
+    // Eastwards on the A8 west of Monaco, past its junctions 56 and 57.
+    const auto route =
+        run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(737831, 4374367)});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{route, std::nullopt}});
+    const std::string log = run.Drive(driver);
+    EXPECT_NE(log.find(R"(exits count=1 "57" "Roquebrune-Cap Martin"@)"), std::string::npos) << log;
+    NavigationTest::ExpectRepublishedThenCleared(log, "exits", "count=0", when);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoA8Exits")));
+}
+
+// Pharmacies, of which Monaco has many, as the watched places along the route.
+class MonacoPoisOnRoute : public NavigationTest::MonacoDrives
+{
+protected:
+    void SetUp() override
+    {
+        MonacoDrives::SetUp();
+        m_watched = Settings().PorGetPoiCategories();
+        m_count = Settings().m_maxPorCount.load();
+        m_horizon = Settings().m_maxPorDistance.load();
+        Settings().PorSetPoiCategories({MapReader::EPoiType::Pharmacy});
+    }
+    void TearDown() override
+    {
+        Settings().PorSetPoiCategories(m_watched);
+        Settings().m_maxPorCount = m_count;
+        Settings().m_maxPorDistance = m_horizon;
+        MonacoDrives::TearDown();
+    }
+    // The drive from the stadium to the casino, with the places along the route watched; with republish, their
+    // last list is asked for again and the analyzer is switched off on the way.
+    static std::string Drive(bool republish = false)
+    {
+        CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute}});
+        if (republish)
+            NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute);
+        const auto route = run.ComputeRoute({kStadium, kCasino});
+        EXPECT_NE(route, nullptr) << run.Log().Text();
+        if (!route)
+            return "";
+        run.Navigate(route);
+        CRouteDriver driver({{route, std::nullopt}});
+        return run.Drive(driver);
+    }
+    // The entries of every list published, in order: name and metres.
+    static std::vector<std::vector<std::pair<std::string, int>>> Lists(const std::string& log, bool finalOnly)
+    {
+        std::vector<std::vector<std::pair<std::string, int>>> lists;
+        const std::regex line(finalOnly ? R"(poionroute final count=\d+([^\n]*))"
+                                        : R"(poionroute \w+ count=\d+([^\n]*))");
+        const std::regex entry(R"#("([^"]*)"@(\d+)m)#");
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        {
+            const std::string entries = (*it)[1];
+            std::vector<std::pair<std::string, int>> list;
+            for (auto e = std::sregex_iterator(entries.begin(), entries.end(), entry); e != std::sregex_iterator(); ++e)
+                list.emplace_back((*e)[1], std::stoi((*e)[2]));
+            lists.push_back(std::move(list));
+        }
+        return lists;
+    }
+    static Navigation::CWarningSettings& Settings() { return Root::CSingleton<Navigation::CWarningSettings>::ref(); }
+
+    std::set<MapReader::EPoiType> m_watched;
+    int m_count = 0;
+    int m_horizon = 0;
+};
+
+TEST_F(MonacoPoisOnRoute, PlacesBeyondTheFirstMatchedStretchAreFoundToo)
+{
+    const std::string log = Drive(/*republish=*/true);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoPoisOnRoute")));
+    NavigationTest::ExpectRepublishedThenCleared(log, "poionroute", "final count=0");
+    // The first list of the drive, made while the vehicle stands at the start, reaches past the stretch that the
+    // trajectory matched first (about a kilometre ahead).
+    const auto lists = Lists(log, /*finalOnly=*/true);
+    ASSERT_FALSE(lists.empty()) << log;
+    ASSERT_FALSE(lists.front().empty());
+    EXPECT_GT(lists.front().back().second, 1500);
+}
+
+TEST_F(MonacoPoisOnRoute, TheCountKeepsTheNearestAndTheHorizonLeavesFarSquaresForLater)
+{
+    Settings().m_maxPorCount = 1;
+    for (const auto& list : Lists(Drive(), /*finalOnly=*/false))
+        EXPECT_LE(list.size(), 1u);
+    Settings().m_maxPorCount = 20;
+
+    // About 450 m around the vehicle: the first list holds only what lies near the start, and the places farther
+    // on come once the vehicle is near enough to their squares.
+    Settings().m_maxPorDistance = 400;
+    const auto lists = Lists(Drive(), /*finalOnly=*/true);
+    ASSERT_FALSE(lists.empty());
+    for (const auto& [name, metres] : lists.front())
+        EXPECT_LT(metres, 1500) << name;
+    EXPECT_TRUE(std::any_of(lists.begin(), lists.end(),
+                            [](const auto& list) {
+                                return std::any_of(list.begin(), list.end(),
+                                                   [](const auto& entry) { return entry.first == "Bughin"; });
+                            }))
+        << "the far pharmacy is found on the way";
 }
 }  // namespace

@@ -1,40 +1,19 @@
 #pragma once
 
-#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
-
-#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "Support/Traces/TrajectoryStub.h"
 
 #include <set>
 
 // A trajectory that is only a set of roads: enough for whoever asks which roads lie on it.
 namespace MorvaTest::Traces
 {
-class RoadSetTrajectory : public Position::ITrajectory
+class RoadSetTrajectory : public TrajectoryStub
 {
 public:
     explicit RoadSetTrajectory(std::set<MapReader::CObjectId> roads) : m_roads(std::move(roads)) {}
 
     std::unique_ptr<ITrajectory> Clone() const override { return std::make_unique<RoadSetTrajectory>(m_roads); }
-    Id GetId() const override { return Id(1); }
     bool IsPartOfTrajectory(const MapReader::CObjectId& roadId) const override { return m_roads.count(roadId) != 0; }
-    std::vector<units::length::meter_t> DistanceFromStart(const MapReader::CObjectId&) const override { return {}; }
-    units::length::meter_t DistanceFromStart() const override { return units::length::meter_t(0.0); }
-    void SetPosition(units::length::meter_t) override {}
-    Library::DOUBLEPOSITION CurrentPosition() const override { return Library::DOUBLEPOSITION::Invalid; }
-    Library::Heading CurrentHeading() override { return Library::Heading::Invalid; }
-    std::vector<std::pair<units::length::meter_t, bool>> IsBackward(const MapReader::CObjectId&) const override
-    {
-        return {};
-    }
-    Road CurrentRoad() const override { return nullptr; }
-    Road PrevRoad() override { return nullptr; }
-    Road NextRoad() override { return nullptr; }
-    bool PrevPoint() override { return false; }
-    bool NextPoint() override { return false; }
-    units::length::meter_t Length() override { return units::length::meter_t(0.0); }
-    bool IsComplete() const override { return true; }
-    std::vector<std::unique_ptr<IView>> GetGeometryView(const MapReader::CObjectId&) override { return {}; }
-    std::vector<Library::LONGPOSITION> GetCurrentRoadGeometry() override { return {}; }
 
 private:
     std::set<MapReader::CObjectId> m_roads;

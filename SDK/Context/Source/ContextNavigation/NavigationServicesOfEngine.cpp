@@ -6,6 +6,7 @@
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
 #include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"

@@ -1,7 +1,10 @@
 #include "Navigation/Source/Analyzers/CreateAnalyzer.h"
 
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
+#include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
+#include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
+#include "Navigation/Source/Analyzers/Pois/CPoisAnalyzer.h"
 #include "Navigation/Source/Analyzers/Radar/CRadarAnalyzer.h"
 #include "Navigation/Source/Analyzers/Railway/CRailwayAnalyzer.h"
 #include "Navigation/Source/Analyzers/Scout/CScoutAnalyzer.h"
@@ -35,6 +38,12 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CRadarAnalyzer>(&manager);
     case Kind::Scout:
         return std::make_shared<CScoutAnalyzer>(&manager);
+    case Kind::PoiOnRoute:
+        return std::make_shared<CPoiOnRouteAnalyzer>(&manager);
+    case Kind::Pois:
+        return std::make_shared<CPoisAnalyzer>(&manager);
+    case Kind::HighwayExit:
+        return std::make_shared<CHighwayExitAnalyzer>(&manager);
     default:
         return nullptr;
     }

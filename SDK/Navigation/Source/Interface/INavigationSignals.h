@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Navigation/Source/Analyzers/Results/CHighwayExitInfo.h"
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
+#include "Navigation/Source/Analyzers/Results/CPoiInfo.h"
 #include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
 #include "Navigation/Source/Analyzers/Results/CRailwayInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
@@ -51,6 +53,13 @@ public:
     // The cameras along a route asked for, in the order driven, their distances from its start; none when they
     // could not be read.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>, const std::vector<CRadarInfo>&> m_camerasOnRouteFound;
+    // The places reachable from the route ahead, nearest first; final: the list of a run that ended (or a clearing),
+    // not one published while the run goes on.
+    sigslot::signal<const std::vector<CPoiInfo>&, bool> m_poiOnRouteChanged;
+    // The watched places near the vehicle, each with distance 0.
+    sigslot::signal<const std::vector<CPoiInfo>&> m_poisChanged;
+    // The motorway exits ahead, in trajectory order.
+    sigslot::signal<const std::vector<CHighwayExitInfo>&> m_highwayExitsChanged;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };

@@ -23,8 +23,8 @@ class ISDKNavigation : public INavigationSignals
 {
 public:
     // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of SpeedLimit,
-    // Railway, Radar, WaypointPass, CurrentStreet, Traffic, VehicleType, OnRouteInfo and Scout; switching on another kind changes
-    // nothing.
+    // Railway, Radar, WaypointPass, CurrentStreet, Traffic, VehicleType, OnRouteInfo, Scout, PoiOnRoute, Pois and
+    // HighwayExit; switching on another kind changes nothing.
     enum class ENaviAnalyzer : int32_t
     {
         SpeedLimit = 0,  // m_speedLimitChanged
@@ -32,18 +32,18 @@ public:
         NaviSign = 2,
         Railway = 3,  // m_railwayChanged
         DangerTurn = 4,
-        PoiOnRoute = 5,
+        PoiOnRoute = 5,     // m_poiOnRouteChanged
         CurrentStreet = 6,  // m_currentStreetChanged
         Directions = 7,
         Instructions = 8,
         WaypointPass = 9,  // m_waypointPassed, m_finishReached
-        Radar = 10,  // m_radarChanged
-        Traffic = 11,  // m_trafficChanged
-        HighwayExit = 12,
+        Radar = 10,        // m_radarChanged
+        Traffic = 11,      // m_trafficChanged
+        HighwayExit = 12,  // m_highwayExitsChanged
         VehicleType = 13,  // m_vehicleTypeChanged
         OnRouteInfo = 14,  // m_onRouteInfoChanged
-        Pois = 15,
-        Scout = 16,  // m_betterRouteFound
+        Pois = 15,         // m_poisChanged
+        Scout = 16,        // m_betterRouteFound
         All = 17,
     };
 

@@ -70,7 +70,7 @@ struct NavigationServices
     Search::ISDKReverseGeocoder& reverseGeocoder;
     Traffic::ISDKTraffic& traffic;
     MapReader::IMapManager& maps;
-    // Where the warning analyzers read the roads, cameras and crossings ahead.
+    // Where the analyzers read the roads, cameras, crossings and places ahead, and their names.
     MapReader::ISDKMapReader& mapReader;
     Library::CDispatcher& dispatcher;
     Library::CTimer& timer;

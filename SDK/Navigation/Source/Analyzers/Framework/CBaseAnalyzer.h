@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 namespace Library
 {
@@ -77,6 +78,8 @@ protected:
     CWarnAnalyzerManager& Manager() const { return *m_pManager; }
     const NavigationServices& Services() const;
     INavigationSignals& Signals() const;
+    // The application tick of the run's Started().
+    uint32_t RunStart() const { return m_nRunStart; }
 
     // A shared reference to this analyzer for its pending work; std::bad_weak_ptr without shared ownership.
     template <class Derived> std::shared_ptr<Derived> SharedSelf()
@@ -87,6 +90,18 @@ protected:
     // Runs publish in a later turn of the dispatcher, keeping the analyzer alive until then, and ends the run.
     // std::bad_weak_ptr without shared ownership.
     void PublishLater(const char* name, std::function<void()> publish);
+    // PublishLater of a result that is stored in last and emitted on signal only when it differs from last.
+    template <class Value, class Signal> void PublishChanged(const char* name, Value value, Value& last, Signal& signal)
+    {
+        PublishLater(name,
+                     [value = std::move(value), &last, &signal]
+                     {
+                         if (value == last)
+                             return;
+                         last = value;
+                         signal.emit(last);
+                     });
+    }
 
 private:
     void MapChanged(const MapReader::MapList& maps);

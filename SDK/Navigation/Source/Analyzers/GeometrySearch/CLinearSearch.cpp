@@ -110,11 +110,15 @@ bool CLinearSearch::WalkOn(Library::LONGRECT& rect)
     const units::length::meter_t step(static_cast<double>(h / 2));
     const Library::LONGRECT box = _CompleteRect(m_center, h);
     m_prevCenter = m_center;
+    m_bFinished = false;
     do
     {
         m_pTrajectory->SetPosition(m_pTrajectory->DistanceFromStart() + step);
         if (UnitsEqual(m_pTrajectory->DistanceFromStart().value(), m_pTrajectory->Length().value()))
         {
+            // At the end matched so far: a trajectory matched further later is walked on from the last square, so
+            // the squares stay contiguous.
+            m_center = m_prevCenter;
             rect = Library::LONGRECT::Invalid;
             m_bFinished = true;
             return false;

@@ -1,0 +1,184 @@
+// The guidance walks on the built Monaco, each beside its baseline in the same run:
+//
+//   BM_HighwayExitSearch     the exit walk of the A8 trajectory west of Monaco, its signs read
+//   BM_PlainRoadWalk         a walk of the same trajectory road by road reading each road's attributes (baseline)
+//   BM_PoiReachability       the reachability task over every POI within a kilometre of the route across Monaco:
+//                            snapping, both graph walks, names; counter kept, the POIs reachable
+//   BM_PoiCorridor           brute force over the same POIs: those within 2 km of a point of the route (baseline)
+
+#include "MonacoRoots.h"
+
+#include "DriveReplay/DriveEngine.h"
+#include "DriveReplay/DriveRun.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "MapReader/Source/MapReader/Poi/IPoiTile.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitSearch.h"
+#include "Navigation/Source/Analyzers/PoiOnRoute/CAnalyzePoisTask.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
+#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+
+#include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using DriveReplay::CDriveRun;
+using NavigationBenchmark::MonacoRoots;
+using NavigationBenchmark::RequireRoute;
+
+const Library::LONGPOSITION kA8West(734906, 4374413);
+const Library::LONGPOSITION kAfter57(737831, 4374367);
+const Library::LONGPOSITION kCasino(742790, 4373960);
+const Library::LONGPOSITION kStadium(741600, 4372800);
+
+std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
+{
+    const std::shared_ptr<Routing::IRoute> route = RequireRoute(run, stops);
+    std::shared_ptr<Position::ITrajectory> trajectory =
+        run.Engine()
+            .Position()
+            .Trajectories()
+            .Create(Position::Trajectory::Policy::Whole, std::make_shared<Routing::CRouteTrace>(route, 0, 0))
+            .GetValue();
+    if (!trajectory)
+        throw std::runtime_error("no trajectory along the route");
+    // Matched whole before any measure: reading on is what matches further.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!trajectory->IsComplete() && std::chrono::steady_clock::now() < deadline)
+    {
+        const std::unique_ptr<Position::ITrajectory> reader = trajectory->Clone();
+        while (reader->NextRoad())
+            ;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return trajectory;
+}
+
+// A walk of its own from the trajectory's start.
+std::shared_ptr<Position::ITrajectory> Walked(const Position::ITrajectory& trajectory)
+{
+    std::shared_ptr<Position::ITrajectory> walk = trajectory.Clone();
+    walk->SetPosition(units::length::meter_t(0));
+    return walk;
+}
+
+void BM_HighwayExitSearch(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    CDriveRun run({});
+    const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf(run, {kA8West, kAfter57});
+    for (auto _ : state)
+    {
+        Navigation::CHighwayExitSearch search(Walked(*trajectory), run.Engine().Context().MapReader());
+        search.Update();
+        benchmark::DoNotOptimize(search.Current().size());
+    }
+}
+BENCHMARK(BM_HighwayExitSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainRoadWalk(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    CDriveRun run({});
+    const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf(run, {kA8West, kAfter57});
+    for (auto _ : state)
+    {
+        const std::shared_ptr<Position::ITrajectory> walk = Walked(*trajectory);
+        uint32_t motorways = 0;
+        while (walk->NextRoad())
+            motorways += walk->CurrentRoad()->GetAttribute().GetAttribute(MapReader::ControlledAccess);
+        benchmark::DoNotOptimize(motorways);
+    }
+}
+BENCHMARK(BM_PlainRoadWalk)->Unit(benchmark::kMicrosecond);
+
+// The POIs within a kilometre of the route's box, and the route's points.
+struct Corridor
+{
+    Navigation::CAnalyzePoisTask::Candidates candidates;
+    std::vector<Library::LONGPOSITION> route;
+};
+
+Corridor CorridorOf(CDriveRun& run, Position::ITrajectory& trajectory)
+{
+    Corridor corridor;
+    const std::shared_ptr<Position::ITrajectory> walk = Walked(trajectory);
+    Library::LONGRECT box = Library::LONGRECT::Invalid;
+    do
+    {
+        const Library::LONGPOSITION at = walk->CurrentPosition().l();
+        corridor.route.push_back(at);
+        box = box.IsValid() ? box : Library::LONGRECT(at.lX, at.lY, at.lX, at.lY);
+        box.Grow(Library::LONGRECT(at.lX, at.lY, at.lX, at.lY));
+    } while (walk->NextPoint());
+    box.GrowByDistance(1000);
+    MapReader::ISDKMapReader::PoiTiles tiles =
+        run.Engine().Context().MapReader().GetPois(box, MapReader::Lod::FromNew(0)).GetValue();
+    while (const MapReader::IPoiTile::Ptr tile = tiles ? tiles->GetNext() : nullptr)
+    {
+        Root::Enumerator<MapReader::IPoi::Ptr> pois = tile->GetData({MapReader::EPoiType::Unknown}).GetValue();
+        while (const MapReader::IPoi::Ptr poi = pois ? pois->GetNext() : nullptr)
+            corridor.candidates.push_back(std::make_shared<Navigation::CPoiQuickInfo>(
+                poi->GetPosition(), poi->GetCategory(), poi->GetGroup(), poi->GetMapIso(), poi->GetId()));
+    }
+    return corridor;
+}
+
+void BM_PoiReachability(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    CDriveRun run({});
+    const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf(run, {kStadium, kCasino});
+    const Corridor corridor = CorridorOf(run, *trajectory);
+    Library::IExecutor& pool = Library::CThreadPoolManager::CommonThreadPool();
+    const Navigation::CAnalyzePoisTask::World world{*run.Engine().Context().Search().GetReverseGeocoder(),
+                                                    run.Engine().Context().MapReader(), pool, pool};
+    size_t kept = 0;
+    for (auto _ : state)
+        kept = Navigation::CAnalyzePoisTask::CreateTask(corridor.candidates, trajectory, 0.0, world).GetValue().size();
+    state.counters["pois"] = static_cast<double>(corridor.candidates.size());
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_PoiReachability)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PoiCorridor(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    CDriveRun run({});
+    const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf(run, {kStadium, kCasino});
+    const Corridor corridor = CorridorOf(run, *trajectory);
+    size_t kept = 0;
+    for (auto _ : state)
+    {
+        kept = 0;
+        for (const auto& candidate : corridor.candidates)
+        {
+            for (const Library::LONGPOSITION& point : corridor.route)
+            {
+                if (Library::Geometry::EuclideanDistance(point, candidate->GetPosition()) <= 2000.0)
+                {
+                    ++kept;
+                    break;
+                }
+            }
+        }
+    }
+    state.counters["pois"] = static_cast<double>(corridor.candidates.size());
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_PoiCorridor)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/Poi/IPoi.h"
+#include "Root/Source/Containers/IEnumerator.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Geo/LongRect.h"
+
+#include <vector>
+
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
+namespace Navigation
+{
+using PoiRead = Library::CFuture<Root::Enumerator<MapReader::IPoi::Ptr>>;
+
+// The POIs of every category of each finest-level POI tile meeting rect, one read per tile in tile order, started
+// on executor once the tiles are known; a failed tile query fails the result, a failed tile read only its entry.
+Library::CFuture<std::vector<PoiRead>> ReadPoiTiles(MapReader::ISDKMapReader& reader, const Library::LONGRECT& rect,
+                                                    Library::IExecutor& executor);
+}  // namespace Navigation

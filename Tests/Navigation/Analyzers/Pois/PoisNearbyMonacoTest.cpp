@@ -1,0 +1,153 @@
+// The places near the vehicle along a drive across Monaco, checked at every list published against brute force
+// over every POI of the map: the watched ones within the distance of the location the list was made for.
+#include "Navigation/Drives/DriveFixtures.h"
+
+#include "DriveReplay/DriveRun.h"
+#include "DriveReplay/RouteDriver.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "MapReader/Source/MapReader/Poi/IPoiTile.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "Navigation/Source/NavigationSettings/CWarningSettings.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+
+#include "Support/Library/FutureTestHelpers.h"
+
+#include "Library/Source/Geo/Geometry.h"
+#include "Root/Source/Base/CSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using DriveReplay::CDriveRun;
+using DriveReplay::CRouteDriver;
+using MapReader::EPoiType;
+
+const Library::LONGPOSITION kCasino(742790, 4373960);
+const Library::LONGPOSITION kStadium(741600, 4372800);
+
+std::string IdText(const MapReader::CObjectId& id)
+{
+    std::ostringstream text;
+    text << id;
+    return text.str();
+}
+
+// Each list as published, with the time and the location navigation had then.
+class PublishedLists : public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    explicit PublishedLists(CDriveRun& run) : m_run(run)
+    {
+        run.Engine().Navigation().m_poisChanged.connect(this, &PublishedLists::Published);
+    }
+    void Published(const std::vector<Navigation::CPoiInfo>& pois)
+    {
+        const Position::CLocationBundle& bundle = m_run.Engine().Position().GetLocation();
+        lists.push_back({m_run.Now(),
+                         bundle.m_snapped.IsValid() ? bundle.m_snapped.m_position.l() : bundle.m_raw.m_position.l(),
+                         pois});
+    }
+
+    struct List
+    {
+        int64_t t;  // ms of the drive
+        Library::LONGPOSITION at;
+        std::vector<Navigation::CPoiInfo> pois;
+    };
+    std::vector<List> lists;
+
+private:
+    CDriveRun& m_run;
+};
+
+class PoisNearbyMonaco : public NavigationTest::MonacoDrives
+{
+protected:
+    void SetUp() override
+    {
+        MonacoDrives::SetUp();
+        m_watched = Settings().PoisGetPoiCategories();
+        Settings().PoisSetPoiCategories(kWatched);
+    }
+    void TearDown() override
+    {
+        Settings().PoisSetPoiCategories(m_watched);
+        MonacoDrives::TearDown();
+    }
+    static Navigation::CWarningSettings& Settings() { return Root::CSingleton<Navigation::CWarningSettings>::ref(); }
+
+    // Every POI of the map, once each, by id.
+    static std::map<std::string, MapReader::IPoi::Ptr> EveryPoi(MapReader::ISDKMapReader& reader)
+    {
+        std::map<std::string, MapReader::IPoi::Ptr> pois;
+        Root::Enumerator<MapReader::IPoiTile::Ptr> tiles =
+            TakeInTime(reader.GetPois(Library::LONGRECT(700000, 4400000, 780000, 4350000), MapReader::Lod::FromNew(0)));
+        while (const MapReader::IPoiTile::Ptr tile = tiles ? tiles->GetNext() : nullptr)
+        {
+            Root::Enumerator<MapReader::IPoi::Ptr> read = TakeInTime(tile->GetData({EPoiType::Unknown}));
+            while (const MapReader::IPoi::Ptr poi = read ? read->GetNext() : nullptr)
+                pois.emplace(IdText(poi->GetId()), poi);
+        }
+        return pois;
+    }
+
+    inline static const std::set<EPoiType> kWatched = {EPoiType::Pharmacy, EPoiType::Restaurant, EPoiType::School};
+    std::set<EPoiType> m_watched;
+};
+
+TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocation)
+{
+    CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Pois}});
+    NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::Pois);
+    PublishedLists published(run);
+    const auto route = run.ComputeRoute({kStadium, kCasino});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{route, std::nullopt}});
+    const std::string log = run.Drive(driver);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoPoisNearby")));
+    NavigationTest::ExpectRepublishedThenCleared(log, "pois", "count=0");
+
+    const std::map<std::string, MapReader::IPoi::Ptr> every = EveryPoi(run.Engine().Context().MapReader());
+    ASSERT_GT(every.size(), 500u);
+    const double limit = Settings().m_maxPoisDistance.load();
+    ASSERT_GT(published.lists.size(), 3u) << log;
+    size_t nonEmpty = 0;
+    for (const PublishedLists::List& list : published.lists)
+    {
+        // The last list asked for again, and the empty one of the switch-off, were made elsewhere.
+        if (list.t == NavigationTest::Republish().again || list.t >= NavigationTest::Republish().off)
+            continue;
+        SCOPED_TRACE(testing::Message() << "list at " << list.at.lX << "," << list.at.lY);
+        std::set<std::string> expected;
+        for (const auto& [id, poi] : every)
+        {
+            if (kWatched.contains(poi->GetCategory()) &&
+                Library::Geometry::EuclideanDistance(poi->GetPosition(), list.at) <= limit)
+                expected.insert(id);
+        }
+        std::set<std::string> got;
+        for (const Navigation::CPoiInfo& poi : list.pois)
+        {
+            EXPECT_TRUE(got.insert(IdText(poi.m_poiId)).second) << "each POI once on Monaco's tiles";
+            EXPECT_EQ(poi.m_dwDistance, 0u);
+            const auto found = every.find(IdText(poi.m_poiId));
+            ASSERT_NE(found, every.end());
+            EXPECT_EQ(poi.m_strName, TakeInTime(found->second->GetName())->ToString());
+            EXPECT_EQ(poi.m_position, found->second->GetPosition());
+        }
+        EXPECT_EQ(got, expected);
+        nonEmpty += list.pois.empty() ? 0 : 1;
+    }
+    EXPECT_GT(nonEmpty, 1u);
+}
+}  // namespace
