@@ -1,4 +1,4 @@
-#include "MapReader/Source/MapReader/Road/LanesDirections.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesDirections.h"
 
 void CLanesDirections::Resize(uint32_t count)
 {

@@ -1,5 +1,5 @@
-#include "MapReader/Source/MapReader/Road/LanesConectivity.h"
-#include "MapReader/Source/MapReader/Road/LanesDirections.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesConectivity.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesDirections.h"
 
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"

@@ -1,4 +1,4 @@
-#include "MapReader/Source/MapReader/Road/LaneInfo.h"
+#include "MapReader/Source/MapReader/MapObjects/LaneInfo.h"
 
 CLaneInfo::CLaneInfo(uint32_t laneData)
     : m_eFormingEnding(static_cast<EFormingEndingLane>((laneData >> kFormingShift) & kFormingMask)),

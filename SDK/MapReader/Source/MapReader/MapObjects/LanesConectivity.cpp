@@ -1,4 +1,4 @@
-#include "MapReader/Source/MapReader/Road/LanesConectivity.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesConectivity.h"
 
 void CLanesConectivity::Reset()
 {

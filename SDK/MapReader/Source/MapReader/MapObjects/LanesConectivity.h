@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MapReader/Source/MapReader/Road/ConectedArray.h"
-#include "MapReader/Source/MapReader/Road/LaneInfo.h"
+#include "MapReader/Source/MapReader/MapObjects/ConectedArray.h"
+#include "MapReader/Source/MapReader/MapObjects/LaneInfo.h"
 
 #include <cstdint>
 #include <vector>

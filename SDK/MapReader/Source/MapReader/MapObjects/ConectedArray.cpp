@@ -1,4 +1,4 @@
-#include "MapReader/Source/MapReader/Road/ConectedArray.h"
+#include "MapReader/Source/MapReader/MapObjects/ConectedArray.h"
 
 #include <stdexcept>
 
