@@ -108,6 +108,8 @@ TEST(LanesTest, ArrowsLeadTheirLanesIntoTheRoadsOfTheirTurnsAndLanesWithoutArrow
     MapBuilder::RoadGuidance tagged;
     MapBuilder::AddLanes(left.network, left.extract, tagged, MapBuilder::ELaneCounts::Leave);
     ASSERT_EQ(tagged.lanes.size(), 1u);
+    EXPECT_EQ(tagged.countedWaysLeftOut, 2u);
+    EXPECT_EQ(guidance.countedWaysLeftOut, 0u);
     expected = {{onward, {{2, 1}}}, {north, {{3, 1}}}, {south, {{1, 1}}}};
     EXPECT_EQ(Sorted(tagged.lanes[0].connections), Sorted(expected));
     EXPECT_FALSE(left.network.roads[north].attributes.lanes);

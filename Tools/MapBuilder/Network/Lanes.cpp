@@ -241,6 +241,9 @@ private:
 
 void AddLanes(RoadNetwork& network, const GuidanceExtract& extract, RoadGuidance& guidance, ELaneCounts counts)
 {
+    if (counts == ELaneCounts::Leave)
+        guidance.countedWaysLeftOut = static_cast<uint64_t>(std::count_if(
+            extract.wayLanes.begin(), extract.wayLanes.end(), [](const auto& way) { return way.second.derived; }));
     std::map<uint32_t, size_t> recordOf;  // by road
     for (uint32_t road = 0; road < network.roads.size(); ++road)
     {

@@ -148,5 +148,6 @@ struct RoadGuidance
     uint64_t crossingsOffRoads = 0;    // level crossings on no road for cars (of footways or railways alone)
     std::vector<RoadLanes> lanes;      // by road
     uint64_t connectionsLeftOut = 0;   // lane connections beyond the room of their road's record
+    uint64_t countedWaysLeftOut = 0;   // ways with lane counts alone, their lanes not written (Lanes.h)
 };
 }  // namespace MapBuilder

@@ -146,7 +146,8 @@ std::string DescribeLanes(const RoadGuidance& guidance)
     return "lanes:         " + std::to_string(guidance.lanes.size()) + " roads (" + std::to_string(derived) +
            " derived from lane counts alone; " + std::to_string(connections) + " lane connections on " +
            std::to_string(connected) + " roads; " + std::to_string(guidance.connectionsLeftOut) +
-           " connections left out, beyond the room of their record)\n";
+           " connections left out, beyond the room of their record; " + std::to_string(guidance.countedWaysLeftOut) +
+           " ways with lane counts alone left out)\n";
 }
 }  // namespace
 
