@@ -7,7 +7,6 @@
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
 
-#include "Support/Samples/OsmBlobs.h"
 
 namespace MorvaTest
 {
@@ -27,15 +26,15 @@ MapBuilder::MapBuild MonacoExtract::BuildSearchable() const
     return map;
 }
 
-MonacoExtract ReadMonacoExtract()
+MonacoExtract ReadMonacoExtract(const std::string& path, MapBuilder::ELaneCounts counts)
 {
-    MapBuilder::Extract extract = MapBuilder::ReadExtract(OsmExtractPath());
+    MapBuilder::Extract extract = MapBuilder::ReadExtract(path);
     MonacoExtract monaco{MapBuilder::BuildNetwork(extract), extract.cityCentres,
                          MapBuilder::BuildAreas(extract.landUse, extract.skipped), extract.pois,
-                         MapBuilder::ReadSearchExtras(OsmExtractPath())};
+                         MapBuilder::ReadSearchExtras(path)};
     MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
     MapBuilder::KeepStorablePoiTexts(monaco.pois, extract.skipped);
-    monaco.guidance = MapBuilder::AddGuidance(monaco.network, MapBuilder::ReadGuidanceExtract(OsmExtractPath()));
+    monaco.guidance = MapBuilder::AddGuidance(monaco.network, MapBuilder::ReadGuidanceExtract(path), counts);
     MapBuilder::PlaceHouses(monaco.network, monaco.extras.addresses, extract.skipped);
     return monaco;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "MapBuilder/Network/AreaBuilder.h"
+#include "MapBuilder/Network/Lanes.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Network/RoadGuidance.h"
 #include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapBuilder/Output/PoiTree.h"
 
+#include "Support/Samples/OsmBlobs.h"
+
+#include <string>
 #include <vector>
 
 // The Monaco extract as the builder reads it, its house numbers placed on its roads, for the tests that build its
@@ -30,5 +34,8 @@ struct MonacoExtract
     MapBuilder::MapBuild BuildSearchable() const;
 };
 
-MonacoExtract ReadMonacoExtract();
+// path: the extract, by default Monaco as OpenStreetMap has it; counts: whether the lanes of ways with lane counts
+// alone are written.
+MonacoExtract ReadMonacoExtract(const std::string& path = OsmExtractPath(),
+                                MapBuilder::ELaneCounts counts = MapBuilder::ELaneCounts::Leave);
 }  // namespace MorvaTest

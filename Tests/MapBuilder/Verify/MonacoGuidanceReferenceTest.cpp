@@ -1,9 +1,6 @@
 // The guidance records of the built Monaco, read back through the engine as the warning and guidance analyzers read
 // them, against a scan of the extract of this test's own: libosmium over the raw tags, none of the builder's tag
 // rules, and GeographicLib for the cameras' headings.
-#include "MapBuilder/Output/SpeedCamFile.h"
-#include "MapBuilder/Output/StagedMapFolder.h"
-#include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/Verification.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
@@ -12,9 +9,9 @@
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamera.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
+#include "LoadedMap.h"
 #include "MonacoExtract.h"
 
-#include "Support/Environment/TempFolder.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
 
@@ -218,31 +215,6 @@ ExtractFacts ScanExtract()
     return scan.facts;
 }
 
-// The built map staged with its camera database, loaded by the engine for the lifetime of the object.
-class BuiltMonaco
-{
-public:
-    explicit BuiltMonaco(const MapBuilder::MapBuild& map)
-        : m_staged(m_storage.Path(), map.folder, MapBuilder::SpeedCamRecordsOf(map.guidance.cameras)),
-          m_engine(m_staged.DataRoot()), iso(map.folder.code.c_str()),
-          box(map.box.left, map.box.top, map.box.right, map.box.bottom)
-    {
-        loaded = m_engine.Manager().LoadMaps({iso}) && m_engine.Manager().IsLoaded(iso);
-    }
-
-    MapReader::ISDKMapReader& Reader() const { return m_engine.Facade(); }
-
-private:
-    MorvaTest::TempFolder m_storage;
-    MapBuilder::StagedMapFolder m_staged;
-    MapBuilder::EngineSession m_engine;
-
-public:
-    const Library::CIso iso;
-    const Library::LONGRECT box;
-    bool loaded = false;
-};
-
 std::string Text(const Root::CString& text)
 {
     return text.GetBuffer() ? text.GetBuffer() : "";
@@ -281,7 +253,7 @@ protected:
 
     inline static ExtractFacts* s_facts = nullptr;
     inline static MapBuilder::MapBuild* s_map = nullptr;
-    BuiltMonaco m_built{*s_map};
+    MorvaTest::LoadedMap m_built{*s_map};
 };
 
 // Railway-crossing analysis looks for brunnels that are crossings: each level crossing of a road for cars is one,

@@ -55,6 +55,16 @@ std::filesystem::path DefaultMapsFolder()
     return BuildPath("default-maps");
 }
 
+std::filesystem::path GuidanceExtract()
+{
+    return BuildPath("guidance-extract");
+}
+
+std::filesystem::path GuidanceMapsFolder()
+{
+    return BuildPath("guidance-maps");
+}
+
 std::filesystem::path FontsConfigFile()
 {
     return BuildPath("fonts-config");

@@ -13,6 +13,10 @@ namespace MorvaTest
 std::filesystem::path SourceFolder();
 // The maps folder of the host program's default data, where the build writes the built Monaco (Apps/CMakeLists.txt).
 std::filesystem::path DefaultMapsFolder();
+// The Monaco extract with the synthetic guidance tags of Data/osm/monaco-guidance.osc, and the maps folder of the
+// "monaco-guidance" map the build makes from it (Apps/CMakeLists.txt).
+std::filesystem::path GuidanceExtract();
+std::filesystem::path GuidanceMapsFolder();
 // The host program the build made.
 std::filesystem::path HostProgram();
 // The resources folder the build copies beside the host (Apps/CMakeLists.txt).

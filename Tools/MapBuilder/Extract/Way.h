@@ -49,6 +49,7 @@ struct RoadAttributes
     bool endsProhibitedManoeuvre = false;  // the last road of a turn restriction
     bool urban = false;                    // inside a built-up area (UrbanRoads.h)
     bool junctionInternal = false;         // a short connector inside a junction (JunctionInternal.h)
+    bool lanes = false;                    // the road has a lane record (Lanes.h)
     EAccess carAccess = EAccess::Open;     // cars and trucks
     EAccess walkerAccess = EAccess::Open;
 

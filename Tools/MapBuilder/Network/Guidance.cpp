@@ -8,7 +8,7 @@
 
 namespace MapBuilder
 {
-RoadGuidance AddGuidance(RoadNetwork& network, const GuidanceExtract& extract)
+RoadGuidance AddGuidance(RoadNetwork& network, const GuidanceExtract& extract, ELaneCounts counts)
 {
     MarkUrbanRoads(network, extract.urbanAreas);
     MarkJunctionInternalRoads(network);
@@ -16,6 +16,7 @@ RoadGuidance AddGuidance(RoadNetwork& network, const GuidanceExtract& extract)
     AddBrunnels(network, extract.levelCrossings, guidance);
     AddSpeedCameras(extract, guidance);
     AddSignposts(network, extract, guidance);
+    AddLanes(network, extract, guidance, counts);
     return guidance;
 }
 }  // namespace MapBuilder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapBuilder/Extract/GuidanceExtract.h"
+#include "MapBuilder/Network/Lanes.h"
 #include "MapBuilder/Network/RoadGuidance.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 
@@ -11,5 +12,7 @@
 //   MapBuild map = BuildMap(network, centres, areas, pois, identity, EFileBlocks::Brotli, {}, guidance);
 namespace MapBuilder
 {
-RoadGuidance AddGuidance(RoadNetwork& network, const GuidanceExtract& extract);
+// counts: whether lanes given by lane counts alone are written (Lanes.h).
+RoadGuidance AddGuidance(RoadNetwork& network, const GuidanceExtract& extract,
+                         ELaneCounts counts = ELaneCounts::Leave);
 }  // namespace MapBuilder

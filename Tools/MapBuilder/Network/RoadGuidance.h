@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The guidance data of a road network, as the map's records hold it: bridges, tunnels and level crossings, the
-// cameras of the maps folder's speed-camera database, and the signposts at the ends of roads.
+// cameras of the maps folder's speed-camera database, the signposts at the ends of roads and the lanes of roads.
 namespace MapBuilder
 {
 enum class EBrunnel : uint8_t
@@ -105,6 +106,38 @@ struct RoadSigns
     bool operator==(const RoadSigns&) const = default;
 };
 
+// A lane of a road's lane record. The record lists the lanes across the whole road, lane 1 the rightmost as seen
+// driving along the road's points: the lanes along the points from the right edge, then those shared by both
+// directions, then those against the points, so that lane 1 is also the rightmost of a driver along the points, and
+// the last lane the rightmost of one against them (traffic keeps right).
+struct RecordLane
+{
+    uint32_t word = 0;      // the lane data: arrows in bits 0-8, divider in bits 9-12, bit 30 an ending lane
+    uint8_t direction = 0;  // 0 both ways, 1 along the road's points, 2 against them
+    uint16_t vehicles = 0;  // ELaneVehicle bits
+
+    bool operator==(const RecordLane&) const = default;
+};
+
+// The lanes of a road that lead into a road leaving a junction at the road's end.
+struct LaneConnection
+{
+    uint32_t to = 0;                               // the road reached
+    std::vector<std::pair<uint8_t, uint8_t>> pairs;  // lane numbers: of the road, of the road reached
+
+    bool operator==(const LaneConnection&) const = default;
+};
+
+struct RoadLanes
+{
+    uint32_t road = 0;
+    std::vector<RecordLane> lanes;
+    std::vector<LaneConnection> connections;  // at the junctions of three or more roads where the road ends
+    bool derived = false;                     // from lane counts alone
+
+    bool operator==(const RoadLanes&) const = default;
+};
+
 struct RoadGuidance
 {
     std::vector<SpeedCamera> cameras;  // by id
@@ -113,5 +146,8 @@ struct RoadGuidance
     uint64_t exitsOffJunctions = 0;    // motorway junction nodes where no exit leaves a road
     std::vector<Brunnel> brunnels;     // by road, level crossings after its bridge or tunnel
     uint64_t crossingsOffRoads = 0;    // level crossings on no road for cars (of footways or railways alone)
+    std::vector<RoadLanes> lanes;      // by road
+    uint64_t connectionsLeftOut = 0;   // lane connections beyond the room of their road's record
+    uint64_t countedWaysLeftOut = 0;   // ways with lane counts alone, their lanes not written (Lanes.h)
 };
 }  // namespace MapBuilder

@@ -3,6 +3,7 @@
 #include "MapBuilder/Osm/AreaTags.h"
 #include "MapBuilder/Osm/BarrierTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
+#include "MapBuilder/Osm/LaneTags.h"
 #include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/PoiTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
@@ -27,7 +28,8 @@ namespace
 // Whether a tag the road table skips ("key" or "key=value") is one the guidance reader reads (GuidanceReader.h).
 bool ReadForGuidance(std::string_view tag)
 {
-    return IsSignKey(tag.substr(0, tag.find('=')));
+    const std::string_view key = tag.substr(0, tag.find('='));
+    return IsSignKey(key) || IsLaneKey(key);
 }
 
 std::vector<std::pair<std::string_view, std::string_view>> TagsOf(const osmium::TagList& list)

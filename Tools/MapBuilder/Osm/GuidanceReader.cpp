@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Osm/CameraTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
+#include "MapBuilder/Osm/LaneTags.h"
 #include "MapBuilder/Osm/Rings.h"
 #include "MapBuilder/Osm/RoadTags.h"
 #include "MapBuilder/Osm/SignTags.h"
@@ -162,7 +163,7 @@ public:
     }
 
 private:
-    // The signs of a way of a road.
+    // The signs and lanes of a way of a road.
     void ReadRoadWay(const osmium::Way& way)
     {
         const TagList tags = TagsOf(way.tags());
@@ -171,6 +172,8 @@ private:
             return;
         if (WaySigns signs = MapWaySignTags(tags, road.attributes.direction); !signs.Empty())
             m_extract.waySigns.emplace(way.id(), std::move(signs));
+        if (std::optional<WayLanes> lanes = MapWayLaneTags(tags, road.attributes.direction))
+            m_extract.wayLanes.emplace(way.id(), std::move(*lanes));
     }
 
     std::map<int64_t, AreaRelation>& m_relations;

@@ -3,6 +3,7 @@
 #include "MapBuilder/Output/AddressRanges.h"
 #include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/LandUse.h"
+#include "MapBuilder/Output/LaneRecords.h"
 #include "MapBuilder/Output/Level0File.h"
 #include "MapBuilder/Output/Logistics.h"
 #include "MapBuilder/Output/PoiTree.h"
@@ -88,8 +89,11 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
         throw std::runtime_error("the extract holds no roads");
     const LogisticsFile logistics = EncodeLogistics(network);
     const SignFile placedSigns = EncodeSignFile(guidance, network.roads.size(), {}, {});
-    const RoadNames names =
-        EncodeRoadNames(network, centres, logistics.recordOffsets, SignTexts(guidance), placedSigns.signOffsets);
+    // The lane records follow the sign records in the sign file.
+    const auto laneStart = static_cast<uint32_t>(placedSigns.content.size());
+    const LaneRecords placedLanes = EncodeLaneRecords(guidance, network.roads.size(), laneStart, {});
+    const RoadNames names = EncodeRoadNames(network, centres, logistics.recordOffsets, SignTexts(guidance),
+                                            placedSigns.signOffsets, placedLanes.laneOffsets);
     const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
     // Element records above level 0 carry logistics offsets only in a map that has logistics.
     const std::vector<uint32_t> upperLogistics =
@@ -105,6 +109,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     const SignFile signs = EncodeSignFile(guidance, network.roads.size(), names.textOffsets, level0.roadOffsets);
     if (signs.signOffsets != placedSigns.signOffsets)
         throw std::logic_error("the sign records moved when their offsets were filled in");
+    const LaneRecords lanes = EncodeLaneRecords(guidance, network.roads.size(), laneStart, level0.roadOffsets);
     std::array<MapWriter::Bytes, kGraphLevels> graph =
         EncodeRoutingGraph(network, level0.roadOffsets, junctions, upperLogistics, change);
 
@@ -122,8 +127,12 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     files[MapWriter::EMapFileKind::Name] = names.nameFile;
     if (!logistics.content.empty())
         files[MapWriter::EMapFileKind::Logistics] = logistics.content;
-    if (!guidance.signs.empty())
-        files[MapWriter::EMapFileKind::Sign] = signs.content;
+    if (!guidance.signs.empty() || !guidance.lanes.empty())
+    {
+        MapWriter::Bytes signFile = signs.content;
+        MapWriter::AppendBytes(signFile, lanes.content);
+        files[MapWriter::EMapFileKind::Sign] = std::move(signFile);
+    }
     if (!addresses.content.empty())
         files[MapWriter::EMapFileKind::Adrh] = addresses.content;
     for (const SimplifiedLevel& level : kSimplifiedLevels)
@@ -165,6 +174,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.box = box;
     map.guidance = guidance;
     map.signOffsets = signs.signOffsets;
+    map.laneOffsets = lanes.laneOffsets;
     map.signTextOffsets = names.textOffsets;
     return map;
 }

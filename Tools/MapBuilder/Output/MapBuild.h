@@ -52,6 +52,7 @@ struct MapBuild
     std::vector<uint32_t> poiOffsets;                            // by POI: its level-0 record in the POI file
     RoadGuidance guidance;                                       // as the map holds it
     std::vector<uint32_t> signOffsets;                           // by road: its sign record, all ones for none
+    std::vector<uint32_t> laneOffsets;                           // by road: its lane record, all ones for none
     std::map<std::string, uint32_t> signTextOffsets;             // by text of a sign: its name record
 };
 

@@ -80,7 +80,7 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
 
 RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                           const std::vector<uint32_t>& logisticOffsets, const std::vector<std::string>& texts,
-                          const std::vector<uint32_t>& signOffsets)
+                          const std::vector<uint32_t>& signOffsets, const std::vector<uint32_t>& laneOffsets)
 {
     std::map<std::pair<std::string, std::string>, size_t> recordOf;
     for (const Road& road : network.roads)
@@ -112,7 +112,7 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
 
     RoadNames names;
     names.nameFile = written.content;
-    // Names, then the sign and logistics records: the words in the order of their tags.
+    // Names, then the lane, sign and logistics records: the words in the order of their tags.
     std::map<std::vector<uint32_t>, uint32_t> recordAt;  // by the words, each tag and value
     for (size_t road = 0; road < network.roads.size(); ++road)
     {
@@ -132,6 +132,8 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
             add(MapWriter::kStreetNameTag, offsets.back(), "name file");
         }
         names.nameOffsets.push_back(offsets);
+        if (!laneOffsets.empty() && laneOffsets[road] != kNoSideRecord)
+            add(MapWriter::kLanesTag, laneOffsets[road], "sign file");
         if (!signOffsets.empty() && signOffsets[road] != kNoSideRecord)
             add(MapWriter::kSignpostsTag, signOffsets[road], "sign file");
         if (!logisticOffsets.empty() && logisticOffsets[road] != kNoLogistics)

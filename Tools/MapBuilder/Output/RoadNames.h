@@ -13,7 +13,7 @@
 
 // The names of the map: the name file (".nam") with one record per distinct name of the roads and city centres and
 // house number and text of a sign, and a language table, and the side-data file (".cof") with one record per
-// distinct list of a road's names and its sign and logistics records. Roads with the same names and records
+// distinct list of a road's names and its lane, sign and logistics records. Roads with the same names and records
 // share a side-data record.
 namespace MapBuilder
 {
@@ -40,8 +40,8 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
 
 // logisticOffsets by road: its record in the logistics file, kNoLogistics for none; empty when no road has one.
 // texts: the plain texts of signs, each storable; signOffsets by road: its record in the sign file, kNoSideRecord for
-// none; empty when no road has one.
+// none; empty when no road has one. laneOffsets the same for lane records.
 RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                           const std::vector<uint32_t>& logisticOffsets = {}, const std::vector<std::string>& texts = {},
-                          const std::vector<uint32_t>& signOffsets = {});
+                          const std::vector<uint32_t>& signOffsets = {}, const std::vector<uint32_t>& laneOffsets = {});
 }  // namespace MapBuilder

@@ -34,6 +34,7 @@ enum EAttribute : int
     kRoundabout = 22,
     kWalkway = 29,
     kPedestrianZone = 30,
+    kLanes = 32,
 };
 
 constexpr uint32_t kClosed = 3;
@@ -95,6 +96,7 @@ std::map<int, uint32_t> StoredAttributes(const RoadAttributes& attributes)
         {kRoundabout, attributes.roundabout},
         {kWalkway, attributes.walkway},
         {kPedestrianZone, attributes.pedestrianZone},
+        {kLanes, attributes.lanes},
     };
     if (attributes.speedLimit != 0)
         stored[kSpeedLimit] = SpeedLimitCode(attributes.speedLimit);

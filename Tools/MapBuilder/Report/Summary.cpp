@@ -131,6 +131,24 @@ std::string DescribeSigns(const RoadGuidance& guidance)
            std::to_string(exits) + " of exits; " + std::to_string(lines) + " lines; " +
            std::to_string(guidance.exitsOffJunctions) + " motorway junctions where no ramp leaves)\n";
 }
+
+std::string DescribeLanes(const RoadGuidance& guidance)
+{
+    size_t derived = 0;
+    size_t connected = 0;
+    size_t connections = 0;
+    for (const RoadLanes& road : guidance.lanes)
+    {
+        derived += road.derived;
+        connected += !road.connections.empty();
+        connections += road.connections.size();
+    }
+    return "lanes:         " + std::to_string(guidance.lanes.size()) + " roads (" + std::to_string(derived) +
+           " derived from lane counts alone; " + std::to_string(connections) + " lane connections on " +
+           std::to_string(connected) + " roads; " + std::to_string(guidance.connectionsLeftOut) +
+           " connections left out, beyond the room of their record; " + std::to_string(guidance.countedWaysLeftOut) +
+           " ways with lane counts alone left out)\n";
+}
 }  // namespace
 
 std::string DescribeGuidance(const RoadGuidance& guidance)
@@ -143,7 +161,7 @@ std::string DescribeGuidance(const RoadGuidance& guidance)
     return "brunnels:      " + std::to_string(guidance.brunnels.size()) + " (" + brunnels(EBrunnel::Bridge) +
            " bridges, " + brunnels(EBrunnel::Tunnel) + " tunnels, " + brunnels(EBrunnel::LevelCrossing) +
            " level crossings; " + std::to_string(guidance.crossingsOffRoads) + " crossings on no road for cars)\n" +
-           DescribeCameras(guidance) + DescribeSigns(guidance);
+           DescribeCameras(guidance) + DescribeSigns(guidance) + DescribeLanes(guidance);
 }
 
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,

@@ -7,6 +7,7 @@
 #include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/GraphChecks.h"
+#include "MapBuilder/Verify/LaneChecks.h"
 #include "MapBuilder/Verify/PoiChecks.h"
 #include "MapBuilder/Verify/RoadChecks.h"
 #include "MapBuilder/Verify/SearchChecks.h"
@@ -41,6 +42,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the bridges, tunnels and level crossings", [&] { CheckBrunnels(verification); });
     verification.Run("the speed cameras", [&] { CheckCameras(verification); });
     verification.Run("the signposts", [&] { CheckSigns(verification); });
+    verification.Run("the lanes", [&] { CheckLanes(verification); });
     return verification.failures;
 }
 }  // namespace MapBuilder

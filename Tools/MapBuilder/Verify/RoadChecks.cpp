@@ -58,6 +58,7 @@ std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(c
         {MapReader::Brunnel, road.tunnel},
         {MapReader::Urban, road.urban},
         {MapReader::IntersectionInternal, road.junctionInternal},
+        {MapReader::LanesFlag, road.lanes},
         {MapReader::Toll, road.toll},
         {MapReader::Ramp, road.ramp},
         {MapReader::ControlledAccess, road.controlledAccess},

@@ -104,6 +104,25 @@ TEST(RoadTest, ARoadWithoutAddressesAnswersAtOnceWithoutItsMap)
     EXPECT_TRUE(addresses.GetValue().empty());
 }
 
+TEST(RoadTest, LanesWithoutARecordOrWithoutTheMapAreAReadyEmptyPair)
+{
+    CRoad road = RoadOf(RecordOf(TElementType::RoadClass0));
+    MapReader::RoadFerryOffsets offsets;
+    for (const bool withRecord : {false, true})
+    {
+        SCOPED_TRACE(withRecord ? "a lane record, the map not loaded" : "no lane record");
+        if (withRecord)
+            offsets.m_arrEntries[MapReader::RoadFerryOffsets::LaneAssist] = 16;
+        road.SetOffsets(offsets);
+        auto lanes = road.GetLanes();
+        ASSERT_TRUE(lanes.IsReady());
+        const auto [directions, conectivity] = lanes.GetValue();
+        EXPECT_EQ(directions.GetDirectionsCount(), 0u);
+        EXPECT_EQ(conectivity.GetLanesCount(), 0u);
+        EXPECT_EQ(conectivity.GetConectivityCount(), 0u);
+    }
+}
+
 TEST(RoadTest, RoadTypeMasksSelectElementTypes)
 {
     using MapReader::DataHelper::RCDtoRC;

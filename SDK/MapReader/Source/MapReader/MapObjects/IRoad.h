@@ -13,12 +13,15 @@
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadConditions.h"
 #include "MapReader/Source/MapReader/MapObjects/SignPost.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesConectivity.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesDirections.h"
 #include "Root/Source/Containers/IEnumerator.h"
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace MapReader
@@ -134,5 +137,8 @@ public:
     // The signposts at the road's end, in record order; a ready empty pointer for a road without signposts or
     // while its map is not loaded.
     virtual Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> GetSigns() const = 0;
+    // The road's lanes with their directions, and its lane connections into the roads of its junctions; a ready
+    // empty pair for a road without a lane record, while its map is not loaded or when the map has no file for it.
+    virtual Library::CFuture<std::pair<CLanesDirections, CLanesConectivity>> GetLanes() const = 0;
 };
 }  // namespace MapReader

@@ -3,8 +3,8 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
-#include "MapReader/Source/MapReader/Road/LanesConectivity.h"
-#include "MapReader/Source/MapReader/Road/LanesDirections.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesConectivity.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesDirections.h"
 
 #include <cstdint>
 #include <functional>

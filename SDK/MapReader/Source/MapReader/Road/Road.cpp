@@ -7,6 +7,7 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/AddressReader.h"
+#include "MapReader/Source/MapReader/Road/LanesInfo.h"
 #include "MapReader/Source/MapReader/Road/SignpostReader.h"
 
 #include <algorithm>
@@ -110,6 +111,20 @@ Library::CFuture<std::shared_ptr<ILogisticInfo>> CRoad::GetLogisticInfo() const
 Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> CRoad::GetSigns() const
 {
     return SignpostElement::ReadSigns(m_pServices, m_iso, static_cast<int>(GetSignpostOffset()));
+}
+
+Library::CFuture<LanesInfo::Lanes> CRoad::GetLanes() const
+{
+    if (GetLaneAssistOffset() == RoadFerryOffsets::kUnset)
+        return Library::MakeReadyFuture(LanesInfo::Lanes());
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
+    if (!map || !map->GetMapFileInfo())
+        return Library::MakeReadyFuture(LanesInfo::Lanes());
+    std::shared_ptr<Library::CFile> file =
+        map->GetFileHandle(map->GetMapFileInfo()->HasUnitedRectangles() ? MfpLevel2File : MfpSignFile);
+    if (!file)
+        return Library::MakeReadyFuture(LanesInfo::Lanes());
+    return LanesInfo::GetInfo(m_pServices, m_iso, std::move(file), static_cast<int>(GetLaneAssistOffset()));
 }
 
 std::shared_ptr<const RoadGeometry> CRoad::ReverseGeometry() const

@@ -60,6 +60,7 @@ public:
                                                                             double offsetMinutes) const override;
     Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const override;
     Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> GetSigns() const override;
+    Library::CFuture<std::pair<CLanesDirections, CLanesConectivity>> GetLanes() const override;
 
     // The time-dependent directions whose time domain holds at time in the road's local time, every one with a
     // text for time 0; empty without attribute 15, without the map or when its level-2 header does not announce

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Library/Source/Codes/CIso.h"
-#include "MapReader/Source/MapReader/Road/LanesConectivity.h"
+#include "MapReader/Source/MapReader/MapObjects/LanesConectivity.h"
 #include "MapReader/Source/MapReader/Road/LanesInfo.h"
 
 #include <cstdint>
