@@ -6,15 +6,19 @@
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/StreetLabels.h"
 
+#include "Context/Source/ContextResources/SkinClasses.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Gui/CGui.h"
+#include "Renderer/Source/3D/Gui/CSkinEditorGuiObject.h"
 #include "Renderer/Source/3D/Gui/Panels/CLogGuiObject.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Objects/Fonts/CTextureAtlasManager.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 #include "Renderer/Source/Resources/CResourceManagers.h"
+#include "Renderer/Source/Skin/CSkinManager.h"
+#include "Renderer/Source/Skin/Editor/CSkinResEditor.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -26,6 +30,7 @@
 #include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Debug/CDebug.h"
+#include "Root/Source/Log/Log.h"
 
 #include <array>
 #include <cmath>
@@ -147,29 +152,43 @@ Renderer::CCamera TopDown(const RenderArguments& arguments)
     return camera;
 }
 
-// The developer GUI shown with the engine's panels and the host's log open, the stored GUI values kept as they were.
-std::unique_ptr<Renderer::CGui> PanelsGui(Renderer::CEngine& engine, HostLog& log)
+// The developer GUI as a map window with one has it: the engine's panels, the host's log and the skin editor over the
+// shipped skins ("default" active), shown with every panel open, the stored GUI values kept as they were.
+struct HostPanels
 {
-    Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
-    const Root::CString visible(settings[Library::MapGuiVisible]);
-    const Root::CString views(settings[Library::MapGuiViews]);
-    settings[Library::MapGuiVisible] = Root::CString("1");
-    settings[Library::MapGuiViews] =
-        Root::CString("Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations\nLog");
-    auto gui = std::make_unique<Renderer::CGui>();
-    settings[Library::MapGuiVisible] = visible;
-    settings[Library::MapGuiViews] = views;
-    engine.RegisterEngineGuiObjects(*gui);
-    Renderer::CLogGuiObject::Register(*gui, &log.Lines());
-    return gui;
-}
+    explicit HostPanels(Renderer::CEngine& engine)
+    {
+        if (!skins.Init(Root::CFilePath("res/skin/skin_config.xml")) ||
+            !skins.SetActiveSkin({Root::CString("default")}, false))
+            MORVA_LOG(Warn) << "the skins cannot be read: the skin editor shows none";
+        Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
+        const Root::CString visible(settings[Library::MapGuiVisible]);
+        const Root::CString views(settings[Library::MapGuiViews]);
+        settings[Library::MapGuiVisible] = Root::CString("1");
+        settings[Library::MapGuiViews] = Root::CString(
+            "Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations\nLog\nSkin Editor");
+        gui = std::make_unique<Renderer::CGui>();
+        settings[Library::MapGuiVisible] = visible;
+        settings[Library::MapGuiViews] = views;
+        engine.RegisterEngineGuiObjects(*gui);
+        Renderer::CLogGuiObject::Register(*gui, &log.Lines());
+        Renderer::CSkinEditorGuiObject::Register(*editor, *gui);
+    }
+
+    HostLog log;
+    Library::CSkinManager skins;
+    const std::unique_ptr<Library::SkinResEditor::CSkinResEditor> editor =
+        Library::SkinResEditor::CreateSkinEditorManager(skins);
+    std::unique_ptr<Renderer::CGui> gui;  // first to go: its windows use the editor and the log
+};
 
 bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>& roads,
                const Library::LONGPOSITION& centre)
 {
     // This thread is the engine's, so that its resource managers belong to the global one; the effects link their
-    // uniforms to the engine's members through the class registry.
+    // uniforms to the engine's members through the class registry, where the skins find their style classes.
     CLowThread::ThreadSetAsMain();
+    Context::RegisterSkinClasses();
     Root::CRTTI::Init();
     PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
     if (!Renderer::CRenderer::Instantiate() || !Renderer::CRenderer::ms_pRenderer->CreateView(&view))
@@ -205,13 +224,13 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     CGeometryObject::ms_bDebugging = !arguments.labels;
     Renderer::CEngine::ms_bRenderBBox = !arguments.labels;
     {
-        HostLog log;
-        const std::unique_ptr<Renderer::CGui> gui = arguments.gui ? PanelsGui(engine, log) : nullptr;
+        const std::unique_ptr<HostPanels> panels = arguments.gui ? std::make_unique<HostPanels>(engine) : nullptr;
+        Renderer::CGui* gui = panels ? panels->gui.get() : nullptr;
         for (int frame = 0; frame < (gui ? 3 : 1); ++frame)
         {
-            engine.StartFrame({}, gui.get());
+            engine.StartFrame({}, gui);
             engine.Update(1.0f / 30.0f, groups.front()->GetCamera(), groups);
-            engine.FinishFrame(gui.get());
+            engine.FinishFrame(gui);
         }
     }
     uint32_t drawn = 0;

@@ -66,6 +66,12 @@ TEST(RenderCommandTest, TheDeveloperPanelsLieOverTheFrame)
     ASSERT_TRUE(MorvaTest::ReadPng(MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/render.png", bare));
     const MorvaTest::TPixelMatch match = MorvaTest::PixelMatch(drawn, bare, MorvaTest::kRenderThreshold, nullptr);
     EXPECT_GT(match.nDiffering, 256 * 192 / 10);
+    // Each panel a map window with a developer GUI registers was drawn, the skin editor's too: the GUI keeps the
+    // places of the windows it drew.
+    const std::string places = data.ReadFile("imgui.ini");
+    for (const char* window : {"Dialogs", "Basic Renderer Stats", "Threading", "Renderer resources", "Resource manager",
+                               "File operations", "Log", "Skin Editor"})
+        EXPECT_NE(places.find(std::string("[Window][") + window + "]"), std::string::npos) << window << "\n" << places;
 }
 
 // The street names turned along their roads, none over another, their pictures in one atlas.

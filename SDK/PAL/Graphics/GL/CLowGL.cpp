@@ -3,6 +3,7 @@
 #include "PAL/Graphics/GL/Internal/EglContext.h"
 #include "PAL/System/CLowSystem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -144,16 +145,19 @@ void CLowGL::glRenderbufferPresent(IHostView* hostView)
     if (width <= 0 || height <= 0)
         return;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(height));
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const auto rows = static_cast<size_t>(height);
     PAL::Graphics::TPresentedImage image;
     image.nWidth = width;
     image.nHeight = height;
-    image.vecPixels.resize(bottomUp.size());
-    for (GLint row = 0; row < height; ++row)
-        std::memcpy(image.vecPixels.data() + static_cast<size_t>(row) * rowBytes,
-                    bottomUp.data() + static_cast<size_t>(height - 1 - row) * rowBytes, rowBytes);
+    image.vecPixels.resize(rowBytes * rows);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.vecPixels.data());
+    // GL's rows run bottom up, the view's top down: turned in place.
+    for (size_t top = 0; top < rows / 2; ++top)
+    {
+        uint8_t* upper = image.vecPixels.data() + top * rowBytes;
+        std::swap_ranges(upper, upper + rowBytes, image.vecPixels.data() + (rows - 1 - top) * rowBytes);
+    }
     hostView->Present(std::move(image));
 }
 

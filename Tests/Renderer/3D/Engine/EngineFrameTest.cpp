@@ -1,6 +1,7 @@
 #include "Renderer/3D/Engine/EngineFixture.h"
 
 #include "Renderer/Source/3D/Objects/Fonts/Collector/CFontDrawer.h"
+#include "Renderer/Source/3D/Objects/Fonts/Collector/CStringsCollector.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Rendering/Immediate/CBaseRenderer.h"
 #include "Renderer/Source/3D/Resources/CRenderTarget.h"
@@ -82,6 +83,32 @@ TEST_F(GLEngineFrame, AFrameReachesTheViewThroughTheOffscreenTarget)
     Root::CDebug::ms_bMorvaDebug = false;
     EXPECT_NE(Engine().GetOffscreenTarget(), nullptr);
     ExpectPicture("frame", picture);
+}
+
+// The frame's labels are collected once: the draw calls that drew them stay with the collector after the frame, and
+// a new collection is open for labels queued later.
+TEST_F(GLEngineFrame, TheLabelsOfAFrameAreCollectedOnce)
+{
+    CProbeGroup& group = Group("labels");
+    const Root::CStringHashKey text("Monaco");
+    const auto font = m_Fonts.FindOrCreate(Library::CFontKey(Root::CStringHashKey("bold"), 12, true));
+    group.m_fnOnUpdate = [&] {
+        CLowFont::CStyle white;
+        white.m_ColorText = 0xFFFFFFFFu;
+        for (const float y : {10.0f, 40.0f})
+        {
+            Renderer::CTextDrawParams draw;
+            draw.m_pText = &text;
+            draw.m_Position = Library::Point2(20, y);
+            Engine().GetFontDrawer().RenderText(Renderer::CTextStyleParams(font, white), draw);
+        }
+    };
+    Frame(Eye());
+    const Renderer::CStringsCollector* collector = Engine().GetFontDrawer().GetCollector();
+    ASSERT_NE(collector, nullptr);
+    ASSERT_EQ(collector->GetDrawCalls().size(), 1u);
+    EXPECT_EQ(collector->GetDrawCalls()[0].m_nIndexCount, 12u);
+    EXPECT_TRUE(collector->IsCollecting());
 }
 
 // Four samples where the GPU multisamples: the off-screen target's buffers have them, the blit resolves them, and a

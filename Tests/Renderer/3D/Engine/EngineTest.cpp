@@ -245,11 +245,14 @@ TEST_F(GLEngine, AScreenshotWithoutAPathGoesToTheCaches)
     CEngine::ms_strScreenshotFilepath = Root::CFilePath();
 }
 
-// Odd sample counts round up to the next even one where the GPU multisamples; 1 leaves multisampling off.
+// Odd sample counts round up to the next even one where the GPU multisamples; 1 leaves multisampling off. Each
+// count's frames draw through the buffers the pool gives for it, and a frame like the one before leaves the
+// off-screen target's buffers attached.
 TEST_F(GLEngine, SampleCountsOfTheOffscreenTarget)
 {
     if (!Renderer().m_Caps.Has(Renderer::CRenderer::RcRBMultisample))
         GTEST_SKIP() << "no multisampled render buffers at this OpenGL ES level";
+    AddSquares(Group("square"), {Point3(0, 0, 0)}, {0xFF30C030u});
     const int32_t configured = Renderer::CRenderer::ms_nSamples;
     const struct
     {
@@ -264,6 +267,14 @@ TEST_F(GLEngine, SampleCountsOfTheOffscreenTarget)
         Frame(Eye());
         EXPECT_EQ(Engine().m_nSamples, c.obtained);
         EXPECT_EQ(Renderer().GetState(Renderer::RsMultisample, static_cast<const bool*>(nullptr)), c.on);
+        MORVA_GL_COUNTER(glFramebufferRenderbuffer) renderBuffers;
+        MORVA_GL_COUNTER(glFramebufferTexture2D) textures;
+        const MorvaTest::CPicture picture = Frame(Eye());
+        // The present target's colour buffer is detached and attached again; the off-screen target keeps its own.
+        EXPECT_EQ(renderBuffers.Calls() + textures.Calls(), 2);
+        ASSERT_EQ(picture.m_vecPixels.size(), 96u * 64u * 4u);
+        const uint8_t* centre = &picture.m_vecPixels[(32u * 96u + 48u) * 4u];
+        EXPECT_EQ(std::vector<uint8_t>(centre, centre + 3), (std::vector<uint8_t>{0x30, 0xC0, 0x30}));
     }
     Renderer::CRenderer::ms_nSamples = configured;
 }

@@ -189,8 +189,8 @@ void CEngine::Update(float frameSeconds, const CCamera& camera,
             ProcessGeometryGroup(group, pass, locked);
         }
     }
+    // Ends the frame's collection and opens the next; ending it once more would clear the frame's draw calls.
     FlushNonGroupsGeometry(-2147483647, 2147483647);
-    m_FontDrawer.EndCollect();
     CGeometryGroup::ms_eCurrentRenderPass = CGeometryObject::ms_eCurrentRenderPass = CRenderPasses::RpSecond;
     for (const std::unique_ptr<CGeometryGroup>& group : groups)
         ProcessGeometryGroup(group, CRenderPasses::RpSecond, locked);

@@ -58,6 +58,8 @@ void CEngine::UpdatePresentTarget()
     }
     else
     {
+        // The pool gives no buffer of the current target, which the present target is until the frame starts:
+        // without its buffer it gets the same one back.
         m_pPresentTarget->DetachBuffer(C3DTypes::BColor);
     }
     const CRenderTarget::BufferHandle drawable =
@@ -77,15 +79,12 @@ void CEngine::UpdateOffScreenBuffers()
     int height = 0;
     renderer.GetCurrentViewSize(width, height);
     const int samples = CRenderer::ms_nSamples;
+    // The pool gives the same buffers again while the view keeps its size: attaching one that is attached already
+    // changes nothing, and a different one replaces the old, so the framebuffer changes only with its buffers.
     if (m_pOffscreenTarget == nullptr)
     {
         m_pOffscreenTarget = std::make_unique<CRenderTarget>();
         m_pOffscreenTarget->Create();
-    }
-    else
-    {
-        for (const C3DTypes::EBufferType type : {C3DTypes::BColor, C3DTypes::BDepth, C3DTypes::BDepthAndStencil})
-            m_pOffscreenTarget->DetachBuffer(type);
     }
     const CRenderTarget::BufferHandle colour = CRenderTarget::AcquireBuffer(C3DTypes::BColor, width, height, samples,
                                                                             /*makePrivate=*/false);

@@ -89,12 +89,50 @@ TEST_F(GLUniformBinding, BoundValuesAreSentOnceAFrameAndEffect)
     ASSERT_TRUE(Platform().BindShader(effect.Get()));
     EXPECT_EQ(vectors.Calls(), 2);  // the colour and the member's default
     ASSERT_TRUE(Platform().BindShader(effect.Get()));
-    EXPECT_EQ(vectors.Calls(), 3);  // the colour counts as bound: the member alone
+    EXPECT_EQ(vectors.Calls(), 2);  // the colour counts as bound, and the program holds the member's default
     ASSERT_TRUE(Platform().BindUniforms(*effect.Get(), &object));
-    EXPECT_EQ(vectors.Calls(), 4);
+    EXPECT_EQ(vectors.Calls(), 3);  // the object's tint
+    ASSERT_TRUE(Platform().BindUniforms(*effect.Get(), &object));
+    EXPECT_EQ(vectors.Calls(), 3);  // the same tint again
     ++CLowGL::m_dwCurrentFrame;
+    colour.GetHolder()->Clear();  // the colour loads again, as another green
     ASSERT_TRUE(Platform().BindShader(effect.Get()));
-    EXPECT_EQ(vectors.Calls(), 6);  // a new frame sends both again
+    EXPECT_EQ(vectors.Calls(), 4);  // a new frame binds both again: the program holds the colour, not the default
+}
+
+// A value reaches the program only when it differs from the one the program last received, each program holding
+// its own: two effects of one program share what was sent, an effect of another program does not.
+TEST_F(GLUniformBinding, AValueTheProgramHoldsIsNotSentAgain)
+{
+    const CUniformValue tint(Root::CString("u_vTint"), Root::CString("RendererTest::CTintedObject::ms_vTint"));
+    const CUniformValue colour(Root::CString("u_vColor"), Root::CString("RendererTest::CTintedObject::ms_vTint"));
+    WriteShader("other.psh", "uniform vec4 u_vColor;\nuniform vec4 u_vTint;\n"
+                             "void main() { gl_FragColor = u_vTint * u_vColor; }\n");
+    const Library::ResPtr<CEffect> first = Effect("effect.first", "colours.psh", {colour, tint});
+    const Library::ResPtr<CEffect> second = Effect("effect.second", "colours.psh", {colour, tint});
+    const Library::ResPtr<CEffect> other = Effect("effect.other", "other.psh", {colour, tint});
+    ASSERT_NE(first.Get(), nullptr);
+    ASSERT_NE(second.Get(), nullptr);
+    ASSERT_NE(other.Get(), nullptr);
+    ASSERT_EQ(first->GetShader(), second->GetShader());
+    ASSERT_NE(first->GetShader(), other->GetShader());
+    const Library::Point4 kept = RendererTest::CTintedObject::ms_vTint;
+
+    MORVA_GL_COUNTER(glUniform4fv) vectors;
+    MORVA_GL_COUNTER(glUniformMatrix4fv) matrices;
+    RendererTest::CTintedObject::ms_vTint = Library::Point4(0.5f, 0.25f, 1.0f, 1.0f);
+    for (const Library::ResPtr<CEffect>* effect : {&first, &second, &other})
+    {
+        ASSERT_TRUE(Platform().BindShader(effect->Get()));
+        Platform().ApplyTransformation();
+    }
+    EXPECT_EQ(vectors.Calls(), 4);   // both uniforms of each program once
+    EXPECT_EQ(matrices.Calls(), 2);  // the transformation once a program
+    RendererTest::CTintedObject::ms_vTint = Library::Point4(1.0f, 0.0f, 0.0f, 1.0f);
+    ++CLowGL::m_dwCurrentFrame;
+    ASSERT_TRUE(Platform().BindShader(first.Get()));
+    EXPECT_EQ(vectors.Calls(), 6);  // changed values go
+    RendererTest::CTintedObject::ms_vTint = kept;
 }
 
 TEST_F(GLUniformBinding, AColourThatNoLongerLoadsGoesAsItsDefaultAndIsTriedAgain)
@@ -116,7 +154,8 @@ TEST_F(GLUniformBinding, AColourThatNoLongerLoadsGoesAsItsDefaultAndIsTriedAgain
     const int index = effect->GetShader()->FindUniformIndex("u_vColor");
     EXPECT_FALSE(effect->m_vecUniformStates[static_cast<size_t>(index)].m_bBound);
     EXPECT_TRUE(Platform().BindShader(effect.Get()));
-    EXPECT_EQ(vectors.Calls(), 4);  // sent again, as the default, next time
+    EXPECT_EQ(log.Lines().size(), 2u);  // tried again next time, the program holding the default already
+    EXPECT_EQ(vectors.Calls(), 2);
 }
 
 TEST_F(GLUniformBinding, SamplersTakeUnitsInTableOrder)

@@ -1,5 +1,6 @@
 #include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/3D/Resources/Effects/EffectValues.h"
+#include "Renderer/Source/Resources/Common/ValueResources.h"
 #include "Renderer/Source/Resources/ResPtrSerializer.h"
 
 #include "Renderer/Headers/Renderer/Resources/ResourceManager.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace RendererTest
 {
@@ -163,20 +167,26 @@ TEST(LinkedValues, TexturesConstantOrFromStatics)
     EXPECT_TRUE(CLinkProbe::ms_resTexture.IsEmpty());
 }
 
-// Colours kept by key, whose loader can be made to fail: a skin resource that no longer loads.
-struct CColourLoader : Library::CResourceLoader<Root::CString>
+// Resources kept by key, each load made by the test: a skin object that no longer loads, or that changed class.
+struct CKeyLoader : Library::CResourceLoader<Root::CString>
 {
-    CColourLoader(const char* key, const bool& fail) : CResourceLoader(Root::CString(key)), m_bFail(fail) {}
-    Library::CResource* Load() override { return m_bFail ? nullptr : new Library::CColor(0x80FF0000u); }
+    CKeyLoader(const char* key, std::function<Library::CResource*()> make)
+        : CResourceLoader(Root::CString(key)), m_fnMake(std::move(make))
+    {
+    }
+    Library::CResource* Load() override { return m_fnMake(); }
     Root::CString GetKeyStr() const override { return m_Key; }
-    const bool& m_bFail;
+    std::function<Library::CResource*()> m_fnMake;
 };
 
 TEST(LinkedValues, InterfaceValuesComeFromTheResource)
 {
     Library::CResourceManager<Root::CString, Library::CResource> colours;
     bool fail = false;
-    const Library::ResPtr<Library::CResource> colour = colours.Add(new CColourLoader("roads/street", fail), true, true);
+    const Library::ResPtr<Library::CResource> colour = colours.Add(
+        new CKeyLoader("roads/street",
+                       [&]() -> Library::CResource* { return fail ? nullptr : new Library::CColor(0x80FF0000u); }),
+        true, true);
     CEffectValue<Point4> value(Library::C3DTypes::DtFloatVec4);
     ASSERT_TRUE(value.SetInterfaceLink(colour, Root::CString("color")));
     EXPECT_EQ(Value(value, nullptr), Point4(0.0f, 0.0f, 1.0f, 128.0f / 255.0f));
@@ -196,5 +206,38 @@ TEST(LinkedValues, InterfaceValuesComeFromTheResource)
     EXPECT_EQ(out, Point4());
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"E CLinkedObjectInterface: Cannot load object roads/street"}));
     EXPECT_FALSE(value.IsValid());
+}
+// A key that now names an object of another class, one without the interface: the read throws, naming the interface,
+// the class and the key after the source location, and the upload's caller receives it.
+TEST(LinkedValues, AResourceThatLostTheInterfaceThrows)
+{
+    Library::CResourceManager<Root::CString, Library::CResource> values;
+    bool number = false;
+    const Library::ResPtr<Library::CResource> value = values.Add(
+        new CKeyLoader("roads/width",
+                       [&]() -> Library::CResource* {
+                           return number ? static_cast<Library::CResource*>(new Library::CFloatResource())
+                                         : new Library::CColor(0xFF00FF00u);
+                       }),
+        true, true);
+    CEffectValue<Point4> colour(Library::C3DTypes::DtFloatVec4);
+    ASSERT_TRUE(colour.SetInterfaceLink(value, Root::CString("color")));
+    number = true;
+    value.GetHolder()->Clear();
+    Point4 out;
+    try
+    {
+        colour.GetLink()->Get(nullptr, out);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("LinkedValuesImpl.h:"), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with(": CLinkedObjectInterface: Interface Library::IResourceFloatVec4 is not implemented "
+                                   "by Library::CFloatResource in object roads/width"))
+            << text;
+    }
+    EXPECT_TRUE(colour.IsValid());  // the resource loads: only its class changed
 }
 }  // namespace

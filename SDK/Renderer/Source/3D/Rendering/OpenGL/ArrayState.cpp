@@ -62,7 +62,8 @@ void ArrayStateGL::BindVertexBuffer(GLuint name, bool index)
 
 const void* ArrayStateGL::BindData(const CVertexStreamRenderData* data)
 {
-    const auto* server = dynamic_cast<const CVertexBufferStateGL*>(data->GetServerState());
+    // This back end makes every vertex-buffer state (CRendererGL::CreateVertexBuffer): no cast to check on each draw.
+    const auto* server = static_cast<const CVertexBufferStateGL*>(data->GetServerState());
     if (server != nullptr)
     {
         BindVertexBuffer(server);

@@ -44,7 +44,8 @@ bool CRendererGL2::CreateShader(Library::CShaderState** state, const void* /*sou
 
 bool CRendererGL2::BindShader(const Library::CShaderState* state)
 {
-    const GLuint name = NameOf(state);
+    // Every shader state is one of CreateShader's: no cast to check on each draw.
+    const GLuint name = state != nullptr ? static_cast<const CShaderStateGL2*>(state)->m_uiName : 0;
     if (name == m_uiProgram)
         return false;
     CLowGL::glUseProgram(name);

@@ -224,6 +224,7 @@ void CPlatformObjectRendererGL2::FillUniforms(CShader& shader, uint32_t program,
     shader.m_arrUniforms.reserve(static_cast<size_t>(count));
     shader.m_arrHandledUniforms.clear();
     shader.m_nPMVMatrixLocation = -1;
+    shader.m_nPMVMatrixIndex = -1;
     // Samplers first, so that a draw's textures are collected before its texture-size uniforms are served.
     for (const bool samplers : {true, false})
         for (GLint index = 0; index < count; ++index)
@@ -244,7 +245,10 @@ void CPlatformObjectRendererGL2::FillUniforms(CShader& shader, uint32_t program,
             if (uniform.m_eHandled != CShader::HuNone)
                 shader.m_arrHandledUniforms.push_back(static_cast<int32_t>(shader.m_arrUniforms.size()));
             if (uniform.m_eHandled == CShader::HuPMVMatrix)
+            {
                 shader.m_nPMVMatrixLocation = uniform.m_nLocation;
+                shader.m_nPMVMatrixIndex = static_cast<int32_t>(shader.m_arrUniforms.size());
+            }
             shader.m_arrUniforms.push_back(std::move(uniform));
         }
 }

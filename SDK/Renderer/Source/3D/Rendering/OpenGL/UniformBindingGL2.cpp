@@ -20,16 +20,41 @@ using Library::CEffect;
 using Library::CShader;
 
 
-// One value of the type sent to the uniform's location.
-void Send(GLint location, const float& value) { CLowGL::glUniform1f(location, value); }
-void Send(GLint location, const Library::Point2& value) { CLowGL::glUniform2fv(location, 1, &value.x); }
-void Send(GLint location, const Library::Point3& value) { CLowGL::glUniform3fv(location, 1, &value.x); }
-void Send(GLint location, const Library::Point4& value) { CLowGL::glUniform4fv(location, 1, &value.x); }
-void Send(GLint location, const int& value) { CLowGL::glUniform1i(location, value); }
-void Send(GLint location, const bool& value) { CLowGL::glUniform1i(location, value ? 1 : 0); }
-void Send(GLint location, const Library::Matrix4& value) { CLowGL::glUniformMatrix4fv(location, 1, GL_FALSE, value.m_m); }
+// One value of the type sent to the uniform's location, unless the program holds it already.
+void Send(const CShader::TUniform& uniform, const float& value)
+{
+    if (uniform.m_Sent.Changed(&value, sizeof(value)))
+        CLowGL::glUniform1f(uniform.m_nLocation, value);
+}
+void Send(const CShader::TUniform& uniform, const Library::Point2& value)
+{
+    if (uniform.m_Sent.Changed(&value.x, 2 * sizeof(float)))
+        CLowGL::glUniform2fv(uniform.m_nLocation, 1, &value.x);
+}
+void Send(const CShader::TUniform& uniform, const Library::Point3& value)
+{
+    if (uniform.m_Sent.Changed(&value.x, 3 * sizeof(float)))
+        CLowGL::glUniform3fv(uniform.m_nLocation, 1, &value.x);
+}
+void Send(const CShader::TUniform& uniform, const Library::Point4& value)
+{
+    if (uniform.m_Sent.Changed(&value.x, 4 * sizeof(float)))
+        CLowGL::glUniform4fv(uniform.m_nLocation, 1, &value.x);
+}
+void Send(const CShader::TUniform& uniform, const int& value)
+{
+    if (uniform.m_Sent.Changed(&value, sizeof(value)))
+        CLowGL::glUniform1i(uniform.m_nLocation, value);
+}
+void Send(const CShader::TUniform& uniform, const bool& value) { Send(uniform, value ? 1 : 0); }
+void Send(const CShader::TUniform& uniform, const Library::Matrix4& value)
+{
+    if (uniform.m_Sent.Changed(value.m_m, sizeof(value.m_m)))
+        CLowGL::glUniformMatrix4fv(uniform.m_nLocation, 1, GL_FALSE, value.m_m);
+}
 
-// An array of values of the type; the numbers are sent as they lie in memory.
+// The numbers are sent as they lie in memory.
+// An array of values; arrays are sent every time.
 void SendArray(GLint location, const std::vector<float>& values)
 {
     CLowGL::glUniform1fv(location, static_cast<GLsizei>(values.size()), values.data());
@@ -143,9 +168,9 @@ void CPlatformObjectRendererGL2::SetStreams(const CFlexibleVertexBufferRenderDat
 void CPlatformObjectRendererGL2::ApplyTransformation()
 {
     const CShader* shader = m_pEffect != nullptr ? m_pEffect->GetShader() : nullptr;
-    if (shader != nullptr && shader->m_nPMVMatrixLocation != -1)
-        CLowGL::glUniformMatrix4fv(shader->m_nPMVMatrixLocation, 1, GL_FALSE,
-                                   CShader::GetHandledUniformDtFloatMat4(CShader::HuPMVMatrix)->m_m);
+    if (shader != nullptr && shader->m_nPMVMatrixIndex != -1)
+        Send(shader->m_arrUniforms[static_cast<size_t>(shader->m_nPMVMatrixIndex)],
+             *CShader::GetHandledUniformDtFloatMat4(CShader::HuPMVMatrix));
 }
 
 bool CPlatformObjectRendererGL2::BindShader(CEffect* effect)
@@ -195,7 +220,7 @@ bool CPlatformObjectRendererGL2::BindState(const CShader& shader, CEffect::Unifo
                 value = BuiltIn<T>(uniform);
             else
                 fetched = link->Get(object, value);
-            Send(uniform.m_nLocation, value);
+            Send(uniform, value);
         }
         else if (!builtIn && uniform.m_nSize > 1)
         {
@@ -209,7 +234,7 @@ bool CPlatformObjectRendererGL2::BindState(const CShader& shader, CEffect::Unifo
                 value = BuiltIn<T>(uniform);
             else
                 fetched = link->Get(object, value);
-            Send(uniform.m_nLocation, value);
+            Send(uniform, value);
         }
         return true;
     });
@@ -236,7 +261,7 @@ void CPlatformObjectRendererGL2::AdoptTextures(bool programChanged, Root::CBaseO
     {
         const CShader::TTexture& texture = CShader::ms_arrTextures[unit];
         renderer.BindTexture(texturing ? texture.m_pTexture->GetTextureState() : nullptr, static_cast<unsigned>(unit));
-        CLowGL::glUniform1i(texture.m_pUniform->m_nLocation, static_cast<GLint>(unit));
+        Send(*texture.m_pUniform, static_cast<int>(unit));
     }
 }
 

@@ -116,8 +116,9 @@ template <class T> class CLinkedObjectInterface : public ILinkedValue<T>
 public:
     // Invalid when the resource cannot be loaded or does not offer the interface.
     CLinkedObjectInterface(const ResPtr<CResource>& resource, const Root::CString& key);
-    // A resource that cannot be loaded again, or no longer offers the interface, gives false and the default,
-    // with an error line: the frame goes on.
+    // A resource that cannot be loaded again gives false and the default, with an error line: the frame goes on,
+    // and a later load may bring it back. One that loads but no longer offers the interface (its key now names an
+    // object of another class) throws std::invalid_argument, which reaches the caller of the upload.
     bool Get(const Root::CBaseObject* object, T& out) const override;
     void Set(const T& /*value*/) override {}
     bool IsValid() const override;

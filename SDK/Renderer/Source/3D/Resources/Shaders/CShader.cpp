@@ -97,6 +97,17 @@ int32_t CShader::GetSize(EMemTarget target) const
     return size;
 }
 
+bool CShader::TSentValue::Changed(const void* value, uint32_t bytes)
+{
+    if (bytes > sizeof(m_arrBytes))
+        return true;
+    if (bytes == m_nBytes && std::memcmp(m_arrBytes, value, bytes) == 0)
+        return false;
+    std::memcpy(m_arrBytes, value, bytes);
+    m_nBytes = bytes;
+    return true;
+}
+
 int32_t CShader::FindUniformIndex(const char* name) const
 {
     for (size_t index = 0; index < m_arrUniforms.size(); ++index)

@@ -90,6 +90,16 @@ public:
 
     // An active uniform: its name (an array's without the "[0]" drivers add), location, type, array size and
     // built-in flag.
+    // The value a program's uniform last received (one value, a matrix at most): an upload of the same bytes again
+    // changes nothing in the program and is skipped. Nothing is known before the first upload.
+    struct TSentValue
+    {
+        // True, keeping the value, when it is not the one last sent.
+        bool Changed(const void* value, uint32_t bytes);
+
+        uint32_t m_nBytes = 0;
+        uint8_t m_arrBytes[sizeof(Matrix4)] = {};
+    };
     struct TUniform
     {
         Root::CString m_strName;
@@ -97,6 +107,8 @@ public:
         C3DTypes::EDataType m_eType = C3DTypes::DtFloat;
         int32_t m_nSize = 0;
         EHandledUniform m_eHandled = HuNone;
+        // Kept by the back end; a program linked again fills a new table, which knows nothing yet.
+        mutable TSentValue m_Sent;
     };
     // A vertex attribute slot; location -1 while the program does not use it.
     struct TAttribute
@@ -153,6 +165,8 @@ public:
     // The indexes of the uniforms with a built-in flag, in table order.
     std::vector<int32_t> m_arrHandledUniforms;
     int32_t m_nPMVMatrixLocation = -1;
+    // The index of that uniform in the table, or -1.
+    int32_t m_nPMVMatrixIndex = -1;
     sigslot::signal<const CShader*> m_sigDeleted;
     CShaderFiles m_ShaderFiles;
 

@@ -18,6 +18,8 @@ void WriteNumber(const Root::CType* type, void* address, double value);
 // The float vectors and the matrix: the PODs a vector or matrix uniform may read from their start.
 bool IsFloatRecord(const Root::CType* type);
 void LogLinkError(const Root::CString& text);
+// Throws std::invalid_argument with the text after the source location ("file:line: ").
+[[noreturn]] void ThrowLinkError(const char* file, int line, const Root::CString& text);
 
 template <class T> constexpr bool IsNumber = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float>;
 template <class T> constexpr bool IsTexture = std::is_same_v<T, ResPtr<CTexture>>;
@@ -263,8 +265,7 @@ template <class T> bool CLinkedObjectInterface<T>::Get(const Root::CBaseObject* 
         text.FormatPriv("CLinkedObjectInterface: Interface %s is not implemented by %s in object %s",
                         Interface::GetInfo()->GetName().GetBuffer(),
                         resource->GetClassInfo()->GetClassName().GetBuffer(), key.GetBuffer());
-        Details::LogLinkError(text);
-        return false;
+        Details::ThrowLinkError(__FILE__, __LINE__, text);
     }
     out = Details::TValueInterface<T>::Read(*part, m_strKey);
     return true;
