@@ -160,7 +160,7 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShort
 // the end's own, made after the search, and it keeps the turn the search priced on the road it replaces.
 TEST_F(FastestAgainstShortestOnMonacoTest, TheTurnOntoTheTargetsRoadCountsInTheDuration)
 {
-    const std::vector<Library::LONGPOSITION>& nodes = PairEnds();
+    const std::vector<Library::LONGPOSITION>& nodes = RoutingTest::OsmPairEnds();
     const auto route = Route(nodes[2 * 94], nodes[2 * 94 + 1], Routing::Shortest);
     ASSERT_TRUE(route);
     const auto part = route->At(route->PartCount() - 1);
@@ -176,13 +176,12 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheTurnOntoTheTargetsRoadCountsInTheD
     EXPECT_FLOAT_EQ(delays, 72.0f);
 }
 
-
 // On pair 240 the fastest search reaches a junction first on a class-4 stretch that a later return onto the road
 // it left is priced by, and only then by the way the shortest route drives, which carries no such stretch: the
 // later arrival goes on, and the fastest route is the shortest one (not 10.6 s slower round a block).
 TEST_F(FastestAgainstShortestOnMonacoTest, AnArrivalOnAClass4StretchDoesNotHideOneWithout)
 {
-    const std::vector<Library::LONGPOSITION>& nodes = PairEnds();
+    const std::vector<Library::LONGPOSITION>& nodes = RoutingTest::OsmPairEnds();
     const auto shortest = Route(nodes[2 * 240], nodes[2 * 240 + 1], Routing::Shortest);
     const auto fastest = Route(nodes[2 * 240], nodes[2 * 240 + 1], Routing::Fastest);
     ASSERT_TRUE(shortest && fastest);
