@@ -33,7 +33,8 @@ struct EngineOptions
     // Installed before anything starts and until everything has stopped; null for the host's clocks. It must
     // outlive the context.
     PAL::CVirtualClock* virtualClock = nullptr;
-    // The audio module's voices, instead of the voices storage folder.
-    Root::CFilePath voicesFolder;
+    // The audio module's voices, instead of the voices storage folder. Initialised here so that g++ does not take
+    // options that leave it out ({.modules = ...}) for missing an initialiser.
+    Root::CFilePath voicesFolder{};
 };
 }  // namespace Context
