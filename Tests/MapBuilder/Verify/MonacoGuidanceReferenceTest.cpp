@@ -351,7 +351,9 @@ TEST_F(MonacoGuidanceReferenceTest, TheCameraDatabaseHoldsTheExtractsCameras)
         // Stored in whole degrees.
         EXPECT_EQ(read[i].heading < 0, expected[i].heading < 0);
         if (expected[i].heading >= 0)
+        {
             EXPECT_LE(std::abs(std::remainder(read[i].heading - expected[i].heading, 360.0)), 1.0);
+        }
     }
 }
 
