@@ -13,8 +13,8 @@ using MapBuilder::Signpost;
 using MapBuilderTest::DrawnWay;
 
 //   1 ==> 2 ==> 3 ==> 4        way 1 the motorway, one way; node 2 an exit, node 3 where way 2 is joined
-//          \     \
-//           5     6            way 2 (2-5) and way 3 (3-6) ramps; way 4 (6-7) a road that goes on from 6
+//          \     \            way 2 (2-5) and way 3 (3-6) ramps; way 4 (6-7) a road that goes on from 6
+//           5     6
 //                 |
 //                 7
 struct Motorway

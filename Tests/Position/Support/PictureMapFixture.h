@@ -4,6 +4,7 @@
 #include "Position/Source/Position/MapMatching/Facade/FacadeMapAccess.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
+#include "Library/Source/Geo/DoublePosition.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"

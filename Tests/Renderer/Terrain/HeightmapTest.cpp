@@ -266,7 +266,9 @@ TEST_F(HeightmapTest, ACellWithoutDataBesideTheMapIsBuiltFromItsNeighbour)
         EXPECT_LT(cell->GetZ(15, j), cell->GetZ(0, j) / 10);
         // Away from the north and south borders (-32768, counted 0) the west one has nearly all the weight.
         if (j >= 6 && j <= 10)
+        {
             EXPECT_NEAR(cell->GetZ(0, j), height(47, 32 - j), 1.0);
+        }
     }
     EXPECT_NEAR(HeightAt(cellX, cellY + kCell - 240 * 8), height(47, 24), 1.0);
 }

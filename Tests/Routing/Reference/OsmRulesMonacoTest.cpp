@@ -80,8 +80,10 @@ TEST_P(OsmRulesOnMonacoTest, CarRoutesKeepTheExtractsOneWaysAccessBarriersAndTur
         // Shorter than the shortest drive the extract allows (turn restrictions aside) takes a road or a way it
         // does not.
         if (shortest && GetParam() == Routing::Shortest)
+        {
             EXPECT_GE(route->Length(), *shortest * 0.99)
                 << "pair " << pair << " " << Degrees(from) << " " << Degrees(to);
+        }
         const std::vector<Library::LONGPOSITION> points = Points(*route);
         const std::vector<OsmCarRules::Breach> breaches = Rules().Breaches(points);
         // The same drive the other way round breaks one-ways and turns as often as the city has them: the check

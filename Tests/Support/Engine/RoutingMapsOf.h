@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 
 #include <memory>

@@ -115,7 +115,9 @@ TEST_F(CLinearSearchGrid, ASquareFollowsThePathToItsEnd)
         }
         EXPECT_EQ(HalfSide(squares[i]), 251);
         if (i > 0)
+        {
             EXPECT_TRUE(squares[i].Intersects(squares[i - 1]) || HalfSide(squares[i - 1]) == 125);
+        }
     }
     for (const char* place : {"c3r2", "c3r3", "c5r3", "c5r2"})
     {

@@ -71,7 +71,9 @@ protected:
         const PartPtr part = Compute(c.from, c.to);
         EXPECT_NE(part, nullptr) << m_status.GetLastError();
         if (part)
+        {
             EXPECT_EQ(Text(*part), c.part);
+        }
         return part;
     }
 };

@@ -1,4 +1,5 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 
 #include "Routing/Support/PictureRouting.h"
 

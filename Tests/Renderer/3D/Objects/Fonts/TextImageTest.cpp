@@ -73,7 +73,9 @@ TEST_F(TextImageTest, KeysCompareTextLimitsFontAndStyleButNotTheScale)
         EXPECT_EQ(base == c.key, c.equal);
         EXPECT_EQ(c.key == base, c.equal);
         if (c.equal)
+        {
             EXPECT_EQ(base.Hash(), c.key.Hash());
+        }
     }
     const auto bordered = [&](float border) { return styled([&](CLowFont::CStyle& s) { s.m_fBorder = border; }); };
     EXPECT_EQ(bordered(2.0f), bordered(2.01f));

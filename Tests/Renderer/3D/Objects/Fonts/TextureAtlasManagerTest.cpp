@@ -95,7 +95,9 @@ TEST_F(GLTextureAtlasManagerTest, TheAtlasesOldestOnAverageGoAndTheirLabelsWithT
     {
         SCOPED_TRACE(i);
         if (kept[i] != ~0u)
+        {
             EXPECT_EQ(IdOf(Manager().AddTextImage(labels[i])), kept[i]);
+        }
     }
     // The labels of the atlases of frames 10 and 20 left the table: placed anew, in a new atlas.
     EXPECT_EQ(IdOf(Manager().AddTextImage(labels[0])), 5u);

@@ -1,5 +1,6 @@
 #include "Renderer/Source/3D/Objects/Fonts/Collector/CFontDrawer.h"
 #include "Renderer/Source/3D/Objects/Fonts/Collector/CStringsCollector.h"
+#include "Renderer/Source/3D/Resources/CImage.h"
 
 #include "Renderer/3D/Objects/Fonts/Collector/LabelsFixture.h"
 
