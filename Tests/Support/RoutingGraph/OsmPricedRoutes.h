@@ -18,10 +18,12 @@ namespace MorvaTest::RoutingGraph
 // speed; a turn into the left-turn window of right-hand traffic costs the turn preference's penalty (half of it
 // onto a more important road), except on motorways, between two one-ways and back onto the same road; a turn back
 // is allowed where the road does not merely go on and costs 4 km (12 km on local roads). Durations are the route
-// model's: each element at its category's speed slowed by its class and by 0.9, plus the turn penalty's time. The
-// best drive is a plain Dijkstra over directed elements, so it is exact for these costs. Over a walker's rules the
-// walker's costs hold instead, whatever the pricing: the length, 10% dearer where paved, 50 times on motorways and
-// links, 1.5 times where cars may go, nothing for junctions and turns; durations at 4 km/h.
+// model's for the elements it reads from the map: each at its category's speed slowed by 0.9, plus the turn
+// penalty's time; the pieces a route runs from its ends to the first element, which carry no speed of their own,
+// the route model also slows by their class, and the reference does not. The best drive is a plain Dijkstra over
+// directed elements, so it is exact for these costs. Over a walker's rules the walker's costs hold instead, whatever
+// the pricing: the length, 10% dearer where paved, 50 times on motorways and links, 1.5 times where cars may go,
+// nothing for junctions and turns; durations at 4 km/h.
 //
 //   const OsmPricedRoutes priced(rules);
 //   const auto best = priced.Best(from, to, OsmPricedRoutes::Fastest);     // the cheapest drive
