@@ -39,7 +39,6 @@ const OsmCarRules& Rules()
     return RoutingTest::MonacoCarRules();
 }
 
-
 class OsmRulesOnMonacoTest : public RoutingTest::ModuleOnMonaco,
                              public ::testing::WithParamInterface<Routing::ERouteComputeType>
 {
@@ -48,6 +47,14 @@ protected:
     {
         ModuleOnMonaco::SetUp();
         Start(0);
+    }
+
+    // The shortest and the fastest route of the seeded pair; either null where it failed.
+    std::pair<Routing::IRoutingSignals::Route, Routing::IRoutingSignals::Route> ShortestAndFastest(size_t pair)
+    {
+        const std::vector<Library::LONGPOSITION>& nodes = RoutingTest::OsmPairEnds();
+        return {Route(nodes[2 * pair], nodes[2 * pair + 1], Routing::Shortest),
+                Route(nodes[2 * pair], nodes[2 * pair + 1], Routing::Fastest)};
     }
 };
 
@@ -123,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Types, OsmRulesOnMonacoTest, ::testing::Values(Routing:
 using FastestAgainstShortestOnMonacoTest = OsmRulesOnMonacoTest;
 
 // A fastest route is no slower, by the engine's own durations, than the shortest one between the same ends: the
-// durations count the turns at the times the fastest search prices them. On 6 of the 452 routed pairs it is up to
-// 2.2% slower, each cheaper by the search's own costs, which hold more than the durations: a price per junction,
+// durations count the turns at the times the fastest search prices them. On 5 of the 452 routed pairs it is up to
+// 2.1% slower, each cheaper by the search's own costs, which hold more than the durations: a price per junction,
 // turns weighed against driving at the roads' full speeds (the durations drive at nine tenths of them), a return to
-// a road left for a class-4 shortcut, a turn onto a road closed to cars priced thirty times; each is printed.
+// a road left for a class-4 shortcut; each is printed.
 TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShortest)
 {
     const std::vector<Library::LONGPOSITION>& nodes = RoutingTest::OsmPairEnds();
@@ -138,8 +145,7 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShort
     {
         const Library::LONGPOSITION& from = nodes[2 * pair];
         const Library::LONGPOSITION& to = nodes[2 * pair + 1];
-        const auto shortest = Route(from, to, Routing::Shortest);
-        const auto fastest = Route(from, to, Routing::Fastest);
+        const auto [shortest, fastest] = ShortestAndFastest(pair);
         if (!shortest || !fastest)
             continue;
         ++both;
@@ -154,8 +160,8 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheFastestRouteIsNoSlowerThanTheShort
         }
     }
     std::cout << slower << " of " << both << " fastest routes slower than the shortest, the worst x" << worst << "\n";
-    EXPECT_LE(slower * 75, both);
-    EXPECT_LE(worst, 1.03);
+    EXPECT_LE(slower * 90, both);
+    EXPECT_LE(worst, 1.025);
 }
 
 // Pair 94 ends on a road the shortest route turns onto across the traffic: the element that reaches the target is
@@ -183,12 +189,25 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheTurnOntoTheTargetsRoadCountsInTheD
 // later arrival goes on, and the fastest route is the shortest one (not 10.6 s slower round a block).
 TEST_F(FastestAgainstShortestOnMonacoTest, AnArrivalOnAClass4StretchDoesNotHideOneWithout)
 {
-    const std::vector<Library::LONGPOSITION>& nodes = RoutingTest::OsmPairEnds();
-    const auto shortest = Route(nodes[2 * 240], nodes[2 * 240 + 1], Routing::Shortest);
-    const auto fastest = Route(nodes[2 * 240], nodes[2 * 240 + 1], Routing::Fastest);
+    const auto [shortest, fastest] = ShortestAndFastest(240);
     ASSERT_TRUE(shortest && fastest);
     EXPECT_LE(fastest->Duration(), shortest->Duration());
     EXPECT_DOUBLE_EQ(fastest->Length(), shortest->Length());
+}
+
+// Pair 474 ends on roads closed to cars but for access, entered by a turn across the traffic: the turn costs the
+// fastest search its own price, not thirty times that, so the route takes it rather than going round a block to
+// enter straight, and drives no road twice.
+TEST_F(FastestAgainstShortestOnMonacoTest, ATurnOntoARoadClosedToCarsIsNoDearerThanAnyTurn)
+{
+    const auto [shortest, fastest] = ShortestAndFastest(474);
+    ASSERT_TRUE(shortest && fastest);
+    EXPECT_LE(fastest->Duration(), shortest->Duration());
+    std::map<uint32_t, int> driven;
+    for (size_t p = 0; p < fastest->PartCount(); ++p)
+        for (size_t e = 0; e < fastest->At(p)->GetPartsCount(); ++e)
+            EXPECT_EQ(++driven[fastest->At(p)->GetPart(e)->GetID()], 1)
+                << "road " << fastest->At(p)->GetPart(e)->GetID() << " driven again";
 }
 
 }  // namespace

@@ -36,10 +36,12 @@ namespace
 // How far the backward search explores from the target.
 constexpr uint32_t kBackwardSearchLimit = 5'000'000;
 
+// The closed-road factor weighs the road itself, ahead of the junction and the turn into it: priced thirty times
+// over, a turn onto a road closed to through traffic sent routes round a block to enter it straight.
 using CarCostManager = ElementCostManager<
     CostFunctionBasicPenalization, CostFunctionBadShortcutMitigationAvoids, CostFunctionBadShortcutMitigationRC4,
-    CostFunctionFerry, CostFunctionAvoidedElement, CostFunctionAttributePenalization, CostFunctionJunctions,
-    CostFunctionTurnPenalty, CostFunctionClosedRoad, CostFunctionCarheuristic, CostFunctionUTurn,
+    CostFunctionFerry, CostFunctionAvoidedElement, CostFunctionAttributePenalization, CostFunctionClosedRoad,
+    CostFunctionJunctions, CostFunctionTurnPenalty, CostFunctionCarheuristic, CostFunctionUTurn,
     CostFunctionProhibitedManoeuvre, CostFunctionTrafficAvoids, CostFunctionDeviseFinalCostAndPriority>;
 }  // namespace
 
@@ -100,8 +102,8 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
         CostFunctionBasicPenalization(0, /*fixedSpeed=*/false, provider.GetMapServices()),
         CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(),
         CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
-        CostFunctionAttributePenalization(CarAttributePenalizers(), targetInIpmBlock), CostFunctionJunctions(scale),
-        CostFunctionTurnPenalty(provider), CostFunctionClosedRoad(30.0, 1.0),
+        CostFunctionAttributePenalization(CarAttributePenalizers(), targetInIpmBlock), CostFunctionClosedRoad(30.0, 1.0),
+        CostFunctionJunctions(scale), CostFunctionTurnPenalty(provider),
         CostFunctionCarheuristic(avoids, &m_dClosestDistance, &m_nVisitedVertices),
         CostFunctionUTurn(scale, CostFunctionUTurn::GetDefaultPenalizationMatrix()), CostFunctionProhibitedManoeuvre(),
         CostFunctionTrafficAvoids(avoids), CostFunctionDeviseFinalCostAndPriority(scale));
