@@ -7,6 +7,7 @@
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include <chrono>
 #include <cstdio>

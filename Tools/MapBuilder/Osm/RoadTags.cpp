@@ -218,7 +218,7 @@ constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
 uint8_t CategoryWithin(uint16_t limit)
 {
     uint8_t category = 0;
-    while (category + 1 < kSpeedLevels.size() && kSpeedLevels[category] > limit)
+    while (size_t{category} + 1 < kSpeedLevels.size() && kSpeedLevels[category] > limit)
         ++category;
     return category;
 }
