@@ -1,4 +1,5 @@
 // The resources the build copies beside the host (Data/resources), read by the engine as the host reads them.
+#include "Audio/Source/Audio/Settings/CSoundSettings.h"
 #include "MapReader/Source/MapReader/RoadSignSettings/RoadSignSettings.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Truck/CCountriesInfoRepository.h"
@@ -6,6 +7,7 @@
 #include "Library/Source/App/CSettings.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/String/CFilePath.h"
+#include "Support/Audio/SoundTools.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,6 +71,34 @@ TEST_F(HostResourcesTest, TheRoutingSettingsLoadAsTheirFallbackValues)
     EXPECT_EQ(ErrorLines(log), 0u);
     EXPECT_EQ(shipped.m_eVehicle, Routing::CarBasic);
     EXPECT_EQ(Saved(shipped), Saved(fallback));
+}
+
+// Every warning sound the shipped settings name is in the sounds folder beside the host: an Ogg Vorbis tone the
+// reference decoder reads, short, and each unlike the others.
+TEST_F(HostResourcesTest, TheWarningSoundsTheSettingsNameAreDistinctShortTones)
+{
+    Store().Initialize(Root::CFilePath("host"));
+    CLogCapture log;
+    const Audio::CSoundSettings settings;
+    EXPECT_EQ(ErrorLines(log), 0u);
+    const Root::CString names[] = {settings.GetSpeedCamWarnSound(),    settings.GetSpeedLimWarnSound(),
+                                   settings.GetDangerTurnNotifSound(), settings.GetWarnNearRailSound(),
+                                   settings.GetScoutRouteNotifSound(), settings.GetLastMileNotifSound()};
+    std::vector<std::vector<int16_t>> tones;
+    for (const Root::CString& name : names)
+    {
+        SCOPED_TRACE(name.GetBuffer());
+        const MorvaTest::Audio::ReferenceDecode tone =
+            MorvaTest::Audio::VorbisFileDecode((MorvaTest::HostResources() / "res/sound" / name.GetBuffer()).string());
+        ASSERT_EQ(tone.failure, "");
+        EXPECT_EQ(tone.channels, 1);
+        EXPECT_EQ(tone.rate, 22050);
+        EXPECT_GT(tone.samples.size(), size_t(tone.rate) * 3 / 10);
+        EXPECT_LT(tone.samples.size(), size_t(tone.rate) * 3 / 2);
+        EXPECT_EQ(std::find(tones.begin(), tones.end(), tone.samples), tones.end());
+        tones.push_back(tone.samples);
+    }
+    EXPECT_TRUE(settings.GetTrafficNotifSound().IsEmpty());
 }
 
 TEST_F(HostResourcesTest, TheCountryInformationLoadsWhole)

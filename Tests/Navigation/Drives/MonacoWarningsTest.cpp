@@ -5,8 +5,11 @@
 
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
+#include "Support/Audio/SoundTools.h"
 #include "Support/Audio/TestVoices.h"
 #include "Support/Engine/RoutePoints.h"
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Log/CLogCapture.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmRoadWarnings.h"
 
@@ -14,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -194,6 +199,44 @@ TEST_F(MonacoWarningsTest, AcrossCheminDesPinsBothLevelCrossingsAreWarnedOf)
                      ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "railway").size(), 2u) << run.Log().Text();
                      ExpectTheObjectsOfTheExtract(run.Log(), *route, "railway");
                  });
+}
+
+// With the warning sounds the host ships (res/sound, made by the build) and no voice, each crossing's warning plays
+// "whale.ogg": the audio module's output gets the whole sound, as long as the reference decoder finds it, and no error
+// names a sound file.
+TEST_F(MonacoWarningsTest, AcrossCheminDesPinsTheRailwaySoundOfTheHostIsPlayed)
+{
+    const std::filesystem::path sounds = MorvaTest::HostResources() / "res" / "sound";
+    const std::filesystem::path installed = m_roots.Writable("res/sound");
+    std::filesystem::create_directories(installed.parent_path());
+    std::filesystem::copy(sounds, installed);
+    const MorvaTest::Audio::ReferenceDecode whale = MorvaTest::Audio::VorbisFileDecode((sounds / "whale.ogg").string());
+    ASSERT_EQ(whale.failure, "");
+    ASSERT_GT(whale.rate, 0);
+    const int64_t milliseconds = int64_t(whale.samples.size()) / whale.channels * 1000 / whale.rate;
+    EXPECT_GT(milliseconds, 500);
+
+    CLogCapture log;
+    CDriveRun::Options options;
+    options.warnings = true;
+    options.audio = true;
+    CDriveRun run(options);
+    const auto route =
+        run.ComputeRoute({Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227)});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{route, std::nullopt}}, 0.25);
+    run.Drive(driver);
+    const std::vector<std::string> warnings = NavigationTest::LinesOf(run.Log(), "warning", "railway");
+    ASSERT_EQ(warnings.size(), 2u) << run.Log().Text();
+    for (const std::string& warning : warnings)
+        EXPECT_NE(warning.find(" audio=\"res/sound/whale.ogg\""), std::string::npos) << warning;
+    const std::vector<std::string> played = NavigationTest::LinesOf(run.Log(), "audio", "sound");
+    ASSERT_EQ(played.size(), warnings.size()) << run.Log().Text();
+    for (const std::string& sound : played)
+        EXPECT_EQ(sound.substr(sound.find(' ')), " audio sound ms=" + std::to_string(milliseconds));
+    for (const std::string& line : log.Lines())
+        EXPECT_FALSE(line.starts_with("E ") && line.find(".ogg") != std::string::npos) << line;
 }
 
 // Asked again while a crossing is ahead, the analyzer publishes it again without another warning; switched off, it
