@@ -29,11 +29,16 @@ namespace MorvaTest::RoadMaps
 //                      its level-2 file for signposts and exits
 //   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
 //   ".g1" to ".g4"     upperGraphs by graph level; absent when empty
+// Zone bytes of a level-0 rectangle: quarter hours from UTC-12:00 in bits 0-6, daylight saving in bit 7.
+constexpr uint8_t kUtcZone = 0x30;
+constexpr uint8_t kTokyoZone = kUtcZone + 9 * 4;
+constexpr uint8_t kBogotaZone = kUtcZone - 5 * 4;
+
 struct RoadMap
 {
     std::string code = "deu";
     bool united = true;
-    uint8_t timeZone = 0x30;  // the level-0 rectangle's type byte
+    uint8_t timeZone = kUtcZone;  // the level-0 rectangle's type byte
     std::map<uint8_t, MapWriter::Level0Block> level0;
     std::optional<MapWriter::RailwayBlock> railways;
     MapWriter::Bytes unitedSideData;

@@ -7,18 +7,27 @@
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Lanes/LaneRecord.h"
 #include "MapWriter/Names/NameFile.h"
+#include "PAL/System/CVirtualClock.h"
+#include "PAL/System/ClockSource.h"
+#include "Support/Environment/ScopedTimeZone.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GatedFile.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
+#include "Support/WriterFixtures/RoadMaps.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
 #include <vector>
 
 namespace
 {
 using MapReader::LanesInfo::CVechDirInfo;
+using MorvaTest::RoadMaps::kBogotaZone;
+using MorvaTest::RoadMaps::kTokyoZone;
+using MorvaTest::RoadMaps::kUtcZone;
 
 MapWriter::Bytes Compressed(const MapWriter::Bytes& content)
 {
@@ -73,24 +82,25 @@ protected:
         return lanes.offsets;
     }
 
-    MapReader::LanesInfo::Lanes Read(uint32_t offset)
+    MapReader::LanesInfo::Lanes Read(uint32_t offset, uint8_t zone = kUtcZone)
     {
         Library::CFuture<MapReader::LanesInfo::Lanes> lanes =
-            MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(), static_cast<int>(offset));
+            MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(), static_cast<int>(offset), zone);
         return TakeInTime(lanes);
     }
 
     std::shared_ptr<Library::CFile> SignFile() const { return m_manager->GetMMFMap(m_iso)->GetFileHandle(MfpSignFile); }
 
     const Library::CIso m_iso{"deu"};
-    // Always (a century from 2001) and never (January 2001 only).
+    // Always (a century from 2001), never (January 2001 only) and 08:00-10:00.
     const MapWriter::WrittenNameFile m_texts =
         MapWriter::EncodeNameFile({0,
                                    {},
                                    MapWriter::ENameTableLayout::Plain,
                                    {{7, "[(y2001){y100}]", MapWriter::ENameEncoding::EightBit},
-                                    {7, "[(y2001M1){M1}]", MapWriter::ENameEncoding::EightBit}},
-                                   {{"eng", 1, {0, 1}}},
+                                    {7, "[(y2001M1){M1}]", MapWriter::ENameEncoding::EightBit},
+                                    {7, "[(h8){h2}]", MapWriter::ENameEncoding::EightBit}},
+                                   {{"eng", 1, {0, 1, 2}}},
                                    {},
                                    {},
                                    {}});
@@ -136,6 +146,40 @@ TEST_F(LanesInfoTest, LanesDirectionsAndConnectionsOfARecordWithTimePeriods)
     EXPECT_EQ(empty.second.GetLanesCount(), 0);
 }
 
+TEST_F(LanesInfoTest, LaneDirectionsInTimeHoldInTheRoadsZoneWhateverTheHosts)
+{
+    const uint16_t morning = static_cast<uint16_t>(m_texts.recordOffsets[2]);
+    const uint16_t never = static_cast<uint16_t>(m_texts.recordOffsets[1]);
+    MapWriter::LaneRecord record;
+    record.timePeriods = true;
+    record.lanes = {{0x00000001, {{1, 5, morning}, {2, 6, never}}}};
+    const uint32_t offset = WriteMap({record})[0];
+
+    struct Case
+    {
+        uint8_t zone;
+        int morningHour;  // UTC hours of Monday 6 January 2025 at which it is 09:00 on the road, and 12:00
+        int noonHour;
+    };
+    const Case cases[] = {{kTokyoZone, 0, 3}, {kBogotaZone, 14, 17}, {kUtcZone, 9, 12}};
+    const auto directionAt = [&](uint8_t zone, int hour)
+    {
+        PAL::CVirtualClock clock(std::chrono::sys_days{std::chrono::year{2025} / 1 / 6} + std::chrono::hours(hour));
+        const PAL::CInstalledClock installed(clock);
+        return Read(offset, zone).first.GetDirection(0);
+    };
+    for (const char* host : {"UTC", "Asia/Tokyo", "America/Bogota", "Europe/Prague"})
+    {
+        const MorvaTest::ScopedTimeZone hostZone(host);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(host) + " zone " + std::to_string(c.zone));
+            EXPECT_EQ(directionAt(c.zone, c.morningHour), 1);
+            EXPECT_EQ(directionAt(c.zone, c.noonHour), 2);
+        }
+    }
+}
+
 // The reads that must complete the lanes never wait on a thread: the caller gets its future at once, and a read
 // that fails, comes short or runs past its record fails it with the reason.
 TEST_F(LanesInfoTest, FailedShortAndOverlongRecordsFailTheFuture)
@@ -149,12 +193,12 @@ TEST_F(LanesInfoTest, FailedShortAndOverlongRecordsFailTheFuture)
     const std::vector<uint32_t> offsets = WriteMap({cut, overlong});
 
     Library::CFuture<MapReader::LanesInfo::Lanes> past =
-        MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(), static_cast<int>(offsets[0]));
+        MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(), static_cast<int>(offsets[0]), kUtcZone);
     ASSERT_TRUE(ResolvesInTime(past));
     EXPECT_THROW(past.GetValue(), Library::IStream<unsigned char>::out_of_range);
 
     Library::CFuture<MapReader::LanesInfo::Lanes> shortRead =
-        MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(), static_cast<int>(offsets[1]));
+        MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(), static_cast<int>(offsets[1]), kUtcZone);
     ASSERT_TRUE(ResolvesInTime(shortRead));
     EXPECT_THROW(shortRead.GetValue(), Library::CFile::read_error);
 
@@ -162,7 +206,8 @@ TEST_F(LanesInfoTest, FailedShortAndOverlongRecordsFailTheFuture)
     MapWriter::WriteFile(path, MapWriter::EncodeLaneRecord(cut));
     auto gated = std::make_shared<MorvaTest::GatedFile>();
     ASSERT_TRUE(gated->Open(Root::CFilePath(path.c_str()), Library::CFile::EAccessMode::Read).IsSuccess());
-    Library::CFuture<MapReader::LanesInfo::Lanes> failed = MapReader::LanesInfo::GetInfo(m_manager, m_iso, gated, 0);
+    Library::CFuture<MapReader::LanesInfo::Lanes> failed =
+        MapReader::LanesInfo::GetInfo(m_manager, m_iso, gated, 0, kUtcZone);
     EXPECT_FALSE(failed.IsReady());
     gated->OpenGate(/*fail=*/true);
     ASSERT_TRUE(ResolvesInTime(failed));

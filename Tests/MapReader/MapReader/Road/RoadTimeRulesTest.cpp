@@ -35,10 +35,9 @@ uint32_t OnMondayUtc(int hour, int minute = 0)
     return static_cast<uint32_t>(MorvaTest::UtcEngineTime(2025, 1, 6, hour, minute));
 }
 
-// The level-0 rectangle's zone byte: quarter hours from UTC-12:00 in bits 0-6, daylight saving in bit 7.
-constexpr uint8_t kUtcZone = 0x30;
-constexpr uint8_t kTokyoZone = kUtcZone + 9 * 4;
-constexpr uint8_t kBogotaZone = kUtcZone - 5 * 4;
+using MorvaTest::RoadMaps::kBogotaZone;
+using MorvaTest::RoadMaps::kTokyoZone;
+using MorvaTest::RoadMaps::kUtcZone;
 
 enum ETimeDomain : size_t
 {
@@ -101,7 +100,6 @@ protected:
             Library::CIso(map.code.c_str()), MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0), MapReader::Lod(0));
         return TakeInTime(m_manager->Facade().GetExtendedRoad(id));
     }
-
 
     static MapReader::ERoadDirection DirectionAt(const IRoadExtended& road, uint32_t time)
     {
@@ -215,7 +213,8 @@ TEST_P(RoadTimeRulesTest, UnreadableTextsFailAndAMissingMapFailsWithNoMap)
     constexpr uint32_t kPastTheNameFile = 100;
     const IRoadExtended::Ptr road = LoadRoad(OneRoad({{kPastTheNameFile, 3}}, {{kPastTheNameFile, 10}}, true));
     ASSERT_TRUE(road);
-    Library::CFuture<MapReader::ERoadDirection> direction = road->GetRoadDirection(std::chrono::seconds(OnMondayUtc(9)));
+    Library::CFuture<MapReader::ERoadDirection> direction =
+        road->GetRoadDirection(std::chrono::seconds(OnMondayUtc(9)));
     ASSERT_TRUE(ResolvesInTime(direction));
     EXPECT_THROW(direction.GetValue(), Library::CFile::read_error);
     Library::CFuture<std::vector<ConditionSpeed>> speeds = road->GetSpeedRestrictionInTime(OnMondayUtc(9), false, 0);

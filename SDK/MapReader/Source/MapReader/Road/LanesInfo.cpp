@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/Road/Internal/LaneRecord.h"
+#include "MapReader/Source/MapReader/Road/RoadTimeWords.h"
 #include "PAL/System/CLowTime.h"
 
 #include <map>
@@ -34,14 +35,22 @@ std::set<uint32_t> TimePeriodsOf(const LaneRecord& record)
     return periods;
 }
 
-Lanes Resolve(LaneRecord record, const TimeDomainTexts& texts)
+// Now at the road's local time: its zone, and the map's daylight saving where the road keeps it; the time of the
+// host's clock as it stands without the map, where no text was read.
+int64_t LocalNow(const MapServicesPtr& services, const Library::CIso& iso, uint8_t zone)
 {
-    // One time for every lane of the record.
-    const int64_t now = CLowTime::TimeGetCurrentTime();
-    const auto holds = [&texts, now](uint32_t period)
+    const uint32_t now = CLowTime::TimeGetCurrentTime();
+    const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
+    return map ? RoadTimeWords::LocalTimeInZone(now, zone, map->GetDaylightTime()) : now;
+}
+
+// localTime: one time, the road's local time, for every lane of the record.
+Lanes Resolve(LaneRecord record, const TimeDomainTexts& texts, int64_t localTime)
+{
+    const auto holds = [&texts, localTime](uint32_t period)
     {
         const auto text = texts.find(period);
-        return text != texts.end() && Detail::InTimePeriod(text->second, now);
+        return text != texts.end() && Detail::InTimePeriod(text->second, localTime);
     };
     CLanesDirections directions;
     directions.Resize(static_cast<uint32_t>(record.entries.size()));
@@ -83,7 +92,7 @@ Library::CFuture<TimeDomainTexts> ReadTexts(const MapServicesPtr& services, cons
 }  // namespace
 
 Library::CFuture<Lanes> GetInfo(const MapServicesPtr& services, const Library::CIso& iso,
-                                std::shared_ptr<Library::CFile> file, int offset)
+                                std::shared_ptr<Library::CFile> file, int offset, uint8_t zone)
 {
     if (!file || offset < 0)
         return Library::MakeExceptionalFuture<Lanes>(std::make_exception_ptr(Library::CFile::read_error()));
@@ -97,13 +106,13 @@ Library::CFuture<Lanes> GetInfo(const MapServicesPtr& services, const Library::C
             pool)
         .Then(
             "Lane record payload",
-            [services, iso](Library::CFuture<std::vector<uint8_t>> payload)
+            [services, iso, zone](Library::CFuture<std::vector<uint8_t>> payload)
             {
                 const std::vector<uint8_t> bytes = payload.GetValue();
                 auto record = std::make_shared<LaneRecord>(ParseLaneRecord(iso, bytes.data(), bytes.size()));
                 return ReadTexts(services, iso, *record)
-                    .Then([record](Library::CFuture<TimeDomainTexts> texts)
-                          { return Resolve(std::move(*record), texts.GetValue()); },
+                    .Then([record, services, iso, zone](Library::CFuture<TimeDomainTexts> texts)
+                          { return Resolve(std::move(*record), texts.GetValue(), LocalNow(services, iso, zone)); },
                           Library::InlineExecutor());
             },
             pool);
@@ -129,9 +138,9 @@ uint32_t GetDirectionForVehicle(const std::list<CVechDirInfo>& entries, const Pe
     return direction | (vehicles << 16);
 }
 
-bool InTimePeriod(const Root::CString& timeDomain, int64_t time)
+bool InTimePeriod(const Root::CString& timeDomain, int64_t localTime)
 {
-    return !timeDomain.IsEmpty() && CMMFMapTimes::IsInTimeInterval(timeDomain, static_cast<int32_t>(time));
+    return !timeDomain.IsEmpty() && CMMFMapTimes::IsInTimeIntervalAtLocalTime(timeDomain, localTime);
 }
 }  // namespace Detail
 }  // namespace MapReader::LanesInfo

@@ -45,12 +45,13 @@ struct CVechDirInfo
 };
 
 // Reads the record at offset, the time-domain texts of its entries from the names file of the map found through the
-// services, and resolves every lane's direction at the time of the read. Every step is an asynchronous read
-// continued on the services' reader pool; nothing blocks. A failed or short read fails the future with
-// Library::CFile::read_error, a record whose fields run past its length with Library::IStream<unsigned
+// services, and resolves every lane's direction at the time of the read in the road's zone (a zone byte: bits 0-6
+// quarter hours from UTC-12:00, bit 7 daylight saving as the map keeps it), whatever the host's. Every step is an
+// asynchronous read continued on the services' reader pool; nothing blocks. A failed or short read fails the future
+// with Library::CFile::read_error, a record whose fields run past its length with Library::IStream<unsigned
 // char>::out_of_range.
 Library::CFuture<Lanes> GetInfo(const MapServicesPtr& services, const Library::CIso& iso,
-                                std::shared_ptr<Library::CFile> file, int offset);
+                                std::shared_ptr<Library::CFile> file, int offset, uint8_t zone);
 
 namespace Detail
 {
@@ -60,7 +61,8 @@ using PeriodHolds = std::function<bool(uint32_t timePeriod)>;
 // The chosen entry's direction (low 16 bits) and vehicle-type mask (high 16 bits): the last entry whose period
 // holds, else the last entry; 0 for no entries.
 uint32_t GetDirectionForVehicle(const std::list<CVechDirInfo>& entries, const PeriodHolds& holds);
-// Whether time (seconds since 2001-01-01) lies in the time domain text; an empty text never holds.
-bool InTimePeriod(const Root::CString& timeDomain, int64_t time);
+// Whether localTime (the road's local time, see RoadTimeWords::LocalTime) lies in the time domain text; an empty
+// text never holds.
+bool InTimePeriod(const Root::CString& timeDomain, int64_t localTime);
 }  // namespace Detail
 }  // namespace MapReader::LanesInfo

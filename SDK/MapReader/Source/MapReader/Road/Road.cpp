@@ -124,7 +124,11 @@ Library::CFuture<LanesInfo::Lanes> CRoad::GetLanes() const
         map->GetFileHandle(map->GetMapFileInfo()->HasUnitedRectangles() ? MfpLevel2File : MfpSignFile);
     if (!file)
         return Library::MakeReadyFuture(LanesInfo::Lanes());
-    return LanesInfo::GetInfo(m_pServices, m_iso, std::move(file), static_cast<int>(GetLaneAssistOffset()));
+    // Their time periods hold in the road's zone, whatever the host's.
+    return Zone().Then([services = m_pServices, iso = m_iso, file = std::move(file),
+                        offset = static_cast<int>(GetLaneAssistOffset())](Library::CFuture<uint8_t> zone)
+                       { return LanesInfo::GetInfo(services, iso, file, offset, zone.GetValue()); },
+                       Library::InlineExecutor());
 }
 
 std::shared_ptr<const RoadGeometry> CRoad::ReverseGeometry() const

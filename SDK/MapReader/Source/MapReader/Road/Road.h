@@ -79,6 +79,8 @@ public:
     int32_t GetAddressOffset() const { return m_nAddressOffset; }
 
 private:
+    // The road's zone byte; a road read by its id learns it from the map's rectangles at its place.
+    Library::CFuture<uint8_t> Zone() const;
     ERoadDirection StaticDirection() const;
     uint32_t Entry(RoadFerryOffsets::EEntry entry) const { return m_offsets.m_arrEntries[entry]; }
     // The file that holds the road's names in its map (RoadNames.cpp).

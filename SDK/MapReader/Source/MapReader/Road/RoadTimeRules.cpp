@@ -78,6 +78,12 @@ ERoadDirection CRoad::StaticDirection() const
     return TElementType::IsRoadElement(m_elementType) ? GetDirectionOfTraffic() : NoDirection;
 }
 
+Library::CFuture<uint8_t> CRoad::Zone() const
+{
+    return m_byTimeZone != 0 || m_pGeometry->empty() ? Library::MakeReadyFuture(m_byTimeZone)
+                                                     : ZoneAt(*m_pServices, m_iso, m_pGeometry->front());
+}
+
 Library::CFuture<std::vector<DirInTime>> CRoad::GetDirectionInTime(uint32_t time) const
 {
     const std::vector<uint32_t> words =
@@ -87,11 +93,8 @@ Library::CFuture<std::vector<DirInTime>> CRoad::GetDirectionInTime(uint32_t time
         return Library::MakeReadyFuture(std::vector<DirInTime>());
     try
     {
-        // In the road's zone, as the conditional speeds, whatever the host's; a road read by its id learns it from
-        // the map's rectangles at its place.
-        Library::CFuture<uint8_t> zone = m_byTimeZone != 0 || time == 0 || m_pGeometry->empty()
-                                             ? Library::MakeReadyFuture(m_byTimeZone)
-                                             : ZoneAt(*m_pServices, m_iso, m_pGeometry->front());
+        // In the road's zone, as the conditional speeds, whatever the host's.
+        Library::CFuture<uint8_t> zone = time == 0 ? Library::MakeReadyFuture(m_byTimeZone) : Zone();
         return Library::WhenAll(std::move(zone), map->GetMapFileInfo()->GetLvlHeader(2))
             .Then(
                 [map, words, time](auto answers)
