@@ -194,7 +194,7 @@ protected:
     // Whether the tree holds the road, driven into the junction on the way to the target.
     bool InTree(const std::string& road, char junction) const
     {
-        return m_pTree->GetPredecossorOfNode(EndAt(road, junction), m_map->RoadId(road), 0) != nullptr;
+        return m_pTree->GetPredecossorOfNode(EndAt(road, junction), m_map->RoadId(road)) != nullptr;
     }
 
     std::optional<RouteCompute::MapReaderServiceProvider> m_provider;

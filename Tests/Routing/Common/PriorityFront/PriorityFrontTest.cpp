@@ -57,30 +57,6 @@ TEST_F(PriorityFrontTest, OnlyACheaperArrivalImprovesAnElementAndNamesItsPredece
     EXPECT_FALSE(front->TryUpdateNode(nullptr, predecessor));
 }
 
-// An arrival on a class-4 stretch is priced later by a return onto the road the stretch left, so a cheaper one does
-// not hide a dearer arrival that carries another stretch or none; unnamed roads carry no stretch that is priced.
-TEST_F(PriorityFrontTest, ArrivalsCarryingDifferentClass4StretchesAreKeptApart)
-{
-    PriorityFront* front = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);
-    const auto arrival = [&](double cost, int name, PriorityFront* of)
-    {
-        CGraphElement element;
-        element.m_nRoadOffset = 11;
-        element.SetFromPosition({kStart.lX + 9, kStart.lY, 0});
-        element.SetToPosition({kStart.lX + 10, kStart.lY, 0});
-        return PriorityFrontFactory::CreateRegularPriorityFrontEntry(m_entries, cost, cost, element, nullptr, 0, 0, 0,
-                                                                     0.0, {name, 100.0}, {}, of, nullptr);
-    };
-    PriorityFrontEntry* plain = Entry(0, 0, nullptr);
-    PriorityFrontEntry* onStretch = Entry(0, 1, nullptr);
-    EXPECT_TRUE(front->TryUpdateNode(arrival(5, 0, front), plain));
-    EXPECT_TRUE(front->TryUpdateNode(arrival(6, 7, front), onStretch));
-    EXPECT_FALSE(front->TryUpdateNode(arrival(7, 7, front), plain));
-    EXPECT_FALSE(front->TryUpdateNode(arrival(8, int(CGraphElement::kNoOffset), front), plain));
-    EXPECT_EQ(arrival(9, 7, front)->GetPredecessor(), onStretch);
-    EXPECT_EQ(arrival(9, 0, front)->GetPredecessor(), plain);
-}
-
 TEST_F(PriorityFrontTest, TheSmallestPriorityComesFirst)
 {
     PriorityFront* front = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);

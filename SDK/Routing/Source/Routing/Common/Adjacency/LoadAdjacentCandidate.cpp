@@ -205,9 +205,8 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
 
     if (expansion.context.m_pBackwardFront != nullptr)
     {
-        // The backward search carries no class-4 stretches.
         PriorityFrontEntry* backward =
-            expansion.context.m_pBackwardFront->GetPredecossorOfNode(road.GetToPosition(), road.GetEndRoad(), 0);
+            expansion.context.m_pBackwardFront->GetPredecossorOfNode(road.GetToPosition(), road.GetEndRoad());
         if (backward != nullptr && backward->GetCurrentElement().GetEndRoad() != road.GetEndRoad())
         {
             candidate.m_bMeetsBackwardSearch = true;

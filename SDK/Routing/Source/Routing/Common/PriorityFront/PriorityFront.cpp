@@ -179,8 +179,7 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
         return false;
     }
     const CGraphElement& element = candidate->GetCurrentElement();
-    const int32_t rc4Name = PricedRC4Name(*candidate);
-    Node& arrival = m_nodes[{{element.GetToPosition(), element.GetEndRoad()}, rc4Name}];
+    Node& arrival = m_nodes[{element.GetToPosition(), element.GetEndRoad()}];
     if (arrival.hasCost && arrival.bestCost <= candidate->GetNodeCost())
     {
         UpdateExtendedInfo(*candidate, predecessor, false);
@@ -188,23 +187,16 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
     }
     arrival.hasCost = true;
     arrival.bestCost = candidate->GetNodeCost();
-    m_nodes[{{element.GetFromPosition(), element.GetEndRoad()}, rc4Name}].predecessor = predecessor;
+    m_nodes[{element.GetFromPosition(), element.GetEndRoad()}].predecessor = predecessor;
     UpdateExtendedInfo(*candidate, predecessor, true);
     return true;
 }
 
 PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,
-                                                        uint32_t endRoad, int32_t rc4Name) const
+                                                        uint32_t endRoad) const
 {
-    const Node* node = m_nodes.Find({{position, endRoad}, rc4Name});
+    const Node* node = m_nodes.Find({position, endRoad});
     return node != nullptr ? node->predecessor : nullptr;
-}
-
-int32_t PriorityFront::PricedRC4Name(const PriorityFrontEntry& entry)
-{
-    // Unnamed roads all carry the no-name offset, which no return is priced by.
-    const int32_t name = entry.GetLastRC4EntryPointRecord().first;
-    return name == int32_t(CGraphElement::kNoOffset) ? 0 : name;
 }
 
 std::shared_ptr<RouteExtendedInfoContainerImpl> PriorityFront::GetExtendedInfo()

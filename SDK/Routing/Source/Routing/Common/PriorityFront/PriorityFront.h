@@ -50,8 +50,7 @@ public:
     void Add(PriorityFrontEntry* entry);
     // Null when the front is empty.
     PriorityFrontEntry* RemoveFirstEntry();
-    // True when the candidate improves the best cost of its element; records its predecessor then. Arrivals that
-    // carry different class-4 stretches are apart: a later return onto the road the stretch left is priced by it.
+    // True when the candidate improves the best cost of its element; records its predecessor then.
     bool TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEntry* predecessor);
 
     bool IsEmpty() const { return m_nOpenCount == 0 && m_nClosedCount == 0; }
@@ -59,11 +58,7 @@ public:
     bool IsSingleQueue() const { return m_bSingleQueue; }
     bool IsTargetUnreachable() const { return m_detector.IsStuck(); }
     bool IsTargetClose() const { return m_detector.IsClose(); }
-    // rc4Name: the name offset of the class-4 stretch the arrival carries (PricedRC4Name).
-    PriorityFrontEntry* GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad,
-                                             int32_t rc4Name) const;
-    // The name of the entry's class-4 stretch that a later move may be priced by; 0 for none.
-    static int32_t PricedRC4Name(const PriorityFrontEntry& entry);
+    PriorityFrontEntry* GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad) const;
     // Post-processed once per call; null unless the settings asked for extended information.
     std::shared_ptr<RouteExtendedInfoContainerImpl> GetExtendedInfo();
 
@@ -93,20 +88,7 @@ private:
         PriorityFrontEntry* predecessor = nullptr;
         bool hasCost = false;
     };
-    struct ArrivalKey
-    {
-        NodeKey node;
-        int32_t rc4Name = 0;
-        bool operator==(const ArrivalKey&) const = default;
-    };
-    struct ArrivalKeyHash
-    {
-        size_t operator()(const ArrivalKey& key) const noexcept
-        {
-            return NodeKeyHash()(key.node) ^ (size_t(uint32_t(key.rc4Name)) * 0x9E3779B97F4A7C15ull);
-        }
-    };
-    Root::CFlatHashMap<ArrivalKey, Node, ArrivalKeyHash> m_nodes{4096};
+    Root::CFlatHashMap<NodeKey, Node, NodeKeyHash> m_nodes{4096};
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
     std::array<double, kRoadClasses> m_arrLengthByClass{};
     std::array<Queue, kRoadClasses> m_queues;

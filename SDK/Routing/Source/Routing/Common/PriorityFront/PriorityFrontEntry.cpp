@@ -25,8 +25,7 @@ PriorityFrontEntry::PriorityFrontEntry(double priority, double cost, const CGrap
 
 PriorityFrontEntry* PriorityFrontEntry::GetPredecessor() const
 {
-    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(m_element.GetFromPosition(), m_element.GetEndRoad(),
-                                                                PriorityFront::PricedRC4Name(*this))
+    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(m_element.GetFromPosition(), m_element.GetEndRoad())
                                : m_pPredecessor;
 }
 
