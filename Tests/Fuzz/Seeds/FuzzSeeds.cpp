@@ -23,7 +23,8 @@ void CSeedFolder::Add(std::string_view target, std::string_view name, std::strin
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    // An option such as --help is not a folder: writing seeds there would litter the working directory.
+    if (argc != 2 || argv[1][0] == '-')
     {
         std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
         return 2;
