@@ -51,10 +51,7 @@ public:
     }
     void Published(const std::vector<Navigation::CPoiInfo>& pois)
     {
-        const Position::CLocationBundle& bundle = m_run.Engine().Position().GetLocation();
-        lists.push_back({m_run.Now(),
-                         bundle.m_snapped.IsValid() ? bundle.m_snapped.m_position.l() : bundle.m_raw.m_position.l(),
-                         pois});
+        lists.push_back({m_run.Now(), m_run.Engine().Position().GetLocation().SnappedOrRaw().m_position.l(), pois});
     }
 
     struct List

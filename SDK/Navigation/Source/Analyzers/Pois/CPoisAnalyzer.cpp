@@ -36,8 +36,7 @@ NameRead TextOf(Library::CFuture<MapReader::IName::Ptr> name, Library::IExecutor
 
 void CPoisAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&&)
 {
-    const Position::CLocationBundle& bundle = Services().position.GetLocation();
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = Services().position.GetLocation().SnappedOrRaw();
 }
 
 void CPoisAnalyzer::AnalyzerTask()

@@ -20,8 +20,7 @@ constexpr double kRearmMargin = 10.0 / 3.6;  // m/s below the limit
 
 void CSpeedLimitAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory)
 {
-    const Position::CLocationBundle& bundle = Services().position.GetLocation();
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = Services().position.GetLocation().SnappedOrRaw();
     m_pTrajectory = std::move(trajectory);
     m_eVehicleType = Services().position.GetCurrentVehicleType();
 }
