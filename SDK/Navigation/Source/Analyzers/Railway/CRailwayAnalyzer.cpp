@@ -182,16 +182,12 @@ void CRailwayAnalyzer::NotifyWithLastValue(bool reset)
 
 void CRailwayAnalyzer::Notify(const CRailwayInfo& info)
 {
-    PublishLater("RailwayChanged",
-                 [this, info]
-                 {
-                     if (info == m_lastInfo)
-                         return;
-                     if (info.m_position.IsValid())
-                         PlayWarnSound(info);
-                     m_lastInfo = info;
-                     Signals().m_railwayChanged.emit(info);
-                 });
+    PublishChanged("RailwayChanged", info, m_lastInfo, Signals().m_railwayChanged,
+                   [this](const CRailwayInfo& changed)
+                   {
+                       if (changed.m_position.IsValid())
+                           PlayWarnSound(changed);
+                   });
 }
 
 void CRailwayAnalyzer::PlayWarnSound(const CRailwayInfo& info)

@@ -53,15 +53,8 @@ void CSpeedLimitAnalyzer::NotifyWithLastValue(bool reset)
 
 void CSpeedLimitAnalyzer::Notify(const CSpeedLimitInfo& info)
 {
-    PublishLater("SpeedLimitChanged",
-                 [this, info]
-                 {
-                     if (info == m_lastInfo)
-                         return;
-                     PlayWarnSound(info);
-                     m_lastInfo = info;
-                     Signals().m_speedLimitChanged.emit(info);
-                 });
+    PublishChanged("SpeedLimitChanged", info, m_lastInfo, Signals().m_speedLimitChanged,
+                   [this](const CSpeedLimitInfo& changed) { PlayWarnSound(changed); });
 }
 
 void CSpeedLimitAnalyzer::PlayWarnSound(const CSpeedLimitInfo& info)
