@@ -1,5 +1,6 @@
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/FailingReverseGeocoder.h"
+#include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -25,8 +26,8 @@ using DriveReplay::CRouteDriver;
 using NavigationTest::LinesOf;
 using NavigationTest::TimeOf;
 
-const Library::LONGPOSITION kCasino(742790, 4373960);
-const Library::LONGPOSITION kStadium(741600, 4372800);
+using RoutingTest::kCasino;
+using RoutingTest::kStadium;
 const Library::LONGPOSITION kOffRoute(741950, 4374150);
 
 // The text of a field "name=text" of a log line.
