@@ -37,6 +37,11 @@ using MorvaTest::Warnings::OsmRoadWarnings;
 // west of it, so a drive that ends there is not warned of it.
 const Library::LONGPOSITION kRouteDeLaMoyenneCorniche(739748, 4372599);
 const Library::LONGPOSITION kMoyenneCornicheWest(734930, 4372650);
+// Chemin des Pins, across its two level crossings; Avenue Paul Doumer, past its two cameras of opposite directions.
+const Library::LONGPOSITION kCheminDesPinsWest(735634, 4372226);
+const Library::LONGPOSITION kCheminDesPinsEast(735804, 4372227);
+const Library::LONGPOSITION kPaulDoumerWest(746817, 4375807);
+const Library::LONGPOSITION kPaulDoumerEast(747433, 4375724);
 
 const OsmRoadWarnings& Osm()
 {
@@ -193,7 +198,7 @@ void DriveEachWay(Library::LONGPOSITION a, Library::LONGPOSITION b, double speed
 // for a run to see the second once it passed the first.
 TEST_F(MonacoWarningsTest, AcrossCheminDesPinsBothLevelCrossingsAreWarnedOf)
 {
-    DriveEachWay(Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227), 0.25,
+    DriveEachWay(kCheminDesPinsWest, kCheminDesPinsEast, 0.25,
                  [](CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
                  {
                      ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "railway").size(), 2u) << run.Log().Text();
@@ -221,8 +226,7 @@ TEST_F(MonacoWarningsTest, AcrossCheminDesPinsTheRailwaySoundOfTheHostIsPlayed)
     options.warnings = true;
     options.audio = true;
     CDriveRun run(options);
-    const auto route =
-        run.ComputeRoute({Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227)});
+    const auto route = run.ComputeRoute({kCheminDesPinsWest, kCheminDesPinsEast});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}}, 0.25);
@@ -247,8 +251,7 @@ TEST_F(MonacoWarningsTest, TheLastCrossingIsPublishedAgainWithoutAWarningAndClea
     CDriveRun::Options options;
     options.warnings = true;
     CDriveRun run(options);
-    const auto route =
-        run.ComputeRoute({Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227)});
+    const auto route = run.ComputeRoute({kCheminDesPinsWest, kCheminDesPinsEast});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     Navigation::CSDKNavigation& navigation = run.Engine().Navigation();
@@ -273,7 +276,7 @@ TEST_F(MonacoWarningsTest, TheLastCrossingIsPublishedAgainWithoutAWarningAndClea
 // one beside it that watches the other; and the same one among the cameras of the whole route, asked for at once.
 TEST_F(MonacoWarningsTest, OnAvenuePaulDoumerTheCameraOfTheDirectionDrivenIsWarnedOf)
 {
-    DriveEachWay(Library::LONGPOSITION(746817, 4375807), Library::LONGPOSITION(747433, 4375724), 1.0,
+    DriveEachWay(kPaulDoumerWest, kPaulDoumerEast, 1.0,
                  [](CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
                  {
                      ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "camera").size(), 1u) << run.Log().Text();
