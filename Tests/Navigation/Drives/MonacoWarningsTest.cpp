@@ -49,13 +49,13 @@ const OsmRoadWarnings& Osm()
     return osm;
 }
 
-// The number after "name=" in a log line; none without the field.
+// The number of the field "name=" of a log line; none without the field.
 std::optional<double> Field(const std::string& line, const std::string& name)
 {
-    const size_t at = line.find(" " + name + "=");
-    if (at == std::string::npos)
+    const std::optional<std::string> text = NavigationTest::FieldOf(line, name);
+    if (!text)
         return std::nullopt;
-    return std::strtod(line.c_str() + at + name.size() + 2, nullptr);
+    return std::strtod(text->c_str(), nullptr);
 }
 
 // One published limit, where the vehicle was on the route when it was looked up.
@@ -138,8 +138,7 @@ void ExpectTheObjectsOfTheExtract(const DriveReplay::CDriveLog& log, const Routi
         const bool warning = line.find(" warning " + kind + " ") != std::string::npos;
         if (!reports && !warning)
             continue;
-        const size_t from = line.find(" at=") + 4;
-        const std::string at = line.substr(from, line.find(' ', from) - from);
+        const std::string at = NavigationTest::FieldOf(line, "at").value();
         auto known = std::find_if(reported.begin(), reported.end(), [&](const Reported& r) { return r.at == at; });
         if (known == reported.end())
             known = reported.insert(reported.end(), {at, (along + *Field(line, "in")) * scale, 0});
