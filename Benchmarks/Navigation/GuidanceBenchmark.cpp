@@ -16,10 +16,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitSearch.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CAnalyzePoisTask.h"
-#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
-#include "Position/Source/Position/Module/CSDKPosition.h"
-#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Geo/Geometry.h"
@@ -30,7 +27,6 @@
 
 #include <chrono>
 #include <memory>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -38,7 +34,7 @@ namespace
 {
 using DriveReplay::CDriveRun;
 using NavigationBenchmark::MonacoRoots;
-using NavigationBenchmark::RequireRoute;
+using NavigationBenchmark::RequireTrajectory;
 
 const Library::LONGPOSITION kA8West(734906, 4374413);
 const Library::LONGPOSITION kAfter57(737831, 4374367);
@@ -47,15 +43,7 @@ const Library::LONGPOSITION kStadium(741600, 4372800);
 
 std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
 {
-    const std::shared_ptr<Routing::IRoute> route = RequireRoute(run, stops);
-    std::shared_ptr<Position::ITrajectory> trajectory =
-        run.Engine()
-            .Position()
-            .Trajectories()
-            .Create(Position::Trajectory::Policy::Whole, std::make_shared<Routing::CRouteTrace>(route, 0, 0))
-            .GetValue();
-    if (!trajectory)
-        throw std::runtime_error("no trajectory along the route");
+    std::shared_ptr<Position::ITrajectory> trajectory = RequireTrajectory(run, stops);
     // Matched whole before any measure: reading on is what matches further.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!trajectory->IsComplete() && std::chrono::steady_clock::now() < deadline)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveRun.h"
+
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
+#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/Environment/BuildPaths.h"
@@ -40,5 +46,21 @@ inline std::shared_ptr<Routing::IRoute> RequireRoute(DriveReplay::CDriveRun& run
     if (!route)
         throw std::runtime_error("no route: " + run.Log().Text());
     return route;
+}
+
+// The trajectory of the whole drive's route through the stops; throws when there is no route or no trajectory.
+inline std::shared_ptr<Position::ITrajectory> RequireTrajectory(DriveReplay::CDriveRun& run,
+                                                                const std::vector<Library::LONGPOSITION>& stops)
+{
+    const std::shared_ptr<Routing::IRoute> route = RequireRoute(run, stops);
+    std::shared_ptr<Position::ITrajectory> trajectory =
+        run.Engine()
+            .Position()
+            .Trajectories()
+            .Create(Position::Trajectory::Policy::Whole, std::make_shared<Routing::CRouteTrace>(route, 0, 0))
+            .GetValue();
+    if (!trajectory)
+        throw std::runtime_error("no trajectory along the route");
+    return trajectory;
 }
 }  // namespace NavigationBenchmark

@@ -28,10 +28,7 @@
 #include "Navigation/Source/Analyzers/Railway/CRailwayAnalyzer.h"
 #include "Navigation/Source/Analyzers/SpeedLimit/CSpeedLimitTask.h"
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"
-#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
-#include "Position/Source/Position/Module/CSDKPosition.h"
-#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
@@ -52,7 +49,7 @@ namespace
 {
 using DriveReplay::CDriveRun;
 using NavigationBenchmark::MonacoRoots;
-using NavigationBenchmark::RequireRoute;
+using NavigationBenchmark::RequireTrajectory;
 using Trajectory = std::shared_ptr<Position::ITrajectory>;
 
 const Library::LONGPOSITION kPaulDoumerEast(747433, 4375724);
@@ -71,14 +68,7 @@ class RouteTrajectory
 public:
     explicit RouteTrajectory(const std::vector<Library::LONGPOSITION>& stops)
     {
-        const std::shared_ptr<Routing::IRoute> route = RequireRoute(m_run, stops);
-        auto trace = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
-        Position::Trajectory::TrajectoryFuture made =
-            m_run.Engine().Position().Trajectories().Create(Position::Trajectory::Policy::Whole, trace);
-        made.Wait();
-        m_trajectory = made.GetValue();
-        if (!m_trajectory)
-            throw std::runtime_error("no trajectory along the route");
+        m_trajectory = RequireTrajectory(m_run, stops);
         m_cursor = m_trajectory->Clone();
     }
 

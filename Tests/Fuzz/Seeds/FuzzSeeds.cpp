@@ -23,7 +23,7 @@ void CSeedFolder::Add(std::string_view target, std::string_view name, std::strin
 
 int main(int argc, char** argv)
 {
-    // An option such as --help is not a folder: writing seeds there would litter the working directory.
+    // An option is no folder: "--help" would otherwise fill a folder of that name in the checkout.
     if (argc != 2 || argv[1][0] == '-')
     {
         std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);

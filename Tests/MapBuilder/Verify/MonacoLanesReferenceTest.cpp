@@ -10,6 +10,7 @@
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Samples/OsmBlobs.h"
+#include "Support/Warnings/OsmTags.h"
 
 #include <osmium/handler.hpp>
 #include <osmium/io/pbf_input.hpp>
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -32,17 +32,12 @@
 // Unity builds put this file beside others with names of their own.
 namespace LanesReference
 {
-using Point = std::pair<int32_t, int32_t>;  // 1e-5 degree, longitude first
+using Point = MorvaTest::Warnings::OsmPoint;
+using MorvaTest::Warnings::PointOf;
 
 constexpr uint8_t kAlong = 1;
 constexpr uint8_t kAgainst = 2;
 constexpr int kPlaceNameLine = 6;
-
-Point PointOf(const osmium::Location& location)
-{
-    return {static_cast<int32_t>(std::lround(location.lon() * 1e5)),
-            static_cast<int32_t>(std::lround(location.lat() * 1e5))};
-}
 
 std::string Value(const osmium::TagList& tags, const char* key)
 {

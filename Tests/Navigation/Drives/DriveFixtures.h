@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,16 @@ inline std::vector<std::string> LinesOf(const DriveReplay::CDriveLog& log, const
 inline int64_t TimeOf(const std::string& line)
 {
     return std::stoll(line.substr(2, line.find(' ') - 2));
+}
+
+// The text of the field "name=text" of a line of the log; none without the field.
+inline std::optional<std::string> FieldOf(const std::string& line, const std::string& name)
+{
+    const size_t field = line.find(" " + name + "=");
+    if (field == std::string::npos)
+        return std::nullopt;
+    const size_t at = field + name.size() + 2;
+    return line.substr(at, line.find(' ', at) - at);
 }
 
 // Each waypoint of a three-part route passed once and the finish reached once, with no recompute.

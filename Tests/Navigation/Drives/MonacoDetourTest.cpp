@@ -1,5 +1,6 @@
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/FailingReverseGeocoder.h"
+#include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -22,19 +23,13 @@ namespace
 {
 using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
+using NavigationTest::FieldOf;
 using NavigationTest::LinesOf;
 using NavigationTest::TimeOf;
 
-const Library::LONGPOSITION kCasino(742790, 4373960);
-const Library::LONGPOSITION kStadium(741600, 4372800);
+using RoutingTest::kCasino;
+using RoutingTest::kStadium;
 const Library::LONGPOSITION kOffRoute(741950, 4374150);
-
-// The text of a field "name=text" of a log line.
-std::string Field(const std::string& line, const std::string& name)
-{
-    const size_t at = line.find(" " + name + "=") + name.size() + 2;
-    return line.substr(at, line.find(' ', at) - at);
-}
 
 // Between two "latitude,longitude" texts, on the sphere.
 double MetresBetween(const std::string& a, const std::string& b)
@@ -85,7 +80,9 @@ TEST_F(MonacoDetour, OneRecomputeFromTheRawPositionAfterTheHoldOffs)
     const std::vector<std::string> routes = LinesOf(run.Log(), "route", "R2 ");
     ASSERT_NE(fix, fixes.end());
     ASSERT_EQ(routes.size(), 1u);
-    EXPECT_LT(MetresBetween(Field(*fix, "raw"), Field(routes.front(), "from")), 5.0) << *fix << "\n" << routes.front();
+    EXPECT_LT(MetresBetween(FieldOf(*fix, "raw").value(), FieldOf(routes.front(), "from").value()), 5.0)
+        << *fix << "\n"
+        << routes.front();
     // None within 2 s of the last fix on the route.
     int64_t lastOnRoute = -1;
     for (const std::string& fix : LinesOf(run.Log(), "fix"))

@@ -1,4 +1,5 @@
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -26,8 +27,8 @@ namespace
 using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
 
-const Library::LONGPOSITION kCasino(742790, 4373960);
-const Library::LONGPOSITION kStadium(741600, 4372800);
+using RoutingTest::kCasino;
+using RoutingTest::kStadium;
 
 using MonacoDrivesTest = NavigationTest::MonacoDrives;
 

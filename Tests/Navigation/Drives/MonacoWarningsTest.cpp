@@ -37,6 +37,11 @@ using MorvaTest::Warnings::OsmRoadWarnings;
 // west of it, so a drive that ends there is not warned of it.
 const Library::LONGPOSITION kRouteDeLaMoyenneCorniche(739748, 4372599);
 const Library::LONGPOSITION kMoyenneCornicheWest(734930, 4372650);
+// Chemin des Pins, across its two level crossings; Avenue Paul Doumer, past its two cameras of opposite directions.
+const Library::LONGPOSITION kCheminDesPinsWest(735634, 4372226);
+const Library::LONGPOSITION kCheminDesPinsEast(735804, 4372227);
+const Library::LONGPOSITION kPaulDoumerWest(746817, 4375807);
+const Library::LONGPOSITION kPaulDoumerEast(747433, 4375724);
 
 const OsmRoadWarnings& Osm()
 {
@@ -44,13 +49,13 @@ const OsmRoadWarnings& Osm()
     return osm;
 }
 
-// The number after "name=" in a log line; none without the field.
+// The number of the field "name=" of a log line; none without the field.
 std::optional<double> Field(const std::string& line, const std::string& name)
 {
-    const size_t at = line.find(" " + name + "=");
-    if (at == std::string::npos)
+    const std::optional<std::string> text = NavigationTest::FieldOf(line, name);
+    if (!text)
         return std::nullopt;
-    return std::strtod(line.c_str() + at + name.size() + 2, nullptr);
+    return std::strtod(text->c_str(), nullptr);
 }
 
 // One published limit, where the vehicle was on the route when it was looked up.
@@ -133,8 +138,7 @@ void ExpectTheObjectsOfTheExtract(const DriveReplay::CDriveLog& log, const Routi
         const bool warning = line.find(" warning " + kind + " ") != std::string::npos;
         if (!reports && !warning)
             continue;
-        const size_t from = line.find(" at=") + 4;
-        const std::string at = line.substr(from, line.find(' ', from) - from);
+        const std::string at = NavigationTest::FieldOf(line, "at").value();
         auto known = std::find_if(reported.begin(), reported.end(), [&](const Reported& r) { return r.at == at; });
         if (known == reported.end())
             known = reported.insert(reported.end(), {at, (along + *Field(line, "in")) * scale, 0});
@@ -193,7 +197,7 @@ void DriveEachWay(Library::LONGPOSITION a, Library::LONGPOSITION b, double speed
 // for a run to see the second once it passed the first.
 TEST_F(MonacoWarningsTest, AcrossCheminDesPinsBothLevelCrossingsAreWarnedOf)
 {
-    DriveEachWay(Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227), 0.25,
+    DriveEachWay(kCheminDesPinsWest, kCheminDesPinsEast, 0.25,
                  [](CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
                  {
                      ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "railway").size(), 2u) << run.Log().Text();
@@ -221,8 +225,7 @@ TEST_F(MonacoWarningsTest, AcrossCheminDesPinsTheRailwaySoundOfTheHostIsPlayed)
     options.warnings = true;
     options.audio = true;
     CDriveRun run(options);
-    const auto route =
-        run.ComputeRoute({Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227)});
+    const auto route = run.ComputeRoute({kCheminDesPinsWest, kCheminDesPinsEast});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}}, 0.25);
@@ -247,8 +250,7 @@ TEST_F(MonacoWarningsTest, TheLastCrossingIsPublishedAgainWithoutAWarningAndClea
     CDriveRun::Options options;
     options.warnings = true;
     CDriveRun run(options);
-    const auto route =
-        run.ComputeRoute({Library::LONGPOSITION(735634, 4372226), Library::LONGPOSITION(735804, 4372227)});
+    const auto route = run.ComputeRoute({kCheminDesPinsWest, kCheminDesPinsEast});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     Navigation::CSDKNavigation& navigation = run.Engine().Navigation();
@@ -273,7 +275,7 @@ TEST_F(MonacoWarningsTest, TheLastCrossingIsPublishedAgainWithoutAWarningAndClea
 // one beside it that watches the other; and the same one among the cameras of the whole route, asked for at once.
 TEST_F(MonacoWarningsTest, OnAvenuePaulDoumerTheCameraOfTheDirectionDrivenIsWarnedOf)
 {
-    DriveEachWay(Library::LONGPOSITION(746817, 4375807), Library::LONGPOSITION(747433, 4375724), 1.0,
+    DriveEachWay(kPaulDoumerWest, kPaulDoumerEast, 1.0,
                  [](CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
                  {
                      ASSERT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "camera").size(), 1u) << run.Log().Text();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
+#include "Support/Traces/TrajectoryStub.h"
 
 #include "Library/Source/Geo/Geometry.h"
 
@@ -13,7 +13,7 @@ namespace NavigationTest
 {
 // A trajectory that is only a polyline, without roads: its points in order, its distances great-circle metres. The
 // cursor starts at the first point; SetPosition goes to the point at or before the distance.
-class PolylineTrajectory final : public Position::ITrajectory
+class PolylineTrajectory final : public MorvaTest::Traces::TrajectoryStub
 {
 public:
     explicit PolylineTrajectory(std::vector<Library::LONGPOSITION> points) : m_points(std::move(points))
@@ -27,10 +27,9 @@ public:
         }
     }
 
+    using TrajectoryStub::DistanceFromStart;
+
     std::unique_ptr<ITrajectory> Clone() const override { return std::make_unique<PolylineTrajectory>(*this); }
-    Id GetId() const override { return Id(1); }
-    bool IsPartOfTrajectory(const MapReader::CObjectId&) const override { return false; }
-    std::vector<units::length::meter_t> DistanceFromStart(const MapReader::CObjectId&) const override { return {}; }
     units::length::meter_t DistanceFromStart() const override { return units::length::meter_t(m_along[m_at]); }
     void SetPosition(units::length::meter_t distance) override
     {
@@ -38,20 +37,9 @@ public:
         m_at = after == m_along.begin() ? 0 : static_cast<size_t>(after - m_along.begin()) - 1;
     }
     Library::DOUBLEPOSITION CurrentPosition() const override { return m_points[m_at].d(); }
-    Library::Heading CurrentHeading() override { return Library::Heading::Invalid; }
-    std::vector<std::pair<units::length::meter_t, bool>> IsBackward(const MapReader::CObjectId&) const override
-    {
-        return {};
-    }
-    Road CurrentRoad() const override { return nullptr; }
-    Road PrevRoad() override { return nullptr; }
-    Road NextRoad() override { return nullptr; }
     bool PrevPoint() override { return m_at > 0 ? (--m_at, true) : false; }
     bool NextPoint() override { return m_at + 1 < m_points.size() ? (++m_at, true) : false; }
     units::length::meter_t Length() override { return units::length::meter_t(m_along.back()); }
-    bool IsComplete() const override { return true; }
-    std::vector<std::unique_ptr<IView>> GetGeometryView(const MapReader::CObjectId&) override { return {}; }
-    std::vector<Library::LONGPOSITION> GetCurrentRoadGeometry() override { return {}; }
 
 private:
     std::vector<Library::LONGPOSITION> m_points;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Support/MonacoPlaces.h"
 #include "Routing/Support/MonacoRouting.h"
 
 #include "Position/Source/Position/Module/CSDKPosition.h"
@@ -20,9 +21,9 @@
 namespace PositionTest
 {
 // Places of Monaco that car routes run between: across the principality, with a stop at the port.
-const Library::LONGPOSITION kCasino(742790, 4373960);
+using RoutingTest::kCasino;
 const Library::LONGPOSITION kPort(742300, 4373500);
-const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
+using RoutingTest::kStadium;
 
 // The built Monaco loaded through the map reader's facade into an engine with the position module, and car routes
 // computed on it offline as the routing module computes them (the artificial elements at the waypoints included).

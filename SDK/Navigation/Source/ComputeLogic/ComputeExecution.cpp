@@ -241,8 +241,7 @@ void CComputeLogic::RecomputeForTraffic()
 {
     if (!m_heldTraffic)
         return;
-    const Position::CLocationBundle& bundle = m_services.position.GetLocation();
-    Position::CLocation location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    Position::CLocation location = m_services.position.GetLocation().SnappedOrRaw();
     const std::shared_ptr<Routing::CRouteTrace> trace = m_services.position.GetCurrentRouteTrace();
     if (!trace || !trace->GetRoute())
     {

@@ -1,6 +1,7 @@
 // The places near the vehicle along a drive across Monaco, checked at every list published against brute force
 // over every POI of the map: the watched ones within the distance of the location the list was made for.
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -31,8 +32,8 @@ using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
 using MapReader::EPoiType;
 
-const Library::LONGPOSITION kCasino(742790, 4373960);
-const Library::LONGPOSITION kStadium(741600, 4372800);
+using RoutingTest::kCasino;
+using RoutingTest::kStadium;
 
 std::string IdText(const MapReader::CObjectId& id)
 {
@@ -51,10 +52,7 @@ public:
     }
     void Published(const std::vector<Navigation::CPoiInfo>& pois)
     {
-        const Position::CLocationBundle& bundle = m_run.Engine().Position().GetLocation();
-        lists.push_back({m_run.Now(),
-                         bundle.m_snapped.IsValid() ? bundle.m_snapped.m_position.l() : bundle.m_raw.m_position.l(),
-                         pois});
+        lists.push_back({m_run.Now(), m_run.Engine().Position().GetLocation().SnappedOrRaw().m_position.l(), pois});
     }
 
     struct List

@@ -41,10 +41,7 @@ TEST(RailwayRulesTest, ReportsOfOneCrossingAreEqualWithinOnePercent)
     EXPECT_NE(CRailwayInfo(crossing, 500.0), CRailwayInfo(Library::LONGPOSITION(735648, 4372200), 500.0));
     EXPECT_FALSE(CRailwayInfo().m_position.IsValid());
 }
-}  // namespace
 
-namespace
-{
 TEST(RailwayRulesTest, TheSearchedBoxCoversThePathAndHasAnAreaAlways)
 {
     using Library::LONGPOSITION;

@@ -93,11 +93,19 @@ protected:
     // PublishLater of a result that is stored in last and emitted on signal only when it differs from last.
     template <class Value, class Signal> void PublishChanged(const char* name, Value value, Value& last, Signal& signal)
     {
+        PublishChanged(name, std::move(value), last, signal, [](const Value&) {});
+    }
+    // The same, with changed(value) called first, while last still holds the result before: a warning compares the
+    // two.
+    template <class Value, class Signal, class Changed>
+    void PublishChanged(const char* name, Value value, Value& last, Signal& signal, Changed changed)
+    {
         PublishLater(name,
-                     [value = std::move(value), &last, &signal]
+                     [value = std::move(value), &last, &signal, changed = std::move(changed)]
                      {
                          if (value == last)
                              return;
+                         changed(value);
                          last = value;
                          signal.emit(last);
                      });

@@ -17,8 +17,7 @@ namespace Navigation
 {
 void CHighwayExitAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory)
 {
-    const Position::CLocationBundle& bundle = Services().position.GetLocation();
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = Services().position.GetLocation().SnappedOrRaw();
     m_pTrajectory = std::move(trajectory);
     m_eVehicleType = Services().position.GetCurrentVehicleType();
 }

@@ -1,6 +1,7 @@
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiCandidates.h"
 
 #include "Navigation/Source/Analyzers/GeometrySearch/CLinearSearch.h"
+#include "Navigation/Source/Analyzers/PoiOnRoute/PoiTileReads.h"
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
@@ -48,20 +49,17 @@ Library::CFuture<Root::CString> CPoiQuickInfo::ReadBrandName(MapReader::ISDKMapR
 Library::CFuture<Root::CString> CPoiQuickInfo::Read(MapReader::ISDKMapReader& reader, Library::IExecutor& pool,
                                                     bool brand) const
 {
-    return reader.GetPoi(m_poiId)
-        .Then(
-            "PoiNameRead",
-            [brand](Library::CFuture<std::shared_ptr<MapReader::IPoi>> found)
-            {
-                const std::shared_ptr<MapReader::IPoi> poi = found.GetValue();
-                if (!poi)
-                    throw std::runtime_error("the POI is no longer in the maps");
-                return brand ? poi->GetBrandName() : poi->GetName();
-            },
-            pool)
-        .Then(
-            "PoiNameText", [](Library::CFuture<MapReader::IName::Ptr> name) { return name.GetValue()->ToString(); },
-            pool);
+    Library::CFuture<MapReader::IName::Ptr> name = reader.GetPoi(m_poiId).Then(
+        "PoiNameRead",
+        [brand](Library::CFuture<std::shared_ptr<MapReader::IPoi>> found)
+        {
+            const std::shared_ptr<MapReader::IPoi> poi = found.GetValue();
+            if (!poi)
+                throw std::runtime_error("the POI is no longer in the maps");
+            return brand ? poi->GetBrandName() : poi->GetName();
+        },
+        pool);
+    return NameText(std::move(name), pool);
 }
 
 Library::CFuture<CPreparePoiRectTask::Rects>

@@ -45,6 +45,8 @@ private:
     void MapsChanged(const MapReader::MapList& maps);
     // The first square whose centre lies beyond the horizon around the vehicle.
     std::vector<std::shared_ptr<CPoiRect>>::iterator GetRectEnd(std::vector<std::shared_ptr<CPoiRect>>& rects) const;
+    // The metres still to drive to every place kept. Nothing is removed: a place passed is left out when the list is
+    // published.
     void UpdateDistanceAndRemoveOldPois();
     // One square: its POIs, their reachability, the merge; then the next square or the end of the run.
     void AnalyzeNextRectIn(std::vector<std::shared_ptr<CPoiRect>>& rects);

@@ -23,4 +23,10 @@ Library::CFuture<std::vector<PoiRead>> ReadPoiTiles(MapReader::ISDKMapReader& re
             },
             executor);
 }
+
+Library::CFuture<Root::CString> NameText(Library::CFuture<MapReader::IName::Ptr> name, Library::IExecutor& pool)
+{
+    return name.Then(
+        "PoiNameText", [](Library::CFuture<MapReader::IName::Ptr> read) { return read.GetValue()->ToString(); }, pool);
+}
 }  // namespace Navigation

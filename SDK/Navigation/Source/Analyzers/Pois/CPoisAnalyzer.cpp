@@ -26,18 +26,11 @@ const CWarningSettings& Settings()
 }
 
 using NameRead = Library::CFuture<Root::CString>;
-
-NameRead TextOf(Library::CFuture<MapReader::IName::Ptr> name, Library::IExecutor& pool)
-{
-    return name.Then(
-        "PoisNameText", [](Library::CFuture<MapReader::IName::Ptr> read) { return read.GetValue()->ToString(); }, pool);
-}
 }  // namespace
 
 void CPoisAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&&)
 {
-    const Position::CLocationBundle& bundle = Services().position.GetLocation();
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = Services().position.GetLocation().SnappedOrRaw();
 }
 
 void CPoisAnalyzer::AnalyzerTask()
@@ -91,8 +84,8 @@ Library::CFuture<Library::CVoid> CPoisAnalyzer::Select(std::vector<PoiRead> tile
     names.reserve(2 * kept.size());
     for (const MapReader::IPoi::Ptr& poi : kept)
     {
-        names.push_back(TextOf(poi->GetName(), Services().commonPool));
-        names.push_back(TextOf(poi->GetBrandName(), Services().commonPool));
+        names.push_back(NameText(poi->GetName(), Services().commonPool));
+        names.push_back(NameText(poi->GetBrandName(), Services().commonPool));
     }
     const std::shared_ptr<CPoisAnalyzer> self = SharedSelf<CPoisAnalyzer>();
     return Library::WhenAll(names.begin(), names.end())

@@ -22,8 +22,7 @@ void CRadarAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&& traj
     if (trajectory)
         m_trajectoryId = trajectory->GetId().Value();
     m_pTrajectory = std::move(trajectory);
-    const Position::CLocationBundle& bundle = Services().position.GetLocation();
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = Services().position.GetLocation().SnappedOrRaw();
     m_eVehicleType = Services().position.GetCurrentVehicleType();
 }
 

@@ -101,8 +101,7 @@ CRailwayInfo CRailwayAnalyzer::NearestCrossing(Position::ITrajectory& trajectory
 
 void CRailwayAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory)
 {
-    const Position::CLocationBundle& bundle = Services().position.GetLocation();
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = Services().position.GetLocation().SnappedOrRaw();
     m_pTrajectory = std::move(trajectory);
     m_eVehicleType = Services().position.GetCurrentVehicleType();
 }
@@ -183,16 +182,12 @@ void CRailwayAnalyzer::NotifyWithLastValue(bool reset)
 
 void CRailwayAnalyzer::Notify(const CRailwayInfo& info)
 {
-    PublishLater("RailwayChanged",
-                 [this, info]
-                 {
-                     if (info == m_lastInfo)
-                         return;
-                     if (info.m_position.IsValid())
-                         PlayWarnSound(info);
-                     m_lastInfo = info;
-                     Signals().m_railwayChanged.emit(info);
-                 });
+    PublishChanged("RailwayChanged", info, m_lastInfo, Signals().m_railwayChanged,
+                   [this](const CRailwayInfo& changed)
+                   {
+                       if (changed.m_position.IsValid())
+                           PlayWarnSound(changed);
+                   });
 }
 
 void CRailwayAnalyzer::PlayWarnSound(const CRailwayInfo& info)

@@ -1,7 +1,8 @@
 #include "Navigation/Source/Analyzers/Results/CNaviSignInfo.h"
 
+#include "Navigation/Source/Analyzers/Results/UnitEquality.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace Navigation
 {
@@ -35,10 +36,9 @@ int32_t CNaviSignInfo::GetPriority() const
 
 bool CNaviSignInfo::operator==(const CNaviSignInfo& other) const
 {
-    const double larger = std::max(std::fabs(m_dDistance), std::fabs(other.m_dDistance));
     return m_nTextColor == other.m_nTextColor && m_nBackgroundColor == other.m_nBackgroundColor &&
            m_nBorderColor == other.m_nBorderColor && m_elements == other.m_elements &&
-           std::fabs(m_dDistance - other.m_dDistance) <= 0.01 * larger && m_position == other.m_position &&
+           DistancesWithinOnePercent(m_dDistance, other.m_dDistance) && m_position == other.m_position &&
            m_bIsOnRoute == other.m_bIsOnRoute && m_junctionView == other.m_junctionView && m_iso == other.m_iso;
 }
 }  // namespace Navigation

@@ -4,9 +4,6 @@
 
 #include "MapReader/Source/MapReader/MapObjects/CreateEmptyId.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Navigation
 {
 namespace
@@ -40,9 +37,8 @@ CRadarInfo::CRadarInfo(const MapReader::CSpeedCamera& camera, double distance) :
 bool CRadarInfo::operator==(const CRadarInfo& other) const
 {
     return m_position == other.m_position && m_eRadarType == other.m_eRadarType &&
-           std::fabs(m_distance - other.m_distance) <=
-               0.01 * std::max(std::fabs(m_distance), std::fabs(other.m_distance)) &&
-           m_heading.Get() == other.m_heading.Get() && UnitsEqual(m_cameraSpeedLimit, other.m_cameraSpeedLimit) &&
+           DistancesWithinOnePercent(m_distance, other.m_distance) && m_heading.Get() == other.m_heading.Get() &&
+           UnitsEqual(m_cameraSpeedLimit, other.m_cameraSpeedLimit) &&
            UnitsEqual(m_recommendedSpeed, other.m_recommendedSpeed) && m_cameraId == other.m_cameraId &&
            m_pairObjectId == other.m_pairObjectId;
 }

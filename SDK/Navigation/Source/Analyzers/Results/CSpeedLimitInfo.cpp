@@ -1,5 +1,6 @@
 #include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 
+#include "Navigation/Source/Analyzers/Results/UnitEquality.h"
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"
 
 #include "Root/Source/Base/CSingleton.h"
@@ -20,11 +21,6 @@ bool SpeedsEqualInKmh(double a, double b)
     a *= kKmhPerMetrePerSecond;
     b *= kKmhPerMetrePerSecond;
     return std::fabs(a - b) <= std::max(std::fabs(a), std::fabs(b)) * std::numeric_limits<double>::epsilon();
-}
-
-bool DistancesWithinOnePercent(double a, double b)
-{
-    return std::fabs(a - b) <= 0.01 * std::max(std::fabs(a), std::fabs(b));
 }
 
 bool ConditionsEqual(const std::vector<MapReader::ConditionSpeed>& a, const std::vector<MapReader::ConditionSpeed>& b)

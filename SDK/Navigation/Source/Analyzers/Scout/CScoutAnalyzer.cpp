@@ -45,8 +45,7 @@ CScoutAnalyzer::~CScoutAnalyzer()
 void CScoutAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory)
 {
     m_pRouteTrace = Services().position.GetCurrentRouteTrace();
-    const Position::CLocationBundle& bundle = Services().position.GetLocation();
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = Services().position.GetLocation().SnappedOrRaw();
     m_pTrajectory = std::move(trajectory);
 }
 

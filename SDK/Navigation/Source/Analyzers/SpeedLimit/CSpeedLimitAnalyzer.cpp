@@ -20,8 +20,7 @@ constexpr double kRearmMargin = 10.0 / 3.6;  // m/s below the limit
 
 void CSpeedLimitAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory)
 {
-    const Position::CLocationBundle& bundle = Services().position.GetLocation();
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = Services().position.GetLocation().SnappedOrRaw();
     m_pTrajectory = std::move(trajectory);
     m_eVehicleType = Services().position.GetCurrentVehicleType();
 }
@@ -54,15 +53,8 @@ void CSpeedLimitAnalyzer::NotifyWithLastValue(bool reset)
 
 void CSpeedLimitAnalyzer::Notify(const CSpeedLimitInfo& info)
 {
-    PublishLater("SpeedLimitChanged",
-                 [this, info]
-                 {
-                     if (info == m_lastInfo)
-                         return;
-                     PlayWarnSound(info);
-                     m_lastInfo = info;
-                     Signals().m_speedLimitChanged.emit(info);
-                 });
+    PublishChanged("SpeedLimitChanged", info, m_lastInfo, Signals().m_speedLimitChanged,
+                   [this](const CSpeedLimitInfo& changed) { PlayWarnSound(changed); });
 }
 
 void CSpeedLimitAnalyzer::PlayWarnSound(const CSpeedLimitInfo& info)

@@ -23,7 +23,7 @@ public:
     class SpeedingWarning
     {
     public:
-        // The record published before it is last.
+        // last is the record published before info.
         bool Warns(const CSpeedLimitInfo& info, const CSpeedLimitInfo& last);
 
     private:

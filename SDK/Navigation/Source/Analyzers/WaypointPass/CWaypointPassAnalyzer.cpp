@@ -32,7 +32,7 @@ void CWaypointPassAnalyzer::DidUpdateLocation(const Position::CLocationBundle& b
 {
     // A fix the road snapping refused is still where the vehicle is: in a tunnel the source's fixes share their
     // instant with the carried-on position and are published raw, and a waypoint there would never be passed.
-    m_location = bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
+    m_location = bundle.SnappedOrRaw();
     if (bundle.m_raw.m_speed.value() < kStandingSpeed)
     {
         if (m_nStopTick == 0)

@@ -23,11 +23,6 @@ namespace Position::Trajectory::CreateHelper
 {
 namespace
 {
-const CLocation& PlacedLocation(const CLocationBundle& bundle)
-{
-    return bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
-}
-
 Search::ISDKReverseGeocoder::SelectionsQuery RoadsAround(const CLocationBundle& bundle)
 {
     // NaN or negative accuracies give the smallest radius.
@@ -60,7 +55,7 @@ NearestOnTrajectory(const std::vector<Search::IReverseSearchResult::Handle>& res
 Library::CFuture<TrajectoryCache::Sequence> MatchRoadsAhead(const CTrajectoryFactory& factory, Policy policy,
                                                             const CLocationBundle& bundle)
 {
-    const CLocation& location = PlacedLocation(bundle);
+    const CLocation& location = bundle.SnappedOrRaw();
     return MatchedTrajectory::Create(std::make_shared<RoadAppender>(location.m_position.l(), location.m_course,
                                                                     bundle.m_roadId, policy, factory.Network()));
 }
@@ -93,7 +88,7 @@ TrajectoryFuture PlaceByRoadSearch(CTrajectoryFactory& factory, std::unique_ptr<
                                    const CLocationBundle& bundle)
 {
     return factory.ReverseGeocoder()
-        .GetSelectionsAsync(PlacedLocation(bundle).m_position.l(), RoadsAround(bundle))
+        .GetSelectionsAsync(bundle.SnappedOrRaw().m_position.l(), RoadsAround(bundle))
         .Then(
             "TrajectoryRoadSearch",
             [&factory, trajectory = std::shared_ptr<ITrajectory>(std::move(trajectory)), policy,
@@ -150,7 +145,7 @@ void SetTrajectoryPosition(ITrajectory& trajectory, const CLocationBundle& bundl
     if (starts.empty() || views.empty())
         return;
     const RoadProjection onRoad =
-        ProjectOntoRoad(*views.front(), PlacedLocation(bundle).m_position, /*clampEnds=*/true);
+        ProjectOntoRoad(*views.front(), bundle.SnappedOrRaw().m_position, /*clampEnds=*/true);
     trajectory.SetPosition(starts.front() + units::length::meter_t(std::max(0.0, onRoad.along)));
 }
 

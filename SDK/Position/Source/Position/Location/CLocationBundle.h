@@ -15,6 +15,9 @@ struct CLocationBundle
 {
     CLocationBundle();
 
+    // Where the vehicle is taken to be: on its road when snapping matched one, else where the source put it.
+    const CLocation& SnappedOrRaw() const { return m_snapped.IsValid() ? m_snapped : m_raw; }
+
     CLocation m_raw;
     CLocation m_snapped;  // invalid while no road matched
     CLocation m_interpolated;

@@ -29,12 +29,6 @@ class vehicle_interpolator_timeout_error : public std::exception
 public:
     const char* what() const noexcept override { return "vehicle interpolator timeout"; }
 };
-
-// The road-snapped location when there is one.
-CLocation FixOf(const CLocationBundle& bundle)
-{
-    return bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
-}
 }  // namespace
 
 CVehicleInterpolator::CVehicleInterpolator(TrajectoryRequest requestTrajectory, MapReader::MapSignals* maps)
@@ -100,7 +94,7 @@ void CVehicleInterpolator::LocationChanged(const CLocationBundle& bundle)
 {
     if (!m_timeWatcher)
         return;
-    const CLocation fix = FixOf(bundle);
+    const CLocation fix = bundle.SnappedOrRaw();
     const std::chrono::milliseconds limit(kStepLimit);
     Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
     const std::shared_ptr<Lifeline> lifeline = m_lifeline;

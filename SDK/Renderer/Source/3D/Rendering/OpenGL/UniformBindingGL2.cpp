@@ -53,8 +53,8 @@ void Send(const CShader::TUniform& uniform, const Library::Matrix4& value)
         CLowGL::glUniformMatrix4fv(uniform.m_nLocation, 1, GL_FALSE, value.m_m);
 }
 
-// The numbers are sent as they lie in memory.
-// An array of values; arrays are sent every time.
+// An array of values of the type, the numbers as they lie in memory. Unlike a single value it is sent every time:
+// what the program holds is recorded for single values only.
 void SendArray(GLint location, const std::vector<float>& values)
 {
     CLowGL::glUniform1fv(location, static_cast<GLsizei>(values.size()), values.data());

@@ -88,8 +88,6 @@ public:
         HuOriginFOVVectorOf = 1ull << 40,
     };
 
-    // An active uniform: its name (an array's without the "[0]" drivers add), location, type, array size and
-    // built-in flag.
     // The value a program's uniform last received (one value, a matrix at most): an upload of the same bytes again
     // changes nothing in the program and is skipped. Nothing is known before the first upload.
     struct TSentValue
@@ -100,6 +98,8 @@ public:
         uint32_t m_nBytes = 0;
         uint8_t m_arrBytes[sizeof(Matrix4)] = {};
     };
+    // An active uniform: its name (an array's without the "[0]" drivers add), location, type, array size and
+    // built-in flag.
     struct TUniform
     {
         Root::CString m_strName;
