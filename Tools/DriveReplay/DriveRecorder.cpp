@@ -41,6 +41,24 @@ std::string SoundLength(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPC
     return "ms=" + std::to_string(rate ? bytes * 1000 / rate : 0);
 }
 
+// One element of a sign: "/" for a line break, else its kind and name, with its shield (shape and label) or its
+// pictogram code.
+std::string SignElement(const Navigation::CSignInfoElement& element)
+{
+    static const char* const kKinds[] = {"/", "route", "exitnumber", "street", "exitname", "pictogram", "place", "other"};
+    if (element.m_eType == Navigation::CSignInfoElement::LineBreak)
+        return "/";
+    std::string text = kKinds[element.m_eType] + std::string("=") + CDriveLog::Quoted(element.m_strName.GetBuffer());
+    if (element.m_eType == Navigation::CSignInfoElement::Pictogram)
+        text += "#" + std::to_string(static_cast<int>(element.m_ePictogram));
+    const Navigation::CRouteNumberFormat& shield = element.m_numberFormat;
+    if (static_cast<int>(shield.m_eShape) != 0)
+        text += "(" + std::to_string(static_cast<int>(shield.m_eShape)) + " " +
+                CDriveLog::Quoted(shield.m_strInsideNumber.GetBuffer()) + " " +
+                std::to_string(static_cast<int>(shield.m_eNumberColor)) + ")";
+    return text;
+}
+
 std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning)
 {
     if (const auto* traffic = dynamic_cast<const Navigation::CTrafficInfo*>(warning.get()))
@@ -81,6 +99,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
         navigation->m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
         navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
+        navigation->m_signpostsChanged.connect(this, &CDriveRecorder::Signposts);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
@@ -199,6 +218,29 @@ void CDriveRecorder::HighwayExits(const std::vector<Navigation::CHighwayExitInfo
         line += " " + CDriveLog::Quoted(exit.m_strExitNumber.GetBuffer()) + " " +
                 CDriveLog::Quoted(exit.m_strExitName.GetBuffer()) + "@" + CDriveLog::Metres(exit.m_dDistance);
     m_log.Add("exits", line);
+}
+
+void CDriveRecorder::Signposts(const std::vector<Navigation::CNaviSignInfo>& signs)
+{
+    std::string line = "count=" + std::to_string(signs.size());
+    for (const Navigation::CNaviSignInfo& sign : signs)
+    {
+        line += " [";
+        for (size_t i = 0; i < sign.m_elements.size(); ++i)
+            line += (i ? " " : "") + SignElement(sign.m_elements[i]);
+        line += "]@" + CDriveLog::Metres(sign.m_dDistance) + " p=" + std::to_string(sign.GetPriority());
+        if (sign.m_nTextColor || sign.m_nBackgroundColor || sign.m_nBorderColor)
+        {
+            char colours[40];
+            std::snprintf(colours, sizeof colours, " colours=%08x/%08x/%08x", sign.m_nTextColor,
+                          sign.m_nBackgroundColor, sign.m_nBorderColor);
+            line += colours;
+        }
+        if (sign.m_junctionView.IsValid())
+            line += " view=" + std::to_string(static_cast<int>(sign.m_junctionView.m_eTurnDirection)) + "/" +
+                    std::to_string(static_cast<int>(sign.m_junctionView.m_eTurnType));
+    }
+    m_log.Add("signs", line);
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

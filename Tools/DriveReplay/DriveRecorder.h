@@ -52,6 +52,7 @@ private:
     void PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final);
     void PoisNearby(const std::vector<Navigation::CPoiInfo>& pois);
     void HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits);
+    void Signposts(const std::vector<Navigation::CNaviSignInfo>& signs);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);
     void Camera(const Navigation::CRadarInfo& info);

@@ -73,7 +73,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
-        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, signs, directions"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
         {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
         {{"A", "B", "d.nmea", "--analyzers", "warnings,pois,warnings"}, "the analyzer \"warnings\" is named twice"},

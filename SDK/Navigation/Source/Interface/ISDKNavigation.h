@@ -29,7 +29,7 @@ public:
     {
         SpeedLimit = 0,  // m_speedLimitChanged
         Lanes = 1,
-        NaviSign = 2,
+        NaviSign = 2,  // m_signpostsChanged
         Railway = 3,  // m_railwayChanged
         DangerTurn = 4,
         PoiOnRoute = 5,     // m_poiOnRouteChanged
