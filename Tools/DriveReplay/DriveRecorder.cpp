@@ -8,6 +8,7 @@
 #include "PAL/Sound/LowSoundPCM.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <cstdio>
@@ -59,6 +60,14 @@ std::string SignElement(const Navigation::CSignInfoElement& element)
     return text;
 }
 
+// A junction of the route as its part's index and its type, "-" for none.
+std::string JunctionOf(const Navigation::CRouteJunction& junction)
+{
+    if (!junction.Get())
+        return "-";
+    return "#" + std::to_string(junction.m_nIndex) + "/" + std::to_string(static_cast<int>(junction.Get()->type));
+}
+
 std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning)
 {
     if (const auto* traffic = dynamic_cast<const Navigation::CTrafficInfo*>(warning.get()))
@@ -100,6 +109,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
         navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
         navigation->m_signpostsChanged.connect(this, &CDriveRecorder::Signposts);
+        navigation->m_directionsChanged.connect(this, &CDriveRecorder::Directions);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
@@ -241,6 +251,16 @@ void CDriveRecorder::Signposts(const std::vector<Navigation::CNaviSignInfo>& sig
                     std::to_string(static_cast<int>(sign.m_junctionView.m_eTurnType));
     }
     m_log.Add("signs", line);
+}
+
+void CDriveRecorder::Directions(const Navigation::CDirectionInfo& info)
+{
+    m_log.Add("directions", "primary=" + JunctionOf(info.m_primaryJunction) + "@" +
+                                CDriveLog::Metres(info.m_dPrimaryDistance) +
+                                " secondary=" + JunctionOf(info.m_secondaryJunction) + "+" +
+                                CDriveLog::Metres(info.m_dSecondaryDistance) +
+                                " tunnel=" + (info.m_bInTunnel ? "1" : "0") + " remaining=" +
+                                CDriveLog::Metres(info.m_dTunnelRemaining));
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

@@ -34,7 +34,7 @@ public:
         DangerTurn = 4,
         PoiOnRoute = 5,     // m_poiOnRouteChanged
         CurrentStreet = 6,  // m_currentStreetChanged
-        Directions = 7,
+        Directions = 7,  // m_directionsChanged
         Instructions = 8,
         WaypointPass = 9,  // m_waypointPassed, m_finishReached
         Radar = 10,        // m_radarChanged
