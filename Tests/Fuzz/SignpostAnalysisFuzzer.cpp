@@ -63,8 +63,8 @@ std::vector<MapReader::ISignPost::Ptr> ReadRecord(SPieces& pieces, bool united)
         const uint32_t roadsSize = SignRecord::SignRoadsSize(head);
         const SignRecord::SignRoads roads = SignRecord::DecodeSignRoads(pieces.Take(roadsSize), roadsSize, head);
         const uint32_t bodySize = SignRecord::SignBodySize(roads.lineCount, united, head.junctionView);
-        const SignRecord::SignBody body = SignRecord::DecodeSignBody(pieces.Take(bodySize), bodySize, roads.lineCount,
-                                                                     united, head.junctionView);
+        const SignRecord::SignBody body =
+            SignRecord::DecodeSignBody(pieces.Take(bodySize), bodySize, roads.lineCount, united, head.junctionView);
         if (body.junctionView)
             pieces.Take(SignRecord::SkippedAfterJunctionView(*body.junctionView));
         auto sign = std::make_shared<MapReader::CSignPost>(iso);
@@ -87,7 +87,8 @@ std::vector<MapReader::ISignPost::Ptr> ReadRecord(SPieces& pieces, bool united)
     {
         const auto& added = signposts[i]->GetLanes();
         for (size_t line = 0; line < added.size(); ++line)
-            static_cast<MapReader::CSignLine&>(*added[line]).SetName(TextAt(texts, textsSize, lines[i][line].textOffset));
+            static_cast<MapReader::CSignLine&>(*added[line])
+                .SetName(TextAt(texts, textsSize, lines[i][line].textOffset));
     }
     return signposts;
 }
@@ -118,9 +119,8 @@ void Check(const CNaviSignTask::Signs& signs, size_t lineCount)
             std::abort();
         for (const Navigation::CSignInfoElement& element : signs[i].m_elements)
         {
-            if (element.m_nPriority < 0 ||
-                (element.m_numberFormat != Navigation::CRouteNumberFormat() &&
-                 element.m_eType != Navigation::CSignInfoElement::RouteNumber))
+            if (element.m_nPriority < 0 || (element.m_numberFormat != Navigation::CRouteNumberFormat() &&
+                                            element.m_eType != Navigation::CSignInfoElement::RouteNumber))
                 std::abort();
         }
         elements += signs[i].m_elements.size();

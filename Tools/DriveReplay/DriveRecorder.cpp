@@ -46,7 +46,8 @@ std::string SoundLength(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPC
 // pictogram code.
 std::string SignElement(const Navigation::CSignInfoElement& element)
 {
-    static const char* const kKinds[] = {"/", "route", "exitnumber", "street", "exitname", "pictogram", "place", "other"};
+    static const char* const kKinds[] = {"/",        "route",     "exitnumber", "street",
+                                         "exitname", "pictogram", "place",      "other"};
     if (element.m_eType == Navigation::CSignInfoElement::LineBreak)
         return "/";
     std::string text = kKinds[element.m_eType] + std::string("=") + CDriveLog::Quoted(element.m_strName.GetBuffer());
@@ -255,12 +256,11 @@ void CDriveRecorder::Signposts(const std::vector<Navigation::CNaviSignInfo>& sig
 
 void CDriveRecorder::Directions(const Navigation::CDirectionInfo& info)
 {
-    m_log.Add("directions", "primary=" + JunctionOf(info.m_primaryJunction) + "@" +
-                                CDriveLog::Metres(info.m_dPrimaryDistance) +
-                                " secondary=" + JunctionOf(info.m_secondaryJunction) + "+" +
-                                CDriveLog::Metres(info.m_dSecondaryDistance) +
-                                " tunnel=" + (info.m_bInTunnel ? "1" : "0") + " remaining=" +
-                                CDriveLog::Metres(info.m_dTunnelRemaining));
+    m_log.Add("directions",
+              "primary=" + JunctionOf(info.m_primaryJunction) + "@" + CDriveLog::Metres(info.m_dPrimaryDistance) +
+                  " secondary=" + JunctionOf(info.m_secondaryJunction) + "+" +
+                  CDriveLog::Metres(info.m_dSecondaryDistance) + " tunnel=" + (info.m_bInTunnel ? "1" : "0") +
+                  " remaining=" + CDriveLog::Metres(info.m_dTunnelRemaining));
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

@@ -62,10 +62,9 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         EXPECT_EQ(read.arguments.warnings, std::find(c.words.begin(), c.words.end(), "warnings") != c.words.end());
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
-    EXPECT_EQ(
-        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions"})
-            .arguments.analyzers,
-        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::NaviSign, Kind::Directions}));
+    EXPECT_EQ(MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions"})
+                  .arguments.analyzers,
+              (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::NaviSign, Kind::Directions}));
     const struct
     {
         std::vector<std::string> words;
@@ -182,13 +181,16 @@ TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
         data, {"navigate", onTheA8, downTheRamp, "e58.nmea", "--virtual", "--analyzers", "signs,directions"});
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(
-        run.output, R"(\nt=[0-9]+ signs count=1 \[exitnumber="58" / exitname="Monaco" / route="D 6007"\(6 "D 6007" 1\) )"
-                    R"(/ place="Monaco" / place="Menton" /\]@[0-9.]+ p=98 colours=ff000000/ffffffff/ff000000\n)"))
+        run.output,
+        R"(\nt=[0-9]+ signs count=1 \[exitnumber="58" / exitname="Monaco" / route="D 6007"\(6 "D 6007" 1\) )"
+        R"(/ place="Monaco" / place="Menton" /\]@[0-9.]+ p=98 colours=ff000000/ffffffff/ff000000\n)"))
         << run.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ signs count=0\n)")) << "passed";
-    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#0/[0-9]+@[0-9.]+ secondary=#1/)"))
+    EXPECT_TRUE(
+        MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#0/[0-9]+@[0-9.]+ secondary=#1/)"))
         << run.output;
-    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#1/2@[0-9.]+ secondary=-\+0\.0 )"))
+    EXPECT_TRUE(
+        MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#1/2@[0-9.]+ secondary=-\+0\.0 )"))
         << "the end, with none after it";
 }
 }  // namespace

@@ -30,16 +30,19 @@ void AddBuilderRecords(const CSeedFolder& seeds)
     MapBuilder::RoadAttributes ramp;
     ramp.ramp = true;
     const MapBuilder::RoadNetwork network = MapBuilderTest::NetworkOf(
-        {{1, {0, 100}}, {2, {100, 100}}, {3, {200, 100}}, {4, {300, 100}}, {5, {150, 50}}, {6, {250, 50}},
+        {{1, {0, 100}},
+         {2, {100, 100}},
+         {3, {200, 100}},
+         {4, {300, 100}},
+         {5, {150, 50}},
+         {6, {250, 50}},
          {7, {250, 0}}},
         {DrawnWay{1, {1, 2, 3, 4}, EDirection::Forward, motorway}, DrawnWay{2, {2, 5}, EDirection::Forward, ramp},
          DrawnWay{3, {3, 6}, EDirection::Forward, ramp}, DrawnWay{4, {6, 7}}});
     MapBuilder::GuidanceExtract extract;
     extract.exits = {{2, {}, "56", "Monaco"}};
-    extract.waySigns[3] = {{{"Menton", "Roquebrune-Cap-Martin et plus loin encore"}, {"D6007"}, {}, {"hospital"},
-                            {"white"}},
-                           {},
-                           "57"};
+    extract.waySigns[3] = {
+        {{"Menton", "Roquebrune-Cap-Martin et plus loin encore"}, {"D6007"}, {}, {"hospital"}, {"white"}}, {}, "57"};
     extract.waySigns[4] = {{{"Roquebrune"}, {"A8", "E80"}, {"Avenue de Verdun"}, {}, {}}, {}, ""};
     MapBuilder::RoadGuidance guidance;
     MapBuilder::AddSignposts(network, extract, guidance);

@@ -47,9 +47,8 @@ TEST_F(DirectionsDrives, FromTheCasinoToTheStadiumThroughTheTunnel)
     // Ahead of the roundabout, its exit (10) is passed over.
     EXPECT_TRUE(any(R"(primary=#9/15@[0-9.]+ secondary=#11/2\+)"));
     EXPECT_TRUE(any(R"(primary=#11/2@[0-9.]+ secondary=-\+0\.0)")) << "the last junction has none after it";
-    NavigationTest::ExpectRepublishedThenCleared(log, "directions",
-                                                 "primary=-@0.0 secondary=-+0.0 tunnel=0 remaining=-1.0",
-                                                 {100500, 195500});
+    NavigationTest::ExpectRepublishedThenCleared(
+        log, "directions", "primary=-@0.0 secondary=-+0.0 tunnel=0 remaining=-1.0", {100500, 195500});
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoDirections")));
 }
 }  // namespace

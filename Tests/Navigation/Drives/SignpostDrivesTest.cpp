@@ -64,8 +64,8 @@ TEST_F(SignpostDrives, DownExit56ItsNumberAndNameAreListedUntilItIsTaken)
     CDriveRun run({.analyzers = {Kind::NaviSign}});
     NavigationTest::RepublishThenRemove(run, Kind::NaviSign, {40500, 80500});
     const std::string log = DriveDown(run, kExit56);
-    EXPECT_EQ(ListsOf(run.Log()), (std::vector<std::string>{R"(count=1 [exitnumber="56" / exitname="Monaco" /]@ p=98)",
-                                                            "count=0"}))
+    EXPECT_EQ(ListsOf(run.Log()),
+              (std::vector<std::string>{R"(count=1 [exitnumber="56" / exitname="Monaco" /]@ p=98)", "count=0"}))
         << log;
     NavigationTest::ExpectRepublishedThenCleared(log, "signs", "count=0", {40500, 80500});
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoExit56Signs")));

@@ -31,9 +31,8 @@ protected:
         auto trace = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
         trace->ResetToStart();
         trace->MoveByDist(along, false);
-        const std::shared_ptr<Position::ITrajectory> trajectory =
-            TakeInTime(Trajectories().Create(Position::Trajectory::Policy::Whole,
-                                             std::make_shared<Routing::CRouteTrace>(trace.get())));
+        const std::shared_ptr<Position::ITrajectory> trajectory = TakeInTime(Trajectories().Create(
+            Position::Trajectory::Policy::Whole, std::make_shared<Routing::CRouteTrace>(trace.get())));
         return TakeInTime(CDirectionsTask::CreateTask(trace, trajectory, Library::InlineExecutor()));
     }
 };
@@ -97,15 +96,20 @@ TEST(DirectionRecordTest, DistancesWithinTheirRoundingAndJunctionsByRoutePartAnd
         {"secondary distance", {.m_dSecondaryDistance = 5.0}, {.m_dSecondaryDistance = 6.0}, false},
         {"in a tunnel", {.m_bInTunnel = true}, {}, false},
         {"tunnel left", {.m_dTunnelRemaining = 0.0}, {}, false},
-        {"NaN", {.m_dPrimaryDistance = std::numeric_limits<double>::quiet_NaN()},
-         {.m_dPrimaryDistance = std::numeric_limits<double>::quiet_NaN()}, false},
+        {"NaN",
+         {.m_dPrimaryDistance = std::numeric_limits<double>::quiet_NaN()},
+         {.m_dPrimaryDistance = std::numeric_limits<double>::quiet_NaN()},
+         false},
         {"another index", {.m_primaryJunction = {nullptr, 1, 7, 2}}, {.m_primaryJunction = {nullptr, 1, 7, 3}}, false},
         {"another part", {.m_primaryJunction = {nullptr, 1, 7, 2}}, {.m_primaryJunction = {nullptr, 1, 8, 2}}, false},
-        {"another route", {.m_secondaryJunction = {nullptr, 1, 7, 2}}, {.m_secondaryJunction = {nullptr, 2, 7, 2}},
+        {"another route",
+         {.m_secondaryJunction = {nullptr, 1, 7, 2}},
+         {.m_secondaryJunction = {nullptr, 2, 7, 2}},
          false},
         {"the same junction, other objects",
          {.m_primaryJunction = {std::make_shared<Routing::CJunctionEntry>(), 1, 7, 2}},
-         {.m_primaryJunction = {std::make_shared<Routing::CJunctionEntry>(), 1, 7, 2}}, true},
+         {.m_primaryJunction = {std::make_shared<Routing::CJunctionEntry>(), 1, 7, 2}},
+         true},
     };
     for (const auto& c : cases)
     {

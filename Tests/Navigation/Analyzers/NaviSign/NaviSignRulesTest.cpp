@@ -93,7 +93,8 @@ TEST(NaviSignRulesTest, EachLineAnElementWithItsPriorityAndItsLineBreak)
         {"a pictogram without text", {{5, "", true, 14}}, "5::14:0 0::0:0"},
         {"a pictogram code without a name", {{5, "", false, 200}}, "5::200:0"},
         {"no name at all", {{7, ""}, {2, ""}}, ""},
-        {"a name of 150 code points ranks lowest, not highest", {{6, std::string(150, 'a')}, {2, "56"}},
+        {"a name of 150 code points ranks lowest, not highest",
+         {{6, std::string(150, 'a')}, {2, "56"}},
          "6:" + std::string(150, 'a') + ":0:1 2:56:0:98"},
     };
     for (const auto& c : cases)
@@ -146,16 +147,31 @@ TEST(NaviSignRulesTest, TheJunctionPictureOfTheWordAndTheRoads)
         bool toMain;
         CJunctionViewInfo view;
     } cases[] = {
-        {"an exit off the motorway", 2u << 24 | 3u << 15 | 1u << 11 | 2u << 7 | 1u << 23, true, false,
+        {"an exit off the motorway",
+         2u << 24 | 3u << 15 | 1u << 11 | 2u << 7 | 1u << 23,
+         true,
+         false,
          {CJunctionViewInfo::City, CJunctionViewInfo::Left, CJunctionViewInfo::MotorwayExit, 3, 2, 1, true}},
-        {"straight on along it", 1u << 24 | kRight, true, true,
+        {"straight on along it",
+         1u << 24 | kRight,
+         true,
+         true,
          {CJunctionViewInfo::Forest, CJunctionViewInfo::Right, CJunctionViewInfo::MotorwayStraight, 0, 0, 0, false}},
-        {"an exit off a road", kRight, false, true,
+        {"an exit off a road",
+         kRight,
+         false,
+         true,
          {CJunctionViewInfo::NoBackground, CJunctionViewInfo::Right, CJunctionViewInfo::RoadExit, 0, 0, 0, false}},
-        {"a motorway fork", kBifurcation, true, false,
+        {"a motorway fork",
+         kBifurcation,
+         true,
+         false,
          {CJunctionViewInfo::NoBackground, CJunctionViewInfo::Left, CJunctionViewInfo::MotorwayBifurcation, 0, 0, 0,
           false}},
-        {"a road fork", kBifurcation, false, false,
+        {"a road fork",
+         kBifurcation,
+         false,
+         false,
          {CJunctionViewInfo::NoBackground, CJunctionViewInfo::Left, CJunctionViewInfo::RoadBifurcation, 0, 0, 0,
           false}},
     };
@@ -172,8 +188,8 @@ TEST(NaviSignRulesTest, TheJunctionPictureOfTheWordAndTheRoads)
 
 TEST(NaviSignRulesTest, LaterSignsThatRepeatADestinationRankTheFirstHigher)
 {
-    CNaviSignTask::Signs records = Append({Sign({{1, "A8"}, {6, "Menton & co"}}), Sign({{6, "Nice"}}, false),
-                                           Sign({{3, "Monaco"}}, true, 1u << 19)});
+    CNaviSignTask::Signs records = Append(
+        {Sign({{1, "A8"}, {6, "Menton & co"}}), Sign({{6, "Nice"}}, false), Sign({{3, "Monaco"}}, true, 1u << 19)});
     ASSERT_EQ(records.size(), 2u) << "the marked signs only, each its record";
     EXPECT_EQ(Text(records[0].m_elements), "1:A8:0:98 6:Menton & co:0:89");
     // Farther on: the place repeated as an exit name and a street, the route number (no destination) too, one sign

@@ -120,19 +120,20 @@ void RaiseRepeated(CNaviSignTask::Signs& signs, const MapReader::ISignPost& sign
             for (CSignInfoElement& element : record.m_elements)
             {
                 if (!element.m_strName.IsEmpty() && element.m_strName == line->GetName())
-                    element.m_nPriority = static_cast<int32_t>(std::min<int64_t>(
-                        int64_t{element.m_nPriority} + 100, std::numeric_limits<int32_t>::max()));
+                    element.m_nPriority = static_cast<int32_t>(
+                        std::min<int64_t>(int64_t{element.m_nPriority} + 100, std::numeric_limits<int32_t>::max()));
             }
         }
     }
 }
 }  // namespace
 
-Library::CFuture<CNaviSignTask::Signs>
-CNaviSignTask::CreateTask(std::shared_ptr<Position::ITrajectory> trajectory,
-                          std::shared_ptr<Routing::CRouteTrace> trace,
-                          std::shared_ptr<const CRoadSignSettings> settings, MapReader::ISDKMapReader& reader,
-                          Library::IExecutor& pool, Library::IExecutor& dispatcher)
+Library::CFuture<CNaviSignTask::Signs> CNaviSignTask::CreateTask(std::shared_ptr<Position::ITrajectory> trajectory,
+                                                                 std::shared_ptr<Routing::CRouteTrace> trace,
+                                                                 std::shared_ptr<const CRoadSignSettings> settings,
+                                                                 MapReader::ISDKMapReader& reader,
+                                                                 Library::IExecutor& pool,
+                                                                 Library::IExecutor& dispatcher)
 {
     return Library::Async("NaviSigns", pool,
                           [trajectory = std::move(trajectory), trace = std::move(trace), &reader]
@@ -303,8 +304,8 @@ void CNaviSignTask::AppendSigns(Signs& signs, const SignPosts& signposts, double
 
 void CNaviSignTask::Rank(Signs& signs)
 {
-    std::stable_sort(signs.begin(), signs.end(), [](const CNaviSignInfo& a, const CNaviSignInfo& b)
-                     { return a.GetPriority() > b.GetPriority(); });
+    std::stable_sort(signs.begin(), signs.end(),
+                     [](const CNaviSignInfo& a, const CNaviSignInfo& b) { return a.GetPriority() > b.GetPriority(); });
 }
 
 void CNaviSignTask::AddShields(Signs& signs, const CRoadSignSettings* settings)
