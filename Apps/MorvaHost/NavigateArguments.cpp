@@ -18,8 +18,11 @@ bool Given(const std::vector<std::string>& words, size_t at)
 }
 
 using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
-const std::pair<const char*, Kind> kAnalyzerNames[] = {
-    {"pois", Kind::PoiOnRoute}, {"nearby", Kind::Pois}, {"exits", Kind::HighwayExit}};
+const std::pair<const char*, Kind> kAnalyzerNames[] = {{"pois", Kind::PoiOnRoute},
+                                                       {"nearby", Kind::Pois},
+                                                       {"exits", Kind::HighwayExit},
+                                                       {"signs", Kind::NaviSign},
+                                                       {"directions", Kind::Directions}};
 
 // The kinds of a comma-separated list of names, "warnings" standing for the road's warnings; the first unknown or
 // repeated name is the error.
@@ -41,7 +44,8 @@ std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds, boo
         const auto* known = std::find_if(std::begin(kAnalyzerNames), std::end(kAnalyzerNames),
                                          [&](const auto& entry) { return name == entry.first; });
         if (known == std::end(kAnalyzerNames))
-            return "no analyzer is called \"" + name + "\"; there are: warnings, pois, nearby, exits";
+            return "no analyzer is called \"" + name +
+                   "\"; there are: warnings, pois, nearby, exits, signs, directions";
         if (std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
             return "the analyzer \"" + name + "\" is named twice";
         kinds.push_back(known->second);

@@ -2,6 +2,9 @@
 //
 //   BM_HighwayExitSearch     the exit walk of the A8 trajectory west of Monaco, its signs read
 //   BM_PlainRoadWalk         a walk of the same trajectory road by road reading each road's attributes (baseline)
+//   BM_SignpostWalk          the signpost walk of the A8 trajectory down exit 56, each road's signs read and paired
+//                            with the roads ahead, records made
+//   BM_SignpostReads         the same reads of each road's signs along the same trajectory, unpaired (baseline)
 //   BM_PoiReachability       the reachability task over every POI within a kilometre of the route across Monaco:
 //                            snapping, both graph walks, names; counter kept, the POIs reachable
 //   BM_PoiCorridor           brute force over the same POIs: those within 2 km of a point of the route (baseline)
@@ -12,9 +15,11 @@
 #include "DriveReplay/DriveRun.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitSearch.h"
+#include "Navigation/Source/Analyzers/NaviSign/CNaviSignTask.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CAnalyzePoisTask.h"
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
@@ -34,16 +39,18 @@ namespace
 {
 using DriveReplay::CDriveRun;
 using NavigationBenchmark::MonacoRoots;
+using NavigationBenchmark::RequireRoute;
 using NavigationBenchmark::RequireTrajectory;
 
 const Library::LONGPOSITION kA8West(734906, 4374413);
 const Library::LONGPOSITION kAfter57(737831, 4374367);
+const Library::LONGPOSITION kDownExit56(736945, 4374425);  // the end of the A 500 ramp
 const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kStadium(741600, 4372800);
 
-std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
+std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
 {
-    std::shared_ptr<Position::ITrajectory> trajectory = RequireTrajectory(run, stops);
+    std::shared_ptr<Position::ITrajectory> trajectory = RequireTrajectory(run, route);
     // Matched whole before any measure: reading on is what matches further.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!trajectory->IsComplete() && std::chrono::steady_clock::now() < deadline)
@@ -54,6 +61,11 @@ std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::v
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return trajectory;
+}
+
+std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
+{
+    return TrajectoryOf(run, RequireRoute(run, stops));
 }
 
 // A walk of its own from the trajectory's start.
@@ -93,6 +105,47 @@ void BM_PlainRoadWalk(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainRoadWalk)->Unit(benchmark::kMicrosecond);
+
+void BM_SignpostWalk(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    CDriveRun run({});
+    const std::shared_ptr<Routing::IRoute> route = RequireRoute(run, {kA8West, kDownExit56});
+    const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf(run, route);
+    size_t signs = 0;
+    for (auto _ : state)
+    {
+        Navigation::CNaviSignTask task(Walked(*trajectory), std::make_shared<Routing::CRouteTrace>(route, 0, 0),
+                                       run.Engine().Context().MapReader());
+        Navigation::CNaviSignTask::Signs found;
+        task.UpdateSigns(found);
+        signs = found.size();
+    }
+    state.counters["signs"] = static_cast<double>(signs);
+}
+BENCHMARK(BM_SignpostWalk)->Unit(benchmark::kMicrosecond);
+
+void BM_SignpostReads(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    CDriveRun run({});
+    const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf(run, {kA8West, kDownExit56});
+    MapReader::ISDKMapReader& reader = run.Engine().Context().MapReader();
+    size_t signs = 0;
+    for (auto _ : state)
+    {
+        signs = 0;
+        const std::shared_ptr<Position::ITrajectory> walk = Walked(*trajectory);
+        for (auto road = walk->CurrentRoad(); road; road = walk->NextRoad())
+        {
+            const std::shared_ptr<MapReader::IRoadExtended> extended = reader.GetExtendedRoad(road).GetValue();
+            const auto read = extended ? extended->GetSigns().GetValue() : nullptr;
+            signs += read ? read->GetCount() : 0;
+        }
+    }
+    state.counters["signposts"] = static_cast<double>(signs);
+}
+BENCHMARK(BM_SignpostReads)->Unit(benchmark::kMicrosecond);
 
 // The POIs within a kilometre of the route's box, and the route's points.
 struct Corridor

@@ -48,11 +48,10 @@ inline std::shared_ptr<Routing::IRoute> RequireRoute(DriveReplay::CDriveRun& run
     return route;
 }
 
-// The trajectory of the whole drive's route through the stops; throws when there is no route or no trajectory.
+// The trajectory of the whole route; throws when there is none.
 inline std::shared_ptr<Position::ITrajectory> RequireTrajectory(DriveReplay::CDriveRun& run,
-                                                                const std::vector<Library::LONGPOSITION>& stops)
+                                                                const std::shared_ptr<Routing::IRoute>& route)
 {
-    const std::shared_ptr<Routing::IRoute> route = RequireRoute(run, stops);
     std::shared_ptr<Position::ITrajectory> trajectory =
         run.Engine()
             .Position()
@@ -62,5 +61,12 @@ inline std::shared_ptr<Position::ITrajectory> RequireTrajectory(DriveReplay::CDr
     if (!trajectory)
         throw std::runtime_error("no trajectory along the route");
     return trajectory;
+}
+
+// The trajectory of the whole drive's route through the stops; throws when there is no route or no trajectory.
+inline std::shared_ptr<Position::ITrajectory> RequireTrajectory(DriveReplay::CDriveRun& run,
+                                                                const std::vector<Library::LONGPOSITION>& stops)
+{
+    return RequireTrajectory(run, RequireRoute(run, stops));
 }
 }  // namespace NavigationBenchmark

@@ -8,6 +8,7 @@
 #include "PAL/Sound/LowSoundPCM.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <cstdio>
@@ -39,6 +40,33 @@ std::string SoundLength(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPC
             rate = rate ? rate : block->nAvgBytesPerSec;
         }
     return "ms=" + std::to_string(rate ? bytes * 1000 / rate : 0);
+}
+
+// One element of a sign: "/" for a line break, else its kind and name, with its shield (shape and label) or its
+// pictogram code.
+std::string SignElement(const Navigation::CSignInfoElement& element)
+{
+    static const char* const kKinds[] = {"/",        "route",     "exitnumber", "street",
+                                         "exitname", "pictogram", "place",      "other"};
+    if (element.m_eType == Navigation::CSignInfoElement::LineBreak)
+        return "/";
+    std::string text = kKinds[element.m_eType] + std::string("=") + CDriveLog::Quoted(element.m_strName.GetBuffer());
+    if (element.m_eType == Navigation::CSignInfoElement::Pictogram)
+        text += "#" + std::to_string(static_cast<int>(element.m_ePictogram));
+    const Navigation::CRouteNumberFormat& shield = element.m_numberFormat;
+    if (static_cast<int>(shield.m_eShape) != 0)
+        text += "(" + std::to_string(static_cast<int>(shield.m_eShape)) + " " +
+                CDriveLog::Quoted(shield.m_strInsideNumber.GetBuffer()) + " " +
+                std::to_string(static_cast<int>(shield.m_eNumberColor)) + ")";
+    return text;
+}
+
+// A junction of the route as its part's index and its type, "-" for none.
+std::string JunctionOf(const Navigation::CRouteJunction& junction)
+{
+    if (!junction.Get())
+        return "-";
+    return "#" + std::to_string(junction.m_nIndex) + "/" + std::to_string(static_cast<int>(junction.Get()->type));
 }
 
 std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning)
@@ -81,6 +109,8 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
         navigation->m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
         navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
+        navigation->m_signpostsChanged.connect(this, &CDriveRecorder::Signposts);
+        navigation->m_directionsChanged.connect(this, &CDriveRecorder::Directions);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
@@ -199,6 +229,38 @@ void CDriveRecorder::HighwayExits(const std::vector<Navigation::CHighwayExitInfo
         line += " " + CDriveLog::Quoted(exit.m_strExitNumber.GetBuffer()) + " " +
                 CDriveLog::Quoted(exit.m_strExitName.GetBuffer()) + "@" + CDriveLog::Metres(exit.m_dDistance);
     m_log.Add("exits", line);
+}
+
+void CDriveRecorder::Signposts(const std::vector<Navigation::CNaviSignInfo>& signs)
+{
+    std::string line = "count=" + std::to_string(signs.size());
+    for (const Navigation::CNaviSignInfo& sign : signs)
+    {
+        line += " [";
+        for (size_t i = 0; i < sign.m_elements.size(); ++i)
+            line += (i ? " " : "") + SignElement(sign.m_elements[i]);
+        line += "]@" + CDriveLog::Metres(sign.m_dDistance) + " p=" + std::to_string(sign.GetPriority());
+        if (sign.m_nTextColor || sign.m_nBackgroundColor || sign.m_nBorderColor)
+        {
+            char colours[40];
+            std::snprintf(colours, sizeof colours, " colours=%08x/%08x/%08x", sign.m_nTextColor,
+                          sign.m_nBackgroundColor, sign.m_nBorderColor);
+            line += colours;
+        }
+        if (sign.m_junctionView.IsValid())
+            line += " view=" + std::to_string(static_cast<int>(sign.m_junctionView.m_eTurnDirection)) + "/" +
+                    std::to_string(static_cast<int>(sign.m_junctionView.m_eTurnType));
+    }
+    m_log.Add("signs", line);
+}
+
+void CDriveRecorder::Directions(const Navigation::CDirectionInfo& info)
+{
+    m_log.Add("directions",
+              "primary=" + JunctionOf(info.m_primaryJunction) + "@" + CDriveLog::Metres(info.m_dPrimaryDistance) +
+                  " secondary=" + JunctionOf(info.m_secondaryJunction) + "+" +
+                  CDriveLog::Metres(info.m_dSecondaryDistance) + " tunnel=" + (info.m_bInTunnel ? "1" : "0") +
+                  " remaining=" + CDriveLog::Metres(info.m_dTunnelRemaining));
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

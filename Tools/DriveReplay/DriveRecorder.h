@@ -52,6 +52,8 @@ private:
     void PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final);
     void PoisNearby(const std::vector<Navigation::CPoiInfo>& pois);
     void HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits);
+    void Signposts(const std::vector<Navigation::CNaviSignInfo>& signs);
+    void Directions(const Navigation::CDirectionInfo& info);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);
     void Camera(const Navigation::CRadarInfo& info);

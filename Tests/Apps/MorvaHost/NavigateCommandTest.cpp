@@ -5,6 +5,7 @@
 
 #include "MorvaHost/NavigateArguments.h"
 
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
 
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -60,9 +62,9 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         EXPECT_EQ(read.arguments.warnings, std::find(c.words.begin(), c.words.end(), "warnings") != c.words.end());
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
-    EXPECT_EQ(
-        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois"}).arguments.analyzers,
-        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute}));
+    EXPECT_EQ(MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions"})
+                  .arguments.analyzers,
+              (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::NaviSign, Kind::Directions}));
     const struct
     {
         std::vector<std::string> words;
@@ -73,7 +75,8 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
-        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"},
+         "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, signs, directions"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
         {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
         {{"A", "B", "d.nmea", "--analyzers", "warnings,pois,warnings"}, "the analyzer \"warnings\" is named twice"},
@@ -162,5 +165,32 @@ t=[0-9]+ route R2 parts=1 )"))
                    1,
                    "cannot write "},
               });
+}
+// Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
+// the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
+TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
+{
+    const MorvaTest::TempFolder data;
+    std::filesystem::copy(MorvaTest::GuidanceMapsFolder(), std::filesystem::path(data.Path()) / "maps",
+                          std::filesystem::copy_options::recursive);
+    const std::string onTheA8 = "43.76979, 7.44933";
+    const std::string downTheRamp = "43.76042, 7.44532";
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", onTheA8, downTheRamp, "e58.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    const AppsTest::HostRun run = AppsTest::RunHost(
+        data, {"navigate", onTheA8, downTheRamp, "e58.nmea", "--virtual", "--analyzers", "signs,directions"});
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        run.output,
+        R"(\nt=[0-9]+ signs count=1 \[exitnumber="58" / exitname="Monaco" / route="D 6007"\(6 "D 6007" 1\) )"
+        R"(/ place="Monaco" / place="Menton" /\]@[0-9.]+ p=98 colours=ff000000/ffffffff/ff000000\n)"))
+        << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ signs count=0\n)")) << "passed";
+    EXPECT_TRUE(
+        MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#0/[0-9]+@[0-9.]+ secondary=#1/)"))
+        << run.output;
+    EXPECT_TRUE(
+        MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#1/2@[0-9.]+ secondary=-\+0\.0 )"))
+        << "the end, with none after it";
 }
 }  // namespace

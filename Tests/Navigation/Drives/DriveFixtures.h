@@ -152,6 +152,19 @@ protected:
     }
 };
 
+// Drives on the "monaco-guidance" map: the Monaco extract with the synthetic lane and destination tags of
+// Data/osm/monaco-guidance.osc.
+class MonacoGuidanceDrives : public MorvaTest::FileLayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileLayerFixture::SetUp();
+        std::filesystem::copy(MorvaTest::GuidanceMapsFolder(), m_roots.Writable("maps"),
+                              std::filesystem::copy_options::recursive);
+    }
+};
+
 // Drives on both maps of the graded grid.
 class GridDrives : public MorvaTest::FileLayerFixture
 {

@@ -1,7 +1,9 @@
 #include "Navigation/Source/Analyzers/CreateAnalyzer.h"
 
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
+#include "Navigation/Source/Analyzers/Directions/CDirectionsAnalyzer.h"
 #include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitAnalyzer.h"
+#include "Navigation/Source/Analyzers/NaviSign/CNaviSignAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
 #include "Navigation/Source/Analyzers/Pois/CPoisAnalyzer.h"
@@ -44,6 +46,10 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CPoisAnalyzer>(&manager);
     case Kind::HighwayExit:
         return std::make_shared<CHighwayExitAnalyzer>(&manager);
+    case Kind::Directions:
+        return std::make_shared<CDirectionsAnalyzer>(&manager);
+    case Kind::NaviSign:
+        return std::make_shared<CNaviSignAnalyzer>(&manager);
     default:
         return nullptr;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Navigation/Source/Analyzers/Results/CDirectionInfo.h"
 #include "Navigation/Source/Analyzers/Results/CHighwayExitInfo.h"
+#include "Navigation/Source/Analyzers/Results/CNaviSignInfo.h"
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
 #include "Navigation/Source/Analyzers/Results/CPoiInfo.h"
 #include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
@@ -60,6 +62,10 @@ public:
     sigslot::signal<const std::vector<CPoiInfo>&> m_poisChanged;
     // The motorway exits ahead, in trajectory order.
     sigslot::signal<const std::vector<CHighwayExitInfo>&> m_highwayExitsChanged;
+    // The signposts ahead that lead along the route, highest priority first.
+    sigslot::signal<const std::vector<CNaviSignInfo>&> m_signpostsChanged;
+    // The next two manoeuvres of the route and the tunnel under the vehicle; the empty record off the route.
+    sigslot::signal<const CDirectionInfo&> m_directionsChanged;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };

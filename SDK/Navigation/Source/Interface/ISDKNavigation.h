@@ -29,12 +29,12 @@ public:
     {
         SpeedLimit = 0,  // m_speedLimitChanged
         Lanes = 1,
-        NaviSign = 2,
-        Railway = 3,  // m_railwayChanged
+        NaviSign = 2,  // m_signpostsChanged
+        Railway = 3,   // m_railwayChanged
         DangerTurn = 4,
         PoiOnRoute = 5,     // m_poiOnRouteChanged
         CurrentStreet = 6,  // m_currentStreetChanged
-        Directions = 7,
+        Directions = 7,     // m_directionsChanged
         Instructions = 8,
         WaypointPass = 9,  // m_waypointPassed, m_finishReached
         Radar = 10,        // m_radarChanged

@@ -273,6 +273,11 @@ CJunctionEntry* CTrackWPPartInterface::GetJunctionAt(int index) const
     return m_junctions[static_cast<size_t>(index)].get();
 }
 
+std::shared_ptr<CJunctionEntry> CTrackWPPartInterface::ShareJunctionAt(int index) const
+{
+    return GetJunctionAt(index) ? m_junctions[static_cast<size_t>(index)] : nullptr;
+}
+
 void CTrackWPPartInterface::AppendJunction(std::unique_ptr<CJunctionEntry> junction)
 {
     m_junctions.push_back(std::move(junction));

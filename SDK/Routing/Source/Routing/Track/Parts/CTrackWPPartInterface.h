@@ -106,6 +106,8 @@ public:
     // 0 and null while the part is not valid.
     size_t GetJunctionsCount() const;
     CJunctionEntry* GetJunctionAt(int index) const;
+    // The same junction, kept alive by its holder after a recompute resets the part.
+    std::shared_ptr<CJunctionEntry> ShareJunctionAt(int index) const;
     void AppendJunction(std::unique_ptr<CJunctionEntry> junction);
     void ResetJunctions();
     void CopyJunctions(const std::vector<std::shared_ptr<CJunctionBaseData>>& source);
@@ -161,7 +163,7 @@ private:
 
     std::vector<std::unique_ptr<CWPPartElementInterface>> m_elements;
     std::vector<CWPPartRestriction> m_restrictions;
-    std::vector<std::unique_ptr<CJunctionEntry>> m_junctions;
+    std::vector<std::shared_ptr<CJunctionEntry>> m_junctions;  // shared with the guidance records that name them
     WaypointPtr m_pFrom;
     WaypointPtr m_pTo;
     std::shared_ptr<RouteCompute::RouteExtendedInfoContainerImpl> m_pDebugInfo;
