@@ -173,12 +173,18 @@ Navigation::LanesAnalyzerCompute::LanesVector CopyLaneParts(const Navigation::La
     return copies;
 }
 
-Navigation::LanesAnalyzerCompute::LanesVector RandomLaneParts(uint32_t seed)
+std::vector<uint8_t> RandomLaneBytes(uint32_t seed)
 {
     std::mt19937 random(seed);
     std::vector<uint8_t> bytes(256);
     for (uint8_t& byte : bytes)
         byte = static_cast<uint8_t>(random());
+    return bytes;
+}
+
+Navigation::LanesAnalyzerCompute::LanesVector RandomLaneParts(uint32_t seed)
+{
+    const std::vector<uint8_t> bytes = RandomLaneBytes(seed);
     return LanePartsFromBytes(bytes.data(), bytes.size());
 }
 }  // namespace MorvaTest

@@ -27,6 +27,7 @@ std::shared_ptr<MapReader::IRoadExtended> LaneTestRoad(int32_t offset, std::vect
 Navigation::LanesAnalyzerCompute::LanesVector LanePartsFromBytes(const uint8_t* data, size_t size);
 // Parts and road records of their own, equal to the given ones: the computation changes its parts in place.
 Navigation::LanesAnalyzerCompute::LanesVector CopyLaneParts(const Navigation::LanesAnalyzerCompute::LanesVector& parts);
-// The parts of 256 bytes drawn from the seed.
+// 256 bytes drawn from the seed, and the parts they make.
+std::vector<uint8_t> RandomLaneBytes(uint32_t seed);
 Navigation::LanesAnalyzerCompute::LanesVector RandomLaneParts(uint32_t seed);
 }  // namespace MorvaTest
