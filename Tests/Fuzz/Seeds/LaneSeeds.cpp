@@ -1,7 +1,10 @@
-// Seeds of the lane record payload: records of the map writer and of the map builder, without their length byte.
+// Seeds of the lane record payload: records of the map writer and of the map builder, without their length byte; and
+// the junction chains of the lane computation.
 #include "Fuzz/Seeds/SeedFolder.h"
 
 #include "MapBuilder/Network/GuidanceNetworks.h"
+#include "Support/Lanes/LaneParts.h"
+
 #include "MapBuilder/Network/Lanes.h"
 #include "MapBuilder/Osm/LaneTags.h"
 #include "MapBuilder/Output/LaneRecords.h"
@@ -61,6 +64,12 @@ void AddBuilderPayloads(const CSeedFolder& seeds)
 
 void WriteLaneSeeds(const CSeedFolder& seeds)
 {
+    // Junction chains for the lane computation: seeds whose chains give route roads with lane paths.
+    for (const uint32_t seed : {3u, 7u, 11u, 42u, 97u, 128u})
+    {
+        const std::vector<uint8_t> bytes = MorvaTest::RandomLaneBytes(seed);
+        seeds.Add("LaneComputationFuzzer", "chain-" + std::to_string(seed), MapWriter::Bytes(bytes.begin(), bytes.end()));
+    }
     AddBuilderPayloads(seeds);
     AddPayload(seeds, "empty", MapWriter::LaneRecord{});
     MapWriter::LaneRecord plain;

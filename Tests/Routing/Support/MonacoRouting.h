@@ -22,10 +22,13 @@ protected:
     {
         LegSearch::SetUp();
         // The file layer reads below its roots only.
-        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(MapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         LoadStoredMap("mco");
         m_provider.emplace(RoutingMaps());
     }
+
+    // The folder of the "mco" map loaded: the default map's.
+    virtual std::filesystem::path MapsFolder() const { return MorvaTest::DefaultMapsFolder(); }
 
     // Bound to the road nearest to the position.
     Routing::CComputeRequest RequestNear(const Library::LONGPOSITION& position, Routing::ERouteVehicle vehicle) const

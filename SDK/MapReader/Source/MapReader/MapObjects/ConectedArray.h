@@ -25,6 +25,11 @@ public:
     // 0xFFFFFFFF when pair is out of range.
     uint32_t GetFromRoadIndex(uint32_t pair) const;
     uint32_t GetToRoadIndex(uint32_t pair) const;
+    // The pair byte: from-lane number * 16 + to-lane number. Guidance completes and turns connections in place.
+    void AddLanePair(uint8_t pair) { m_lanePairs.push_back(pair); }
+    // Nothing when pair is out of range.
+    void SetLanePair(uint32_t pair, uint8_t value);
+    bool HasLanePair(uint8_t value) const;
 
     bool operator==(const CConectedArray& other) const;
 

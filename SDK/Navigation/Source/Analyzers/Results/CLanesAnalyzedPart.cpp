@@ -10,7 +10,8 @@ namespace Navigation
 {
 CRoadLanesInfo::CRoadLanesInfo(std::shared_ptr<MapReader::IRoadExtended> road, CLanesDirections directions,
                                CLanesConectivity conectivity)
-    : m_road(std::move(road)), m_directions(std::move(directions)), m_conectivity(std::move(conectivity))
+    : m_road(std::move(road)), m_directions(std::move(directions)), m_conectivity(std::move(conectivity)),
+      m_geometry(m_road ? m_road->GetGeometry() : nullptr)
 {
 }
 

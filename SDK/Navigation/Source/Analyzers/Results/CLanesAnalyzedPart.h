@@ -32,7 +32,10 @@ public:
     std::shared_ptr<MapReader::IRoadExtended> m_road;
     CLanesDirections m_directions;
     CLanesConectivity m_conectivity;
-    bool m_bForward = true;  // the route drives the road along its points
+    bool m_bForward = true;  // the route drives the road along m_geometry
+    // The road's points, reversed once the lane computation has turned the road to the route's direction: the road
+    // object itself is shared and never changes.
+    std::shared_ptr<const MapReader::RoadGeometry> m_geometry;
 };
 
 // A road along the trajectory (the from-road) and the junction at its end.

@@ -12,11 +12,6 @@ namespace Navigation
 {
 namespace
 {
-uint64_t SaturatingAdd(uint64_t a, uint64_t b)
-{
-    return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;
-}
-
 // |a - b| of two 32-bit coordinates, squared: below 2^64.
 uint64_t SquaredStep(int32_t a, int32_t b)
 {
@@ -24,6 +19,11 @@ uint64_t SquaredStep(int32_t a, int32_t b)
     return step * step;
 }
 }  // namespace
+
+uint64_t SaturatingWeightSum(uint64_t a, uint64_t b)
+{
+    return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;
+}
 
 CRoadData::CRoadData()
     : m_id(MapReader::CreateEmptyId(MapReader::EIdType::Road)), m_toId(MapReader::CreateEmptyId(MapReader::EIdType::Road))
@@ -50,7 +50,7 @@ int64_t CRoadData::LengthWeightOf(const std::vector<Library::LONGPOSITION>& geom
     {
         const Library::LONGPOSITION& a = geometry[point - 1];
         const Library::LONGPOSITION& b = geometry[point];
-        weight = SaturatingAdd(weight, SaturatingAdd(SquaredStep(a.lX, b.lX), SquaredStep(a.lY, b.lY)));
+        weight = SaturatingWeightSum(weight, SaturatingWeightSum(SquaredStep(a.lX, b.lX), SquaredStep(a.lY, b.lY)));
     }
     const auto largest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
     return static_cast<int64_t>(weight < largest ? weight : largest);

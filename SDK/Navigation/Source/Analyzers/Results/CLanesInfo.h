@@ -18,6 +18,9 @@
 //   if (info != last) Publish(info);
 namespace Navigation
 {
+// a + b, held at the largest value instead of wrapping: the sum of length weights.
+uint64_t SaturatingWeightSum(uint64_t a, uint64_t b);
+
 // One road of the result with the lanes it holds: a route road, or a road that leaves the route.
 class CRoadData
 {
@@ -51,7 +54,7 @@ public:
     bool m_bRampHighwayOrRoundabout = false;
     std::optional<MapReader::Lod> m_lod;  // none for a road without a level
     std::vector<CLaneInfo> m_lanes;
-    std::vector<Library::LONGPOSITION> m_geometry;  // in the map's own point order
+    std::vector<Library::LONGPOSITION> m_geometry;  // in the direction the route drives it
 };
 
 // A road on the route, with what only a route road has.

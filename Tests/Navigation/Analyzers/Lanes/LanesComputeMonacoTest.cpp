@@ -1,0 +1,288 @@
+// The lane computation along routes of the built maps. The "monaco-guidance" map carries arrowed lanes on the A8
+// east of where the extract's A8 begins, where the motorway's three lanes part at an exit:
+//
+//   A8 west ===(lanes 3 2 1)===> exit ===(3 lanes)===> A8 east
+//                                    \\==(lane 1)==> the exit road        lane 1 the rightmost
+//
+// The default map has no lane records, so there the computation reads every junction once and shows nothing.
+#include "Navigation/Source/Analyzers/Lanes/LanesAnalyzerCompute.h"
+
+#include "Position/PathBrowse/MonacoOfflineRoutes.h"
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Lanes/LanePaths.h"
+#include "Support/Lanes/LaneParts.h"
+
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
+#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/MapObjects/CreateEmptyId.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+namespace
+{
+using Navigation::CRouteRoadData;
+using Navigation::LanesAnalyzerCompute;
+
+const Library::LONGPOSITION kA8West(734906, 4374413);   // where the extract's A8 begins
+const Library::LONGPOSITION kAfter57(737831, 4374367);  // the carriageway's end past junction 57
+
+// The highlighted lanes of a road, 0 the rightmost.
+std::set<size_t> Highlighted(const Navigation::CRoadData& road)
+{
+    std::set<size_t> lanes;
+    for (size_t lane = 0; lane < road.m_lanes.size(); ++lane)
+    {
+        if (road.m_lanes[lane].IsHighlighted())
+            lanes.insert(lane);
+    }
+    return lanes;
+}
+
+// A facade that fails one extended-road read, the nth from now on, as a map released in the middle of a read does.
+class FailingRoadReads : public MapReader::CSDKMapReader
+{
+public:
+    explicit FailingRoadReads(MapReader::CSDKMapReader& facade) : CSDKMapReader(facade.Manager()) {}
+
+    Library::CFuture<MapReader::IRoadExtended::Ptr> GetExtendedRoad(const MapReader::CObjectId& roadId) override
+    {
+        if (m_failIn > 0 && --m_failIn == 0)
+            return Library::MakeExceptionalFuture<MapReader::IRoadExtended::Ptr>(
+                std::make_exception_ptr(std::runtime_error("the map was released")));
+        return CSDKMapReader::GetExtendedRoad(roadId);
+    }
+    using CSDKMapReader::GetExtendedRoad;
+
+    int m_failIn = 0;
+};
+
+class LanesComputeMonaco : public PositionTest::MonacoOfflineRoutes
+{
+protected:
+    std::shared_ptr<Position::ITrajectory> Along(const std::vector<Library::LONGPOSITION>& stops)
+    {
+        const std::shared_ptr<Routing::IRoute> route = CarRoute(stops);
+        if (!route)
+            return nullptr;
+        return TakeInTime(Trajectories().Create(Position::Trajectory::Policy::Whole,
+                                                std::make_shared<Routing::CRouteTrace>(route, 0, 0)));
+    }
+
+    // The vehicle at distance along a copy of the trajectory, as each analyzer run gets its own.
+    static std::shared_ptr<Position::ITrajectory> At(const Position::ITrajectory& trajectory, double distance)
+    {
+        std::shared_ptr<Position::ITrajectory> copy = trajectory.Clone();
+        copy->SetPosition(units::length::meter_t(distance));
+        return copy;
+    }
+
+    struct Found
+    {
+        double distance = -1;
+        std::vector<CRouteRoadData> roads;
+        LanesAnalyzerCompute::LanesVector parts;  // as read, before the phases
+    };
+
+    // Drives the trajectory in 10 m steps, reading as the computation does, up to the first junction that makes a
+    // result; its parts are kept as read.
+    Found FirstResult(const Position::ITrajectory& trajectory)
+    {
+        LanesAnalyzerCompute compute(&Facade(), m_manager.get());
+        LanesAnalyzerCompute::LanesVector parts;
+        for (double distance = 0; distance < trajectory.Clone()->Length().value(); distance += 10)
+        {
+            std::shared_ptr<Position::ITrajectory> vehicle = At(trajectory, distance);
+            const int32_t count = compute._ReadData(vehicle, parts);
+            if (count <= 0)
+                continue;
+            Found found{distance, {}, MorvaTest::CopyLaneParts({parts.begin(), parts.begin() + count})};
+            compute.ComputeFromParts(MorvaTest::CopyLaneParts(found.parts), found.roads);
+            return found;
+        }
+        return {};
+    }
+
+    // The route road with its leaving roads: the one before the junction where the lanes part.
+    static const CRouteRoadData* PartingRoad(const std::vector<CRouteRoadData>& roads)
+    {
+        for (const CRouteRoadData& road : roads)
+        {
+            if (road.m_lanes.size() == 3 && !road.m_leavingRoads.empty())
+                return &road;
+        }
+        return nullptr;
+    }
+
+    // The highlight of the parts against every lane path over them, strict and relaxed.
+    void ExpectTheHighlightOfEveryLanePath(const LanesAnalyzerCompute::LanesVector& parts)
+    {
+        LanesAnalyzerCompute compute(&Facade(), m_manager.get());
+        LanesAnalyzerCompute::LanesVector copy = MorvaTest::CopyLaneParts(parts);
+        std::vector<CRouteRoadData> prepared;
+        ASSERT_TRUE(compute.PrepareRoads(copy, prepared));
+        for (const bool relaxed : {false, true})
+        {
+            std::vector<CRouteRoadData> roads = prepared;
+            compute._FillHighlight(roads, relaxed);
+            const MorvaTest::LanePathHighlight expected = MorvaTest::EnumerateLanePaths(prepared, relaxed);
+            EXPECT_GT(expected.paths, 0u);
+            EXPECT_TRUE(expected.Admits(roads)) << (relaxed ? "relaxed" : "strict");
+        }
+    }
+};
+
+class LanesComputeGuidanceMap : public LanesComputeMonaco
+{
+protected:
+    std::filesystem::path MapsFolder() const override { return MorvaTest::GuidanceMapsFolder(); }
+};
+
+// The parts read along the A8 up to the road after the exit, as a route that ends on that road would read them.
+TEST_F(LanesComputeGuidanceMap, AtTheExitTheLanesThatStayOnTheMotorwayAreHighlightedAndTheExitLaneNot)
+{
+    const std::shared_ptr<Position::ITrajectory> along = Along({kA8West, kAfter57});
+    ASSERT_NE(along, nullptr);
+    const Found through = FirstResult(*along);
+    ASSERT_GE(through.parts.size(), 2u);
+    LanesAnalyzerCompute::LanesVector parts = MorvaTest::CopyLaneParts({through.parts[0], through.parts[1]});
+    parts[1]->m_toId = MapReader::CreateEmptyId(MapReader::EIdType::Road);
+    parts[1]->m_toIndex = -1;
+
+    std::vector<CRouteRoadData> roads;
+    LanesAnalyzerCompute(&Facade(), m_manager.get()).ComputeFromParts(MorvaTest::CopyLaneParts(parts), roads);
+    ASSERT_EQ(roads.size(), 2u);
+    const CRouteRoadData* parting = PartingRoad(roads);
+    ASSERT_EQ(parting, &roads[0]);
+    EXPECT_EQ(Highlighted(*parting), (std::set<size_t>{1, 2}));
+    ASSERT_EQ(parting->m_leavingRoads.size(), 1u);
+    EXPECT_EQ(parting->m_leavingRoads[0].m_lanes.size(), 1u);
+    EXPECT_TRUE(Highlighted(parting->m_leavingRoads[0]).empty());
+    EXPECT_EQ(roads[1].m_nConnectedLanesOffset, 1) << "lane 2 leads into the next road's lane 1";
+    EXPECT_EQ(Highlighted(roads[1]), (std::set<size_t>{0, 1}));
+    ExpectTheHighlightOfEveryLanePath(parts);
+}
+
+TEST_F(LanesComputeGuidanceMap, OnARouteThatTakesTheExitOnlyTheRightmostLaneIsHighlighted)
+{
+    const std::shared_ptr<Position::ITrajectory> along = Along({kA8West, kAfter57});
+    ASSERT_NE(along, nullptr);
+    const Found motorway = FirstResult(*along);
+    const CRouteRoadData* parting = PartingRoad(motorway.roads);
+    ASSERT_NE(parting, nullptr);
+    ASSERT_EQ(parting->m_leavingRoads.size(), 1u);
+    // The exit road's far end, in the direction the route would drive it.
+    const Library::LONGPOSITION exitEnd = parting->m_leavingRoads[0].m_geometry.back();
+
+    const std::shared_ptr<Position::ITrajectory> exiting = Along({kA8West, exitEnd});
+    ASSERT_NE(exiting, nullptr);
+    const Found found = FirstResult(*exiting);
+    const CRouteRoadData* road = PartingRoad(found.roads);
+    if (!road)  // the leaving road of this route is the motorway, which has two lanes
+    {
+        for (const CRouteRoadData& candidate : found.roads)
+        {
+            if (candidate.m_id == parting->m_id)
+                road = &candidate;
+        }
+    }
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->m_id, parting->m_id);
+    EXPECT_EQ(Highlighted(*road), (std::set<size_t>{0}));
+    ExpectTheHighlightOfEveryLanePath(found.parts);
+}
+
+// The driver itself: the result appears ahead of the junction, is kept while the vehicle has not passed it, and is
+// not thrown away once the vehicle has.
+TEST_F(LanesComputeGuidanceMap, TheResultStaysUntilTheJunctionIsPassedAndEachRoadIsReadOnce)
+{
+    const std::shared_ptr<Position::ITrajectory> trajectory = Along({kA8West, kAfter57});
+    ASSERT_NE(trajectory, nullptr);
+    const Found expected = FirstResult(*trajectory);
+    ASSERT_FALSE(expected.roads.empty());
+
+    LanesAnalyzerCompute compute(&Facade(), m_manager.get());
+    std::vector<CRouteRoadData> roads;
+    for (double distance = 0; distance <= expected.distance; distance += 10)
+    {
+        std::shared_ptr<Position::ITrajectory> vehicle = At(*trajectory, distance);
+        compute.Compute(vehicle, roads);
+    }
+    ASSERT_EQ(roads.size(), expected.roads.size());
+    for (size_t k = 0; k < roads.size(); ++k)
+        EXPECT_EQ(Highlighted(roads[k]), Highlighted(expected.roads[k]));
+    const double junction = PartingRoad(roads)->m_dRouteStartDistance.value();
+    std::vector<CRouteRoadData> later;
+    std::shared_ptr<Position::ITrajectory> before = At(*trajectory, junction);
+    compute.Compute(before, later);
+    EXPECT_EQ(later.size(), roads.size()) << "kept while the junction is ahead";
+
+    std::set<MapReader::CObjectId> read;
+    for (const auto& part : compute.Parts())
+        EXPECT_TRUE(read.insert(part->m_fromId).second) << part->m_fromId << " read twice";
+}
+
+// A read that fails in the middle of a junction ends the run with its error; the next run reads that junction
+// again, once, and comes to the same lanes as a computation that never failed.
+TEST_F(LanesComputeGuidanceMap, AJunctionWhoseReadFailedIsReadAgainOnceByTheNextRun)
+{
+    const std::shared_ptr<Position::ITrajectory> trajectory = Along({kA8West, kAfter57});
+    ASSERT_NE(trajectory, nullptr);
+    const Found expected = FirstResult(*trajectory);
+    ASSERT_FALSE(expected.roads.empty());
+
+    FailingRoadReads reader(Facade());
+    LanesAnalyzerCompute compute(&reader, m_manager.get());
+    std::vector<CRouteRoadData> roads;
+    int failures = 0;
+    for (const int failIn : {2, 0})  // the second road of the first junction fails, then nothing does
+    {
+        reader.m_failIn = failIn;
+        std::shared_ptr<Position::ITrajectory> vehicle = At(*trajectory, expected.distance);
+        try
+        {
+            compute.Compute(vehicle, roads);
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_STREQ(error.what(), "the map was released");
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 1);
+    std::set<MapReader::CObjectId> read;
+    for (const auto& part : compute.Parts())
+        EXPECT_TRUE(read.insert(part->m_fromId).second) << part->m_fromId << " read twice";
+    ASSERT_EQ(roads.size(), expected.roads.size());
+    for (size_t k = 0; k < roads.size(); ++k)
+        EXPECT_EQ(Highlighted(roads[k]), Highlighted(expected.roads[k]));
+}
+
+TEST_F(LanesComputeMonaco, ACrossTheDefaultMapNoLanesAreShownAndEveryRoadIsReadOnce)
+{
+    const std::shared_ptr<Position::ITrajectory> trajectory =
+        Along({PositionTest::kCasino, PositionTest::kPort, PositionTest::kStadium});
+    ASSERT_NE(trajectory, nullptr);
+    LanesAnalyzerCompute compute(&Facade(), m_manager.get());
+    std::set<MapReader::CObjectId> read;
+    for (double distance = 0; distance < trajectory->Clone()->Length().value(); distance += 25)
+    {
+        std::shared_ptr<Position::ITrajectory> vehicle = At(*trajectory, distance);
+        std::vector<CRouteRoadData> roads;
+        compute.Compute(vehicle, roads);
+        EXPECT_TRUE(roads.empty()) << "at " << distance << " m";
+        for (const auto& part : compute.Parts())
+            read.insert(part->m_fromId);
+    }
+    EXPECT_GT(read.size(), 20u) << "the junctions along the route were read";
+    std::set<MapReader::CObjectId> held;
+    for (const auto& part : compute.Parts())
+        EXPECT_TRUE(held.insert(part->m_fromId).second) << part->m_fromId << " read twice";
+}
+}  // namespace
