@@ -2,6 +2,7 @@
 
 #include "Navigation/Source/Analyzers/Results/CDirectionInfo.h"
 #include "Navigation/Source/Analyzers/Results/CHighwayExitInfo.h"
+#include "Navigation/Source/Analyzers/Results/CLanesInfo.h"
 #include "Navigation/Source/Analyzers/Results/CNaviSignInfo.h"
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
 #include "Navigation/Source/Analyzers/Results/CPoiInfo.h"
@@ -12,6 +13,7 @@
 #include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
 
+#include "Audio/Source/Audio/Instructions/CInstructionData.h"
 #include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
 
 #include "PAL/System/Sigslot.h"
@@ -62,6 +64,10 @@ public:
     sigslot::signal<const std::vector<CPoiInfo>&> m_poisChanged;
     // The motorway exits ahead, in trajectory order.
     sigslot::signal<const std::vector<CHighwayExitInfo>&> m_highwayExitsChanged;
+    // The voice instruction of the junction ahead, when it changed; one with a sound flag is to be spoken.
+    sigslot::signal<const Audio::CInstructionData&> m_instructionChanged;
+    // The lane guidance of the junctions ahead.
+    sigslot::signal<const CLanesInfo&> m_lanesChanged;
     // The signposts ahead that lead along the route, highest priority first.
     sigslot::signal<const std::vector<CNaviSignInfo>&> m_signpostsChanged;
     // The next two manoeuvres of the route and the tunnel under the vehicle; the empty record off the route.
