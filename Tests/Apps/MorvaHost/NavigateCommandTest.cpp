@@ -61,8 +61,9 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
     EXPECT_EQ(
-        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois"}).arguments.analyzers,
-        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute}));
+        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,dangerous-turns"})
+            .arguments.analyzers,
+        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::DangerTurn}));
     const struct
     {
         std::vector<std::string> words;
@@ -73,7 +74,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
-        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, dangerous-turns"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
         {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
         {{"A", "B", "d.nmea", "--analyzers", "warnings,pois,warnings"}, "the analyzer \"warnings\" is named twice"},
