@@ -2,8 +2,16 @@
 
 #include "DriversBehavior/Source/DriversBehaviorManager.h"
 
+#include "Support/Log/CLogCapture.h"
+
+#include "Library/Source/Async/CPromise.h"
+
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,5 +127,53 @@ TEST(BehaviorAnalyzersTest, TheManagerFeedsItsAnalyzersInOrderAndEndsThemLastFir
     manager.Deinitialize();
     manager.AddLocation(Fix(10.0, 2000));
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "wait a", "wait b", "wait c", "~c", "~b", "~a"}));
+}
+
+// A computation that ends when the test says so.
+class Held : public Navigation::PendingBehaviorAnalyzer
+{
+public:
+    Held() : PendingBehaviorAnalyzer("Held") {}
+    Library::CPromise<Library::CVoid>& Started() { return m_promises.back(); }
+    size_t Starts() const { return m_promises.size(); }
+
+private:
+    Library::CFuture<Library::CVoid> Compute(const Position::CLocationBundle&) override
+    {
+        m_promises.emplace_back();
+        return m_promises.back().GetFuture();
+    }
+
+    std::vector<Library::CPromise<Library::CVoid>> m_promises;
+};
+
+// A fix that comes while a computation is in flight is dropped with a line naming it; a failed one counts as ended;
+// waiting returns once the computation has.
+TEST(BehaviorAnalyzersTest, OneComputationIsInFlightAtATime)
+{
+    CLogCapture log;
+    Held held;
+    held.Wait();
+    held.AddLocation(Fix(10.0, 1000));
+    Position::CLocationBundle snapped = Fix(10.0, 2000);
+    snapped.m_snapped.m_position = Library::DOUBLEPOSITION(742790.0, 4373960.0);
+    held.AddLocation(snapped);
+    held.AddLocation(Fix(10.0, 3000));
+    EXPECT_EQ(held.Starts(), 1u);
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "W Held is in progress, new location will be ignored [7.42790,43.73960]"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "W Held is in progress, new location will be ignored [invalid]"),
+              lines.end());
+
+    held.Started().SetException(std::make_exception_ptr(Navigation::no_trajectory_error()));
+    held.AddLocation(Fix(10.0, 4000));
+    ASSERT_EQ(held.Starts(), 2u);
+    std::thread ending([&] { held.Started().SetValue(Library::CVoid{}); });
+    held.Wait();
+    ending.join();
+    held.AddLocation(Fix(10.0, 5000));
+    EXPECT_EQ(held.Starts(), 3u);
+    held.Started().SetValue(Library::CVoid{});
 }
 }  // namespace

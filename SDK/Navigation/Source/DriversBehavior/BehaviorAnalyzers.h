@@ -63,18 +63,14 @@ public:
 class PendingBehaviorAnalyzer : public DriversBehavior::BehaviorAnalyzerBase
 {
 public:
-    explicit PendingBehaviorAnalyzer(const DriversBehaviorServices& services, const char* name)
-        : m_services(services), m_name(name)
-    {
-    }
+    // The name begins the log line of a dropped fix.
+    explicit PendingBehaviorAnalyzer(const char* name) : m_name(name) {}
     void AddLocation(const Position::CLocationBundle& location) override;
     void Wait() override;
 
 protected:
     // The computation for the fix, raising its event from the pool.
     virtual Library::CFuture<Library::CVoid> Compute(const Position::CLocationBundle& location) = 0;
-
-    const DriversBehaviorServices m_services;
 
 private:
     const char* m_name;
@@ -86,12 +82,14 @@ class BehaviorAnalyzerSpeeding : public PendingBehaviorAnalyzer
 {
 public:
     explicit BehaviorAnalyzerSpeeding(const DriversBehaviorServices& services)
-        : PendingBehaviorAnalyzer(services, "BehaviorAnalyzerSpeeding")
+        : PendingBehaviorAnalyzer("BehaviorAnalyzerSpeeding"), m_services(services)
     {
     }
 
 private:
     Library::CFuture<Library::CVoid> Compute(const Position::CLocationBundle& location) override;
+
+    const DriversBehaviorServices m_services;
 };
 
 // The dangerous-turn search at each fix; an event when the vehicle is in a bend too fast for it.
@@ -99,12 +97,14 @@ class BehaviorAnalyzerCurving : public PendingBehaviorAnalyzer
 {
 public:
     explicit BehaviorAnalyzerCurving(const DriversBehaviorServices& services)
-        : PendingBehaviorAnalyzer(services, "BehaviorAnalyzerCurving")
+        : PendingBehaviorAnalyzer("BehaviorAnalyzerCurving"), m_services(services)
     {
     }
 
 private:
     Library::CFuture<Library::CVoid> Compute(const Position::CLocationBundle& location) override;
+
+    const DriversBehaviorServices m_services;
 };
 
 // An event when the speed rose by 13 km/h a second or more since the previous fix.

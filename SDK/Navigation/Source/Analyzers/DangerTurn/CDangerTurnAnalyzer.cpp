@@ -43,7 +43,7 @@ void CDangerTurnAnalyzer::AnalyzerTask()
 
 void CDangerTurnAnalyzer::NotifyWithLastValue(bool reset)
 {
-    Signals().m_dangerTurnChanged.emit(reset ? CTurnInfo() : m_lastTurn);
+    Signals().m_dangerTurnChanged.emit(reset ? CTurnInfo() : m_publication.Last());
 }
 
 void CDangerTurnAnalyzer::Notify(const CTurnInfo& turn)
@@ -51,27 +51,30 @@ void CDangerTurnAnalyzer::Notify(const CTurnInfo& turn)
     PublishLater("DangerTurnChanged",
                  [this, turn]
                  {
-                     if (!(m_lastTurn != turn))
-                         return;
-                     if (turn.m_position.IsValid())
-                         PlayWarnSound(turn);
-                     m_lastTurn = turn;
-                     Signals().m_dangerTurnChanged.emit(turn);
+                     const CTurnPublication::Decision decision = m_publication.Receive(turn);
+                     if (decision.sound)
+                         Signals().m_audioWarningReady.emit(std::make_shared<CTurnInfo>(turn));
+                     if (decision.publish)
+                         Signals().m_dangerTurnChanged.emit(turn);
                  });
 }
 
-void CDangerTurnAnalyzer::PlayWarnSound(const CTurnInfo& turn)
+CTurnPublication::Decision CTurnPublication::Receive(const CTurnInfo& turn)
 {
-    if (m_lastTurn.m_position != turn.m_position)
-        m_bWarningPlayed = false;
-    if (turn.m_bMerged)
+    Decision decision;
+    if (!(m_lastTurn != turn))
+        return decision;
+    decision.publish = true;
+    if (turn.m_position.IsValid())
     {
-        m_bWarningPlayed = true;
-        return;
+        if (m_lastTurn.m_position != turn.m_position)
+            m_bWarningPlayed = false;
+        if (turn.m_bMerged)
+            m_bWarningPlayed = true;
+        else if (!m_bWarningPlayed)
+            decision.sound = m_bWarningPlayed = true;
     }
-    if (m_bWarningPlayed)
-        return;
-    Signals().m_audioWarningReady.emit(std::make_shared<CTurnInfo>(turn));
-    m_bWarningPlayed = true;
+    m_lastTurn = turn;
+    return decision;
 }
 }  // namespace Navigation
