@@ -22,7 +22,8 @@ const std::pair<const char*, Kind> kAnalyzerNames[] = {{"pois", Kind::PoiOnRoute
                                                        {"nearby", Kind::Pois},
                                                        {"exits", Kind::HighwayExit},
                                                        {"signs", Kind::NaviSign},
-                                                       {"directions", Kind::Directions}};
+                                                       {"directions", Kind::Directions},
+                                                       {"dangerous-turns", Kind::DangerTurn}};
 
 // The kinds of a comma-separated list of names, "warnings" standing for the road's warnings; the first unknown or
 // repeated name is the error.
@@ -45,7 +46,7 @@ std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds, boo
                                          [&](const auto& entry) { return name == entry.first; });
         if (known == std::end(kAnalyzerNames))
             return "no analyzer is called \"" + name +
-                   "\"; there are: warnings, pois, nearby, exits, signs, directions";
+                   "\"; there are: warnings, pois, nearby, exits, signs, directions, dangerous-turns";
         if (std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
             return "the analyzer \"" + name + "\" is named twice";
         kinds.push_back(known->second);

@@ -62,9 +62,11 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         EXPECT_EQ(read.arguments.warnings, std::find(c.words.begin(), c.words.end(), "warnings") != c.words.end());
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
-    EXPECT_EQ(MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions"})
+    EXPECT_EQ(MorvaHost::ReadNavigateWords(
+                  {"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions,dangerous-turns"})
                   .arguments.analyzers,
-              (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::NaviSign, Kind::Directions}));
+              (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::NaviSign, Kind::Directions,
+                                 Kind::DangerTurn}));
     const struct
     {
         std::vector<std::string> words;
@@ -76,7 +78,8 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"},
-         "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, signs, directions"},
+         "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, signs, directions, "
+         "dangerous-turns"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
         {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
         {{"A", "B", "d.nmea", "--analyzers", "warnings,pois,warnings"}, "the analyzer \"warnings\" is named twice"},

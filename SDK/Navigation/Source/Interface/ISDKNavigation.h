@@ -29,9 +29,9 @@ public:
     {
         SpeedLimit = 0,  // m_speedLimitChanged
         Lanes = 1,
-        NaviSign = 2,  // m_signpostsChanged
-        Railway = 3,   // m_railwayChanged
-        DangerTurn = 4,
+        NaviSign = 2,    // m_signpostsChanged
+        Railway = 3,     // m_railwayChanged
+        DangerTurn = 4,  // m_dangerTurnChanged
         PoiOnRoute = 5,     // m_poiOnRouteChanged
         CurrentStreet = 6,  // m_currentStreetChanged
         Directions = 7,     // m_directionsChanged
