@@ -179,23 +179,25 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
         return false;
     }
     const CGraphElement& element = candidate->GetCurrentElement();
-    Node& arrival = m_nodes[{element.GetToPosition(), element.GetEndRoad()}];
-    if (arrival.hasCost && arrival.bestCost <= candidate->GetNodeCost())
+    const int32_t stretch = StretchKeyOf(*candidate);
+    const double cost = candidate->GetNodeCost();
+    Node& arrival = m_nodes[{{element.GetToPosition(), element.GetEndRoad()}, stretch}];
+    if (arrival.hasCost && arrival.bestCost <= cost)
     {
         UpdateExtendedInfo(*candidate, predecessor, false);
         return false;
     }
     arrival.hasCost = true;
-    arrival.bestCost = candidate->GetNodeCost();
-    m_nodes[{element.GetFromPosition(), element.GetEndRoad()}].predecessor = predecessor;
+    arrival.bestCost = cost;
+    m_nodes[{{element.GetFromPosition(), element.GetEndRoad()}, stretch}].predecessor = predecessor;
     UpdateExtendedInfo(*candidate, predecessor, true);
     return true;
 }
 
-PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,
-                                                        uint32_t endRoad) const
+PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad,
+                                                        int32_t stretch) const
 {
-    const Node* node = m_nodes.Find({position, endRoad});
+    const Node* node = m_nodes.Find({{position, endRoad}, stretch});
     return node != nullptr ? node->predecessor : nullptr;
 }
 
