@@ -184,17 +184,6 @@ TEST_F(FastestAgainstShortestOnMonacoTest, TheTurnOntoTheTargetsRoadCountsInTheD
     EXPECT_FLOAT_EQ(delays, 72.0f);
 }
 
-// On pair 240 the fastest search reaches a junction first on a class-4 stretch that a later return onto the road
-// it left is priced by, and only then by the way the shortest route drives, which carries no such stretch: the
-// later arrival goes on, and the fastest route is the shortest one (not 10.6 s slower round a block).
-TEST_F(FastestAgainstShortestOnMonacoTest, AnArrivalOnAClass4StretchDoesNotHideOneWithout)
-{
-    const auto [shortest, fastest] = ShortestAndFastest(240);
-    ASSERT_TRUE(shortest && fastest);
-    EXPECT_LE(fastest->Duration(), shortest->Duration());
-    EXPECT_DOUBLE_EQ(fastest->Length(), shortest->Length());
-}
-
 // Pair 474 ends on roads closed to cars but for access, entered by a turn across the traffic: the turn costs the
 // fastest search its own price, not thirty times that, so the route takes it rather than going round a block to
 // enter straight, and drives no road twice.

@@ -3,8 +3,6 @@
 #include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfoContainerImpl.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 
-#include "Routing/Support/ElementWith.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,42 +55,6 @@ TEST_F(PriorityFrontTest, OnlyACheaperArrivalImprovesAnElementAndNamesItsPredece
     EXPECT_EQ(Entry(9, 10, front)->GetPredecessor(), better);
     EXPECT_EQ(Entry(9, 10, nullptr)->GetPredecessor(), nullptr);
     EXPECT_FALSE(front->TryUpdateNode(nullptr, predecessor));
-}
-
-// In a search that prices class-4 stretches, an arrival on a class-4 road carrying a named stretch is priced later
-// by a return onto the road the stretch left, so a cheaper one does not hide a dearer arrival that carries another
-// stretch or none. Off class 4 every stretch shares one arrival; unnamed roads and stretches beyond 3 km carry none;
-// without the switch an element keeps one arrival.
-TEST_F(PriorityFrontTest, ArrivalsOnClass4RoadsCarryingDifferentStretchesAreKeptApart)
-{
-    const auto arrival = [&](double cost, int roadClass, int name, double driven, PriorityFront* of)
-    {
-        CGraphElement element = RoutingTest::ElementWith({{MapReader::RoadClass, roadClass}});
-        element.m_nRoadOffset = 11 + roadClass;
-        element.SetFromPosition({kStart.lX + 9, kStart.lY, 0});
-        element.SetToPosition({kStart.lX + 10, kStart.lY, 0});
-        return PriorityFrontFactory::CreateRegularPriorityFrontEntry(m_entries, cost, cost, element, nullptr, 0, 0, 0,
-                                                                     0.0, {name, driven}, {}, of, nullptr);
-    };
-    PriorityFrontEntry* onStretch = Entry(0, 1, nullptr);
-    PriorityFrontEntry* other = Entry(0, 0, nullptr);
-    PriorityFront* front = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);
-    front->KeepClass4StretchesApart();
-    EXPECT_TRUE(front->TryUpdateNode(arrival(5, 4, 7, 100.0, front), onStretch));
-    EXPECT_TRUE(front->TryUpdateNode(arrival(6, 4, 8, 100.0, front), other));
-    EXPECT_TRUE(front->TryUpdateNode(arrival(6, 4, 0, 0.0, front), other));
-    EXPECT_FALSE(front->TryUpdateNode(arrival(7, 4, int(CGraphElement::kNoOffset), 100.0, front), other));
-    EXPECT_FALSE(front->TryUpdateNode(arrival(7, 4, 7, 3100.0, front), other));
-    EXPECT_FALSE(front->TryUpdateNode(arrival(7, 4, 7, 200.0, front), other));
-    EXPECT_EQ(arrival(9, 4, 7, 100.0, front)->GetPredecessor(), onStretch);
-    EXPECT_EQ(arrival(9, 4, 8, 100.0, front)->GetPredecessor(), other);
-    EXPECT_TRUE(front->TryUpdateNode(arrival(5, 3, 7, 100.0, front), onStretch));
-    EXPECT_FALSE(front->TryUpdateNode(arrival(6, 3, 8, 100.0, front), other));
-    EXPECT_TRUE(front->TryUpdateNode(arrival(6, 3, 0, 0.0, front), other));
-
-    PriorityFront* plain = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);
-    EXPECT_TRUE(plain->TryUpdateNode(arrival(5, 4, 7, 100.0, plain), onStretch));
-    EXPECT_FALSE(plain->TryUpdateNode(arrival(6, 4, 0, 0.0, plain), other));
 }
 
 TEST_F(PriorityFrontTest, TheSmallestPriorityComesFirst)

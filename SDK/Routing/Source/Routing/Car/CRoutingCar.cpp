@@ -56,7 +56,6 @@ CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvid
     const Library::LONGPOSITION& target = to->GetCtrlPtProfile().GetReferencePosition();
     m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::MultiQueue, start, target,
                                                          settings.m_routingSettings);
-    m_pFront->KeepClass4StretchesApart();
     // Without its endpoints the search does not run; its collaborators would be made around nothing.
     if (!m_bInitialized)
     {

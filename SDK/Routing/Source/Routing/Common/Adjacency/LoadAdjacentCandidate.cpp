@@ -23,7 +23,7 @@ namespace RouteCompute
 namespace
 {
 // Beyond this distance a stretch after an avoided area, or on road class 4, no longer counts.
-constexpr double kStretchMetres = PriorityFrontEntry::kRC4StretchMetres;
+constexpr double kStretchMetres = 3000.0;
 // Exactly this road avoid penalty keeps the road out of the search.
 constexpr float kDroppedPenalty = 254.0f;
 

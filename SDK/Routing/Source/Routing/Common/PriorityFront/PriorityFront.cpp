@@ -179,25 +179,23 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
         return false;
     }
     const CGraphElement& element = candidate->GetCurrentElement();
-    const int32_t stretch = StretchKeyOf(*candidate);
-    const double cost = candidate->GetNodeCost();
-    Node& arrival = m_nodes[{{element.GetToPosition(), element.GetEndRoad()}, stretch}];
-    if (arrival.hasCost && arrival.bestCost <= cost)
+    Node& arrival = m_nodes[{element.GetToPosition(), element.GetEndRoad()}];
+    if (arrival.hasCost && arrival.bestCost <= candidate->GetNodeCost())
     {
         UpdateExtendedInfo(*candidate, predecessor, false);
         return false;
     }
     arrival.hasCost = true;
-    arrival.bestCost = cost;
-    m_nodes[{{element.GetFromPosition(), element.GetEndRoad()}, stretch}].predecessor = predecessor;
+    arrival.bestCost = candidate->GetNodeCost();
+    m_nodes[{element.GetFromPosition(), element.GetEndRoad()}].predecessor = predecessor;
     UpdateExtendedInfo(*candidate, predecessor, true);
     return true;
 }
 
-PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad,
-                                                        int32_t stretch) const
+PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,
+                                                        uint32_t endRoad) const
 {
-    const Node* node = m_nodes.Find({{position, endRoad}, stretch});
+    const Node* node = m_nodes.Find({position, endRoad});
     return node != nullptr ? node->predecessor : nullptr;
 }
 

@@ -50,26 +50,15 @@ public:
     void Add(PriorityFrontEntry* entry);
     // Null when the front is empty.
     PriorityFrontEntry* RemoveFirstEntry();
-    // True when the candidate improves the best cost of its element; records its predecessor then. In a search that
-    // prices class-4 stretches (KeepClass4StretchesApart) arrivals are kept apart by what of their stretch a later
-    // return onto the road it left is priced by (PriorityFrontEntry::PricedRC4Stretch).
+    // True when the candidate improves the best cost of its element; records its predecessor then.
     bool TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEntry* predecessor);
-    // For a search whose costs price a return onto a road left for a class-4 stretch.
-    void KeepClass4StretchesApart() { m_bStretchesApart = true; }
-    // The stretch the front keys the entry's arrival by: 0 unless stretches are kept apart.
-    int32_t StretchKeyOf(const PriorityFrontEntry& entry) const
-    {
-        return m_bStretchesApart ? entry.PricedRC4Stretch() : 0;
-    }
 
     bool IsEmpty() const { return m_nOpenCount == 0 && m_nClosedCount == 0; }
     uint32_t Size() const { return m_nOpenCount; }
     bool IsSingleQueue() const { return m_bSingleQueue; }
     bool IsTargetUnreachable() const { return m_detector.IsStuck(); }
     bool IsTargetClose() const { return m_detector.IsClose(); }
-    // stretch: of the arrival, as StretchKeyOf gives it.
-    PriorityFrontEntry* GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad,
-                                             int32_t stretch = 0) const;
+    PriorityFrontEntry* GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad) const;
     // Post-processed once per call; null unless the settings asked for extended information.
     std::shared_ptr<RouteExtendedInfoContainerImpl> GetExtendedInfo();
 
@@ -99,20 +88,7 @@ private:
         PriorityFrontEntry* predecessor = nullptr;
         bool hasCost = false;
     };
-    struct ArrivalKey
-    {
-        NodeKey node;
-        int32_t stretch = 0;
-        bool operator==(const ArrivalKey&) const = default;
-    };
-    struct ArrivalKeyHash
-    {
-        size_t operator()(const ArrivalKey& key) const noexcept
-        {
-            return NodeKeyHash()(key.node) ^ (size_t(uint32_t(key.stretch)) * 0x9E3779B97F4A7C15ull);
-        }
-    };
-    Root::CFlatHashMap<ArrivalKey, Node, ArrivalKeyHash> m_nodes{4096};
+    Root::CFlatHashMap<NodeKey, Node, NodeKeyHash> m_nodes{4096};
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
     std::array<double, kRoadClasses> m_arrLengthByClass{};
     std::array<Queue, kRoadClasses> m_queues;
@@ -128,6 +104,5 @@ private:
     uint32_t m_nClosedCount = 0;
     double m_dHalfDistance = 0.0;  // position units
     bool m_bSingleQueue;
-    bool m_bStretchesApart = false;
 };
 }  // namespace RouteCompute

@@ -25,18 +25,8 @@ PriorityFrontEntry::PriorityFrontEntry(double priority, double cost, const CGrap
 
 PriorityFrontEntry* PriorityFrontEntry::GetPredecessor() const
 {
-    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(m_element.GetFromPosition(), m_element.GetEndRoad(),
-                                                                m_pFront->StretchKeyOf(*this))
+    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(m_element.GetFromPosition(), m_element.GetEndRoad())
                                : m_pPredecessor;
-}
-
-int32_t PriorityFrontEntry::PricedRC4Stretch() const
-{
-    constexpr uint8_t kLocalRoads = 4;
-    const auto& [name, driven] = m_rc4Record;
-    if (name == 0 || name == int32_t(CGraphElement::kNoOffset) || driven > kRC4StretchMetres)
-        return 0;
-    return GetRoadClass() == kLocalRoads ? name : -1;
 }
 
 uint8_t PriorityFrontEntry::GetRoadClass() const

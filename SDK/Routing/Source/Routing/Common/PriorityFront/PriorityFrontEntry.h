@@ -75,13 +75,6 @@ public:
     bool IsPriorityRoad() const { return m_options.priorityRoad; }
     PriorityFrontEntry* GetInverseScoutingMeetingEdge() const { return m_pMeeting; }
     const RC4EntryRecord& GetLastRC4EntryPointRecord() const { return m_rc4Record; }
-    // Beyond this distance a stretch on road class 4 is no longer carried on.
-    static constexpr double kRC4StretchMetres = 3000.0;
-    // What of the entry's class-4 stretch a later return onto the road it left is priced by, as the front keys its
-    // arrivals: 0 for none (no stretch, one left from an unnamed road, which all carry the no-name offset, or one
-    // no longer carried on); on road class 4, where the next move may be that return, the name of the road left;
-    // elsewhere -1.
-    int32_t PricedRC4Stretch() const;
     double GetDeliveryLength() const { return m_dDeliveryLength; }
     double GetDistanceFromLastAvoidedArea() const { return m_dDistanceFromAvoidedArea; }
 
