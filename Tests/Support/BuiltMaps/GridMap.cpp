@@ -303,6 +303,7 @@ GridMap BuildSide(const Drawing& drawing, MapBuilder::Extract extract, size_t si
 {
     GridMap map;
     map.code = kCodes[side];
+    map.restrictions = extract.restrictions;
     map.network = MapBuilder::BuildNetwork(extract);
     if (!extract.skipped.messages.empty())
         throw std::logic_error("the grid map: " + extract.skipped.messages.front());

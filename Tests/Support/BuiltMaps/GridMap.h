@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace MorvaTest::BuiltMaps
 {
@@ -49,6 +50,7 @@ struct GridMap
 {
     std::string code;
     MapBuilder::RoadNetwork network;
+    std::vector<MapBuilder::RawRestriction> restrictions;  // as stated, before the builder resolved them
     MapBuilder::MapBuild build;
     std::map<std::string, GridPlace> places;
 

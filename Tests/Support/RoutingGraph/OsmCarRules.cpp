@@ -206,7 +206,7 @@ public:
         const std::string_view kind(restriction);
         if (!kind.starts_with("no_") && !kind.starts_with("only_"))
             return;
-        OsmCarRules::Data::Turn turn{kind.starts_with("only_"), 0, 0};
+        OsmCarRules::Data::Turn turn{kind.starts_with("only_"), 0, 0, {}};
         std::optional<NodeId> via;
         for (const osmium::RelationMember& member : relation.members())
         {
@@ -217,9 +217,15 @@ public:
                 turn.to = member.ref();
             else if (role == "via" && member.type() == osmium::item_type::node)
                 via = member.ref();
+            else if (role == "via" && member.type() == osmium::item_type::way)
+                turn.via.push_back(member.ref());  // in the relation's order, which is the driving order
         }
-        if (via && turn.from != 0 && turn.to != 0)
+        if (turn.from == 0 || turn.to == 0 || via.has_value() == !turn.via.empty())
+            return;
+        if (via)
             m_data.turnsAt.emplace(*via, turn);
+        else
+            m_data.viaWayTurns.push_back(std::move(turn));
     }
 
 private:
@@ -250,23 +256,34 @@ OsmCarRules::OsmCarRules(const std::string& extractPath, ETraveller traveller) :
         RulesHandler rules(*m_data);
         osmium::apply(reader, locations, rules);
         reader.close();
-        for (const auto& [segment, ways] : m_data->segments)
-        {
-            for (const size_t way : ways)
-            {
-                const Data::Way& road = m_data->ways[way];
-                if (road.access == EAccess::Closed)
-                    continue;
-                if (road.forward)
-                    m_data->next[segment.first].push_back(segment.second);
-                if (road.backward)
-                    m_data->next[segment.second].push_back(segment.first);
-            }
-        }
     }
     catch (const std::exception& error)
     {
         throw std::runtime_error("the extract " + extractPath + " cannot be read: " + error.what());
+    }
+    m_data->Connect();
+}
+
+OsmCarRules::OsmCarRules(std::unique_ptr<Data> data) : m_data(std::move(data))
+{
+    m_data->Connect();
+}
+
+void OsmCarRules::Data::Connect()
+{
+    next.clear();
+    for (const auto& [segment, on] : segments)
+    {
+        for (const size_t way : on)
+        {
+            const Way& road = ways[way];
+            if (road.access == EAccess::Closed)
+                continue;
+            if (road.forward)
+                next[segment.first].push_back(segment.second);
+            if (road.backward)
+                next[segment.second].push_back(segment.first);
+        }
     }
 }
 
@@ -338,6 +355,24 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
             breaches.push_back({out.point, "a turn restricted at node " + std::to_string(out.from) + " from way " +
                                                std::to_string(data.ways[*in.way].id) + " onto way " +
                                                std::to_string(data.ways[*out.way].id)});
+    }
+
+    // The ways driven, each once in a row, for the restrictions over via ways.
+    std::vector<int64_t> driven;
+    for (const Step& step : steps)
+    {
+        if (!step.way)
+        {
+            driven.clear();
+            continue;
+        }
+        const int64_t id = data.ways[*step.way].id;
+        if (!driven.empty() && driven.back() == id)
+            continue;
+        driven.push_back(id);
+        if (const Data::Turn* turn = data.BrokenOverViaWays(driven))
+            breaches.push_back({step.point, "a turn restricted over via ways from way " + std::to_string(turn->from) +
+                                                " onto way " + std::to_string(id)});
     }
 
     if (const auto passed = PassOfTheEnd(points))

@@ -16,8 +16,8 @@ namespace MorvaTest::RoutingGraph
 // route's points are held to the extract itself, so that a fault of the builder shows as well as one of the search.
 // A car road is a highway of the classes a car takes; its one-way comes from "oneway" or what the class or a
 // roundabout implies; its access from "motorcar", "motor_vehicle", "vehicle" and "access", the first that says;
-// a barrier stops cars as its kind and access tags say; a turn restriction over a via node forbids its turn ("no_")
-// or every other ("only_").
+// a barrier stops cars as its kind and access tags say; a turn restriction over a via node or via ways forbids its
+// turn ("no_") or every other ("only_"), the latter once the from way and the via ways have been driven.
 //
 //   const OsmCarRules rules(MorvaTest::OsmExtractPath());
 //   for (const OsmCarRules::Breach& breach : rules.Breaches(points))
@@ -40,8 +40,12 @@ public:
         Walker,
     };
 
+    struct Data;
+
     // Throws std::runtime_error for an extract that cannot be read.
     explicit OsmCarRules(const std::string& extractPath, ETraveller traveller = ETraveller::Car);
+    // Over roads read otherwise (NetworkCarRules.h), their nodes, ways and restrictions filled in.
+    explicit OsmCarRules(std::unique_ptr<Data> data);
     ~OsmCarRules();
     OsmCarRules(const OsmCarRules&) = delete;
     OsmCarRules& operator=(const OsmCarRules&) = delete;
@@ -64,7 +68,6 @@ public:
     // count positions of nodes of roads open to the traveller, drawn with the seed: the same everywhere.
     std::vector<Library::LONGPOSITION> RandomNodes(size_t count, uint32_t seed) const;
 
-    struct Data;
     // What was read, for other checks over the same roads (OsmCarRulesData.h).
     const Data& Read() const { return *m_data; }
 

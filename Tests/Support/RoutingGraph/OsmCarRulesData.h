@@ -45,7 +45,11 @@ struct OsmCarRules::Data
         bool only = false;
         int64_t from = 0;
         int64_t to = 0;
+        std::vector<int64_t> via;  // the via ways in driving order; none for a turn over a via node
     };
+
+    // Fills next from the segments and the ways' directions and access.
+    void Connect();
 
     bool walker = false;  // the rules are a walker's
     std::vector<Way> ways;
@@ -56,6 +60,7 @@ struct OsmCarRules::Data
     std::set<NodeId> barriers;      // that stop cars
     std::set<NodeId> walkwayNodes;  // of the walkways, which the map cuts car roads at too (car rules only)
     std::multimap<NodeId, Turn> turnsAt;
+    std::vector<Turn> viaWayTurns;
     std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
 
     // Whether a restriction over the node forbids the turn from one way onto the other.
@@ -68,6 +73,22 @@ struct OsmCarRules::Data
                                const Turn& t = turn.second;
                                return t.from == ways[from].id && (t.only ? t.to != ways[to].id : t.to == ways[to].id);
                            });
+    }
+    // The restriction over via ways that driving onto the last of the ways breaks, the ways before it driven in
+    // order, each once in a row: its from way and its via ways, then its to way ("no_") or another ("only_").
+    const Turn* BrokenOverViaWays(const std::vector<int64_t>& wayIds) const
+    {
+        for (const Turn& turn : viaWayTurns)
+        {
+            const size_t n = turn.via.size();
+            if (wayIds.size() < n + 2)
+                continue;
+            const auto from = wayIds.end() - long(n) - 2;
+            if (*from == turn.from && std::equal(turn.via.begin(), turn.via.end(), from + 1) &&
+                (turn.only ? wayIds.back() != turn.to : wayIds.back() == turn.to))
+                return &turn;
+        }
+        return nullptr;
     }
     // The nodes a car that came along the way from the node before may drive on to, other than back.
     std::set<NodeId> WaysOn(NodeId before, NodeId at, size_t way) const

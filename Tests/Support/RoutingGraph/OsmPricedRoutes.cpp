@@ -11,6 +11,7 @@
 #include <map>
 #include <queue>
 #include <utility>
+#include <vector>
 
 namespace MorvaTest::RoutingGraph
 {
@@ -36,6 +37,8 @@ struct Element
 
 // An element driven one way: index 2e along its nodes, 2e + 1 against them.
 using Directed = size_t;
+// The restrictions over via ways a drive is under: each one's index and how many of its via ways it has driven.
+using Progress = std::vector<std::pair<size_t, size_t>>;
 }  // namespace
 
 struct OsmPricedRoutes::Graph
@@ -170,6 +173,33 @@ struct OsmPricedRoutes::Graph
         return wy * ux < uy * wx ? 360.0 - angle : angle;
     }
 
+    // The restrictions over via ways under way after driving on from one directed element onto the next; none
+    // where that breaks one.
+    std::optional<Progress> Advance(const Progress& progress, Directed in, Directed out) const
+    {
+        const int64_t wayIn = WayOf(in).id;
+        const int64_t wayOut = WayOf(out).id;
+        if (wayOut == wayIn)
+            return progress;
+        Progress next;
+        for (const auto& [turn, driven] : progress)
+        {
+            const OsmCarRules::Data::Turn& t = data.viaWayTurns[turn];
+            if (driven == t.via.size() && (t.only ? wayOut != t.to : wayOut == t.to))
+                return std::nullopt;
+            if (driven < t.via.size() && t.via[driven] == wayOut)
+                next.emplace_back(turn, driven + 1);
+        }
+        for (size_t turn = 0; turn < data.viaWayTurns.size(); ++turn)
+        {
+            const OsmCarRules::Data::Turn& t = data.viaWayTurns[turn];
+            if (t.from == wayIn && t.via.front() == wayOut)
+                next.emplace_back(turn, 1);
+        }
+        std::sort(next.begin(), next.end());
+        return next;
+    }
+
     // What driving on from one directed element onto the next at their shared junction adds; none where a car may
     // not. The drive's counts are kept in it.
     std::optional<double> Transition(Directed in, Directed out, EPricing pricing, Drive& drive) const
@@ -222,13 +252,14 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
     const auto target = graph.data.nodeAt.find({to.lX, to.lY});
     if (start == graph.data.nodeAt.end() || target == graph.data.nodeAt.end())
         return std::nullopt;
-    // Each directed element reached: the drive to its end.
-    std::map<Directed, Drive> reached;
-    using Entry = std::pair<double, Directed>;
+    // Each directed element reached, with the restrictions over via ways under way: the drive to its end.
+    using State = std::pair<Directed, Progress>;
+    std::map<State, Drive> reached;
+    using Entry = std::pair<double, State>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
     std::optional<Drive> best;
     // Entering the element at node first with the drive so far: the target on it, and its end.
-    const auto enter = [&](Directed d, size_t first, const Drive& before)
+    const auto enter = [&](Directed d, size_t first, const Drive& before, Progress progress)
     {
         const size_t n = graph.Nodes(d);
         for (size_t i = first + 1; i < n; ++i)
@@ -249,38 +280,42 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         end.cost += graph.PieceCost(d, metres, pricing);
         end.metres += metres;
         end.seconds += graph.PieceSeconds(d, metres);
-        const auto known = reached.find(d);
+        State state{d, std::move(progress)};
+        const auto known = reached.find(state);
         if (known == reached.end() || end.cost < known->second.cost)
         {
-            reached[d] = end;
-            front.emplace(end.cost, d);
+            reached[state] = end;
+            front.emplace(end.cost, std::move(state));
         }
     };
     const auto [first, last] = graph.onIt.equal_range(start->second);
     for (auto on = first; on != last; ++on)
     {
         if (graph.Open(on->second.first) && on->second.second + 1 < graph.Nodes(on->second.first))
-            enter(on->second.first, on->second.second, Drive{});
+            enter(on->second.first, on->second.second, Drive{}, Progress{});
     }
     while (!front.empty())
     {
-        const auto [cost, in] = front.top();
+        const auto [cost, state] = front.top();
         front.pop();
         if (best && best->cost <= cost)
             break;
-        if (cost > reached.at(in).cost)
+        const Drive here = reached.at(state);
+        if (cost > here.cost)
             continue;
+        const Directed in = state.first;
         const auto leaving = graph.leaving.find(graph.NodeOf(in, graph.Nodes(in) - 1));
         if (leaving == graph.leaving.end())
             continue;
         for (const Directed out : leaving->second)
         {
-            Drive drive = reached.at(in);
+            Drive drive = here;
             const std::optional<double> added = graph.Transition(in, out, pricing, drive);
-            if (!added)
+            std::optional<Progress> progress = graph.Advance(state.second, in, out);
+            if (!added || !progress)
                 continue;
             drive.cost += *added;
-            enter(out, 0, drive);
+            enter(out, 0, drive, std::move(*progress));
         }
     }
     return best;

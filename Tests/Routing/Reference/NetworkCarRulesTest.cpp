@@ -1,0 +1,92 @@
+// The rules over a builder network keep turn restrictions over via ways, both in the breaches of a drive and in the
+// reference's best drive: on a square A-B-C-D of local roads, 100 units (1e-5 degree) a side, with a detour A-F-D,
+// a ban of A-B > B-C > C-D (or an only-turn of A-B > B-C onto the stub C-G) leaves the detour as the best drive
+// from A to D.
+#include "Support/RoutingGraph/NetworkCarRules.h"
+#include "Support/RoutingGraph/OsmPricedRoutes.h"
+
+#include "Library/Source/Geo/Geometry.h"
+#include "MapBuilder/Network/NetworkBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MorvaTest::RoutingGraph::OsmCarRules;
+using MorvaTest::RoutingGraph::OsmPricedRoutes;
+
+const std::map<char, MapBuilder::GeoPoint> kPlaces = {
+    {'A', {1000000, 4500000}}, {'B', {1000000, 4500100}}, {'C', {1000100, 4500100}},
+    {'D', {1000100, 4500000}}, {'F', {1000050, 4499700}}, {'G', {1000200, 4500100}},
+};
+
+Library::LONGPOSITION At(char place)
+{
+    return {kPlaces.at(place).x, kPlaces.at(place).y};
+}
+
+// Metres along the places.
+double Metres(const std::string& places)
+{
+    double metres = 0.0;
+    for (size_t i = 0; i + 1 < places.size(); ++i)
+        metres += Library::Geometry::HaversineDistance(At(places[i]), At(places[i + 1]));
+    return metres;
+}
+
+// The ways "AB", "BC", "CD", "AF", "FD", "CG" (ids 1 to 6) and the restriction over the via way BC.
+MapBuilder::Extract Square(bool only)
+{
+    MapBuilder::Extract extract;
+    int64_t id = 0;
+    for (const char* way : {"AB", "BC", "CD", "AF", "FD", "CG"})
+    {
+        MapBuilder::Way road;
+        road.id = ++id;
+        road.attributes.speedCategory = 5;
+        for (const char* place = way; *place != '\0'; ++place)
+        {
+            road.nodes.push_back(*place);
+            road.points.push_back(kPlaces.at(*place));
+        }
+        extract.ways.push_back(road);
+    }
+    extract.restrictions.push_back({1, only, {1}, {}, {2}, {only ? 6 : 3}});
+    return extract;
+}
+
+TEST(NetworkCarRulesTest, ARestrictionOverAViaWayHoldsInTheBreachesAndTheBestDrive)
+{
+    for (const bool only : {false, true})
+    {
+        SCOPED_TRACE(only ? "only onto CG" : "no onto CD");
+        MapBuilder::Extract extract = Square(only);
+        const std::vector<MapBuilder::RawRestriction> restrictions = extract.restrictions;
+        const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+        const OsmCarRules rules = MorvaTest::RoutingGraph::NetworkCarRules({&network}, restrictions);
+        const OsmCarRules unrestricted = MorvaTest::RoutingGraph::NetworkCarRules({&network}, {});
+
+        const std::vector<OsmCarRules::Breach> banned = rules.Breaches({At('A'), At('B'), At('C'), At('D')});
+        ASSERT_EQ(banned.size(), 1u);
+        EXPECT_EQ(banned.front().point, 3u);
+        EXPECT_EQ(banned.front().what, "a turn restricted over via ways from way 1 onto way 3");
+        EXPECT_TRUE(rules.Breaches({At('D'), At('C'), At('B'), At('A')}).empty());
+        EXPECT_TRUE(rules.Breaches({At('A'), At('B'), At('C'), At('G')}).empty());
+        EXPECT_TRUE(unrestricted.Breaches({At('A'), At('B'), At('C'), At('D')}).empty());
+
+        const auto best = OsmPricedRoutes(rules).Best(At('A'), At('D'), OsmPricedRoutes::Shortest);
+        const auto free = OsmPricedRoutes(unrestricted).Best(At('A'), At('D'), OsmPricedRoutes::Shortest);
+        ASSERT_TRUE(best && free);
+        EXPECT_NEAR(free->metres, Metres("ABCD"), 0.01);
+        EXPECT_NEAR(best->metres, Metres("AFD"), 0.01);
+        // From B the via way is driven without the from way: the square is open.
+        const auto fromB = OsmPricedRoutes(rules).Best(At('B'), At('D'), OsmPricedRoutes::Shortest);
+        ASSERT_TRUE(fromB);
+        EXPECT_NEAR(fromB->metres, Metres("BCD"), 0.01);
+    }
+}
+}  // namespace

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Routing/Reference/OsmMonacoPairs.h"
+
+#include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include "Library/Source/Geo/Geometry.h"
+#include "Support/Engine/RoutePoints.h"
+#include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/RoutingGraph/OsmPricedRoutes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace RoutingTest
+{
+// What the routes of seeded pairs gave against the best drives of the reference.
+struct PricedOutcome
+{
+    size_t routed = 0;    // pairs both the engine and the reference route
+    size_t within = 0;    // of those, within 1% of the best drive
+    size_t breaking = 0;  // routes that break one of the rules
+    size_t unrouted = 0;  // pairs the reference routes and the engine does not
+};
+
+// The routes of the type between the pairs (pair i from ends[2i] to ends[2i + 1], the first count) beside the best
+// drives of the reference: the distribution printed with the worst pairs and their causes; at least
+// withinOnePercentOf100 per 100 within 1%, and every pair the reference routes routed. Lengths are compared for the
+// shortest type, and for the fastest the durations by the rules' timing of the route's own roads (the route's own
+// durations against that timing are printed apart). Each route is held to the rules too, and each breach printed.
+// Each pair more than 1% off says where the difference comes from: the engine's route priced by the same rules costs
+// more than the best drive (the search missed it: on level 0 or where it may climb), costs the same (a tie of costs),
+// or costs less (the engine's costs are not the rules': a cost rule differs, or the route takes what the reference
+// forbids).
+inline PricedOutcome ExpectWithinOnePercent(
+    const MorvaTest::RoutingGraph::OsmCarRules& rules, const MorvaTest::RoutingGraph::OsmPricedRoutes& priced,
+    Routing::ERouteComputeType type, size_t withinOnePercentOf100, const std::vector<Library::LONGPOSITION>& ends,
+    size_t count,
+    const std::function<std::shared_ptr<Routing::IRoute>(const Library::LONGPOSITION&, const Library::LONGPOSITION&)>&
+        routeOf)
+{
+    using MorvaTest::RoutingGraph::OsmCarRules;
+    using MorvaTest::RoutingGraph::OsmPricedRoutes;
+    const OsmPricedRoutes::EPricing pricing =
+        type == Routing::Shortest ? OsmPricedRoutes::Shortest : OsmPricedRoutes::Fastest;
+    struct Gap
+    {
+        double gap;  // the route's length or duration over the best drive's, less 1
+        size_t pair;
+        std::string why;
+    };
+    std::vector<Gap> gaps;
+    std::map<std::string, size_t> causes;
+    std::vector<double> durationRatios;  // the route's duration over its roads' time by the rules
+    PricedOutcome outcome;
+    for (size_t pair = 0; pair < count; ++pair)
+    {
+        const Library::LONGPOSITION& from = ends[2 * pair];
+        const Library::LONGPOSITION& to = ends[2 * pair + 1];
+        const std::optional<OsmPricedRoutes::Drive> best = priced.Best(from, to, pricing);
+        const auto route = routeOf(from, to);
+        if (!route || !best || best->metres <= 0.0)
+        {
+            EXPECT_FALSE(best && !route) << "pair " << pair << " " << Degrees(from) << " " << Degrees(to)
+                                         << ": no route where the reference drives " << best->metres << " m";
+            outcome.unrouted += best && !route ? 1 : 0;
+            continue;
+        }
+        const std::vector<Library::LONGPOSITION> points = MorvaTest::RoutePoints(*route);
+        const std::vector<OsmCarRules::Breach> breaches = rules.Breaches(points);
+        for (const OsmCarRules::Breach& breach : breaches)
+            std::cout << "  pair " << pair << " " << Degrees(from) << " " << Degrees(to) << ": " << breach.what << "\n";
+        outcome.breaking += breaches.empty() ? 0 : 1;
+        const OsmPricedRoutes::Drive own = priced.Price(points, pricing);
+        durationRatios.push_back(route->Duration() / own.seconds);
+        const double gap =
+            type == Routing::Shortest ? route->Length() / best->metres - 1.0 : own.seconds / best->seconds - 1.0;
+        std::string why;
+        if (std::abs(gap) > 0.01)
+        {
+            // Ends nearer than the first level threshold (7.5 km at the least) keep the search on level 0.
+            const bool near = Library::Geometry::HaversineDistance(from, to) < 7500.0;
+            // The fastest search prices by the map's speeds: where the route's own duration is not its roads'
+            // time by the rules, the map's speed categories are not the rules'.
+            const bool timedOtherwise =
+                type != Routing::Shortest && std::abs(route->Duration() / own.seconds - 1.0) > 0.01;
+            why = timedOtherwise ? "the map times the route's roads otherwise than the rules"
+                  : own.cost > best->cost * 1.0001
+                      ? (near ? "the search missed the cheaper drive, on level 0 (ends within 7.5 km)"
+                              : "the search missed the cheaper drive, with the ends far enough to climb levels")
+                  : own.cost < best->cost * 0.9999 ? "the route is cheaper than the reference allows"
+                                                   : "a tie of costs";
+            ++causes[why];
+            std::ostringstream detail;
+            detail << why << ": route " << route->Length() << " m, " << route->Duration() << " s, cost " << own.cost
+                   << " (" << own.junctions << " junctions, " << own.turns << " turns, " << own.turnsBack
+                   << " back); reference " << best->metres << " m, " << best->seconds << " s, cost " << best->cost
+                   << " (" << best->junctions << ", " << best->turns << ", " << best->turnsBack << ")";
+            why = detail.str();
+        }
+        gaps.push_back({gap, pair, why});
+    }
+    EXPECT_FALSE(gaps.empty());
+    if (gaps.empty())
+        return outcome;
+    std::sort(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.gap < b.gap; });
+    const auto percent = [&](size_t at) { return gaps[std::min(at, gaps.size() - 1)].gap * 100; };
+    outcome.routed = gaps.size();
+    outcome.within =
+        size_t(std::count_if(gaps.begin(), gaps.end(), [](const Gap& g) { return std::abs(g.gap) <= 0.01; }));
+    std::cout << (type == Routing::Shortest ? "shortest length" : "fastest duration")
+              << " against the best drive priced by the search's rules: " << outcome.within << " of " << gaps.size()
+              << " within 1%; lowest " << percent(0) << "%, median " << percent(gaps.size() / 2) << "%, 90% "
+              << percent(gaps.size() * 9 / 10) << "%, worst " << percent(gaps.size() - 1) << "%; " << outcome.breaking
+              << " routes breaking a rule\n";
+    std::sort(durationRatios.begin(), durationRatios.end());
+    std::cout << "  the routes' durations over their roads' times by the rules: lowest " << durationRatios.front()
+              << ", median " << durationRatios[durationRatios.size() / 2] << ", highest " << durationRatios.back()
+              << "\n";
+    for (const auto& [why, n] : causes)
+        std::cout << "  " << n << " off by more than 1%: " << why << "\n";
+    for (size_t i = gaps.size(); i-- > 0 && i + 5 >= gaps.size();)
+        std::cout << "  pair " << gaps[i].pair << " " << Degrees(ends[2 * gaps[i].pair]) << " "
+                  << Degrees(ends[2 * gaps[i].pair + 1]) << " (" << gaps[i].gap * 100 << "%): " << gaps[i].why << "\n";
+    EXPECT_GE(outcome.within * 100, gaps.size() * withinOnePercentOf100);
+    // The reference finds the cheapest drive by its rules; a route cheaper still takes what they forbid or prices
+    // differently, as 2 of the 500 fastest car routes on Monaco do.
+    EXPECT_LE(causes["the route is cheaper than the reference allows"] * 100, gaps.size());
+    return outcome;
+}
+}  // namespace RoutingTest
