@@ -188,10 +188,9 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     }
 
     candidate.m_pSettings = &settings;
-    if (m_toTarget)
-        candidate.m_dDistanceToTarget = m_toTarget->To(road.GetToPosition());
-    if (m_toStart)
-        candidate.m_dDistanceToStart = m_toStart->To(road.GetToPosition());
+    const EndDistances& distances = EndDistancesOf(road.GetToPosition());
+    candidate.m_dDistanceToTarget = distances.toTarget;
+    candidate.m_dDistanceToStart = distances.toStart;
     candidate.m_dStartToTargetDistance = m_bundle.m_dAirDistance;
     candidate.m_dRC1ToEndDistance = m_distances.ToEndDistance(1);
     candidate.m_nLevelElementCount = static_cast<uint32_t>(m_store.Size(road.GetGraphLevel()));

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -82,6 +83,22 @@ LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps)
 std::optional<LoadAdjacentElements::DistancesFrom> LoadAdjacentElements::From(const Library::LONGPOSITION_XYZ& position)
 {
     return position.IsValid() ? std::optional<DistancesFrom>(position) : std::nullopt;
+}
+
+size_t LoadAdjacentElements::PositionHash::operator()(const Library::LONGPOSITION_XYZ& position) const
+{
+    return static_cast<size_t>((uint64_t{static_cast<uint32_t>(position.lX)} << 32 | static_cast<uint32_t>(position.lY)) ^
+                               (uint64_t{static_cast<uint32_t>(position.lZ)} << 16));
+}
+
+const LoadAdjacentElements::EndDistances&
+LoadAdjacentElements::EndDistancesOf(const Library::LONGPOSITION_XYZ& junction) const
+{
+    if (const EndDistances* known = m_endDistances.Find(junction))
+        return *known;
+    constexpr double kUnknown = std::numeric_limits<double>::max();
+    return m_endDistances[junction] = {m_toTarget ? m_toTarget->To(junction) : kUnknown,
+                                       m_toStart ? m_toStart->To(junction) : kUnknown};
 }
 
 void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContext& context,

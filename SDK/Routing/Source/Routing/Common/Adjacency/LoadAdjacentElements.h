@@ -9,6 +9,7 @@
 
 #include "Library/Source/Geo/HaversineFrom.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
+#include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <memory>
 #include <optional>
@@ -82,6 +83,19 @@ private:
     // From the bundle's target and start, when they are valid positions.
     static std::optional<DistancesFrom> From(const Library::LONGPOSITION_XYZ& position);
 
+    // A junction's great-circle distances to the target and to the start (the largest double where that end is
+    // not a valid position).
+    struct EndDistances
+    {
+        double toTarget;
+        double toStart;
+    };
+    struct PositionHash
+    {
+        size_t operator()(const Library::LONGPOSITION_XYZ& position) const;
+    };
+    const EndDistances& EndDistancesOf(const Library::LONGPOSITION_XYZ& junction) const;
+
     ToEndDistances m_distances;
     Routing::CAvoids* m_pAvoids = nullptr;
     CAdjacencyStore m_store;
@@ -89,6 +103,8 @@ private:
     // Every candidate's end is measured to both; their latitude terms are computed once.
     std::optional<DistancesFrom> m_toTarget;
     std::optional<DistancesFrom> m_toStart;
+    // A junction is the end of every road into it, and each of its arrivals expands to it again: measured once.
+    mutable Root::CFlatHashMap<Library::LONGPOSITION_XYZ, EndDistances, PositionHash> m_endDistances{1024};
     uint32_t* m_pExpansionCounter = nullptr;
     MapReaderServiceProvider* m_pMaps;
     // Most junctions are entered by several roads, and many were read by the walk around the target; the loader

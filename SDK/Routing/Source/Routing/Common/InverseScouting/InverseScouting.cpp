@@ -60,7 +60,7 @@ public:
         for (const AdjacentEdge& edge : EdgesAt(entry))
         {
             const std::optional<double> cost = m_cost(edge, entry);
-            if (!cost)
+            if (!cost || m_rFront.Refuses(edge.m_element, reached + *cost))
                 continue;
             const PriorityFrontFactory::EPriorityFrontEntryOptions closed[] = {PriorityFrontFactory::Closed};
             const bool open = edge.m_context.m_bPositiveDirection || edge.m_context.m_bNegativeDirection;

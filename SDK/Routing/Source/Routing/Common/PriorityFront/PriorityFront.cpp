@@ -192,6 +192,20 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
     return true;
 }
 
+bool PriorityFront::Refuses(const CGraphElement& element, double cost) const
+{
+    if (m_pExtendedInfo)
+    {
+        return false;
+    }
+    if (!element.GetToPosition().IsValid())
+    {
+        return true;
+    }
+    const Node* arrival = m_nodes.Find({element.GetToPosition(), element.GetEndRoad()});
+    return arrival != nullptr && arrival->hasCost && arrival->bestCost <= cost;
+}
+
 PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,
                                                         uint32_t endRoad) const
 {

@@ -52,6 +52,9 @@ public:
     PriorityFrontEntry* RemoveFirstEntry();
     // True when the candidate improves the best cost of its element; records its predecessor then.
     bool TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEntry* predecessor);
+    // True when TryUpdateNode would refuse an arrival over element at cost, so that no entry need be made for it;
+    // never while the front records refused arrivals for the extended information.
+    bool Refuses(const CGraphElement& element, double cost) const;
 
     bool IsEmpty() const { return m_nOpenCount == 0 && m_nClosedCount == 0; }
     uint32_t Size() const { return m_nOpenCount; }

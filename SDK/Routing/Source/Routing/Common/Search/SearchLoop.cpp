@@ -116,6 +116,11 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
             m_dClosestDistance = follower.m_dDistanceToTarget;
             m_nClosestETA = follower.m_nTimeAtEnd;
         }
+        // An arrival that reaches its node for no less than the best so far makes no entry.
+        if (!keepDebugLog && m_pFront->Refuses(follower.m_element, cost))
+        {
+            continue;
+        }
         EntryOptions options;
         PriorityFrontEntry* const next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
             m_entries, priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
