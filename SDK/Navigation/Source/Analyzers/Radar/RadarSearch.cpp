@@ -50,6 +50,36 @@ bool CountsBothWays(const MapReader::CSpeedCamera& camera)
     return !camera.GetHeading().IsValid() || camera.IsBothWays();
 }
 
+// The segments of the trajectory walked from a place on, up to the first that reaches the length asked for (or the
+// end): walked once and tried for every camera of a square, since the walk does not depend on the camera.
+struct Segment
+{
+    Library::DOUBLEPOSITION from;
+    Library::DOUBLEPOSITION to;
+    Library::Heading direction;
+    double walked = 0.0;  // m walked up to its end
+};
+
+std::vector<Segment> WalkSegments(Position::ITrajectory& trajectory, double start, double maxLength)
+{
+    std::vector<Segment> segments;
+    trajectory.SetPosition(units::length::meter_t(start));
+    if (!(maxLength > 0.0))
+        return segments;
+    Library::DOUBLEPOSITION prev = trajectory.CurrentPosition();
+    double walked = 0.0;
+    do
+    {
+        if (!trajectory.NextPoint())
+            break;
+        const Library::DOUBLEPOSITION cur = trajectory.CurrentPosition();
+        walked += Library::Geometry::HaversineDistance(prev, cur);
+        segments.push_back({prev, cur, prev.GetHeading(cur), walked});
+        prev = cur;
+    } while (walked < maxLength);
+    return segments;
+}
+
 // The match of one camera on the segments walked: the smallest distance, the earliest segment on a tie.
 struct Match
 {
@@ -57,45 +87,34 @@ struct Match
     double offset = 0.0;  // m walked up to the foot point
 };
 
-std::optional<Match> MatchCamera(const MapReader::CSpeedCamera& camera, Position::ITrajectory& trajectory, double start,
-                                 double maxLength)
+std::optional<Match> MatchCamera(const MapReader::CSpeedCamera& camera, const std::vector<Segment>& segments)
 {
-    trajectory.SetPosition(units::length::meter_t(start));
-    if (!(maxLength > 0.0))
-        return std::nullopt;
     const Library::DOUBLEPOSITION position = camera.GetPosition().d();
     const bool bothWays = CountsBothWays(camera);
-    Library::DOUBLEPOSITION prev = trajectory.CurrentPosition();
     std::optional<Match> match;
-    double walked = 0.0;
-    do
+    for (const Segment& segment : segments)
     {
-        if (!trajectory.NextPoint())
-            break;
-        const Library::DOUBLEPOSITION cur = trajectory.CurrentPosition();
-        const Library::Geometry::LineProjection projection = Library::Geometry::LineProject(prev, cur, position);
+        const Library::Geometry::LineProjection projection =
+            Library::Geometry::LineProject(segment.from, segment.to, position);
         Library::DOUBLEPOSITION foot = projection.point;
         double distance = projection.distance;
         if (projection.t < 0.0)
         {
-            foot = prev;
-            distance = Library::Geometry::HaversineDistance(prev, position);
+            foot = segment.from;
+            distance = Library::Geometry::HaversineDistance(segment.from, position);
         }
         else if (projection.t > 1.0)
         {
-            foot = cur;
-            distance = Library::Geometry::HaversineDistance(cur, position);
+            foot = segment.to;
+            distance = Library::Geometry::HaversineDistance(segment.to, position);
         }
-        const double length = Library::Geometry::HaversineDistance(prev, cur);
-        const Library::Heading direction = prev.GetHeading(cur);
-        walked += length;
-        const bool onStart = foot.l() == prev.l();
-        const bool behind = !onStart && std::fabs(direction - prev.GetHeading(position)) > kBehindTolerance;
+        const bool onStart = foot.l() == segment.from.l();
+        const bool behind =
+            !onStart && std::fabs(segment.direction - segment.from.GetHeading(position)) > kBehindTolerance;
         if (!onStart && !behind && distance < kLargestCameraDistance && (!match || distance < match->distance) &&
-            (bothWays || std::fabs(camera.GetHeading() - direction) < kDirectionTolerance))
-            match = Match{distance, walked - Library::Geometry::HaversineDistance(foot, cur)};
-        prev = cur;
-    } while (walked < maxLength);
+            (bothWays || std::fabs(camera.GetHeading() - segment.direction) < kDirectionTolerance))
+            match = Match{distance, segment.walked - Library::Geometry::HaversineDistance(foot, segment.to)};
+    }
     return match;
 }
 
@@ -179,11 +198,14 @@ RadarTask::FindRadarPairs(const CameraSearch& search, const Trajectory& trajecto
 std::vector<CRadarInfo> RadarOnRoute::GetCamerasOnTrajecoryFromRectStart(const Cameras& cameras,
                                                                          const Trajectory& trajectory, double maxLength)
 {
-    const double start = trajectory->DistanceFromStart().value();
     std::vector<CRadarInfo> matched;
+    if (cameras.empty())
+        return matched;
+    const double start = trajectory->DistanceFromStart().value();
+    const std::vector<Segment> segments = WalkSegments(*trajectory, start, maxLength);
     for (const MapReader::CSpeedCamera& camera : cameras)
     {
-        if (const std::optional<Match> match = MatchCamera(camera, *trajectory, start, maxLength))
+        if (const std::optional<Match> match = MatchCamera(camera, segments))
             matched.emplace_back(camera, start + match->offset);
     }
     return matched;
@@ -219,6 +241,9 @@ RadarOnRoute::GetCamerasOnTrajectory(const CameraSearch& search, Trajectory traj
                 for (size_t i = 0; i < answered.size(); ++i)
                 {
                     const Cameras cameras = answered[i].GetValue();
+                    // Placing the trajectory costs a walk over its roads: a square without cameras is skipped.
+                    if (cameras.empty())
+                        continue;
                     trajectory->SetPosition(units::length::meter_t(distances[i] - kRectWalkBefore));
                     for (CRadarInfo& camera : GetCamerasOnTrajecoryFromRectStart(cameras, trajectory, kRectWalkLength))
                     {

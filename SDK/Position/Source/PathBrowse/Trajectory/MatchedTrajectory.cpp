@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -195,6 +196,19 @@ bool MatchedTrajectory::IsPartOfRoute(const MapReader::CObjectId& roadId)
     MatchNextIfNecessary(roadId);
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_byRoad.find(roadId) != m_byRoad.end();
+}
+
+std::optional<size_t> MatchedTrajectory::CompleteIndexAt(double distance) const
+{
+    if (!IsComplete())
+    {
+        return std::nullopt;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto after = std::upper_bound(m_sequence.begin(), m_sequence.end(), distance,
+                                        [](double metres, const std::shared_ptr<MatchedInfo>& info)
+                                        { return metres < info->distanceFromStart; });
+    return after == m_sequence.begin() ? 0 : static_cast<size_t>(after - m_sequence.begin()) - 1;
 }
 
 uint32_t MatchedTrajectory::GetId() const

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     bool Empty() const;
     // The sequence will not grow any more: the appender is finished and no batch is in flight.
     bool IsComplete() const;
+    // Once the sequence is complete, the index of the last road that begins at or before distance (the first road
+    // when none does), found at once since the distances ascend; none while it can grow, for then each road read
+    // on the way there may request the next batch.
+    std::optional<size_t> CompleteIndexAt(double distance) const;
 
 private:
     // The next batch when the first passage of the road at index begins close enough to the last road.

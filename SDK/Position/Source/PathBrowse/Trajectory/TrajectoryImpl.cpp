@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace Position
@@ -52,7 +53,16 @@ TrajectoryImpl::TrajectoryImpl(const std::shared_ptr<MatchedTrajectory>& matched
 
 TrajectoryImpl::RoadPosition TrajectoryImpl::FirstRoadPosition(const MatchedInfo& info)
 {
-    const TravelledRoad road(info);
+    return FirstRoadPosition(info, TravelledRoad(info));
+}
+
+TrajectoryImpl::RoadPosition TrajectoryImpl::LastRoadPosition(const MatchedInfo& info)
+{
+    return LastRoadPosition(info, TravelledRoad(info));
+}
+
+TrajectoryImpl::RoadPosition TrajectoryImpl::FirstRoadPosition(const MatchedInfo& info, const TravelledRoad& road)
+{
     if (IsZero(info.entryOffset))
     {
         return road.At(0.0);
@@ -60,9 +70,8 @@ TrajectoryImpl::RoadPosition TrajectoryImpl::FirstRoadPosition(const MatchedInfo
     return WithinRoad(road, info.entryOffset, "FirstRoadIndex invalid MatchedInfo");
 }
 
-TrajectoryImpl::RoadPosition TrajectoryImpl::LastRoadPosition(const MatchedInfo& info)
+TrajectoryImpl::RoadPosition TrajectoryImpl::LastRoadPosition(const MatchedInfo& info, const TravelledRoad& road)
 {
-    const TravelledRoad road(info);
     if (IsZero(info.exitOffset))
     {
         return road.At(road.Length());
@@ -73,13 +82,23 @@ TrajectoryImpl::RoadPosition TrajectoryImpl::LastRoadPosition(const MatchedInfo&
     return WithinRoad(road, std::max(entry, entry + info.length), "LastRoadIndex invalid MatchedInfo");
 }
 
+std::shared_ptr<const TravelledRoad> TrajectoryImpl::Travelled(const MatchedInfo& info) const
+{
+    if (!m_travelled || !info.road || !m_travelled->Measures(*info.road, info.orientation))
+    {
+        m_travelled = std::make_shared<const TravelledRoad>(info);
+    }
+    return m_travelled;
+}
+
 MatchedInfo TrajectoryImpl::EnterRoad(size_t roadIndex, TrajctoryPosition& position) const
 {
     MatchedInfo info = m_matched->GetMatchedInfo(roadIndex);
     TrajctoryPosition entered;
     entered.roadIndex = roadIndex;
-    entered.first = FirstRoadPosition(info);
-    entered.last = LastRoadPosition(info);
+    const std::shared_ptr<const TravelledRoad> road = Travelled(info);
+    entered.first = FirstRoadPosition(info, *road);
+    entered.last = LastRoadPosition(info, *road);
     entered.current = entered.first;
     position = entered;
     return info;
@@ -94,33 +113,40 @@ void TrajectoryImpl::SetPositionHelper(double distance, TrajctoryPosition& posit
     // The last road that begins at or before the distance; the size is read at every step, since reading may
     // extend the sequence.
     size_t roadIndex = 0;
-    bool found = false;
-    for (size_t i = 0; i < m_matched->Size(); ++i)
+    if (const std::optional<size_t> complete = m_matched->CompleteIndexAt(distance))
     {
-        if (distance < m_matched->GetMatchedInfo(i).distanceFromStart)
-        {
-            roadIndex = i == 0 ? 0 : i - 1;
-            found = true;
-            break;
-        }
+        roadIndex = *complete;
     }
-    if (!found)
+    else
     {
-        roadIndex = m_matched->Size() - 1;
+        bool found = false;
+        for (size_t i = 0; i < m_matched->Size(); ++i)
+        {
+            if (distance < m_matched->GetMatchedInfo(i).distanceFromStart)
+            {
+                roadIndex = i == 0 ? 0 : i - 1;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+        {
+            roadIndex = m_matched->Size() - 1;
+        }
     }
 
     TrajctoryPosition placed;
     const MatchedInfo info = EnterRoad(roadIndex, placed);
-    const TravelledRoad road(info);
-    const double entry = road.Along(placed.first);
+    const std::shared_ptr<const TravelledRoad> road = Travelled(info);
+    const double entry = road->Along(placed.first);
     const double along = entry + (distance - info.distanceFromStart);
-    if (along >= road.Along(placed.last))
+    if (along >= road->Along(placed.last))
     {
         placed.current = placed.last;
     }
     else if (along > entry)
     {
-        placed.current = road.At(along);
+        placed.current = road->At(along);
     }
     position = placed;
 }
@@ -159,9 +185,9 @@ units::length::meter_t TrajectoryImpl::DistanceFromStart() const
         return units::length::meter_t(0.0);
     }
     const MatchedInfo info = m_matched->GetMatchedInfo(m_position.roadIndex);
-    const TravelledRoad road(info);
-    return units::length::meter_t(info.distanceFromStart + road.Along(m_position.current) -
-                                  road.Along(m_position.first));
+    const std::shared_ptr<const TravelledRoad> road = Travelled(info);
+    return units::length::meter_t(info.distanceFromStart + road->Along(m_position.current) -
+                                  road->Along(m_position.first));
 }
 
 void TrajectoryImpl::SetPosition(units::length::meter_t distance)
@@ -297,9 +323,9 @@ bool TrajectoryImpl::NextPoint(TrajctoryPosition& position) const
     {
         return false;
     }
-    const TravelledRoad road(m_matched->GetMatchedInfo(position.roadIndex));
-    const double exit = road.Along(position.last);
-    const auto next = road.PointAfter(road.Along(position.current));
+    const std::shared_ptr<const TravelledRoad> road = Travelled(m_matched->GetMatchedInfo(position.roadIndex));
+    const double exit = road->Along(position.last);
+    const auto next = road->PointAfter(road->Along(position.current));
     if (next && next->second < exit - kSamePlace)
     {
         position.current = next->first;
@@ -316,9 +342,9 @@ bool TrajectoryImpl::PrevPoint(TrajctoryPosition& position) const
     {
         return false;
     }
-    const TravelledRoad road(m_matched->GetMatchedInfo(position.roadIndex));
-    const double entry = road.Along(position.first);
-    const auto previous = road.PointBefore(road.Along(position.current));
+    const std::shared_ptr<const TravelledRoad> road = Travelled(m_matched->GetMatchedInfo(position.roadIndex));
+    const double entry = road->Along(position.first);
+    const auto previous = road->PointBefore(road->Along(position.current));
     if (previous && previous->second > entry + kSamePlace)
     {
         position.current = previous->first;

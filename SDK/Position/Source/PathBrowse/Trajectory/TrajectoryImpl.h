@@ -12,9 +12,15 @@ namespace Position
 {
 class MatchedTrajectory;
 
+namespace TrajectoryMath
+{
+class TravelledRoad;
+}  // namespace TrajectoryMath
+
 // The trajectory over a shared matched road sequence: a position on it (which road, which geometry segment, how
-// far along) and the arithmetic on the roads' own geometry with great-circle segment lengths. Nothing is cached:
-// every operation reads the records it needs again, so a sequence that grows meanwhile is seen at once.
+// far along) and the arithmetic on the roads' own geometry with great-circle segment lengths. No record is
+// cached: every operation reads the records it needs again, so a sequence that grows meanwhile is seen at once. Only
+// the measure of the road last read (its points' distances along it) is kept.
 //
 // A record's travelled part begins entryOffset metres into the road from the end where travel enters and runs
 // length metres; an exit offset of 0 ends it at the road's far end. A part that overruns its road by no more than
@@ -78,6 +84,11 @@ public:
     static RoadPosition LastRoadPosition(const MatchedInfo& info);
 
 private:
+    static RoadPosition FirstRoadPosition(const MatchedInfo& info, const TrajectoryMath::TravelledRoad& road);
+    static RoadPosition LastRoadPosition(const MatchedInfo& info, const TrajectoryMath::TravelledRoad& road);
+    // The record's road measured in its direction of travel; the last measure is kept, since a walk measures the
+    // same road at every step and the measure depends on the road's geometry alone.
+    std::shared_ptr<const TrajectoryMath::TravelledRoad> Travelled(const MatchedInfo& info) const;
     Library::DOUBLEPOSITION CurrentPosition(const TrajctoryPosition& position) const;
     bool NextPoint(TrajctoryPosition& position) const;
     bool PrevPoint(TrajctoryPosition& position) const;
@@ -92,6 +103,7 @@ private:
 
     std::shared_ptr<MatchedTrajectory> m_matched;
     TrajctoryPosition m_position;
+    mutable std::shared_ptr<const TrajectoryMath::TravelledRoad> m_travelled;
 };
 
 // Equal point indexes and almost equal offsets.

@@ -42,6 +42,11 @@ TravelledRoad::TravelledRoad(const MatchedInfo& info) : m_bForward(info.orientat
     }
 }
 
+bool TravelledRoad::Measures(const MapReader::IRoadSimple& road, Orientation orientation) const
+{
+    return m_bForward == (orientation == Orientation::Forward) && road.GetGeometry() == m_pGeometry;
+}
+
 size_t TravelledRoad::StorageIndex(size_t travelIndex) const
 {
     return m_bForward ? travelIndex : m_pGeometry->size() - 1 - travelIndex;

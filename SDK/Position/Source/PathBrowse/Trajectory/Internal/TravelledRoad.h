@@ -32,6 +32,8 @@ public:
     explicit TravelledRoad(const MatchedInfo& info);
 
     bool Forward() const { return m_bForward; }
+    // Whether this is the measure of the road travelled that way: its geometry, in the same direction.
+    bool Measures(const MapReader::IRoadSimple& road, Orientation orientation) const;
     size_t PointCount() const { return m_along.size(); }
     // Metres from the entering end to the leaving end.
     double Length() const { return m_along.back(); }
