@@ -61,7 +61,9 @@ TEST_F(MonacoInstructionsTest, ACarHearsTheStartEachManoeuvreOnceAPhaseAndTheDes
                                                                         line.find("say=") - 4);
         EXPECT_EQ(++phases[std::make_pair(Junction(line), phase)], 1) << line;
         if (phase == "prepare" || phase == "early")
+        {
             EXPECT_GE(In(line), 20.0) << line;
+        }
     }
     const std::vector<std::string> approaching = NavigationTest::LinesOf(run.Log(), "instruction", "say=approaching");
     ASSERT_FALSE(approaching.empty());

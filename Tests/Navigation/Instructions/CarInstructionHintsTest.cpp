@@ -174,7 +174,9 @@ TEST_F(CarInstructionHints, SideStreetsAreCountedUpToTheRoadIntoTheManoeuvre)
         EXPECT_LE(rd, stretch + 1.0) << j;
         EXPECT_LE(m_trajectory->DistanceFromStart().value(), junction->fromStartDistance + 1.0) << j;
         if (m_trajectory->CurrentRoad()->GetId() == junction->fromRoadId)
+        {
             EXPECT_GT(m_trajectory->DistanceFromStart().value(), before->fromStartDistance - 1.0);
+        }
         left += l;
         right += r;
     }
@@ -215,3 +217,4 @@ TEST_F(CarInstructionHints, NoJunctionOrNoRoutePartCountsNothing)
     EXPECT_EQ(ld + rd, 14.0);
 }
 }  // namespace
+
