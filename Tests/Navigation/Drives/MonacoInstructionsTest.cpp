@@ -76,7 +76,7 @@ TEST_F(MonacoInstructionsTest, ACarHearsTheStartEachManoeuvreOnceAPhaseAndTheDes
 TEST_F(MonacoInstructionsTest, AWalkerHearsEachPlainManoeuvreWithin70Metres)
 {
     CDriveRun run({.analyzers = {Kind::Instructions}});
-    const auto route = run.ComputeRoute({kCasino, kPort}, Routing::Pedestrian);
+    const auto route = run.ComputeRoute({kPort, kCasino}, Routing::Pedestrian);
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}}, /*speedFactor=*/2.0);
