@@ -123,6 +123,8 @@ bool NavigateTrace(const NavigateArguments& arguments)
         options.virtualClock = arguments.virtualClock;
         options.warnings = arguments.warnings;
         options.analyzers = arguments.analyzers;
+        // The voice instructions always: each announcement is a line with its distance.
+        options.analyzers.push_back(Navigation::ISDKNavigation::ENaviAnalyzer::Instructions);
         DriveReplay::CDriveRun run(options);
         if (!run.Engine().HasMaps())
             throw std::runtime_error("no map is loaded");

@@ -30,9 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace
@@ -40,41 +38,15 @@ namespace
 using DriveReplay::CDriveRun;
 using NavigationBenchmark::MonacoRoots;
 using NavigationBenchmark::RequireRoute;
-using NavigationBenchmark::RequireTrajectory;
+using NavigationBenchmark::TrajectoryAlong;
+using NavigationBenchmark::TrajectoryOf;
+using NavigationBenchmark::Walked;
 
 const Library::LONGPOSITION kA8West(734906, 4374413);
 const Library::LONGPOSITION kAfter57(737831, 4374367);
 const Library::LONGPOSITION kDownExit56(736945, 4374425);  // the end of the A 500 ramp
 const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kStadium(741600, 4372800);
-
-std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::shared_ptr<Routing::IRoute>& route)
-{
-    std::shared_ptr<Position::ITrajectory> trajectory = RequireTrajectory(run, route);
-    // Matched whole before any measure: reading on is what matches further.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!trajectory->IsComplete() && std::chrono::steady_clock::now() < deadline)
-    {
-        const std::unique_ptr<Position::ITrajectory> reader = trajectory->Clone();
-        while (reader->NextRoad())
-            ;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return trajectory;
-}
-
-std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
-{
-    return TrajectoryOf(run, RequireRoute(run, stops));
-}
-
-// A walk of its own from the trajectory's start.
-std::shared_ptr<Position::ITrajectory> Walked(const Position::ITrajectory& trajectory)
-{
-    std::shared_ptr<Position::ITrajectory> walk = trajectory.Clone();
-    walk->SetPosition(units::length::meter_t(0));
-    return walk;
-}
 
 void BM_HighwayExitSearch(benchmark::State& state)
 {
@@ -111,7 +83,7 @@ void BM_SignpostWalk(benchmark::State& state)
     const MonacoRoots roots;
     CDriveRun run({});
     const std::shared_ptr<Routing::IRoute> route = RequireRoute(run, {kA8West, kDownExit56});
-    const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf(run, route);
+    const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryAlong(run, route);
     size_t signs = 0;
     for (auto _ : state)
     {

@@ -118,6 +118,10 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     EXPECT_TRUE(MorvaTest::ContainsMatch(events, R"(^t=[0-9]+ route R1 parts=1 length=[0-9.]+ )")) << events;
     for (const char* kind : {"fix", "onroute", "street", "vehicle"})
         EXPECT_TRUE(MorvaTest::ContainsMatch(events, std::string(R"(\nt=[0-9]+ )") + kind + " ")) << kind;
+    // The voice instructions, each with its distance, the start first.
+    EXPECT_TRUE(MorvaTest::ContainsMatch(events, R"(\nt=[0-9]+ instruction say=start vehicle=1 )")) << events;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(events, R"(\nt=[0-9]+ instruction say=approaching .* in=[0-9.]+)"))
+        << events;
     EXPECT_TRUE(MorvaTest::ContainsMatch(
         first.output, R"(\nnavigated: [0-9]{2,} fixes, 0 recomputes, 0 waypoints passed, finished\n)"))
         << first.output;

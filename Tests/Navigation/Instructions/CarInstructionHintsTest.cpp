@@ -4,6 +4,7 @@
 
 #include "Position/PathBrowse/MonacoOfflineRoutes.h"
 #include "Support/Log/CLogCapture.h"
+#include "Support/RoutingGraph/DecodedRoadGraph.h"
 
 #include "Navigation/Source/Analyzers/Results/CLanesInfo.h"
 #include "Navigation/Source/Analyzers/Results/CNaviSignInfo.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,7 +176,9 @@ TEST_F(CarInstructionHints, SideStreetsAreCountedUpToTheRoadIntoTheManoeuvre)
         EXPECT_LE(rd, stretch + 1.0) << j;
         EXPECT_LE(m_trajectory->DistanceFromStart().value(), junction->fromStartDistance + 1.0) << j;
         if (m_trajectory->CurrentRoad()->GetId() == junction->fromRoadId)
+        {
             EXPECT_GT(m_trajectory->DistanceFromStart().value(), before->fromStartDistance - 1.0);
+        }
         left += l;
         right += r;
     }
@@ -213,5 +217,66 @@ TEST_F(CarInstructionHints, NoJunctionOrNoRoutePartCountsNothing)
     EXPECT_FALSE(m_hints->GetStreetCountToNextJuction(m_route->At(0)->GetJunctionAt(1), l, r, ld, rd));
     EXPECT_EQ(l + r, 14);
     EXPECT_EQ(ld + rd, 14.0);
+}
+}  // namespace
+
+
+namespace
+{
+// The side streets of each stretch against the level-0 graph decoded apart from the count: at every node where one
+// road of the stretch meets the next, the other roads that meet there. That graph holds the roads a car may drive
+// from its seeds; the count also sees the streets closed to cars, so it may only count more.
+TEST_F(CarInstructionHints, TheSideStreetsOfEachStretchAreTheOtherRoadsOfItsNodesInTheDecodedGraph)
+{
+    At(0);
+    const std::shared_ptr<MapReader::IRoadSimple> first = m_trajectory->CurrentRoad();
+    ASSERT_NE(first, nullptr);
+    const MorvaTest::RoutingGraph::DecodedRoadGraph graph = MorvaTest::RoutingGraph::DecodeLevel0(
+        Facade(), {{first->GetIso(), {first->GetToPointOffset(), first->GetFromPointOffset()}}});
+    // Every road that meets each junction, whichever way it may be driven.
+    std::vector<std::set<uint32_t>> meeting(graph.JunctionCount());
+    for (uint32_t j = 0; j < graph.JunctionCount(); ++j)
+        for (uint32_t e = graph.firstEdge[j]; e < graph.firstEdge[j + 1]; ++e)
+        {
+            meeting[j].insert(graph.edges[e].road);
+            meeting[graph.edges[e].to].insert(graph.edges[e].road);
+        }
+    const std::shared_ptr<Routing::CTrackWPPartInterface> part = m_route->At(0);
+    size_t agreed = 0;
+    for (size_t j = 1; j < part->GetJunctionsCount(); ++j)
+    {
+        const Routing::CJunctionEntry* junction = part->GetJunctionAt(int(j));
+        At(part->GetJunctionAt(int(j) - 1)->fromStartDistance + 1.0);
+        int expected = 0;
+        const std::unique_ptr<Position::ITrajectory> walk = m_trajectory->Clone();
+        for (std::shared_ptr<MapReader::IRoadSimple> cur = walk->CurrentRoad();
+             cur && cur->GetId() != junction->fromRoadId;)
+        {
+            const std::shared_ptr<MapReader::IRoadSimple> next = walk->NextRoad();
+            if (!next)
+                break;
+            const Library::LONGPOSITION node = walk->CurrentPosition().l();
+            for (const uint32_t offset : {cur->GetToPointOffset(), cur->GetFromPointOffset()})
+            {
+                const std::optional<uint32_t> at = graph.Find(cur->GetIso(), offset);
+                if (!at || !(graph.junctions[*at].position == node))
+                    continue;
+                std::set<uint32_t> others = meeting[*at];
+                others.erase(cur->GetOldId());
+                others.erase(next->GetOldId());
+                expected += int(others.size());
+            }
+            cur = next;
+        }
+        int l = 0, r = 0;
+        double ld = 0, rd = 0;
+        ASSERT_TRUE(m_hints->GetStreetCountToNextJuction(junction, l, r, ld, rd));
+        EXPECT_GE(l + r, expected) << "stretch to junction " << j;
+        agreed += l + r == expected ? 1 : 0;
+    }
+    const size_t stretches = part->GetJunctionsCount() - 1;
+    EXPECT_GE(agreed * 4, stretches * 3) << agreed << " of " << stretches;
+    RecordProperty("agreed", int(agreed));
+    RecordProperty("stretches", int(stretches));
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Navigation/Source/Analyzers/DangerTurn/CDangerTurnAnalyzer.h"
 #include "Navigation/Source/Analyzers/Directions/CDirectionsAnalyzer.h"
 #include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitAnalyzer.h"
+#include "Navigation/Source/Analyzers/Instructions/CInstructionsAnalyzer.h"
 #include "Navigation/Source/Analyzers/NaviSign/CNaviSignAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
@@ -53,6 +54,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CDirectionsAnalyzer>(&manager);
     case Kind::NaviSign:
         return std::make_shared<CNaviSignAnalyzer>(&manager);
+    case Kind::Instructions:
+        return std::make_shared<CInstructionsAnalyzer>(&manager);
     default:
         return nullptr;
     }
