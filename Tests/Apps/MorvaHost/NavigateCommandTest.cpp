@@ -142,7 +142,7 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     EXPECT_NE(warnedAt, std::string::npos) << warned.output;
     EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
 
-    // With the dangerous turns, into a bend of Avenue Paul Doumer faster than it allows: one warning.
+    // With the dangerous turns, into a bend of Avenue Paul Doumer faster than it allows: it is warned of.
     const std::string bendWest = "43.75750, 7.46900";
     const std::string bendEast = "43.75825, 7.47318";
     const AppsTest::HostRun bend = AppsTest::RunHost(data, {"drive", bendWest, bendEast, "bend.nmea", "--virtual"});
