@@ -151,6 +151,19 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     EXPECT_NE(warnedAt, std::string::npos) << warned.output;
     EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
 
+    // With the dangerous turns, into a bend of Avenue Paul Doumer faster than it allows: it is warned of.
+    const std::string bendWest = "43.75750, 7.46900";
+    const std::string bendEast = "43.75825, 7.47318";
+    const AppsTest::HostRun bend = AppsTest::RunHost(data, {"drive", bendWest, bendEast, "bend.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(bend.status), 0) << bend.output;
+    const AppsTest::HostRun turned = AppsTest::RunHost(
+        data, {"navigate", bendWest, bendEast, "bend.nmea", "--virtual", "--analyzers", "dangerous-turns"});
+    ASSERT_EQ(WEXITSTATUS(turned.status), 0) << turned.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ turn at=43.758210,7.471370 in=[0-9.]+ right )"))
+        << turned.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ warning turn at=43.758210,7.471370 )"))
+        << turned.output;
+
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
     const AppsTest::HostRun detour = AppsTest::RunHost(
         data, {"navigate", kFrom, "Place du Casino", "drive.nmea", "--virtual", "--svg", data.Path("detour.svg")});

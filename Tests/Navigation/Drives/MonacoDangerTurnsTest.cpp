@@ -6,6 +6,13 @@
 #include "Navigation/Source/Analyzers/DangerTurn/CDangerTurnTask.h"
 
 #include "Navigation/Support/PolylineTrajectory.h"
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+
+#include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "Library/Source/App/CSettings.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Support/Engine/RoutePoints.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmRoadWarnings.h"
@@ -13,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -154,5 +162,44 @@ TEST_F(MonacoDangerTurnsTest, EachBendHasTheVerticesOfTheCurvatureScanOverTheExt
     EXPECT_LT(unknown * 20, compared);
     std::printf("compared %zu, bends of several vertices %zu, unclear %zu, not the extract's %zu\n", compared, bends,
                 unclear, unknown);
+}
+
+// On a real road with a limit that allows the bend, a driver slower than the model teaches a lower friction, twice as
+// fast as a faster one teaches a higher; the stored value follows.
+TEST_F(MonacoDangerTurnsTest, TheFrictionFallsTwiceAsFastAsItRises)
+{
+    CDriveRun run({});
+    const auto route = run.ComputeRoute({kA8West, kPaulDoumerEast});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    auto made = run.Engine().Position().Trajectories().Create(Position::Trajectory::Policy::Whole,
+                                                              std::make_shared<Routing::CRouteTrace>(route, 0, 0));
+    made.Wait();
+    const CDangerTurnTask::Trajectory trajectory = made.GetValue();
+    ASSERT_NE(trajectory, nullptr);
+    // On to a road limited to 50 km/h or more: a bend of radius 20 holds 6.7 m/s under 0.23.
+    while (CDangerTurnTask::GetAttribute(trajectory, MapReader::SpeedRestriction) < 50)
+        ASSERT_TRUE(trajectory->NextPoint());
+    Navigation::CTurnInfo bend;
+    bend.m_angle = 30.0f;
+    bend.m_radius = 20.0f;
+    const auto speedFor = [](double friction) { return std::sqrt(friction * 20.0 * 9.8); };
+    const struct
+    {
+        double observed;
+        double learned;
+    } cases[] = {{0.18, 0.22}, {0.228, 0.228}, {0.28, 0.235}, {0.01, 0.23}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.observed);
+        Root::CSingleton<Library::CSettings>::ref()[Library::NavigationDangerTurnFriction] = Root::CString();
+        Position::CLocationBundle fix;
+        fix.m_raw.m_position = trajectory->CurrentPosition();
+        fix.m_raw.m_speed = Library::SpeedT<double>(speedFor(c.observed));
+        CDangerTurnTask task(trajectory, trajectory->Clone(), nullptr, fix);
+        task.SetSpeed(speedFor(c.observed));
+        task.UpdateFriction(bend);
+        EXPECT_NEAR(task.Friction(), c.learned, 1e-12);
+        EXPECT_NEAR(CDangerTurnTask(trajectory, trajectory->Clone(), nullptr, fix).Friction(), c.learned, 1e-12);
+    }
 }
 }  // namespace

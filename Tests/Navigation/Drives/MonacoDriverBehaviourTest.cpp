@@ -3,7 +3,9 @@
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "DriversBehavior/Source/DriversBehaviorManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Navigation/Source/DriversBehavior/BehaviorAnalyzers.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 
