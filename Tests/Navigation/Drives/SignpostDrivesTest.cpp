@@ -1,6 +1,7 @@
 // Signposts ahead on drives through the whole engine, on the virtual clock, down two exits of the A8: on the built
 // Monaco the exit's number and name from its junction node, on the "monaco-guidance" map its destinations too, with
-// the route number of exit 58 in the shield the shipped rules give it.
+// the route number of exit 58 in the shield the shipped rules give it; and that map's two town junctions, up Avenue
+// Princesse Alice and along Avenue Princesse Grace to Rond-Point du Portier.
 //
 //   A8 west ===(signs)===> 56 ===> 57                 A8 south ===(signs)===> 58 ===> Monaco
 //                           \___ A 500 ramp ==> end                            \___ ramp ==> end
@@ -31,6 +32,8 @@ struct Exit
 };
 const Exit kExit56{{734906, 4374413}, {736945, 4374425}};
 const Exit kExit58{{744933, 4376979}, {744532, 4376042}};
+const Exit kPrincesseAlice{{742595, 4373895}, {742559, 4374045}};  // up the avenue, on towards Larvotto
+const Exit kPortier{{743398, 4374727}, {742996, 4374196}};         // Avenue Princesse Grace, towards Port Hercule
 
 std::string DriveDown(CDriveRun& run, const Exit& exit)
 {
@@ -82,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(GuidanceSignpostDrives, DownTheExitsTheirDestinationsAreListedWithTheirShields)
+TEST_F(GuidanceSignpostDrives, AtThePatchedJunctionsTheirDestinationsAreListedWithTheirShields)
 {
     const struct
     {
@@ -100,6 +103,8 @@ TEST_F(GuidanceSignpostDrives, DownTheExitsTheirDestinationsAreListedWithTheirSh
          {R"(count=1 [exitnumber="58" / exitname="Monaco" / route="D 6007"(6 "D 6007" 1) / place="Monaco" / )"
           R"(place="Menton" /]@ p=98 colours=ff000000/ffffffff/ff000000)",
           "count=0"}},
+        {"PrincesseAlice", kPrincesseAlice, {R"(count=1 [place="Monte-Carlo" / place="Larvotto" /]@ p=92)", "count=0"}},
+        {"Portier", kPortier, {R"(count=1 [place="Port Hercule" / place="Fontvieille" /]@ p=89)", "count=0"}},
     };
     for (const auto& c : cases)
     {
@@ -107,7 +112,7 @@ TEST_F(GuidanceSignpostDrives, DownTheExitsTheirDestinationsAreListedWithTheirSh
         CDriveRun run({.analyzers = {Kind::NaviSign}});
         const std::string log = DriveDown(run, c.exit);
         EXPECT_EQ(ListsOf(run.Log()), c.lists) << log;
-        EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden(std::string("MonacoGuidanceExit") + c.name)));
+        EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden(std::string("MonacoGuidanceSigns") + c.name)));
     }
 }
 }  // namespace
