@@ -10,7 +10,11 @@
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 
+#include "Support/BuiltMaps/MapPicture.h"
+#include "Support/BuiltMaps/PictureMap.h"
 #include "Support/Environment/BuildPaths.h"
+
+#include "MapWriter/Folder/MapFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,60 @@ TEST_F(SignpostDrives, DownExit56ItsNumberAndNameAreListedUntilItIsTaken)
         << log;
     NavigationTest::ExpectRepublishedThenCleared(log, "signs", "count=0", {40500, 80500});
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoExit56Signs")));
+}
+
+// A---->----B---->----C---->----D      300 m each at 60 km/h, one way east; at B a sign towards Menton (BC), at C one
+//                                      towards Nice (CD) whose line the map gives as of no known type
+//
+// From A the list holds Menton's sign (the one at C only raises what it repeats). Once past B the walk meets the
+// bad sign first: the run fails, and the list is cleared rather than left showing the sign passed at B.
+using SignpostPictureDrives = MorvaTest::FileLayerFixture;
+
+TEST_F(SignpostPictureDrives, ABadSignAheadClearsTheListRatherThanLeaveOnePassed)
+{
+    const MorvaTest::BuiltMaps::MapPicture picture{
+        .picture = "A--------->--------------------B--------->--------------------C--------->--------------------D",
+        .speedCategories = {{"AB", 4}, {"BC", 4}, {"CD", 4}},
+        .destinations = {{"BC", {.places = {"Menton"}}}, {"CD", {.places = {"Nice"}}}}};
+    const auto junction = [&](char letter)
+    {
+        const MapBuilder::GeoPoint point =
+            MorvaTest::BuiltMaps::JunctionPosition(MorvaTest::BuiltMaps::ReadPicture(picture), letter);
+        return Library::LONGPOSITION(point.x, point.y);
+    };
+    // The lists of a drive from A to D, each with when it came.
+    const auto drive = [&](bool bad)
+    {
+        MorvaTest::BuiltMaps::SignpostChanges changes;
+        if (bad)
+            changes["CD"] = [](MapBuilder::Signpost& sign) { sign.lines[0].type = MapBuilder::ESignLine(9); };
+        std::filesystem::remove_all(m_roots.Writable("maps"));
+        MapWriter::WriteMapFolder(
+            m_roots.Writable("maps"),
+            MorvaTest::BuiltMaps::BuildPictureMap(picture, "deu", MapBuilder::EFileBlocks::Brotli, {}, changes)
+                .build.folder);
+        CDriveRun run({.analyzers = {Kind::NaviSign}});
+        const std::string log = DriveDown(run, {junction('A'), junction('D')});
+        std::vector<std::pair<int64_t, std::string>> lists;
+        const std::vector<std::string> distinct = ListsOf(run.Log());
+        for (const std::string& line : NavigationTest::LinesOf(run.Log(), "signs"))
+        {
+            if (lists.size() < distinct.size() && line.find(distinct[lists.size()].substr(0, 20)) != std::string::npos)
+                lists.emplace_back(NavigationTest::TimeOf(line), distinct[lists.size()]);
+        }
+        EXPECT_EQ(lists.size(), distinct.size()) << log;
+        return lists;
+    };
+    const auto sound = drive(false);
+    ASSERT_EQ(sound.size(), 3u);
+    EXPECT_EQ(sound[0].second, R"(count=1 [place="Menton" /]@ p=94)");
+    EXPECT_EQ(sound[1].second, R"(count=1 [place="Nice" /]@ p=96)") << "past B";
+    EXPECT_EQ(sound[2].second, "count=0") << "past C";
+    const auto bad = drive(true);
+    ASSERT_EQ(bad.size(), 2u);
+    EXPECT_EQ(bad[0], sound[0]);
+    EXPECT_EQ(bad[1].second, "count=0");
+    EXPECT_EQ(bad[1].first, sound[1].first) << "cleared once B is passed, not kept until C";
 }
 
 class GuidanceSignpostDrives : public NavigationTest::MonacoGuidanceDrives
