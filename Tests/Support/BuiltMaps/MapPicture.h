@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapBuilder/Extract/Way.h"
+#include "MapBuilder/Extract/WaySigns.h"
 
 #include <cstdint>
 #include <map>
@@ -67,6 +68,10 @@ struct MapPicture
     // House numbers, placed on the roads of their streets by the map builder; with them the map gets its search
     // index, and the address points and ranges the builder writes.
     std::vector<PictureHouse> houses{};
+    // The destinations signed towards a road where it begins, at its first junction in the drawing (west of, or north
+    // of, the other), as a way's "destination" tags give them: {"BC", {.places = {"Menton"}}}. The map builder puts
+    // them on the roads driven into that junction.
+    std::map<std::string, MapBuilder::Destinations> destinations{};
 };
 
 struct DrawnJunction

@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Network/Signposts.h"
 #include "MapBuilder/Osm/BarrierTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
@@ -191,10 +192,38 @@ void KeepSide(MapBuilder::Extract& extract, std::vector<MapBuilder::HouseAddress
     addresses = std::move(kept);
 }
 
+// The signposts of the picture's destinations, changed as asked.
+MapBuilder::RoadGuidance SignpostsOf(const MapPicture& picture, const Drawing& drawing,
+                                     const MapBuilder::RoadNetwork& network, const SignpostChanges& changes)
+{
+    MapBuilder::GuidanceExtract extract;
+    for (const auto& [letters, destinations] : picture.destinations)
+        extract.waySigns[DrawnWayId(drawing, letters)].forward = destinations;
+    MapBuilder::RoadGuidance guidance;
+    if (extract.waySigns.empty())
+        return guidance;
+    MapBuilder::AddSignposts(network, extract, guidance);
+    for (const auto& [letters, change] : changes)
+    {
+        const int64_t way = DrawnWayId(drawing, letters);
+        for (MapBuilder::RoadSigns& road : guidance.signs)
+        {
+            for (MapBuilder::Signpost& sign : road.signposts)
+            {
+                if (std::any_of(sign.toRoads.begin(), sign.toRoads.end(),
+                                [&](uint32_t to) { return network.roads[to].way == way; }))
+                    change(sign);
+            }
+        }
+    }
+    return guidance;
+}
+
 // The map of the picture's roads of one side of the border (all of them without a border), its border junctions
 // marked for the neighbouring map's graph.
 PictureMap BuildSide(const MapPicture& picture, const Drawing& drawing, std::optional<size_t> side,
-                     const std::string& code, MapBuilder::EFileBlocks blocks, const JunctionRecordChanges& changes)
+                     const std::string& code, MapBuilder::EFileBlocks blocks, const JunctionRecordChanges& changes,
+                     const SignpostChanges& signChanges)
 {
     MapBuilder::Extract extract = ExtractOf(picture, drawing);
     std::vector<MapBuilder::HouseAddress> addresses = AddressesOf(picture, drawing);
@@ -213,7 +242,8 @@ PictureMap BuildSide(const MapPicture& picture, const Drawing& drawing, std::opt
 
     PictureMap map;
     map.code = code;
-    map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks, ChangeOf(drawing, network, changes));
+    map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks, ChangeOf(drawing, network, changes),
+                                     SignpostsOf(picture, drawing, network, signChanges));
     if (!addresses.empty())
         MapBuilder::AddSearchIndex(map.build, network, {}, {}, {});
     for (size_t road = 0; road < network.roads.size(); ++road)
@@ -264,12 +294,12 @@ std::optional<char> PictureMap::JunctionAt(size_t level, uint32_t offset) const
 }
 
 PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, MapBuilder::EFileBlocks blocks,
-                           const JunctionRecordChanges& changes)
+                           const JunctionRecordChanges& changes, const SignpostChanges& signChanges)
 {
     const Drawing drawing = ReadPicture(picture);
     if (drawing.border)
         throw std::invalid_argument("the map picture draws a border: BuildPictureMaps builds its two maps");
-    return BuildSide(picture, drawing, std::nullopt, code, blocks, changes);
+    return BuildSide(picture, drawing, std::nullopt, code, blocks, changes, signChanges);
 }
 
 PictureMaps BuildPictureMaps(const MapPicture& picture, const std::array<std::string, 2>& codes,
@@ -280,7 +310,7 @@ PictureMaps BuildPictureMaps(const MapPicture& picture, const std::array<std::st
         throw std::invalid_argument("the map picture draws no border between two maps");
     PictureMaps maps;
     for (size_t side = 0; side < maps.maps.size(); ++side)
-        maps.maps[side] = BuildSide(picture, drawing, side, codes[side], blocks, {});
+        maps.maps[side] = BuildSide(picture, drawing, side, codes[side], blocks, {}, {});
     return maps;
 }
 

@@ -54,12 +54,18 @@ struct PictureMap
 //   {{'C', [](MapWriter::JunctionRecord& record) { record.roadCount = 9; }}}
 using JunctionRecordChanges = std::map<char, std::function<void(MapWriter::JunctionRecord&)>>;
 
+// By the letters of the road towards which they point: a change to the signposts before they are written, for a map
+// whose signs lie.
+//
+//   {{"BC", [](MapBuilder::Signpost& sign) { sign.lines[0].type = MapBuilder::ESignLine(9); }}}
+using SignpostChanges = std::map<std::string, std::function<void(MapBuilder::Signpost&)>>;
+
 // code: the map's three letters. Throws std::invalid_argument for a picture ReadPicture refuses or that draws a
 // border, and for a legend that names a road the picture does not draw, a class above 4, a speed category above 7
 // or a ban that is no turn between two roads, and for a change to a letter the picture does not draw.
 PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code = "deu",
                            MapBuilder::EFileBlocks blocks = MapBuilder::EFileBlocks::Brotli,
-                           const JunctionRecordChanges& changes = {});
+                           const JunctionRecordChanges& changes = {}, const SignpostChanges& signChanges = {});
 
 // The two maps of a picture that draws a border, neighbours whose graphs go on in each other at the junctions on
 // it.

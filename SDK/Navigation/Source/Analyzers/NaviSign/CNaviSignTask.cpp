@@ -178,7 +178,8 @@ void CNaviSignTask::UpdateSigns(Signs& signs)
         const double walked = m_pTrajectory->DistanceFromStart().value() - start;
         if (walked > kFarthestMetres || (walked > kUnpairedMetres && !paired))
             return;
-        const int junction = JunctionIndexAt(walked);
+        // The junction index serves the change detection alone, which ends once something paired or changed.
+        const int junction = paired || changed ? previousJunction : JunctionIndexAt(walked);
         const Road road = m_pTrajectory->CurrentRoad();
         int roadClass = -1;
         if (road)
@@ -195,11 +196,11 @@ void CNaviSignTask::UpdateSigns(Signs& signs)
         }
         if (road)
         {
-            const Library::LONGPOSITION position = m_pTrajectory->CurrentPosition().l();
-            const Library::CIso iso = road->GetIso();
             signposts = ReadSigns(road);
             if (signposts)
             {
+                const Library::LONGPOSITION position = m_pTrajectory->CurrentPosition().l();
+                const Library::CIso iso = road->GetIso();
                 if (changed && walked - changeDistance > kPastChangeMetres)
                     return;
                 // The sign stands at the junction where the next road begins.
