@@ -39,42 +39,13 @@ namespace
 using DriveReplay::CDriveRun;
 using NavigationBenchmark::MonacoRoots;
 using NavigationBenchmark::RequireRoute;
+using NavigationBenchmark::TrajectoryOf;
+using NavigationBenchmark::Walked;
 
 const Library::LONGPOSITION kA8West(734906, 4374413);
 const Library::LONGPOSITION kAfter57(737831, 4374367);
 const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kStadium(741600, 4372800);
-
-std::shared_ptr<Position::ITrajectory> TrajectoryOf(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
-{
-    const std::shared_ptr<Routing::IRoute> route = RequireRoute(run, stops);
-    std::shared_ptr<Position::ITrajectory> trajectory =
-        run.Engine()
-            .Position()
-            .Trajectories()
-            .Create(Position::Trajectory::Policy::Whole, std::make_shared<Routing::CRouteTrace>(route, 0, 0))
-            .GetValue();
-    if (!trajectory)
-        throw std::runtime_error("no trajectory along the route");
-    // Matched whole before any measure: reading on is what matches further.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!trajectory->IsComplete() && std::chrono::steady_clock::now() < deadline)
-    {
-        const std::unique_ptr<Position::ITrajectory> reader = trajectory->Clone();
-        while (reader->NextRoad())
-            ;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return trajectory;
-}
-
-// A walk of its own from the trajectory's start.
-std::shared_ptr<Position::ITrajectory> Walked(const Position::ITrajectory& trajectory)
-{
-    std::shared_ptr<Position::ITrajectory> walk = trajectory.Clone();
-    walk->SetPosition(units::length::meter_t(0));
-    return walk;
-}
 
 void BM_HighwayExitSearch(benchmark::State& state)
 {

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveRun.h"
+
+#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
+#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace NavigationBenchmark
@@ -40,5 +48,44 @@ inline std::shared_ptr<Routing::IRoute> RequireRoute(DriveReplay::CDriveRun& run
     if (!route)
         throw std::runtime_error("no route: " + run.Log().Text());
     return route;
+}
+
+// A trajectory of the whole route, matched to its end.
+inline std::shared_ptr<Position::ITrajectory> TrajectoryAlong(DriveReplay::CDriveRun& run,
+                                                              const std::shared_ptr<Routing::IRoute>& route)
+{
+    std::shared_ptr<Position::ITrajectory> trajectory =
+        run.Engine()
+            .Position()
+            .Trajectories()
+            .Create(Position::Trajectory::Policy::Whole, std::make_shared<Routing::CRouteTrace>(route, 0, 0))
+            .GetValue();
+    if (!trajectory)
+        throw std::runtime_error("no trajectory along the route");
+    // Matched whole before any measure: reading on is what matches further.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!trajectory->IsComplete() && std::chrono::steady_clock::now() < deadline)
+    {
+        const std::unique_ptr<Position::ITrajectory> reader = trajectory->Clone();
+        while (reader->NextRoad())
+            ;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return trajectory;
+}
+
+// The same along the drive's route through the stops.
+inline std::shared_ptr<Position::ITrajectory> TrajectoryOf(DriveReplay::CDriveRun& run,
+                                                           const std::vector<Library::LONGPOSITION>& stops)
+{
+    return TrajectoryAlong(run, RequireRoute(run, stops));
+}
+
+// A walk of its own from the trajectory's start.
+inline std::shared_ptr<Position::ITrajectory> Walked(const Position::ITrajectory& trajectory)
+{
+    std::shared_ptr<Position::ITrajectory> walk = trajectory.Clone();
+    walk->SetPosition(units::length::meter_t(0));
+    return walk;
 }
 }  // namespace NavigationBenchmark

@@ -8,6 +8,7 @@
 #include "PAL/Sound/LowSoundPCM.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <cstdio>
@@ -81,6 +82,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
         navigation->m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
         navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
+        navigation->m_instructionChanged.connect(this, &CDriveRecorder::Instruction);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);
@@ -199,6 +201,56 @@ void CDriveRecorder::HighwayExits(const std::vector<Navigation::CHighwayExitInfo
         line += " " + CDriveLog::Quoted(exit.m_strExitNumber.GetBuffer()) + " " +
                 CDriveLog::Quoted(exit.m_strExitName.GetBuffer()) + "@" + CDriveLog::Metres(exit.m_dDistance);
     m_log.Add("exits", line);
+}
+
+void CDriveRecorder::Instruction(const Audio::CInstructionData& instruction)
+{
+    using Data = Audio::CInstructionData;
+    if (instruction == Data())
+        m_log.Add("instruction", "none");
+    if (instruction.m_eSoundFlag == Data::SoundFlagNone || !instruction.m_pJunction)
+        return;
+    const auto say = [](Data::ESoundFlag flag)
+    {
+        switch (flag)
+        {
+        case Data::SoundFlagPrepare:
+            return "prepare";
+        case Data::SoundFlagApproaching:
+            return "approaching";
+        case Data::SoundFlagEarly:
+            return "early";
+        case Data::SoundFlagFollow:
+            return "follow";
+        case Data::SoundFlagFrontier:
+            return "frontier";
+        case Data::SoundFlagStart:
+            return "start";
+        default:
+            return "none";
+        }
+    };
+    const Routing::CJunctionEntry& junction = *instruction.m_pJunction;
+    std::string line = std::string("say=") + say(instruction.m_eSoundFlag) +
+                       " vehicle=" + std::to_string(int(instruction.m_eVehicle)) +
+                       " junction=" + std::to_string(int(junction.type)) + "/" + std::to_string(int(junction.info)) +
+                       " at=" + CDriveLog::Degrees(junction.position) +
+                       " in=" + CDriveLog::Metres(instruction.m_dJunctionDistance);
+    if (instruction.m_pNextJunction)
+        line += " then=" + std::to_string(int(instruction.m_pNextJunction->type)) +
+                " gap=" + CDriveLog::Metres(instruction.m_dJunctionsGap);
+    if (instruction.m_lanes.m_nLanesCount > 0)
+        line += " lanes=" + std::to_string(instruction.m_lanes.m_nLanesCount) + "/" +
+                std::to_string(instruction.m_lanes.m_nLanesToTake) + "/" +
+                std::to_string(instruction.m_lanes.m_nLanesOnLeft);
+    if (instruction.m_nLeftStreetCount >= 0 || instruction.m_nRightStreetCount >= 0)
+        line += " streets=" + std::to_string(instruction.m_nLeftStreetCount) + "/" +
+                std::to_string(instruction.m_nRightStreetCount);
+    for (const Root::CString& number : instruction.m_vecSignpostRoadNumbers)
+        line += " number=" + CDriveLog::Quoted(number.GetBuffer());
+    for (const Audio::VoiceSingpostInfo& sign : instruction.m_vecSignposts)
+        line += " sign=" + CDriveLog::Quoted(sign.m_strText.GetBuffer());
+    m_log.Add("instruction", line);
 }
 
 void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)

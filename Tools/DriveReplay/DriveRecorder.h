@@ -11,6 +11,7 @@
 
 namespace Audio
 {
+class CInstructionData;
 class ISDKAudio;
 }  // namespace Audio
 
@@ -26,7 +27,8 @@ class CDriveLog;
 
 // Writes every event of a drive to its log: each fix the position module publishes (raw and snapped position, the
 // road, metres along the route and whether the fix is on it), every navigation signal, the routing module's
-// recompute and scout signals and, with an audio module, what it says or plays.
+// recompute and scout signals and, with an audio module, what it says or plays. Of the voice instructions it writes
+// each announcement and each empty record, not the vehicle's state that every run refreshes.
 class CDriveRecorder : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
@@ -52,6 +54,7 @@ private:
     void PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final);
     void PoisNearby(const std::vector<Navigation::CPoiInfo>& pois);
     void HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits);
+    void Instruction(const Audio::CInstructionData& instruction);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);
     void Camera(const Navigation::CRadarInfo& info);

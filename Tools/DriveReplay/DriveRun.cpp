@@ -136,14 +136,15 @@ bool CDriveRun::WaitForIdle()
     return false;
 }
 
-std::shared_ptr<Routing::IRoute> CDriveRun::ComputeRoute(const std::vector<Library::LONGPOSITION>& stops)
+std::shared_ptr<Routing::IRoute> CDriveRun::ComputeRoute(const std::vector<Library::LONGPOSITION>& stops,
+                                                    Routing::ERouteVehicle vehicle)
 {
     std::vector<Routing::CComputeRequest> requests;
     for (const Library::LONGPOSITION& stop : stops)
-        requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, Routing::CarBasic, Routing::Exact));
-    // The plain settings of a car, whatever the store says.
+        requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, vehicle, Routing::Exact));
+    // The plain settings of the vehicle, whatever the store says.
     Routing::CRoutingSettings settings(false);
-    settings.m_eVehicle = Routing::CarBasic;
+    settings.m_eVehicle = vehicle;
     settings.m_eRouteComputeType = Routing::Fastest;
     Routing::ISDKRouting& routing = m_pEngine->Routing();
     PrimaryRoute primary(routing);

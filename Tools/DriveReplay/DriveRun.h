@@ -4,6 +4,7 @@
 #include "DriveReplay/DriveLog.h"
 
 #include "Navigation/Source/Interface/ISDKNavigation.h"
+#include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
 
 #include "Position/Source/Position/Location/CLocation.h"
 
@@ -96,8 +97,10 @@ public:
     DriveEngine& Engine() { return *m_pEngine; }
     CDriveLog& Log() { return *m_pLog; }
 
-    // A fastest car route through the stops, computed by the routing module; null (logged) when it failed.
-    std::shared_ptr<Routing::IRoute> ComputeRoute(const std::vector<Library::LONGPOSITION>& stops);
+    // A fastest route of the vehicle through the stops, computed by the routing module; null (logged) when it
+    // failed.
+    std::shared_ptr<Routing::IRoute> ComputeRoute(const std::vector<Library::LONGPOSITION>& stops,
+                                                  Routing::ERouteVehicle vehicle = Routing::CarBasic);
     // The route navigation follows from now on.
     void Navigate(const std::shared_ptr<Routing::IRoute>& route);
     // Work on the engine thread when the drive reaches the time, in milliseconds from its start.

@@ -37,10 +37,15 @@ protected:
     // One part per pair of consecutive stops; null, with a failure, when the computation fails.
     std::shared_ptr<Routing::IRoute> CarRoute(const std::vector<Library::LONGPOSITION>& stops)
     {
-        UseVehicle(Routing::CarBasic, Routing::Fastest);
+        return RouteOf(Routing::CarBasic, stops);
+    }
+    std::shared_ptr<Routing::IRoute> RouteOf(Routing::ERouteVehicle vehicle,
+                                             const std::vector<Library::LONGPOSITION>& stops)
+    {
+        UseVehicle(vehicle, Routing::Fastest);
         std::vector<Routing::CComputeRequest> requests;
         for (const Library::LONGPOSITION& stop : stops)
-            requests.push_back(RequestNear(stop, Routing::CarBasic));
+            requests.push_back(RequestNear(stop, vehicle));
         std::shared_ptr<Routing::IRoute> route = std::make_shared<RouteCompute::CRoute>(
             *m_provider, Routing::Offline, requests, m_settings.m_routingSettings, /*alternative=*/false);
         RouteCompute::OfflineComputeProvider compute(

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Navigation/Source/Analyzers/Results/CHighwayExitInfo.h"
+#include "Navigation/Source/Analyzers/Results/CLanesInfo.h"
+#include "Navigation/Source/Analyzers/Results/CNaviSignInfo.h"
 #include "Navigation/Source/Analyzers/Results/COnRouteInfo.h"
 #include "Navigation/Source/Analyzers/Results/CPoiInfo.h"
 #include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
@@ -10,6 +12,7 @@
 #include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
 
+#include "Audio/Source/Audio/Instructions/CInstructionData.h"
 #include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
 
 #include "PAL/System/Sigslot.h"
@@ -60,6 +63,12 @@ public:
     sigslot::signal<const std::vector<CPoiInfo>&> m_poisChanged;
     // The motorway exits ahead, in trajectory order.
     sigslot::signal<const std::vector<CHighwayExitInfo>&> m_highwayExitsChanged;
+    // The voice instruction of the junction ahead, when it changed; one with a sound flag is to be spoken.
+    sigslot::signal<const Audio::CInstructionData&> m_instructionChanged;
+    // The lane guidance of the junctions ahead.
+    sigslot::signal<const CLanesInfo&> m_lanesChanged;
+    // The signposts ahead, in trajectory order.
+    sigslot::signal<const std::vector<CNaviSignInfo>&> m_signpostsChanged;
     // The route being navigated, empty when navigation stopped.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>> m_currentRouteChanged;
 };

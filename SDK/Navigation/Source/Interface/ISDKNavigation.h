@@ -23,8 +23,8 @@ class ISDKNavigation : public INavigationSignals
 {
 public:
     // The kinds of analyzer, with the signal each publishes on. The engine builds the analyzers of SpeedLimit,
-    // Railway, Radar, WaypointPass, CurrentStreet, Traffic, VehicleType, OnRouteInfo, Scout, PoiOnRoute, Pois and
-    // HighwayExit; switching on another kind changes nothing.
+    // Railway, Radar, WaypointPass, CurrentStreet, Traffic, VehicleType, OnRouteInfo, Scout, PoiOnRoute, Pois,
+    // HighwayExit and Instructions; switching on another kind changes nothing.
     enum class ENaviAnalyzer : int32_t
     {
         SpeedLimit = 0,  // m_speedLimitChanged
@@ -35,7 +35,7 @@ public:
         PoiOnRoute = 5,     // m_poiOnRouteChanged
         CurrentStreet = 6,  // m_currentStreetChanged
         Directions = 7,
-        Instructions = 8,
+        Instructions = 8,  // m_instructionChanged
         WaypointPass = 9,  // m_waypointPassed, m_finishReached
         Radar = 10,        // m_radarChanged
         Traffic = 11,      // m_trafficChanged
@@ -56,6 +56,9 @@ public:
     virtual void GetActiveWarnAnalyzers(std::vector<ENaviAnalyzer>& types) = 0;
     // The analyzer (or all of them) publishes its last result again.
     virtual void NotifyWithLastValue(ENaviAnalyzer type) = 0;
+    // The voice instructions' next run says the last announcement again and publishes it even when unchanged;
+    // nothing without their analyzer.
+    virtual void ForceAudioInstruction() = 0;
     // The share of the route driven: metres passed over metres in all.
     virtual float GetRouteProgress() = 0;
     // An empty route stops navigating; in the background without background navigation the route waits for the

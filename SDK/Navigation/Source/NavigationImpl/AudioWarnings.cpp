@@ -1,5 +1,5 @@
-// Warning results made audible: each kind of result becomes the audio module's warning record, which the audio
-// module turns into a sound or a spoken text.
+// Results made audible: each kind of warning result becomes the audio module's warning record, which the audio
+// module turns into a sound or a spoken text, and a voice instruction with an announcement is spoken.
 
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
@@ -45,6 +45,14 @@ void CSDKNavigation::PlayAudioWarning(std::shared_ptr<CWarningInfo> warning)
         return;
     if (const std::shared_ptr<Audio::AudioInput> input =
             m_services.audio->CreateWarningAudioInput(GenerateAudioWarningData(warning)))
+        m_services.audio->Play(input);
+}
+
+void CSDKNavigation::SpeakInstruction(const Audio::CInstructionData& instruction)
+{
+    if (!m_services.audio || instruction.m_eSoundFlag == Audio::CInstructionData::SoundFlagNone)
+        return;
+    if (const std::shared_ptr<Audio::AudioInput> input = m_services.audio->CreateVoiceInstructionAudioInput(instruction))
         m_services.audio->Play(input);
 }
 }  // namespace Navigation

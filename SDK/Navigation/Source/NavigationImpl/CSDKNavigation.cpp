@@ -2,6 +2,7 @@
 
 #include "Navigation/Source/Analyzers/CreateAnalyzer.h"
 #include "Navigation/Source/Analyzers/Framework/CWarnAnalyzerManager.h"
+#include "Navigation/Source/Analyzers/Instructions/CInstructionsAnalyzer.h"
 #include "Navigation/Source/ComputeLogic/CComputeLogic.h"
 #include "Navigation/Source/RouteProgress/CRouteProgress.h"
 
@@ -45,6 +46,7 @@ void CSDKNavigation::Initialize()
     m_services.maps.m_signals.MapsWillRelease.connect(this, &CSDKNavigation::MapsWillRelease);
     m_services.maps.m_signals.MapsLoaded.connect(this, &CSDKNavigation::MapsLoaded);
     m_waypointPassed.connect(this, &CSDKNavigation::OnWaypointPassed);
+    m_instructionChanged.connect(this, &CSDKNavigation::SpeakInstruction);
 }
 
 void CSDKNavigation::Deinitialize()
@@ -77,6 +79,13 @@ void CSDKNavigation::GetActiveWarnAnalyzers(std::vector<ENaviAnalyzer>& types)
 void CSDKNavigation::NotifyWithLastValue(ENaviAnalyzer type)
 {
     m_pAnalyzerManager->NotifyWithLastValue(type);
+}
+
+void CSDKNavigation::ForceAudioInstruction()
+{
+    const std::shared_ptr<CBaseAnalyzer> analyzer = m_pAnalyzerManager->Analyzer(ENaviAnalyzer::Instructions);
+    if (const auto instructions = std::dynamic_pointer_cast<CInstructionsAnalyzer>(analyzer))
+        instructions->ForceInstruction();
 }
 
 float CSDKNavigation::GetRouteProgress()

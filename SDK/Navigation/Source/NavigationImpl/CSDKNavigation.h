@@ -44,6 +44,7 @@ public:
     void RemoveWarnAnalyzer(ENaviAnalyzer type) override;
     void GetActiveWarnAnalyzers(std::vector<ENaviAnalyzer>& types) override;
     void NotifyWithLastValue(ENaviAnalyzer type) override;
+    void ForceAudioInstruction() override;
     float GetRouteProgress() override;
     void SetCurrentRoute(std::shared_ptr<Routing::IRoute> route) override;
     std::shared_ptr<Routing::IRoute> GetCurrentRoute() override { return m_pCurrentRoute; }
@@ -67,6 +68,8 @@ public:
 private:
     // The platform reports on the caller's thread: the change is handed to the dispatcher.
     void BackgroundStateReported(bool inBackground);
+    // An instruction with an announcement, spoken through the audio module.
+    void SpeakInstruction(const Audio::CInstructionData& instruction);
     void ResetOnlineTraffic();
 
     const NavigationServices m_services;

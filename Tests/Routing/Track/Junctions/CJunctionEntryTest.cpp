@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -208,5 +210,35 @@ TEST(CJunctionEntryTest, PriorityRoadsSilenceTheManoeuvre)
     junction.roads[2].m_attributes = RoadOfClass(3);
     EXPECT_TRUE(junction.DontSayManeuver());
     EXPECT_FALSE(junction.IsTherePriorityManeuver());
+}
+// Guidance marks a junction from the analyzers' workers and the dispatcher at once: no bit and no tick is lost,
+// and the first tick stays.
+TEST(CJunctionEntryTest, VoiceMarksFromSeveralThreadsAllHold)
+{
+    for (int round = 0; round < 50; ++round)
+    {
+        CJunctionEntry junction;
+        std::vector<uint32_t> seen(8);
+        std::vector<std::thread> threads;
+        for (uint32_t t = 0; t < 8; ++t)
+            threads.emplace_back(
+                [&junction, &seen, t]
+                {
+                    junction.AddAnnounced(1u << t);
+                    seen[t] = junction.MarkFirstSeen(100 + t);
+                    junction.AddAnnounced(1u << (t + 8));
+                });
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(junction.AnnouncedSet(), 0xFFFFu);
+        const uint32_t first = junction.FirstSeenTick();
+        EXPECT_GE(first, 100u);
+        EXPECT_LT(first, 108u);
+        for (const uint32_t tick : seen)
+            EXPECT_EQ(tick, first);
+        EXPECT_EQ(junction.Rearm({2, 1}, 1), 2u);
+        EXPECT_EQ(junction.AnnouncedSet(), 0xFFFDu);
+        EXPECT_EQ(junction.FirstSeenTick(), 1u);
+    }
 }
 }  // namespace

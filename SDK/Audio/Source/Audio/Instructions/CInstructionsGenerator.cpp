@@ -151,8 +151,8 @@ bool CInstructionsGenerator::CanPlayStreetName(const Routing::CJunctionEntry* ju
 {
     if (!junction)
         return false;
-    const bool prepared = (junction->guidanceFlags & CInstructionData::SoundFlagPrepare) != 0;
-    const bool approached = (junction->guidanceFlags & CInstructionData::SoundFlagApproaching) != 0;
+    const bool prepared = (junction->AnnouncedSet() & CInstructionData::SoundFlagPrepare) != 0;
+    const bool approached = (junction->AnnouncedSet() & CInstructionData::SoundFlagApproaching) != 0;
     if (prepared == approached || junction->info == Junction::JIMotorway)
         return false;
     switch (junction->type)

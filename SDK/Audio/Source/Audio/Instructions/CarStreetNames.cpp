@@ -38,8 +38,8 @@ bool IsDigit(char c)
 
 bool ExactlyOneMark(const Routing::CJunctionEntry& junction)
 {
-    const bool prepared = (junction.guidanceFlags & CInstructionData::SoundFlagPrepare) != 0;
-    const bool approached = (junction.guidanceFlags & CInstructionData::SoundFlagApproaching) != 0;
+    const bool prepared = (junction.AnnouncedSet() & CInstructionData::SoundFlagPrepare) != 0;
+    const bool approached = (junction.AnnouncedSet() & CInstructionData::SoundFlagApproaching) != 0;
     return prepared != approached;
 }
 }  // namespace

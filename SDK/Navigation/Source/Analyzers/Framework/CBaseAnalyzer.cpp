@@ -113,7 +113,10 @@ void CBaseAnalyzer::PublishLater(const char* name, std::function<void()> publish
     Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create(name,
                                                                        [self, publish = std::move(publish)]
                                                                        {
-                                                                           publish();
+                                                                           if (!self->m_bRunning ||
+                                                                               self->m_nRunGeneration ==
+                                                                                   self->m_nGeneration)
+                                                                               publish();
                                                                            self->Finished();
                                                                        }));
 }
@@ -126,6 +129,7 @@ bool CBaseAnalyzer::ShouldRun(const Library::CIso&)
 void CBaseAnalyzer::Started()
 {
     m_nRunStart = CLowTime::TimeGetTickApp();
+    m_nRunGeneration = m_nGeneration.load();
     m_bRunning = true;
 }
 
@@ -141,7 +145,7 @@ bool CBaseAnalyzer::IsRunning() const
 
 void CBaseAnalyzer::MapChanged(const MapReader::MapList&)
 {
-    Finished();
+    ++m_nGeneration;
 }
 
 void CBaseAnalyzer::AlternativeComputeStarted(std::shared_ptr<Routing::IRouteID> id)

@@ -87,8 +87,8 @@ protected:
         return std::static_pointer_cast<Derived>(shared_from_this());
     }
     template <class Derived> std::weak_ptr<Derived> WeakSelf() { return SharedSelf<Derived>(); }
-    // Runs publish in a later turn of the dispatcher, keeping the analyzer alive until then, and ends the run.
-    // std::bad_weak_ptr without shared ownership.
+    // Runs publish in a later turn of the dispatcher, keeping the analyzer alive until then, and ends the run; the
+    // result of a run that a map release made stale is dropped. std::bad_weak_ptr without shared ownership.
     void PublishLater(const char* name, std::function<void()> publish);
     // PublishLater of a result that is stored in last and emitted on signal only when it differs from last.
     template <class Value, class Signal> void PublishChanged(const char* name, Value value, Value& last, Signal& signal)
@@ -117,6 +117,10 @@ private:
     std::unordered_set<uint64_t> m_setPendingAlternatives;  // route process ids
     std::atomic<uint32_t> m_nRunStart{0};                   // application tick
     std::atomic<bool> m_bRunning{false};
+    // Raised by every map release. A run keeps its running mark until its chain ends (so no tick starts a second
+    // run on the same state), and publishes only when no release came since it started.
+    std::atomic<uint32_t> m_nGeneration{0};
+    std::atomic<uint32_t> m_nRunGeneration{0};
     CWarnAnalyzerManager* m_pManager;
 };
 }  // namespace Navigation

@@ -3,11 +3,26 @@
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Routing
 {
 namespace
 {
+constexpr uint64_t kSetMask = 0xFFFFFFFFu;
+
+// guidanceFlags as the word guidance reads and writes from several threads; the junction itself is never moved
+// while its route lives.
+std::atomic_ref<uint64_t> VoiceWord(const CJunctionBaseData& junction)
+{
+    return std::atomic_ref<uint64_t>(const_cast<uint64_t&>(junction.guidanceFlags));
+}
+
+uint64_t WithTick(uint64_t word, uint32_t tick)
+{
+    return (word & kSetMask) | (uint64_t(tick) << 32);
+}
+
 using MapReader::CRoadFerryAttribute;
 
 int32_t RoadClass(const CRoadFerryAttribute& attributes)
@@ -177,5 +192,48 @@ bool CJunctionEntry::IsTherePriorityManeuver() const
         return false;
     }
     return PriorityRoadCount() >= 2;
+}
+
+uint32_t CJunctionEntry::AnnouncedSet() const
+{
+    return static_cast<uint32_t>(VoiceWord(*this).load() & kSetMask);
+}
+
+uint32_t CJunctionEntry::FirstSeenTick() const
+{
+    return static_cast<uint32_t>(VoiceWord(*this).load() >> 32);
+}
+
+void CJunctionEntry::AddAnnounced(uint32_t flags)
+{
+    VoiceWord(*this).fetch_or(flags);
+}
+
+uint32_t CJunctionEntry::MarkFirstSeen(uint32_t tick)
+{
+    std::atomic_ref<uint64_t> word = VoiceWord(*this);
+    uint64_t old = word.load();
+    while ((old >> 32) == 0 && !word.compare_exchange_weak(old, WithTick(old, tick)))
+    {
+    }
+    return (old >> 32) == 0 ? tick : static_cast<uint32_t>(old >> 32);
+}
+
+uint32_t CJunctionEntry::Rearm(std::initializer_list<uint32_t> flags, uint32_t tick)
+{
+    std::atomic_ref<uint64_t> word = VoiceWord(*this);
+    uint64_t old = word.load();
+    uint32_t taken = 0;
+    do
+    {
+        taken = 0;
+        for (const uint32_t flag : flags)
+            if ((old & flag) != 0)
+            {
+                taken = flag;
+                break;
+            }
+    } while (!word.compare_exchange_weak(old, WithTick(old & ~uint64_t(taken), tick)));
+    return taken;
 }
 }  // namespace Routing

@@ -1,0 +1,410 @@
+#include "Navigation/Source/Instructions/CVoiceInstructionsCar.h"
+
+#include "Navigation/Source/Interface/NavigationServices.h"
+#include "Navigation/Source/NavigationSettings/CWarningSettings.h"
+
+#include "Audio/Source/Audio/Module/ISDKAudio.h"
+#include "Audio/Source/Audio/Settings/CSoundSettings.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
+#include "Position/Source/Position/Location/CLocationBundle.h"
+#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/RoutingImpl/ISDKRouting.h"
+
+#include "Library/Source/Geo/Geometry.h"
+#include "PAL/System/CLowSystem.h"
+#include "PAL/System/CLowTime.h"
+#include "Root/Source/Base/CSingleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Navigation
+{
+namespace
+{
+using Audio::CInstructionData;
+using Routing::CJunctionBaseData;
+using Routing::CJunctionEntry;
+
+constexpr uint32_t kGate = 3000;          // ms after a playback or a route change
+constexpr uint32_t kFrontierSeen = 2001;  // ms
+constexpr double kFrontierNear = 2200;    // metres
+constexpr double kDestinationLeft = 50;   // metres on the last part
+constexpr double kDestinationNear = 30;   // metres from the junction
+constexpr int kLeadPlatform = 7;          // the platform whose audio lags by its buffering time
+constexpr uint32_t kAllLowFlags = 0xFF;
+
+bool Holds(const CJunctionEntry& junction, CInstructionData::ESoundFlag flag)
+{
+    return (junction.AnnouncedSet() & uint32_t(flag)) != 0;
+}
+
+bool IsRoundaboutExit(CJunctionBaseData::EJunctionInfo info)
+{
+    return info == CJunctionBaseData::JIRoundaboutexit || info == CJunctionBaseData::JIRoundaboutInExit;
+}
+
+// The speed level of the road's speed category in a table of 8; 0 without a road.
+double SpeedLevel(const std::shared_ptr<MapReader::IRoadSimple>& road, const std::array<uint8_t, 8>& levels)
+{
+    if (!road)
+        return 0;
+    const uint32_t category = road->GetAttribute().GetAttribute(MapReader::SpeedCategory);
+    return category < levels.size() ? levels[category] : 0;
+}
+
+void Announce(CInstructionData& data, CInstructionData::ESoundFlag flag, const CJunctionEntry& junction)
+{
+    data.m_eSoundFlag = flag;
+    data.m_eVehicle = Routing::CarBasic;
+    data.m_pJunction = &junction;
+}
+
+void DropNext(CInstructionData& data)
+{
+    data.m_pNextJunction = nullptr;
+    data.m_dNextJunctionDistance = 0;
+    data.m_dJunctionsGap = 0;
+}
+}  // namespace
+
+CVoiceInstructionsCar::CVoiceInstructionsCar(const NavigationServices& services, INavigationSignals& signals,
+                                             bool hasRoute)
+    : CCarInstructionHints(services.mapReader, signals, services.routing), m_services(services)
+{
+    m_bNewRoute = hasRoute;
+}
+
+void CVoiceInstructionsCar::PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory)
+{
+    m_pRouteTrace = m_services.position.GetCurrentRouteTrace();
+    m_pTrajectory = std::move(trajectory);
+}
+
+bool CVoiceInstructionsCar::VoiceCan(int capability) const
+{
+    return m_services.audio &&
+           m_services.audio->GetCurrentVoiceCapability(static_cast<Audio::ISDKAudio::EVoiceCapability>(capability));
+}
+
+CarTiming::Road CVoiceInstructionsCar::RoadOf(const CJunctionEntry& J) const
+{
+    const MapReader::CRoadFerryAttribute& attributes = J.fromAttributes;
+    CarTiming::Road road;
+    road.controlledAccess = attributes.GetAttribute(MapReader::ControlledAccess) != 0;
+    road.urban = attributes.GetAttribute(MapReader::Urban) != 0 && attributes.GetAttribute(MapReader::RoadClass) >= 2;
+    const std::shared_ptr<MapReader::IRoadSimple> cursor = m_pTrajectory ? m_pTrajectory->CurrentRoad() : nullptr;
+    road.fast = SpeedLevel(cursor, MapReader::IRoadExtended::SpeedLevels()) > 70;
+    return road;
+}
+
+void CVoiceInstructionsCar::ValidateNavigationCommand(CInstructionData::ESoundFlag flag, bool& ok,
+                                                      unsigned int& minTime, double d, const CJunctionEntry* J,
+                                                      Library::SpeedT<double> v, bool isEnd) const
+{
+    if (!J || !m_pTrajectory || !m_pTrajectory->CurrentRoad())
+        return;
+    const CarTiming::Window window = CarTiming::CommandWindow(flag, RoadOf(*J), IsForced(), d, v.value(), isEnd);
+    ok = window.ok;
+    minTime = window.minTime;
+    if (ok && !IsForced() && (flag == CInstructionData::SoundFlagEarly || flag == CInstructionData::SoundFlagPrepare))
+        ok = CanPlayLeftRight(J, flag == CInstructionData::SoundFlagEarly ? -1.0 : 50.0, d);
+}
+
+bool CVoiceInstructionsCar::GetDistanceSound(double d) const
+{
+    return CarTiming::DistanceSound(d, Root::CSingleton<Audio::CSoundSettings>::ref().m_eUnitSettings.load(),
+                                    VoiceCan(Audio::ISDKAudio::CapabilityMilesFeets));
+}
+
+bool CVoiceInstructionsCar::GetDistanceSoundFollow(double d) const
+{
+    return CarTiming::DistanceSoundFollow(d, Root::CSingleton<Audio::CSoundSettings>::ref().m_eUnitSettings.load(),
+                                          VoiceCan(Audio::ISDKAudio::CapabilityTTS));
+}
+
+bool CVoiceInstructionsCar::CanPlayLeftRight(const CJunctionEntry* J, double limit, double d) const
+{
+    int left = 0;
+    int right = 0;
+    double leftAt = 0;
+    double rightAt = 0;
+    if (!J || !VoiceCan(Audio::ISDKAudio::CapabilitySecondStreet) ||
+        !GetStreetCountToNextJuction(J, left, right, leftAt, rightAt))
+        return true;
+    switch (J->info)
+    {
+    case CJunctionBaseData::JIKeepleft:
+    case CJunctionBaseData::JIKeepLeftLane:
+    case CJunctionBaseData::JIKeepSndLeftLane:
+    case CJunctionBaseData::JIKeepThrdLeftLane:
+        if (left != 0 && d - leftAt > 100)
+            return false;
+        break;
+    case CJunctionBaseData::JIKeepright:
+    case CJunctionBaseData::JIKeepRightLane:
+    case CJunctionBaseData::JIKeepSndRightLane:
+    case CJunctionBaseData::JIKeepThrdRightLane:
+        if (right != 0 && d - rightAt > 100)
+            return false;
+        break;
+    default:
+        break;
+    }
+    switch (J->type)
+    {
+    case CJunctionBaseData::JTEARight:
+    case CJunctionBaseData::JTRight:
+    case CJunctionBaseData::JTSharpright:
+        return !(right != 0 && limit > rightAt && d - rightAt > 100);
+    case CJunctionBaseData::JTEALeft:
+    case CJunctionBaseData::JTLeft:
+    case CJunctionBaseData::JTSharpleft:
+        return !(left != 0 && limit > leftAt && d - leftAt > 100);
+    default:
+        return true;
+    }
+}
+
+void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoundFlag flag, CJunctionEntry& J,
+                                 CJunctionEntry* N) const
+{
+    if (!N)
+        return;
+    const auto plainStraight = [](const CJunctionEntry& junction)
+    { return junction.type == CJunctionBaseData::JTStraight && junction.info == CJunctionBaseData::JINone; };
+    if (!(plainStraight(J) && plainStraight(*N)))
+    {
+        double leftAt = 0;
+        double rightAt = 0;
+        GetStreetCountToNextJuction(N, data.m_nNextLeftStreetCount, data.m_nNextRightStreetCount, leftAt, rightAt);
+    }
+    if (J.info == CJunctionBaseData::JIRoundaboutenter && IsRoundaboutExit(N->info))
+        N->AddAnnounced(flag);
+}
+
+bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position::CLocationBundle& location)
+{
+    if (!m_pRouteTrace || !m_pTrajectory)
+        return false;
+    Routing::CRouteTrace& trace = *m_pRouteTrace;
+    const Routing::COnRouteStatus& status = trace.GetStatus();
+    if (status.m_nElementIndex == Routing::COnRouteStatus::kNone)
+        return false;
+    const size_t partIndex = status.m_nWPPartIndex;
+    double d = std::max(0.0, trace.GetDistanceToPartEnd());
+    Routing::CTrackWPPartInterface* part = trace.GetAssociatedWPPart();
+    if (!part)
+        return false;
+    const double speedLevel = SpeedLevel(m_pTrajectory->CurrentRoad(), part->GetRCSettings().SpeedLevels());
+    const bool fast = speedLevel > 70;
+    const Library::SpeedT<double> speed = location.m_raw.m_speed;
+    const double v = speed.value();
+    const int count = int(part->GetJunctionsCount());
+    int index = -1;
+    trace.GetValidSectionInfo(static_cast<int>(status.m_nElementIndex), d, index);
+
+    double lead = 0;
+    const int leadTime = m_services.audio ? m_services.audio->GetBufferingTime() : 0;
+    if (leadTime > 0 && CLowSystem::SysGetPlatformInfo() == kLeadPlatform)
+    {
+        lead = leadTime * v;
+        d = std::max(0.0, d - lead);
+    }
+    if (m_bNewRoute && index == -1)
+        index = 0;
+    if (index < 0 || index >= count)
+        return false;
+    CJunctionEntry* J = part->GetJunctionAt(index);
+    if (!J)
+        return false;
+    PrepareForceInstruction(J);
+    const uint32_t now = CLowTime::TimeGetTickApp();
+    const uint32_t seen = now - J->MarkFirstSeen(now);
+    const bool forced = IsForced();
+
+    data.m_pRoute = trace.GetRoute();
+    data.m_bNoSignal = !location.m_raw.IsValid();
+    data.m_gpsPosition = location.m_raw.m_position.l();
+    data.m_roadPosition = location.m_snapped.m_position.l();
+    data.m_vehicleHeading = location.m_raw.m_course;
+    data.m_routeHeading = status.m_heading;
+    data.m_dSpeed = v * 3.6;
+    data.m_dAccuracy = location.m_raw.m_accuracy.value();
+
+    // Start.
+    if (m_bNewRoute.exchange(false) && !Holds(*J, CInstructionData::SoundFlagStart))
+    {
+        J->AddAnnounced(CInstructionData::SoundFlagStart);
+        Announce(data, CInstructionData::SoundFlagStart, *J);
+        return true;
+    }
+    CJunctionEntry* N = index + 1 < count ? part->GetJunctionAt(index + 1) : nullptr;
+
+    data.m_vecSignpostRoadNumbers = RouteNumbers();
+    Audio::VoiceLanesInfo lanes;
+    if (GetLanesInstructionIntern(lanes))
+        data.m_lanes = lanes;
+    data.m_vecSignposts = SignpostTexts();
+
+    const bool isEndType = J->type == CJunctionBaseData::JTEnd;
+    const bool lastPart = partIndex + 1 == trace.GetWPPartsCount();
+    const double remaining = part->GetLength() - trace.GetDistanceFromWPPartStart() - lead;
+    // Destination.
+    if (isEndType && lastPart && remaining < kDestinationLeft && !IsMinusOne(remaining))
+    {
+        const double near = Library::Geometry::HaversineDistance(J->position.d(), trace.GetPosition(false)) - lead;
+        if (near < kDestinationNear && !Holds(*J, CInstructionData::SoundFlagApproaching))
+        {
+            J->AddAnnounced(CInstructionData::SoundFlagApproaching);
+            Announce(data, CInstructionData::SoundFlagApproaching, *J);
+            data.m_dJunctionDistance = remaining;
+            return true;
+        }
+    }
+    const double immediate = std::max(30.0, v * 3.6 * 0.5);
+    data.m_dJunctionDistance = immediate;
+    // Waypoint.
+    if (isEndType && !lastPart)
+    {
+        if (remaining >= immediate || std::fabs(remaining) < std::numeric_limits<double>::min())
+            return false;
+        if (!Holds(*J, CInstructionData::SoundFlagApproaching))
+        {
+            J->AddAnnounced(CInstructionData::SoundFlagApproaching);
+            J->info = CJunctionBaseData::JIWaypoint;
+            Announce(data, CInstructionData::SoundFlagApproaching, *J);
+            data.m_dJunctionDistance = remaining;
+            return true;
+        }
+    }
+    // A manoeuvre that follows closely.
+    if (N)
+    {
+        const double gap = N->fromStartDistance - J->fromStartDistance;
+        if (static_cast<int64_t>(gap) < Root::CSingleton<CWarningSettings>::ref().m_nextDirectionDistance.load())
+        {
+            data.m_pNextJunction = N;
+            data.m_dNextJunctionDistance = d + gap;
+            data.m_dJunctionsGap = gap;
+            if (N->type == CJunctionBaseData::JTEnd || IsRoundaboutExit(N->info) ||
+                Holds(*J, CInstructionData::SoundFlagApproaching))
+                DropNext(data);
+        }
+    }
+    bool ok16 = false;
+    unsigned int min16 = std::numeric_limits<uint32_t>::max();
+    ValidateNavigationCommand(CInstructionData::SoundFlagFollow, ok16, min16, d, J, speed, false);
+    if ((J->AnnouncedSet() & (CInstructionData::SoundFlagPrepare | CInstructionData::SoundFlagApproaching |
+                              CInstructionData::SoundFlagEarly)) == 0 &&
+        (ok16 || d > 950))
+        DropNext(data);
+    if (IsRoundaboutExit(J->info))
+        return false;  // said with the roundabout's entry
+    if (!forced)
+    {
+        const uint32_t lastPlay = m_services.audio ? m_services.audio->LastPlayTime() : 0;
+        const std::shared_ptr<Routing::IRoute>& route = trace.GetRoute();
+        if (now - lastPlay < kGate || (route && now - route->GetLastModifyTime() < kGate))
+            return false;
+    }
+    if (IsInsideJunction(m_pRouteTrace, m_pTrajectory, index))
+        return false;
+
+    // Follow.
+    if (ok16 && !Holds(*J, CInstructionData::SoundFlagFollow) && (seen > min16 || forced) &&
+        (GetDistanceSoundFollow(d) || forced))
+    {
+        Announce(data, CInstructionData::SoundFlagFollow, *J);
+        data.m_dJunctionDistance = d;
+        J->AddAnnounced(CInstructionData::SoundFlagFollow);
+        return true;
+    }
+    // Frontier.
+    if (d < kFrontierNear && !Holds(*J, CInstructionData::SoundFlagFrontier) && seen >= kFrontierSeen &&
+        J->type == CJunctionBaseData::JTStateboundary)
+    {
+        const std::shared_ptr<MapReader::IRoadSimple> road = m_pTrajectory->CurrentRoad();
+        const std::shared_ptr<const MapReader::IMap> here = road ? m_services.maps.GetMap(road->GetIso()) : nullptr;
+        const std::shared_ptr<const MapReader::IMap> there = m_services.maps.GetMap(J->iso);
+        if (here && there && here->IsAmerica() && there->IsAmerica())
+            return false;
+        Announce(data, CInstructionData::SoundFlagFrontier, *J);
+        J->AddAnnounced(kAllLowFlags);
+        return true;
+    }
+    const auto laneLead = [&]
+    {
+        Audio::VoiceLanesInfo hint;
+        return GetLanesInstructionIntern(hint) ? 2 * v : 0.0;
+    };
+    // Early.
+    bool ok8 = false;
+    unsigned int min8 = std::numeric_limits<uint32_t>::max();
+    ValidateNavigationCommand(CInstructionData::SoundFlagEarly, ok8, min8, d, J, speed, false);
+    if (ok8 && !Holds(*J, CInstructionData::SoundFlagEarly) && (seen > min8 || forced))
+    {
+        const double said = d - laneLead();
+        if (GetDistanceSound(said))
+        {
+            Announce(data, CInstructionData::SoundFlagEarly, *J);
+            data.m_dJunctionDistance = said;
+            J->AddAnnounced(CInstructionData::SoundFlagEarly);
+            Tail(data, CInstructionData::SoundFlagEarly, *J, N);
+            return true;
+        }
+    }
+    // Prepare.
+    bool ok1 = false;
+    unsigned int min1 = std::numeric_limits<uint32_t>::max();
+    ValidateNavigationCommand(CInstructionData::SoundFlagPrepare, ok1, min1, d, J, speed, false);
+    const CarTiming::Road road = RoadOf(*J);
+    const bool prepareDue = !Holds(*J, CInstructionData::SoundFlagPrepare) && (seen > min1 || forced) &&
+                            ((fast && d >= 300 && d < 450) || (!fast && d >= 200 && d < 350) ||
+                             (road.controlledAccess && d >= 300 && d < 3200) ||
+                             !Holds(*J, CInstructionData::SoundFlagEarly) || forced);
+    if (prepareDue && ok1 && !Holds(*J, CInstructionData::SoundFlagApproaching))
+    {
+        const double said = d - laneLead();
+        if (GetDistanceSound(said))
+        {
+            J->AddAnnounced(CInstructionData::SoundFlagPrepare);
+            Announce(data, CInstructionData::SoundFlagPrepare, *J);
+            data.m_dJunctionDistance = said;
+            switch (J->info)
+            {
+            case CJunctionBaseData::JIKeepleft:
+            case CJunctionBaseData::JIKeepright:
+            case CJunctionBaseData::JIRoundaboutenter:
+            case CJunctionBaseData::JIMotorway:
+                break;
+            default:
+                GetStreetCountToNextJuction(J, data.m_nLeftStreetCount, data.m_nRightStreetCount,
+                                            data.m_dLeftStreetDistance, data.m_dRightStreetDistance);
+            }
+            Tail(data, CInstructionData::SoundFlagPrepare, *J, N);
+            return true;
+        }
+    }
+    // Approaching.
+    const bool isEnd = J->info == CJunctionBaseData::JIWaypoint || isEndType;
+    bool ok2 = false;
+    unsigned int min2 = std::numeric_limits<uint32_t>::max();
+    ValidateNavigationCommand(CInstructionData::SoundFlagApproaching, ok2, min2, d, J, speed, isEnd);
+    if (!ok2 || Holds(*J, CInstructionData::SoundFlagApproaching) || (seen <= min2 && !forced))
+        return false;
+    Announce(data, CInstructionData::SoundFlagApproaching, *J);
+    data.m_dJunctionDistance = d;
+    J->AddAnnounced(CInstructionData::SoundFlagApproaching);
+    Tail(data, CInstructionData::SoundFlagApproaching, *J, N);
+    return true;
+}
+}  // namespace Navigation

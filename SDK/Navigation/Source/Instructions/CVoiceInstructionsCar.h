@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Navigation/Source/Instructions/CCarInstructionHints.h"
+#include "Navigation/Source/Instructions/CVoiceInstructions.h"
+#include "Navigation/Source/Instructions/CarTiming.h"
+
+#include "Audio/Source/Audio/Instructions/CInstructionData.h"
+#include "Library/Source/Math/Speed.h"
+
+#include <memory>
+
+namespace Navigation
+{
+struct NavigationServices;
+
+// Instructions for every vehicle but a walker. Each run looks at the next junction of the route and says at most one
+// of start, follow, frontier, early, prepare and approaching for it (or the waypoint or destination reached), by the
+// distance windows of its road, how long it has been the next junction, the last playback and route change, and
+// the distances the voice pronounces; with it go the lanes, the signpost names and numbers, the side streets
+// before the turn and a manoeuvre that follows closely.
+class CVoiceInstructionsCar : public CVoiceInstructions, public CCarInstructionHints
+{
+public:
+    // hasRoute: a route is already followed, so the first run announces its start.
+    CVoiceInstructionsCar(const NavigationServices& services, INavigationSignals& signals, bool hasRoute);
+
+    bool UpdateStatus(Audio::CInstructionData& data, const Position::CLocationBundle& location) override;
+    // Takes the position module's current route trace and the trajectory.
+    void PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory) override;
+
+    // Whether flag is in its window at d for J, given the road under the trajectory's cursor, and the time J must
+    // have been the next junction; ok stays false without J or a road.
+    void ValidateNavigationCommand(Audio::CInstructionData::ESoundFlag flag, bool& ok, unsigned int& minTime,
+                                   double d, const Routing::CJunctionEntry* J, Library::SpeedT<double> v,
+                                   bool isEnd) const;
+    bool GetDistanceSound(double d) const;
+    bool GetDistanceSoundFollow(double d) const;
+    // Whether a left or right announcement is unambiguous: no side street on the turn's side close ahead of the
+    // vehicle while the turn lies more than 100 m beyond it.
+    bool CanPlayLeftRight(const Routing::CJunctionEntry* J, double limit, double d) const;
+
+private:
+    CarTiming::Road RoadOf(const Routing::CJunctionEntry& J) const;
+    bool VoiceCan(int capability) const;
+    // After an early, prepare or approaching announcement of J: the side streets before N, and a roundabout's exit
+    // marked with the entry's flag.
+    void Tail(Audio::CInstructionData& data, Audio::CInstructionData::ESoundFlag flag, Routing::CJunctionEntry& J,
+              Routing::CJunctionEntry* N) const;
+
+    const NavigationServices& m_services;
+};
+}  // namespace Navigation
