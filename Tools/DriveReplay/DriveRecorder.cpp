@@ -82,6 +82,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
         navigation->m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
         navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
+        navigation->m_lanesChanged.connect(this, &CDriveRecorder::Lanes);
         navigation->m_instructionChanged.connect(this, &CDriveRecorder::Instruction);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
@@ -201,6 +202,25 @@ void CDriveRecorder::HighwayExits(const std::vector<Navigation::CHighwayExitInfo
         line += " " + CDriveLog::Quoted(exit.m_strExitNumber.GetBuffer()) + " " +
                 CDriveLog::Quoted(exit.m_strExitName.GetBuffer()) + "@" + CDriveLog::Metres(exit.m_dDistance);
     m_log.Add("exits", line);
+}
+
+// Per route road its id and its lanes from the rightmost, * highlighted and - not.
+void CDriveRecorder::Lanes(const Navigation::CLanesInfo& info)
+{
+    if (info.m_roads.empty())
+    {
+        m_log.Add("lanes", "none");
+        return;
+    }
+    std::string line = std::string("active=") + (info.m_bActive ? "1" : "0") + " at=" +
+                       CDriveLog::Metres(info.m_dDistance.value());
+    for (const Navigation::CRouteRoadData& road : info.m_roads)
+    {
+        line += " " + RoadOf(road.m_id) + "|";
+        for (const CLaneInfo& lane : road.m_lanes)
+            line += lane.IsHighlighted() ? '*' : '-';
+    }
+    m_log.Add("lanes", line);
 }
 
 void CDriveRecorder::Instruction(const Audio::CInstructionData& instruction)

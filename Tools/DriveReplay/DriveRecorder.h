@@ -54,6 +54,7 @@ private:
     void PoisOnRoute(const std::vector<Navigation::CPoiInfo>& pois, bool final);
     void PoisNearby(const std::vector<Navigation::CPoiInfo>& pois);
     void HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits);
+    void Lanes(const Navigation::CLanesInfo& info);
     void Instruction(const Audio::CInstructionData& instruction);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);

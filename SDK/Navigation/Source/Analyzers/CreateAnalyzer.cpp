@@ -3,6 +3,7 @@
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
 #include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitAnalyzer.h"
 #include "Navigation/Source/Analyzers/Instructions/CInstructionsAnalyzer.h"
+#include "Navigation/Source/Analyzers/LaneGuidance/CLanesAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
 #include "Navigation/Source/Analyzers/Pois/CPoisAnalyzer.h"
@@ -47,6 +48,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CHighwayExitAnalyzer>(&manager);
     case Kind::Instructions:
         return std::make_shared<CInstructionsAnalyzer>(&manager);
+    case Kind::Lanes:
+        return std::make_shared<CLanesAnalyzer>(&manager);
     default:
         return nullptr;
     }
