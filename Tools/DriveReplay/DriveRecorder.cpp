@@ -114,6 +114,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
         navigation->m_signpostsChanged.connect(this, &CDriveRecorder::Signposts);
         navigation->m_directionsChanged.connect(this, &CDriveRecorder::Directions);
+        navigation->m_lanesChanged.connect(this, &CDriveRecorder::Lanes);
         navigation->m_instructionChanged.connect(this, &CDriveRecorder::Instruction);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
@@ -265,6 +266,25 @@ void CDriveRecorder::Directions(const Navigation::CDirectionInfo& info)
                   " secondary=" + JunctionOf(info.m_secondaryJunction) + "+" +
                   CDriveLog::Metres(info.m_dSecondaryDistance) + " tunnel=" + (info.m_bInTunnel ? "1" : "0") +
                   " remaining=" + CDriveLog::Metres(info.m_dTunnelRemaining));
+}
+
+// Per route road its id and its lanes from the rightmost, * highlighted and - not.
+void CDriveRecorder::Lanes(const Navigation::CLanesInfo& info)
+{
+    if (info.m_roads.empty())
+    {
+        m_log.Add("lanes", "none");
+        return;
+    }
+    std::string line = std::string("active=") + (info.m_bActive ? "1" : "0") + " at=" +
+                       CDriveLog::Metres(info.m_dDistance.value());
+    for (const Navigation::CRouteRoadData& road : info.m_roads)
+    {
+        line += " " + RoadOf(road.m_id) + "|";
+        for (const CLaneInfo& lane : road.m_lanes)
+            line += lane.IsHighlighted() ? '*' : '-';
+    }
+    m_log.Add("lanes", line);
 }
 
 void CDriveRecorder::Instruction(const Audio::CInstructionData& instruction)

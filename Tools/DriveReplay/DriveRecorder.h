@@ -56,6 +56,7 @@ private:
     void HighwayExits(const std::vector<Navigation::CHighwayExitInfo>& exits);
     void Signposts(const std::vector<Navigation::CNaviSignInfo>& signs);
     void Directions(const Navigation::CDirectionInfo& info);
+    void Lanes(const Navigation::CLanesInfo& info);
     void Instruction(const Audio::CInstructionData& instruction);
     void BetterRoute(const Navigation::CScoutInfo& info);
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);

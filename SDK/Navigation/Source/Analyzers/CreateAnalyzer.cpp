@@ -5,6 +5,7 @@
 #include "Navigation/Source/Analyzers/Directions/CDirectionsAnalyzer.h"
 #include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitAnalyzer.h"
 #include "Navigation/Source/Analyzers/Instructions/CInstructionsAnalyzer.h"
+#include "Navigation/Source/Analyzers/LaneGuidance/CLanesAnalyzer.h"
 #include "Navigation/Source/Analyzers/NaviSign/CNaviSignAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
@@ -56,6 +57,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<CNaviSignAnalyzer>(&manager);
     case Kind::Instructions:
         return std::make_shared<CInstructionsAnalyzer>(&manager);
+    case Kind::Lanes:
+        return std::make_shared<CLanesAnalyzer>(&manager);
     default:
         return nullptr;
     }

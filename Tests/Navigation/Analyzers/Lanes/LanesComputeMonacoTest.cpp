@@ -184,23 +184,17 @@ TEST_F(LanesComputeGuidanceMap, OnARouteThatTakesTheExitOnlyTheRightmostLaneIsHi
     ASSERT_NE(exiting, nullptr);
     const Found found = FirstResult(*exiting);
     const CRouteRoadData* road = PartingRoad(found.roads);
-    if (!road)  // the leaving road of this route is the motorway, which has two lanes
-    {
-        for (const CRouteRoadData& candidate : found.roads)
-        {
-            if (candidate.m_id == parting->m_id)
-                road = &candidate;
-        }
-    }
     ASSERT_NE(road, nullptr);
     EXPECT_EQ(road->m_id, parting->m_id);
+    EXPECT_EQ(road->m_toId, parting->m_leavingRoads[0].m_id) << "the route takes the exit";
+    ASSERT_EQ(road->m_leavingRoads.size(), 1u);
+    EXPECT_EQ(road->m_leavingRoads[0].m_id, parting->m_toId) << "the motorway leaves the route";
     EXPECT_EQ(Highlighted(*road), (std::set<size_t>{0}));
     ExpectTheHighlightOfEveryLanePath(found.parts);
 }
 
-// The driver itself: the result appears ahead of the junction, is kept while the vehicle has not passed it, and is
-// not thrown away once the vehicle has.
-TEST_F(LanesComputeGuidanceMap, TheResultStaysUntilTheJunctionIsPassedAndEachRoadIsReadOnce)
+// The driver itself: the result appears ahead of the junction and is kept while the vehicle has not passed it.
+TEST_F(LanesComputeGuidanceMap, TheResultAppearsAheadOfTheJunctionAndStaysWhileItIsAhead)
 {
     const std::shared_ptr<Position::ITrajectory> trajectory = Along({kA8West, kAfter57});
     ASSERT_NE(trajectory, nullptr);
