@@ -40,7 +40,8 @@ struct PricedOutcome
 // shortest type, and for the fastest the durations by the rules' timing of the route's own roads (the route's own
 // durations against that timing are printed apart). Each route is held to the rules too, and each breach printed.
 // Each pair more than 1% off says where the difference comes from: the engine's route priced by the same rules costs
-// more than the best drive (the search missed it: on level 0 or where it may climb; or the drive returns onto a road
+// more than the best drive (the search missed it, as where the drive passes far enough from the target for the search
+// to climb to coarser graph levels there, which keep minor roads out; or the drive returns onto a road
 // it left for a class-4 stretch, which the search prices and the rules do not), costs the same (a tie of costs), or
 // costs less (the engine's costs are not the rules': a cost rule differs, or the route takes what the reference
 // forbids), and where the route leaves the best drive.
@@ -90,8 +91,12 @@ inline PricedOutcome ExpectWithinOnePercent(
         std::string why;
         if (std::abs(gap) > 0.01)
         {
-            // Ends nearer than the first level threshold (7.5 km at the least) keep the search on level 0.
-            const bool near = Library::Geometry::HaversineDistance(from, to) < 7500.0;
+            // The search climbs to coarser graph levels, which keep minor roads out, at junctions farther from the
+            // target than its first level threshold, which the target's surroundings set (1.5 times the class-3
+            // to-end distance): in a town well under the 10 km floor of sparse surroundings.
+            double farthest = 0.0;
+            for (const Library::LONGPOSITION& point : best->points)
+                farthest = std::max(farthest, Library::Geometry::HaversineDistance(point, to));
             // The fastest search prices by the map's speeds: where the route's own duration is not its roads'
             // time by the rules, the map's speed categories are not the rules'.
             const bool timedOtherwise =
@@ -101,9 +106,7 @@ inline PricedOutcome ExpectWithinOnePercent(
             why = timedOtherwise ? "the map times the route's roads otherwise than the rules"
                   : shortCut     ? "the best drive returns onto a road it left for a class-4 stretch, which the "
                                    "search prices as a bad short cut"
-                  : own.cost > best->cost * 1.0001
-                      ? (near ? "the search missed the cheaper drive, on level 0 (ends within 7.5 km)"
-                              : "the search missed the cheaper drive, with the ends far enough to climb levels")
+                  : own.cost > best->cost * 1.0001 ? "the search missed the cheaper drive"
                   : own.cost < best->cost * 0.9999 ? "the route is cheaper than the reference allows"
                                                    : "a tie of costs";
             ++causes[why];
@@ -122,6 +125,7 @@ inline PricedOutcome ExpectWithinOnePercent(
                 else if (shared == 0 || *on != best->points[shared - 1])
                     break;
             }
+            detail << "; the drive passes up to " << static_cast<int>(farthest) << " m from the target";
             if (shared > 0 && shared < best->points.size())
                 detail << "; leaves it at " << Degrees(best->points[shared - 1]) << " after " << shared << " of its "
                        << best->points.size() << " nodes";
