@@ -40,9 +40,11 @@ struct PricedOutcome
 // shortest type, and for the fastest the durations by the rules' timing of the route's own roads (the route's own
 // durations against that timing are printed apart). Each route is held to the rules too, and each breach printed.
 // Each pair more than 1% off says where the difference comes from: the engine's route priced by the same rules costs
-// more than the best drive (the search missed it: on level 0 or where it may climb), costs the same (a tie of costs),
-// or costs less (the engine's costs are not the rules': a cost rule differs, or the route takes what the reference
-// forbids).
+// more than the best drive (the search missed it, as where the drive passes far enough from the target for the search
+// to climb to coarser graph levels there, which keep minor roads out; or the drive returns onto a road
+// it left for a class-4 stretch, which the search prices and the rules do not), costs the same (a tie of costs), or
+// costs less (the engine's costs are not the rules': a cost rule differs, or the route takes what the reference
+// forbids), and where the route leaves the best drive.
 inline PricedOutcome ExpectWithinOnePercent(
     const MorvaTest::RoutingGraph::OsmCarRules& rules, const MorvaTest::RoutingGraph::OsmPricedRoutes& priced,
     Routing::ERouteComputeType type, size_t withinOnePercentOf100, const std::vector<Library::LONGPOSITION>& ends,
@@ -89,16 +91,22 @@ inline PricedOutcome ExpectWithinOnePercent(
         std::string why;
         if (std::abs(gap) > 0.01)
         {
-            // Ends nearer than the first level threshold (7.5 km at the least) keep the search on level 0.
-            const bool near = Library::Geometry::HaversineDistance(from, to) < 7500.0;
+            // The search climbs to coarser graph levels, which keep minor roads out, at junctions farther from the
+            // target than its first level threshold, which the target's surroundings set (1.5 times the class-3
+            // to-end distance): in a town well under the 10 km floor of sparse surroundings.
+            double farthest = 0.0;
+            for (const Library::LONGPOSITION& point : best->points)
+                farthest = std::max(farthest, Library::Geometry::HaversineDistance(point, to));
             // The fastest search prices by the map's speeds: where the route's own duration is not its roads'
             // time by the rules, the map's speed categories are not the rules'.
             const bool timedOtherwise =
                 type != Routing::Shortest && std::abs(route->Duration() / own.seconds - 1.0) > 0.01;
+            // The search prices a return onto a road left for a class-4 stretch (a bad short cut); the rules do not.
+            const bool shortCut = own.cost > best->cost * 1.0001 && rules.ReturnAfterAClass4Stretch(best->points);
             why = timedOtherwise ? "the map times the route's roads otherwise than the rules"
-                  : own.cost > best->cost * 1.0001
-                      ? (near ? "the search missed the cheaper drive, on level 0 (ends within 7.5 km)"
-                              : "the search missed the cheaper drive, with the ends far enough to climb levels")
+                  : shortCut     ? "the best drive returns onto a road it left for a class-4 stretch, which the "
+                                   "search prices as a bad short cut"
+                  : own.cost > best->cost * 1.0001 ? "the search missed the cheaper drive"
                   : own.cost < best->cost * 0.9999 ? "the route is cheaper than the reference allows"
                                                    : "a tie of costs";
             ++causes[why];
@@ -107,6 +115,20 @@ inline PricedOutcome ExpectWithinOnePercent(
                    << " (" << own.junctions << " junctions, " << own.turns << " turns, " << own.turnsBack
                    << " back); reference " << best->metres << " m, " << best->seconds << " s, cost " << best->cost
                    << " (" << best->junctions << ", " << best->turns << ", " << best->turnsBack << ")";
+            // Where the route leaves the best drive: the last point of the drive it follows from the drive's start.
+            auto on = std::find(points.begin(), points.end(), best->points.front());
+            size_t shared = 0;
+            for (; on != points.end() && shared < best->points.size(); ++on)
+            {
+                if (*on == best->points[shared])
+                    ++shared;
+                else if (shared == 0 || *on != best->points[shared - 1])
+                    break;
+            }
+            detail << "; the drive passes up to " << static_cast<int>(farthest) << " m from the target";
+            if (shared > 0 && shared < best->points.size())
+                detail << "; leaves it at " << Degrees(best->points[shared - 1]) << " after " << shared << " of its "
+                       << best->points.size() << " nodes";
             why = detail.str();
         }
         gaps.push_back({gap, pair, why});

@@ -73,6 +73,11 @@ OsmCarRules NetworkCarRules(const std::vector<const MapBuilder::RoadNetwork*>& n
             way.controlledAccess = a.controlledAccess;
             way.ramp = a.ramp;
             way.unpaved = a.unpaved;
+            for (const MapBuilder::Name& name : road.names)
+            {
+                if (name.language == MapBuilder::kPlainNameLanguage)
+                    way.name = name.text;
+            }
             if (data->walker)
             {
                 way.forward = way.backward = true;

@@ -153,6 +153,7 @@ public:
         road.access = CarAccess(tags).value_or(EAccess::Open);
         road.closedToCars = road.access == EAccess::Closed;
         road.unpaved = Among(kUnpaved, tags["surface"]);
+        road.name = tags["name"] ? tags["name"] : "";
         if (m_data.walker)
         {
             // Walkers go both ways; a way that is not open to them is theirs only at its ends.
@@ -379,6 +380,39 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
         breaches.push_back({passed->first, "passes its end and comes back over " +
                                                std::to_string(static_cast<int>(passed->second)) + " m"});
     return breaches;
+}
+
+std::optional<size_t> OsmCarRules::ReturnAfterAClass4Stretch(const std::vector<Library::LONGPOSITION>& points) const
+{
+    constexpr uint8_t kLocalRoads = 4;
+    constexpr double kStretchMetres = 3000.0;
+    const Data& data = *m_data;
+    std::optional<std::pair<std::string, double>> stretch;  // the road left and the metres driven since
+    std::optional<size_t> before;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+    {
+        const auto from = data.nodeAt.find({points[i].lX, points[i].lY});
+        const auto to = data.nodeAt.find({points[i + 1].lX, points[i + 1].lY});
+        if (from == data.nodeAt.end() || to == data.nodeAt.end() || from->second == to->second)
+            continue;
+        auto segment = data.segments.find({from->second, to->second});
+        if (segment == data.segments.end())
+            segment = data.segments.find({to->second, from->second});
+        if (segment == data.segments.end())
+            continue;
+        const Data::Way& way = data.ways[segment->second.front()];
+        const bool local = way.roadClass == kLocalRoads;
+        if (before && data.ways[*before].roadClass == kLocalRoads && !local && stretch && stretch->first == way.name)
+            return i;
+        if (stretch && stretch->second <= kStretchMetres)
+            stretch->second += Library::Geometry::HaversineDistance(points[i], points[i + 1]);
+        else if (before && data.ways[*before].roadClass != kLocalRoads && local && !data.ways[*before].name.empty())
+            stretch = {data.ways[*before].name, Library::Geometry::HaversineDistance(points[i], points[i + 1])};
+        else
+            stretch.reset();
+        before = segment->second.front();
+    }
+    return std::nullopt;
 }
 
 bool OsmCarRules::Reachable(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const

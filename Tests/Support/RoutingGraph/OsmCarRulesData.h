@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct OsmCarRules::Data
         bool ramp = false;
         bool closedToCars = false;  // by its tags, whoever travels
         bool unpaved = false;
+        std::string name;           // "name", empty for none
         std::vector<NodeId> nodes;  // those with a location
     };
     struct Turn

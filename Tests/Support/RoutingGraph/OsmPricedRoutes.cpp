@@ -255,13 +255,25 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
     // Each directed element reached, with the restrictions over via ways under way: the drive to its end.
     using State = std::pair<Directed, Progress>;
     std::map<State, Drive> reached;
+    // How each state was entered: the state before it (none at the start) and the node of its element it was
+    // entered at; and the best arrival's, with the node of the target.
+    struct Entered
+    {
+        std::optional<State> before;
+        size_t first = 0;
+    };
+    std::map<State, Entered> entered;
+    std::optional<std::pair<State, Entered>> bestEnd;
+    size_t bestAt = 0;
     using Entry = std::pair<double, State>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
     std::optional<Drive> best;
     // Entering the element at node first with the drive so far: the target on it, and its end.
-    const auto enter = [&](Directed d, size_t first, const Drive& before, Progress progress)
+    const auto enter =
+        [&](Directed d, size_t first, const Drive& before, Progress progress, const std::optional<State>& from)
     {
         const size_t n = graph.Nodes(d);
+        State state{d, std::move(progress)};
         for (size_t i = first + 1; i < n; ++i)
         {
             if (graph.NodeOf(d, i) != target->second)
@@ -272,7 +284,11 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
             arrival.metres += metres;
             arrival.seconds += graph.PieceSeconds(d, metres);
             if (!best || arrival.cost < best->cost)
+            {
                 best = arrival;
+                bestEnd = {state, Entered{from, first}};
+                bestAt = i;
+            }
             break;
         }
         Drive end = before;
@@ -280,11 +296,11 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         end.cost += graph.PieceCost(d, metres, pricing);
         end.metres += metres;
         end.seconds += graph.PieceSeconds(d, metres);
-        State state{d, std::move(progress)};
         const auto known = reached.find(state);
         if (known == reached.end() || end.cost < known->second.cost)
         {
             reached[state] = end;
+            entered[state] = Entered{from, first};
             front.emplace(end.cost, std::move(state));
         }
     };
@@ -292,7 +308,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
     for (auto on = first; on != last; ++on)
     {
         if (graph.Open(on->second.first) && on->second.second + 1 < graph.Nodes(on->second.first))
-            enter(on->second.first, on->second.second, Drive{}, Progress{});
+            enter(on->second.first, on->second.second, Drive{}, Progress{}, std::nullopt);
     }
     while (!front.empty())
     {
@@ -315,9 +331,27 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
             if (!added || !progress)
                 continue;
             drive.cost += *added;
-            enter(out, 0, drive, std::move(*progress));
+            enter(out, 0, drive, std::move(*progress), state);
         }
     }
+    if (!best)
+        return best;
+    // The nodes back from the target, element by element.
+    std::vector<NodeId> nodes;
+    std::optional<std::pair<State, Entered>> step = bestEnd;
+    size_t upTo = bestAt;
+    while (step)
+    {
+        const auto& [state, how] = *step;
+        for (size_t i = upTo + 1; i-- > how.first + (how.before ? 1 : 0);)
+            nodes.push_back(graph.NodeOf(state.first, i));
+        if (!how.before)
+            break;
+        upTo = graph.Nodes(how.before->first) - 1;
+        step = std::pair{*how.before, entered.at(*how.before)};
+    }
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+        best->points.push_back(graph.data.positionOf.at(*node));
     return best;
 }
 

@@ -44,6 +44,7 @@ public:
         size_t junctions = 0;  // priced junctions passed
         size_t turns = 0;      // turn penalties paid
         size_t turnsBack = 0;
+        std::vector<Library::LONGPOSITION> points;  // the nodes driven through, of a best drive only
     };
 
     // Reads the rules' roads; they must outlive this.
