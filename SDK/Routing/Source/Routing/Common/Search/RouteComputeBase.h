@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntries.h"
+#include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchCollaborators.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
@@ -110,6 +111,7 @@ protected:
     PriorityFront* m_pFront = nullptr;  // owned by m_fronts
     std::unique_ptr<IRestrictionManager> m_pRestrictionManager;
     std::unique_ptr<IAdjacentElementFilterManager> m_pFilterManager;
+    std::vector<ElementCostContext> m_followers;  // of the expansion at hand
     std::unique_ptr<IElementCostManager> m_pCostManager;
     Routing::CComputeStatus& m_rStatus;
     const Track::CWaypoint* m_pFrom;

@@ -107,7 +107,8 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
         return;
     }
     const bool targetSideFixed = m_pTo->IsTargetSideFixed();
-    for (ElementCostContext& follower : m_pFilterManager->GetAdjacentElements(request))
+    m_pFilterManager->GetAdjacentElements(request, m_followers);
+    for (ElementCostContext& follower : m_followers)
     {
         EndStretches::CutAtTarget(m_logicBundle.m_toInfo, targetSideFixed, m_rSettings, follower);
         const auto [cost, priority] = m_pCostManager->EvaluateNode(follower);
