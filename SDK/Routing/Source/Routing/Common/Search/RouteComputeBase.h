@@ -7,12 +7,14 @@
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
 
 #include "Library/Source/Async/CFutureFwd.h"
+#include "Library/Source/Geo/HaversineFrom.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CRoadAvoid;
@@ -121,6 +123,8 @@ protected:
     uint32_t m_nVisitedVertices = 0;
     uint32_t m_nExpandedEntries = 0;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
+    // The expanded junctions' distances to the target, its latitude terms computed while it stays where it is.
+    std::optional<Library::Geometry::HaversineFrom<Library::LONGPOSITION_XYZ>> m_toTarget;
     uint32_t m_nClosestETA = 0xFFFFFFFF;
     LogicBundle m_logicBundle;
     std::vector<std::unique_ptr<PriorityFront>> m_fronts;

@@ -92,8 +92,12 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     request.m_pEntry = entry;
     request.m_pMeetingEntry = entry->GetInverseScoutingMeetingEdge();
     request.m_pSettings = &m_rSettings;
-    request.m_dDistanceToTarget =
-        Library::Geometry::HaversineDistance(entry->GetNodePosition(), m_logicBundle.m_targetPosition);
+    // A recompute's rejoin moves the target.
+    if (!m_toTarget || !(m_toTarget->Fixed() == m_logicBundle.m_targetPosition))
+    {
+        m_toTarget.emplace(m_logicBundle.m_targetPosition);
+    }
+    request.m_dDistanceToTarget = m_toTarget->To(entry->GetNodePosition());
     request.m_nDepartureTime = static_cast<uint32_t>(m_nStartTime);
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
     request.m_bTargetClose = m_pFront->IsTargetClose();
