@@ -14,6 +14,7 @@ template <class TPosition> class HaversineFrom
 public:
     explicit HaversineFrom(const TPosition& fixed);
     double To(const TPosition& position) const;
+    const TPosition& Fixed() const { return m_fixed; }
 
 private:
     TPosition m_fixed;

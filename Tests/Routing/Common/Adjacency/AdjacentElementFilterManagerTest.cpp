@@ -35,8 +35,11 @@ struct ThrowingFilter
     }
 };
 
-std::vector<uint32_t> Offsets(const std::vector<ElementCostContext>& followers)
+// The road offsets of the followers the filters give, into the one list the caller keeps.
+std::vector<uint32_t> Offsets(RouteCompute::IAdjacentElementFilterManager& filters,
+                              AdjacentElementFilteringContext& context, std::vector<ElementCostContext>& followers)
 {
+    filters.GetAdjacentElements(context, followers);
     std::vector<uint32_t> offsets;
     for (const ElementCostContext& follower : followers)
         offsets.push_back(follower.m_element.m_nRoadOffset);
@@ -47,15 +50,17 @@ TEST(AdjacentElementFilterManagerTest, RunsTheFiltersInTheirOrderOverOneResult)
 {
     auto filters = RouteCompute::CreateAdjacentElementFilters(AddingFilter{1}, AddingFilter{2}, AddingFilter{3});
     AdjacentElementFilteringContext context;
-    EXPECT_EQ(Offsets(filters->GetAdjacentElements(context)), (std::vector<uint32_t>{1, 2, 3}));
+    std::vector<ElementCostContext> followers;
+    EXPECT_EQ(Offsets(*filters, context, followers), (std::vector<uint32_t>{1, 2, 3}));
     // Nothing carries over between expansions.
-    EXPECT_EQ(Offsets(filters->GetAdjacentElements(context)), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(Offsets(*filters, context, followers), (std::vector<uint32_t>{1, 2, 3}));
 }
 
 TEST(AdjacentElementFilterManagerTest, AFilterErrorReachesTheCaller)
 {
     auto filters = RouteCompute::CreateAdjacentElementFilters(AddingFilter{1}, ThrowingFilter{});
     AdjacentElementFilteringContext context;
-    EXPECT_THROW(filters->GetAdjacentElements(context), std::logic_error);
+    std::vector<ElementCostContext> followers;
+    EXPECT_THROW(filters->GetAdjacentElements(context, followers), std::logic_error);
 }
 }  // namespace

@@ -319,11 +319,14 @@ TEST_F(LoadAdjacentElementsTest, AnExpansionSuppressedBeforeTheLoaderReadsNothin
     uint32_t roadsRead = 0;
     auto filters = RouteCompute::CreateAdjacentElementFilters(SuppressingFilter{}, Loader(nullptr, &roadsRead));
     auto context = Context(Entry(Element('A', 'B')));
-    EXPECT_TRUE(filters->GetAdjacentElements(context).empty());
+    std::vector<ElementCostContext> followers;
+    filters->GetAdjacentElements(context, followers);
+    EXPECT_TRUE(followers.empty());
     EXPECT_EQ(roadsRead, 0u);
 
     auto loaderOnly = RouteCompute::CreateAdjacentElementFilters(Loader(nullptr, &roadsRead));
-    EXPECT_EQ(Describe(loaderOnly->GetAdjacentElements(context = Context(Entry(Element('A', 'B'))))), "0:BC");
+    loaderOnly->GetAdjacentElements(context = Context(Entry(Element('A', 'B'))), followers);
+    EXPECT_EQ(Describe(followers), "0:BC");
     EXPECT_EQ(roadsRead, 3u);
 }
 

@@ -33,13 +33,14 @@ public:
     {
     }
 
-    std::vector<ElementCostContext> GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext& context) override
+    void GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext& context,
+                             std::vector<ElementCostContext>& followers) override
     {
         const CGraphElement& at = context.m_pEntry->GetCurrentElement();
         MapReader::CAdjacentBufferStart start;
         start.m_iso = at.GetIso();
         start.m_nOffset = static_cast<int32_t>(at.GetToPointOffset());
-        std::vector<ElementCostContext> followers;
+        followers.clear();
         const auto junction = m_provider.GetAdjacentElements(start);
         for (unsigned char i = 0; junction && i < junction->GetRoadsCount(); ++i)
         {
@@ -57,7 +58,6 @@ public:
                 context.m_pEntry->GetNodeETA() + static_cast<uint32_t>(follower.m_element.GetLength());
             followers.push_back(std::move(follower));
         }
-        return followers;
     }
 
 private:
@@ -70,11 +70,12 @@ private:
 class EverFurther : public RouteCompute::IAdjacentElementFilterManager
 {
 public:
-    std::vector<ElementCostContext> GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext& context) override
+    void GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext& context,
+                             std::vector<ElementCostContext>& followers) override
     {
-        std::vector<ElementCostContext> followers;
+        followers.clear();
         if (m_nRoads >= kFirstRoad + 2 * RouteCompute::TargetReachabilityDetector::kStuckTakes)
-            return followers;
+            return;
         ElementCostContext follower;
         follower.m_pEntry = context.m_pEntry;
         follower.m_bPositiveDirection = true;
@@ -85,7 +86,6 @@ public:
         follower.m_element.SetToPosition({from.lX - 10, from.lY, from.lZ});
         follower.m_element.m_dLength = 10.0;
         followers.push_back(std::move(follower));
-        return followers;
     }
 
 private:
@@ -99,10 +99,9 @@ class FaultyFollowers : public RouteCompute::IAdjacentElementFilterManager
 public:
     explicit FaultyFollowers(std::function<void()> fault) : m_fault(std::move(fault)) {}
 
-    std::vector<ElementCostContext> GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext&) override
+    void GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext&, std::vector<ElementCostContext>&) override
     {
         m_fault();
-        return {};
     }
 
 private:

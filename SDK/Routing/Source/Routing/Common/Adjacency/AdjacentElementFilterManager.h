@@ -16,17 +16,19 @@ namespace RouteCompute
 // suppresses the expansion). An exception of a filter leaves the partial result behind.
 //
 //   auto filters = CreateAdjacentElementFilters(std::move(scouting), std::move(loader));
-//   std::vector<ElementCostContext> followers = filters->GetAdjacentElements(context);
+//   std::vector<ElementCostContext> followers;
+//   filters->GetAdjacentElements(context, followers);
 template <class... Filters> class AdjacentElementFilterManager final : public IAdjacentElementFilterManager
 {
 public:
     explicit AdjacentElementFilterManager(Filters&&... filters) : m_filters(std::move(filters)...) {}
 
-    std::vector<ElementCostContext> GetAdjacentElements(AdjacentElementFilteringContext& context) override
+    void GetAdjacentElements(AdjacentElementFilteringContext& context,
+                             std::vector<ElementCostContext>& followers) override
     {
-        std::vector<ElementCostContext> result;
-        std::apply([&](Filters&... filters) { (filters.FilterAdjacentElements(context, result), ...); }, m_filters);
-        return result;
+        followers.clear();
+        std::apply([&](Filters&... filters) { (filters.FilterAdjacentElements(context, followers), ...); },
+                   m_filters);
     }
 
 private:

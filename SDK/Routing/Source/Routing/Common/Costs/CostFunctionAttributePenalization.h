@@ -11,12 +11,12 @@ namespace RouteCompute
 // that lies in an IPM block itself.
 //
 //   CostFunctionAttributePenalization::AttributePenalizers rules;   // every rule does nothing
-//   rules.Highways = [](ElementCostContext&, CostAndPriority& cost, FundamentalType) { cost.first *= 0.98; };
+//   rules.Highways = [](ElementCostContext&, CostAndPriority& cost, const FundamentalType&) { cost.first *= 0.98; };
 //   CostFunctionAttributePenalization attributes(std::move(rules), /*targetInIPMBlock=*/false);
 class CostFunctionAttributePenalization
 {
 public:
-    using Penalizer = std::function<void(ElementCostContext&, CostAndPriority&, FundamentalType)>;
+    using Penalizer = std::function<void(ElementCostContext&, CostAndPriority&, const FundamentalType&)>;
 
     // Each defaults to doing nothing; an emptied one throws std::bad_function_call when its kind comes.
     struct AttributePenalizers
@@ -29,7 +29,7 @@ public:
         Penalizer Walkway = DoNothing;
 
     private:
-        static void DoNothing(ElementCostContext&, CostAndPriority&, FundamentalType) {}
+        static void DoNothing(ElementCostContext&, CostAndPriority&, const FundamentalType&) {}
     };
 
     CostFunctionAttributePenalization(AttributePenalizers penalizers, bool targetInIPMBlock);

@@ -10,7 +10,7 @@ using Penalizer = CostFunctionAttributePenalization::Penalizer;
 
 Penalizer Times(double factor)
 {
-    return [factor](ElementCostContext&, CostAndPriority& cost, FundamentalType) { cost.first *= factor; };
+    return [factor](ElementCostContext&, CostAndPriority& cost, const FundamentalType&) { cost.first *= factor; };
 }
 }  // namespace
 
@@ -19,7 +19,7 @@ CostFunctionAttributePenalization::AttributePenalizers CarAttributePenalizers()
     CostFunctionAttributePenalization::AttributePenalizers penalizers;
     penalizers.IPMBlock = Times(13.0);
     penalizers.Highways = Times(0.98);
-    penalizers.Ramp = [](ElementCostContext&, CostAndPriority& cost, FundamentalType)
+    penalizers.Ramp = [](ElementCostContext&, CostAndPriority& cost, const FundamentalType&)
     { cost.first += std::min(cost.first * 0.1, 0.17); };
     return penalizers;
 }

@@ -73,19 +73,21 @@ public:
     }
 
 private:
-    // The roads at the junction where the entry's element ends, each as it is driven into the junction.
-    std::vector<AdjacentEdge> EdgesAt(const PriorityFrontEntry& entry)
+    // The roads at the junction where the entry's element ends, each as it is driven into the junction, in one
+    // list that every expansion reuses.
+    const std::vector<AdjacentEdge>& EdgesAt(const PriorityFrontEntry& entry)
     {
         const CGraphElement& element = entry.GetCurrentElement();
         MapReader::CAdjacentBufferStart start;
         start.m_iso = element.GetIso();
         start.m_nOffset = int32_t(element.GetToPointOffset());
         start.m_nGraphLevel = element.GetGraphLevel();
+        m_edges.clear();
         const std::shared_ptr<CAdjacentBuffer> junction = m_rJunctions.Get(start);
         if (!junction)
         {
             MORVA_LOG(Error) << "Routing: Could not get adjacent elements for Inverse Scounting.";
-            return {};
+            return m_edges;
         }
         AdjacentEdgeContext context(entry.GetNodeFlags());
         context.m_nProhibitedOffset = uint32_t(junction->GetProhibitedOffset());
@@ -93,8 +95,6 @@ private:
         const bool ignoreOneWays = m_rSettings.m_bIgnoreOneWays;
         const bool entryWithoutDirections = element.m_attributes.GetAttribute(MapReader::PosDirection) == 0 &&
                                             element.m_attributes.GetAttribute(MapReader::NegDirection) == 0;
-        std::vector<AdjacentEdge> edges;
-        edges.reserve(junction->GetRoadsCount());
         for (unsigned char i = 0; i < junction->GetRoadsCount(); ++i)
         {
             bool into = false;
@@ -108,9 +108,9 @@ private:
                 continue;
             context.m_bPositiveDirection = into;
             context.m_bNegativeDirection = away;
-            edges.emplace_back(road, context);
+            m_edges.emplace_back(road, context);
         }
-        return edges;
+        return m_edges;
     }
 
     // The backward search reaches most junctions by several roads.
@@ -119,6 +119,7 @@ private:
     BackwardEdgeCost m_cost;
     PriorityFront& m_rFront;
     PriorityFrontEntries& m_rEntries;
+    std::vector<AdjacentEdge> m_edges;
 };
 }  // namespace
 

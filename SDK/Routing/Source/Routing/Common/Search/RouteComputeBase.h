@@ -1,17 +1,20 @@
 #pragma once
 
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntries.h"
+#include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchCollaborators.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
 
 #include "Library/Source/Async/CFutureFwd.h"
+#include "Library/Source/Geo/HaversineFrom.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CRoadAvoid;
@@ -110,6 +113,7 @@ protected:
     PriorityFront* m_pFront = nullptr;  // owned by m_fronts
     std::unique_ptr<IRestrictionManager> m_pRestrictionManager;
     std::unique_ptr<IAdjacentElementFilterManager> m_pFilterManager;
+    std::vector<ElementCostContext> m_followers;  // of the expansion at hand
     std::unique_ptr<IElementCostManager> m_pCostManager;
     Routing::CComputeStatus& m_rStatus;
     const Track::CWaypoint* m_pFrom;
@@ -119,6 +123,8 @@ protected:
     uint32_t m_nVisitedVertices = 0;
     uint32_t m_nExpandedEntries = 0;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
+    // The expanded junctions' distances to the target, its latitude terms computed while it stays where it is.
+    std::optional<Library::Geometry::HaversineFrom<Library::LONGPOSITION_XYZ>> m_toTarget;
     uint32_t m_nClosestETA = 0xFFFFFFFF;
     LogicBundle m_logicBundle;
     std::vector<std::unique_ptr<PriorityFront>> m_fronts;

@@ -92,8 +92,12 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     request.m_pEntry = entry;
     request.m_pMeetingEntry = entry->GetInverseScoutingMeetingEdge();
     request.m_pSettings = &m_rSettings;
-    request.m_dDistanceToTarget =
-        Library::Geometry::HaversineDistance(entry->GetNodePosition(), m_logicBundle.m_targetPosition);
+    // A recompute's rejoin moves the target.
+    if (!m_toTarget || !(m_toTarget->Fixed() == m_logicBundle.m_targetPosition))
+    {
+        m_toTarget.emplace(m_logicBundle.m_targetPosition);
+    }
+    request.m_dDistanceToTarget = m_toTarget->To(entry->GetNodePosition());
     request.m_nDepartureTime = static_cast<uint32_t>(m_nStartTime);
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
     request.m_bTargetClose = m_pFront->IsTargetClose();
@@ -107,7 +111,8 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
         return;
     }
     const bool targetSideFixed = m_pTo->IsTargetSideFixed();
-    for (ElementCostContext& follower : m_pFilterManager->GetAdjacentElements(request))
+    m_pFilterManager->GetAdjacentElements(request, m_followers);
+    for (ElementCostContext& follower : m_followers)
     {
         EndStretches::CutAtTarget(m_logicBundle.m_toInfo, targetSideFixed, m_rSettings, follower);
         const auto [cost, priority] = m_pCostManager->EvaluateNode(follower);

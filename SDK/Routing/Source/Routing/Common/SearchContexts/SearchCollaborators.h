@@ -23,7 +23,10 @@ class IAdjacentElementFilterManager
 {
 public:
     virtual ~IAdjacentElementFilterManager() = default;
-    virtual std::vector<ElementCostContext> GetAdjacentElements(AdjacentElementFilteringContext& context) = 0;
+    // The followers of the context's entry into followers, emptied first: a search keeps one list for all its
+    // expansions instead of allocating one per expansion.
+    virtual void GetAdjacentElements(AdjacentElementFilteringContext& context,
+                                     std::vector<ElementCostContext>& followers) = 0;
 };
 
 class IElementCostManager
