@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -129,8 +130,8 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     const std::string pinsEast = "43.72227, 7.35804";
     const AppsTest::HostRun pins = AppsTest::RunHost(data, {"drive", pinsWest, pinsEast, "pins.nmea", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(pins.status), 0) << pins.output;
-    const AppsTest::HostRun warned =
-        AppsTest::RunHost(data, {"navigate", pinsWest, pinsEast, "pins.nmea", "--virtual", "--analyzers", "warnings"});
+    const AppsTest::HostRun warned = AppsTest::RunHost(data, {"navigate", pinsWest, pinsEast, "pins.nmea", "--virtual",
+                                                              "--analyzers", "warnings", "--svg", data.Path("pins.svg")});
     ASSERT_EQ(WEXITSTATUS(warned.status), 0) << warned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ speedlimit limit=[0-9.]+ city=[01] )"))
         << warned.output;
@@ -140,6 +141,12 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     const size_t warnedAt = warned.output.find(warning);
     EXPECT_NE(warnedAt, std::string::npos) << warned.output;
     EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
+    // Its picture marks the crossing warned of, once.
+    const std::string pinsSvg = FileText(data.Path("pins.svg"));
+    EXPECT_NE(pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35640</title>"),
+              std::string::npos)
+        << pinsSvg;
+    EXPECT_EQ(pinsSvg.find("crossing-2"), std::string::npos) << pinsSvg;
 
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
     const AppsTest::HostRun detour = AppsTest::RunHost(
@@ -162,5 +169,31 @@ t=[0-9]+ route R2 parts=1 )"))
                    1,
                    "cannot write "},
               });
+}
+
+// Eastward along Avenue Paul Doumer: the picture of the drive marks the 50 km/h camera of that direction, which
+// navigation finds on the route.
+TEST(NavigateCommandTest, ThePictureOfADriveMarksTheCamerasOnItsRoute)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    // And the speed cameras the builder wrote beside it.
+    std::filesystem::copy(MorvaTest::DefaultMapsFolder() / "speedcams",
+                          std::filesystem::path(data.Path()) / "maps" / "speedcams",
+                          std::filesystem::copy_options::recursive);
+    const std::string west = "43.75807, 7.46817";
+    const std::string east = "43.75724, 7.47433";
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", west, east, "doumer.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    const AppsTest::HostRun navigated = AppsTest::RunHost(
+        data, {"navigate", west, east, "doumer.nmea", "--virtual", "--svg", data.Path("doumer.svg")});
+    ASSERT_EQ(WEXITSTATUS(navigated.status), 0) << navigated.output;
+    const std::string svg = FileText(data.Path("doumer.svg"));
+    EXPECT_NE(svg.find("<g id=\"camera-1\" class=\"camera\"><title>speed camera, 50 km/h at 43.75814, 7.47251</title>"),
+              std::string::npos)
+        << svg;
+    EXPECT_EQ(svg.find("camera-2"), std::string::npos) << "the camera of the other direction is left out";
+    EXPECT_NE(svg.find(">speed camera</text>"), std::string::npos) << "its legend row";
+    EXPECT_EQ(svg.find("class=\"crossing\""), std::string::npos) << "no crossing on Avenue Paul Doumer";
 }
 }  // namespace
