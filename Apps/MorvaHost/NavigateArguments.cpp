@@ -19,7 +19,8 @@ bool Given(const std::vector<std::string>& words, size_t at)
 
 using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
 const std::pair<const char*, Kind> kAnalyzerNames[] = {
-    {"pois", Kind::PoiOnRoute}, {"nearby", Kind::Pois}, {"exits", Kind::HighwayExit}};
+    {"pois", Kind::PoiOnRoute}, {"nearby", Kind::Pois}, {"exits", Kind::HighwayExit},
+    {"dangerous-turns", Kind::DangerTurn}};
 
 // The kinds of a comma-separated list of names, "warnings" standing for the road's warnings; the first unknown or
 // repeated name is the error.
@@ -41,7 +42,7 @@ std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds, boo
         const auto* known = std::find_if(std::begin(kAnalyzerNames), std::end(kAnalyzerNames),
                                          [&](const auto& entry) { return name == entry.first; });
         if (known == std::end(kAnalyzerNames))
-            return "no analyzer is called \"" + name + "\"; there are: warnings, pois, nearby, exits";
+            return "no analyzer is called \"" + name + "\"; there are: warnings, pois, nearby, exits, dangerous-turns";
         if (std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
             return "the analyzer \"" + name + "\" is named twice";
         kinds.push_back(known->second);

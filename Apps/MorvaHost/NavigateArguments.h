@@ -11,7 +11,8 @@
 //   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] [--analyzers NAME,...]
 //
 // --analyzers switches on analyzers beyond the engine's own, by name: "pois" (the places along the route),
-// "nearby" (the places near the vehicle) and "exits" (the motorway exits ahead).
+// "nearby" (the places near the vehicle), "exits" (the motorway exits ahead) and "dangerous-turns" (the bends ahead
+// too sharp for the vehicle's speed).
 // The ends and the stops on the way are texts the search module finds, or "LAT, LON" in degrees; --via may come
 // more than once, each stop in the order given. The options come in any order; the first word that is none of them
 // starts the host's folders.

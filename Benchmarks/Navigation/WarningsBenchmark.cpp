@@ -11,6 +11,10 @@
 //   BM_NearestCrossing           the level crossing within 1000 m, the crossing points of the map about the route given
 //   BM_CrossingHashSet           the same walk looking each point up in a hash set of those points (a baseline);
 //                                counter found, the share of searches that found one, for both
+//   BM_DangerTurnSearch          the dangerous-turn search from the vehicle at 20 m/s, from the west end of the A8 to
+//                                Avenue Paul Doumer
+//   BM_ThreePointScan            the same stretch ahead (15 s at the speed) scanned three points at a time for a
+//                                bend too tight for the speed (a baseline); counter found, for both
 
 #include "Navigation/MonacoRoots.h"
 
@@ -24,6 +28,7 @@
 #include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Navigation/Source/Analyzers/DangerTurn/CDangerTurnTask.h"
 #include "Navigation/Source/Analyzers/Radar/RadarSearch.h"
 #include "Navigation/Source/Analyzers/Railway/CRailwayAnalyzer.h"
 #include "Navigation/Source/Analyzers/SpeedLimit/CSpeedLimitTask.h"
@@ -55,6 +60,7 @@ using NavigationBenchmark::MonacoRoots;
 using NavigationBenchmark::RequireRoute;
 using Trajectory = std::shared_ptr<Position::ITrajectory>;
 
+const Library::LONGPOSITION kA8West(734906, 4374413);
 const Library::LONGPOSITION kPaulDoumerEast(747433, 4375724);
 const Library::LONGPOSITION kMoyenneCornicheWest(734930, 4372650);
 const Library::LONGPOSITION kCheminDesPinsWest(735634, 4372226);
@@ -317,4 +323,69 @@ void BM_CrossingHashSet(benchmark::State& state)
     state.counters["found"] = found / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CrossingHashSet)->Unit(benchmark::kMicrosecond);
+
+constexpr double kTurnSpeed = 20.0;  // m/s
+
+void BM_DangerTurnSearch(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    RouteTrajectory route({kA8West, kPaulDoumerEast});
+    const std::vector<double> starts = Starts(route);
+    size_t next = 0;
+    double found = 0.0;
+    for (auto _ : state)
+    {
+        const Trajectory trajectory = route.At(starts[next++ % starts.size()])->Clone();
+        Position::CLocationBundle fix;
+        fix.m_raw.m_position = trajectory->CurrentPosition();
+        fix.m_raw.m_speed = Library::SpeedT<double>(kTurnSpeed);
+        Navigation::CDangerTurnTask task(trajectory, trajectory->Clone(), nullptr, fix);
+        Navigation::CTurnInfo turn;
+        found += task.GetDangerTurnInAdvance(turn) ? 1.0 : 0.0;
+    }
+    state.counters["found"] = found / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DangerTurnSearch)->Unit(benchmark::kMicrosecond);
+
+// The radius of the circle through three points, in their units; infinite on a line.
+double CircleRadius(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b, const Library::LONGPOSITION& c)
+{
+    const double ab = Library::Geometry::EuclideanDistance(a, b);
+    const double bc = Library::Geometry::EuclideanDistance(b, c);
+    const double ca = Library::Geometry::EuclideanDistance(c, a);
+    const double cross = std::fabs(double(b.lX - a.lX) * double(c.lY - a.lY) - double(b.lY - a.lY) * double(c.lX - a.lX));
+    return cross > 0.0 ? ab * bc * ca / (2.0 * cross) : INFINITY;
+}
+
+void BM_ThreePointScan(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    RouteTrajectory route({kA8West, kPaulDoumerEast});
+    const std::vector<double> starts = Starts(route);
+    const double tightest = kTurnSpeed * kTurnSpeed / (Navigation::CDangerTurnTask::kDefaultFriction * 9.8);
+    size_t next = 0;
+    double found = 0.0;
+    for (auto _ : state)
+    {
+        const Trajectory trajectory = route.At(starts[next++ % starts.size()])->Clone();
+        const double end = trajectory->DistanceFromStart().value() + 15.0 * kTurnSpeed;
+        Library::LONGPOSITION a = trajectory->CurrentPosition().l();
+        if (!trajectory->NextPoint())
+            continue;
+        Library::LONGPOSITION b = trajectory->CurrentPosition().l();
+        while (trajectory->DistanceFromStart().value() < end && trajectory->NextPoint())
+        {
+            const Library::LONGPOSITION c = trajectory->CurrentPosition().l();
+            if (CircleRadius(a, b, c) < tightest)
+            {
+                found += 1.0;
+                break;
+            }
+            a = b;
+            b = c;
+        }
+    }
+    state.counters["found"] = found / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ThreePointScan)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -50,6 +50,8 @@ std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning
     if (const auto* crossing = dynamic_cast<const Navigation::CRailwayInfo*>(warning.get()))
         return "railway at=" + CDriveLog::Degrees(crossing->m_position) +
                " in=" + CDriveLog::Metres(crossing->m_distance);
+    if (const auto* turn = dynamic_cast<const Navigation::CTurnInfo*>(warning.get()))
+        return "turn at=" + CDriveLog::Degrees(turn->m_position) + " in=" + CDriveLog::Metres(turn->m_distance);
     if (const auto* camera = dynamic_cast<const Navigation::CRadarInfo*>(warning.get()))
         return "camera at=" + CDriveLog::Degrees(camera->m_position) + " in=" + CDriveLog::Metres(camera->m_distance);
     if (const auto* limit = dynamic_cast<const Navigation::CSpeedLimitInfo*>(warning.get()))
@@ -78,6 +80,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_speedLimitChanged.connect(this, &CDriveRecorder::SpeedLimit);
         navigation->m_radarChanged.connect(this, &CDriveRecorder::Camera);
         navigation->m_railwayChanged.connect(this, &CDriveRecorder::Railway);
+        navigation->m_dangerTurnChanged.connect(this, &CDriveRecorder::DangerTurn);
         navigation->m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
         navigation->m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
         navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
@@ -248,6 +251,20 @@ void CDriveRecorder::Railway(const Navigation::CRailwayInfo& info)
     m_log.Add("railway", info.m_position.IsValid()
                              ? "at=" + CDriveLog::Degrees(info.m_position) + " in=" + CDriveLog::Metres(info.m_distance)
                              : std::string("none"));
+}
+
+void CDriveRecorder::DangerTurn(const Navigation::CTurnInfo& turn)
+{
+    if (!turn.m_position.IsValid())
+    {
+        m_log.Add("turn", "none");
+        return;
+    }
+    char shape[96];
+    std::snprintf(shape, sizeof shape, " %s angle=%.0f radius=%.0f parts=%u", turn.m_eDirection ? "right" : "left",
+                  turn.m_angle, turn.m_radius, turn.m_parts);
+    m_log.Add("turn", "at=" + CDriveLog::Degrees(turn.m_position) + " in=" + CDriveLog::Metres(turn.m_distance) +
+                          shape + " speed=" + CDriveLog::Kmh(turn.m_speed.value()) + (turn.m_bMerged ? " in-turn" : ""));
 }
 
 void CDriveRecorder::Warning(std::shared_ptr<Navigation::CWarningInfo> warning)

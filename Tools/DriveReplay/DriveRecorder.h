@@ -56,6 +56,7 @@ private:
     void SpeedLimit(const Navigation::CSpeedLimitInfo& info);
     void Camera(const Navigation::CRadarInfo& info);
     void Railway(const Navigation::CRailwayInfo& info);
+    void DangerTurn(const Navigation::CTurnInfo& turn);
     void Warning(std::shared_ptr<Navigation::CWarningInfo> warning);
     void RecomputeStarted(Id id);
     void RecomputeFinished(Id id, Route route);

@@ -62,8 +62,9 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
     EXPECT_EQ(
-        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois"}).arguments.analyzers,
-        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute}));
+        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,dangerous-turns"})
+            .arguments.analyzers,
+        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::DangerTurn}));
     const struct
     {
         std::vector<std::string> words;
@@ -74,7 +75,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
-        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, dangerous-turns"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
         {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
         {{"A", "B", "d.nmea", "--analyzers", "warnings,pois,warnings"}, "the analyzer \"warnings\" is named twice"},
@@ -147,6 +148,19 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
               std::string::npos)
         << pinsSvg;
     EXPECT_EQ(pinsSvg.find("crossing-2"), std::string::npos) << pinsSvg;
+
+    // With the dangerous turns, into a bend of Avenue Paul Doumer faster than it allows: it is warned of.
+    const std::string bendWest = "43.75750, 7.46900";
+    const std::string bendEast = "43.75825, 7.47318";
+    const AppsTest::HostRun bend = AppsTest::RunHost(data, {"drive", bendWest, bendEast, "bend.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(bend.status), 0) << bend.output;
+    const AppsTest::HostRun turned = AppsTest::RunHost(
+        data, {"navigate", bendWest, bendEast, "bend.nmea", "--virtual", "--analyzers", "dangerous-turns"});
+    ASSERT_EQ(WEXITSTATUS(turned.status), 0) << turned.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ turn at=43.758210,7.471370 in=[0-9.]+ right )"))
+        << turned.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ warning turn at=43.758210,7.471370 )"))
+        << turned.output;
 
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
     const AppsTest::HostRun detour = AppsTest::RunHost(

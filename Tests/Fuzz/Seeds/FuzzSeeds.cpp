@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteRoadSignSeeds(seeds);
     MorvaFuzz::WriteMeshSeeds(seeds);
     MorvaFuzz::WriteLaneSeeds(seeds);
+    MorvaFuzz::WriteTurnSeeds(seeds);
     MorvaFuzz::WriteGraphSeeds(seeds);
     MorvaFuzz::WriteTrafficSeeds(seeds);
     MorvaFuzz::WriteCustomPoiSeeds(seeds);

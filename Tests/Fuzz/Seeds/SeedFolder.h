@@ -34,6 +34,7 @@ void WriteNameSeeds(const CSeedFolder& seeds);       // name files with their mu
 void WriteObjectBlockSeeds(const CSeedFolder& seeds);  // blocks of bridges and tunnels, exits and world borders
 void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsigns.xml"
 void WriteMeshSeeds(const CSeedFolder& seeds);       // area geometry blocks and landmark models
+void WriteTurnSeeds(const CSeedFolder& seeds);       // bends of the road ahead
 void WriteLaneSeeds(const CSeedFolder& seeds);       // lane record payloads
 void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, junctions and manoeuvre blocks
 void WriteTrafficSeeds(const CSeedFolder& seeds);    // traffic files of TMC locations

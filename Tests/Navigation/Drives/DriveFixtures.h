@@ -92,6 +92,16 @@ inline std::vector<std::string> LinesOf(const DriveReplay::CDriveLog& log, const
     return found;
 }
 
+// The text of a field "name=text" of a log line; empty without the field.
+inline std::string Field(const std::string& line, const std::string& name)
+{
+    const size_t field = line.find(" " + name + "=");
+    if (field == std::string::npos)
+        return "";
+    const size_t at = field + name.size() + 2;
+    return line.substr(at, line.find(' ', at) - at);
+}
+
 // The time of a line of the log, in milliseconds from the drive's start.
 inline int64_t TimeOf(const std::string& line)
 {

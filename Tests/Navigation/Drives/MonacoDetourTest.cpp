@@ -29,12 +29,7 @@ const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kStadium(741600, 4372800);
 const Library::LONGPOSITION kOffRoute(741950, 4374150);
 
-// The text of a field "name=text" of a log line.
-std::string Field(const std::string& line, const std::string& name)
-{
-    const size_t at = line.find(" " + name + "=") + name.size() + 2;
-    return line.substr(at, line.find(' ', at) - at);
-}
+using NavigationTest::Field;
 
 // Between two "latitude,longitude" texts, on the sphere.
 double MetresBetween(const std::string& a, const std::string& b)

@@ -47,6 +47,18 @@ public:
         double segment = 0.0;  // metres of that segment (for a crossing, the longer of the two at its point)
     };
 
+    // A bend as a three-point scan over the way points finds it: from a vertex on, each next point of the path whose
+    // deviation (the turn between the segments before and after it, from headings on a plane scaled by the cosine of
+    // the latitude) is to the same side, lies at most 80 units (1e-5 degree, unscaled) from the vertex before and
+    // deviates at most 40 degrees from the bend's mean so far.
+    struct Bend
+    {
+        std::vector<Library::LONGPOSITION> vertices;
+        // False when a deciding value lay within a hair of its bound (a side of about 0 degrees, a part of about 80,
+        // a deviation from the mean of about 40), where rounding alone decides.
+        bool clear = true;
+    };
+
     // Throws std::runtime_error for an extract that cannot be read.
     explicit OsmRoadWarnings(const std::string& extractPath);
 
@@ -55,6 +67,9 @@ public:
     // In the order passed, each once.
     std::vector<Passed> CamerasAlong(const std::vector<Library::LONGPOSITION>& points) const;
     std::vector<Passed> CrossingsAlong(const std::vector<Library::LONGPOSITION>& points) const;
+    // The bend whose first vertex is the path's point first (neither end); none where a segment the scan reads is not
+    // a segment of the extract's ways.
+    std::optional<Bend> BendFrom(const std::vector<Library::LONGPOSITION>& points, size_t first) const;
     // Geodesic metres of the path's segments, one fewer than its points.
     static std::vector<double> SegmentMetres(const std::vector<Library::LONGPOSITION>& points);
 

@@ -1,6 +1,7 @@
 #include "Navigation/Source/Analyzers/CreateAnalyzer.h"
 
 #include "Navigation/Source/Analyzers/CurrentStreet/CCurrentStreetAnalyzer.h"
+#include "Navigation/Source/Analyzers/DangerTurn/CDangerTurnAnalyzer.h"
 #include "Navigation/Source/Analyzers/HighwayExit/CHighwayExitAnalyzer.h"
 #include "Navigation/Source/Analyzers/OnRouteInfo/COnRouteInfoAnalyzer.h"
 #include "Navigation/Source/Analyzers/PoiOnRoute/CPoiOnRouteAnalyzer.h"
@@ -34,6 +35,8 @@ std::shared_ptr<CBaseAnalyzer> CreateAnalyzer(CWarnAnalyzerManager& manager, ISD
         return std::make_shared<COnRouteInfoAnalyzer>(&manager);
     case Kind::Railway:
         return std::make_shared<CRailwayAnalyzer>(&manager);
+    case Kind::DangerTurn:
+        return std::make_shared<CDangerTurnAnalyzer>(&manager);
     case Kind::Radar:
         return std::make_shared<CRadarAnalyzer>(&manager);
     case Kind::Scout:

@@ -9,6 +9,7 @@
 #include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CStreetInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
+#include "Navigation/Source/Analyzers/Results/CTurnInfo.h"
 
 #include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
 
@@ -34,7 +35,8 @@ class INavigationSignals
 public:
     virtual ~INavigationSignals() = default;
 
-    // A result to be heard: a traffic change worth a warning, a faster route, speeding, a speed camera, a level crossing.
+    // A result to be heard: a traffic change worth a warning, a faster route, speeding, a speed camera, a level crossing,
+    // a dangerous turn.
     sigslot::signal<std::shared_ptr<CWarningInfo>> m_audioWarningReady;
     sigslot::signal<const CStreetInfo&> m_currentStreetChanged;
     sigslot::signal<> m_finishReached;
@@ -50,6 +52,8 @@ public:
     sigslot::signal<const CRadarInfo&> m_radarChanged;
     // The nearest level crossing ahead; the empty record when none is.
     sigslot::signal<const CRailwayInfo&> m_railwayChanged;
+    // The next dangerous turn ahead, or the one the vehicle is in; the empty record when none is.
+    sigslot::signal<const CTurnInfo&> m_dangerTurnChanged;
     // The cameras along a route asked for, in the order driven, their distances from its start; none when they
     // could not be read.
     sigslot::signal<const std::shared_ptr<Routing::IRoute>, const std::vector<CRadarInfo>&> m_camerasOnRouteFound;

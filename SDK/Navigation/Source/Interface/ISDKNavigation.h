@@ -31,7 +31,7 @@ public:
         Lanes = 1,
         NaviSign = 2,
         Railway = 3,  // m_railwayChanged
-        DangerTurn = 4,
+        DangerTurn = 4,  // m_dangerTurnChanged
         PoiOnRoute = 5,     // m_poiOnRouteChanged
         CurrentStreet = 6,  // m_currentStreetChanged
         Directions = 7,

@@ -8,6 +8,7 @@
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
 #include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTrafficInfo.h"
+#include "Navigation/Source/Analyzers/Results/CTurnInfo.h"
 #include "Navigation/Source/Analyzers/Results/UnitEquality.h"
 
 #include "Audio/Source/Audio/Module/ISDKAudio.h"
@@ -36,6 +37,10 @@ Audio::CWarningData CSDKNavigation::GenerateAudioWarningData(const std::shared_p
         return Audio::CWarningData(Audio::WarnSpeedLimit,
                                    (limit->m_vehicleSpeed.value() - limit->m_currentLimit.value()) * 3.6,
                                    Root::CString(), -1, -1);
+    // The recommended speed in km/h, the side and the danger level.
+    if (const auto* turn = dynamic_cast<const CTurnInfo*>(warning.get()))
+        return Audio::CWarningData(Audio::WarnDangerTurn, turn->m_speed.value() * 3.6, Root::CString(),
+                                   static_cast<int>(turn->m_eDirection), turn->GetDangerTurnType());
     return Audio::CWarningData(Audio::WarnNone, 0.0, Root::CString(), -1, -1);
 }
 
