@@ -36,6 +36,15 @@ std::string CameraTitle(const Navigation::CRadarInfo& camera)
         title += ", " + std::to_string(std::lround(camera.m_cameraSpeedLimit)) + " km/h";
     return title + " " + At(camera.m_position);
 }
+
+std::string TurnTitle(const Navigation::CTurnInfo& turn)
+{
+    std::string title =
+        turn.m_eDirection == Navigation::CTurnInfo::Right ? "dangerous right turn" : "dangerous left turn";
+    if (turn.m_speed.value() > 0.0)
+        title += ", " + std::to_string(std::lround(turn.m_speed.value() * 3.6)) + " km/h";
+    return title + " " + At(turn.m_position);
+}
 }  // namespace
 
 NavigatePicture::NavigatePicture(Navigation::ISDKNavigation& navigation) : m_navigation(navigation)
@@ -44,6 +53,7 @@ NavigatePicture::NavigatePicture(Navigation::ISDKNavigation& navigation) : m_nav
     navigation.m_betterRouteFound.connect(this, &NavigatePicture::BetterRoute);
     navigation.m_camerasOnRouteFound.connect(this, &NavigatePicture::CamerasFound);
     navigation.m_railwayChanged.connect(this, &NavigatePicture::CrossingAhead);
+    navigation.m_dangerTurnChanged.connect(this, &NavigatePicture::TurnAhead);
 }
 
 void NavigatePicture::RouteChanged(std::shared_ptr<Routing::IRoute> route)
@@ -68,6 +78,14 @@ void NavigatePicture::CamerasFound(std::shared_ptr<Routing::IRoute> route,
         m_cameras = cameras;
 }
 
+void NavigatePicture::TurnAhead(const Navigation::CTurnInfo& turn)
+{
+    std::lock_guard lock(m_mutex);
+    const auto sameBend = [&turn](const Navigation::CTurnInfo& known) { return known.m_geometry == turn.m_geometry; };
+    if (turn.m_geometry.size() >= 2 && std::none_of(m_turns.begin(), m_turns.end(), sameBend))
+        m_turns.push_back(turn);
+}
+
 void NavigatePicture::CrossingAhead(const Navigation::CRailwayInfo& crossing)
 {
     std::lock_guard lock(m_mutex);
@@ -89,12 +107,14 @@ std::string NavigatePicture::Draw(MapReader::ISDKMapReader& reader, const std::v
     std::optional<Navigation::CScoutInfo> scout;
     std::vector<Navigation::CRadarInfo> cameras;
     std::vector<Library::LONGPOSITION> crossings;
+    std::vector<Navigation::CTurnInfo> turns;
     {
         std::lock_guard lock(m_mutex);
         routes = m_routes;
         scout = m_scout;
         cameras = m_cameras;
         crossings = m_crossings;
+        turns = m_turns;
     }
     if (routes.empty())
         throw std::runtime_error("no route was followed to draw");
@@ -125,6 +145,8 @@ std::string NavigatePicture::Draw(MapReader::ISDKMapReader& reader, const std::v
         if (scout->m_detourBoundary.IsValid())
             overlay.boxes.push_back({"scout-box", "its detour", kScoutColour, scout->m_detourBoundary});
     }
+    for (size_t i = 0; i < turns.size(); ++i)
+        overlay.bends.push_back({"turn-" + std::to_string(i + 1), TurnTitle(turns[i]), turns[i].m_geometry});
     for (size_t i = 0; i < cameras.size(); ++i)
         overlay.warnings.push_back({PictureOverlay::Warning::Camera, "camera-" + std::to_string(i + 1),
                                     CameraTitle(cameras[i]), cameras[i].m_position});

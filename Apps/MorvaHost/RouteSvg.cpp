@@ -26,6 +26,8 @@ constexpr auto kPictured =
 constexpr const char* kRouteColour = "#1a5fd6";
 constexpr double kRouteWidth = 5.0;   // pixels
 constexpr double kOverlayDash = 9.0;  // pixels of a dash of an overlay's path, and of its gap
+constexpr const char* kBendColour = "#ff6f00";
+constexpr double kBendWidth = 11.0;  // pixels: wider than the route
 
 // One kind of road, drawn from the first to the last so that the main roads lie over the minor ones.
 struct RoadStyle
@@ -90,8 +92,8 @@ std::string Marker(const char* id, const char* colour, double x, double y)
 
 // A speed camera: a dark square with a lens; a level crossing: a red St Andrew's cross, as the road signs draw them.
 // The id and title are given escaped.
-std::string WarningSign(PictureOverlay::Warning::EKind kind, const std::string& id, const std::string& title,
-                        double x, double y)
+std::string WarningSign(PictureOverlay::Warning::EKind kind, const std::string& id, const std::string& title, double x,
+                        double y)
 {
     const bool camera = kind == PictureOverlay::Warning::Camera;
     char shape[320];
@@ -128,10 +130,13 @@ constexpr struct
 std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOverlay& overlay)
 {
     constexpr double kRow = 18.0;
-    const size_t warningRows = static_cast<size_t>(std::count_if(
-        std::begin(kWarningLegends), std::end(kWarningLegends), [&](const auto& row) { return Shows(overlay, row.kind); }));
-    const double rows =
-        double(drawn.size() + overlay.paths.size() + overlay.marks.size() + overlay.boxes.size() + warningRows) + 3.0;
+    const size_t warningRows =
+        static_cast<size_t>(std::count_if(std::begin(kWarningLegends), std::end(kWarningLegends),
+                                          [&](const auto& row) { return Shows(overlay, row.kind); }));
+    const size_t bendRows = overlay.bends.empty() ? 0 : 1;
+    const double rows = double(drawn.size() + overlay.paths.size() + overlay.marks.size() + overlay.boxes.size() +
+                               bendRows + warningRows) +
+                        3.0;
     char buffer[320];
     std::snprintf(buffer, sizeof buffer,
                   "<g id=\"legend\">\n<rect x=\"10\" y=\"10\" width=\"190\" height=\"%.0f\" fill=\"#ffffff\" "
@@ -170,6 +175,8 @@ std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOver
         entry(Marker(("legend-" + mark.id).c_str(), mark.colour, 33.0, y), mark.legend);
     for (const PictureOverlay::Box& box : overlay.boxes)
         entry(stroke(box.colour, 2.0, 0.0, 0.0), box.legend);
+    if (!overlay.bends.empty())
+        entry(stroke(kBendColour, kBendWidth, 0.0, 0.0), "dangerous turn");
     for (const auto& row : kWarningLegends)
     {
         if (Shows(overlay, row.kind))
@@ -178,7 +185,22 @@ std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOver
     return svg + "</g>\n";
 }
 
-// The overlay's paths and boxes in the drawing's units, its marks on the page.
+// The overlay's bends in the drawing's units, wider than the route, which is drawn over them.
+std::string OverlayBends(const PageTransform& page, const PictureOverlay& overlay)
+{
+    std::string svg;
+    for (const PictureOverlay::Bend& bend : overlay.bends)
+    {
+        std::string d;
+        AppendPoints(d, bend.points);
+        svg += "<path id=\"" + EscapedForXml(bend.id) + "\" class=\"turn\" stroke=\"" + kBendColour + "\"" +
+               StrokeWidth(page, kBendWidth) + " d=\"" + d + "\"><title>" + EscapedForXml(bend.title) +
+               "</title></path>\n";
+    }
+    return svg;
+}
+
+// The overlay's paths and boxes in the drawing's units, its marks and warnings on the page.
 std::string OverlayPaths(const PageTransform& page, const PictureOverlay& overlay)
 {
     std::string svg;
@@ -226,6 +248,8 @@ std::vector<Library::LONGPOSITION> PictureOverlay::Points() const
         points.emplace_back(box.rect.lLeft, box.rect.lBottom);
         points.emplace_back(box.rect.lRight, box.rect.lTop);
     }
+    for (const Bend& bend : bends)
+        points.insert(points.end(), bend.points.begin(), bend.points.end());
     for (const Warning& warning : warnings)
         points.push_back(warning.position);
     return points;
@@ -314,8 +338,9 @@ std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vecto
     }
     std::string d;
     AppendPoints(d, route);
-    svg += std::string("<path id=\"route\" stroke=\"") + kRouteColour + "\"" + StrokeWidth(page, kRouteWidth) +
-           " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n" + OverlayPaths(page, overlay) + "</g>\n";
+    svg += OverlayBends(page, overlay) + "<path id=\"route\" stroke=\"" + kRouteColour + "\"" +
+           StrokeWidth(page, kRouteWidth) + " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n" +
+           OverlayPaths(page, overlay) + "</g>\n";
     svg += StreetLabels(page, streets) + OverlayMarks(page, overlay);
     svg += Marker("start", "#2e9e44", page.X(route.front()), page.Y(route.front())) +
            Marker("end", "#d22f2f", page.X(route.back()), page.Y(route.back()));

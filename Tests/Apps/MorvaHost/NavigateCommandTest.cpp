@@ -61,10 +61,9 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         EXPECT_EQ(read.arguments.warnings, std::find(c.words.begin(), c.words.end(), "warnings") != c.words.end());
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
-    EXPECT_EQ(
-        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,dangerous-turns"})
-            .arguments.analyzers,
-        (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::DangerTurn}));
+    EXPECT_EQ(MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,dangerous-turns"})
+                  .arguments.analyzers,
+              (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::DangerTurn}));
     const struct
     {
         std::vector<std::string> words;
@@ -75,7 +74,8 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
-        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"}, "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, dangerous-turns"},
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"},
+         "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, dangerous-turns"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
         {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
         {{"A", "B", "d.nmea", "--analyzers", "warnings,pois,warnings"}, "the analyzer \"warnings\" is named twice"},
@@ -131,8 +131,9 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     const std::string pinsEast = "43.72227, 7.35804";
     const AppsTest::HostRun pins = AppsTest::RunHost(data, {"drive", pinsWest, pinsEast, "pins.nmea", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(pins.status), 0) << pins.output;
-    const AppsTest::HostRun warned = AppsTest::RunHost(data, {"navigate", pinsWest, pinsEast, "pins.nmea", "--virtual",
-                                                              "--analyzers", "warnings", "--svg", data.Path("pins.svg")});
+    const AppsTest::HostRun warned =
+        AppsTest::RunHost(data, {"navigate", pinsWest, pinsEast, "pins.nmea", "--virtual", "--analyzers", "warnings",
+                                 "--svg", data.Path("pins.svg")});
     ASSERT_EQ(WEXITSTATUS(warned.status), 0) << warned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ speedlimit limit=[0-9.]+ city=[01] )"))
         << warned.output;
@@ -144,8 +145,9 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
     // Its picture marks the crossing warned of, once.
     const std::string pinsSvg = FileText(data.Path("pins.svg"));
-    EXPECT_NE(pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35640</title>"),
-              std::string::npos)
+    EXPECT_NE(
+        pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35640</title>"),
+        std::string::npos)
         << pinsSvg;
     EXPECT_EQ(pinsSvg.find("crossing-2"), std::string::npos) << pinsSvg;
 
@@ -154,13 +156,20 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     const std::string bendEast = "43.75825, 7.47318";
     const AppsTest::HostRun bend = AppsTest::RunHost(data, {"drive", bendWest, bendEast, "bend.nmea", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(bend.status), 0) << bend.output;
-    const AppsTest::HostRun turned = AppsTest::RunHost(
-        data, {"navigate", bendWest, bendEast, "bend.nmea", "--virtual", "--analyzers", "dangerous-turns"});
+    const AppsTest::HostRun turned =
+        AppsTest::RunHost(data, {"navigate", bendWest, bendEast, "bend.nmea", "--virtual", "--analyzers",
+                                 "dangerous-turns", "--svg", data.Path("bend.svg")});
     ASSERT_EQ(WEXITSTATUS(turned.status), 0) << turned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ turn at=43.758210,7.471370 in=[0-9.]+ right )"))
         << turned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ warning turn at=43.758210,7.471370 )"))
         << turned.output;
+    // Its picture draws the bend warned of.
+    const std::string bendSvg = FileText(data.Path("bend.svg"));
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        bendSvg,
+        R"(<path id="turn-1" class="turn" [^>]* d="M[0-9]+ [0-9]+( L[0-9]+ [0-9]+)+"><title>dangerous right turn(, [0-9]+ km/h)? at 43\.75821, 7\.47137</title>)"))
+        << bendSvg;
 
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
     const AppsTest::HostRun detour = AppsTest::RunHost(
@@ -199,8 +208,8 @@ TEST(NavigateCommandTest, ThePictureOfADriveMarksTheCamerasOnItsRoute)
     const std::string east = "43.75724, 7.47433";
     const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", west, east, "doumer.nmea", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
-    const AppsTest::HostRun navigated = AppsTest::RunHost(
-        data, {"navigate", west, east, "doumer.nmea", "--virtual", "--svg", data.Path("doumer.svg")});
+    const AppsTest::HostRun navigated =
+        AppsTest::RunHost(data, {"navigate", west, east, "doumer.nmea", "--virtual", "--svg", data.Path("doumer.svg")});
     ASSERT_EQ(WEXITSTATUS(navigated.status), 0) << navigated.output;
     const std::string svg = FileText(data.Path("doumer.svg"));
     EXPECT_NE(svg.find("<g id=\"camera-1\" class=\"camera\"><title>speed camera, 50 km/h at 43.75814, 7.47251</title>"),

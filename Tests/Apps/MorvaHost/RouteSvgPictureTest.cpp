@@ -65,31 +65,33 @@ TEST(RouteSvgPictureTest, TheRouteIsDrawnWithItsStreetsAScaleAndALegend)
     EXPECT_EQ(svg.find("vector-effect"), std::string::npos) << "readers outside a browser ignore it";
 
     const MorvaTest::TempFolder folder;
-    EXPECT_TRUE(MorvaTest::MatchesPicture(Rendered(svg, 600, folder),
-                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route.png",
-                                          "route"));
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        Rendered(svg, 600, folder), MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route.png", "route"));
 }
-// Two speed cameras on the main road and a level crossing where the route crosses the railway, each kind with its
-// own sign and one legend row; a reader shows each one's title.
-TEST(RouteSvgPictureTest, CamerasAndCrossingsOnTheRouteHaveSignsOfTheirOwn)
+// The bend of a dangerous turn where the route leaves the main road, two speed cameras on the main road and a level
+// crossing where the route crosses the railway: each kind marked its own way with one legend row, and each mark
+// with its title for a reader to show.
+TEST(RouteSvgPictureTest, TurnsCamerasAndCrossingsOnTheRouteAreMarked)
 {
     using Warning = MorvaHost::PictureOverlay::Warning;
     MorvaHost::PictureOverlay overlay;
+    overlay.bends = {{"turn-1", "dangerous right turn", {{742100, 4373420}, {742100, 4373500}, {742180, 4373500}}}};
     overlay.warnings = {
         {Warning::Camera, "camera-1", "speed camera, 50 km/h", {742100, 4373150}},
-        {Warning::Camera, "camera-2", "speed camera & more", {742100, 4373400}},
+        {Warning::Camera, "camera-2", "speed camera & more", {742100, 4373300}},
         {Warning::Crossing, "crossing-1", "level crossing", {742800, 4373661}},
     };
     const std::string svg = MorvaHost::DrawRouteSvg(Quarter(), kRoute, {}, overlay);
     for (const char* element : {"<g id=\"camera-1\" class=\"camera\"><title>speed camera, 50 km/h</title>",
                                 "<title>speed camera &amp; more</title>", "<g id=\"crossing-1\" class=\"crossing\">",
-                                ">speed camera</text>", ">level crossing</text>"})
+                                "<path id=\"turn-1\" class=\"turn\"", "<title>dangerous right turn</title>",
+                                ">dangerous turn</text>", ">speed camera</text>", ">level crossing</text>"})
         EXPECT_NE(svg.find(element), std::string::npos) << element;
     EXPECT_EQ(svg.find("legend-camera", svg.find("legend-camera") + 1), std::string::npos) << "one row per kind";
 
     const MorvaTest::TempFolder folder;
-    EXPECT_TRUE(MorvaTest::MatchesPicture(Rendered(svg, 600, folder),
-                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route-warnings.png",
-                                          "route-warnings"));
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        Rendered(svg, 600, folder), MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route-warnings.png",
+        "route-warnings"));
 }
 }  // namespace
