@@ -11,8 +11,8 @@
 // the data or resources folder) come in at their recorded times, every analyzer of the navigation module on; what
 // happens is printed as the drive's event log, one line per event ("t=<ms> <kind> <fields>": fixes, navigation's
 // signals, recomputes and the scout), and written to the events file when asked. --svg draws the drive
-// (NavigatePicture.h). With --virtual the drive runs on a virtual clock, so the same log gives the same events on
-// any machine.
+// (NavigatePicture.h), with the cameras on its route and the crossings and bends warned of. With --virtual the drive
+// runs on a virtual clock, so the same log gives the same events on any machine.
 namespace MorvaHost
 {
 // False when the log is missing or holds no fix, no map loads, a place is not found, the route cannot be computed

@@ -4,10 +4,12 @@
 #include "MorvaHost/RouteStreets.h"
 #include "MorvaHost/RouteSvg.h"
 
-#include "Navigation/Source/Interface/INavigationSignals.h"
+#include "Navigation/Source/Interface/ISDKNavigation.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace MorvaHost
@@ -18,19 +20,78 @@ constexpr const char* kNewRouteColour = "#8e44ad";
 constexpr const char* kRecomputeColour = "#e67e22";
 constexpr const char* kWaypointColour = "#f1c40f";
 constexpr const char* kScoutColour = "#16a085";
+
+// "at 43.75755, 7.47115": latitude, longitude in degrees.
+std::string At(const Library::LONGPOSITION& position)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "at %.5f, %.5f", position.lY / 1e5, position.lX / 1e5);
+    return buffer;
+}
+
+std::string CameraTitle(const Navigation::CRadarInfo& camera)
+{
+    std::string title = "speed camera";
+    if (camera.m_cameraSpeedLimit > 0.0)
+        title += ", " + std::to_string(std::lround(camera.m_cameraSpeedLimit)) + " km/h";
+    return title + " " + At(camera.m_position);
+}
+
+std::string TurnTitle(const Navigation::CTurnInfo& turn)
+{
+    std::string title =
+        turn.m_eDirection == Navigation::CTurnInfo::Right ? "dangerous right turn" : "dangerous left turn";
+    if (turn.m_speed.value() > 0.0)
+        title += ", " + std::to_string(std::lround(turn.m_speed.value() * 3.6)) + " km/h";
+    return title + " " + At(turn.m_position);
+}
 }  // namespace
 
-NavigatePicture::NavigatePicture(Navigation::INavigationSignals& navigation)
+NavigatePicture::NavigatePicture(Navigation::ISDKNavigation& navigation) : m_navigation(navigation)
 {
     navigation.m_currentRouteChanged.connect(this, &NavigatePicture::RouteChanged);
     navigation.m_betterRouteFound.connect(this, &NavigatePicture::BetterRoute);
+    navigation.m_camerasOnRouteFound.connect(this, &NavigatePicture::CamerasFound);
+    navigation.m_railwayChanged.connect(this, &NavigatePicture::CrossingAhead);
+    navigation.m_dangerTurnChanged.connect(this, &NavigatePicture::TurnAhead);
 }
 
 void NavigatePicture::RouteChanged(std::shared_ptr<Routing::IRoute> route)
 {
+    bool first = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!route || std::find(m_routes.begin(), m_routes.end(), route) != m_routes.end())
+            return;
+        m_routes.push_back(route);
+        first = m_routes.size() == 1;
+    }
+    if (first)
+        m_navigation.GetCamerasOnRoute(std::move(route));
+}
+
+void NavigatePicture::CamerasFound(std::shared_ptr<Routing::IRoute> route,
+                                   const std::vector<Navigation::CRadarInfo>& cameras)
+{
     std::lock_guard lock(m_mutex);
-    if (route && std::find(m_routes.begin(), m_routes.end(), route) == m_routes.end())
-        m_routes.push_back(std::move(route));
+    if (!m_routes.empty() && route == m_routes.front())
+        m_cameras = cameras;
+}
+
+void NavigatePicture::TurnAhead(const Navigation::CTurnInfo& turn)
+{
+    std::lock_guard lock(m_mutex);
+    const auto sameBend = [&turn](const Navigation::CTurnInfo& known) { return known.m_geometry == turn.m_geometry; };
+    if (turn.m_geometry.size() >= 2 && std::none_of(m_turns.begin(), m_turns.end(), sameBend))
+        m_turns.push_back(turn);
+}
+
+void NavigatePicture::CrossingAhead(const Navigation::CRailwayInfo& crossing)
+{
+    std::lock_guard lock(m_mutex);
+    if (crossing.m_position.IsValid() &&
+        std::find(m_crossings.begin(), m_crossings.end(), crossing.m_position) == m_crossings.end())
+        m_crossings.push_back(crossing.m_position);
 }
 
 void NavigatePicture::BetterRoute(const Navigation::CScoutInfo& offer)
@@ -44,10 +105,16 @@ std::string NavigatePicture::Draw(MapReader::ISDKMapReader& reader, const std::v
 {
     std::vector<std::shared_ptr<Routing::IRoute>> routes;
     std::optional<Navigation::CScoutInfo> scout;
+    std::vector<Navigation::CRadarInfo> cameras;
+    std::vector<Library::LONGPOSITION> crossings;
+    std::vector<Navigation::CTurnInfo> turns;
     {
         std::lock_guard lock(m_mutex);
         routes = m_routes;
         scout = m_scout;
+        cameras = m_cameras;
+        crossings = m_crossings;
+        turns = m_turns;
     }
     if (routes.empty())
         throw std::runtime_error("no route was followed to draw");
@@ -78,6 +145,14 @@ std::string NavigatePicture::Draw(MapReader::ISDKMapReader& reader, const std::v
         if (scout->m_detourBoundary.IsValid())
             overlay.boxes.push_back({"scout-box", "its detour", kScoutColour, scout->m_detourBoundary});
     }
+    for (size_t i = 0; i < turns.size(); ++i)
+        overlay.bends.push_back({"turn-" + std::to_string(i + 1), TurnTitle(turns[i]), turns[i].m_geometry});
+    for (size_t i = 0; i < cameras.size(); ++i)
+        overlay.warnings.push_back({PictureOverlay::Warning::Camera, "camera-" + std::to_string(i + 1),
+                                    CameraTitle(cameras[i]), cameras[i].m_position});
+    for (size_t i = 0; i < crossings.size(); ++i)
+        overlay.warnings.push_back({PictureOverlay::Warning::Crossing, "crossing-" + std::to_string(i + 1),
+                                    "level crossing " + At(crossings[i]), crossings[i]});
     std::vector<Library::LONGPOSITION> shown = overlay.Points();
     shown.insert(shown.end(), first.begin(), first.end());
     return DrawRouteSvg(RoadsIn(reader, PictureBox(shown)), first, StreetsAlong(reader, *routes.front()), overlay);

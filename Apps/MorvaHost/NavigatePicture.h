@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
+#include "Navigation/Source/Analyzers/Results/CRailwayInfo.h"
 #include "Navigation/Source/Analyzers/Results/CScoutInfo.h"
+#include "Navigation/Source/Analyzers/Results/CTurnInfo.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 #include "PAL/System/Sigslot.h"
@@ -18,7 +21,7 @@ class ISDKMapReader;
 
 namespace Navigation
 {
-class INavigationSignals;
+class ISDKNavigation;
 }  // namespace Navigation
 
 namespace Routing
@@ -29,9 +32,10 @@ class IRoute;
 namespace MorvaHost
 {
 // The picture of a navigated drive, from what navigation says while it runs: the first route followed, each later
-// one (dashed) with the point it starts from, where the recompute was made; the stops on the way; and the scout's
-// last offer, its route, the point where it leaves the driven one and the box of its detour. Drawn over the roads
-// of the maps as the route command draws a route. Made before the drive and gone before navigation.
+// one (dashed) with the point it starts from, where the recompute was made; the stops on the way; the scout's last
+// offer, its route, the point where it leaves the driven one and the box of its detour; the speed cameras navigation
+// finds on the first route, and the level crossings and the bends of dangerous turns its analyzers warned of. Drawn
+// over the roads of the maps as the route command draws a route. Made before the drive and gone before navigation.
 //
 //   NavigatePicture picture(navigation);
 //   ... the drive ...
@@ -39,7 +43,7 @@ namespace MorvaHost
 class NavigatePicture : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    explicit NavigatePicture(Navigation::INavigationSignals& navigation);
+    explicit NavigatePicture(Navigation::ISDKNavigation& navigation);
 
     // Over the roads the reader reads; throws when no route was followed.
     std::string Draw(MapReader::ISDKMapReader& reader, const std::vector<Library::LONGPOSITION>& via) const;
@@ -47,9 +51,16 @@ public:
 private:
     void RouteChanged(std::shared_ptr<Routing::IRoute> route);
     void BetterRoute(const Navigation::CScoutInfo& offer);
+    void CamerasFound(std::shared_ptr<Routing::IRoute> route, const std::vector<Navigation::CRadarInfo>& cameras);
+    void CrossingAhead(const Navigation::CRailwayInfo& crossing);
+    void TurnAhead(const Navigation::CTurnInfo& turn);
 
+    Navigation::ISDKNavigation& m_navigation;
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<Routing::IRoute>> m_routes;  // in the order followed, each once
     std::optional<Navigation::CScoutInfo> m_scout;
+    std::vector<Navigation::CRadarInfo> m_cameras;   // on the first route, in its order
+    std::vector<Library::LONGPOSITION> m_crossings;  // in the order first warned of, each once
+    std::vector<Navigation::CTurnInfo> m_turns;      // the same, each bend once
 };
 }  // namespace MorvaHost

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,8 @@ constexpr auto kPictured =
 constexpr const char* kRouteColour = "#1a5fd6";
 constexpr double kRouteWidth = 5.0;   // pixels
 constexpr double kOverlayDash = 9.0;  // pixels of a dash of an overlay's path, and of its gap
+constexpr const char* kBendColour = "#ff6f00";
+constexpr double kBendWidth = 11.0;  // pixels: wider than the route
 
 // One kind of road, drawn from the first to the last so that the main roads lie over the minor ones.
 struct RoadStyle
@@ -87,11 +90,53 @@ std::string Marker(const char* id, const char* colour, double x, double y)
     return buffer;
 }
 
+// A speed camera: a dark square with a lens; a level crossing: a red St Andrew's cross, as the road signs draw them.
+// The id and title are given escaped.
+std::string WarningSign(PictureOverlay::Warning::EKind kind, const std::string& id, const std::string& title, double x,
+                        double y)
+{
+    const bool camera = kind == PictureOverlay::Warning::Camera;
+    char shape[320];
+    if (camera)
+        std::snprintf(shape, sizeof shape,
+                      "<rect x=\"%.1f\" y=\"%.1f\" width=\"14\" height=\"14\" rx=\"2\" fill=\"#202020\" "
+                      "stroke=\"#ffffff\" stroke-width=\"2\"/><circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" "
+                      "fill=\"#ffffff\"/>",
+                      x - 7.0, y - 7.0, x, y);
+    else
+        std::snprintf(shape, sizeof shape,
+                      "<path d=\"M%.1f %.1fl14 14m0 -14l-14 14\" stroke=\"#ffffff\" stroke-width=\"7\"/><path "
+                      "d=\"M%.1f %.1fl14 14m0 -14l-14 14\" stroke=\"#c62828\" stroke-width=\"4\"/>",
+                      x - 7.0, y - 7.0, x - 7.0, y - 7.0);
+    return "<g id=\"" + id + "\" class=\"" + (camera ? "camera" : "crossing") + "\"><title>" + title + "</title>" +
+           shape + "</g>\n";
+}
+
+bool Shows(const PictureOverlay& overlay, PictureOverlay::Warning::EKind kind)
+{
+    return std::any_of(overlay.warnings.begin(), overlay.warnings.end(),
+                       [kind](const PictureOverlay::Warning& warning) { return warning.kind == kind; });
+}
+
+constexpr struct
+{
+    PictureOverlay::Warning::EKind kind;
+    const char* id;
+    const char* legend;
+} kWarningLegends[] = {{PictureOverlay::Warning::Camera, "legend-camera", "speed camera"},
+                       {PictureOverlay::Warning::Crossing, "legend-crossing", "level crossing"}};
+
 // The kinds of road drawn, most important first, then the route and its ends, then the overlay, top left.
 std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOverlay& overlay)
 {
     constexpr double kRow = 18.0;
-    const double rows = double(drawn.size() + overlay.paths.size() + overlay.marks.size() + overlay.boxes.size()) + 3.0;
+    const size_t warningRows =
+        static_cast<size_t>(std::count_if(std::begin(kWarningLegends), std::end(kWarningLegends),
+                                          [&](const auto& row) { return Shows(overlay, row.kind); }));
+    const size_t bendRows = overlay.bends.empty() ? 0 : 1;
+    const double rows = double(drawn.size() + overlay.paths.size() + overlay.marks.size() + overlay.boxes.size() +
+                               bendRows + warningRows) +
+                        3.0;
     char buffer[320];
     std::snprintf(buffer, sizeof buffer,
                   "<g id=\"legend\">\n<rect x=\"10\" y=\"10\" width=\"190\" height=\"%.0f\" fill=\"#ffffff\" "
@@ -130,10 +175,32 @@ std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOver
         entry(Marker(("legend-" + mark.id).c_str(), mark.colour, 33.0, y), mark.legend);
     for (const PictureOverlay::Box& box : overlay.boxes)
         entry(stroke(box.colour, 2.0, 0.0, 0.0), box.legend);
+    if (!overlay.bends.empty())
+        entry(stroke(kBendColour, kBendWidth, 0.0, 0.0), "dangerous turn");
+    for (const auto& row : kWarningLegends)
+    {
+        if (Shows(overlay, row.kind))
+            entry(WarningSign(row.kind, row.id, row.legend, 33.0, y), row.legend);
+    }
     return svg + "</g>\n";
 }
 
-// The overlay's paths and boxes in the drawing's units, its marks on the page.
+// The overlay's bends in the drawing's units, wider than the route, which is drawn over them.
+std::string OverlayBends(const PageTransform& page, const PictureOverlay& overlay)
+{
+    std::string svg;
+    for (const PictureOverlay::Bend& bend : overlay.bends)
+    {
+        std::string d;
+        AppendPoints(d, bend.points);
+        svg += "<path id=\"" + EscapedForXml(bend.id) + "\" class=\"turn\" stroke=\"" + kBendColour + "\"" +
+               StrokeWidth(page, kBendWidth) + " d=\"" + d + "\"><title>" + EscapedForXml(bend.title) +
+               "</title></path>\n";
+    }
+    return svg;
+}
+
+// The overlay's paths and boxes in the drawing's units, its marks and warnings on the page.
 std::string OverlayPaths(const PageTransform& page, const PictureOverlay& overlay)
 {
     std::string svg;
@@ -162,6 +229,9 @@ std::string OverlayMarks(const PageTransform& page, const PictureOverlay& overla
     std::string svg;
     for (const PictureOverlay::Mark& mark : overlay.marks)
         svg += Marker(EscapedForXml(mark.id).c_str(), mark.colour, page.X(mark.position), page.Y(mark.position));
+    for (const PictureOverlay::Warning& warning : overlay.warnings)
+        svg += WarningSign(warning.kind, EscapedForXml(warning.id), EscapedForXml(warning.title),
+                           page.X(warning.position), page.Y(warning.position));
     return svg;
 }
 }  // namespace
@@ -178,6 +248,10 @@ std::vector<Library::LONGPOSITION> PictureOverlay::Points() const
         points.emplace_back(box.rect.lLeft, box.rect.lBottom);
         points.emplace_back(box.rect.lRight, box.rect.lTop);
     }
+    for (const Bend& bend : bends)
+        points.insert(points.end(), bend.points.begin(), bend.points.end());
+    for (const Warning& warning : warnings)
+        points.push_back(warning.position);
     return points;
 }
 
@@ -264,8 +338,9 @@ std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vecto
     }
     std::string d;
     AppendPoints(d, route);
-    svg += std::string("<path id=\"route\" stroke=\"") + kRouteColour + "\"" + StrokeWidth(page, kRouteWidth) +
-           " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n" + OverlayPaths(page, overlay) + "</g>\n";
+    svg += OverlayBends(page, overlay) + "<path id=\"route\" stroke=\"" + kRouteColour + "\"" +
+           StrokeWidth(page, kRouteWidth) + " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n" +
+           OverlayPaths(page, overlay) + "</g>\n";
     svg += StreetLabels(page, streets) + OverlayMarks(page, overlay);
     svg += Marker("start", "#2e9e44", page.X(route.front()), page.Y(route.front())) +
            Marker("end", "#d22f2f", page.X(route.back()), page.Y(route.back()));

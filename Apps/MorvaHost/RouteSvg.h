@@ -49,9 +49,29 @@ struct RouteStreet
 };
 
 // What a picture shows over the route, each item with the id of its SVG element and its legend's text: other routes
-// (dashed), points marked and boxes outlined, in the order given, over the route and under its ends.
+// (dashed), points marked and boxes outlined, in the order given, over the route and under its ends; the bends of
+// dangerous turns along the route; and the speed cameras and level crossings on it, each kind with a sign of its own
+// and one legend row, over the rest.
 struct PictureOverlay
 {
+    struct Bend
+    {
+        std::string id;
+        std::string title;  // what a reader shows on pointing at it
+        std::vector<Library::LONGPOSITION> points;
+    };
+    struct Warning
+    {
+        enum EKind : uint8_t
+        {
+            Camera,
+            Crossing,
+        };
+        EKind kind = Camera;
+        std::string id;
+        std::string title;  // what a reader shows on pointing at it
+        Library::LONGPOSITION position;
+    };
     struct Path
     {
         std::string id;
@@ -76,8 +96,10 @@ struct PictureOverlay
     std::vector<Path> paths;
     std::vector<Mark> marks;
     std::vector<Box> boxes;
+    std::vector<Bend> bends;
+    std::vector<Warning> warnings;
 
-    // Every point of the paths, marks and boxes.
+    // Every point of the paths, marks, boxes, bends and warnings.
     std::vector<Library::LONGPOSITION> Points() const;
 };
 

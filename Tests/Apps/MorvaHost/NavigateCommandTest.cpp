@@ -140,7 +140,8 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     const AppsTest::HostRun pins = AppsTest::RunHost(data, {"drive", pinsWest, pinsEast, "pins.nmea", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(pins.status), 0) << pins.output;
     const AppsTest::HostRun warned =
-        AppsTest::RunHost(data, {"navigate", pinsWest, pinsEast, "pins.nmea", "--virtual", "--analyzers", "warnings"});
+        AppsTest::RunHost(data, {"navigate", pinsWest, pinsEast, "pins.nmea", "--virtual", "--analyzers", "warnings",
+                                 "--svg", data.Path("pins.svg")});
     ASSERT_EQ(WEXITSTATUS(warned.status), 0) << warned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ speedlimit limit=[0-9.]+ city=[01] )"))
         << warned.output;
@@ -150,19 +151,33 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     const size_t warnedAt = warned.output.find(warning);
     EXPECT_NE(warnedAt, std::string::npos) << warned.output;
     EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
+    // Its picture marks the crossing warned of, once.
+    const std::string pinsSvg = FileText(data.Path("pins.svg"));
+    EXPECT_NE(
+        pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35640</title>"),
+        std::string::npos)
+        << pinsSvg;
+    EXPECT_EQ(pinsSvg.find("crossing-2"), std::string::npos) << pinsSvg;
 
     // With the dangerous turns, into a bend of Avenue Paul Doumer faster than it allows: it is warned of.
     const std::string bendWest = "43.75750, 7.46900";
     const std::string bendEast = "43.75825, 7.47318";
     const AppsTest::HostRun bend = AppsTest::RunHost(data, {"drive", bendWest, bendEast, "bend.nmea", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(bend.status), 0) << bend.output;
-    const AppsTest::HostRun turned = AppsTest::RunHost(
-        data, {"navigate", bendWest, bendEast, "bend.nmea", "--virtual", "--analyzers", "dangerous-turns"});
+    const AppsTest::HostRun turned =
+        AppsTest::RunHost(data, {"navigate", bendWest, bendEast, "bend.nmea", "--virtual", "--analyzers",
+                                 "dangerous-turns", "--svg", data.Path("bend.svg")});
     ASSERT_EQ(WEXITSTATUS(turned.status), 0) << turned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ turn at=43.758210,7.471370 in=[0-9.]+ right )"))
         << turned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ warning turn at=43.758210,7.471370 )"))
         << turned.output;
+    // Its picture draws the bend warned of.
+    const std::string bendSvg = FileText(data.Path("bend.svg"));
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        bendSvg,
+        R"(<path id="turn-1" class="turn" [^>]* d="M[0-9]+ [0-9]+( L[0-9]+ [0-9]+)+"><title>dangerous right turn(, [0-9]+ km/h)? at 43\.75821, 7\.47137</title>)"))
+        << bendSvg;
 
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
     const AppsTest::HostRun detour = AppsTest::RunHost(
@@ -186,6 +201,7 @@ t=[0-9]+ route R2 parts=1 )"))
                    "cannot write "},
               });
 }
+
 // Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
 // the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
 TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
@@ -212,5 +228,31 @@ TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
     EXPECT_TRUE(
         MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#1/2@[0-9.]+ secondary=-\+0\.0 )"))
         << "the end, with none after it";
+}
+
+// Eastward along Avenue Paul Doumer: the picture of the drive marks the 50 km/h camera of that direction, which
+// navigation finds on the route.
+TEST(NavigateCommandTest, ThePictureOfADriveMarksTheCamerasOnItsRoute)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    // And the speed cameras the builder wrote beside it.
+    std::filesystem::copy(MorvaTest::DefaultMapsFolder() / "speedcams",
+                          std::filesystem::path(data.Path()) / "maps" / "speedcams",
+                          std::filesystem::copy_options::recursive);
+    const std::string west = "43.75807, 7.46817";
+    const std::string east = "43.75724, 7.47433";
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", west, east, "doumer.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    const AppsTest::HostRun navigated =
+        AppsTest::RunHost(data, {"navigate", west, east, "doumer.nmea", "--virtual", "--svg", data.Path("doumer.svg")});
+    ASSERT_EQ(WEXITSTATUS(navigated.status), 0) << navigated.output;
+    const std::string svg = FileText(data.Path("doumer.svg"));
+    EXPECT_NE(svg.find("<g id=\"camera-1\" class=\"camera\"><title>speed camera, 50 km/h at 43.75814, 7.47251</title>"),
+              std::string::npos)
+        << svg;
+    EXPECT_EQ(svg.find("camera-2"), std::string::npos) << "the camera of the other direction is left out";
+    EXPECT_NE(svg.find(">speed camera</text>"), std::string::npos) << "its legend row";
+    EXPECT_EQ(svg.find("class=\"crossing\""), std::string::npos) << "no crossing on Avenue Paul Doumer";
 }
 }  // namespace

@@ -34,11 +34,10 @@ MorvaTest::CPicture Rendered(const std::string& svg, int width, const MorvaTest:
 }
 
 // A motorway along the top, a main road up the west side, a secondary road across, minor streets, a ferry and a
-// railway; the route runs up the main road, east along a minor street and north to the motorway, one street name
-// to each stretch (the second with characters that XML escapes).
-TEST(RouteSvgPictureTest, TheRouteIsDrawnWithItsStreetsAScaleAndALegend)
+// railway; the route runs up the main road, east along a minor street and north to the motorway.
+std::vector<PictureRoad> Quarter()
 {
-    const std::vector<PictureRoad> roads = {
+    return {
         {PictureRoad::Class0, {{741900, 4373900}, {743100, 4373900}}, {}},
         {PictureRoad::Class1, {{742100, 4372950}, {742100, 4373950}}, {}},
         {PictureRoad::Class2, {{741900, 4373200}, {742500, 4373300}, {743100, 4373250}}, {}},
@@ -48,19 +47,51 @@ TEST(RouteSvgPictureTest, TheRouteIsDrawnWithItsStreetsAScaleAndALegend)
         {PictureRoad::Ferry, {{742900, 4373050}, {743100, 4373150}}, {}},
         {PictureRoad::Railway, {{741950, 4373700}, {743050, 4373650}}, {}},
     };
-    const std::vector<Library::LONGPOSITION> route = {
-        {742100, 4373000}, {742100, 4373500}, {742800, 4373500}, {742800, 4373900}};
+}
+
+const std::vector<Library::LONGPOSITION> kRoute = {
+    {742100, 4373000}, {742100, 4373500}, {742800, 4373500}, {742800, 4373900}};
+
+// One street name to each stretch of the route (the second with characters that XML escapes).
+TEST(RouteSvgPictureTest, TheRouteIsDrawnWithItsStreetsAScaleAndALegend)
+{
+    const std::vector<Library::LONGPOSITION>& route = kRoute;
     const std::vector<MorvaHost::RouteStreet> streets = {
         {"Avenue de l'Essai", {route[0], route[1]}},
         {"Rue des Tests & Mesures", {route[1], route[2]}},
         {"Chemin du Nord", {route[2], route[3]}},
     };
-    const std::string svg = MorvaHost::DrawRouteSvg(roads, route, streets);
+    const std::string svg = MorvaHost::DrawRouteSvg(Quarter(), route, streets);
     EXPECT_EQ(svg.find("vector-effect"), std::string::npos) << "readers outside a browser ignore it";
 
     const MorvaTest::TempFolder folder;
-    EXPECT_TRUE(MorvaTest::MatchesPicture(Rendered(svg, 600, folder),
-                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route.png",
-                                          "route"));
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        Rendered(svg, 600, folder), MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route.png", "route"));
+}
+// The bend of a dangerous turn where the route leaves the main road, two speed cameras on the main road and a level
+// crossing where the route crosses the railway: each kind marked its own way with one legend row, and each mark
+// with its title for a reader to show.
+TEST(RouteSvgPictureTest, TurnsCamerasAndCrossingsOnTheRouteAreMarked)
+{
+    using Warning = MorvaHost::PictureOverlay::Warning;
+    MorvaHost::PictureOverlay overlay;
+    overlay.bends = {{"turn-1", "dangerous right turn", {{742100, 4373420}, {742100, 4373500}, {742180, 4373500}}}};
+    overlay.warnings = {
+        {Warning::Camera, "camera-1", "speed camera, 50 km/h", {742100, 4373150}},
+        {Warning::Camera, "camera-2", "speed camera & more", {742100, 4373300}},
+        {Warning::Crossing, "crossing-1", "level crossing", {742800, 4373661}},
+    };
+    const std::string svg = MorvaHost::DrawRouteSvg(Quarter(), kRoute, {}, overlay);
+    for (const char* element : {"<g id=\"camera-1\" class=\"camera\"><title>speed camera, 50 km/h</title>",
+                                "<title>speed camera &amp; more</title>", "<g id=\"crossing-1\" class=\"crossing\">",
+                                "<path id=\"turn-1\" class=\"turn\"", "<title>dangerous right turn</title>",
+                                ">dangerous turn</text>", ">speed camera</text>", ">level crossing</text>"})
+        EXPECT_NE(svg.find(element), std::string::npos) << element;
+    EXPECT_EQ(svg.find("legend-camera", svg.find("legend-camera") + 1), std::string::npos) << "one row per kind";
+
+    const MorvaTest::TempFolder folder;
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        Rendered(svg, 600, folder), MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route-warnings.png",
+        "route-warnings"));
 }
 }  // namespace

@@ -84,11 +84,13 @@ TrajectoryImpl::RoadPosition TrajectoryImpl::LastRoadPosition(const MatchedInfo&
 
 std::shared_ptr<const TravelledRoad> TrajectoryImpl::Travelled(const MatchedInfo& info) const
 {
-    if (!m_travelled || !info.road || !m_travelled->Measures(*info.road, info.orientation))
+    std::shared_ptr<const TravelledRoad> road = m_travelled.load();
+    if (!road || !info.road || !road->Measures(*info.road, info.orientation))
     {
-        m_travelled = std::make_shared<const TravelledRoad>(info);
+        road = std::make_shared<const TravelledRoad>(info);
+        m_travelled.store(road);
     }
-    return m_travelled;
+    return road;
 }
 
 MatchedInfo TrajectoryImpl::EnterRoad(size_t roadIndex, TrajctoryPosition& position) const

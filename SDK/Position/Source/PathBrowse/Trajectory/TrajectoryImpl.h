@@ -3,6 +3,7 @@
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/PathBrowse/Trajectory/MatchedInfo.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -103,7 +104,8 @@ private:
 
     std::shared_ptr<MatchedTrajectory> m_matched;
     TrajctoryPosition m_position;
-    mutable std::shared_ptr<const TrajectoryMath::TravelledRoad> m_travelled;
+    // Atomic, since readers of one trajectory may read it on several threads.
+    mutable std::atomic<std::shared_ptr<const TrajectoryMath::TravelledRoad>> m_travelled;
 };
 
 // Equal point indexes and almost equal offsets.
