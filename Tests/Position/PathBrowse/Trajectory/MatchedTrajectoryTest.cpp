@@ -206,6 +206,31 @@ TEST(MatchedTrajectory, CompleteOnlyWhenNoBatchIsInFlight)
     EXPECT_EQ(s.matched->Size(), 2u);
 }
 
+//   A ------ B C ------------
+//   0       100 100         300      C is left where it is entered
+// Once the sequence can grow no more, the road at a distance is found at once: the last that begins at or before it,
+// the first before the start and the last beyond the end; of two that begin at one place the later, as reading road
+// by road finds it. A sequence that may grow is left to be read road by road.
+TEST(MatchedTrajectory, ACompleteSequenceFindsTheRoadAtADistanceAtOnce)
+{
+    IAppender::Batch batch = Chain(1, 0.0, {100.0, 200.0});
+    auto entered = Whole(RoadOfLength(9, 1.0), batch[1]->distanceFromStart);
+    entered->length = 0.0;
+    batch.insert(batch.begin() + 1, entered);
+    Started s = StartWith(std::move(batch));
+    EXPECT_EQ(s.matched->CompleteIndexAt(50.0), std::nullopt);
+    s.appender->m_bFinished = true;
+    const double second = s.matched->GetMatchedInfo(1).distanceFromStart;
+    const struct
+    {
+        double distance;
+        size_t index;
+    } cases[] = {{-5.0, 0}, {0.0, 0}, {second - 0.001, 0}, {second, 2}, {second + 150.0, 2}, {1e6, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(s.matched->CompleteIndexAt(c.distance), c.index) << c.distance;
+    EXPECT_EQ(s.appender->Requests(), 1u) << "finding requests nothing";
+}
+
 //   A ---- B ------------------ A
 //   0     100                 1200
 // Every passage is listed in order; the distance to the end is measured from the first one.
