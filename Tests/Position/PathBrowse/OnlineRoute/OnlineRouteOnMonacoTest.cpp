@@ -8,16 +8,20 @@
 #include "Routing/Source/Routing/Track/OnlineRouteJson/OnlineRouteFormat.h"
 #include "Support/Library/PoolHold.h"
 
+#include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Json/JSONObject.h"
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -303,23 +307,102 @@ TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequ
         EXPECT_STREQ(error.what(), "Online appender does not exist");
     }
 }
-// Bad input: the map goes while a piece is matched. The request ends, with roads or with a failure that leaves the
-// piece for the next request, and the appender stays usable.
+// The reverse geocoder's roads searches held until Open: searched at once, with the map still loaded, and only
+// their answers held; or not searched before Open. What the gate keeps back no pool worker waits for.
+class HeldRoadsSearch final : public Search::ISDKReverseGeocoder
+{
+public:
+    HeldRoadsSearch(Search::ISDKReverseGeocoder& searched, bool searchFirst)
+        : m_searched(searched), m_searchFirst(searchFirst)
+    {
+    }
+
+    Library::CFuture<Search::IReverseSearchResult::Handle>
+    GetSelectionAsync(const Library::LONGPOSITION& position) override
+    {
+        return m_searched.GetSelectionAsync(position);
+    }
+    Library::CFuture<Search::IReverseSearchResult::Handle>
+    GetSelectionAsync(const Library::LONGPOSITION& position, const MapReader::CObjectId& objectId) override
+    {
+        return m_searched.GetSelectionAsync(position, objectId);
+    }
+    Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>>
+    GetSelectionsAsync(const Library::LONGPOSITION& position, const SelectionsQuery& query) override
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_open)
+            return m_searched.GetSelectionsAsync(position, query);
+        const Library::CFuture<Library::CVoid> gate = m_gates.emplace_back().GetFuture();
+        if (!m_searchFirst)
+            return gate.Then([&searched = m_searched, position, query](Library::CFuture<Library::CVoid>)
+                             { return searched.GetSelectionsAsync(position, query); },
+                             Library::InlineExecutor());
+        auto found = m_searched.GetSelectionsAsync(position, query);
+        AwaitInTime(found);
+        return gate.Then([found](Library::CFuture<Library::CVoid>) { return found; }, Library::InlineExecutor());
+    }
+
+    void Open()
+    {
+        std::vector<Library::CPromise<Library::CVoid>> gates;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_open = true;
+            gates.swap(m_gates);
+        }
+        for (auto& gate : gates)
+            gate.SetValue(Library::CVoid{});
+    }
+
+private:
+    Search::ISDKReverseGeocoder& m_searched;
+    const bool m_searchFirst;
+    std::mutex m_mutex;
+    bool m_open = false;
+    std::vector<Library::CPromise<Library::CVoid>> m_gates;
+};
+
+// Bad input: the map goes while a piece is matched, before its roads are searched or after they were found. The
+// request ends with no roads or with the map's failure, which leaves the piece; a request after it searches again,
+// finds nothing without the map, and finishes the appender.
 TEST_F(OnlineRouteOnMonacoTest, TheMapUnloadedWhileAPieceIsMatchedEndsTheRequest)
 {
     const auto offline = CarRoute({{742659, 4374008}, {742203, 4373701}});
     ASSERT_NE(offline, nullptr);
-    const auto appender = std::make_shared<Position::OnlineAppender>(
-        Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole, Facade(), ReverseGeocoder());
-    auto request = appender->GetNextMatch(nullptr);
-    ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
-    ASSERT_TRUE(ResolvesInTime(request, kInTime));
-    if (request.HasException())
-        EXPECT_FALSE(appender->Finished());
-    else
-        ExpectWellFormed(request.GetValue());
-    // Without the map nothing more is found, and the appender finishes.
-    EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
-    EXPECT_TRUE(appender->Finished());
+    const auto online = Online(StepsOf(*offline));
+    ASSERT_NE(online, nullptr);
+    struct Case
+    {
+        const char* name;
+        bool searchFirst;
+        bool fails;
+    };
+    const std::vector<Case> cases = {
+        {"before the roads are searched", false, false},
+        {"after the roads were found", true, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        if (!m_manager->IsLoaded(Library::CIso("mco")))
+            ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
+        HeldRoadsSearch search(ReverseGeocoder(), test.searchFirst);
+        const auto appender =
+            std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole, Facade(), search);
+        auto request = appender->GetNextMatch(nullptr);
+        ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
+        search.Open();
+        ASSERT_TRUE(ResolvesInTime(request, kInTime));
+        if (test.fails)
+        {
+            EXPECT_THROW(request.GetValue(), MapReader::no_map);
+            EXPECT_FALSE(appender->Finished());
+            EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
+        }
+        else
+            EXPECT_TRUE(request.GetValue().empty());
+        EXPECT_TRUE(appender->Finished());
+    }
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 
@@ -162,7 +163,16 @@ Library::CFuture<IAppender::Batch> OnlineAppender::GetNextMatch(std::shared_ptr<
     polyline.reserve(piece.points.size());
     for (const Library::LONGPOSITION& point : piece.points)
         polyline.push_back(point.d());
-    return m_matcher.Match(polyline).Then(
+    // A failed piece stays, to be matched again from the map as it is then, not from what this match kept.
+    auto match = m_matcher.Match(polyline).OnFailure(
+        [weak](std::exception_ptr failure) -> Online::RouteMatcher::RoadGroups
+        {
+            if (const auto self = weak.lock())
+                self->m_matcher.Renew();
+            std::rethrow_exception(failure);
+        },
+        Library::InlineExecutor());
+    return match.Then(
         [weak, last = std::move(last), start = piece.start.d(),
          end = piece.end.d()](Library::CFuture<Online::RouteMatcher::RoadGroups> matched) -> Library::CFuture<Batch>
         {

@@ -44,7 +44,8 @@ public:
 
     // The records of the roads of the front piece, continuing last; a piece that adds no road is used up and the
     // next one matched, so that an empty batch means that no piece is left. A piece is used up when its matching
-    // succeeds; a failed matching leaves it for the next request.
+    // succeeds; a failed matching leaves it for the next request, which reads the map again: a piece whose map was
+    // unloaded fails at most once, then comes to nothing and is used up.
     Library::CFuture<Batch> GetNextMatch(std::shared_ptr<MatchedInfo> last) override;
     bool Finished() const override;
     uint32_t GetId() const override { return m_id; }

@@ -61,18 +61,31 @@ Library::CFuture<RoadGroups> ReadRoads(MapReader::ISDKMapReader& reader, const M
 }  // namespace
 
 RouteMatcher::RouteMatcher(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse)
-    : m_reader(reader),
-      m_facade(std::make_shared<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(reverse, reader)))
+    : m_reader(reader), m_reverse(reverse)
 {
+    Renew();
 }
 
 RouteMatcher::~RouteMatcher() = default;
+
+void RouteMatcher::Renew()
+{
+    auto facade = std::make_shared<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader));
+    const std::lock_guard lock(m_mutex);
+    m_facade = std::move(facade);
+}
+
+std::shared_ptr<MapMatching::FacadeImpl> RouteMatcher::CurrentFacade() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_facade;
+}
 
 Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUBLEPOSITION>& polyline) const
 {
     // The route's own points: 8 m is room for the rounding of the service's geometry, not for a GPS error.
     const std::vector<units::length::meter_t> radii(polyline.size(), units::length::meter_t(8.0));
-    const std::shared_ptr<MapMatching::FacadeImpl> facade = m_facade;
+    const std::shared_ptr<MapMatching::FacadeImpl> facade = CurrentFacade();
     return facade->GetCandidatesInRange(polyline, radii)
         .Then(
             "Online route matching",

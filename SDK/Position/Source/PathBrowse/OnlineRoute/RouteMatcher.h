@@ -6,6 +6,7 @@
 #include "Library/Source/Geo/DoublePosition.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace MapReader
@@ -51,9 +52,16 @@ public:
     // travel order. No road near the points is an empty list, not a failure; any failure on the way fails the
     // future. The chain holds the facade itself, so the matcher may go before it completes.
     Library::CFuture<RoadGroups> Match(const std::vector<Library::DOUBLEPOSITION>& polyline) const;
+    // Forgets the candidates and distances kept so far, so that the next match reads the map again: after a failed
+    // match they may be of a map that has been unloaded, and a match over them would fail the same way for ever.
+    void Renew();
 
 private:
+    std::shared_ptr<MapMatching::FacadeImpl> CurrentFacade() const;
+
     MapReader::ISDKMapReader& m_reader;
+    Search::ISDKReverseGeocoder& m_reverse;
+    mutable std::mutex m_mutex;  // the facade: renewed on a worker while a match may begin
     std::shared_ptr<MapMatching::FacadeImpl> m_facade;
 };
 }  // namespace Position::Online
