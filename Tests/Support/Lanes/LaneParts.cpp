@@ -146,9 +146,9 @@ Navigation::LanesAnalyzerCompute::LanesVector LanePartsFromBytes(const uint8_t* 
         {
             const uint32_t target = bytes.Next();
             std::vector<MapReader::CObjectId> ids;
-            if (target % 8 == 6 && p + 2 < route.size())
+            if (target % 16 >= 12 && target % 16 < 15 && p + 2 < route.size())
                 ids = {route[p + 1]->GetId(), route[p + 2]->GetId()};  // through the next junction as well
-            else if (target % 8 != 7)  // 7: a connection to no road
+            else if (target % 16 != 15)  // 15: a connection to no road
                 ids = {roads[roads.size() > 1 ? 1 + target % (roads.size() - 1) : 0]->m_road->GetId()};
             from.m_conectivity.AddConnectivity(Array(std::move(ids), bytes));
         }
