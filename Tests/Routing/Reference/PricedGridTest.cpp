@@ -108,7 +108,10 @@ TEST_P(PricedOnTheGridTest, RoutesKeepTheRulesAndAreWithinOnePercentOfTheBestDri
 // A walker's search is the shortest whatever the type, so walkers are routed once. Of the 100 pairs 97 are routed by
 // both, and within 1% are all 97 shortest car routes, 76 fastest and all 97 walks; of the 500, 484 are routed and
 // within 1% are 484, 376 (77.7%: 97 of the 108 off missed the cheaper drive, the others are timed otherwise at their
-// ends) and 484. None breaks a rule.
+// ends) and 484. None breaks a rule. The fastest routes' misses are the car heuristic's distance-to-target factor:
+// while the class-1 to-end distance around the target (about 140-160 km on the grid) is no less than the search's
+// closest approach, every road more than 80 km from the target costs 20 times its price, so routes make for the
+// target's surroundings before taking the motorways; in a trial without that factor all 97 were within 1%.
 INSTANTIATE_TEST_SUITE_P(Cases, PricedOnTheGridTest,
                          ::testing::Values(Case{Routing::CarBasic, Routing::Shortest, 95},
                                            Case{Routing::CarBasic, Routing::Fastest, 75},
