@@ -57,6 +57,24 @@ TEST_F(CComputeStatusTest, ProgressIsReportedInStepsOfTheHundredth)
     EXPECT_EQ(m_reports.size(), 1u);
 }
 
+TEST_F(CComputeStatusTest, ASearchStepReportsTheTotalLessItsClosestApproach)
+{
+    m_status.SetPhase(CComputeStatus::Search);
+    m_status.SetProgessTotal(100);
+    m_status.SetState(CComputeStatus::Computing);
+    m_status.SetSearchProgress(9, 60.5, 1234);
+    EXPECT_EQ(m_status.GetProgressValue(), 9u);
+    EXPECT_EQ(m_status.GetClosestETA(), 1234u);
+    EXPECT_EQ(m_status.GetProgressPassed(), 40u);
+    // Farther than the total counts as nothing passed.
+    m_status.SetSearchProgress(12, 150.0, 1300);
+    EXPECT_EQ(m_status.GetProgressPassed(), 0u);
+    EXPECT_EQ(m_status.GetProgressValue(), 12u);
+    ASSERT_EQ(m_reports.size(), 2u);
+    EXPECT_FLOAT_EQ(m_reports[0], 0.24f);  // the search's band is the first 0.6
+    EXPECT_FLOAT_EQ(m_reports[1], 0.0f);
+}
+
 TEST_F(CComputeStatusTest, AllDoneReportsOneWhateverTheState)
 {
     m_status.SetProgressAllDone();

@@ -148,10 +148,6 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
 
 void RouteComputeBase::_UpdateUi()
 {
-    m_rStatus.SetProgressValue(m_nVisitedVertices * 3);
-    const int64_t total = m_rStatus.GetProgressTotal();
-    const double closest = m_dClosestDistance;
-    m_rStatus.SetProgressPassed(closest <= double(total) ? static_cast<uint64_t>(total - int64_t(closest)) : 0);
-    m_rStatus.SetClosestETA(m_nClosestETA);
+    m_rStatus.SetSearchProgress(m_nVisitedVertices * 3, m_dClosestDistance, m_nClosestETA);
 }
 }  // namespace RouteCompute

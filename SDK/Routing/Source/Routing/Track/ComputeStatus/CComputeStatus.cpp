@@ -171,8 +171,23 @@ void CComputeStatus::SetPhase(EPhase phase)
 
 void CComputeStatus::SetProgressPassed(uint64_t passed)
 {
-    // The listener runs outside the lock, so that it may ask the status back.
     std::unique_lock<std::mutex> lock(m_mutex);
+    SetProgressPassedLocked(lock, passed);
+}
+
+void CComputeStatus::SetSearchProgress(uint32_t value, double closestMetres, uint32_t closestEta)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_nProgressValue = value;
+    m_nClosestETA = closestEta;
+    const int64_t total = m_nProgressTotal;
+    SetProgressPassedLocked(lock, closestMetres <= double(total) ? static_cast<uint64_t>(total - int64_t(closestMetres))
+                                                                 : 0);
+}
+
+void CComputeStatus::SetProgressPassedLocked(std::unique_lock<std::mutex>& lock, uint64_t passed)
+{
+    // The listener runs outside the lock, so that it may ask the status back.
     if (passed == m_nProgressPassed || (m_eState != Computing && m_eState != Recomputing))
     {
         return;

@@ -109,6 +109,9 @@ public:
     // only while computing or recomputing.
     void SetProgressPassed(uint64_t passed);
     void SetProgressValue(uint32_t value) { WriteLocked(m_nProgressValue, value); }
+    // A search's step under one lock: its progress value and closest ETA, and as passed the total less the
+    // metres of its closest approach to the target (0 beyond the total), reported as SetProgressPassed reports.
+    void SetSearchProgress(uint32_t value, double closestMetres, uint32_t closestEta);
     // Phase 6 and a report of 1.0, whatever the state.
     void SetProgressAllDone();
     int64_t GetProgressTotal() const { return ReadLocked(m_nProgressTotal); }
@@ -144,6 +147,8 @@ private:
     }
 
     void RecordLocked(EResult result);
+    // SetProgressPassed's work under the caller's lock, which a report releases.
+    void SetProgressPassedLocked(std::unique_lock<std::mutex>& lock, uint64_t passed);
     void ResetProgressLocked();
     void PartialResetLocked();
     void ResetLocked();
