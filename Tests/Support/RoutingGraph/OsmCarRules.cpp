@@ -171,7 +171,7 @@ public:
         if (const unsigned limit = SpeedLimit(tags["maxspeed"]); limit != 0)
         {
             uint8_t category = 0;
-            while (category + 1 < kSpeedLevels.size() && kSpeedLevels[category] > limit)
+            while (size_t(category) + 1 < kSpeedLevels.size() && kSpeedLevels[category] > limit)
                 ++category;
             road.speedCategory = std::max(road.speedCategory, category);
         }
