@@ -19,9 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -91,6 +94,7 @@ struct Stretch
     int64_t way = 0;
     bool afterNode = false;
     bool leaves = false;
+    Point next;  // the stretch's node beside this one
 };
 
 struct LaneFacts
@@ -105,6 +109,7 @@ struct LaneFacts
     std::set<std::pair<int64_t, Point>> restrictedFrom;  // a turn restriction from the way at the node
     std::map<int64_t, std::vector<uint32_t>> arrowsOfWay;  // "turn:lanes" of one-way ways, rightmost lane first
     std::map<int64_t, std::vector<std::string>> destinationsOfWay;  // "destination", entry by entry
+    std::map<int64_t, std::vector<Point>> pointsOfWay;              // of the ways with "turn:lanes"
     std::map<int64_t, Point> nodes;
 };
 
@@ -199,6 +204,7 @@ public:
             std::vector<std::string> lanes = Split(turns, '|');
             for (auto lane = lanes.rbegin(); lane != lanes.rend(); ++lane)
                 facts.arrowsOfWay[way.id()].push_back(ArrowBits(*lane));
+            facts.pointsOfWay[way.id()] = points;
         }
         if (const char* destination = tags.get_value_by_key("destination"))
             facts.destinationsOfWay[way.id()] = Split(destination, ';');
@@ -214,9 +220,9 @@ public:
         {
             std::vector<Stretch>& at = stretchesOfNode[way.nodes()[i].ref()];
             if (i > 0)
-                at.push_back({way.id(), false, oneWay <= 0});
+                at.push_back({way.id(), false, oneWay <= 0, points[i - 1]});
             if (i + 1 < points.size())
-                at.push_back({way.id(), true, oneWay >= 0});
+                at.push_back({way.id(), true, oneWay >= 0, points[i + 1]});
         }
     }
 
@@ -518,6 +524,7 @@ TEST_F(MonacoGuidanceLanesTest, AtTheTaggedJunctionsLanesLeadWhereTheirArrowsPoi
     };
     const Junction junctions[] = {
         {"the A8's exit 56", 24963769, 33292846, {{22977775, {1}}, {33292846, {2, 3}}}},
+        {"the A8's exit 57", 24963776, 33292846, {{28292883, {1}}, {33292846, {2, 3}}}},
         {"the A8's exit 58", 247694690, 155081341, {{22978090, {1}}, {155081341, {2}}}},
         {"Avenue Princesse Alice", 21912099, 4097656, {{157719652, {1}}, {157719647, {2}}, {4229577, {2}}}},
         {"Rond-Point du Portier", 273245503, 182700002, {{25103757, {1}}, {353889276, {2}}}},
@@ -569,5 +576,179 @@ TEST_F(MonacoGuidanceLanesTest, AtTheTaggedJunctionsLanesLeadWhereTheirArrowsPoi
             EXPECT_EQ(places, destinations->second);
         }
     }
+}
+
+// The lane pairs (from, to; 1 the rightmost) into each stretch that leaves a node, keyed by its way and side.
+using Leads = std::map<std::pair<int64_t, bool>, std::set<std::pair<uint32_t, uint32_t>>>;
+
+// The turn from the arriving segment into a leaving one, in degrees, left positive.
+double TurnAt(const Point& before, const Point& at, const Point& after)
+{
+    const double scale = std::cos(at.second * 1e-5 * M_PI / 180);
+    const double inX = (at.first - before.first) * scale;
+    const double inY = at.second - before.second;
+    const double outX = (after.first - at.first) * scale;
+    const double outY = after.second - at.second;
+    return std::atan2(inX * outY - inY * outX, inX * outX + inY * outY) * 180 / M_PI;
+}
+
+// Where the lanes of a way with arrows lead at its node, from its tags and nodes alone. Its through lanes go on
+// along the way (or where it ends, into the straightest road if one goes within 20 degrees of straight on),
+// keeping their numbers on the way's own next stretch, where a lane none goes on in begins beside the nearest; lanes
+// with arrows to the right lead into every road that leaves to the right of the road ahead, and to the left likewise; a
+// lane whose arrows point into no road here, or to the side the way itself bends to, goes on along the way in itself.
+// Into another way the lanes line up on the right (on the left for a turn to the left) with that way's lanes, surplus
+// lanes sharing the last.
+Leads ExpectedLeads(const LaneFacts& facts, int64_t way, size_t node)
+{
+    constexpr uint32_t kThrough = 1 << 0;
+    constexpr uint32_t kRightward = (1 << 1) | (1 << 2) | (1 << 3);
+    constexpr uint32_t kLeftward = (1 << 5) | (1 << 6) | (1 << 7);
+    const std::vector<Point>& points = facts.pointsOfWay.at(way);
+    const std::vector<uint32_t>& arrows = facts.arrowsOfWay.at(way);
+    const Point& at = points[node];
+    struct Leaving
+    {
+        const Stretch* stretch;
+        double turn;
+    };
+    std::vector<Leaving> leaving;
+    for (const Stretch& stretch : facts.stretchesAt.at(at))
+    {
+        if (stretch.leaves && !(stretch.way == way && !stretch.afterNode))
+            leaving.push_back({&stretch, TurnAt(points[node - 1], at, stretch.next)});
+    }
+    constexpr double kStraight = 20;
+    const auto onTheWay =
+        std::find_if(leaving.begin(), leaving.end(), [way](const Leaving& road) { return road.stretch->way == way; });
+    auto through = onTheWay;
+    if (through == leaving.end())
+    {
+        through =
+            std::min_element(leaving.begin(), leaving.end(),
+                             [](const Leaving& a, const Leaving& b) { return std::abs(a.turn) < std::abs(b.turn); });
+        if (through != leaving.end() && std::abs(through->turn) > kStraight)
+            through = leaving.end();
+    }
+    const double ahead = through != leaving.end() ? through->turn : 0;
+    const auto pointsAlong = [&](const Leaving& road, uint32_t bits)
+    {
+        const double side = road.turn - ahead;
+        return std::abs(road.turn) < 170 && ((side < 0 && (bits & kRightward)) || (side > 0 && (bits & kLeftward)));
+    };
+    Leads leads;
+    std::map<const Stretch*, std::vector<uint32_t>> lanesInto;
+    std::set<uint32_t> ledSomewhere;
+    for (uint32_t lane = 1; lane <= arrows.size(); ++lane)
+    {
+        const uint32_t bits = arrows[lane - 1];
+        for (const Leaving& road : leaving)
+        {
+            // Where the way itself bends by more than a straight road does, a lane whose arrows point that way
+            // goes on along it.
+            const bool bends = std::abs(road.turn) > kStraight &&
+                               (((road.turn < 0) && (bits & kRightward)) || ((road.turn > 0) && (bits & kLeftward)));
+            const bool leads = through != leaving.end() && &road == &*through
+                                   ? (bits & kThrough) != 0 || (road.stretch->way == way && bends)
+                                   : pointsAlong(road, bits);
+            if (leads)
+            {
+                lanesInto[road.stretch].push_back(lane);
+                ledSomewhere.insert(lane);
+            }
+        }
+    }
+    for (const Leaving& road : leaving)
+    {
+        std::set<std::pair<uint32_t, uint32_t>>& into = leads[{road.stretch->way, road.stretch->afterNode}];
+        std::vector<uint32_t> from = lanesInto[road.stretch];
+        if (road.stretch->way == way)
+        {
+            std::vector<uint32_t> goOn;
+            for (uint32_t lane = 1; lane <= arrows.size(); ++lane)
+            {
+                if (!ledSomewhere.contains(lane) || std::count(from.begin(), from.end(), lane))
+                    goOn.push_back(lane);
+            }
+            // A lane that none goes on in begins beside the nearest that does, the right one of two as near.
+            for (uint32_t lane = 1; lane <= arrows.size() && !goOn.empty(); ++lane)
+            {
+                uint32_t nearest = goOn.front();
+                for (const uint32_t on : goOn)
+                {
+                    if (std::abs(int(on) - int(lane)) < std::abs(int(nearest) - int(lane)))
+                        nearest = on;
+                }
+                into.emplace(nearest, lane);
+            }
+        }
+        else if (!from.empty())
+        {
+            const auto reached = facts.arrowsOfWay.find(road.stretch->way);
+            const uint32_t count =
+                reached != facts.arrowsOfWay.end() && road.stretch->afterNode ? reached->second.size() : 1;
+            std::vector<uint32_t> to(count);
+            std::iota(to.begin(), to.end(), 1u);
+            if (road.turn - ahead > 0)
+            {
+                std::reverse(from.begin(), from.end());
+                std::reverse(to.begin(), to.end());
+            }
+            for (size_t k = 0; k < std::max(from.size(), to.size()); ++k)
+                into.emplace(from[std::min(k, from.size() - 1)], to[std::min(k, to.size() - 1)]);
+        }
+        if (into.empty())
+            leads.erase({road.stretch->way, road.stretch->afterNode});
+    }
+    return leads;
+}
+
+// At every node where a way with arrows is driven into a junction, the built road's connection sets are the
+// reference's: the same roads, and in each the same lanes into the same lanes. On the A8 past exit 56 the way's
+// three lanes go on: its through lanes stay lanes 2 and 3, and the exit lane of exit 57 begins beside lane 2.
+TEST_F(MonacoGuidanceLanesTest, AtEveryJunctionOfATaggedWayTheConnectionSetsAreTheReferences)
+{
+    const LaneFacts& facts = Facts();
+    const std::vector<ReadRoad> roads = Roads();
+    std::map<MapReader::CObjectId, const ReadRoad*> byId;
+    for (const ReadRoad& road : roads)
+        byId.emplace(road.road->GetId(), &road);
+    size_t junctions = 0;
+    std::set<std::pair<int64_t, size_t>> continuing;  // junctions where a tagged way goes on
+    for (const auto& [way, points] : facts.pointsOfWay)
+    {
+        for (size_t node = 1; node < points.size(); ++node)
+        {
+            const auto stretches = facts.stretchesAt.find(points[node]);
+            if (stretches == facts.stretchesAt.end() || stretches->second.size() < 3 ||
+                facts.restrictedFrom.contains({way, points[node]}))
+                continue;
+            const Leads expected = ExpectedLeads(facts, way, node);
+            if (expected.empty())
+                continue;
+            SCOPED_TRACE("way " + std::to_string(way) + " at node " + std::to_string(node));
+            ++junctions;
+            if (expected.contains({way, true}))
+                continuing.emplace(way, node);
+            const ReadRoad* from = RoadOf(roads, way, points[node], true);
+            ASSERT_NE(from, nullptr);
+            Leads built;
+            CLanesConectivity lanes = from->lanes;
+            for (uint32_t set = 0; set < lanes.GetConectivityCount(); ++set)
+            {
+                const CConectedArray& connection = lanes.GetConnectivity(set);
+                const ReadRoad& to = *byId.at(connection.GetIdAt(0));
+                ASSERT_TRUE(to.way);
+                auto& pairs = built[{*to.way, to.first == points[node]}];
+                for (uint32_t pair = 0; pair < connection.GetCLanesCount(); ++pair)
+                    pairs.emplace(connection.GetFromRoadIndex(pair), connection.GetToRoadIndex(pair));
+            }
+            EXPECT_EQ(built, expected);
+        }
+    }
+    EXPECT_GE(junctions, 5u) << "the four tagged junctions and exit 57";
+    EXPECT_TRUE(continuing.contains({33292846, 16})) << "exit 56";
+    EXPECT_TRUE(continuing.contains({33292846, 27})) << "exit 57";
+    std::printf("%zu junctions of tagged ways, %zu where the way goes on\n", junctions, continuing.size());
 }
 }  // namespace LanesReference

@@ -198,16 +198,58 @@ public:
                     exits.push_back({&leaving, -TurnOf(BearingInto(from, entering), BearingAway(to, leaving)), 0});
             }
             TellDivergesApart(exits);
+            std::vector<std::vector<uint8_t>> intoOf;
+            std::vector<bool> ledAway(lanes.lanes.size() + 1, false);
             for (const Exit& exit : exits)
             {
-                const std::vector<uint8_t> into = LanesInto(lanes.lanes, driven, exit.turn);
-                if (!into.empty())
-                    Add(lanes, {exit.leaving->road, Pairs(into, LanesReached(*exit.leaving), exit.turn > 0)});
+                intoOf.push_back(LanesInto(lanes.lanes, driven, exit.turn));
+                for (const uint8_t lane : intoOf.back())
+                    ledAway[lane] = true;
+            }
+            for (size_t k = 0; k < exits.size(); ++k)
+            {
+                const RoadAtJunction& leaving = *exits[k].leaving;
+                const std::vector<uint8_t> reached = LanesReached(leaving);
+                std::vector<std::pair<uint8_t, uint8_t>> pairs;
+                // The same way driven on: its record's lanes in the same direction.
+                if (m_network.roads[leaving.road].way == from.way && reached == driven)
+                    pairs = OnTheWaysNextRoad(driven, intoOf[k], ledAway);
+                else if (!intoOf[k].empty())
+                    pairs = Pairs(intoOf[k], reached, exits[k].turn > 0);
+                if (!pairs.empty())
+                    Add(lanes, {leaving.road, std::move(pairs)});
             }
         }
     }
 
 private:
+    // The way's next road has the way's lanes, so each lane goes on in itself: those whose arrows lead there, and
+    // those whose arrows lead into no road of this junction (they hold for a junction further along the way). A
+    // lane that none goes on in, as an exit lane that begins past the last exit, is reached from the nearest lane
+    // that does, the right one of two as near. Lined up on the right instead, the through lanes each moved a lane
+    // to the right, into the next exit's lane.
+    static std::vector<std::pair<uint8_t, uint8_t>> OnTheWaysNextRoad(const std::vector<uint8_t>& driven,
+                                                                      const std::vector<uint8_t>& into,
+                                                                      const std::vector<bool>& ledAway)
+    {
+        std::vector<size_t> goOn;  // positions in driven
+        for (size_t at = 0; at < driven.size(); ++at)
+        {
+            if (!ledAway[driven[at]] || std::find(into.begin(), into.end(), driven[at]) != into.end())
+                goOn.push_back(at);
+        }
+        std::vector<std::pair<uint8_t, uint8_t>> pairs;
+        for (size_t at = 0; at < driven.size() && !goOn.empty(); ++at)
+        {
+            const auto across = [at](size_t from) { return from > at ? from - at : at - from; };
+            const size_t nearest = *std::min_element(goOn.begin(), goOn.end(),
+                                                     [&across](size_t a, size_t b) { return across(a) < across(b); });
+            pairs.emplace_back(driven[nearest], driven[at]);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    }
+
     // The lanes of the road leaving the junction, rightmost first; the one lane of a road without a record.
     std::vector<uint8_t> LanesReached(const RoadAtJunction& leaving) const
     {

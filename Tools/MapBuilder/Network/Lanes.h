@@ -11,7 +11,9 @@
 // and the leftmost of them turn right and left. Of roads that all go nearly straight on, the rightmost is a slight
 // right turn (and of three the leftmost a slight left one), as the lanes of a motorway's diverge are marked. Each
 // lane led in reaches the lane of the road reached at the same place from the right, or for a left turn from the
-// left; surplus lanes on either side share the last one. Marks the roads with a record (attribute 32).
+// left; surplus lanes on either side share the last one. Into the next road of the same way the lanes go on in
+// themselves, with those whose arrows lead into no road here (Lanes.cpp). Marks the roads with a record
+// (attribute 32).
 namespace MapBuilder
 {
 // Whether the lanes of ways that give nothing but lane counts are written. Routing takes a road's side-data record

@@ -1,8 +1,9 @@
 // The lane computation along routes of the built maps. The "monaco-guidance" map carries arrowed lanes on the A8
-// east of where the extract's A8 begins, where the motorway's three lanes part at an exit:
+// east of where the extract's A8 begins, where the motorway's three lanes part at exit 56 and again at exit 57; its
+// through lanes keep their numbers from road to road, and past each exit a new exit lane begins beside lane 2:
 //
-//   A8 west ===(lanes 3 2 1)===> exit ===(3 lanes)===> A8 east
-//                                    \\==(lane 1)==> the exit road        lane 1 the rightmost
+//   A8 west ===(lanes 3 2 1)===> exit 56 ===(lanes 3 2 1)===> exit 57 ===(3 lanes)===> A8 east
+//                                    \\==(lane 1)==> exit road   \\==(lane 1)==> exit road    lane 1 the rightmost
 //
 // The default map has no lane records, so there the computation reads every junction once and shows nothing.
 #include "Navigation/Source/Analyzers/Lanes/LanesAnalyzerCompute.h"
@@ -31,7 +32,8 @@ using Navigation::CRouteRoadData;
 using Navigation::LanesAnalyzerCompute;
 
 const Library::LONGPOSITION kA8West(734906, 4374413);   // where the extract's A8 begins
-const Library::LONGPOSITION kAfter57(737831, 4374367);  // the carriageway's end past junction 57
+// The carriageway's end past junction 57, at a toll booth; the route there leaves the A8 by exit 57's ramp.
+const Library::LONGPOSITION kAfter57(737831, 4374367);
 
 // The highlighted lanes of a road, 0 the rightmost.
 std::set<size_t> Highlighted(const Navigation::CRoadData& road)
@@ -127,6 +129,21 @@ protected:
         LanesAnalyzerCompute::LanesVector copy = MorvaTest::CopyLaneParts(parts);
         std::vector<CRouteRoadData> prepared;
         ASSERT_TRUE(compute.PrepareRoads(copy, prepared));
+        for (auto& r : prepared)
+        {
+            printf("route:");
+            for (bool b : r.m_routeLanes)
+                printf(" %d", b);
+            printf(" conn:");
+            for (auto& row : r.m_lanesConnectivity)
+            {
+                printf(" [");
+                for (bool b : row)
+                    printf("%d", (int)b);
+                printf("]");
+            }
+            printf(" w %lld\n", (long long)r.m_nLengthWeight);
+        }
         for (const bool relaxed : {false, true})
         {
             std::vector<CRouteRoadData> roads = prepared;
@@ -142,31 +159,77 @@ class LanesComputeGuidanceMap : public LanesComputeMonaco
 {
 protected:
     std::filesystem::path MapsFolder() const override { return MorvaTest::GuidanceMapsFolder(); }
+
+    // The road that lane 3 of the part's from-road leads into: on past exit 57, the motorway.
+    static MapReader::CObjectId IntoFromLane3(const Navigation::CLanesAnalyzedPart& part)
+    {
+        MapReader::CObjectId into = MapReader::CreateEmptyId(MapReader::EIdType::Road);
+        CLanesConectivity sets = part.m_roads[static_cast<size_t>(part.m_fromIndex)]->m_conectivity;
+        for (uint32_t set = 0; set < sets.GetConectivityCount(); ++set)
+        {
+            const CConectedArray& connection = sets.GetConnectivity(set);
+            for (uint32_t pair = 0; pair < connection.GetCLanesCount(); ++pair)
+            {
+                if (connection.GetFromRoadIndex(pair) == 3)
+                    into = connection.GetIdAt(0);
+            }
+        }
+        return into;
+    }
 };
 
-// The parts read along the A8 up to the road after the exit, as a route that ends on that road would read them.
+// The parts read along the A8 up to the road between exits 56 and 57, as a route that ends on that road, or goes on
+// along the motorway past exit 57, would read them. The through lanes 2 and 3 are highlighted on both roads. With
+// the lanes of the way's next road lined up on the right, lane 2 led into exit 57's lane, and the road between the
+// exits was highlighted on lanes 1 and 2.
 TEST_F(LanesComputeGuidanceMap, AtTheExitTheLanesThatStayOnTheMotorwayAreHighlightedAndTheExitLaneNot)
 {
     const std::shared_ptr<Position::ITrajectory> along = Along({kA8West, kAfter57});
     ASSERT_NE(along, nullptr);
     const Found through = FirstResult(*along);
     ASSERT_GE(through.parts.size(), 2u);
-    LanesAnalyzerCompute::LanesVector parts = MorvaTest::CopyLaneParts({through.parts[0], through.parts[1]});
-    parts[1]->m_toId = MapReader::CreateEmptyId(MapReader::EIdType::Road);
-    parts[1]->m_toIndex = -1;
+    for (const bool past57 : {false, true})
+    {
+        SCOPED_TRACE(past57 ? "on past exit 57" : "ending before exit 57");
+        LanesAnalyzerCompute::LanesVector parts = MorvaTest::CopyLaneParts({through.parts[0], through.parts[1]});
+        Navigation::CLanesAnalyzedPart& at57 = *parts[1];
+        const MapReader::CObjectId motorway = IntoFromLane3(at57);
+        ASSERT_NE(motorway, at57.m_toId) << "the route itself takes exit 57";
+        at57.m_toId = past57 ? motorway : MapReader::CreateEmptyId(MapReader::EIdType::Road);
+        at57.m_toIndex = -1;
+        for (size_t road = 0; past57 && road < at57.m_roads.size(); ++road)
+        {
+            if (at57.m_roads[road]->m_road->GetId() == motorway)
+                at57.m_toIndex = static_cast<int32_t>(road);
+        }
+        ASSERT_EQ(at57.m_toIndex >= 0, past57);
 
-    std::vector<CRouteRoadData> roads;
-    LanesAnalyzerCompute(&Facade(), m_manager.get()).ComputeFromParts(MorvaTest::CopyLaneParts(parts), roads);
-    ASSERT_EQ(roads.size(), 2u);
-    const CRouteRoadData* parting = PartingRoad(roads);
-    ASSERT_EQ(parting, &roads[0]);
-    EXPECT_EQ(Highlighted(*parting), (std::set<size_t>{1, 2}));
-    ASSERT_EQ(parting->m_leavingRoads.size(), 1u);
-    EXPECT_EQ(parting->m_leavingRoads[0].m_lanes.size(), 1u);
-    EXPECT_TRUE(Highlighted(parting->m_leavingRoads[0]).empty());
-    EXPECT_EQ(roads[1].m_nConnectedLanesOffset, 1) << "lane 2 leads into the next road's lane 1";
-    EXPECT_EQ(Highlighted(roads[1]), (std::set<size_t>{0, 1}));
-    ExpectTheHighlightOfEveryLanePath(parts);
+        std::vector<CRouteRoadData> roads;
+        LanesAnalyzerCompute(&Facade(), m_manager.get()).ComputeFromParts(MorvaTest::CopyLaneParts(parts), roads);
+        ASSERT_EQ(roads.size(), 2u);
+        const CRouteRoadData* parting = PartingRoad(roads);
+        ASSERT_EQ(parting, &roads[0]);
+        EXPECT_EQ(Highlighted(*parting), (std::set<size_t>{1, 2}));
+        ASSERT_EQ(parting->m_leavingRoads.size(), 1u);
+        EXPECT_EQ(parting->m_leavingRoads[0].m_lanes.size(), 1u);
+        EXPECT_TRUE(Highlighted(parting->m_leavingRoads[0]).empty());
+        EXPECT_EQ(roads[1].m_nConnectedLanesOffset, 0) << "the through lanes keep their numbers";
+        EXPECT_EQ(Highlighted(roads[1]), (std::set<size_t>{1, 2}));
+        ExpectTheHighlightOfEveryLanePath(parts);
+    }
+}
+
+// The route to the toll booth leaves by exit 57: past exit 56 it keeps to lane 2, beside the exit lane that begins
+// there, and takes that lane to the exit.
+TEST_F(LanesComputeGuidanceMap, ToExit57TheLaneBesideItsExitLaneIsHighlightedAtExit56)
+{
+    const std::shared_ptr<Position::ITrajectory> along = Along({kA8West, kAfter57});
+    ASSERT_NE(along, nullptr);
+    const Found found = FirstResult(*along);
+    ASSERT_EQ(found.roads.size(), 3u);
+    EXPECT_EQ(Highlighted(found.roads[0]), (std::set<size_t>{1}));
+    EXPECT_EQ(Highlighted(found.roads[1]), (std::set<size_t>{0}));
+    ExpectTheHighlightOfEveryLanePath(found.parts);
 }
 
 TEST_F(LanesComputeGuidanceMap, OnARouteThatTakesTheExitOnlyTheRightmostLaneIsHighlighted)
