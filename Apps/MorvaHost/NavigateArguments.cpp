@@ -7,7 +7,7 @@
 namespace MorvaHost
 {
 const char* const kNavigateUsage =
-    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] "
+    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] "
     "[--analyzers NAME,...]";
 
 namespace
@@ -23,6 +23,7 @@ const std::pair<const char*, Kind> kAnalyzerNames[] = {{"pois", Kind::PoiOnRoute
                                                        {"exits", Kind::HighwayExit},
                                                        {"signs", Kind::NaviSign},
                                                        {"directions", Kind::Directions},
+                                                       {"lanes", Kind::Lanes},
                                                        {"dangerous-turns", Kind::DangerTurn}};
 
 // The kinds of a comma-separated list of names, "warnings" standing for the road's warnings; the first unknown or
@@ -46,7 +47,7 @@ std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds, boo
                                          [&](const auto& entry) { return name == entry.first; });
         if (known == std::end(kAnalyzerNames))
             return "no analyzer is called \"" + name +
-                   "\"; there are: warnings, pois, nearby, exits, signs, directions, dangerous-turns";
+                   "\"; there are: warnings, pois, nearby, exits, signs, directions, lanes, dangerous-turns";
         if (std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
             return "the analyzer \"" + name + "\" is named twice";
         kinds.push_back(known->second);

@@ -1,5 +1,6 @@
 #include "MorvaHost/NavigateCommand.h"
 
+#include "MorvaHost/LanePictures.h"
 #include "MorvaHost/NavigatePicture.h"
 #include "MorvaHost/RouteEnds.h"
 #include "MorvaHost/TraceFiles.h"
@@ -130,6 +131,13 @@ bool NavigateTrace(const NavigateArguments& arguments)
             throw std::runtime_error("no map is loaded");
         // Gone before the run, whose navigation it listens to.
         const NavigatePicture picture(run.Engine().Navigation());
+        // A folder for --svg takes the drive's picture and a picture of each lanes result.
+        const bool svgFolder = !arguments.svgFile.empty() && std::filesystem::is_directory(arguments.svgFile);
+        const std::string svgFile =
+            svgFolder ? (std::filesystem::path(arguments.svgFile) / "drive.svg").string() : arguments.svgFile;
+        std::optional<LanePictures> lanePictures;
+        if (svgFolder)
+            lanePictures.emplace(run.Engine().Navigation(), run.Log(), arguments.svgFile);
         const Context::CEngineContext& engine = run.Engine().Context();
         const Library::LONGPOSITION centre = FirstMapCentre(engine.Maps());
         std::vector<Library::LONGPOSITION> stops{Found(engine.Search(), "from", arguments.from, centre)};
@@ -147,10 +155,10 @@ bool NavigateTrace(const NavigateArguments& arguments)
         std::printf("%s", log.c_str());
         if (!arguments.eventsFile.empty())
             WriteFile(arguments.eventsFile, log);
-        if (!arguments.svgFile.empty())
+        if (!svgFile.empty())
         {
-            WriteFile(arguments.svgFile, picture.Draw(engine.MapReader(), via));
-            std::printf("picture: %s\n", arguments.svgFile.c_str());
+            WriteFile(svgFile, picture.Draw(engine.MapReader(), via));
+            std::printf("picture: %s\n", svgFile.c_str());
         }
         const DriveReplay::CDriveLog& events = run.Log();
         std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", Count(events, "fix"),

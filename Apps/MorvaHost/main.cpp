@@ -6,7 +6,7 @@
 //   MorvaHost route "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [resources-folder [data-folder]]
 //   MorvaHost drive "FROM" "TO" TRACE.nmea [--virtual] [resources-folder [data-folder]]
 //   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [--virtual] [resources-folder [data-folder]]
-//   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]
+//   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR]
 //            [resources-folder [data-folder]]
 //   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
 //   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]

@@ -1,7 +1,10 @@
 #include "Support/Guidance/GuidanceTruth.h"
 
+#include "DriveReplay/DriveRecorder.h"
+
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -246,17 +249,50 @@ std::string Joined(const std::vector<std::string>& texts)
     return "[" + joined + "]";
 }
 
+// Per road of a lane picture its lanes from the rightmost, * highlighted and - not, as a lanes line writes them.
+std::map<std::string, std::string> ReadPicture(const std::string& svg)
+{
+    std::map<std::string, std::string> roads;
+    const std::string roadTag = "<g class=\"road\" data-road=\"";
+    for (size_t at = svg.find(roadTag); at != std::string::npos;)
+    {
+        const size_t idAt = at + roadTag.size();
+        std::string id = svg.substr(idAt, svg.find('"', idAt) - idAt);
+        for (const auto& [escaped, plain] : {std::pair<std::string, std::string>{"&quot;", "\""}, {"&lt;", "<"},
+                                             {"&amp;", "&"}})
+            for (size_t found = id.find(escaped); found != std::string::npos; found = id.find(escaped, found + 1))
+                id.replace(found, escaped.size(), plain);
+        const size_t next = svg.find(roadTag, idAt);
+        std::string& lanes = roads[id];
+        const std::string laneTag = "<g class=\"lane";
+        for (size_t lane = svg.find(laneTag, idAt); lane < next; lane = svg.find(laneTag, lane + 1))
+        {
+            const bool highlighted = svg.compare(lane + laneTag.size(), 13, " highlighted\"") == 0;
+            const size_t numberAt = svg.find("data-lane=\"", lane);
+            const size_t number = numberAt == std::string::npos ? 0 : std::strtoul(svg.c_str() + numberAt + 11, nullptr, 10);
+            if (number == 0 || number > 64)
+                return {};
+            lanes.resize(std::max(lanes.size(), number), '?');
+            lanes[number - 1] = highlighted ? '*' : '-';
+        }
+        at = next;
+    }
+    return roads;
+}
+
 bool SameDistance(double a, double b)
 {
     return std::fabs(a - b) <= 1.0 + 0.01 * std::max(std::fabs(a), std::fabs(b));
 }
 }  // namespace
 
-GuidanceTruth CheckGuidanceTruth(const std::string& log)
+GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::path& pictures)
 {
     GuidanceTruth truth;
     std::string road = "-";
     std::map<std::string, std::string> lanes;
+    std::string lanesFields = "none";
+    std::vector<std::string> pendingPictures;  // lanesvg lines of the moment
     std::vector<Sign> signs;
     bool signsPublished = false;
     // Each exit listed, with the line that first listed it, and those that stood on a sign.
@@ -293,6 +329,33 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log)
             }
         }
         pendingExits.clear();
+        for (const std::string& picture : pendingPictures)
+        {
+            ++truth.checked;
+            const Line line = Split(picture);
+            const std::optional<std::string> file = Field(line.fields, "file");
+            if (Field(line.fields, "result") != DriveReplay::TextHash(lanesFields))
+            {
+                truth.violations.push_back(picture + ": drawn from another result than the latest lanes line \"" +
+                                           lanesFields + "\"");
+                continue;
+            }
+            if (pictures.empty() || !file)
+                continue;
+            std::ifstream stream(pictures / *file);
+            std::ostringstream svg;
+            svg << stream.rdbuf();
+            const std::map<std::string, std::string> drawn = ReadPicture(svg.str());
+            if (!stream || drawn != lanes)
+            {
+                std::string shown;
+                for (const auto& [road, highlighted] : drawn)
+                    shown += " " + road + "|" + highlighted;
+                truth.violations.push_back(picture + ": the picture shows" + (shown.empty() ? " nothing" : shown) +
+                                           ", the result \"" + lanesFields + "\"");
+            }
+        }
+        pendingPictures.clear();
     };
 
     std::istringstream stream(log);
@@ -313,7 +376,12 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log)
             road = at == std::string::npos ? std::string("-") : ReadRoad(line.fields, at);
         }
         else if (line.kind == "lanes")
+        {
             lanes = ReadLanes(line.fields);
+            lanesFields = line.fields;
+        }
+        else if (line.kind == "lanesvg")
+            pendingPictures.push_back(text);
         else if (line.kind == "signs")
         {
             signs = ReadSigns(line.fields);
