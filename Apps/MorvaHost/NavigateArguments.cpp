@@ -7,7 +7,7 @@
 namespace MorvaHost
 {
 const char* const kNavigateUsage =
-    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] "
+    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--wav FILE] [--voice DIR] "
     "[--analyzers NAME,...]";
 
 namespace
@@ -80,6 +80,8 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
         }
         const bool takesWord = option == "--via" || (option == "--events" && arguments.eventsFile.empty()) ||
                                (option == "--svg" && arguments.svgFile.empty()) ||
+                               (option == "--wav" && arguments.wavFile.empty()) ||
+                               (option == "--voice" && arguments.voice.empty()) ||
                                (option == "--analyzers" && arguments.analyzers.empty() && !arguments.warnings);
         if (!takesWord)
             return read;
@@ -97,7 +99,10 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
         else if (option == "--via")
             arguments.via.push_back(words[read.used + 1]);
         else
-            (option == "--events" ? arguments.eventsFile : arguments.svgFile) = words[read.used + 1];
+            (option == "--events" ? arguments.eventsFile
+             : option == "--svg"  ? arguments.svgFile
+             : option == "--wav"  ? arguments.wavFile
+                                  : arguments.voice) = words[read.used + 1];
         read.used += 2;
     }
     return read;

@@ -8,7 +8,8 @@
 
 // The words of the host's navigate command after "navigate":
 //
-//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--analyzers NAME,...]
+//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--wav FILE]
+//   [--voice DIR] [--analyzers NAME,...]
 //
 // --analyzers switches on analyzers beyond the engine's own, by name: "pois" (the places along the route),
 // "nearby" (the places near the vehicle), "exits" (the motorway exits ahead),
@@ -27,6 +28,8 @@ struct NavigateArguments
     std::string trace;  // the NMEA log driven
     bool virtualClock = false;
     std::string eventsFile;  // empty: the events are only printed
+    std::string wavFile;     // empty: nothing heard; else the instructions spoken into it at their times
+    std::string voice;       // the voice's folder for the WAV; the audio module's choice without
     std::string svgFile;     // empty: no picture; a folder: the drive's picture and a picture per lanes result
     bool warnings = false;   // the warnings of the road ahead too (limits, cameras, crossings)
     std::vector<Navigation::ISDKNavigation::ENaviAnalyzer> analyzers;

@@ -10,6 +10,8 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "PAL/Sound/CLowSound.h"
+#include "PAL/Sound/SoundSink.h"
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -120,7 +122,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
         if (fixes.empty())
             throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(dropped) +
                                      " lines are no NMEA sentence the reader takes");
+        // The sink is chosen before the engine starts the audio module.
+        if (!arguments.wavFile.empty())
+            PAL::Sound::SoundInitialize(PAL::Sound::MakeWavFileSink(arguments.wavFile));
         DriveReplay::CDriveRun::Options options;
+        options.audio = options.heard = !arguments.wavFile.empty();
+        options.voice = arguments.voice;
         options.virtualClock = arguments.virtualClock;
         options.warnings = arguments.warnings;
         options.analyzers = arguments.analyzers;
@@ -160,6 +167,8 @@ bool NavigateTrace(const NavigateArguments& arguments)
             WriteFile(svgFile, picture.Draw(engine.MapReader(), via));
             std::printf("picture: %s\n", svgFile.c_str());
         }
+        if (!arguments.wavFile.empty())
+            std::printf("wav: %s\n", arguments.wavFile.c_str());
         const DriveReplay::CDriveLog& events = run.Log();
         std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", Count(events, "fix"),
                     Count(events, "recompute", "begin"), Count(events, "waypoint"),

@@ -7,6 +7,7 @@
 //   MorvaHost drive "FROM" "TO" TRACE.nmea [--virtual] [resources-folder [data-folder]]
 //   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [--virtual] [resources-folder [data-folder]]
 //   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR]
+//                    [--wav FILE] [--voice DIR]
 //            [resources-folder [data-folder]]
 //   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
 //   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]

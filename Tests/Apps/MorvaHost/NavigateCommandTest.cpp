@@ -45,6 +45,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--virtual", "--virtual"}, {}, true, "", 4},
         {{"A", "B", "d.nmea", "--events", "e.log", "--events", "f.log"}, {}, false, "e.log", 5},
         {{"A", "B", "d.nmea", "--svg", "d.svg", "--svg", "e.svg"}, {}, false, "", 5},
+        {{"A", "B", "d.nmea", "--wav", "d.wav", "--voice", "en", "--wav", "e.wav"}, {}, false, "", 7},
         {{"A", "B", "d.nmea", "--analyzers", "warnings", "--virtual"}, {}, true, "", 6},
         {{"A", "B", "d.nmea", "--analyzers", "pois", "--virtual"}, {}, true, "", 6},
     };
@@ -64,10 +65,14 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
     EXPECT_EQ(MorvaHost::ReadNavigateWords(
-                  {"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions,dangerous-turns"})
+                  {"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions,lanes,dangerous-turns"})
                   .arguments.analyzers,
               (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::NaviSign, Kind::Directions,
-                                 Kind::DangerTurn}));
+                                 Kind::Lanes, Kind::DangerTurn}));
+    const MorvaHost::NavigateArguments heard =
+        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--wav", "d.wav", "--voice", "en"}).arguments;
+    EXPECT_EQ(heard.wavFile, "d.wav");
+    EXPECT_EQ(heard.voice, "en");
     const struct
     {
         std::vector<std::string> words;
@@ -237,16 +242,12 @@ TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
 TEST(NavigateCommandTest, WithAFolderEachLanesResultIsDrawnAsItWasPublished)
 {
     const MorvaTest::TempFolder data;
-    std::filesystem::copy(MorvaTest::GuidanceMapsFolder(), std::filesystem::path(data.Path()) / "maps",
-                          std::filesystem::copy_options::recursive);
-    const std::string onTheA8 = "43.74413, 7.34906";
-    const std::string pastExit56 = "43.74367, 7.37831";
-    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", onTheA8, pastExit56, "a8.nmea", "--virtual"});
-    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    const AppsTest::GuidanceA8Drive a8 = AppsTest::DriveTheGuidanceA8(data, "a8.nmea");
+    ASSERT_EQ(WEXITSTATUS(a8.drive.status), 0) << a8.drive.output;
     const std::filesystem::path pictures = std::filesystem::path(data.Path()) / "pictures";
     std::filesystem::create_directories(pictures);
     const AppsTest::HostRun run =
-        AppsTest::RunHost(data, {"navigate", onTheA8, pastExit56, "a8.nmea", "--virtual", "--analyzers",
+        AppsTest::RunHost(data, {"navigate", a8.from, a8.to, "a8.nmea", "--virtual", "--analyzers",
                                  "lanes,signs,exits", "--svg", pictures.string(), "--events", data.Path("a8.log")});
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     const std::string events = FileText(data.Path("a8.log"));
