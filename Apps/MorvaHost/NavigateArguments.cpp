@@ -7,7 +7,7 @@
 namespace MorvaHost
 {
 const char* const kNavigateUsage =
-    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] "
+    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--wav FILE] [--voice DIR] "
     "[--analyzers NAME,...]";
 
 namespace
@@ -23,6 +23,7 @@ const std::pair<const char*, Kind> kAnalyzerNames[] = {{"pois", Kind::PoiOnRoute
                                                        {"exits", Kind::HighwayExit},
                                                        {"signs", Kind::NaviSign},
                                                        {"directions", Kind::Directions},
+                                                       {"lanes", Kind::Lanes},
                                                        {"dangerous-turns", Kind::DangerTurn}};
 
 // The kinds of a comma-separated list of names, "warnings" standing for the road's warnings; the first unknown or
@@ -46,7 +47,7 @@ std::string ReadAnalyzers(const std::string& list, std::vector<Kind>& kinds, boo
                                          [&](const auto& entry) { return name == entry.first; });
         if (known == std::end(kAnalyzerNames))
             return "no analyzer is called \"" + name +
-                   "\"; there are: warnings, pois, nearby, exits, signs, directions, dangerous-turns";
+                   "\"; there are: warnings, pois, nearby, exits, signs, directions, lanes, dangerous-turns";
         if (std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
             return "the analyzer \"" + name + "\" is named twice";
         kinds.push_back(known->second);
@@ -79,6 +80,8 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
         }
         const bool takesWord = option == "--via" || (option == "--events" && arguments.eventsFile.empty()) ||
                                (option == "--svg" && arguments.svgFile.empty()) ||
+                               (option == "--wav" && arguments.wavFile.empty()) ||
+                               (option == "--voice" && arguments.voice.empty()) ||
                                (option == "--analyzers" && arguments.analyzers.empty() && !arguments.warnings);
         if (!takesWord)
             return read;
@@ -96,7 +99,10 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
         else if (option == "--via")
             arguments.via.push_back(words[read.used + 1]);
         else
-            (option == "--events" ? arguments.eventsFile : arguments.svgFile) = words[read.used + 1];
+            (option == "--events" ? arguments.eventsFile
+             : option == "--svg"  ? arguments.svgFile
+             : option == "--wav"  ? arguments.wavFile
+                                  : arguments.voice) = words[read.used + 1];
         read.used += 2;
     }
     return read;

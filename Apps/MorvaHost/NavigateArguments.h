@@ -8,10 +8,12 @@
 
 // The words of the host's navigate command after "navigate":
 //
-//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE] [--analyzers NAME,...]
+//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--wav FILE]
+//   [--voice DIR] [--analyzers NAME,...]
 //
 // --analyzers switches on analyzers beyond the engine's own, by name: "pois" (the places along the route),
-// "nearby" (the places near the vehicle), "exits" (the motorway exits ahead) and "dangerous-turns" (the bends ahead
+// "nearby" (the places near the vehicle), "exits" (the motorway exits ahead),
+// "signs" and "directions", "lanes" (the lanes to take at the junctions ahead) and "dangerous-turns" (the bends ahead
 // too sharp for the vehicle's speed).
 // The ends and the stops on the way are texts the search module finds, or "LAT, LON" in degrees; --via may come
 // more than once, each stop in the order given. The options come in any order; the first word that is none of them
@@ -26,7 +28,9 @@ struct NavigateArguments
     std::string trace;  // the NMEA log driven
     bool virtualClock = false;
     std::string eventsFile;  // empty: the events are only printed
-    std::string svgFile;     // empty: no picture
+    std::string wavFile;     // empty: nothing heard; else the instructions spoken into it at their times
+    std::string voice;       // the voice's folder for the WAV; the audio module's choice without
+    std::string svgFile;     // empty: no picture; a folder: the drive's picture and a picture per lanes result
     bool warnings = false;   // the warnings of the road ahead too (limits, cameras, crossings)
     std::vector<Navigation::ISDKNavigation::ENaviAnalyzer> analyzers;
 };

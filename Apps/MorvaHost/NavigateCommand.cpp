@@ -1,5 +1,6 @@
 #include "MorvaHost/NavigateCommand.h"
 
+#include "MorvaHost/LanePictures.h"
 #include "MorvaHost/NavigatePicture.h"
 #include "MorvaHost/RouteEnds.h"
 #include "MorvaHost/TraceFiles.h"
@@ -9,6 +10,8 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "PAL/Sound/CLowSound.h"
+#include "PAL/Sound/SoundSink.h"
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -119,7 +122,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
         if (fixes.empty())
             throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(dropped) +
                                      " lines are no NMEA sentence the reader takes");
+        // The sink is chosen before the engine starts the audio module.
+        if (!arguments.wavFile.empty())
+            PAL::Sound::SoundInitialize(PAL::Sound::MakeWavFileSink(arguments.wavFile));
         DriveReplay::CDriveRun::Options options;
+        options.audio = options.heard = !arguments.wavFile.empty();
+        options.voice = arguments.voice;
         options.virtualClock = arguments.virtualClock;
         options.warnings = arguments.warnings;
         options.analyzers = arguments.analyzers;
@@ -130,6 +138,13 @@ bool NavigateTrace(const NavigateArguments& arguments)
             throw std::runtime_error("no map is loaded");
         // Gone before the run, whose navigation it listens to.
         const NavigatePicture picture(run.Engine().Navigation());
+        // A folder for --svg takes the drive's picture and a picture of each lanes result.
+        const bool svgFolder = !arguments.svgFile.empty() && std::filesystem::is_directory(arguments.svgFile);
+        const std::string svgFile =
+            svgFolder ? (std::filesystem::path(arguments.svgFile) / "drive.svg").string() : arguments.svgFile;
+        std::optional<LanePictures> lanePictures;
+        if (svgFolder)
+            lanePictures.emplace(run.Engine().Navigation(), run.Log(), arguments.svgFile);
         const Context::CEngineContext& engine = run.Engine().Context();
         const Library::LONGPOSITION centre = FirstMapCentre(engine.Maps());
         std::vector<Library::LONGPOSITION> stops{Found(engine.Search(), "from", arguments.from, centre)};
@@ -147,11 +162,13 @@ bool NavigateTrace(const NavigateArguments& arguments)
         std::printf("%s", log.c_str());
         if (!arguments.eventsFile.empty())
             WriteFile(arguments.eventsFile, log);
-        if (!arguments.svgFile.empty())
+        if (!svgFile.empty())
         {
-            WriteFile(arguments.svgFile, picture.Draw(engine.MapReader(), via));
-            std::printf("picture: %s\n", arguments.svgFile.c_str());
+            WriteFile(svgFile, picture.Draw(engine.MapReader(), via));
+            std::printf("picture: %s\n", svgFile.c_str());
         }
+        if (!arguments.wavFile.empty())
+            std::printf("wav: %s\n", arguments.wavFile.c_str());
         const DriveReplay::CDriveLog& events = run.Log();
         std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", Count(events, "fix"),
                     Count(events, "recompute", "begin"), Count(events, "waypoint"),

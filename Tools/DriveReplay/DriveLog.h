@@ -33,6 +33,8 @@ class CDriveLog
 public:
     explicit CDriveLog(int64_t startMilliseconds);
 
+    // Milliseconds of the engine's time now since the drive's start: the t of a line added now.
+    int64_t Now() const;
     // At the engine's time now.
     void Add(const std::string& kind, const std::string& fields = std::string());
     std::string Text() const;
@@ -64,7 +66,6 @@ private:
         std::string line;
     };
 
-    int64_t Now() const;
     std::vector<Event> Sorted() const;
 
     const int64_t m_nStart;

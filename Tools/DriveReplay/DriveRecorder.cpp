@@ -268,14 +268,10 @@ void CDriveRecorder::Directions(const Navigation::CDirectionInfo& info)
                   " remaining=" + CDriveLog::Metres(info.m_dTunnelRemaining));
 }
 
-// Per route road its id and its lanes from the rightmost, * highlighted and - not.
-void CDriveRecorder::Lanes(const Navigation::CLanesInfo& info)
+std::string LanesFields(const Navigation::CLanesInfo& info)
 {
     if (info.m_roads.empty())
-    {
-        m_log.Add("lanes", "none");
-        return;
-    }
+        return "none";
     std::string line = std::string("active=") + (info.m_bActive ? "1" : "0") + " at=" +
                        CDriveLog::Metres(info.m_dDistance.value());
     for (const Navigation::CRouteRoadData& road : info.m_roads)
@@ -284,7 +280,22 @@ void CDriveRecorder::Lanes(const Navigation::CLanesInfo& info)
         for (const CLaneInfo& lane : road.m_lanes)
             line += lane.IsHighlighted() ? '*' : '-';
     }
-    m_log.Add("lanes", line);
+    return line;
+}
+
+std::string TextHash(const std::string& text)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
+}
+
+void CDriveRecorder::Lanes(const Navigation::CLanesInfo& info)
+{
+    m_log.Add("lanes", LanesFields(info));
 }
 
 void CDriveRecorder::Instruction(const Audio::CInstructionData& instruction)

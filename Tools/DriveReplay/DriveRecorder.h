@@ -7,6 +7,7 @@
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Audio
@@ -24,6 +25,12 @@ struct CLocationBundle;
 namespace DriveReplay
 {
 class CDriveLog;
+
+// The fields of a lanes line: per route road its id and its lanes from the rightmost, * highlighted and - not;
+// "none" for an empty result.
+std::string LanesFields(const Navigation::CLanesInfo& info);
+// 16 hex digits (FNV-1a, 64 bits) naming a text: a lane picture names the lanes line it was drawn from by it.
+std::string TextHash(const std::string& text);
 
 // Writes every event of a drive to its log: each fix the position module publishes (raw and snapped position, the
 // road, metres along the route and whether the fix is on it), every navigation signal, the routing module's

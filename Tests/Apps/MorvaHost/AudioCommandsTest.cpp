@@ -13,6 +13,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace
 {
 class AudioCommandsTest : public ::testing::Test
@@ -121,5 +133,51 @@ TEST(AudioWordsTest, CommandWordsAndTheirErrors)
     EXPECT_EQ(MorvaHost::ReadAudioWords({"--voice"}, 0).error, "--voice needs a value");
     EXPECT_EQ(MorvaHost::ReadAudioWords({"one"}, 2).error, "the command needs 2 text(s)");
     EXPECT_EQ(MorvaHost::ReadAudioWords({"a", "b", "pedestrian"}, 2).vehicle, Routing::Pedestrian);
+}
+
+// A drive along the A8 past exit 56 on the "monaco-guidance" map, navigated with a WAV: each instruction the events
+// say is heard at its time from the first, as a stretch of speech after silence, and the file lasts until the last.
+TEST_F(AudioCommandsTest, NavigateSpeaksEachInstructionIntoTheWaveAtItsTime)
+{
+    const AppsTest::GuidanceA8Drive a8 = AppsTest::DriveTheGuidanceA8(m_data, "a8.nmea");
+    ASSERT_EQ(WEXITSTATUS(a8.drive.status), 0) << a8.drive.output;
+    const std::string wav = m_data.Path("a8.wav");
+    const AppsTest::HostRun run = AppsTest::RunHost(
+        m_data, {"navigate", a8.from, a8.to, "a8.nmea", "--virtual", "--analyzers", "lanes,signs", "--wav", wav,
+                 "--voice", MorvaTest::Audio::kSpeechVoice});
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    std::vector<double> said;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("t=", 0) == 0 && line.find(" instruction say=") != std::string::npos)
+            said.push_back(std::stod(line.substr(2)) / 1000.0);
+    }
+    ASSERT_GE(said.size(), 2u) << run.output;
+    ExpectWave(wav, 1);
+    std::ifstream file(wav, std::ios::binary);
+    const std::vector<int16_t> samples = MorvaTest::Audio::WavSamples(
+        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    // Where speech starts after at least 0.7 s of silence, in seconds from the file's start.
+    constexpr double kRate = 22050;
+    std::vector<double> onsets;
+    int64_t lastLoud = -int64_t(kRate);
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
+        if (std::abs(samples[i]) < 600)
+            continue;
+        if (double(int64_t(i) - lastLoud) / kRate >= 0.7)
+            onsets.push_back(double(i) / kRate);
+        lastLoud = int64_t(i);
+    }
+    ASSERT_FALSE(onsets.empty());
+    EXPECT_GE(double(samples.size()) / kRate, said.back() - said.front()) << "lasts until the last instruction";
+    for (const double t : said)
+    {
+        const double expected = onsets.front() + t - said.front();
+        const bool heard = std::any_of(onsets.begin(), onsets.end(),
+                                       [&](double onset) { return std::fabs(onset - expected) < 0.5; });
+        EXPECT_TRUE(heard) << "the instruction at " << t << " s heard at " << expected << " s of the file";
+    }
 }
 }  // namespace

@@ -65,4 +65,22 @@ inline void ExpectNoErrorLine(const HostRun& run)
     EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, R"((^|\n)E [0-9]{2}/[0-9]{2}/[0-9]{2} )")) << run.output;
     EXPECT_EQ(run.output.find("Unable to open speedcams db file"), std::string::npos) << run.output;
 }
+
+// The A8 eastwards past exit 56, whose arrowed and signed lanes the "monaco-guidance" map holds: that map copied into
+// the data folder and the drive between the ends written by the host's drive command as the NMEA log.
+struct GuidanceA8Drive
+{
+    std::string from = "43.74413, 7.34906";
+    std::string to = "43.74367, 7.37831";
+    HostRun drive;
+};
+
+inline GuidanceA8Drive DriveTheGuidanceA8(const MorvaTest::TempFolder& data, const std::string& nmea)
+{
+    std::filesystem::copy(MorvaTest::GuidanceMapsFolder(), std::filesystem::path(data.Path()) / "maps",
+                          std::filesystem::copy_options::recursive);
+    GuidanceA8Drive a8;
+    a8.drive = RunHost(data, {"drive", a8.from, a8.to, nmea, "--virtual"});
+    return a8;
+}
 }  // namespace AppsTest

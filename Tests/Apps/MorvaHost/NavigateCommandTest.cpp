@@ -7,6 +7,7 @@
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Guidance/GuidanceTruth.h"
 #include "Support/Patterns/Patterns.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--virtual", "--virtual"}, {}, true, "", 4},
         {{"A", "B", "d.nmea", "--events", "e.log", "--events", "f.log"}, {}, false, "e.log", 5},
         {{"A", "B", "d.nmea", "--svg", "d.svg", "--svg", "e.svg"}, {}, false, "", 5},
+        {{"A", "B", "d.nmea", "--wav", "d.wav", "--voice", "en", "--wav", "e.wav"}, {}, false, "", 7},
         {{"A", "B", "d.nmea", "--analyzers", "warnings", "--virtual"}, {}, true, "", 6},
         {{"A", "B", "d.nmea", "--analyzers", "pois", "--virtual"}, {}, true, "", 6},
     };
@@ -63,10 +65,14 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
     }
     using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
     EXPECT_EQ(MorvaHost::ReadNavigateWords(
-                  {"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions,dangerous-turns"})
+                  {"A", "B", "d.nmea", "--analyzers", "nearby,exits,pois,signs,directions,lanes,dangerous-turns"})
                   .arguments.analyzers,
               (std::vector<Kind>{Kind::Pois, Kind::HighwayExit, Kind::PoiOnRoute, Kind::NaviSign, Kind::Directions,
-                                 Kind::DangerTurn}));
+                                 Kind::Lanes, Kind::DangerTurn}));
+    const MorvaHost::NavigateArguments heard =
+        MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--wav", "d.wav", "--voice", "en"}).arguments;
+    EXPECT_EQ(heard.wavFile, "d.wav");
+    EXPECT_EQ(heard.voice, "en");
     const struct
     {
         std::vector<std::string> words;
@@ -77,8 +83,8 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         {{"A", "B", "d.nmea", "--via"}, "--via needs a word after it"},
         {{"A", "B", "d.nmea", "--events", ""}, "--events needs a word after it"},
         {{"A", "B", "d.nmea", "--analyzers"}, "--analyzers needs a word after it"},
-        {{"A", "B", "d.nmea", "--analyzers", "pois,lanes"},
-         "no analyzer is called \"lanes\"; there are: warnings, pois, nearby, exits, signs, directions, "
+        {{"A", "B", "d.nmea", "--analyzers", "pois,lane"},
+         "no analyzer is called \"lane\"; there are: warnings, pois, nearby, exits, signs, directions, lanes, "
          "dangerous-turns"},
         {{"A", "B", "d.nmea", "--analyzers", "pois,"}, "no analyzer is called \"\""},
         {{"A", "B", "d.nmea", "--analyzers", "pois,pois"}, "the analyzer \"pois\" is named twice"},
@@ -228,6 +234,55 @@ TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
     EXPECT_TRUE(
         MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#1/2@[0-9.]+ secondary=-\+0\.0 )"))
         << "the end, with none after it";
+}
+
+// Along the A8 past exit 56 on the "monaco-guidance" map, with a folder for the pictures: a picture of each lanes
+// result, its lanes as arrows and the highlighted ones marked, named in the events with the hash of its result; the
+// guidance truth holds over the events and the pictures, and a picture spoilt afterwards breaks it.
+TEST(NavigateCommandTest, WithAFolderEachLanesResultIsDrawnAsItWasPublished)
+{
+    const MorvaTest::TempFolder data;
+    const AppsTest::GuidanceA8Drive a8 = AppsTest::DriveTheGuidanceA8(data, "a8.nmea");
+    ASSERT_EQ(WEXITSTATUS(a8.drive.status), 0) << a8.drive.output;
+    const std::filesystem::path pictures = std::filesystem::path(data.Path()) / "pictures";
+    std::filesystem::create_directories(pictures);
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"navigate", a8.from, a8.to, "a8.nmea", "--virtual", "--analyzers",
+                                 "lanes,signs,exits", "--svg", pictures.string(), "--events", data.Path("a8.log")});
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    const std::string events = FileText(data.Path("a8.log"));
+    EXPECT_TRUE(std::filesystem::exists(pictures / "drive.svg"));
+
+    std::vector<std::string> drawn;
+    std::istringstream lines(events);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find(" lanesvg ") != std::string::npos)
+            drawn.push_back(line.substr(line.find("file=") + 5, line.find(' ', line.find("file=")) - line.find("file=") - 5));
+    }
+    ASSERT_FALSE(drawn.empty()) << events;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures))
+        files += entry.path().filename().string().starts_with("lanes-") ? 1 : 0;
+    EXPECT_EQ(files, drawn.size());
+    const MorvaTest::GuidanceTruth truth = MorvaTest::CheckGuidanceTruth(events, pictures);
+    EXPECT_TRUE(truth.violations.empty()) << MorvaTest::Describe(truth);
+    EXPECT_GE(truth.checked, drawn.size());
+
+    // The road before the exit: three lanes, the middle one to take, each with its arrow.
+    const std::string first = FileText((pictures / drawn.front()).string());
+    const size_t road = first.find("data-road=\"[RoadId: [iso=mco][lod=0],offset=165394]\"");
+    ASSERT_NE(road, std::string::npos) << first;
+    const std::string row = first.substr(road, first.find("</g>\n</g>", road) - road);
+    EXPECT_TRUE(MorvaTest::ContainsMatch(row, R"(<g class="lane" data-lane="3">[\s\S]*<g class="lane highlighted" )"
+                                              R"(data-lane="2">[\s\S]*<g class="lane" data-lane="1">)"))
+        << row;
+    EXPECT_GE(std::count(row.begin(), row.end(), 'M'), 6) << "a stem and a branch per lane: " << row;
+
+    std::string spoilt = first;
+    spoilt.replace(spoilt.find("lane highlighted"), 16, "lane");
+    std::ofstream(pictures / drawn.front(), std::ios::trunc) << spoilt;
+    EXPECT_FALSE(MorvaTest::CheckGuidanceTruth(events, pictures).violations.empty());
 }
 
 // Eastward along Avenue Paul Doumer: the picture of the drive marks the 50 km/h camera of that direction, which

@@ -165,6 +165,18 @@ protected:
     }
 };
 
+// The "monaco-guidance" map with the host's sign rules, which give its route numbers their shields.
+class MonacoGuidanceSignDrives : public MonacoGuidanceDrives
+{
+protected:
+    void SetUp() override
+    {
+        MonacoGuidanceDrives::SetUp();
+        std::filesystem::create_directories(m_roots.Bundle("res/skin"));
+        std::filesystem::copy(MorvaTest::HostResources() / "res/skin/roadsigns.xml", m_roots.Bundle("res/skin"));
+    }
+};
+
 // Drives on both maps of the graded grid.
 class GridDrives : public MorvaTest::FileLayerFixture
 {

@@ -132,16 +132,7 @@ TEST_F(SignpostPictureDrives, ABadSignAheadClearsTheListRatherThanLeaveOnePassed
     EXPECT_EQ(bad[1].first, sound[1].first) << "cleared once B is passed, not kept until C";
 }
 
-class GuidanceSignpostDrives : public NavigationTest::MonacoGuidanceDrives
-{
-protected:
-    void SetUp() override
-    {
-        MonacoGuidanceDrives::SetUp();
-        std::filesystem::create_directories(m_roots.Bundle("res/skin"));
-        std::filesystem::copy(MorvaTest::HostResources() / "res/skin/roadsigns.xml", m_roots.Bundle("res/skin"));
-    }
-};
+using GuidanceSignpostDrives = NavigationTest::MonacoGuidanceSignDrives;
 
 TEST_F(GuidanceSignpostDrives, AtThePatchedJunctionsTheirDestinationsAreListedWithTheirShields)
 {
