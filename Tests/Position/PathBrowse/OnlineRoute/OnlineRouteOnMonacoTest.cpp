@@ -386,7 +386,9 @@ TEST_F(OnlineRouteOnMonacoTest, TheMapUnloadedWhileAPieceIsMatchedEndsTheRequest
     {
         SCOPED_TRACE(test.name);
         if (!m_manager->IsLoaded(Library::CIso("mco")))
+        {
             ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
+        }
         HeldRoadsSearch search(ReverseGeocoder(), test.searchFirst);
         const auto appender =
             std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole, Facade(), search);
