@@ -135,7 +135,9 @@ template <class Drive> void ExpectTheGoldenWithOneOrFourWorkers(const std::strin
         (pool == EPool::Navigation ? options.navigationWorkers : options.commonWorkers) = workers;
         DriveReplay::CDriveRun run(options);
         if (pool == EPool::Common)
+        {
             EXPECT_EQ(Library::CThreadPoolManager::CommonThreadPool().Size(), workers);
+        }
         EXPECT_TRUE(MorvaTest::MatchesGolden(drive(run), Golden(golden)));
     }
 }
