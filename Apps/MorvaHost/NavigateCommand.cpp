@@ -2,6 +2,7 @@
 
 #include "MorvaHost/NavigatePicture.h"
 #include "MorvaHost/RouteEnds.h"
+#include "MorvaHost/SignPictures.h"
 #include "MorvaHost/TraceFiles.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -130,6 +131,7 @@ bool NavigateTrace(const NavigateArguments& arguments)
             throw std::runtime_error("no map is loaded");
         // Gone before the run, whose navigation it listens to.
         const NavigatePicture picture(run.Engine().Navigation());
+        SignPictures signs(run.Engine().Navigation(), run.Log());
         const Context::CEngineContext& engine = run.Engine().Context();
         const Library::LONGPOSITION centre = FirstMapCentre(engine.Maps());
         std::vector<Library::LONGPOSITION> stops{Found(engine.Search(), "from", arguments.from, centre)};
@@ -149,8 +151,11 @@ bool NavigateTrace(const NavigateArguments& arguments)
             WriteFile(arguments.eventsFile, log);
         if (!arguments.svgFile.empty())
         {
-            WriteFile(arguments.svgFile, picture.Draw(engine.MapReader(), via));
-            std::printf("picture: %s\n", arguments.svgFile.c_str());
+            const PictureFiles files = PictureFilesOf(arguments.svgFile);
+            WriteFile(files.route.string(), picture.Draw(engine.MapReader(), via));
+            std::printf("picture: %s\n", files.route.c_str());
+            for (const std::filesystem::path& sign : signs.Write(files.folder))
+                std::printf("picture: %s\n", sign.c_str());
         }
         const DriveReplay::CDriveLog& events = run.Log();
         std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", Count(events, "fix"),

@@ -8,6 +8,7 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
+#include "Support/Pictures/SvgPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -213,8 +214,11 @@ TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
     const std::string downTheRamp = "43.76042, 7.44532";
     const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", onTheA8, downTheRamp, "e58.nmea", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
-    const AppsTest::HostRun run = AppsTest::RunHost(
-        data, {"navigate", onTheA8, downTheRamp, "e58.nmea", "--virtual", "--analyzers", "signs,directions"});
+    const std::filesystem::path pictures = std::filesystem::path(data.Path()) / "pictures";
+    std::filesystem::create_directories(pictures);
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"navigate", onTheA8, downTheRamp, "e58.nmea", "--virtual", "--analyzers",
+                                 "signs,directions", "--svg", pictures.string()});
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(
         run.output,
@@ -228,6 +232,23 @@ TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
     EXPECT_TRUE(
         MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#1/2@[0-9.]+ secondary=-\+0\.0 )"))
         << "the end, with none after it";
+
+    // Drawn: the route into the folder given, and the one list of signs as it came, at the time of its line.
+    EXPECT_NE(run.output.find("\npicture: " + (pictures / "route.svg").string() + "\n"), std::string::npos)
+        << run.output;
+    const size_t line = run.output.rfind("\nt=", run.output.find(" signs count=1 ")) + 3;
+    const std::filesystem::path sign =
+        pictures / ("signs-" + run.output.substr(line, run.output.find(' ', line) - line) + ".svg");
+    std::vector<std::filesystem::path> drawn;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures))
+        drawn.push_back(entry.path());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::filesystem::path>{pictures / "route.svg", sign})) << run.output;
+    EXPECT_NE(run.output.find("\npicture: " + sign.string() + "\n"), std::string::npos) << run.output;
+    const MorvaTest::TempFolder folder;
+    EXPECT_TRUE(MorvaTest::MatchesPicture(MorvaTest::RenderedSvg(FileText(sign.string()), 400, folder),
+                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/signs-exit58.png",
+                                          "signs-exit58"));
 }
 
 // Eastward along Avenue Paul Doumer: the picture of the drive marks the 50 km/h camera of that direction, which
