@@ -3,6 +3,7 @@
 #include "MorvaHost/LanePictures.h"
 #include "MorvaHost/NavigatePicture.h"
 #include "MorvaHost/RouteEnds.h"
+#include "MorvaHost/SignPictures.h"
 #include "MorvaHost/TraceFiles.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -138,13 +139,15 @@ bool NavigateTrace(const NavigateArguments& arguments)
             throw std::runtime_error("no map is loaded");
         // Gone before the run, whose navigation it listens to.
         const NavigatePicture picture(run.Engine().Navigation());
-        // A folder for --svg takes the drive's picture and a picture of each lanes result.
-        const bool svgFolder = !arguments.svgFile.empty() && std::filesystem::is_directory(arguments.svgFile);
-        const std::string svgFile =
-            svgFolder ? (std::filesystem::path(arguments.svgFile) / "drive.svg").string() : arguments.svgFile;
+        SignPictures signs(run.Engine().Navigation(), run.Log());
+        // --svg takes the drive's picture and, beside it, a picture of each lanes result and signpost list.
+        std::optional<PictureFiles> pictures;
         std::optional<LanePictures> lanePictures;
-        if (svgFolder)
-            lanePictures.emplace(run.Engine().Navigation(), run.Log(), arguments.svgFile);
+        if (!arguments.svgFile.empty())
+        {
+            pictures = PictureFilesOf(arguments.svgFile);
+            lanePictures.emplace(run.Engine().Navigation(), run.Log(), pictures->folder);
+        }
         const Context::CEngineContext& engine = run.Engine().Context();
         const Library::LONGPOSITION centre = FirstMapCentre(engine.Maps());
         std::vector<Library::LONGPOSITION> stops{Found(engine.Search(), "from", arguments.from, centre)};
@@ -162,10 +165,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
         std::printf("%s", log.c_str());
         if (!arguments.eventsFile.empty())
             WriteFile(arguments.eventsFile, log);
-        if (!svgFile.empty())
+        if (pictures)
         {
-            WriteFile(svgFile, picture.Draw(engine.MapReader(), via));
-            std::printf("picture: %s\n", svgFile.c_str());
+            WriteFile(pictures->route.string(), picture.Draw(engine.MapReader(), via));
+            std::printf("picture: %s\n", pictures->route.c_str());
+            for (const std::filesystem::path& sign : signs.Write(pictures->folder))
+                std::printf("picture: %s\n", sign.c_str());
         }
         if (!arguments.wavFile.empty())
             std::printf("wav: %s\n", arguments.wavFile.c_str());

@@ -4,14 +4,16 @@
 
 // The host's navigate command over the maps of the engine's maps storage folder:
 //
-//   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]
+//   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR]
 //                      [--analyzers warnings]
 //
 // The fastest car route from FROM through each PLACE to TO is navigated while the fixes of the NMEA log (a file of
 // the data or resources folder) come in at their recorded times, every analyzer of the navigation module on; what
 // happens is printed as the drive's event log, one line per event ("t=<ms> <kind> <fields>": fixes, navigation's
 // signals, recomputes and the scout), and written to the events file when asked. --svg draws the drive
-// (NavigatePicture.h), with the cameras on its route and the crossings and bends warned of. With --virtual the drive
+// (NavigatePicture.h), with the cameras on its route and the crossings and bends warned of, into the file or as
+// route.svg into the folder; with the "signs" analyzer, each signpost list on the route is drawn beside it as
+// signs-<t>.svg (SignPictures.h). With --virtual the drive
 // runs on a virtual clock, so the same log gives the same events on any machine.
 namespace MorvaHost
 {

@@ -9,6 +9,7 @@
 #include "Support/Environment/TempFolder.h"
 #include "Support/Guidance/GuidanceTruth.h"
 #include "Support/Patterns/Patterns.h"
+#include "Support/Pictures/SvgPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -219,8 +220,11 @@ TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
     const std::string downTheRamp = "43.76042, 7.44532";
     const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", onTheA8, downTheRamp, "e58.nmea", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
-    const AppsTest::HostRun run = AppsTest::RunHost(
-        data, {"navigate", onTheA8, downTheRamp, "e58.nmea", "--virtual", "--analyzers", "signs,directions"});
+    const std::filesystem::path pictures = std::filesystem::path(data.Path()) / "pictures";
+    std::filesystem::create_directories(pictures);
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"navigate", onTheA8, downTheRamp, "e58.nmea", "--virtual", "--analyzers",
+                                 "signs,directions", "--svg", pictures.string()});
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(
         run.output,
@@ -234,6 +238,23 @@ TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
     EXPECT_TRUE(
         MorvaTest::ContainsMatch(run.output, R"(\nt=[0-9]+ directions primary=#1/2@[0-9.]+ secondary=-\+0\.0 )"))
         << "the end, with none after it";
+
+    // Drawn: the route into the folder given, and the one list of signs as it came, at the time of its line.
+    EXPECT_NE(run.output.find("\npicture: " + (pictures / "route.svg").string() + "\n"), std::string::npos)
+        << run.output;
+    const size_t line = run.output.rfind("\nt=", run.output.find(" signs count=1 ")) + 3;
+    const std::filesystem::path sign =
+        pictures / ("signs-" + run.output.substr(line, run.output.find(' ', line) - line) + ".svg");
+    std::vector<std::filesystem::path> drawn;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures))
+        drawn.push_back(entry.path());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::filesystem::path>{pictures / "route.svg", sign})) << run.output;
+    EXPECT_NE(run.output.find("\npicture: " + sign.string() + "\n"), std::string::npos) << run.output;
+    const MorvaTest::TempFolder folder;
+    EXPECT_TRUE(MorvaTest::MatchesPicture(MorvaTest::RenderedSvg(FileText(sign.string()), 400, folder),
+                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/signs-exit58.png",
+                                          "signs-exit58"));
 }
 
 // Along the A8 past exit 56 on the "monaco-guidance" map, with a folder for the pictures: a picture of each lanes
@@ -251,7 +272,7 @@ TEST(NavigateCommandTest, WithAFolderEachLanesResultIsDrawnAsItWasPublished)
                                  "lanes,signs,exits", "--svg", pictures.string(), "--events", data.Path("a8.log")});
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     const std::string events = FileText(data.Path("a8.log"));
-    EXPECT_TRUE(std::filesystem::exists(pictures / "drive.svg"));
+    EXPECT_TRUE(std::filesystem::exists(pictures / "route.svg"));
 
     std::vector<std::string> drawn;
     std::istringstream lines(events);

@@ -5,33 +5,16 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Pictures/Picture.h"
+#include "Support/Pictures/SvgPicture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
 using MorvaHost::PictureRoad;
-
-// The SVG document as rsvg-convert (librsvg2-bin, installed by scripts/install-deps.sh) draws it, width pixels
-// wide, as other SVG readers outside a browser do.
-MorvaTest::CPicture Rendered(const std::string& svg, int width, const MorvaTest::TempFolder& folder)
-{
-    const std::string source = folder.Path("picture.svg");
-    const std::string png = folder.Path("picture.png");
-    std::ofstream(source, std::ios::binary | std::ios::trunc) << svg;
-    const std::string command = "rsvg-convert --width=" + std::to_string(width) + " -o '" + png + "' '" + source + "'";
-    MorvaTest::CPicture picture;
-    if (std::system(command.c_str()) != 0 || !MorvaTest::ReadPng(png, picture))
-        throw std::runtime_error("rsvg-convert could not draw the picture (scripts/install-deps.sh installs it)");
-    return picture;
-}
 
 // A motorway along the top, a main road up the west side, a secondary road across, minor streets, a ferry and a
 // railway; the route runs up the main road, east along a minor street and north to the motorway.
@@ -65,8 +48,9 @@ TEST(RouteSvgPictureTest, TheRouteIsDrawnWithItsStreetsAScaleAndALegend)
     EXPECT_EQ(svg.find("vector-effect"), std::string::npos) << "readers outside a browser ignore it";
 
     const MorvaTest::TempFolder folder;
-    EXPECT_TRUE(MorvaTest::MatchesPicture(
-        Rendered(svg, 600, folder), MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route.png", "route"));
+    EXPECT_TRUE(MorvaTest::MatchesPicture(MorvaTest::RenderedSvg(svg, 600, folder),
+                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route.png",
+                                          "route"));
 }
 // The bend of a dangerous turn where the route leaves the main road, two speed cameras on the main road and a level
 // crossing where the route crosses the railway: each kind marked its own way with one legend row, and each mark
@@ -91,7 +75,7 @@ TEST(RouteSvgPictureTest, TurnsCamerasAndCrossingsOnTheRouteAreMarked)
 
     const MorvaTest::TempFolder folder;
     EXPECT_TRUE(MorvaTest::MatchesPicture(
-        Rendered(svg, 600, folder), MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route-warnings.png",
-        "route-warnings"));
+        MorvaTest::RenderedSvg(svg, 600, folder),
+        MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route-warnings.png", "route-warnings"));
 }
 }  // namespace

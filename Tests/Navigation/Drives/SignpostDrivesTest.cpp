@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -130,6 +131,86 @@ TEST_F(SignpostPictureDrives, ABadSignAheadClearsTheListRatherThanLeaveOnePassed
     EXPECT_EQ(bad[0], sound[0]);
     EXPECT_EQ(bad[1].second, "count=0");
     EXPECT_EQ(bad[1].first, sound[1].first) << "cleared once B is passed, not kept until C";
+}
+
+// Junctions one way east, the columns between each and the next.
+std::string OneWayEast(const std::string& letters, const std::vector<size_t>& columns)
+{
+    std::string picture(1, letters[0]);
+    for (size_t i = 0; i < columns.size(); ++i)
+        picture += std::string(columns[i] - 2, '-') + ">" + letters[i + 1];
+    return picture;
+}
+
+// How far ahead the walk looks, one way east at 60 km/h, 100 m a column, the vehicle from A: each case's sign is
+// first listed once the road carrying it begins within the case's limit of the vehicle, told by the distance of
+// the first list that shows it (to the junction at the end of the road it is listed from). A fix every second
+// moves the vehicle about 17 m, so the limit is reached within the last 60 m.
+//
+//   nothing paired:  A ---- 4000 m ---- B -300- C -300- D             BC's sign, towards CD, from 3000 m
+//   paired at once:  A -1000- B ---- 2700 m ---- C -300- D -300- E    AB's sign; CD's, repeating it, from 3500 m
+//   class changed:   A -500- B -500- C -300- D -300- E                 B to E secondary: CD's sign 500 m past B
+//                    A -500- B -300- C -300- D -300- E                 the same 300 m past B
+TEST_F(SignpostPictureDrives, TheWalkEndsAtItsDistanceLimits)
+{
+    const auto secondaryFromB = [](const std::vector<size_t>& columns)
+    {
+        return MorvaTest::BuiltMaps::MapPicture{.picture = OneWayEast("ABCDE", columns),
+                                                .classes = {{"AB", 4}, {"BC", 2}, {"CD", 2}, {"DE", 2}},
+                                                .destinations = {{"DE", {.places = {"Nice"}}}}};
+    };
+    const struct
+    {
+        const char* name;
+        MorvaTest::BuiltMaps::MapPicture picture;
+        std::string listed;    // a text of the first list that shows the sign
+        double firstDistance;  // the distance in that list when the limit is exact
+    } cases[] = {
+        // BC begins 4000 m from A, so its sign is first seen 3000 m before B: 3300 m before C.
+        {"NothingPairedWithin3000m",
+         {.picture = OneWayEast("ABCD", {40, 3, 3}), .destinations = {{"CD", {.places = {"Nice"}}}}},
+         R"(place="Nice")",
+         3300},
+        // AB's sign towards Menton is paired at once; CD, 3700 m from A, repeats it: the boost comes when CD begins
+        // 3500 m ahead, 800 m before B, where AB's sign is listed.
+        {"PairedWalksOnTo3500m",
+         {.picture = OneWayEast("ABCDE", {10, 27, 3, 3}),
+          .destinations = {{"BC", {.places = {"Menton"}}}, {"DE", {.places = {"Menton"}}}}},
+         "p=194",
+         800},
+        // The road class changes at B, 500 m from A; CD begins 1000 m from A, 500 m past the change: its sign is
+        // listed only once the vehicle is past B, 800 m before D.
+        {"ClassChangedWithin400m", secondaryFromB({5, 5, 3, 3}), R"(place="Nice")", 800},
+        // The same with CD beginning 300 m past the change: listed from A, 1100 m before D.
+        {"ClassChangedOnlyJustBefore", secondaryFromB({5, 3, 3, 3}), R"(place="Nice")", 1100},
+    };
+    for (auto c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.picture.metresPerColumn = 100;
+        const MorvaTest::BuiltMaps::Drawing drawing = MorvaTest::BuiltMaps::ReadPicture(c.picture);
+        for (const MorvaTest::BuiltMaps::DrawnRoad& road : drawing.roads)
+            c.picture.speedCategories[std::string{road.from, road.to}] = 4;
+        std::filesystem::remove_all(m_roots.Writable("maps"));
+        MapWriter::WriteMapFolder(
+            m_roots.Writable("maps"),
+            MorvaTest::BuiltMaps::BuildPictureMap(c.picture, "deu", MapBuilder::EFileBlocks::Brotli).build.folder);
+        const auto at = [&](char letter)
+        {
+            const MapBuilder::GeoPoint point = MorvaTest::BuiltMaps::JunctionPosition(drawing, letter);
+            return Library::LONGPOSITION(point.x, point.y);
+        };
+        CDriveRun run({.analyzers = {Kind::NaviSign}});
+        const std::string log = DriveDown(run, {at('A'), at(drawing.junctions.back().letter)});
+        const std::vector<std::string> lines = NavigationTest::LinesOf(run.Log(), "signs");
+        const auto first =
+            std::find_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.find(c.listed) != std::string::npos; });
+        ASSERT_NE(first, lines.end()) << log;
+        const double distance = std::stod(first->substr(first->find('@') + 1));
+        EXPECT_LE(distance, c.firstDistance + 1) << *first;
+        EXPECT_GT(distance, c.firstDistance - 60) << *first;
+    }
 }
 
 using GuidanceSignpostDrives = NavigationTest::MonacoGuidanceSignDrives;
