@@ -1,13 +1,26 @@
+#include "LoadedMap.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Verify/Verification.h"
+#include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MonacoExtract.h"
+#include "PAL/System/CLowTime.h"
+#include "PAL/System/CVirtualClock.h"
+#include "PAL/System/ClockSource.h"
 
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/ScopedTimeZone.h"
 #include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -59,5 +72,49 @@ TEST(MonacoRestrictionsTest, EveryRestrictionOfTheExtractBecomesRoadSequencesAnd
     EXPECT_EQ(extract.skipped.restrictions, 0u);
     for (const auto& [tag, count] : extract.skipped.tags)
         EXPECT_FALSE(tag.starts_with("restriction") || tag.starts_with("maxweight")) << tag << " " << count;
+}
+
+// The guidance extract's Avenue Princesse Alice carries a 7.5 t limit from 08:00 to 10:00 ("maxweight:conditional"),
+// on a map in UTC: read by the road's id, it binds trucks at that time on the road whatever the host's zone.
+TEST(MonacoRestrictionsTest, TimedWeightLimitsHoldInTheRoadsZoneWhateverTheHosts)
+{
+    const MorvaTest::MonacoExtract monaco = MorvaTest::ReadMonacoExtract(MorvaTest::GuidanceExtract().string());
+    const MapBuilder::MapBuild build = monaco.Build();
+    const MorvaTest::LoadedMap map(build);
+    ASSERT_TRUE(map.loaded);
+    std::vector<MapReader::IRoadExtended::Ptr> roads;
+    for (size_t road = 0; road < monaco.network.roads.size(); ++road)
+    {
+        if (monaco.network.roads[road].attributes.timedMaxWeight.kilograms == 0)
+            continue;
+        EXPECT_EQ(monaco.network.roads[road].way, 4097656);
+        roads.push_back(MapBuilder::Take(map.Reader().GetExtendedRoad(
+            MapReader::CRoadIdImpl::Create(map.iso, build.roadOffsets[road], MapReader::Lod(0)))));
+        ASSERT_TRUE(roads.back());
+    }
+    ASSERT_FALSE(roads.empty());
+    constexpr uint16_t kTruck = 0x400;
+    // Monday 6 January 2025, UTC.
+    const auto limitAt = [&](const MapReader::IRoadExtended& road, int hour, int minute)
+    {
+        PAL::CVirtualClock clock(std::chrono::sys_days{std::chrono::year{2025} / 1 / 6} + std::chrono::hours(hour) +
+                                 std::chrono::minutes(minute));
+        const PAL::CInstalledClock installed(clock);
+        const std::shared_ptr<MapReader::ILogisticInfo> logistics = MapBuilder::Take(road.GetLogisticInfo());
+        return logistics->GetDimensionalRestrictionAtTime(MapReader::LogisticAttribute::TotalWeight, kTruck, false,
+                                                          static_cast<int32_t>(CLowTime::TimeGetCurrentTime()));
+    };
+    for (const char* host : {"UTC", "Asia/Tokyo", "America/Bogota", "Europe/Paris"})
+    {
+        const MorvaTest::ScopedTimeZone hostZone(host);
+        SCOPED_TRACE(host);
+        for (const MapReader::IRoadExtended::Ptr& road : roads)
+        {
+            EXPECT_EQ(limitAt(*road, 8, 0), std::make_pair(true, 7500u));
+            EXPECT_EQ(limitAt(*road, 9, 59), std::make_pair(true, 7500u));
+            EXPECT_FALSE(limitAt(*road, 7, 59).first);
+            EXPECT_FALSE(limitAt(*road, 10, 1).first);
+        }
+    }
 }
 }  // namespace
