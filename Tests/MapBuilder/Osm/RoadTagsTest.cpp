@@ -59,8 +59,8 @@ TEST(RoadTagsTest, SpeedLimitsInKilometresOrMilesCapTheSpeedCategoryAndSignedVal
         std::string_view value;
         uint16_t kmh;
         uint8_t speedCategory;
-    } cases[] = {{"50", 50, 5},     {"30 mph", 48, 5},   {"90 km/h", 90, 4}, {"20", 20, 6}, {"FR:urban", 0, 4},
-                 {"walk", 0, 4},    {"0", 0, 4},         {"70;50", 0, 4}};
+    } cases[] = {{"50", 50, 5},      {"30 mph", 48, 5}, {"90 km/h", 90, 4}, {"20", 20, 6},
+                 {"FR:urban", 0, 4}, {"walk", 0, 4},    {"0", 0, 4},        {"70;50", 0, 4}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.value);
@@ -84,6 +84,31 @@ TEST(RoadTagsTest, WeightLimitsInTonnesAreReadInKilogramsAndOtherUnitsAreSkipped
         const MapBuilder::MappedWay way = MapWayTags({{"highway", "tertiary"}, {"maxweight", c.value}});
         EXPECT_EQ(way.attributes.maxWeight, c.kg);
         EXPECT_EQ(way.skipped.empty(), c.kg != 0);
+    }
+}
+
+TEST(RoadTagsTest, TimedWeightLimitsOfOneTimeOfDayAreReadAndOtherConditionsAreSkipped)
+{
+    const struct
+    {
+        std::string_view value;
+        MapBuilder::TimedWeight timed;
+    } cases[] = {{"7.5 @ (08:00-10:00)", {7500, 480, 600}},
+                 {"3.5 t @ (22:30-06:00)", {3500, 1350, 360}},
+                 {"12 @ 00:00-24:00", {12000, 0, 1440}},
+                 {"7.5 @ (Mo-Fr 08:00-10:00)", {}},
+                 {"7.5 @ (wet)", {}},
+                 {"7.5 @ (08:00-08:00)", {}},
+                 {"7.5 @ (24:00-02:00)", {}},
+                 {"12000 lbs @ (08:00-10:00)", {}},
+                 {"7.5", {}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const MapBuilder::MappedWay way = MapWayTags({{"highway", "tertiary"}, {"maxweight:conditional", c.value}});
+        EXPECT_EQ(way.attributes.timedMaxWeight, c.timed);
+        EXPECT_EQ(way.attributes.maxWeight, 0u);
+        EXPECT_EQ(way.skipped.empty(), c.timed.kilograms != 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "MapBuilder/Extract/Name.h"
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,16 @@ enum class EAccess : uint8_t
 // km/h by speed category, as the map reader's speed levels give them.
 inline constexpr std::array<uint8_t, 8> kSpeedLevels = {131, 115, 95, 80, 60, 40, 20, 8};
 
+// A weight limit that binds only between two times of day (maxweight:conditional), on every day.
+struct TimedWeight
+{
+    uint32_t kilograms = 0;   // 0 for none
+    uint16_t fromMinute = 0;  // of the day, local time
+    uint16_t toMinute = 0;    // the limit ends there; before fromMinute, it ends on the next day
+
+    auto operator<=>(const TimedWeight&) const = default;
+};
+
 struct RoadAttributes
 {
     uint8_t roadClass = 4;      // 0 the most important (motorways) to 4 (local roads), as the element ids count
@@ -36,6 +47,7 @@ struct RoadAttributes
     EDirection direction = EDirection::Both;
     uint16_t speedLimit = 0;  // km/h, 0 when the extract gives none
     uint32_t maxWeight = 0;   // kg a truck may weigh at most, 0 when the extract gives none
+    TimedWeight timedMaxWeight;
     bool ferry = false;
     bool roundabout = false;
     bool tunnel = false;
@@ -54,6 +66,8 @@ struct RoadAttributes
     EAccess walkerAccess = EAccess::Open;
 
     bool operator==(const RoadAttributes&) const = default;
+    // The road has a truck-restriction record.
+    bool HasLogistics() const { return maxWeight != 0 || timedMaxWeight.kilograms != 0; }
 };
 
 // A way of the extract with a road class, its points resolved.

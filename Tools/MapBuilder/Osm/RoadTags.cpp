@@ -109,17 +109,57 @@ bool SpeedLimit(WayTags& tags, std::string_view, std::string_view value)
     return true;
 }
 
-// "7.5" or "7.5 t", in tonnes; other units ("12000 lbs") and words ("none") are skipped.
-bool WeightLimit(WayTags& tags, std::string_view, std::string_view value)
+// "7.5" or "7.5 t", in tonnes, as kilograms; other units ("12000 lbs") and words ("none") are refused.
+std::optional<uint32_t> Kilograms(std::string_view value)
 {
     double tonnes = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), tonnes);
     if (error != std::errc() || !(tonnes > 0) || tonnes > 1000)
-        return false;
+        return std::nullopt;
     const std::string_view unit = value.substr(static_cast<size_t>(end - value.data()));
     if (!unit.empty() && unit != " t" && unit != "t")
+        return std::nullopt;
+    return static_cast<uint32_t>(std::lround(tonnes * 1000));
+}
+
+bool WeightLimit(WayTags& tags, std::string_view, std::string_view value)
+{
+    const std::optional<uint32_t> kilograms = Kilograms(value);
+    if (kilograms)
+        tags.way.attributes.maxWeight = *kilograms;
+    return kilograms.has_value();
+}
+
+// "HH:MM" as minutes of the day.
+std::optional<uint16_t> MinuteOfDay(std::string_view text)
+{
+    unsigned hours = 0, minutes = 0;
+    if (text.size() != 5 || text[2] != ':' ||
+        std::from_chars(text.data(), text.data() + 2, hours).ptr != text.data() + 2 ||
+        std::from_chars(text.data() + 3, text.data() + 5, minutes).ptr != text.data() + 5 || hours > 24 ||
+        minutes > 59 || (hours == 24 && minutes != 0))
+        return std::nullopt;
+    return static_cast<uint16_t>(hours * 60 + minutes);
+}
+
+// "7.5 @ (08:00-10:00)": a weight limit for one time of every day; other conditions are skipped.
+bool TimedWeightLimit(WayTags& tags, std::string_view, std::string_view value)
+{
+    const size_t at = value.find(" @ ");
+    if (at == std::string_view::npos)
         return false;
-    tags.way.attributes.maxWeight = static_cast<uint32_t>(std::lround(tonnes * 1000));
+    const std::optional<uint32_t> kilograms = Kilograms(value.substr(0, at));
+    std::string_view condition = value.substr(at + 3);
+    if (condition.size() > 2 && condition.front() == '(' && condition.back() == ')')
+        condition = condition.substr(1, condition.size() - 2);
+    const size_t dash = condition.find('-');
+    if (!kilograms || dash == std::string_view::npos)
+        return false;
+    const std::optional<uint16_t> from = MinuteOfDay(condition.substr(0, dash));
+    const std::optional<uint16_t> to = MinuteOfDay(condition.substr(dash + 1));
+    if (!from || !to || *from == *to || *from == 24 * 60)
+        return false;
+    tags.way.attributes.timedMaxWeight = {*kilograms, *from, *to};
     return true;
 }
 
@@ -191,6 +231,7 @@ constexpr TagRule kRoadTags[] = {
     {"surface",      "ground",          Set<&RoadAttributes::unpaved>},
     {"maxspeed",     "*",               SpeedLimit},
     {"maxweight",    "*",               WeightLimit},
+    {"maxweight:conditional", "*",      TimedWeightLimit},
     {"access",       "*",               Access},
     {"vehicle",      "*",               Access},
     {"motor_vehicle", "*",              Access},

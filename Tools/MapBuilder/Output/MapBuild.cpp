@@ -87,13 +87,18 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
-    const LogisticsFile logistics = EncodeLogistics(network);
+    const LogisticsFile placedLogistics = EncodeLogistics(network);
     const SignFile placedSigns = EncodeSignFile(guidance, network.roads.size(), {}, {});
     // The lane records follow the sign records in the sign file.
     const auto laneStart = static_cast<uint32_t>(placedSigns.content.size());
     const LaneRecords placedLanes = EncodeLaneRecords(guidance, network.roads.size(), laneStart, {});
-    const RoadNames names = EncodeRoadNames(network, centres, logistics.recordOffsets, SignTexts(guidance),
+    std::vector<std::string> texts = SignTexts(guidance);
+    texts.insert(texts.end(), placedLogistics.timeDomains.begin(), placedLogistics.timeDomains.end());
+    const RoadNames names = EncodeRoadNames(network, centres, placedLogistics.recordOffsets, texts,
                                             placedSigns.signOffsets, placedLanes.laneOffsets);
+    const LogisticsFile logistics = EncodeLogistics(network, names.textOffsets);
+    if (logistics.recordOffsets != placedLogistics.recordOffsets)
+        throw std::logic_error("the logistics records moved when their time domains were filled in");
     const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
     // Element records above level 0 carry logistics offsets only in a map that has logistics.
     const std::vector<uint32_t> upperLogistics =

@@ -86,7 +86,7 @@ std::map<int, uint32_t> StoredAttributes(const RoadAttributes& attributes)
         {kRamp, attributes.ramp},
         {kControlledAccess, attributes.controlledAccess},
         {kUrban, attributes.urban},
-        {kLogistics, attributes.maxWeight != 0},
+        {kLogistics, attributes.HasLogistics()},
         {kProhibited, attributes.endsProhibitedManoeuvre},
         // Priced dearer for cars unless the route ends near.
         {kIpmBlock, attributes.carAccess == EAccess::Destination},

@@ -66,7 +66,7 @@ std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(c
         {MapReader::Walkway, road.walkway},
         {MapReader::PedestrianZone, road.pedestrianZone},
         {MapReader::Prohibited, road.endsProhibitedManoeuvre},
-        {MapReader::Logistics, road.maxWeight != 0},
+        {MapReader::Logistics, road.HasLogistics()},
     };
 }
 
@@ -251,14 +251,16 @@ CObjectId NameId(const Verification& verification, uint32_t offset)
     return MapReader::CNameIdImpl::Create(verification.iso, MfpNameFile, static_cast<int32_t>(offset));
 }
 
-// The truck restrictions of the road's logistics record: its weight limit, or no record without one.
+// The truck restrictions of the road's logistics record: its first weight limit (the one at all times when it has
+// one), or no record without one.
 void CheckWeightLimit(Verification& verification, uint32_t road, const MapReader::IRoadExtended& read)
 {
-    const uint32_t limit = verification.network.roads[road].attributes.maxWeight;
+    const RoadAttributes& attributes = verification.network.roads[road].attributes;
+    const uint32_t limit = attributes.maxWeight != 0 ? attributes.maxWeight : attributes.timedMaxWeight.kilograms;
     const std::shared_ptr<MapReader::ILogisticInfo> logistics = Take(read.GetLogisticInfo());
     const uint32_t readLimit =
         logistics ? logistics->GetDimensionalRestriction(MapReader::LogisticAttribute::TotalWeight) : 0;
-    if ((logistics != nullptr) != (limit != 0) || readLimit != limit)
+    if ((logistics != nullptr) != attributes.HasLogistics() || readLimit != limit)
         verification.Fail(verification.Describe(road) + " reads back with another weight limit");
 }
 
@@ -274,17 +276,16 @@ void CheckNames(Verification& verification)
             expected.push_back(NameId(verification, verification.map.nameOffsets[road][i]));
             names.emplace(verification.map.nameOffsets[road][i], &verification.network.roads[road].names[i]);
         }
-        verification.Run(
-            verification.Describe(road) + " read by its id",
-            [&]
-            {
-                const MapReader::IRoadExtended::Ptr read = verification.ReadRoad(road);
-                if (!read)
-                    return;
-                if (read->GetStreetNames() != expected)
-                    verification.Fail(verification.Describe(road) + " reads back with other names");
-                CheckWeightLimit(verification, road, *read);
-            });
+        verification.Run(verification.Describe(road) + " read by its id",
+                         [&]
+                         {
+                             const MapReader::IRoadExtended::Ptr read = verification.ReadRoad(road);
+                             if (!read)
+                                 return;
+                             if (read->GetStreetNames() != expected)
+                                 verification.Fail(verification.Describe(road) + " reads back with other names");
+                             CheckWeightLimit(verification, road, *read);
+                         });
     }
     for (const auto& entry : names)
     {
@@ -292,16 +293,16 @@ void CheckNames(Verification& verification)
         const uint32_t offset = entry.first;
         const Name* name = entry.second;
         const std::string what = "the name \"" + name->text + "\" (" + name->language + ")";
-        verification.Run(
-            what + " at " + std::to_string(offset) + " of the name file (.nam)",
-            [&]
-            {
-                const MapReader::IName::Ptr read =
-                    Take(verification.reader.GetName(verification.iso, static_cast<int32_t>(offset)));
-                if (!read || !(read->ToString() == name->text.c_str()) ||
-                    !(read->GetLangIso() == Library::CIso(name->language.c_str())))
-                    verification.Fail(what + " reads back as \"" + (read ? read->ToString().GetBuffer() : "") + "\"");
-            });
+        verification.Run(what + " at " + std::to_string(offset) + " of the name file (.nam)",
+                         [&]
+                         {
+                             const MapReader::IName::Ptr read =
+                                 Take(verification.reader.GetName(verification.iso, static_cast<int32_t>(offset)));
+                             if (!read || !(read->ToString() == name->text.c_str()) ||
+                                 !(read->GetLangIso() == Library::CIso(name->language.c_str())))
+                                 verification.Fail(what + " reads back as \"" +
+                                                   (read ? read->ToString().GetBuffer() : "") + "\"");
+                         });
     }
 }
 }  // namespace

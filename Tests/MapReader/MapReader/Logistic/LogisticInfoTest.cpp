@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 
-#include "Support/Environment/ScopedTimeZone.h"
 #include "Support/Library/CountryCodes.h"
+#include "Support/WriterFixtures/RoadMaps.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,6 @@ TEST(LogisticInfoTest, ChangingOrientationExchangesAlongAndAgainstAndTwiceRestor
 
 TEST(LogisticInfoTest, LoadRestrictionsBindByVehicleDirectionAndTime)
 {
-    const MorvaTest::ScopedTimeZone zone("UTC");
     constexpr int32_t kNight = 5;  // a time-domain offset
     constexpr int32_t kAt3 = 3 * 3600;
     constexpr int32_t kAt12 = 12 * 3600;
@@ -81,7 +80,8 @@ TEST(LogisticInfoTest, LoadRestrictionsBindByVehicleDirectionAndTime)
                               {Attribute::OtherLoadRestriction, kTruck, Word(2, 1 << 0), 0},
                               {Attribute::LoadRestriction, kTruck, Word(1, 1 << 1), kNight},
                               {Attribute::LoadRestriction, kBus, Word(0, 1 << 3), 0}},
-                             Attribute::Along, {{kNight, Root::CString("[(h0){h6}]")}});
+                             Attribute::Along,
+                             {{{kNight, Root::CString("[(h0){h6}]")}}, MorvaTest::RoadMaps::kUtcZone, {}});
     EXPECT_EQ(info.GetLoadRestrictions(kTruck, false, 0), 1u << 23 | 1u << 25 | 1u);
     EXPECT_EQ(info.GetLoadRestrictions(kTruck, false, kAt3), 1u << 23 | 1u << 25 | 1u | 2u);
     EXPECT_EQ(info.GetLoadRestrictions(kTruck, true, kAt3), 1u << 23 | 1u << 25 | 2u);
@@ -98,13 +98,13 @@ TEST(LogisticInfoTest, LoadRestrictionsBindByVehicleDirectionAndTime)
 
 TEST(LogisticInfoTest, LimitsAtATimeAnswerOnlyTheirTypesAndTheirTimeDomain)
 {
-    const MorvaTest::ScopedTimeZone zone("UTC");
     constexpr int32_t kMorning = 9;
     const CLogisticInfo info(kGermany, 40, 0,
                              {{2, kTruck, Word(0, 180), 0},
                               {Attribute::TotalWeight, kTruck, Word(0, 75), kMorning},
                               {Attribute::DirectionInTime, 0, Word(2, kMorning), kMorning}},
-                             Attribute::Along, {{kMorning, Root::CString("[(h8){h2}]")}});
+                             Attribute::Along,
+                             {{{kMorning, Root::CString("[(h8){h2}]")}}, MorvaTest::RoadMaps::kUtcZone, {}});
     EXPECT_EQ(info.GetDimensionalRestriction(2), 180u);
     EXPECT_FALSE(info.GetDimensionalRestrictionAtTime(2, kTruck, false, 0).first);
     EXPECT_EQ(info.GetDimensionalRestrictionAtTime(Attribute::TotalWeight, kTruck, false, 9 * 3600),

@@ -7,12 +7,12 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/Environment/ScopedTimeZone.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace
@@ -77,15 +77,12 @@ LogisticsMap Map(const std::string& code, bool truncated)
 class LogisticReaderTest : public MorvaTest::RoadMapFixture
 {
 protected:
-
     MapReader::IRoadExtended::Ptr Road(const RoadMap& map, size_t record)
     {
         const MapReader::CObjectId id = MapReader::CRoadIdImpl::Create(
             Library::CIso(map.code.c_str()), MorvaTest::RoadMaps::Level0RoadOffset(map, 0, record), MapReader::Lod(0));
         return TakeInTime(m_manager->Facade().GetExtendedRoad(id));
     }
-
-    MorvaTest::ScopedTimeZone m_zone{"UTC"};
 };
 
 TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
@@ -94,7 +91,8 @@ TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
     Load(written.map);
     const Library::CIso iso("deu");
 
-    const ILogisticInfo::Ptr none = TakeInTime(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.empty)));
+    const ILogisticInfo::Ptr none =
+        TakeInTime(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.empty), 0, std::nullopt));
     ASSERT_TRUE(none);
     EXPECT_EQ(none->GetTollDirection(), 0u);
     EXPECT_TRUE(none->IsToll(true));
@@ -119,8 +117,8 @@ TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
     EXPECT_EQ(TakeInTime(Road(written.map, 1)->GetLogisticInfo()), nullptr);
 
     // A graph element against its record marks the offset with bit 31: the same record, the other way round.
-    const ILogisticInfo::Ptr reversed =
-        TakeInTime(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.full | 0x80000000u)));
+    const ILogisticInfo::Ptr reversed = TakeInTime(
+        LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.full | 0x80000000u), 0, std::nullopt));
     ASSERT_TRUE(reversed);
     EXPECT_EQ(dynamic_cast<const CLogisticInfo&>(*reversed).GetAttributes().size(), 3u);
     EXPECT_EQ(reversed->GetDirection(), Attribute::Along);
@@ -137,18 +135,19 @@ TEST_P(LogisticReaderTest, BadRecordsAndMissingFilesFailWithTheirCause)
         EXPECT_THROW(read.GetValue(), decltype(cause));
     };
     const int cut = static_cast<int>(written.map.logistics.size() - kCutLength);
-    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("deu"), cut),
+    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("deu"), cut, 0, std::nullopt),
                   Library::IStream<signed char>::out_of_range());
     expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("deu"),
-                                               static_cast<int>(written.map.logistics.size() - 2)),
+                                               static_cast<int>(written.map.logistics.size() - 2), 0, std::nullopt),
                   Library::CFile::read_error());
-    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("fra"), 0),
+    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("fra"), 0, 0, std::nullopt),
                   LogisticReader::no_map(Library::CIso("fra")));
 
     LogisticsMap without = Map("aut", false);
     without.map.logistics.clear();
     Load(without.map);
-    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("aut"), 0), LogisticReader::no_data_file());
+    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("aut"), 0, 0, std::nullopt),
+                  LogisticReader::no_data_file());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, LogisticReaderTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

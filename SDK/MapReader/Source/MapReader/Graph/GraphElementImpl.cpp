@@ -52,6 +52,8 @@ Library::CFuture<std::shared_ptr<ILogisticInfo>> GraphElementImpl::GetLogisticIn
 {
     if (GetLogisticOffset() == CGraphElement::kNoOffset)
         return Library::MakeReadyFuture(std::shared_ptr<ILogisticInfo>());
-    return LogisticReader::ReadLogistic(m_pServices, GetMapIso(), static_cast<int>(GetLogisticOffset()));
+    // The element holds no zone: its road's is found at its first point.
+    return LogisticReader::ReadLogistic(m_pServices, GetMapIso(), static_cast<int>(GetLogisticOffset()), 0,
+                                        Library::LONGPOSITION(GetXYZFirstPosition()));
 }
 }  // namespace MapReader

@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
 #include "MapReader/Source/MapReader/MapObjects/LogisticObjectImpl.h"
+#include "MapReader/Source/MapReader/Road/RoadTimeWords.h"
 
 #include <algorithm>
 
@@ -170,14 +171,16 @@ bool CLogisticInfo::IsValid(const CLogisticAttribute& attribute, uint16_t v, int
         return false;
     if (!attribute.HasTimeDomain())
         return true;
-    return t >= 1 && IsInTime(attribute.GetTimeDomain(), t);
+    return IsInTime(attribute.GetTimeDomain(), t);
 }
 
 bool CLogisticInfo::IsInTime(int32_t timeDomain, int32_t t) const
 {
-    const auto text = m_timeDomains.find(timeDomain);
-    return timeDomain > 0 && text != m_timeDomains.end() && !text->second.IsEmpty() &&
-           CMMFMapTimes::IsInTimeInterval(text->second, t);
+    const auto text = m_timeDomains.texts.find(timeDomain);
+    return t >= 1 && timeDomain > 0 && text != m_timeDomains.texts.end() && !text->second.IsEmpty() &&
+           CMMFMapTimes::IsInTimeIntervalAtLocalTime(
+               text->second,
+               RoadTimeWords::LocalTimeInZone(static_cast<uint32_t>(t), m_timeDomains.zone, m_timeDomains.daylight));
 }
 
 const CLogisticAttribute* CLogisticInfo::FirstOfType(int8_t type) const

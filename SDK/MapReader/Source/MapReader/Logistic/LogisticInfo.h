@@ -2,6 +2,7 @@
 
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticAttribute.h"
+#include "MapReader/Source/MapReader/MMFMapTimes.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "Root/Source/String/CString.h"
 
@@ -59,8 +60,14 @@ public:
                                                                   bool otherVehicles) const = 0;
 };
 
-// The texts of a record's time domains by their offset, read with the record so that no query waits for a read.
-using LogisticTimeDomains = std::map<int32_t, Root::CString>;
+// The texts of a record's time domains by their offset, read with the record so that no query waits for a read,
+// and the clock they hold on: the road's zone byte and its map's daylight-saving rule, whatever the host's zone.
+struct LogisticTimeDomains
+{
+    std::map<int32_t, Root::CString> texts;
+    uint8_t zone = 0;
+    CMMFMapTimes daylight;
+};
 
 class CLogisticInfo final : public ILogisticInfo
 {

@@ -1,10 +1,12 @@
 #include "MapReader/Source/MapReader/Logistic/LogisticReader.h"
 
+#include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticRecord.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/Road/RoadZone.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,6 +25,8 @@ struct SRead
     uint32_t m_nFlags = 0;
     bool m_bHasNames = false;
     MapServicesPtr m_pServices;
+    uint8_t m_byKnownZone = 0;
+    std::optional<Library::LONGPOSITION> m_at;
 };
 
 ILogisticInfo::Ptr Build(const SRead& read, std::vector<CLogisticAttribute> attributes, LogisticTimeDomains texts)
@@ -44,23 +48,29 @@ Library::CFuture<ILogisticInfo::Ptr> WithTimeDomains(const SRead& read, std::vec
     }
     if (domains.empty() || !read.m_bHasNames)
         return Library::MakeReadyFuture(Build(read, std::move(attributes), {}));
-    return Name::MultiReadGlobalMultilangName(read.m_pServices, read.m_iso, domains, true)
+    const std::shared_ptr<const CMMFMap> map = read.m_pServices->FindMap(read.m_iso);
+    if (!map)
+        return Library::MakeExceptionalFuture<ILogisticInfo::Ptr>(std::make_exception_ptr(no_map(read.m_iso)));
+    return Library::WhenAll(Name::MultiReadGlobalMultilangName(read.m_pServices, read.m_iso, domains, true),
+                            RoadZone::Of(*read.m_pServices, read.m_iso, read.m_byKnownZone, read.m_at))
         .Then(
-            [read, domains, attributes = std::move(attributes)](Library::CFuture<std::vector<IName::Ptr>> names) mutable
+            [read, domains, daylight = map->GetDaylightTime(), attributes = std::move(attributes)](auto answers) mutable
             {
+                auto [names, zone] = answers.GetValue();
                 const std::vector<IName::Ptr> texts = names.GetValue();
-                LogisticTimeDomains byDomain;
+                LogisticTimeDomains byDomain{{}, zone.GetValue(), std::move(daylight)};
                 for (size_t i = 0; i < domains.size() && i < texts.size(); ++i)
-                    byDomain[domains[i]] = texts[i] ? texts[i]->ToString() : Root::CString();
+                    byDomain.texts[domains[i]] = texts[i] ? texts[i]->ToString() : Root::CString();
                 return Build(read, std::move(attributes), std::move(byDomain));
             },
             Library::InlineExecutor());
 }
 }  // namespace
 
-Library::CFuture<ILogisticInfo::Ptr> ReadLogistic(const MapServicesPtr& services, const Library::CIso& iso, int offset)
+Library::CFuture<ILogisticInfo::Ptr> ReadLogistic(const MapServicesPtr& services, const Library::CIso& iso, int offset,
+                                                  uint8_t knownZone, const std::optional<Library::LONGPOSITION>& at)
 {
-    SRead read{iso, static_cast<uint32_t>(offset), 0, false, services};
+    SRead read{iso, static_cast<uint32_t>(offset), 0, false, services, knownZone, at};
     const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
     if (!map)
         return Library::MakeExceptionalFuture<ILogisticInfo::Ptr>(std::make_exception_ptr(no_map(iso)));

@@ -2,11 +2,14 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
+#include "Library/Source/Geo/LongPosition.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 // Reads one logistics record of a map's ".lat" file, decoding it on the services' reader pool, together with the
 // texts of its time domains (when the map has a name file), so that the info's queries never wait for a read.
@@ -27,5 +30,6 @@ public:
     const char* what() const noexcept override { return "no_data_file"; }
 };
 
-Library::CFuture<ILogisticInfo::Ptr> ReadLogistic(const MapServicesPtr& services, const Library::CIso& iso, int offset);
+Library::CFuture<ILogisticInfo::Ptr> ReadLogistic(const MapServicesPtr& services, const Library::CIso& iso, int offset,
+                                                  uint8_t knownZone, const std::optional<Library::LONGPOSITION>& at);
 }  // namespace MapReader::LogisticReader

@@ -105,7 +105,8 @@ Library::CFuture<std::shared_ptr<ILogisticInfo>> CRoad::GetLogisticInfo() const
 {
     if (GetLogisticOffset() == RoadFerryOffsets::kUnset)
         return Library::MakeReadyFuture(std::shared_ptr<ILogisticInfo>());
-    return LogisticReader::ReadLogistic(m_pServices, m_iso, static_cast<int>(GetLogisticOffset()));
+    return LogisticReader::ReadLogistic(m_pServices, m_iso, static_cast<int>(GetLogisticOffset()), m_byTimeZone,
+                                        FirstPoint());
 }
 
 Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> CRoad::GetSigns() const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace MapReader
@@ -81,6 +82,7 @@ public:
 private:
     // The road's zone byte; a road read by its id learns it from the map's rectangles at its place.
     Library::CFuture<uint8_t> Zone() const;
+    std::optional<Library::LONGPOSITION> FirstPoint() const;
     ERoadDirection StaticDirection() const;
     uint32_t Entry(RoadFerryOffsets::EEntry entry) const { return m_offsets.m_arrEntries[entry]; }
     // The file that holds the road's names in its map (RoadNames.cpp).

@@ -8,7 +8,7 @@
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadTimeWords.h"
-#include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
+#include "MapReader/Source/MapReader/Road/RoadZone.h"
 
 #include <algorithm>
 
@@ -17,24 +17,6 @@ namespace MapReader
 namespace
 {
 constexpr int kTimeDependentDirectionsFeature = 1;
-
-// The zone byte a road read by its id lacks (it has 0, which stands for none): that of the first level-0 rectangle
-// of its map at the road's first point that stores one; 0 when none does.
-Library::CFuture<uint8_t> ZoneAt(IMapServices& services, const Library::CIso& iso, const Library::LONGPOSITION& at)
-{
-    return LevelRectReader::GetLevelRectangles(services, Lod(0), false, Library::LONGRECT(at.lX, at.lY, at.lX, at.lY))
-        .Then(
-            [iso](Library::CFuture<std::vector<MapRectangleHandle>> rectangles)
-            {
-                for (const MapRectangleHandle& rectangle : rectangles.GetValue())
-                {
-                    if (rectangle.m_iso == iso && rectangle.m_byTimeZoneFlag != 0)
-                        return rectangle.m_byTimeZoneFlag;
-                }
-                return uint8_t{0};
-            },
-            Library::InlineExecutor());
-}
 
 // time 0 takes every entry; any other is evaluated at localTime, the road's own local time.
 std::vector<DirInTime> ApplicableDirections(const CMMFMap& map, const std::vector<uint32_t>& words, uint32_t time,
@@ -80,8 +62,12 @@ ERoadDirection CRoad::StaticDirection() const
 
 Library::CFuture<uint8_t> CRoad::Zone() const
 {
-    return m_byTimeZone != 0 || m_pGeometry->empty() ? Library::MakeReadyFuture(m_byTimeZone)
-                                                     : ZoneAt(*m_pServices, m_iso, m_pGeometry->front());
+    return RoadZone::Of(*m_pServices, m_iso, m_byTimeZone, FirstPoint());
+}
+
+std::optional<Library::LONGPOSITION> CRoad::FirstPoint() const
+{
+    return m_pGeometry->empty() ? std::nullopt : std::optional<Library::LONGPOSITION>(m_pGeometry->front());
 }
 
 Library::CFuture<std::vector<DirInTime>> CRoad::GetDirectionInTime(uint32_t time) const

@@ -75,7 +75,8 @@ int32_t TruckLimit(const SpeedContext& context, const CGraphElement& element, ui
     if (!IsUnsetReference(reference))
     {
         const MapReader::ILogisticInfo::Ptr logistic = AwaitMapRead(
-            MapReader::LogisticReader::ReadLogistic(context.provider.GetMapServices(), element.GetIso(), reference),
+            MapReader::LogisticReader::ReadLogistic(context.provider.GetMapServices(), element.GetIso(), reference, 0,
+                                                    Library::LONGPOSITION(element.GetFromPosition())),
             "Could not get logistic information, maps are incomplete.");
         if (logistic)
         {
