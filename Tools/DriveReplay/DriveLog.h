@@ -41,8 +41,6 @@ public:
     // The kinds that were logged, in order, each once per line: what a test asserts about its drive.
     std::vector<std::string> Kinds() const;
     std::vector<std::string> Lines() const;
-    // Milliseconds from the drive's start on the engine's clock, as a line added now is stamped.
-    int64_t Now() const;
 
     // "R<n>", by the route's id; "-" for none.
     std::string RouteName(const std::shared_ptr<Routing::IRoute>& route);
