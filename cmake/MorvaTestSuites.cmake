@@ -8,6 +8,12 @@ if(NOT result EQUAL 0)
   return()
 endif()
 
+# Up to LLVM 16 the sanitizers' __tls_get_addr hook reads the two words before a dlopen'ed library's thread-local
+# block that malloc put 16 bytes past a page start as the header glibc before 2.25 kept there, and the leak check's
+# tracer dies scanning the range they make (libLLVM's block, which Mesa's llvmpipe loads, lands there in about one
+# heap layout in 256). Without the hook the block is still scanned, as a heap block glibc's thread vector points to.
+set(tls_hook "LSAN_OPTIONS=path_list_prepend:intercept_tls_get_addr=0")
+
 string(REPLACE "\n" ";" lines "${listing}")
 foreach(line IN LISTS lines)
   # Suite lines start in the first column: "Suite." or "Prefix/Suite/0.  # TypeParam = int".
@@ -19,7 +25,8 @@ foreach(line IN LISTS lines)
     if(long GREATER -1)
       set(timeout 600)
     endif()
-    set_tests_properties("${MORVA_TEST_PREFIX}.${suite}" PROPERTIES TIMEOUT ${timeout})
+    set_tests_properties("${MORVA_TEST_PREFIX}.${suite}" PROPERTIES TIMEOUT ${timeout}
+                         ENVIRONMENT_MODIFICATION "${tls_hook}")
     foreach(variant IN LISTS MORVA_TEST_VARIANTS)
       string(REPLACE "|" ";" parts "${variant}")
       list(GET parts 0 variant_prefix)
@@ -29,7 +36,8 @@ foreach(line IN LISTS lines)
       if(at EQUAL 0)
         set(name "${MORVA_TEST_PREFIX}.${suite}.${variant_name}")
         add_test("${name}" "${MORVA_TEST_BINARY}" "--gtest_filter=${suite}.*" --gtest_shuffle)
-        set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${variant_environment}")
+        set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${variant_environment}"
+                             ENVIRONMENT_MODIFICATION "${tls_hook}")
       endif()
     endforeach()
   endif()
