@@ -124,8 +124,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
             throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(dropped) +
                                      " lines are no NMEA sentence the reader takes");
         // The sink is chosen before the engine starts the audio module.
+        std::shared_ptr<PAL::Sound::CNullSoundSink> wav;
         if (!arguments.wavFile.empty())
-            PAL::Sound::SoundInitialize(PAL::Sound::MakeWavFileSink(arguments.wavFile));
+        {
+            wav = PAL::Sound::MakeWavFileSink(arguments.wavFile);
+            PAL::Sound::SoundInitialize(wav);
+        }
         DriveReplay::CDriveRun::Options options;
         options.audio = options.heard = !arguments.wavFile.empty();
         options.voice = arguments.voice;
@@ -137,6 +141,11 @@ bool NavigateTrace(const NavigateArguments& arguments)
         DriveReplay::CDriveRun run(options);
         if (!run.Engine().HasMaps())
             throw std::runtime_error("no map is loaded");
+        // The instructions are a voice's own sentences: without one nothing would be heard.
+        if (wav && run.Engine().Audio()->CurrentVoice().m_path.IsEmpty())
+            throw std::runtime_error("no voice is installed (res/voices of the resources or data folder) to speak "
+                                     "the instructions into " +
+                                     arguments.wavFile);
         // Gone before the run, whose navigation it listens to.
         const NavigatePicture picture(run.Engine().Navigation());
         SignPictures signs(run.Engine().Navigation(), run.Log());
@@ -172,8 +181,14 @@ bool NavigateTrace(const NavigateArguments& arguments)
             for (const std::filesystem::path& sign : signs.Write(pictures->folder))
                 std::printf("picture: %s\n", sign.c_str());
         }
-        if (!arguments.wavFile.empty())
+        if (wav)
+        {
+            // The sink writes only what it heard, and a file left from before proves nothing.
+            if (wav->Played().empty() || !std::filesystem::exists(arguments.wavFile))
+                throw std::runtime_error("cannot write " + arguments.wavFile +
+                                         (wav->Played().empty() ? ": nothing was heard" : ""));
             std::printf("wav: %s\n", arguments.wavFile.c_str());
+        }
         const DriveReplay::CDriveLog& events = run.Log();
         std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", Count(events, "fix"),
                     Count(events, "recompute", "begin"), Count(events, "waypoint"),

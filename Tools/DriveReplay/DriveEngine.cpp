@@ -88,12 +88,19 @@ DriveEngine::DriveEngine(Options options)
                          m_pNavigationPool.get()));
             m_pNavigation->Initialize();
         });
-    if (m_pAudio && !options.voice.empty())
+    if (m_pAudio)
         ChooseVoice(options.voice);
 }
 
 void DriveEngine::ChooseVoice(const std::string& folder)
 {
+    if (folder.empty())
+    {
+        const Audio::AudioVoice detected = m_pAudio->AutodetectVoice();
+        if (!detected.m_path.IsEmpty())
+            OnEngine([&] { m_pAudio->SetVoice(detected); });
+        return;
+    }
     for (const Audio::AudioVoice& voice : m_pAudio->GetInstalledVoices().GetValue())
         if (voice.m_path.GetFileName() == Root::CString(folder.c_str()))
         {

@@ -100,6 +100,7 @@ public:
     static void OnEngine(const std::function<void()>& work);
 
 private:
+    // The installed voice of that folder name; without a name the one detected, if any is.
     void ChooseVoice(const std::string& folder);
 
     std::unique_ptr<Context::CEngineContext> m_pContext;

@@ -5,6 +5,7 @@
 
 #include "MorvaHost/NavigateArguments.h"
 
+#include "Support/Audio/TestVoices.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Guidance/GuidanceTruth.h"
@@ -206,7 +207,25 @@ t=[0-9]+ route R2 parts=1 )"))
                   {{"navigate", kFrom, kTo, "drive.nmea", "--events", data.Path("no/such/e.log"), "--virtual"},
                    1,
                    "cannot write "},
+                  // No voice to speak the instructions: refused, and no WAV.
+                  {{"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--wav", data.Path("silent.wav")},
+                   1,
+                   "no voice is installed (res/voices of the resources or data folder) to speak the instructions "
+                   "into "},
               });
+    EXPECT_FALSE(std::filesystem::exists(data.Path("silent.wav")));
+    // With one installed it is detected and speaks; a WAV that cannot be written fails the run, never named.
+    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(data.Path("res/voices")), "");
+    AppsTest::ExpectRefusals(
+        data, {
+                  {{"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--wav", data.Path("heard.wav")},
+                   0,
+                   "\nwav: " + data.Path("heard.wav") + "\n"},
+                  {{"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--wav", data.Path("no/such/heard.wav")},
+                   1,
+                   "cannot write " + data.Path("no/such/heard.wav")},
+              });
+    EXPECT_GT(std::filesystem::file_size(data.Path("heard.wav")), 44u) << "more than the header";
 }
 
 // Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
