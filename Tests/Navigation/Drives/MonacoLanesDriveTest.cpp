@@ -1,16 +1,13 @@
 // The lane guidance of a drive on the "monaco-guidance" map, eastwards on the A8 from where the extract's A8 begins,
 // through the junction where its three arrowed lanes part at an exit.
+#include "Navigation/Drives/DriveFixtures.h"
+
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 
-#include "Support/Environment/BuildPaths.h"
-#include "Support/Roots/FileLayerFixture.h"
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,28 +16,7 @@ namespace
 using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
 
-class MonacoGuidanceDrives : public MorvaTest::FileLayerFixture
-{
-protected:
-    void SetUp() override
-    {
-        FileLayerFixture::SetUp();
-        std::filesystem::copy(MorvaTest::GuidanceMapsFolder(), m_roots.Writable("maps"),
-                              std::filesystem::copy_options::recursive);
-    }
-};
-
-std::vector<std::string> LanesLines(const std::string& log)
-{
-    std::vector<std::string> lines;
-    std::istringstream text(log);
-    for (std::string line; std::getline(text, line);)
-    {
-        if (line.find(" lanes ") != std::string::npos)
-            lines.push_back(line);
-    }
-    return lines;
-}
+using MonacoGuidanceDrives = NavigationTest::MonacoGuidanceDrives;
 
 TEST_F(MonacoGuidanceDrives, OnTheA8TheLanesAheadAreShownWithTheirHighlightThenCleared)
 {
@@ -52,7 +28,7 @@ TEST_F(MonacoGuidanceDrives, OnTheA8TheLanesAheadAreShownWithTheirHighlightThenC
     CRouteDriver driver({{route, std::nullopt}});
     const std::string log = run.Drive(driver);
 
-    const std::vector<std::string> lines = LanesLines(log);
+    const std::vector<std::string> lines = NavigationTest::LinesOf(run.Log(), "lanes");
     ASSERT_FALSE(lines.empty()) << log;
     bool shown = false;
     // Every road shown has a highlighted lane, and the three lanes of the road before the exit are among them.
