@@ -18,27 +18,11 @@ namespace MorvaFuzz
 {
 namespace
 {
-//   1 ==> 2 ==> 3 ==> 4        way 1 the motorway; node 2 exit 56, where ramp 2 leaves; ramp 3 leaves at 3
-//          \     \             towards Menton (D6007, a hospital, white), and way 4 goes on from its end
-//           5     6 -- 7
+// The motorway with two ramps: node 2 exit 56, where ramp 2 leaves; ramp 3 leaves at 3 towards Menton (D6007, a
+// hospital, white), and way 4 goes on from its end.
 void AddBuilderRecords(const CSeedFolder& seeds)
 {
-    using MapBuilder::EDirection;
-    using MapBuilderTest::DrawnWay;
-    MapBuilder::RoadAttributes motorway;
-    motorway.controlledAccess = true;
-    MapBuilder::RoadAttributes ramp;
-    ramp.ramp = true;
-    const MapBuilder::RoadNetwork network = MapBuilderTest::NetworkOf(
-        {{1, {0, 100}},
-         {2, {100, 100}},
-         {3, {200, 100}},
-         {4, {300, 100}},
-         {5, {150, 50}},
-         {6, {250, 50}},
-         {7, {250, 0}}},
-        {DrawnWay{1, {1, 2, 3, 4}, EDirection::Forward, motorway}, DrawnWay{2, {2, 5}, EDirection::Forward, ramp},
-         DrawnWay{3, {3, 6}, EDirection::Forward, ramp}, DrawnWay{4, {6, 7}}});
+    const MapBuilder::RoadNetwork network = MapBuilderTest::MotorwayWithTwoRamps();
     MapBuilder::GuidanceExtract extract;
     extract.exits = {{2, {}, "56", "Monaco"}};
     extract.waySigns[3] = {

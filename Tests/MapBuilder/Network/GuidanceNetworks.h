@@ -50,4 +50,28 @@ inline std::vector<const MapBuilder::Road*> RoadsOfWay(const MapBuilder::RoadNet
     }
     return roads;
 }
+
+// A motorway with two ramps, for the signpost passes:
+//   1 ==> 2 ==> 3 ==> 4        way 1 the motorway, one way; ramp 2 (2-5) leaves it at 2 and ramp 3 (3-6) at 3,
+//          \     \            both one way; way 4 (6-7), both ways, goes on from ramp 3's end
+//           5     6
+//                 |
+//                 7
+inline MapBuilder::RoadNetwork MotorwayWithTwoRamps()
+{
+    MapBuilder::RoadAttributes motorway;
+    motorway.controlledAccess = true;
+    MapBuilder::RoadAttributes ramp;
+    ramp.ramp = true;
+    return NetworkOf({{1, {0, 100}},
+                      {2, {100, 100}},
+                      {3, {200, 100}},
+                      {4, {300, 100}},
+                      {5, {150, 50}},
+                      {6, {250, 50}},
+                      {7, {250, 0}}},
+                     {DrawnWay{1, {1, 2, 3, 4}, MapBuilder::EDirection::Forward, motorway},
+                      DrawnWay{2, {2, 5}, MapBuilder::EDirection::Forward, ramp},
+                      DrawnWay{3, {3, 6}, MapBuilder::EDirection::Forward, ramp}, DrawnWay{4, {6, 7}}});
+}
 }  // namespace MapBuilderTest

@@ -6,17 +6,11 @@
 
 namespace
 {
-using MapBuilder::EDirection;
 using MapBuilder::ESignLine;
 using MapBuilder::SignLine;
 using MapBuilder::Signpost;
-using MapBuilderTest::DrawnWay;
 
-//   1 ==> 2 ==> 3 ==> 4        way 1 the motorway, one way; node 2 an exit, node 3 where way 2 is joined
-//          \     \            way 2 (2-5) and way 3 (3-6) ramps; way 4 (6-7) a road that goes on from 6
-//           5     6
-//                 |
-//                 7
+// The motorway with two ramps, and the exits and destinations its signs are made from.
 struct Motorway
 {
     MapBuilder::RoadNetwork network;
@@ -30,21 +24,7 @@ struct Motorway
 
 Motorway MotorwayWithExits()
 {
-    MapBuilder::RoadAttributes motorway;
-    motorway.controlledAccess = true;
-    MapBuilder::RoadAttributes ramp;
-    ramp.ramp = true;
-    Motorway drawn{MapBuilderTest::NetworkOf({{1, {0, 100}},
-                                              {2, {100, 100}},
-                                              {3, {200, 100}},
-                                              {4, {300, 100}},
-                                              {5, {150, 50}},
-                                              {6, {250, 50}},
-                                              {7, {250, 0}}},
-                                             {DrawnWay{1, {1, 2, 3, 4}, EDirection::Forward, motorway},
-                                              DrawnWay{2, {2, 5}, EDirection::Forward, ramp},
-                                              DrawnWay{3, {3, 6}, EDirection::Forward, ramp}, DrawnWay{4, {6, 7}}}),
-                   {}};
+    Motorway drawn{MapBuilderTest::MotorwayWithTwoRamps(), {}};
     drawn.extract.exits = {{2, {}, "56", "Monaco"}};
     drawn.extract.waySigns[3] = {{{"Menton"}, {"D6007"}, {}, {"hospital"}, {"white"}}, {}, "57"};
     drawn.extract.waySigns[4] = {{{"Roquebrune"}, {}, {}, {}, {}}, {}, ""};
