@@ -207,7 +207,8 @@ bool SayText(const AudioWords& words)
     auto input = std::make_shared<Audio::AudioInputText>(Root::CString(words.texts[0]));
     const bool played = session.PlayAll({input});
     std::printf("said: %s\n", Describe(input).c_str());
-    if (!words.wavFile.empty())
+    // A WAV the sink could not write fails the sound.
+    if (played && !words.wavFile.empty())
         std::printf("wav: %s\n", words.wavFile.c_str());
     return played;
 }
@@ -275,7 +276,7 @@ bool SayPhrases(const AudioWords& words)
         }
         const bool played = session.PlayAll(inputs);
         std::printf("spoken: %zu sentences%s\n", inputs.size(),
-                    words.wavFile.empty() ? "" : (", wav " + words.wavFile).c_str());
+                    words.wavFile.empty() || !played ? "" : (", wav " + words.wavFile).c_str());
         return played;
     }
     catch (...)

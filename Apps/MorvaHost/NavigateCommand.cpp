@@ -183,10 +183,11 @@ bool NavigateTrace(const NavigateArguments& arguments)
         }
         if (wav)
         {
-            // The sink writes only what it heard, and a file left from before proves nothing.
-            if (wav->Played().empty() || !std::filesystem::exists(arguments.wavFile))
+            // The sink writes only what it heard, the whole file after each block, and says which it could not.
+            const std::vector<PAL::Sound::PlayedBlock> played = wav->Played();
+            if (played.empty() || !played.back().taken)
                 throw std::runtime_error("cannot write " + arguments.wavFile +
-                                         (wav->Played().empty() ? ": nothing was heard" : ""));
+                                         (played.empty() ? ": nothing was heard" : ""));
             std::printf("wav: %s\n", arguments.wavFile.c_str());
         }
         const DriveReplay::CDriveLog& events = run.Log();

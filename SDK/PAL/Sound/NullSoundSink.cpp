@@ -36,14 +36,15 @@ bool CNullSoundSink::Play(const LowSoundPCM& pcm, StopSignal& stop)
     uint64_t heard = bytes;
     if (stopped)
         heard = std::min(bytes, (end - block.start) * bytesPerSecond / 1000 / pcm.nBlockAlign * pcm.nBlockAlign);
-    Heard(pcm, heard, silence);
+    const bool taken = Heard(pcm, heard, silence);
     {
         std::lock_guard lock(m_mutex);
         m_played[index].end = end;
         m_played[index].stopped = stopped;
+        m_played[index].taken = taken;
     }
     m_changed.notify_all();
-    return true;
+    return taken;
 }
 
 std::vector<PlayedBlock> CNullSoundSink::Played() const
@@ -58,7 +59,8 @@ void CNullSoundSink::WaitForStarted(size_t count) const
     m_changed.wait(lock, [&] { return m_nStarted >= count; });
 }
 
-void CNullSoundSink::Heard(const LowSoundPCM& /*pcm*/, uint64_t /*heardBytes*/, uint64_t /*silenceBeforeMs*/)
+bool CNullSoundSink::Heard(const LowSoundPCM& /*pcm*/, uint64_t /*heardBytes*/, uint64_t /*silenceBeforeMs*/)
 {
+    return true;
 }
 }  // namespace PAL::Sound

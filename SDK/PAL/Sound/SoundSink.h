@@ -38,9 +38,11 @@ struct PlayedBlock
     uint64_t start = 0;
     uint64_t end = 0;
     bool stopped = false;
+    bool taken = true;  // false: what was heard could not be kept (a WAV file that cannot be written)
 };
 
-// No device: each block takes its duration on the sound clock and is recorded. For tests and headless hosts.
+// No device: each block takes its duration on the sound clock and is recorded. For tests and headless hosts. Play is
+// false for a block whose heard part could not be kept.
 class CNullSoundSink : public ISoundSink
 {
 public:
@@ -51,8 +53,9 @@ public:
     void WaitForStarted(size_t count) const;
 
 protected:
-    // Called with the block and the part of it that was heard (all of it unless stopped).
-    virtual void Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs);
+    // Called with the block and the part of it that was heard (all of it unless stopped); false when that part
+    // could not be kept.
+    virtual bool Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs);
 
 private:
     mutable std::mutex m_mutex;
@@ -62,6 +65,7 @@ private:
 };
 
 // The null sink that also appends what is heard to one WAV file, with the silences between blocks, in the format of
-// the first block (later blocks converted to it). The file is a whole RIFF WAVE after every block.
+// the first block (later blocks converted to it). The file is a whole RIFF WAVE after every block; a block after which
+// it could not be written is not taken.
 std::shared_ptr<CNullSoundSink> MakeWavFileSink(const std::string& path);
 }  // namespace PAL::Sound

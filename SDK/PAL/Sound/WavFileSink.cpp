@@ -28,7 +28,7 @@ public:
     explicit CWavFileSink(std::string path) : m_strPath(std::move(path)) {}
 
 protected:
-    void Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs) override
+    bool Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs) override
     {
         if (m_nChannels == 0)
         {
@@ -38,7 +38,7 @@ protected:
         else
             AppendSilence(silenceBeforeMs);
         AppendConverted(pcm, heardBytes);
-        Write();
+        return Write();
     }
 
 private:
@@ -75,21 +75,21 @@ private:
         }
     }
 
-    // The whole file again, so that it is a complete WAVE whenever a reader looks.
-    void Write() const
+    // The whole file again, so that it is a complete WAVE whenever a reader looks; false when it cannot be.
+    bool Write() const
     {
         std::FILE* file = std::fopen(m_strPath.c_str(), "wb");
         if (!file)
-            return;
+            return false;
         const uint32_t dataBytes = uint32_t(m_vecSamples.size() * sizeof(int16_t));
         const std::string header = RiffWaveHeader(m_nChannels, m_nRate, 16, dataBytes);
-        std::fwrite(header.data(), 1, header.size(), file);
+        bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size();
         for (const int16_t sample : m_vecSamples)
         {
             const uint8_t little[2] = {uint8_t(uint16_t(sample) & 0xFF), uint8_t(uint16_t(sample) >> 8)};
-            std::fwrite(little, 1, 2, file);
+            written = written && std::fwrite(little, 1, 2, file) == 2;
         }
-        std::fclose(file);
+        return std::fclose(file) == 0 && written;
     }
 
     std::string m_strPath;

@@ -66,6 +66,11 @@ TEST_F(AudioCommandsTest, SaySpeaksThroughTheSoundQueueIntoAWave)
     EXPECT_NE(run.output.find("voice: English (America) (speech)"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Error"), std::string::npos) << run.output;
     ExpectWave(wav, 22050);
+    // A WAV the sink cannot write fails the command, and it is not named as written.
+    const AppsTest::HostRun folder =
+        AppsTest::RunHost(m_data, {"say", "Turn left", "--voice", "en-tts", "--wav", m_data.Path("res/voices")});
+    EXPECT_EQ(WEXITSTATUS(folder.status), 1) << folder.output;
+    EXPECT_EQ(folder.output.find("wav: "), std::string::npos) << folder.output;
 }
 
 TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)

@@ -224,6 +224,10 @@ t=[0-9]+ route R2 parts=1 )"))
                   {{"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--wav", data.Path("no/such/heard.wav")},
                    1,
                    "cannot write " + data.Path("no/such/heard.wav")},
+                  // A path that exists proves nothing: the sink says it wrote nothing there.
+                  {{"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--wav", data.Path("res/voices")},
+                   1,
+                   "cannot write " + data.Path("res/voices")},
               });
     EXPECT_GT(std::filesystem::file_size(data.Path("heard.wav")), 44u) << "more than the header";
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -115,5 +116,48 @@ TEST(WavFileSinkTest, WritesWhatIsHeardAsOneWaveFileThatSoxiReads)
     ASSERT_EQ(int64_t(samples.size()), info.samples);
     EXPECT_EQ(samples.front(), 1000);
     EXPECT_EQ(samples.back(), 1000);
+}
+
+// A file the sink cannot write fails the sound and is recorded as not taken, so that no caller counts it as written.
+TEST(WavFileSinkTest, AFileItCannotWriteFailsTheSound)
+{
+    const MorvaTest::TempFolder folder;
+    folder.WriteFile("file", "x");
+    std::filesystem::create_directory(folder.Path("folder"));
+    const struct
+    {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"a folder that does not exist", folder.Path("no/such/out.wav")},
+        {"a file where the folder should be", folder.Path("file/out.wav")},
+        {"a path that is a folder", folder.Path("folder")},
+        {"a device that is full", "/dev/full"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<CNullSoundSink> sink = MakeWavFileSink(c.path);
+        ASSERT_TRUE(SoundInitialize(sink));
+        EXPECT_FALSE(SoundPlay(Block(10)));
+        EXPECT_FALSE(SoundPlay({Block(10), Block(10)}));
+        SoundDeinitialize();
+        const std::vector<PlayedBlock> played = sink->Played();
+        ASSERT_EQ(played.size(), 2u);  // the batch ends at its first failed block
+        EXPECT_FALSE(played[0].taken);
+        EXPECT_FALSE(played[1].taken);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path("folder")));
+
+    // Once the folder exists, the next block writes the whole file: both blocks and the silence between them.
+    const std::string late = folder.Path("late/out.wav");
+    const std::shared_ptr<CNullSoundSink> sink = MakeWavFileSink(late);
+    ASSERT_TRUE(SoundInitialize(sink));
+    EXPECT_FALSE(SoundPlay(Block(100)));
+    std::filesystem::create_directory(folder.Path("late"));
+    EXPECT_TRUE(SoundPlay(Block(100)));
+    SoundDeinitialize();
+    EXPECT_TRUE(sink->Played().back().taken);
+    EXPECT_GE(MorvaTest::Audio::WavSamples(folder.ReadFile("late/out.wav")).size(), 1600u);
 }
 }  // namespace
