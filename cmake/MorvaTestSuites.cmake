@@ -8,11 +8,8 @@ if(NOT result EQUAL 0)
   return()
 endif()
 
-# Up to LLVM 16 the sanitizers' __tls_get_addr hook reads the two words before a dlopen'ed library's thread-local
-# block that malloc put 16 bytes past a page start as the header glibc before 2.25 kept there, and the leak check's
-# tracer dies scanning the range they make (libLLVM's block, which Mesa's llvmpipe loads, lands there in about one
-# heap layout in 256). Without the hook the block is still scanned, as a heap block glibc's thread vector points to.
-set(tls_hook "LSAN_OPTIONS=path_list_prepend:intercept_tls_get_addr=0")
+# The leak check's options before any the run is given (MORVA_LSAN_OPTIONS, cmake/MorvaToolchain.cmake).
+set(tls_hook "LSAN_OPTIONS=path_list_prepend:${MORVA_LSAN_OPTIONS}")
 
 string(REPLACE "\n" ";" lines "${listing}")
 foreach(line IN LISTS lines)

@@ -62,6 +62,13 @@ if(MORVA_SANITIZE)
       MapReaderTrees RoutingAdjacency RoutingSearch RoutingSetups PositionMatchingFacade)
 endif()
 
+# Up to LLVM 16 the sanitizers' __tls_get_addr hook reads the two words before a dlopen'ed library's thread-local
+# block that malloc put 16 bytes past a page start as the header glibc before 2.25 kept there, and the leak check's
+# tracer dies scanning the range they make (libLLVM's block, which Mesa's llvmpipe loads, lands there in about one
+# heap layout in 256). Without the hook the block is still scanned, as a heap block glibc's thread vector points to.
+# Every test registration and the fuzz run (through fuzzers.tsv) put this before LSAN_OPTIONS.
+set(MORVA_LSAN_OPTIONS intercept_tls_get_addr=0)
+
 # The ThreadSanitizer tree (scripts/dev.sh tsan), apart from the one above: the two sanitizers do not mix.
 if(MORVA_TSAN)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR MORVA_SANITIZE)

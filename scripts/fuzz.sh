@@ -41,6 +41,9 @@ share=$(( budget / ${#targets[@]} ))
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+# The leak check's options of the build, before any given, as the test registrations put them.
+lsan="$(awk -F'\t' '$1 == "lsan" { print $2 }' "$manifest")"
+export LSAN_OPTIONS="$lsan${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 for line in "${targets[@]}"; do
   IFS=$'\t' read -r _ name binary max_len dictionary <<<"$line"
