@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace DriveReplay
 {
@@ -15,11 +16,11 @@ namespace
 {
 std::string Fixed(double value, int decimals)
 {
-    // -0.0 and 0.0 print alike.
-    if (value == 0.0)
-        value = 0.0;
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    // A value that rounds to zero prints as zero, whatever its sign: "-0.0" reads as a value below it.
+    if (text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1))
+        return text + 1;
     return text;
 }
 }  // namespace

@@ -66,7 +66,9 @@ void CSDKPosition::Initialize()
         std::make_unique<MapMatching::LocationHistory>(units::length::meter_t(kHistoryLength)),
         [this](units::length::meter_t distance, uint32_t routeId, bool onRoute)
         { OnRoutePosition(distance, routeId, onRoute); },
-        m_trajectories);
+        m_trajectories,
+        std::make_unique<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader),
+                                                  MapMatching::FacadeImpl::Mover::Walker));
     // The settings' defaults are the module's: 5 s of prediction, 500 ms course turns, 1.5 s motion spans.
     m_interpolator.Initialize(CVehicleInterpolationSettings());
     if (m_nTunnelTimer != 0)

@@ -149,6 +149,12 @@ TEST_F(FacadeCandidatesTest, SearchesWithTheMatchingQuery)
     EXPECT_FALSE(query.m_bIncludeWalkways);
     EXPECT_EQ(query.m_maxElementType, MapReader::TElementType::Ferry);
     EXPECT_EQ(query.m_maxRadius, 256.0);
+
+    // A walker's route takes footways: they are a walker's candidates.
+    FacadeImpl walker(m_selections.Access(), FacadeImpl::Mover::Walker);
+    Await(walker.GetCandidatesInRange({kCasino}, {meter_t(32.0)}));
+    ASSERT_EQ(m_selections.Calls().size(), 2u);
+    EXPECT_TRUE(m_selections.Calls()[1].query.m_bIncludeWalkways);
 }
 
 // Each row asks at one position twice: the first radius fills the entry, the second is served from it or searched.

@@ -180,6 +180,14 @@ TEST_F(NetworkDistanceMonacoTest, BehindOnAOneWayRoadGoesRoundOrStands)
             EXPECT_NEAR(engine.distance.distance, expected, kTolerance);
         EXPECT_GT(m_nReads.load(), 0);
     }
+    // A walker walks back along the one-way road, as the walker's route does.
+    FacadeImpl walker(CountingAccess(), FacadeImpl::Mover::Walker);
+    m_nReads = 0;
+    const Candidate from = AtSegment(road, segment, 0.2 + 35.0 / length);
+    const FacadeImpl::Distance walked = walker.GetNetworkDistance(from, behind);
+    EXPECT_NEAR(walked.distance, H(from->GetPosition(), behind->GetPosition()), 1e-9);
+    EXPECT_TRUE(walked.path.empty());
+    EXPECT_EQ(m_nReads.load(), 0);
 }
 
 // The limit is the caller's: a path just longer is none, just shorter is found; a narrower "none" kept in the cache

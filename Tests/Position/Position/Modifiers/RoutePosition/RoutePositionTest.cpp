@@ -61,13 +61,24 @@ TEST(RoutePosition, OnTheRouteAtItsDistanceOffItOnAnotherRoadOrAgainstIt)
 }
 
 // Mend: two equal snapped points have no direction between them. Read as north, they put a route driven south off
-// the route.
-TEST(RoutePosition, EqualSnappedPointsGiveNoHeading)
+// the route. Nor have two within the 5 m that noise moves snapped points back and forth along the road: a walker
+// whose snapped point stepped a metre or two back on a stair's zigzag was off the route.
+TEST(RoutePosition, SnappedPointsWithinTheNoiseGiveNoHeading)
 {
     Route south(Orientation::Backward);
-    const RoutePosition position = MeasureOnRoute(*south.trajectory, kRouteId, Snapped(south.road, 500.0, 500.0));
-    EXPECT_EQ(position.state, ERoutePositionState::OnRoute);
-    EXPECT_NEAR(position.distance, south.road->GetRoadLength() - 500.0, 1.2);
+    const double length = south.road->GetRoadLength();
+    // Metres along the meridian (north) of the previous point, the current one at 500 m.
+    for (const double previous : {500.0, 498.5, 497.0})
+    {
+        SCOPED_TRACE(previous);
+        const RoutePosition position =
+            MeasureOnRoute(*south.trajectory, kRouteId, Snapped(south.road, previous, 500.0));
+        EXPECT_EQ(position.state, ERoutePositionState::OnRoute);
+        EXPECT_NEAR(position.distance, length - 500.0, 1.2);
+    }
+    EXPECT_EQ(MeasureOnRoute(*south.trajectory, kRouteId, Snapped(south.road, 493.0, 500.0)),
+              RoutePosition::OutOfRoute())
+        << "7 m north on a route south: a U-turn";
 }
 
 // A route that ends where it touches its last road, as a route to a junction does: that passage is one point, and a

@@ -19,16 +19,16 @@ namespace
 {
 using Roads = FacadeMapAccess::Roads;
 
-// At most the 16 nearest level-0 roads and ferries, walkways left out; while none lies within the radius it
-// doubles up to 256 m.
-Search::ISDKReverseGeocoder::SelectionsQuery CandidateQuery(units::length::meter_t radius)
+// At most the 16 nearest level-0 roads and ferries, walkways left out but for a walker; while none lies within the
+// radius it doubles up to 256 m.
+Search::ISDKReverseGeocoder::SelectionsQuery CandidateQuery(units::length::meter_t radius, FacadeImpl::Mover mover)
 {
     Search::ISDKReverseGeocoder::SelectionsQuery query;
     query.m_radius = radius.value();
     query.m_nMaxResults = 16;
     query.m_bSkipRoadsWithoutDirection = false;
     query.m_bKeepAllInRadius = true;
-    query.m_bIncludeWalkways = false;
+    query.m_bIncludeWalkways = mover == FacadeImpl::Mover::Walker;
     query.m_maxElementType = MapReader::TElementType::Ferry;
     query.m_maxRadius = 256.0;
     return query;
@@ -53,8 +53,8 @@ Roads NearerThan(const Roads& roads, double radius)
 }
 }  // namespace
 
-FacadeImpl::FacadeImpl(FacadeMapAccess access)
-    : m_access(std::move(access)), m_pCandidates(std::make_shared<CandidateCache>(kCandidateCapacity)),
+FacadeImpl::FacadeImpl(FacadeMapAccess access, Mover mover)
+    : m_access(std::move(access)), m_mover(mover), m_pCandidates(std::make_shared<CandidateCache>(kCandidateCapacity)),
       m_distances(kDistanceCapacity), m_junctions(kDistanceCapacity)
 {
 }
@@ -89,7 +89,7 @@ FacadeImpl::GetCandidatesInRange(const std::vector<Library::DOUBLEPOSITION>& pos
                 continue;
             }
         }
-        searches.push_back(m_access.selections(key, CandidateQuery(radii[i])));
+        searches.push_back(m_access.selections(key, CandidateQuery(radii[i], m_mover)));
     }
     return Library::WhenAll(searches.begin(), searches.end())
         .Then(
@@ -125,7 +125,7 @@ Library::Heading FacadeImpl::GetSnapCourse(const Candidate& from, const Candidat
         return measured;
     const Library::DOUBLEPOSITION a = (*geometry)[k - 1].d();
     const Library::DOUBLEPOSITION b = (*geometry)[k].d();
-    const MapReader::ERoadDirection direction = RoadDirectionNow(*road);
+    const MapReader::ERoadDirection direction = DirectionOf(*road);
     if (direction == MapReader::AlongGeometry)
         return a.GetHeading(b);
     if (direction == MapReader::AgainstGeometry)
@@ -136,5 +136,10 @@ Library::Heading FacadeImpl::GetSnapCourse(const Candidate& from, const Candidat
     const Library::Heading movement =
         !from || from->GetPosition() == current ? measured : from->GetPosition().GetHeading(current);
     return std::fabs(forward - movement) < std::fabs(backward - movement) ? forward : backward;
+}
+
+MapReader::ERoadDirection FacadeImpl::DirectionOf(const MapReader::IRoadExtended& road) const
+{
+    return m_mover == Mover::Walker ? MapReader::BothWays : RoadDirectionNow(road);
 }
 }  // namespace Position::MapMatching

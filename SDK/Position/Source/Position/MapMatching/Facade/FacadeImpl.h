@@ -4,6 +4,7 @@
 #include "Position/Source/Position/MapMatching/Facade/IDataFacade.h"
 #include "Position/Source/Position/MapMatching/NetworkDistance/NodeKey.h"
 
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "Root/Source/Containers/CLRUCache.h"
 #include "Search/Source/Search/ReverseGeocoder/IReverseSearchResult.h"
@@ -27,6 +28,13 @@ public:
     using Candidate = Search::IReverseSearchResult::Handle;
     using NodeKey = MapMatching::NodeKey;
 
+    // Who is matched. A walker walks on walkways too, and along every road both ways, as walkers' routes go.
+    enum class Mover
+    {
+        Vehicle,
+        Walker,
+    };
+
     // The radius a candidate entry was searched with, then the roads found, nearest first.
     using CandidateEntry = std::tuple<units::length::meter_t, std::vector<Candidate>>;
     using CandidateCache = Root::Concurrency::CLRUCache<Library::LONGPOSITION, std::shared_ptr<const CandidateEntry>>;
@@ -36,7 +44,7 @@ public:
     static constexpr size_t kDistanceCapacity = 500;
 
     // Reads no map data.
-    explicit FacadeImpl(FacadeMapAccess access);
+    explicit FacadeImpl(FacadeMapAccess access, Mover mover = Mover::Vehicle);
     FacadeImpl(const FacadeImpl&) = delete;
     FacadeImpl& operator=(const FacadeImpl&) = delete;
     ~FacadeImpl() override;
@@ -74,8 +82,11 @@ public:
 
 private:
     Searched FindPathFromEnd(const Candidate& from, const Candidate& to, bool lastPoint, double limit);
+    // The directions the mover may go along the road now.
+    MapReader::ERoadDirection DirectionOf(const MapReader::IRoadExtended& road) const;
 
     FacadeMapAccess m_access;
+    const Mover m_mover;
     // Shared with the candidate continuations, which may finish after the facade is gone.
     std::shared_ptr<CandidateCache> m_pCandidates;
     DistanceCache m_distances;

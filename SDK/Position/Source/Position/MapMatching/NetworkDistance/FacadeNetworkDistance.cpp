@@ -2,7 +2,6 @@
 // from each end of the first candidate's road through the junction cache.
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
 
-#include "Position/Source/Position/MapMatching/NetworkDistance/RoadDirectionNow.h"
 #include "Position/Source/Position/MapMatching/NetworkDistance/ShortestPathSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -148,8 +147,8 @@ FacadeImpl::Searched FacadeImpl::GetNetworkDistanceCore(const Candidate& from, c
         return {};
     const MapReader::IRoadExtended::Ptr a = from->GetRoadData();
     const MapReader::IRoadExtended::Ptr b = to->GetRoadData();
-    const MapReader::ERoadDirection direction = RoadDirectionNow(*a);
-    if (direction == MapReader::Closed || RoadDirectionNow(*b) == MapReader::Closed)
+    const MapReader::ERoadDirection direction = DirectionOf(*a);
+    if (direction == MapReader::Closed || DirectionOf(*b) == MapReader::Closed)
         return {};
     if (a->GetId() != b->GetId())
         return FindPathDistance(from, to, limit);
@@ -166,7 +165,7 @@ FacadeImpl::Searched FacadeImpl::GetNetworkDistanceCore(const Candidate& from, c
 
 FacadeImpl::Searched FacadeImpl::FindPathDistance(const Candidate& from, const Candidate& to, double limit)
 {
-    const MapReader::ERoadDirection direction = RoadDirectionNow(*from->GetRoadData());
+    const MapReader::ERoadDirection direction = DirectionOf(*from->GetRoadData());
     Searched best;
     // The end at the last point first; the other end only has to beat what that one found.
     for (const bool lastPoint : {true, false})
@@ -205,7 +204,7 @@ FacadeImpl::Searched FacadeImpl::FindPathFromEnd(const Candidate& from, const Ca
     }
     const std::shared_ptr<const Geometry> targetGeometry = b->GetGeometry();
     const PathSearchStart start{a->GetIso(), lastPoint ? a->GetToPointOffset() : a->GetFromPointOffset(), end,
-                                a->GetId()};
+                                a->GetId(), m_mover == Mover::Walker};
     const PathSearchTarget target{b->GetId(), b->GetFromPointOffset(), b->GetToPointOffset(),
                                   GetDistanceFromNode(targetGeometry->front(), to),
                                   GetDistanceFromNode(targetGeometry->back(), to)};

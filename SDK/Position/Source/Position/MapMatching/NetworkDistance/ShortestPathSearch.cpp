@@ -55,13 +55,16 @@ struct ArrivalHash
 using Queued = std::pair<double, uint32_t>;
 using Front = std::priority_queue<Queued, std::pmr::vector<Queued>, std::greater<Queued>>;
 
-MapReader::CAdjacentBufferStart JunctionRequest(const Label& label)
+MapReader::CAdjacentBufferStart JunctionRequest(const Label& label, bool walker)
 {
     MapReader::CAdjacentBufferStart start;
     start.m_iso = label.map;
     start.m_nOffset = static_cast<int32_t>(label.junctionOffset);
     start.m_roadId = label.road;
     start.m_vecExcludedRoads = {label.road};
+    start.m_bIgnoreProhibited = walker;
+    start.m_bExcludeWalkways = !walker;
+    start.m_nDirectionFilter = walker ? 0 : 1;
     return start;
 }
 
@@ -110,7 +113,7 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
         // Copied: the labels grow below.
         const Library::CIso map = labels[index].map;
         const uint32_t junctionOffset = labels[index].junctionOffset;
-        Library::CFuture<FacadeMapAccess::Junction> read = adjacency(JunctionRequest(labels[index]));
+        Library::CFuture<FacadeMapAccess::Junction> read = adjacency(JunctionRequest(labels[index], start.walker));
         if (!read.IsReady())
         {
             nearestUnread = std::min(nearestUnread, distance);

@@ -13,13 +13,14 @@
 namespace Position::MapMatching
 {
 // A junction of the routing graph that the search leaves from, and the road it was reached by (which the search
-// does not turn back onto).
+// does not turn back onto). A walker's search takes walkways and every road whatever its direction or turn rules.
 struct PathSearchStart
 {
     Library::CIso map;
     uint32_t junctionOffset = 0;
     Library::LONGPOSITION junction;
     MapReader::CObjectId road;
+    bool walker = false;
 };
 
 // The road of the second candidate, its two end junctions and the metres along it from each end to the candidate.

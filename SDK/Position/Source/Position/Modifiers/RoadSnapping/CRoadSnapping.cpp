@@ -26,14 +26,18 @@ namespace Position::MapMatching
 // watcher's thread, so the watcher is never destroyed by a record it runs.
 struct CRoadSnapping::Core
 {
-    Core(std::unique_ptr<SnapFacade> snapFacade, std::unique_ptr<ILocationHistory> trace,
-         const RoutePositionCallback& callback, TrajectorySource source, Trajectory::CTrajectoryFactory* routeSource)
-        : facade(std::move(snapFacade)), history(std::move(trace)), routePositionCallback(callback),
-          trajectories(std::move(source)), routes(routeSource), timeWatcher("CTimeWatcher-RoadSnapping")
+    Core(std::unique_ptr<SnapFacade> snapFacade, std::unique_ptr<SnapFacade> walkerSnapFacade,
+         std::unique_ptr<ILocationHistory> trace, const RoutePositionCallback& callback, TrajectorySource source,
+         Trajectory::CTrajectoryFactory* routeSource)
+        : facade(std::move(snapFacade)),
+          walkerFacade(walkerSnapFacade ? std::shared_ptr<SnapFacade>(std::move(walkerSnapFacade)) : facade),
+          history(std::move(trace)), routePositionCallback(callback), trajectories(std::move(source)),
+          routes(routeSource), timeWatcher("CTimeWatcher-RoadSnapping")
     {
     }
 
     const std::shared_ptr<SnapFacade> facade;
+    const std::shared_ptr<SnapFacade> walkerFacade;
     const std::unique_ptr<ILocationHistory> history;  // written on the dispatcher alone
     const RoutePositionCallback routePositionCallback;
     const TrajectorySource trajectories;
@@ -104,9 +108,10 @@ void HoldWhenBehind(const Position::CLocationBundle& last, Position::CLocationBu
 }  // namespace
 
 CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
-                             const RoutePositionCallback& callback, Trajectory::CTrajectoryFactory& trajectories)
+                             const RoutePositionCallback& callback, Trajectory::CTrajectoryFactory& trajectories,
+                             std::unique_ptr<SnapFacade> walkerFacade)
     : m_core(std::make_shared<Core>(
-          std::move(facade), std::move(history), callback,
+          std::move(facade), std::move(walkerFacade), std::move(history), callback,
           [&trajectories](const Position::CLocationBundle& bundle)
           { return trajectories.Create(Trajectory::Policy::Incremental, bundle); },
           &trajectories))
@@ -115,7 +120,8 @@ CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr
 
 CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
                              const RoutePositionCallback& callback, TrajectorySource trajectories)
-    : m_core(std::make_shared<Core>(std::move(facade), std::move(history), callback, std::move(trajectories), nullptr))
+    : m_core(std::make_shared<Core>(std::move(facade), nullptr, std::move(history), callback, std::move(trajectories),
+                                    nullptr))
 {
 }
 
@@ -176,10 +182,12 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
         core.state.Finish(run);
         return Library::MakeExceptionalFuture<Position::CLocationBundle>(std::current_exception());
     }
+    const std::shared_ptr<SnapFacade> facade =
+        trace && trace->GetCurrentVehicleType() == Routing::Pedestrian ? core.walkerFacade : core.facade;
 
     const auto snap = trajectory.Then(
         "RoadSnappingSnap",
-        [weak, constraints](Library::CFuture<std::unique_ptr<ITrajectory>> created)
+        [weak, constraints, facade](Library::CFuture<std::unique_ptr<ITrajectory>> created)
         {
             std::unique_ptr<ITrajectory> ahead = created.GetValue();
             if (!ahead)
@@ -191,7 +199,7 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
             parameters.timeStamps = owner->history->GetTimeStamps();
             if (parameters.coordinates.empty())
                 throw std::logic_error("Map matching history cleared");
-            return ComputeSnapPoint(owner->facade, owner->timeWatcher, std::move(ahead), parameters, constraints);
+            return ComputeSnapPoint(facade, owner->timeWatcher, std::move(ahead), parameters, constraints);
         },
         Pool());
 
@@ -214,7 +222,7 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
 
     const auto published = joined.Then(
         "RoadSnappingPublish",
-        [weak, run, epoch, bundle](Library::CFuture<SnapAndRoute> done)
+        [weak, run, epoch, bundle, facade](Library::CFuture<SnapAndRoute> done)
         {
             const std::shared_ptr<Core> owner = Lock(weak);
             const auto [snapped, routePosition] = done.GetValue();
@@ -227,7 +235,7 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
             if (routePosition.IsValid())
                 owner->routePositionCallback(units::length::meter_t(routePosition.distance), routePosition.routeId,
                                              routePosition.IsOnRoute());
-            Position::CLocationBundle out = Snapped(bundle, snapped, *owner->facade);
+            Position::CLocationBundle out = Snapped(bundle, snapped, *facade);
             HoldWhenBehind(owner->lastBundle, out);
             owner->lastBundle = out;
             owner->state.Finish(run);

@@ -52,9 +52,11 @@ public:
     static constexpr std::chrono::milliseconds kChainDeadline{900};
 
     // The roads ahead of a fix (Incremental) and the route being followed from the trajectory factory, which
-    // outlives the snapper and its snaps.
+    // outlives the snapper and its snaps. While the part of the route followed is walked, the walker's facade
+    // matches (the facade without one).
     CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
-                  const RoutePositionCallback& callback, Trajectory::CTrajectoryFactory& trajectories);
+                  const RoutePositionCallback& callback, Trajectory::CTrajectoryFactory& trajectories,
+                  std::unique_ptr<SnapFacade> walkerFacade = nullptr);
     // The roads ahead of a fix from the source, and no route followed.
     CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
                   const RoutePositionCallback& callback, TrajectorySource trajectories);

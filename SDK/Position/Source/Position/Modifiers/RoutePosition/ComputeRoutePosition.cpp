@@ -24,15 +24,17 @@ namespace Position::MapMatching
 {
 namespace
 {
-// From the previous snapped point to the current one; none when they coincide (no direction between them) or
-// when there is no previous point.
+// From the previous snapped point to the current one; none when there is no previous point, and none when the two
+// lie no farther apart than noise moves consecutive snapped points back and forth along the road: the direction
+// between them is the noise's (a walker on the zigzags of a stair, whose snapped points a metre or two apart may
+// come in any order).
 Library::Heading SnappedHeading(const ComputeSnapPointResult& snap)
 {
     if (!snap.previousCandidate)
         return Library::Heading::Invalid;
     const Library::DOUBLEPOSITION from = snap.previousCandidate->GetPosition().d();
     const Library::DOUBLEPOSITION to = snap.currentCandidate->GetPosition().d();
-    if (from == to)
+    if (Library::Geometry::HaversineDistance(from, to) <= kSnappedNoise)
         return Library::Heading::Invalid;
     return from.GetHeading(to);
 }

@@ -31,6 +31,9 @@ namespace Position::MapMatching
 {
 // Two headings this far apart or more (a U-turn) put the point off the route.
 constexpr double kOppositeHeading = 170.0;  // degrees
+// Noise moves consecutive snapped points back and forth along the road by up to this; a step no longer has no
+// direction of travel.
+constexpr double kSnappedNoise = 5.0;  // metres
 
 // The route's trajectory from the factory; trace: a copy the caller gives up; snap.currentCandidate must be present.
 // Fails with std::logic_error "Road snapping doesnt exist" once owner has expired, and with the failure of the
