@@ -107,7 +107,7 @@ bool WalkerMayEnter(const CGraphElement& road, const CGraphElement& incoming, co
 
 bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const
 {
-    const CGraphElement& road = m_store[index].element;
+    const CGraphElement& road = m_store[index].Element();
     const CGraphElement& incoming = expansion.incoming;
     const Routing::CRouteComputeSettings& settings = expansion.settings;
     PriorityFrontEntry& entry = expansion.entry;

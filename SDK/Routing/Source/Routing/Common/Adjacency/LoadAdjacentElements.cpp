@@ -121,12 +121,12 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
         return;
     }
     m_store.Clear();
-    m_store.Append(*junction);
+    m_store.Append(junction);
 
     expansion.nodeFlags = expansion.entry.GetNodeFlags();
     for (int i = 0; m_pAvoids != nullptr && i < m_store.Size(); ++i)
     {
-        if (m_pAvoids->ExistAvoidedRoadFromJunction(m_store[i].element))
+        if (m_pAvoids->ExistAvoidedRoadFromJunction(m_store[i].Element()))
         {
             expansion.nodeFlags = kAvoidedRoadLeaves;
             break;
@@ -181,7 +181,7 @@ void LoadAdjacentElements::Descend(const CAdjacentBuffer& junction, const Expans
             return;
         if (osm && lower->GetRoadsCount() > 0)
             m_store.Clear();
-        m_store.Append(*lower);
+        m_store.Append(lower);
         last = lower.get();
     }
 }
@@ -208,7 +208,7 @@ void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansio
         upper = GoUp(last->GetToUpLevelOffset(), iso, level, expansion.pedestrian);
         if (!upper)
             return;
-        m_store.Append(*upper);
+        m_store.Append(upper);
         last = upper.get();
     }
 }
