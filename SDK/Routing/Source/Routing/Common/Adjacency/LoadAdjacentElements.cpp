@@ -153,9 +153,9 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     const size_t first = result.size();
     for (int i = 0; i < m_store.Size(); ++i)
     {
-        ElementCostContext candidate;
-        if (FillCandidate(i, expansion, candidate))
-            result.push_back(std::move(candidate));
+        // Filled in place: a context is large, and most candidates are kept.
+        if (!FillCandidate(i, expansion, result.emplace_back()))
+            result.pop_back();
     }
     if (!expansion.pedestrian)
         DropNeedlessTurnBack(incoming, result, first);
