@@ -13,6 +13,9 @@ namespace RoutingBenchmark
 // an OpenStreetMap file in a folder of the peer's own, and the library routes over it with the installed
 // "motorcar" profile. Only the route itself is asked for: the library's text route list
 // (ROUTINO_ROUTE_LIST_TEXT) crashes in Routino_CalculateRoute.
+// Routino finds no route for 44 of the 1,000 Monaco pairs: 41 have an end a car reaches only over highway=track
+// (0% in the motorcar profile; the engine drives tracks) or access=private, and 3 fail only with the default
+// pruning of straight nodes.
 //
 //   RoutinoPeer peer(monacoExtract);
 //   const RoutinoPeer::Waypoint from = peer.FindWaypoint(43.7384, 7.4246);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace
@@ -20,15 +21,15 @@ struct Road
 };
 
 // One junction's read, its roads as given; logistic offsets 100 + the road's offset.
-CAdjacentBuffer Junction(const std::vector<Road>& roads)
+std::shared_ptr<CAdjacentBuffer> Junction(const std::vector<Road>& roads)
 {
-    CAdjacentBuffer buffer(Library::CIso("deu"), 16, roads.empty() ? 0 : roads.back().level);
+    auto buffer = std::make_shared<CAdjacentBuffer>(Library::CIso("deu"), 16, roads.empty() ? 0 : roads.back().level);
     for (const Road& road : roads)
     {
         CGraphElement element;
         element.m_nRoadOffset = road.offset;
         element.SetGraphLevel(road.level);
-        buffer.AddRoad(element, road.forward, road.backward, 100 + road.offset);
+        buffer->AddRoad(element, road.forward, road.backward, 100 + road.offset);
     }
     return buffer;
 }
@@ -46,39 +47,26 @@ TEST(CAdjacencyStoreTest, CountsEachJunctionUnderTheLevelOfItsLastRoad)
     EXPECT_EQ(store.Size(0), 2);
     EXPECT_EQ(store.Size(1), 0);
     EXPECT_EQ(store.Size(2), 3);
-    EXPECT_EQ(store[4].element.m_nRoadOffset, 22u);
+    EXPECT_EQ(store[4].Element().m_nRoadOffset, 22u);
     EXPECT_EQ(store.LogisticOffset(4), 122u);
     EXPECT_EQ(store.Directions(1), 0x0001);
     EXPECT_EQ(store.Directions(4), 0x0100);
 }
 
-TEST(CAdjacencyStoreTest, ClearKeepsTheEntriesForTheNextJunctionToOverwrite)
+TEST(CAdjacencyStoreTest, TheRoadsStayReadableUntilClearWhateverTheReaderKeeps)
 {
     CAdjacencyStore store(/*ignoreOneWays=*/false);
     store.Append(Junction({{10, 1, 1, 1}, {11, 1, 1, 1}, {12, 1, 1, 1}}));
+    store.Append(Junction({{20, 0, 1, 1}}));
+    EXPECT_EQ(store[2].Element().m_nRoadOffset, 12u);
+    EXPECT_EQ(store[3].Element().m_nRoadOffset, 20u);
     store.Clear();
     EXPECT_EQ(store.Size(), 0);
     EXPECT_EQ(store.Size(1), 0);
-    const CAdjacencyStore& kept = store;
-    EXPECT_EQ(kept.At(2).element.m_nRoadOffset, 12u);
 
     store.Append(Junction({{30, 0, 1, 1}}));
     EXPECT_EQ(store.Size(), 1);
-    EXPECT_EQ(store[0].element.m_nRoadOffset, 30u);
-    EXPECT_EQ(kept.At(2).element.m_nRoadOffset, 12u);
-}
-
-TEST(CAdjacencyStoreTest, WritingPastTheEntriesGrowsThemWithDefaultEntries)
-{
-    CAdjacencyStore store(/*ignoreOneWays=*/false);
-    store.Append(Junction({{10, 0, 1, 1}, {11, 0, 1, 1}, {12, 0, 1, 1}, {13, 0, 1, 1}}));
-    CAdjacencyStore::AdjacentElement& grown = store.At(7);
-    EXPECT_FALSE(grown.element.IsValid());
-    EXPECT_EQ(grown.positiveDirection, 0);
-    EXPECT_EQ(grown.logisticOffset, 0u);
-    const CAdjacencyStore& view = store;
-    EXPECT_FALSE(view.At(9).element.IsValid());  // index + 3 entries
-    EXPECT_EQ(store.Size(), 4);
+    EXPECT_EQ(store[0].Element().m_nRoadOffset, 30u);
 }
 
 TEST(CAdjacencyStoreTest, IgnoringOneWaysOpensEveryRoadBothWays)

@@ -108,10 +108,10 @@ TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
 
     const ElementCostContext* straight = Find(followers, "BC");
     ASSERT_NE(straight, nullptr);
-    EXPECT_EQ(straight->m_angle.Get(), 180.0f);
+    EXPECT_EQ(straight->Angle().Get(), 180.0f);
     const std::vector<ElementCostContext> deadEnd = Followers(Context(Entry(Element('E', 'F'))));
     ASSERT_NE(Find(deadEnd, "FE"), nullptr);
-    EXPECT_EQ(Find(deadEnd, "FE")->m_angle.Get(), 0.0f);  // turning back
+    EXPECT_EQ(Find(deadEnd, "FE")->Angle().Get(), 0.0f);  // turning back
     EXPECT_EQ(straight->m_nLevelElementCount, 3u);  // BA, BC, BD on level 0
     EXPECT_TRUE(straight->m_bJunctionOfMoreThanTwo);
     EXPECT_EQ(straight->m_nTimeAtStart, 1060u);

@@ -8,33 +8,30 @@ void CAdjacencyStore::Clear()
 {
     m_nCount = 0;
     m_arrLevelCounts.fill(0);
+    m_vecJunctions.clear();
 }
 
-void CAdjacencyStore::Append(const CAdjacentBuffer& buffer)
+void CAdjacencyStore::Append(const std::shared_ptr<CAdjacentBuffer>& buffer)
 {
-    const int roads = buffer.GetRoadsCount();
+    const int roads = buffer->GetRoadsCount();
     if (roads == 0)
         return;
+    m_vecJunctions.push_back(buffer);
     m_vecElements.resize(static_cast<size_t>(m_nCount + roads));
+    const CGraphElement* elements = buffer->GetRawElements();
     for (int k = 0; k < roads; ++k)
     {
         AdjacentElement& entry = m_vecElements[static_cast<size_t>(m_nCount + k)];
         bool positive = false;
         bool negative = false;
-        buffer.GetGraphElement(static_cast<unsigned char>(k), positive, negative, m_bIgnoreOneWays, entry.element);
+        buffer->GetDirections(static_cast<unsigned char>(k), m_bIgnoreOneWays, positive, negative);
+        entry.element = &elements[k];
         entry.positiveDirection = positive ? 1 : 0;
         entry.negativeDirection = negative ? 1 : 0;
-        entry.logisticOffset = buffer.GetLogisticOffset(k);
+        entry.logisticOffset = buffer->GetLogisticOffset(k);
     }
     m_nCount += roads;
     // One buffer is one junction on one graph level.
-    m_arrLevelCounts.at(m_vecElements[static_cast<size_t>(m_nCount - 1)].element.GetGraphLevel()) += roads;
-}
-
-CAdjacencyStore::AdjacentElement& CAdjacencyStore::At(int index)
-{
-    if (static_cast<size_t>(index) >= m_vecElements.size())
-        m_vecElements.resize(static_cast<size_t>(index) + 3);
-    return m_vecElements[static_cast<size_t>(index)];
+    m_arrLevelCounts.at(elements[roads - 1].GetGraphLevel()) += roads;
 }
 }  // namespace RouteCompute

@@ -4,20 +4,21 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CAdjacentBuffer;
 
 namespace RouteCompute
 {
-// The roads met at one junction, on every graph level read for it, with their direction flags. The entry vector is
-// a buffer reused across expansions: Clear resets the counts only, so an expansion allocates nothing once the
-// vector has reached the largest junction seen. Indexes are not bounds-tested: callers stay below Size(), and
-// below kLevels for Size(level).
+// The roads met at one junction, on every graph level read for it, with their direction flags. The roads are not
+// copied: each entry points into the junction read it came from, which the store holds until the next Clear. The
+// vectors are reused across expansions, so an expansion allocates nothing once they have reached the largest
+// junction seen. Indexes are not bounds-tested: callers stay below Size(), and below kLevels for Size(level).
 //
 //   CAdjacencyStore store(/*ignoreOneWays=*/false);
-//   store.Append(*junction);
-//   for (int i = 0; i < store.Size(); ++i) Use(store[i].element, store.Directions(i));
+//   store.Append(junction);
+//   for (int i = 0; i < store.Size(); ++i) Use(store[i].Element(), store.Directions(i));
 class CAdjacencyStore
 {
 public:
@@ -25,10 +26,12 @@ public:
 
     struct AdjacentElement
     {
-        CGraphElement element;
-        uint8_t positiveDirection = 0;  // open leaving the junction
-        uint8_t negativeDirection = 0;  // open towards the junction
-        uint32_t logisticOffset = 0;    // 0xFFFFFFFF: none
+        const CGraphElement* element = nullptr;  // in a junction the store holds
+        uint8_t positiveDirection = 0;           // open leaving the junction
+        uint8_t negativeDirection = 0;           // open towards the junction
+        uint32_t logisticOffset = 0;             // 0xFFFFFFFF: none
+
+        const CGraphElement& Element() const { return *element; }
     };
 
     // With ignoreOneWays every road is open both ways.
@@ -36,16 +39,13 @@ public:
 
     void Clear();
     // The roads of one junction read on one graph level, counted under the level of its last road.
-    void Append(const CAdjacentBuffer& buffer);
+    void Append(const std::shared_ptr<CAdjacentBuffer>& buffer);
 
     int Size() const { return m_nCount; }
     int Size(int level) const { return m_arrLevelCounts[static_cast<size_t>(level)]; }
 
     const AdjacentElement& At(int index) const { return m_vecElements[static_cast<size_t>(index)]; }
     const AdjacentElement& operator[](int index) const { return At(index); }
-    // Grows the vector with default entries, to index + 3, when the index lies beyond it.
-    AdjacentElement& At(int index);
-    AdjacentElement& operator[](int index) { return At(index); }
 
     uint32_t LogisticOffset(int index) const { return At(index).logisticOffset; }
     // Positive flag in the low byte, negative flag in the high byte.
@@ -56,6 +56,8 @@ public:
 
 private:
     std::vector<AdjacentElement> m_vecElements;
+    // The reads the entries point into.
+    std::vector<std::shared_ptr<CAdjacentBuffer>> m_vecJunctions;
     int m_nCount = 0;
     std::array<int, kLevels> m_arrLevelCounts{};
     bool m_bIgnoreOneWays;

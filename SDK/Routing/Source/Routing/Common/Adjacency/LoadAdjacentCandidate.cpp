@@ -9,7 +9,6 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/ProhibitedManoeuvres.h"
 
-#include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/Log.h"
 
@@ -107,7 +106,7 @@ bool WalkerMayEnter(const CGraphElement& road, const CGraphElement& incoming, co
 
 bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const
 {
-    const CGraphElement& road = m_store[index].element;
+    const CGraphElement& road = m_store[index].Element();
     const CGraphElement& incoming = expansion.incoming;
     const Routing::CRouteComputeSettings& settings = expansion.settings;
     PriorityFrontEntry& entry = expansion.entry;
@@ -218,8 +217,8 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
 
     if (!road.GetToPosition().IsValid() || !incoming.GetFromPosition().IsValid())
         MORVA_LOG(Warn) << "Invalid position in SetAngleOnPredecessorRoute";
-    candidate.m_angle = GraphGeometry::ComputeAngle({0, 0}, expansion.incomingVector,
-                                                    expansion.VectorFromIncomingStart(road.GetToPosition()));
+    candidate.m_incomingVector = expansion.incomingVector;
+    candidate.m_roadVector = expansion.VectorFromIncomingStart(road.GetToPosition());
     if (expansion.debug)
         candidate.m_debugMessages.push_back(
             Root::CString(("Edge selection - move from level " + std::to_string(expansion.level) + " to level " +

@@ -121,12 +121,12 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
         return;
     }
     m_store.Clear();
-    m_store.Append(*junction);
+    m_store.Append(junction);
 
     expansion.nodeFlags = expansion.entry.GetNodeFlags();
     for (int i = 0; m_pAvoids != nullptr && i < m_store.Size(); ++i)
     {
-        if (m_pAvoids->ExistAvoidedRoadFromJunction(m_store[i].element))
+        if (m_pAvoids->ExistAvoidedRoadFromJunction(m_store[i].Element()))
         {
             expansion.nodeFlags = kAvoidedRoadLeaves;
             break;
@@ -153,9 +153,9 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     const size_t first = result.size();
     for (int i = 0; i < m_store.Size(); ++i)
     {
-        ElementCostContext candidate;
-        if (FillCandidate(i, expansion, candidate))
-            result.push_back(std::move(candidate));
+        // Filled in place: a context is large, and most candidates are kept.
+        if (!FillCandidate(i, expansion, result.emplace_back()))
+            result.pop_back();
     }
     if (!expansion.pedestrian)
         DropNeedlessTurnBack(incoming, result, first);
@@ -181,7 +181,7 @@ void LoadAdjacentElements::Descend(const CAdjacentBuffer& junction, const Expans
             return;
         if (osm && lower->GetRoadsCount() > 0)
             m_store.Clear();
-        m_store.Append(*lower);
+        m_store.Append(lower);
         last = lower.get();
     }
 }
@@ -208,7 +208,7 @@ void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansio
         upper = GoUp(last->GetToUpLevelOffset(), iso, level, expansion.pedestrian);
         if (!upper)
             return;
-        m_store.Append(*upper);
+        m_store.Append(upper);
         last = upper.get();
     }
 }

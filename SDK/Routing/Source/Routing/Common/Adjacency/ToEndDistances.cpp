@@ -74,14 +74,15 @@ void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointIn
         if (iteration >= kEnoughEntries && (iteration > kMostEntries || IsSet(m_arrToEnd[2])))
             break;
 
+        const CGraphElement* roads = junction->GetRawElements();
         for (unsigned char k = 0; k < junction->GetRoadsCount(); ++k)
         {
+            // Walked against traffic: the road's flag towards the junction is the way on.
             bool leaving = false;
             bool arriving = false;
-            CGraphElement road;
-            if (!junction->GetGraphElementWithInverseDirectionFlag(k, leaving, arriving, settings.m_bIgnoreOneWays,
-                                                                   road) ||
-                road.GetToPointOffset() == 0)
+            junction->GetDirections(k, settings.m_bIgnoreOneWays, arriving, leaving);
+            const CGraphElement& road = roads[k];
+            if (road.GetToPointOffset() == 0)
                 continue;
             const uint8_t roadClass = static_cast<uint8_t>(road.m_attributes.GetAttribute(MapReader::RoadClass));
             ++counts.at(roadClass);

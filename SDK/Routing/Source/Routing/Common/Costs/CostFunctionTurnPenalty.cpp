@@ -52,7 +52,7 @@ void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPrior
     const uint32_t drivingSide = m_pMaps->GetDrivingSide(element.GetIso());
     const double ontoMoreImportant =
         context.m_byRoadClass < context.m_pEntry->GetRoadClass() ? 0.5 * turnPreference.m_penalty : 0.0;
-    const double amount = InPenalizedWindow(preference, drivingSide, context.m_angle.Get()) ? turnPreference.m_penalty
+    const double amount = InPenalizedWindow(preference, drivingSide, context.Angle().Get()) ? turnPreference.m_penalty
                                                                                             : ontoMoreImportant;
     costAndPriority.first += amount;
     // The penalty is a time in hours to the fastest type; a route of any type takes that time to turn.

@@ -95,13 +95,14 @@ private:
         const bool ignoreOneWays = m_rSettings.m_bIgnoreOneWays;
         const bool entryWithoutDirections = element.m_attributes.GetAttribute(MapReader::PosDirection) == 0 &&
                                             element.m_attributes.GetAttribute(MapReader::NegDirection) == 0;
+        const CGraphElement* roads = junction->GetRawElements();
         for (unsigned char i = 0; i < junction->GetRoadsCount(); ++i)
         {
+            // Walked against traffic: the road's flag towards the junction is the way into it.
             bool into = false;
             bool away = false;
-            CGraphElement road;
-            if (!junction->GetGraphElementWithInverseDirectionFlag(i, into, away, ignoreOneWays, road))
-                continue;
+            junction->GetDirections(i, ignoreOneWays, away, into);
+            const CGraphElement& road = roads[i];
             if (!ignoreOneWays && !into && !away &&
                 ((element.GetLength() > 0.0 && !entryWithoutDirections) ||
                  !KeepsClosedRoadDirection(m_rJunctions.Provider(), road, /*backwards=*/true)))
