@@ -47,9 +47,11 @@ struct Case
 {
     Routing::ERouteComputeType type;
     // What holds today, as a bar against regressions: pairs within 1% of the best drive, per 100 routed. Of the
-    // 40 pairs, 27 and 28 of 34 are; of the 500, 388 and 379 of 442. The goal is 95. In a trial with the search
-    // kept on level 0, 410 and 388 were; with the class-4 short-cut price left out as well, 418 and 414 (94.6% and
-    // 93.7%): the graph levels and that price, which the rules do not model, hold most of the rest.
+    // 40 pairs, 28 and 32 of 34 are; of the 500, 409 and 398 of 442 (92.5% and 90.0%). The goal is 95. The rest of
+    // the shortest ones is the search's own design, which the rules do not model: in trials with the search kept
+    // on graph level 0 (beyond 1.5 times the class-3 to-end distance from the target, a couple of km in town, it
+    // climbs to levels without class-4 roads) 433 of them were within 1%; with the class-4 short-cut price left
+    // out instead, 419; with both, all 442.
     size_t withinOnePercentOf100;
 };
 
@@ -93,7 +95,7 @@ TEST_P(OsmPricedOnMonacoTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedBy
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, OsmPricedOnMonacoTest,
-                         ::testing::Values(Case{Routing::Shortest, 75}, Case{Routing::Fastest, 75}),
+                         ::testing::Values(Case{Routing::Shortest, 80}, Case{Routing::Fastest, 75}),
                          [](const auto& c) { return c.param.type == Routing::Shortest ? "Shortest" : "Fastest"; });
 
 using OsmPricedWalksOnMonacoTest = OsmPricedOnMonacoTest;

@@ -1,11 +1,12 @@
-// Routes of the routing module on the built Monaco between positions a person would give, at their ends.
+// Routes of the routing module on the built Monaco between positions a person would give, at their ends and where
+// they turn round.
 #include "Routing/RoutingImpl/ModuleOnMonaco.h"
-
 
 #include "Library/Source/Geo/Geometry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -20,7 +21,6 @@ protected:
         ModuleOnMonaco::SetUp();
         Start(0);
     }
-
 };
 
 // The pair of the Monte-Carlo heights and the road above Fontvieille: the destination lies on a secondary road that
@@ -43,5 +43,20 @@ TEST_F(MonacoRouteEndsTest, AShortestRouteDoesNotPassItsEndToComeBack)
     }
     EXPECT_LT(remaining, 30.0);
     EXPECT_LT(route->Length(), 4000.0);
+}
+
+// From the Boulevard du Jardin Exotique to the Tunnel Sainte-Dévote below it (a seeded pair of the priced reference):
+// the way back is round the one-way turning loop at the far end of the tunnel under the Pont Sainte-Dévote, one
+// closed way that the map cuts in two. Driving on round it is no U-turn; priced as one, the route turned back on the
+// bridge instead (1,711 m with a true U-turn, where the 2,233 m round the loop cost less by the search's own rules).
+TEST_F(MonacoRouteEndsTest, ARouteDrivesOnRoundALoopOfOneClosedWay)
+{
+    const auto route = Route({741832, 4373760}, {741914, 4373586}, Routing::Shortest);
+    ASSERT_NE(route, nullptr);
+    const std::vector<Library::LONGPOSITION> points = Points(*route);
+    const Library::LONGPOSITION loop(741888, 4373900);  // where the loop leaves the tunnel and comes back
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(),
+                            [&](const Library::LONGPOSITION& point) { return HaversineDistance(point, loop) < 5.0; }));
+    EXPECT_NEAR(route->Length(), 2233.0, 22.0);
 }
 }  // namespace
