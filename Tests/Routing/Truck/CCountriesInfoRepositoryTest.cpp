@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -153,18 +155,25 @@ TEST_F(CCountriesInfoRepositoryTest, AFileThatCannotBeReadLeavesTheTableAsItWas)
     }
 }
 
-// The process-wide table is read once: a later file changes neither it nor the repositories copied from it.
-// (No other test of this binary reads the process-wide table.)
+// The process-wide table is read once: a later file changes neither it nor the repositories copied from it. Any
+// test that starts a routing module reads it, so the check runs in a process of its own, where this test comes
+// first; the child writes what it found, and the parent matches it whole.
 TEST_F(CCountriesInfoRepositoryTest, TheProcessWideTableIsReadOnce)
 {
-    Ship(Xml({Country("deu", 1), Country("fra", 2)}));
-    const CCountriesInfoRepository first = CCountriesInfoRepository::GetDefaultInfo();
-    EXPECT_EQ(Groups(first), "deu:1 fra:2");
-    Ship(Xml({Country("ita", 3)}));
-    EXPECT_EQ(Groups(CCountriesInfoRepository::GetDefaultInfo()), "deu:1 fra:2");
-    CCountriesInfoRepository copy(/*withDefaults=*/true);
-    EXPECT_EQ(copy.GetInfo(Library::CIso("fra")).m_isoGroupID, 2);
-    copy.m_infoMap.clear();
-    EXPECT_EQ(Groups(CCountriesInfoRepository::GetDefaultInfo()), "deu:1 fra:2");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Ship(Xml({Country("deu", 1), Country("fra", 2)}));
+            const CCountriesInfoRepository first = CCountriesInfoRepository::GetDefaultInfo();
+            Ship(Xml({Country("ita", 3)}));
+            const std::string again = Groups(CCountriesInfoRepository::GetDefaultInfo());
+            CCountriesInfoRepository copy(/*withDefaults=*/true);
+            const int fra = copy.GetInfo(Library::CIso("fra")).m_isoGroupID;
+            copy.m_infoMap.clear();
+            std::fprintf(stderr, "first=%s again=%s fra=%d after=%s\n", Groups(first).c_str(), again.c_str(), fra,
+                         Groups(CCountriesInfoRepository::GetDefaultInfo()).c_str());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "first=deu:1 fra:2 again=deu:1 fra:2 fra=2 after=deu:1 fra:2\n");
 }
 }  // namespace
