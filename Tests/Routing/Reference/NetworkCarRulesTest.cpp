@@ -1,7 +1,8 @@
 // The rules over a builder network keep turn restrictions over via ways, both in the breaches of a drive and in the
 // reference's best drive: on a square A-B-C-D of local roads, 100 units (1e-5 degree) a side, with a detour A-F-D,
 // a ban of A-B > B-C > C-D (or an only-turn of A-B > B-C onto the stub C-G) leaves the detour as the best drive
-// from A to D.
+// from A to D. The reference prices a road for access only as the search does: B-C so, the detour is the best
+// drive to D, and the square the best to C, a target on such a road.
 #include "Support/RoutingGraph/NetworkCarRules.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
@@ -38,8 +39,8 @@ double Metres(const std::string& places)
     return metres;
 }
 
-// The ways "AB", "BC", "CD", "AF", "FD", "CG" (ids 1 to 6) and the restriction over the via way BC.
-MapBuilder::Extract Square(bool only)
+// The ways "AB", "BC", "CD", "AF", "FD", "CG" (ids 1 to 6).
+MapBuilder::Extract Roads()
 {
     MapBuilder::Extract extract;
     int64_t id = 0;
@@ -55,6 +56,13 @@ MapBuilder::Extract Square(bool only)
         }
         extract.ways.push_back(road);
     }
+    return extract;
+}
+
+// The roads and the restriction over the via way BC.
+MapBuilder::Extract Square(bool only)
+{
+    MapBuilder::Extract extract = Roads();
     extract.restrictions.push_back({1, only, {1}, {}, {2}, {only ? 6 : 3}});
     return extract;
 }
@@ -87,6 +95,24 @@ TEST(NetworkCarRulesTest, ARestrictionOverAViaWayHoldsInTheBreachesAndTheBestDri
         const auto fromB = OsmPricedRoutes(rules).Best(At('B'), At('D'), OsmPricedRoutes::Shortest);
         ASSERT_TRUE(fromB);
         EXPECT_NEAR(fromB->metres, Metres("BCD"), 0.01);
+    }
+}
+
+TEST(NetworkCarRulesTest, ARoadForAccessOnlyIsPricedAsTheSearchPricesIt)
+{
+    MapBuilder::Extract extract = Roads();
+    extract.ways[1].attributes.carAccess = MapBuilder::EAccess::Destination;
+    const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    const OsmCarRules rules = MorvaTest::RoutingGraph::NetworkCarRules({&network}, {});
+    const OsmPricedRoutes priced(rules);
+    for (const auto pricing : {OsmPricedRoutes::Shortest, OsmPricedRoutes::Fastest})
+    {
+        const auto toD = priced.Best(At('A'), At('D'), pricing);
+        const auto toC = priced.Best(At('A'), At('C'), pricing);
+        ASSERT_TRUE(toD && toC);
+        EXPECT_NEAR(toD->metres, Metres("AFD"), 0.01);
+        EXPECT_NEAR(toC->metres, Metres("ABC"), 0.01);
+        EXPECT_GT(priced.Price({At('A'), At('B'), At('C'), At('D')}, pricing).cost, toD->cost);
     }
 }
 }  // namespace

@@ -26,6 +26,9 @@ constexpr double kTurnPenalty = 0.008;  // the default turn preference's, hours 
 constexpr double kTurnBackMetres = 4000.0;
 constexpr double kLocalTurnBackMetres = 12000.0;
 constexpr uint8_t kLocalRoads = 4;
+// Roads only for access to what lies on them cost this many times their price, except near a target on one.
+constexpr double kDestinationFactor = 13.0;
+constexpr double kDestinationNearTarget = 1500.0;  // metres
 constexpr double kWalkingKmh = 4.0;  // a pedestrian's top speed, which caps every level
 
 struct Element
@@ -37,6 +40,12 @@ struct Element
 
 // An element driven one way: index 2e along its nodes, 2e + 1 against them.
 using Directed = size_t;
+// Where a drive ends, as the prices of roads for access only depend on it.
+struct Target
+{
+    NodeId node = 0;
+    bool onDestinationRoad = false;  // one of the car roads at the node is for access only
+};
 // The restrictions over via ways a drive is under: each one's index and how many of its via ways it has driven.
 using Progress = std::vector<std::pair<size_t, size_t>>;
 }  // namespace
@@ -134,14 +143,27 @@ struct OsmPricedRoutes::Graph
     {
         return pricing == Shortest ? metres : metres / kReferenceSpeed;
     }
-    // metres of the element, as the search prices them.
-    double PieceCost(Directed d, double metres, EPricing pricing) const
+    Target TargetAt(NodeId node) const
+    {
+        const auto [first, last] = onIt.equal_range(node);
+        return {node, std::any_of(first, last, [&](const auto& on)
+                                  { return WayOf(on.second.first).access == EAccess::Destination; })};
+    }
+    // metres of the element up to node `to` (in driving order), as the search prices them on the way to the target.
+    double PieceCost(Directed d, double metres, size_t to, const Target& target, EPricing pricing) const
     {
         const OsmCarRules::Data::Way& way = WayOf(d);
         if (data.walker)
             return metres * (way.unpaved ? 1.0 : 1.1) * (way.controlledAccess || way.ramp ? 50.0 : 1.0) *
                    (way.closedToCars ? 1.0 : 1.5);
         double cost = pricing == Shortest ? metres : metres / (kSpeedLevels[way.speedCategory] * 1000.0);
+        // The search weighs the element by where it ends: the target, or the element's far end.
+        const NodeId end = NodeOf(d, to) == target.node ? target.node : NodeOf(d, Nodes(d) - 1);
+        if (way.access == EAccess::Destination &&
+            !(target.onDestinationRoad && Library::Geometry::HaversineDistance(data.positionOf.at(end),
+                                                                               data.positionOf.at(target.node)) <
+                                              kDestinationNearTarget))
+            cost *= kDestinationFactor;
         if (way.controlledAccess)
             cost *= 0.98;
         if (way.ramp)
@@ -268,6 +290,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
     using Entry = std::pair<double, State>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
     std::optional<Drive> best;
+    const Target goal = graph.TargetAt(target->second);
     // Entering the element at node first with the drive so far: the target on it, and its end.
     const auto enter =
         [&](Directed d, size_t first, const Drive& before, Progress progress, const std::optional<State>& from)
@@ -280,7 +303,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
                 continue;
             Drive arrival = before;
             const double metres = graph.Metres(d, first, i);
-            arrival.cost += graph.PieceCost(d, metres, pricing);
+            arrival.cost += graph.PieceCost(d, metres, i, goal, pricing);
             arrival.metres += metres;
             arrival.seconds += graph.PieceSeconds(d, metres);
             if (!best || arrival.cost < best->cost)
@@ -293,7 +316,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         }
         Drive end = before;
         const double metres = graph.Metres(d, first, n - 1);
-        end.cost += graph.PieceCost(d, metres, pricing);
+        end.cost += graph.PieceCost(d, metres, n - 1, goal, pricing);
         end.metres += metres;
         end.seconds += graph.PieceSeconds(d, metres);
         const auto known = reached.find(state);
@@ -366,6 +389,9 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
             nodes.push_back(node->second);
     }
     Drive drive;
+    if (nodes.empty())
+        return drive;
+    const Target goal = graph.TargetAt(nodes.back());
     std::optional<Directed> previous;
     for (size_t i = 0; i + 1 < nodes.size(); ++i)
     {
@@ -381,7 +407,9 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
             drive.cost += graph.Transition(*previous, d, pricing, drive).value_or(0.0);
         const double metres = Library::Geometry::HaversineDistance(graph.data.positionOf.at(nodes[i]),
                                                                    graph.data.positionOf.at(nodes[i + 1]));
-        drive.cost += graph.PieceCost(d, metres, pricing);
+        const auto on = graph.onIt.equal_range(nodes[i + 1]);
+        const auto at = std::find_if(on.first, on.second, [&](const auto& node) { return node.second.first == d; });
+        drive.cost += graph.PieceCost(d, metres, at->second.second, goal, pricing);
         drive.metres += metres;
         drive.seconds += graph.PieceSeconds(d, metres);
         previous = d;

@@ -14,8 +14,9 @@ namespace MorvaTest::RoutingGraph
 // Car drives over the extract that OsmCarRules reads, priced by the route search's published cost rules rather than
 // by length alone: an edge-based graph of the extract's roads cut at their junctions (the map's elements), each
 // priced by its length (shortest) or by its time at its speed category, capped by "maxspeed" (fastest), motorways a
-// little cheaper and links a little dearer; a junction of three roads or more costs 50 m at the search's reference
-// speed; a turn into the left-turn window of right-hand traffic costs the turn preference's penalty (half of it
+// little cheaper and links a little dearer, roads for access only ("private", "destination", ...) 13 times dearer
+// except where the target is on one and the element ends within 1.5 km of it; a junction of three roads or more
+// costs 50 m at the search's reference speed; a turn into the left-turn window of right-hand traffic costs the turn preference's penalty (half of it
 // onto a more important road), except on motorways, between two one-ways and back onto the same road; a turn back
 // is allowed where the road does not merely go on and costs 4 km (12 km on local roads). Durations are the route
 // model's for the elements it reads from the map: each at its category's speed slowed by 0.9, plus the turn
