@@ -211,7 +211,8 @@ TEST(PenaltyCostFunctionsTest, UTurnPenaltyByRoadClassAvoidanceAndRecomputes)
     {
         None,
         OntoTheRoad,      // back onto the road the entry came by
-        OverAnOverlap,    // another road from where the entry ends to where it began
+        OverAnOverlap,    // another road from where the entry ends to where it began, as long
+        OnAnotherWay,     // as over an overlap, but another way round (the other half of a closed way)
         RoundAtTheTarget  // an arrival with the target across the road
     };
     struct Case
@@ -230,6 +231,7 @@ TEST(PenaltyCostFunctionsTest, UTurnPenaltyByRoadClassAvoidanceAndRecomputes)
         {"class 4, not avoided, two recomputes", Turn::OntoTheRoad, 4, false, 2, false, 9000},
         {"class 4, avoided, three recomputes", Turn::OntoTheRoad, 4, true, 3, false, 27000},
         {"back over an overlapping way", Turn::OverAnOverlap, 2, false, 0, false, 1000},
+        {"on round the other half of a closed way", Turn::OnAnotherWay, 2, false, 0, false, 0},
         {"round at the target", Turn::RoundAtTheTarget, 2, false, 0, false, 1000},
         {"no U-turn", Turn::None, 4, true, 3, false, 0},
         {"prohibited manoeuvres ignored", Turn::OntoTheRoad, 4, true, 3, true, 0},
@@ -241,10 +243,12 @@ TEST(PenaltyCostFunctionsTest, UTurnPenaltyByRoadClassAvoidanceAndRecomputes)
         CGraphElement entry = c.turn == Turn::OntoTheRoad ? element : CostCandidate::EntryElement({});
         entry.SetFromPosition({742000, 4374000, 0});
         entry.SetToPosition({742100, 4374000, 0});
-        if (c.turn == Turn::OverAnOverlap)
+        entry.m_dLength = 33.5;
+        if (c.turn == Turn::OverAnOverlap || c.turn == Turn::OnAnotherWay)
         {
             element.SetFromPosition(entry.GetToPosition());
             element.SetToPosition(entry.GetFromPosition());
+            element.m_dLength = c.turn == Turn::OverAnOverlap ? 33.4 : 32.0;
         }
         CostCandidate candidate(element, entry);
         candidate.context.m_bTurnsAtTarget = c.turn == Turn::RoundAtTheTarget;

@@ -5,6 +5,7 @@
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace RouteCompute
 {
@@ -20,16 +21,20 @@ CostFunctionUTurn::PenalizationMatrix CostFunctionUTurn::GetDefaultPenalizationM
 
 namespace
 {
-// Onto the road the entry came by, or back over a way that overlaps it: from where the entry ends to where it began.
+// Onto the road the entry came by, or back over a way that overlaps it: from where the entry ends to where it began,
+// as long as the entry. Another road between the same two junctions that is not as long goes another way (the two
+// halves of a closed way, two streets round a block): driving on along it is no turn back.
 bool TurnsBack(const ElementCostContext& context)
 {
+    constexpr double kOverlapLength = 0.01;  // relative difference of lengths that still overlap
     if (context.m_pEntry == nullptr)
         return false;
     const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
     const CGraphElement& element = context.m_element;
     return element.m_nRoadOffset == entry.GetEndRoad() ||
            (entry.GetFromPosition().IsValid() && !(entry.GetFromPosition() == entry.GetToPosition()) &&
-            element.GetFromPosition() == entry.GetToPosition() && element.GetToPosition() == entry.GetFromPosition());
+            element.GetFromPosition() == entry.GetToPosition() && element.GetToPosition() == entry.GetFromPosition() &&
+            std::abs(element.GetLength() - entry.GetLength()) <= kOverlapLength * entry.GetLength());
 }
 }  // namespace
 
