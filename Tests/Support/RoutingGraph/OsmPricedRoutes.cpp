@@ -29,7 +29,7 @@ constexpr uint8_t kLocalRoads = 4;
 // Roads only for access to what lies on them cost this many times their price, except near a target on one.
 constexpr double kDestinationFactor = 13.0;
 constexpr double kDestinationNearTarget = 1500.0;  // metres
-constexpr double kWalkingKmh = 4.0;  // a pedestrian's top speed, which caps every level
+constexpr double kWalkingKmh = 4.0;                // a pedestrian's top speed, which caps every level
 
 struct Element
 {
@@ -54,9 +54,10 @@ struct OsmPricedRoutes::Graph
 {
     const OsmCarRules::Data& data;
     std::vector<Element> elements;
-    std::map<NodeId, std::vector<Directed>> leaving;          // the directed elements that start at each junction
-    std::map<NodeId, size_t> roadsAt;                         // elements that meet at each junction
-    std::map<std::pair<NodeId, NodeId>, Directed> stepOf;     // a step between two nodes: the element it is on
+    std::map<NodeId, std::vector<Directed>> leaving;  // the directed elements that start at each junction
+    std::map<NodeId, size_t> roadsAt;                 // elements that meet at each junction
+    // A step between two nodes: the directed element it is on and the index of its first node in driving order.
+    std::map<std::pair<NodeId, NodeId>, std::pair<Directed, size_t>> stepOf;
     std::multimap<NodeId, std::pair<Directed, size_t>> onIt;  // each node: the directed elements over it, its index
 
     explicit Graph(const OsmCarRules::Data& rules) : data(rules)
@@ -109,7 +110,7 @@ struct OsmPricedRoutes::Graph
             for (size_t i = 0; i + 1 < n; ++i)
                 stepOf.emplace(along ? std::pair{element.nodes[i], element.nodes[i + 1]}
                                      : std::pair{element.nodes[i + 1], element.nodes[i]},
-                               directed);
+                               std::pair{directed, along ? i : n - 2 - i});
             if (way.access != EAccess::Closed && (along ? way.forward : way.backward))
                 leaving[along ? element.nodes.front() : element.nodes.back()].push_back(directed);
         }
@@ -146,8 +147,9 @@ struct OsmPricedRoutes::Graph
     Target TargetAt(NodeId node) const
     {
         const auto [first, last] = onIt.equal_range(node);
-        return {node, std::any_of(first, last, [&](const auto& on)
-                                  { return WayOf(on.second.first).access == EAccess::Destination; })};
+        return {node,
+                std::any_of(first, last,
+                            [&](const auto& on) { return WayOf(on.second.first).access == EAccess::Destination; })};
     }
     // metres of the element up to node `to` (in driving order), as the search prices them on the way to the target.
     double PieceCost(Directed d, double metres, size_t to, const Target& target, EPricing pricing) const
@@ -160,9 +162,9 @@ struct OsmPricedRoutes::Graph
         // The search weighs the element by where it ends: the target, or the element's far end.
         const NodeId end = NodeOf(d, to) == target.node ? target.node : NodeOf(d, Nodes(d) - 1);
         if (way.access == EAccess::Destination &&
-            !(target.onDestinationRoad && Library::Geometry::HaversineDistance(data.positionOf.at(end),
-                                                                               data.positionOf.at(target.node)) <
-                                              kDestinationNearTarget))
+            !(target.onDestinationRoad &&
+              Library::Geometry::HaversineDistance(data.positionOf.at(end), data.positionOf.at(target.node)) <
+                  kDestinationNearTarget))
             cost *= kDestinationFactor;
         if (way.controlledAccess)
             cost *= 0.98;
@@ -178,11 +180,11 @@ struct OsmPricedRoutes::Graph
         return metres / (kmh / 3.6);
     }
 
-    // The angle at the junction from the incoming element (pointing back to its start) to the far end of the
-    // outgoing one, degrees: 180 straight on, 90 a right turn.
-    double Angle(Directed in, Directed out) const
+    // The angle at the junction from the incoming element (pointing back to node `from` of it, where the drive
+    // entered it) to the far end of the outgoing one, degrees: 180 straight on, 90 a right turn.
+    double Angle(Directed in, size_t from, Directed out) const
     {
-        const Library::LONGPOSITION& a = data.positionOf.at(NodeOf(in, 0));
+        const Library::LONGPOSITION& a = data.positionOf.at(NodeOf(in, from));
         const Library::LONGPOSITION& b = data.positionOf.at(NodeOf(out, 0));
         const Library::LONGPOSITION& c = data.positionOf.at(NodeOf(out, Nodes(out) - 1));
         const double scale = std::cos(std::abs(a.lY / 1e5) * M_PI / 180.0);
@@ -222,9 +224,9 @@ struct OsmPricedRoutes::Graph
         return next;
     }
 
-    // What driving on from one directed element onto the next at their shared junction adds; none where a car may
-    // not. The drive's counts are kept in it.
-    std::optional<double> Transition(Directed in, Directed out, EPricing pricing, Drive& drive) const
+    // What driving on from one directed element, entered at its node `from`, onto the next at their shared junction
+    // adds; none where a car may not. The drive's counts are kept in it.
+    std::optional<double> Transition(Directed in, size_t from, Directed out, EPricing pricing, Drive& drive) const
     {
         const NodeId at = NodeOf(out, 0);
         if (data.barriers.contains(at) || data.Restricted(at, Of(in).way, Of(out).way))
@@ -248,7 +250,7 @@ struct OsmPricedRoutes::Graph
         ++drive.junctions;
         if (back || WayOf(in).controlledAccess || WayOf(out).controlledAccess || (OneWay(in) && OneWay(out)))
             return cost;
-        const double angle = Angle(in, out);
+        const double angle = Angle(in, from, out);
         const double turn = angle > 225.0 && angle < 360.0               ? kTurnPenalty
                             : WayOf(out).roadClass < WayOf(in).roadClass ? 0.5 * kTurnPenalty
                                                                          : 0.0;
@@ -349,7 +351,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         for (const Directed out : leaving->second)
         {
             Drive drive = here;
-            const std::optional<double> added = graph.Transition(in, out, pricing, drive);
+            const std::optional<double> added = graph.Transition(in, entered.at(state).first, out, pricing, drive);
             std::optional<Progress> progress = graph.Advance(state.second, in, out);
             if (!added || !progress)
                 continue;
@@ -393,6 +395,7 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
         return drive;
     const Target goal = graph.TargetAt(nodes.back());
     std::optional<Directed> previous;
+    size_t enteredAt = 0;  // of the previous element
     for (size_t i = 0; i + 1 < nodes.size(); ++i)
     {
         const auto step = graph.stepOf.find({nodes[i], nodes[i + 1]});
@@ -401,15 +404,15 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
             previous.reset();
             continue;
         }
-        const Directed d = step->second;
+        const auto [d, from] = step->second;
         if (previous && *previous != d && graph.NodeOf(d, 0) == nodes[i] &&
             graph.NodeOf(*previous, graph.Nodes(*previous) - 1) == nodes[i])
-            drive.cost += graph.Transition(*previous, d, pricing, drive).value_or(0.0);
+            drive.cost += graph.Transition(*previous, enteredAt, d, pricing, drive).value_or(0.0);
         const double metres = Library::Geometry::HaversineDistance(graph.data.positionOf.at(nodes[i]),
                                                                    graph.data.positionOf.at(nodes[i + 1]));
-        const auto on = graph.onIt.equal_range(nodes[i + 1]);
-        const auto at = std::find_if(on.first, on.second, [&](const auto& node) { return node.second.first == d; });
-        drive.cost += graph.PieceCost(d, metres, at->second.second, goal, pricing);
+        if (previous != d)
+            enteredAt = from;
+        drive.cost += graph.PieceCost(d, metres, from + 1, goal, pricing);
         drive.metres += metres;
         drive.seconds += graph.PieceSeconds(d, metres);
         previous = d;
