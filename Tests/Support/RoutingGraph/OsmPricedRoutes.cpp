@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <queue>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,25 @@ struct OsmPricedRoutes::Graph
             if (!way.nodes.empty())
                 ++uses[way.nodes.front()], ++uses[way.nodes.back()];
         }
+        // Where a walkway meets a car road the map cuts it into two elements, though a car counts no junction
+        // there; and, as the map builder does, a stretch from a junction back to itself at its middle node.
+        std::set<NodeId> cuts;
+        for (const auto& [node, count] : uses)
+        {
+            if (count > 1 || data.barriers.contains(node) || data.walkwayNodes.contains(node))
+                cuts.insert(node);
+        }
+        for (const OsmCarRules::Data::Way& way : data.ways)
+        {
+            for (size_t start = 0, i = 1; i < way.nodes.size(); ++i)
+            {
+                if (!cuts.contains(way.nodes[i]))
+                    continue;
+                if (way.nodes[i] == way.nodes[start] && i - start > 1)
+                    cuts.insert(way.nodes[start + (i - start) / 2]);
+                start = i;
+            }
+        }
         for (size_t w = 0; w < data.ways.size(); ++w)
         {
             const std::vector<NodeId>& nodes = data.ways[w].nodes;
@@ -82,11 +102,7 @@ struct OsmPricedRoutes::Graph
                                                                          data.positionOf.at(element.nodes.back()),
                                                                          data.positionOf.at(nodes[i])));
                 element.nodes.push_back(nodes[i]);
-                // Where a walkway meets a car road the map cuts it into two elements, though a car counts no
-                // junction there.
-                const bool cut =
-                    uses[nodes[i]] > 1 || data.barriers.contains(nodes[i]) || data.walkwayNodes.contains(nodes[i]);
-                if (element.nodes.size() > 1 && (cut || i + 1 == nodes.size()))
+                if (element.nodes.size() > 1 && (cuts.contains(nodes[i]) || i + 1 == nodes.size()))
                 {
                     Add(std::move(element));
                     element = Element{w, {nodes[i]}, {0.0}};
@@ -181,20 +197,31 @@ struct OsmPricedRoutes::Graph
     }
 
     // The angle at the junction from the incoming element (pointing back to node `from` of it, where the drive
-    // entered it) to the far end of the outgoing one, degrees: 180 straight on, 90 a right turn.
+    // entered it) to the far end of the outgoing one, degrees: 180 straight on, 90 a right turn. Measured as the
+    // search's loader measures it, rounding included: from that node, east-west units scaled by the float cosine of
+    // its latitude and cut to whole units, which moves an angle near the edge of the turn window by a few degrees.
     double Angle(Directed in, size_t from, Directed out) const
     {
-        const Library::LONGPOSITION& a = data.positionOf.at(NodeOf(in, from));
-        const Library::LONGPOSITION& b = data.positionOf.at(NodeOf(out, 0));
-        const Library::LONGPOSITION& c = data.positionOf.at(NodeOf(out, Nodes(out) - 1));
-        const double scale = std::cos(std::abs(a.lY / 1e5) * M_PI / 180.0);
-        const double ux = (a.lX - b.lX) * scale, uy = double(a.lY - b.lY);
-        const double wx = (c.lX - b.lX) * scale, wy = double(c.lY - b.lY);
-        const double d = std::hypot(ux, uy) * std::hypot(wx, wy);
-        if (d < 1e-4)
+        const Library::LONGPOSITION& start = data.positionOf.at(NodeOf(in, from));
+        const float cosLatitude = std::cos(std::fabs(static_cast<float>(start.lY) / 100000.0f * 3.141592f / 180.0f));
+        const auto fromStart = [&](const Library::LONGPOSITION& point)
+        {
+            return std::pair<int64_t, int64_t>{
+                static_cast<int32_t>(static_cast<float>(point.lX - start.lX) * cosLatitude), point.lY - start.lY};
+        };
+        const auto [bx, by] = fromStart(data.positionOf.at(NodeOf(out, 0)));
+        const auto [cx, cy] = fromStart(data.positionOf.at(NodeOf(out, Nodes(out) - 1)));
+        const int64_t ux = -bx, uy = -by, wx = cx - bx, wy = cy - by;
+        const double lengths = std::sqrt(double(wx * wx + wy * wy)) * std::sqrt(double(ux * ux + uy * uy));
+        if (lengths < 0.0001)
             return 0.0;
-        const double angle = std::acos(std::clamp((ux * wx + uy * wy) / d, -1.0, 1.0)) * 180.0 / M_PI;
-        return wy * ux < uy * wx ? 360.0 - angle : angle;
+        const double cosine = double(wx * ux + wy * uy) / lengths;
+        if (cosine > 0.9999999)
+            return 0.0;
+        if (cosine < -0.9999999)
+            return 180.0;
+        const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 57.29577950560105;
+        return float(wy * ux < uy * wx ? 360.0 - angle : angle);
     }
 
     // The restrictions over via ways under way after driving on from one directed element onto the next; none
