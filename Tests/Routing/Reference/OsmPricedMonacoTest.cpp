@@ -49,9 +49,9 @@ struct Case
 {
     Routing::ERouteComputeType type;
     // What holds today, as a bar against regressions: pairs within 1% of the best drive, per 100 routed. Of the
-    // 40 pairs, 27 and 28 of 34 are; of the 500, 388 and 379 of 442. The goal is 95. In a trial with the search
-    // kept on level 0, 410 and 388 were; with the class-4 short-cut price left out as well, 418 and 414 (94.6% and
-    // 93.7%): the graph levels and that price, which the rules do not model, hold most of the rest.
+    // 40 pairs, 27 and 32 of 34 are; of the 500, 388 and 405 of 442. The goal is 95. In a trial with the search
+    // kept on level 0, 410 and 415 were; with the class-4 short-cut price left out as well, 418 and 441 (94.6% and
+    // 99.8%): the graph levels and that price, which the rules do not model, hold most of the rest.
     size_t withinOnePercentOf100;
 };
 
@@ -95,7 +95,7 @@ TEST_P(OsmPricedOnMonacoTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedBy
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, OsmPricedOnMonacoTest,
-                         ::testing::Values(Case{Routing::Shortest, 75}, Case{Routing::Fastest, 75}),
+                         ::testing::Values(Case{Routing::Shortest, 75}, Case{Routing::Fastest, 90}),
                          [](const auto& c) { return c.param.type == Routing::Shortest ? "Shortest" : "Fastest"; });
 
 // The reference measures turns as the search does. From a start on the loop of a lasso-shaped driveway (way
