@@ -2,7 +2,9 @@
 // reference's best drive: on a square A-B-C-D of local roads, 100 units (1e-5 degree) a side, with a detour A-F-D,
 // a ban of A-B > B-C > C-D (or an only-turn of A-B > B-C onto the stub C-G) leaves the detour as the best drive
 // from A to D. The reference prices a road for access only as the search does: B-C so, the detour is the best
-// drive to D, and the square the best to C, a target on such a road.
+// drive to D, and the square the best to C, a target on such a road. A drive's first turn is measured from its start,
+// as the search measures it: from S on the bent road W-S-J, north into J and west-northwest onto J-E is a left turn,
+// though from W it runs nearly straight on.
 #include "Support/RoutingGraph/NetworkCarRules.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,8 +24,9 @@ using MorvaTest::RoutingGraph::OsmCarRules;
 using MorvaTest::RoutingGraph::OsmPricedRoutes;
 
 const std::map<char, MapBuilder::GeoPoint> kPlaces = {
-    {'A', {1000000, 4500000}}, {'B', {1000000, 4500100}}, {'C', {1000100, 4500100}},
-    {'D', {1000100, 4500000}}, {'F', {1000050, 4499700}}, {'G', {1000200, 4500100}},
+    {'A', {1000000, 4500000}}, {'B', {1000000, 4500100}}, {'C', {1000100, 4500100}}, {'D', {1000100, 4500000}},
+    {'F', {1000050, 4499700}}, {'G', {1000200, 4500100}}, {'J', {1001000, 4500000}}, {'S', {1001000, 4499950}},
+    {'W', {1001200, 4499950}}, {'E', {1000900, 4500030}}, {'N', {1001000, 4500100}},
 };
 
 Library::LONGPOSITION At(char place)
@@ -39,12 +43,12 @@ double Metres(const std::string& places)
     return metres;
 }
 
-// The ways "AB", "BC", "CD", "AF", "FD", "CG" (ids 1 to 6).
-MapBuilder::Extract Roads()
+// The ways through the places, ids from 1 on; by default "AB", "BC", "CD", "AF", "FD", "CG".
+MapBuilder::Extract Roads(std::initializer_list<const char*> ways = {"AB", "BC", "CD", "AF", "FD", "CG"})
 {
     MapBuilder::Extract extract;
     int64_t id = 0;
-    for (const char* way : {"AB", "BC", "CD", "AF", "FD", "CG"})
+    for (const char* way : ways)
     {
         MapBuilder::Way road;
         road.id = ++id;
@@ -114,5 +118,20 @@ TEST(NetworkCarRulesTest, ARoadForAccessOnlyIsPricedAsTheSearchPricesIt)
         EXPECT_NEAR(toC->metres, Metres("ABC"), 0.01);
         EXPECT_GT(priced.Price({At('A'), At('B'), At('C'), At('D')}, pricing).cost, toD->cost);
     }
+}
+
+TEST(NetworkCarRulesTest, TheFirstTurnIsMeasuredFromTheStart)
+{
+    MapBuilder::Extract extract = Roads({"WSJ", "JE", "JN"});
+    const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    const OsmCarRules rules = MorvaTest::RoutingGraph::NetworkCarRules({&network}, {});
+    const OsmPricedRoutes priced(rules);
+    const auto best = priced.Best(At('S'), At('E'), OsmPricedRoutes::Fastest);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->turns, 1u);
+    EXPECT_NEAR(priced.Price(best->points, OsmPricedRoutes::Fastest).cost, best->cost, 1e-12);
+    const auto fromW = priced.Best(At('W'), At('E'), OsmPricedRoutes::Fastest);
+    ASSERT_TRUE(fromW);
+    EXPECT_EQ(fromW->turns, 0u);
 }
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -47,11 +49,11 @@ struct Case
 {
     Routing::ERouteComputeType type;
     // What holds today, as a bar against regressions: pairs within 1% of the best drive, per 100 routed. Of the
-    // 40 pairs, 28 and 32 of 34 are; of the 500, 409 and 398 of 442 (92.5% and 90.0%). The goal is 95. The rest of
-    // the shortest ones is the search's own design, which the rules do not model: in trials with the search kept
-    // on graph level 0 (beyond 1.5 times the class-3 to-end distance from the target, a couple of km in town, it
-    // climbs to levels without class-4 roads) 433 of them were within 1%; with the class-4 short-cut price left
-    // out instead, 419; with both, all 442.
+    // 40 pairs, 28 and 32 of 34 are; of the 500, 409 and 405 of 442 (92.5% and 91.6%). The goal is 95. The rest is
+    // the search's own design, which the rules do not model: in trials with the search kept on graph level 0
+    // (beyond 1.5 times the class-3 to-end distance from the target, a couple of km in town, it climbs to levels
+    // without class-4 roads) 433 and 415 were within 1%; with the class-4 short-cut price left out instead, 419 and
+    // 431; with both, 442 and 441.
     size_t withinOnePercentOf100;
 };
 
@@ -95,8 +97,26 @@ TEST_P(OsmPricedOnMonacoTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedBy
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, OsmPricedOnMonacoTest,
-                         ::testing::Values(Case{Routing::Shortest, 80}, Case{Routing::Fastest, 75}),
+                         ::testing::Values(Case{Routing::Shortest, 80}, Case{Routing::Fastest, 90}),
                          [](const auto& c) { return c.param.type == Routing::Shortest ? "Shortest" : "Fastest"; });
+
+// The reference measures turns as the search does. From a start on the loop of a lasso-shaped driveway (way
+// 159175448), whose loop the map cuts in two at its middle node, the best drive goes round the loop onto the stem:
+// back to the stem is a left turn from the start. And north along Avenue du General Leclerc past Rue du Val Fleuri
+// it goes on, a turn the search's whole-unit vectors put just outside the left-turn window, instead of round the
+// one-ways of Rue du Val Fleuri.
+TEST(OsmPricedRoutesOnMonacoTest, TurnsAreMeasuredAsTheSearchMeasuresThem)
+{
+    const auto at = [](double lat, double lon)
+    { return Library::LONGPOSITION(int32_t(std::lround(lon * 1e5)), int32_t(std::lround(lat * 1e5))); };
+    const auto passes = [](const OsmPricedRoutes::Drive& drive, const Library::LONGPOSITION& point)
+    { return std::find(drive.points.begin(), drive.points.end(), point) != drive.points.end(); };
+    const auto fromTheLoop = Priced().Best(at(43.7491917, 7.4381953), at(43.73718, 7.41700), OsmPricedRoutes::Fastest);
+    const auto pastValFleuri = Priced().Best(at(43.75822, 7.47156), at(43.76873, 7.46605), OsmPricedRoutes::Fastest);
+    ASSERT_TRUE(fromTheLoop && pastValFleuri);
+    EXPECT_TRUE(passes(*fromTheLoop, at(43.7490101, 7.4382761)));     // the loop's middle node
+    EXPECT_FALSE(passes(*pastValFleuri, at(43.7597186, 7.4727836)));  // on the first one-way of Rue du Val Fleuri
+}
 
 using OsmPricedWalksOnMonacoTest = OsmPricedOnMonacoTest;
 

@@ -35,7 +35,7 @@ struct PricedOutcome
 };
 
 // The routes of the type between the pairs (pair i from ends[2i] to ends[2i + 1], the first count) beside the best
-// drives of the reference: the distribution printed with the worst pairs and their causes; at least
+// drives of the reference: the distribution printed with every pair off by more than 1% and its cause; at least
 // withinOnePercentOf100 per 100 within 1%, and every pair the reference routes routed. Lengths are compared for the
 // shortest type, and for the fastest the durations by the rules' timing of the route's own roads (the route's own
 // durations against that timing are printed apart). Each route is held to the rules too, and each breach printed.
@@ -97,15 +97,13 @@ inline PricedOutcome ExpectWithinOnePercent(
             double farthest = 0.0;
             for (const Library::LONGPOSITION& point : best->points)
                 farthest = std::max(farthest, Library::Geometry::HaversineDistance(point, to));
-            // The fastest search prices by the map's speeds: where the route's own duration is not its roads'
-            // time by the rules, the map's speed categories are not the rules'.
-            const bool timedOtherwise =
-                type != Routing::Shortest && std::abs(route->Duration() / own.seconds - 1.0) > 0.01;
             // The search prices a return onto a road left for a class-4 stretch (a bad short cut); the rules do not.
+            // The gap is the rules' timing of both drives, so how the route model times the route's own roads (its
+            // end pieces by class) never makes it: that ratio is printed beside, not taken for the cause.
             const bool shortCut = own.cost > best->cost * 1.0001 && rules.ReturnAfterAClass4Stretch(best->points);
-            why = timedOtherwise ? "the map times the route's roads otherwise than the rules"
-                  : shortCut     ? "the best drive returns onto a road it left for a class-4 stretch, which the "
-                                   "search prices as a bad short cut"
+            why = shortCut
+                      ? "the best drive returns onto a road it left for a class-4 stretch, which the search prices "
+                        "as a bad short cut"
                   : own.cost > best->cost * 1.0001 ? "the search missed the cheaper drive"
                   : own.cost < best->cost * 0.9999 ? "the route is cheaper than the reference allows"
                                                    : "a tie of costs";
@@ -115,6 +113,9 @@ inline PricedOutcome ExpectWithinOnePercent(
                    << " (" << own.junctions << " junctions, " << own.turns << " turns, " << own.turnsBack
                    << " back); reference " << best->metres << " m, " << best->seconds << " s, cost " << best->cost
                    << " (" << best->junctions << ", " << best->turns << ", " << best->turnsBack << ")";
+            if (type != Routing::Shortest)
+                detail << "; the route's own duration is " << route->Duration() / own.seconds
+                       << " times its roads' time by the rules";
             // Where the route leaves the best drive: the last point of the drive it follows from the drive's start.
             auto on = std::find(points.begin(), points.end(), best->points.front());
             size_t shared = 0;
@@ -152,9 +153,12 @@ inline PricedOutcome ExpectWithinOnePercent(
               << "\n";
     for (const auto& [why, n] : causes)
         std::cout << "  " << n << " off by more than 1%: " << why << "\n";
-    for (size_t i = gaps.size(); i-- > 0 && i + 5 >= gaps.size();)
-        std::cout << "  pair " << gaps[i].pair << " " << Degrees(ends[2 * gaps[i].pair]) << " "
-                  << Degrees(ends[2 * gaps[i].pair + 1]) << " (" << gaps[i].gap * 100 << "%): " << gaps[i].why << "\n";
+    // Every pair more than 1% off, and the five worst whatever they are.
+    for (size_t i = gaps.size(); i-- > 0;)
+        if (i + 5 >= gaps.size() || std::abs(gaps[i].gap) > 0.01)
+            std::cout << "  pair " << gaps[i].pair << " " << Degrees(ends[2 * gaps[i].pair]) << " "
+                      << Degrees(ends[2 * gaps[i].pair + 1]) << " (" << gaps[i].gap * 100 << "%): " << gaps[i].why
+                      << "\n";
     EXPECT_GE(outcome.within * 100, gaps.size() * withinOnePercentOf100);
     // The reference finds the cheapest drive by its rules; a route cheaper still takes what they forbid or prices
     // differently, as 2 of the 500 fastest car routes on Monaco do.

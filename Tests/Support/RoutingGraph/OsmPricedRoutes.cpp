@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <queue>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,7 @@ constexpr uint8_t kLocalRoads = 4;
 // Roads only for access to what lies on them cost this many times their price, except near a target on one.
 constexpr double kDestinationFactor = 13.0;
 constexpr double kDestinationNearTarget = 1500.0;  // metres
-constexpr double kWalkingKmh = 4.0;  // a pedestrian's top speed, which caps every level
+constexpr double kWalkingKmh = 4.0;                // a pedestrian's top speed, which caps every level
 
 struct Element
 {
@@ -54,9 +55,10 @@ struct OsmPricedRoutes::Graph
 {
     const OsmCarRules::Data& data;
     std::vector<Element> elements;
-    std::map<NodeId, std::vector<Directed>> leaving;          // the directed elements that start at each junction
-    std::map<NodeId, size_t> roadsAt;                         // elements that meet at each junction
-    std::map<std::pair<NodeId, NodeId>, Directed> stepOf;     // a step between two nodes: the element it is on
+    std::map<NodeId, std::vector<Directed>> leaving;  // the directed elements that start at each junction
+    std::map<NodeId, size_t> roadsAt;                 // elements that meet at each junction
+    // A step between two nodes: the directed element it is on and the index of its first node in driving order.
+    std::map<std::pair<NodeId, NodeId>, std::pair<Directed, size_t>> stepOf;
     std::multimap<NodeId, std::pair<Directed, size_t>> onIt;  // each node: the directed elements over it, its index
 
     explicit Graph(const OsmCarRules::Data& rules) : data(rules)
@@ -68,6 +70,25 @@ struct OsmPricedRoutes::Graph
                 ++uses[node];
             if (!way.nodes.empty())
                 ++uses[way.nodes.front()], ++uses[way.nodes.back()];
+        }
+        // Where a walkway meets a car road the map cuts it into two elements, though a car counts no junction
+        // there; and, as the map builder does, a stretch from a junction back to itself at its middle node.
+        std::set<NodeId> cuts;
+        for (const auto& [node, count] : uses)
+        {
+            if (count > 1 || data.barriers.contains(node) || data.walkwayNodes.contains(node))
+                cuts.insert(node);
+        }
+        for (const OsmCarRules::Data::Way& way : data.ways)
+        {
+            for (size_t start = 0, i = 1; i < way.nodes.size(); ++i)
+            {
+                if (!cuts.contains(way.nodes[i]))
+                    continue;
+                if (way.nodes[i] == way.nodes[start] && i - start > 1)
+                    cuts.insert(way.nodes[start + (i - start) / 2]);
+                start = i;
+            }
         }
         for (size_t w = 0; w < data.ways.size(); ++w)
         {
@@ -81,11 +102,7 @@ struct OsmPricedRoutes::Graph
                                                                          data.positionOf.at(element.nodes.back()),
                                                                          data.positionOf.at(nodes[i])));
                 element.nodes.push_back(nodes[i]);
-                // Where a walkway meets a car road the map cuts it into two elements, though a car counts no
-                // junction there.
-                const bool cut =
-                    uses[nodes[i]] > 1 || data.barriers.contains(nodes[i]) || data.walkwayNodes.contains(nodes[i]);
-                if (element.nodes.size() > 1 && (cut || i + 1 == nodes.size()))
+                if (element.nodes.size() > 1 && (cuts.contains(nodes[i]) || i + 1 == nodes.size()))
                 {
                     Add(std::move(element));
                     element = Element{w, {nodes[i]}, {0.0}};
@@ -109,7 +126,7 @@ struct OsmPricedRoutes::Graph
             for (size_t i = 0; i + 1 < n; ++i)
                 stepOf.emplace(along ? std::pair{element.nodes[i], element.nodes[i + 1]}
                                      : std::pair{element.nodes[i + 1], element.nodes[i]},
-                               directed);
+                               std::pair{directed, along ? i : n - 2 - i});
             if (way.access != EAccess::Closed && (along ? way.forward : way.backward))
                 leaving[along ? element.nodes.front() : element.nodes.back()].push_back(directed);
         }
@@ -146,8 +163,9 @@ struct OsmPricedRoutes::Graph
     Target TargetAt(NodeId node) const
     {
         const auto [first, last] = onIt.equal_range(node);
-        return {node, std::any_of(first, last, [&](const auto& on)
-                                  { return WayOf(on.second.first).access == EAccess::Destination; })};
+        return {node,
+                std::any_of(first, last,
+                            [&](const auto& on) { return WayOf(on.second.first).access == EAccess::Destination; })};
     }
     // metres of the element up to node `to` (in driving order), as the search prices them on the way to the target.
     double PieceCost(Directed d, double metres, size_t to, const Target& target, EPricing pricing) const
@@ -160,9 +178,9 @@ struct OsmPricedRoutes::Graph
         // The search weighs the element by where it ends: the target, or the element's far end.
         const NodeId end = NodeOf(d, to) == target.node ? target.node : NodeOf(d, Nodes(d) - 1);
         if (way.access == EAccess::Destination &&
-            !(target.onDestinationRoad && Library::Geometry::HaversineDistance(data.positionOf.at(end),
-                                                                               data.positionOf.at(target.node)) <
-                                              kDestinationNearTarget))
+            !(target.onDestinationRoad &&
+              Library::Geometry::HaversineDistance(data.positionOf.at(end), data.positionOf.at(target.node)) <
+                  kDestinationNearTarget))
             cost *= kDestinationFactor;
         if (way.controlledAccess)
             cost *= 0.98;
@@ -178,21 +196,32 @@ struct OsmPricedRoutes::Graph
         return metres / (kmh / 3.6);
     }
 
-    // The angle at the junction from the incoming element (pointing back to its start) to the far end of the
-    // outgoing one, degrees: 180 straight on, 90 a right turn.
-    double Angle(Directed in, Directed out) const
+    // The angle at the junction from the incoming element (pointing back to node `from` of it, where the drive
+    // entered it) to the far end of the outgoing one, degrees: 180 straight on, 90 a right turn. Measured as the
+    // search's loader measures it, rounding included: from that node, east-west units scaled by the float cosine of
+    // its latitude and cut to whole units, which moves an angle near the edge of the turn window by a few degrees.
+    double Angle(Directed in, size_t from, Directed out) const
     {
-        const Library::LONGPOSITION& a = data.positionOf.at(NodeOf(in, 0));
-        const Library::LONGPOSITION& b = data.positionOf.at(NodeOf(out, 0));
-        const Library::LONGPOSITION& c = data.positionOf.at(NodeOf(out, Nodes(out) - 1));
-        const double scale = std::cos(std::abs(a.lY / 1e5) * M_PI / 180.0);
-        const double ux = (a.lX - b.lX) * scale, uy = double(a.lY - b.lY);
-        const double wx = (c.lX - b.lX) * scale, wy = double(c.lY - b.lY);
-        const double d = std::hypot(ux, uy) * std::hypot(wx, wy);
-        if (d < 1e-4)
+        const Library::LONGPOSITION& start = data.positionOf.at(NodeOf(in, from));
+        const float cosLatitude = std::cos(std::fabs(static_cast<float>(start.lY) / 100000.0f * 3.141592f / 180.0f));
+        const auto fromStart = [&](const Library::LONGPOSITION& point)
+        {
+            return std::pair<int64_t, int64_t>{
+                static_cast<int32_t>(static_cast<float>(point.lX - start.lX) * cosLatitude), point.lY - start.lY};
+        };
+        const auto [bx, by] = fromStart(data.positionOf.at(NodeOf(out, 0)));
+        const auto [cx, cy] = fromStart(data.positionOf.at(NodeOf(out, Nodes(out) - 1)));
+        const int64_t ux = -bx, uy = -by, wx = cx - bx, wy = cy - by;
+        const double lengths = std::sqrt(double(wx * wx + wy * wy)) * std::sqrt(double(ux * ux + uy * uy));
+        if (lengths < 0.0001)
             return 0.0;
-        const double angle = std::acos(std::clamp((ux * wx + uy * wy) / d, -1.0, 1.0)) * 180.0 / M_PI;
-        return wy * ux < uy * wx ? 360.0 - angle : angle;
+        const double cosine = double(wx * ux + wy * uy) / lengths;
+        if (cosine > 0.9999999)
+            return 0.0;
+        if (cosine < -0.9999999)
+            return 180.0;
+        const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 57.29577950560105;
+        return float(wy * ux < uy * wx ? 360.0 - angle : angle);
     }
 
     // The restrictions over via ways under way after driving on from one directed element onto the next; none
@@ -222,9 +251,9 @@ struct OsmPricedRoutes::Graph
         return next;
     }
 
-    // What driving on from one directed element onto the next at their shared junction adds; none where a car may
-    // not. The drive's counts are kept in it.
-    std::optional<double> Transition(Directed in, Directed out, EPricing pricing, Drive& drive) const
+    // What driving on from one directed element, entered at its node `from`, onto the next at their shared junction
+    // adds; none where a car may not. The drive's counts are kept in it.
+    std::optional<double> Transition(Directed in, size_t from, Directed out, EPricing pricing, Drive& drive) const
     {
         const NodeId at = NodeOf(out, 0);
         if (data.barriers.contains(at) || data.Restricted(at, Of(in).way, Of(out).way))
@@ -248,7 +277,7 @@ struct OsmPricedRoutes::Graph
         ++drive.junctions;
         if (back || WayOf(in).controlledAccess || WayOf(out).controlledAccess || (OneWay(in) && OneWay(out)))
             return cost;
-        const double angle = Angle(in, out);
+        const double angle = Angle(in, from, out);
         const double turn = angle > 225.0 && angle < 360.0               ? kTurnPenalty
                             : WayOf(out).roadClass < WayOf(in).roadClass ? 0.5 * kTurnPenalty
                                                                          : 0.0;
@@ -349,7 +378,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         for (const Directed out : leaving->second)
         {
             Drive drive = here;
-            const std::optional<double> added = graph.Transition(in, out, pricing, drive);
+            const std::optional<double> added = graph.Transition(in, entered.at(state).first, out, pricing, drive);
             std::optional<Progress> progress = graph.Advance(state.second, in, out);
             if (!added || !progress)
                 continue;
@@ -393,6 +422,7 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
         return drive;
     const Target goal = graph.TargetAt(nodes.back());
     std::optional<Directed> previous;
+    size_t enteredAt = 0;  // of the previous element
     for (size_t i = 0; i + 1 < nodes.size(); ++i)
     {
         const auto step = graph.stepOf.find({nodes[i], nodes[i + 1]});
@@ -401,15 +431,15 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
             previous.reset();
             continue;
         }
-        const Directed d = step->second;
+        const auto [d, from] = step->second;
         if (previous && *previous != d && graph.NodeOf(d, 0) == nodes[i] &&
             graph.NodeOf(*previous, graph.Nodes(*previous) - 1) == nodes[i])
-            drive.cost += graph.Transition(*previous, d, pricing, drive).value_or(0.0);
+            drive.cost += graph.Transition(*previous, enteredAt, d, pricing, drive).value_or(0.0);
         const double metres = Library::Geometry::HaversineDistance(graph.data.positionOf.at(nodes[i]),
                                                                    graph.data.positionOf.at(nodes[i + 1]));
-        const auto on = graph.onIt.equal_range(nodes[i + 1]);
-        const auto at = std::find_if(on.first, on.second, [&](const auto& node) { return node.second.first == d; });
-        drive.cost += graph.PieceCost(d, metres, at->second.second, goal, pricing);
+        if (previous != d)
+            enteredAt = from;
+        drive.cost += graph.PieceCost(d, metres, from + 1, goal, pricing);
         drive.metres += metres;
         drive.seconds += graph.PieceSeconds(d, metres);
         previous = d;

@@ -11,20 +11,21 @@
 
 namespace MorvaTest::RoutingGraph
 {
-// Car drives over the extract that OsmCarRules reads, priced by the route search's published cost rules rather than
-// by length alone: an edge-based graph of the extract's roads cut at their junctions (the map's elements), each
-// priced by its length (shortest) or by its time at its speed category, capped by "maxspeed" (fastest), motorways a
-// little cheaper and links a little dearer, roads for access only ("private", "destination", ...) 13 times dearer
-// except where the target is on one and the element ends within 1.5 km of it; a junction of three roads or more
-// costs 50 m at the search's reference speed; a turn into the left-turn window of right-hand traffic costs the turn preference's penalty (half of it
-// onto a more important road), except on motorways, between two one-ways and back onto the same road; a turn back
-// is allowed where the road does not merely go on and costs 4 km (12 km on local roads). Durations are the route
-// model's for the elements it reads from the map: each at its category's speed slowed by 0.9, plus the turn
-// penalty's time; the pieces a route runs from its ends to the first element, which carry no speed of their own,
-// the route model also slows by their class, and the reference does not. The best drive is a plain Dijkstra over
-// directed elements, so it is exact for these costs. Over a walker's rules the walker's costs hold instead, whatever
-// the pricing: the length, 10% dearer where paved, 50 times on motorways and links, 1.5 times where cars may go,
-// nothing for junctions and turns; durations at 4 km/h.
+// Car drives over the extract that OsmCarRules reads, priced by the route search's published cost rules rather than by
+// length alone: an edge-based graph of the extract's roads cut at their junctions and a stretch from a junction back to
+// itself at its middle node (the map's elements), each priced by its length (shortest) or by its time at its speed
+// category, capped by "maxspeed" (fastest), motorways a little cheaper and links a little dearer, roads for access only
+// ("private", "destination", ...) 13 times dearer except where the target is on one and the element ends within 1.5 km
+// of it; a junction of three roads or more costs 50 m at the search's reference speed; a turn into the left-turn window
+// of right-hand traffic (measured as the search's loader measures it, in whole units, from where the drive entered the
+// element: the start on its first) costs the turn preference's penalty (half of it onto a more important road), except
+// on motorways, between two one-ways and back onto the same road; a turn back is allowed where the road does not merely
+// go on and costs 4 km (12 km on local roads). Durations are the route model's for the elements it reads from the map:
+// each at its category's speed slowed by 0.9, plus the turn penalty's time; the pieces a route runs from its ends to
+// the first element, which carry no speed of their own, the route model also slows by their class, and the reference
+// does not. The best drive is a plain Dijkstra over directed elements, so it is exact for these costs. Over a walker's
+// rules the walker's costs hold instead, whatever the pricing: the length, 10% dearer where paved, 50 times on
+// motorways and links, 1.5 times where cars may go, nothing for junctions and turns; durations at 4 km/h.
 //
 //   const OsmPricedRoutes priced(rules);
 //   const auto best = priced.Best(from, to, OsmPricedRoutes::Fastest);     // the cheapest drive
