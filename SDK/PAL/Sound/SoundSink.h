@@ -38,7 +38,8 @@ struct PlayedBlock
     uint64_t start = 0;
     uint64_t end = 0;
     bool stopped = false;
-    bool taken = true;  // false: what was heard could not be kept (a WAV file that cannot be written or hold it)
+    bool ended = false;  // heard to its end or stopped; until then end, stopped and taken say nothing
+    bool taken = true;   // false: what was heard could not be kept (a WAV file that cannot be written or hold it)
 };
 
 // No device: each block takes its duration on the sound clock and is recorded. For tests and headless hosts. Play is
