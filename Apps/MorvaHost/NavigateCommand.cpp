@@ -38,6 +38,8 @@ namespace
 {
 // Between two fixes whose times say nothing of the gap: a log without times, or one whose time goes back.
 constexpr int64_t kFixGapMilliseconds = 1000;
+// Of the drive's clock, waited at most after it for a sound still heard to end.
+constexpr std::chrono::milliseconds kLongestSound{60000};
 
 std::string ReadFile(const std::filesystem::path& file)
 {
@@ -183,8 +185,19 @@ bool NavigateTrace(const NavigateArguments& arguments)
         }
         if (wav)
         {
-            // The sink writes only what it heard, the whole file after each block, and says which it could not.
+            // The sink writes only what it heard, the whole file after each block, and says which it could not. A
+            // sound still heard at the drive's end is in the file only once it has ended.
+            const auto ended = [&wav]
+            {
+                const std::vector<PAL::Sound::PlayedBlock> played = wav->Played();
+                return std::all_of(played.begin(), played.end(),
+                                   [](const PAL::Sound::PlayedBlock& block) { return block.ended; });
+            };
+            const bool quiet = run.RunUntil(ended, kLongestSound);
             const std::vector<PAL::Sound::PlayedBlock> played = wav->Played();
+            if (!quiet)
+                throw std::runtime_error("cannot write " + arguments.wavFile + ": a sound was still heard " +
+                                         std::to_string(kLongestSound.count() / 1000) + " s after the drive");
             if (played.empty() || !played.back().taken)
                 throw std::runtime_error("cannot write " + arguments.wavFile +
                                          (played.empty() ? ": nothing was heard" : ""));

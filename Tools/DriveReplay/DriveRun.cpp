@@ -19,6 +19,7 @@
 #include "PAL/System/CVirtualClock.h"
 #include "PAL/System/Sigslot.h"
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
@@ -134,6 +135,23 @@ bool CDriveRun::WaitForIdle()
         return true;
     m_pLog->Add("busy", CDriveLog::Quoted(m_pIdle->Describe()));
     return false;
+}
+
+bool CDriveRun::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    const int64_t until = Now() + timeout.count();
+    // Short steps beside a sound's length, on either clock.
+    constexpr int64_t kStep = 100;
+    for (;;)
+    {
+        if (!WaitForIdle())
+            return false;
+        if (done())
+            return true;
+        if (Now() >= until)
+            return false;
+        MoveTo(std::min(until, Now() + kStep));
+    }
 }
 
 std::shared_ptr<Routing::IRoute> CDriveRun::ComputeRoute(const std::vector<Library::LONGPOSITION>& stops,

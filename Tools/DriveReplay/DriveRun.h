@@ -120,6 +120,9 @@ public:
     const std::vector<std::chrono::nanoseconds>& FixCosts() const { return m_fixCosts; }
     // False, with what is busy in the log, when the engine did not settle.
     bool WaitForIdle();
+    // On, through every timer event and due work, until done holds once the engine is idle, at most timeout
+    // further; false when it did not hold by then (the drive is at its end) or the engine did not settle.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
 private:
     // On to the drive's time at, through every timer event and due work on the way.

@@ -41,6 +41,7 @@ bool CNullSoundSink::Play(const LowSoundPCM& pcm, StopSignal& stop)
         std::lock_guard lock(m_mutex);
         m_played[index].end = end;
         m_played[index].stopped = stopped;
+        m_played[index].ended = true;
         m_played[index].taken = taken;
     }
     m_changed.notify_all();

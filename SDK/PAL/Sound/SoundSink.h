@@ -38,7 +38,8 @@ struct PlayedBlock
     uint64_t start = 0;
     uint64_t end = 0;
     bool stopped = false;
-    bool taken = true;  // false: what was heard could not be kept (a WAV file that cannot be written)
+    bool ended = false;  // heard to its end or stopped; until then end, stopped and taken say nothing
+    bool taken = true;   // false: what was heard could not be kept (a WAV file that cannot be written or hold it)
 };
 
 // No device: each block takes its duration on the sound clock and is recorded. For tests and headless hosts. Play is
@@ -66,6 +67,6 @@ private:
 
 // The null sink that also appends what is heard to one WAV file, with the silences between blocks, in the format of
 // the first block (later blocks converted to it). The file is a whole RIFF WAVE after every block; a block after which
-// it could not be written is not taken.
+// it could not be written is not taken, nor one whose samples are not whole bytes packed into its frames.
 std::shared_ptr<CNullSoundSink> MakeWavFileSink(const std::string& path);
 }  // namespace PAL::Sound

@@ -10,6 +10,14 @@ namespace PAL::Sound
 {
 namespace
 {
+// Whole-byte samples packed into frames of their channels, the only PCM the sound layer has; 8 bits unsigned, more
+// signed. Any other size the file cannot hold as it was heard.
+bool Readable(const LowSoundPCM& pcm)
+{
+    return pcm.wBitsPerSample >= 8 && pcm.wBitsPerSample % 8 == 0 &&
+           pcm.nBlockAlign == uint32_t(pcm.nChannels) * (pcm.wBitsPerSample / 8);
+}
+
 // The signed value of one sample, scaled to 16 bits; 8-bit samples are unsigned.
 int16_t SampleAt(const uint8_t* sample, uint16_t bits)
 {
@@ -30,6 +38,9 @@ public:
 protected:
     bool Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs) override
     {
+        // Not kept: neither it nor its format reaches the file.
+        if (!Readable(pcm))
+            return false;
         if (m_nChannels == 0)
         {
             m_nChannels = pcm.nChannels;
@@ -49,9 +60,7 @@ private:
 
     void AppendConverted(const LowSoundPCM& pcm, uint64_t heardBytes)
     {
-        const uint16_t sampleBytes = uint16_t(pcm.nBlockAlign / std::max<uint16_t>(pcm.nChannels, 1));
-        if (sampleBytes == 0 || (pcm.wBitsPerSample != 8 && pcm.wBitsPerSample < 16))
-            return;
+        const uint16_t sampleBytes = uint16_t(pcm.wBitsPerSample / 8);
         std::vector<uint8_t> bytes;
         bytes.reserve(size_t(heardBytes));
         for (const BufferData& buffer : pcm.buffers)

@@ -1,12 +1,18 @@
 #include "Navigation/Drives/DriveFixtures.h"
 
+#include "Support/Audio/SoundTools.h"
+
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Audio/Source/Audio/SoundInputs/AudioInputFile.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
+#include "PAL/Sound/CLowSound.h"
+#include "PAL/Sound/SoundSink.h"
 #include "PAL/System/CLowSystem.h"
 
 #include <gtest/gtest.h>
@@ -91,5 +97,36 @@ TEST_F(ModuleDrivesTest, ReleasingTheMapUnderTheRouteEndsNavigation)
     // 20 s into a drive of about 800 m at the route's speeds: part of the way, by the position module's trace.
     EXPECT_GT(progressBefore, 0.1f);
     EXPECT_LT(progressBefore, 0.9f);
+}
+// A sound still heard when the drive has ended plays on only as the drive's clock goes on: RunUntil goes on until
+// the sink has heard it to its end, and not past its time limit.
+TEST_F(ModuleDrivesTest, RunUntilGoesOnUntilASoundHeardAfterTheDriveHasEnded)
+{
+    const std::string tone = m_roots.Writable("tone.wav");
+    ASSERT_EQ(MorvaTest::Audio::SoxTone(tone, 8 * 8000, 8000, 1, 440), "");  // 8 s
+    const auto sink = std::make_shared<PAL::Sound::CNullSoundSink>();
+    ASSERT_TRUE(PAL::Sound::SoundInitialize(sink));
+    {
+        CDriveRun::Options options;
+        options.audio = options.heard = true;
+        CDriveRun run(options);
+        DriveEngine::OnEngine([&]
+                              { run.Engine().Audio()->Play(std::make_shared<Audio::AudioInputFile>(tone.c_str())); });
+        const auto ended = [&sink]
+        {
+            const std::vector<PAL::Sound::PlayedBlock> played = sink->Played();
+            return !played.empty() && played.back().ended;
+        };
+        ASSERT_TRUE(run.WaitForIdle());
+        ASSERT_EQ(sink->Played().size(), 1u) << "playing";
+        EXPECT_FALSE(run.RunUntil(ended, std::chrono::seconds(3)));
+        EXPECT_FALSE(sink->Played().back().ended);
+        EXPECT_TRUE(run.RunUntil(ended, std::chrono::seconds(60)));
+        const PAL::Sound::PlayedBlock block = sink->Played().back();
+        EXPECT_FALSE(block.stopped);
+        EXPECT_GE(block.end - block.start, 8000u);
+        EXPECT_LT(block.end - block.start, 8000u + 100u) << "ended at its first step after the sound";
+    }
+    PAL::Sound::SoundDeinitialize();
 }
 }  // namespace

@@ -118,6 +118,55 @@ TEST(WavFileSinkTest, WritesWhatIsHeardAsOneWaveFileThatSoxiReads)
     EXPECT_EQ(samples.back(), 1000);
 }
 
+// Samples of each size the sound layer's PCM has (whole bytes, packed) reach the file as 16 bits; any other size is
+// not kept, so the sound fails, and the next block still sets the file's format.
+TEST(WavFileSinkTest, ASampleSizeItCannotReadFailsTheSound)
+{
+    const struct
+    {
+        uint16_t bits;
+        uint16_t blockAlign;  // mono
+        int16_t first;        // of the file, every byte of the block 0x40; 0 when not taken
+    } cases[] = {
+        {8, 1, -16384}, {16, 2, 0x4040}, {24, 3, 0x4040}, {32, 4, 0x4040}, {9, 2, 0}, {12, 2, 0},
+        {15, 2, 0},     {16, 1, 0},      {24, 2, 0},      {16, 3, 0},      {4, 1, 0}, {0, 1, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.bits) + " bits in " + std::to_string(c.blockAlign) + " bytes");
+        const MorvaTest::TempFolder folder;
+        auto pcm = std::make_shared<LowSoundPCM>();
+        pcm->nChannels = 1;
+        pcm->nSamplesPerSec = 16000;
+        pcm->wBitsPerSample = c.bits;
+        pcm->nBlockAlign = c.blockAlign;
+        pcm->nAvgBytesPerSec = 16000u * c.blockAlign;
+        BufferData buffer;
+        buffer.size = 160u * c.blockAlign;  // 10 ms
+        buffer.data = std::make_unique<uint8_t[]>(buffer.size);
+        std::memset(buffer.data.get(), 0x40, buffer.size);
+        pcm->buffers.push_back(std::move(buffer));
+
+        const std::shared_ptr<CNullSoundSink> sink = MakeWavFileSink(folder.Path("out.wav"));
+        ASSERT_TRUE(SoundInitialize(sink));
+        const bool taken = c.first != 0;
+        EXPECT_EQ(SoundPlay(pcm), taken);
+        if (!taken)
+            EXPECT_FALSE(std::filesystem::exists(folder.Path("out.wav")));
+        EXPECT_TRUE(SoundPlay(Block(10)));
+        SoundDeinitialize();
+        const std::vector<PlayedBlock> played = sink->Played();
+        ASSERT_EQ(played.size(), 2u);
+        EXPECT_EQ(played[0].taken, taken);
+        const std::vector<int16_t> samples = MorvaTest::Audio::WavSamples(folder.ReadFile("out.wav"));
+        ASSERT_FALSE(samples.empty());
+        if (taken)
+            EXPECT_EQ(samples.front(), c.first);
+        else
+            EXPECT_EQ(samples, std::vector<int16_t>(80, 1000)) << "the next block alone, at its own rate";
+    }
+}
+
 // A file the sink cannot write fails the sound and is recorded as not taken, so that no caller counts it as written.
 TEST(WavFileSinkTest, AFileItCannotWriteFailsTheSound)
 {
