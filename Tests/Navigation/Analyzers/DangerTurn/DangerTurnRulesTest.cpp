@@ -49,6 +49,12 @@ std::vector<LONGPOSITION> Straight(int32_t x, int32_t spacing, int points)
     return line;
 }
 
+std::vector<LONGPOSITION> WithoutPosition(std::vector<LONGPOSITION> points, size_t at)
+{
+    points[at] = LONGPOSITION::Invalid;
+    return points;
+}
+
 CDangerTurnTask::Trajectory Along(const std::vector<LONGPOSITION>& points)
 {
     return std::make_shared<PolylineTrajectory>(points);
@@ -185,6 +191,10 @@ TEST_F(DangerTurnRulesTest, ABendTakesItsVerticesWhileTheyTurnAlikeCloseTogether
         {"a repeated first point", {LONGPOSITION(kEast, 0), LONGPOSITION(kEast, 0), LONGPOSITION(kEast + 50, 20)},
          false, 0, CTurnInfo::Left, 2},
         {"two points", Straight(kEast, 50, 2), false, 0, CTurnInfo::Left, 1},
+        // A point without a position ends the bend as the trajectory's end would.
+        {"an arc cut by a point without a position", WithoutPosition(Arc(200.0, 20.0, 6), 3), true, 0,
+         CTurnInfo::Left, 2},
+        {"no position after the vertex", WithoutPosition(Arc(200.0, 20.0, 6), 2), false, 0, CTurnInfo::Left, 1},
     };
     for (const auto& c : cases)
     {

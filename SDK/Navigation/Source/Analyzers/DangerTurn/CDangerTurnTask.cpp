@@ -31,9 +31,15 @@ Library::LONGPOSITION Here(const CDangerTurnTask::Trajectory& trajectory)
     return trajectory->CurrentPosition().l();
 }
 
+// A point without a position ends the geometry where it lies, as the trajectory's end does.
 bool Step(const CDangerTurnTask::Trajectory& trajectory, bool forward)
 {
-    return forward ? trajectory->NextPoint() : trajectory->PrevPoint();
+    if (!(forward ? trajectory->NextPoint() : trajectory->PrevPoint()))
+        return false;
+    if (Here(trajectory).IsValid())
+        return true;
+    forward ? trajectory->PrevPoint() : trajectory->NextPoint();
+    return false;
 }
 
 bool HighClass(uint32_t roadClass)
