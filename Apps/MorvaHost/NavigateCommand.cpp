@@ -6,16 +6,17 @@
 #include "MorvaHost/SignPictures.h"
 #include "MorvaHost/TraceFiles.h"
 
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "DriveReplay/DriveRun.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/ErrorText.h"

@@ -2,13 +2,10 @@
 
 #include "MorvaHost/RoutingSession.h"
 
+#include "Position/Source/Position/Module/CSDKPosition.h"
+
 #include <chrono>
 #include <functional>
-
-namespace Position
-{
-class CSDKPosition;
-}  // namespace Position
 
 namespace MorvaHost
 {

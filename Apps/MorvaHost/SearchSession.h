@@ -2,13 +2,9 @@
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include <vector>
-
-namespace Search
-{
-class CSDKSearch;
-}  // namespace Search
 
 namespace MorvaHost
 {

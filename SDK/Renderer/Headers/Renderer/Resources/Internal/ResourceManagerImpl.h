@@ -1,7 +1,9 @@
 #pragma once
 
-// The member definitions of CResourceManager, included at the end of ResourceManager.h.
+// The member definitions of CResourceManager, included at the end of ResourceManager.h (which, included here first,
+// is whole when they follow).
 
+#include "Renderer/Headers/Renderer/Resources/ResourceManager.h"
 #include "Root/Source/Base/CClassInfo.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
 #pragma once
 
-// The typed stream's templates (CVertexStream.h).
+// The typed stream's templates, included at the end of CVertexStream.h (which, included here first, is whole when
+// they follow).
 
 #include "Library/Source/Math/Point2.h"
+#include "Renderer/Source/3D/Resources/CVertexStream.h"
 #include "Library/Source/Math/Point3.h"
 
 #include <algorithm>

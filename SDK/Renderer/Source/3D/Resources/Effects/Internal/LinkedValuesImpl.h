@@ -1,7 +1,8 @@
 #pragma once
 
-// The link templates (LinkedValues.h).
+// The link templates, included at the end of LinkedValues.h (which, included here first, is whole when they follow).
 
+#include "Renderer/Source/3D/Resources/Effects/LinkedValues.h"
 #include "Root/Source/Base/CBaseType.h"
 #include "Root/Source/Base/CClassyType.h"
 
