@@ -3,6 +3,8 @@
 # time: faults of timing, above all those at a process's exit, show under load that a quiet machine hides.
 #   Tests/under-load.sh SECONDS BINARY FILTER [BINARY FILTER ...]
 #   Tests/under-load.sh SECONDS -- COMMAND [ARGUMENT ...]    (a command that is no test binary, such as a fuzz run)
+# Each run of a timed budget has 300 s, so that a hung one is named within it. With a budget of 0 (one round) a run
+# is judged by its results alone, however long the load makes it: the caller's time limit is the guard of a hang.
 set -euo pipefail
 
 usage() {
@@ -30,6 +32,9 @@ for _ in $(seq "$(nproc)"); do
   load+=("$!")
 done
 
+cap=()
+(( budget > 0 )) && cap=(timeout 300)
+
 log="$(mktemp)"
 trap 'stop_load; rm -f "$log"' EXIT
 args=("$@")
@@ -37,7 +42,7 @@ rounds=0
 end=$((SECONDS + budget))
 while (( rounds == 0 || SECONDS < end )); do
   if (( ${#command[@]} > 0 )); then
-    if ! timeout 300 "${command[@]}" >"$log" 2>&1; then
+    if ! "${cap[@]}" "${command[@]}" >"$log" 2>&1; then
       tail -n 40 "$log"
       echo "round $((rounds + 1)): ${command[*]} failed under load"
       echo "$rounds passed, 1 failed"
@@ -47,7 +52,7 @@ while (( rounds == 0 || SECONDS < end )); do
     continue
   fi
   for (( i = 0; i < ${#args[@]}; i += 2 )); do
-    if ! timeout 300 "${args[i]}" --gtest_filter="${args[i + 1]}" --gtest_brief=1 >"$log" 2>&1; then
+    if ! "${cap[@]}" "${args[i]}" --gtest_filter="${args[i + 1]}" --gtest_brief=1 >"$log" 2>&1; then
       cat "$log"
       echo "round $((rounds + 1)): ${args[i]} --gtest_filter=${args[i + 1]} failed under load"
       echo "$rounds passed, 1 failed"

@@ -122,11 +122,7 @@ function(morva_add_module)
       morva_mark_unoptimized(${target})
     endif()
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
-    # The engine's own files in units only in the sanitizer tree, whose build CI pays; other builds compile them as
-    # written.
-    if(tree STREQUAL "Tests" OR MORVA_SANITIZE)
-      morva_unity_build(${target})
-    endif()
+    morva_unity_build(${target})
     morva_use_shared_headers(${target})
   endif()
   add_library(Morva::${ARG_NAME} ALIAS ${target})
@@ -157,9 +153,12 @@ endfunction()
 # OPTIMIZED names files (below Tests/<NAME>) compiled like the engine rather than as test code: references that
 # tests compute at length, as OPTIMIZED does for a test-support library. Each is compiled alone, without the
 # binary's precompiled header, which is built as test code. LONG_SUITES names suites given twice the time limit of
-# the others: those that share one long computation between their tests.
+# the others: those that share one long computation between their tests. SPLIT_SUITES names suites run as one entry
+# per test: long suites of tests that share nothing. INTEGRATION is the pattern of the suites in the integration
+# tier (drives and checks over whole maps, peers and references, pictures), labelled "integration"; the others are
+# the quick tier.
 function(morva_add_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;OPTIMIZED;LONG_SUITES;VARIANTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;INTEGRATION" "DEPENDS;OPTIMIZED;LONG_SUITES;SPLIT_SUITES;VARIANTS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(MORVA_TEST_CODE_FLAGS AND ARG_OPTIMIZED)
     set_source_files_properties(${ARG_OPTIMIZED} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
@@ -170,7 +169,8 @@ function(morva_add_test)
   target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
   morva_precompile_test_headers(${ARG_NAME}Tests)
   morva_unity_build(${ARG_NAME}Tests BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
-  morva_add_test_suites(${ARG_NAME}Tests "${ARG_LONG_SUITES}" "${ARG_VARIANTS}")
+  morva_add_test_suites(${ARG_NAME}Tests "${ARG_LONG_SUITES}" "${ARG_SPLIT_SUITES}" "${ARG_INTEGRATION}"
+                        "${ARG_VARIANTS}")
   set_property(GLOBAL APPEND PROPERTY MORVA_TEST_PROGRAMS ${ARG_NAME}Tests)
 endfunction()
 
@@ -300,14 +300,14 @@ function(morva_add_benchmark)
   endif()
 endfunction()
 
-# Registers one CTest test per GoogleTest suite of a test binary. The suites are listed by the binary itself when
-# ctest starts, so a new suite can never be left out by a stale build file.
+# Registers the CTest entries of the GoogleTest suites of a test binary (cmake/MorvaTestSuites.cmake). The suites
+# are listed by the binary itself when ctest starts, so a new suite can never be left out by a stale build file.
 # variants: entries "PREFIX|NAME|VARIABLE=VALUE": every suite whose name starts with PREFIX runs once more as
 # <suite>.NAME with the variable set (the renderer's suites again on an OpenGL ES 2 context).
-function(morva_add_test_suites target long_suites variants)
+function(morva_add_test_suites target long_suites split_suites integration variants)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}Suites.cmake")
   file(GENERATE OUTPUT "${include_file}"
-       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\nset(MORVA_LSAN_OPTIONS \"${MORVA_LSAN_OPTIONS}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
+       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_SPLIT_SUITES \"${split_suites}\")\nset(MORVA_TEST_INTEGRATION \"${integration}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\nset(MORVA_LSAN_OPTIONS \"${MORVA_LSAN_OPTIONS}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 

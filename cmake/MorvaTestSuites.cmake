@@ -1,5 +1,6 @@
-# Run by ctest (see morva_add_test_suites): one test per suite that MORVA_TEST_BINARY lists, each run in random
-# order. A binary that cannot list its tests becomes one failing test, never a silently empty run.
+# Run by ctest (see morva_add_test_suites): one entry per suite that MORVA_TEST_BINARY lists (per test of a split
+# suite), each run in random order, those of the integration tier labelled "integration". A binary that cannot list
+# its tests becomes one failing entry, never a silently empty run.
 
 execute_process(COMMAND "${MORVA_TEST_BINARY}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result
                 ERROR_VARIABLE errors)
@@ -11,31 +12,64 @@ endif()
 # The leak check's options before any the run is given (MORVA_LSAN_OPTIONS, cmake/MorvaToolchain.cmake).
 set(tls_hook "LSAN_OPTIONS=path_list_prepend:${MORVA_LSAN_OPTIONS}")
 
+# A suite is in the integration tier when its name matches the binary's pattern (MORVA_TEST_INTEGRATION), in the
+# quick tier else.
+function(morva_suite_label suite out_var)
+  set(${out_var} "" PARENT_SCOPE)
+  if(NOT MORVA_TEST_INTEGRATION STREQUAL "" AND suite MATCHES "${MORVA_TEST_INTEGRATION}")
+    set(${out_var} integration PARENT_SCOPE)
+  endif()
+endfunction()
+
+# One entry: its filter run in random order, with its time limit, its tier's label and the environment of a variant.
+function(morva_add_suite_entry name filter timeout label environment)
+  add_test("${name}" "${MORVA_TEST_BINARY}" "--gtest_filter=${filter}" --gtest_shuffle)
+  set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT_MODIFICATION "${tls_hook}")
+  if(label)
+    set_tests_properties("${name}" PROPERTIES LABELS ${label})
+  endif()
+  if(environment)
+    set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()
+
+# A suite's entries, and again for each variant whose prefix its name starts with.
+function(morva_add_suite_entries name filter suite timeout label)
+  morva_add_suite_entry("${name}" "${filter}" ${timeout} "${label}" "")
+  foreach(variant IN LISTS MORVA_TEST_VARIANTS)
+    string(REPLACE "|" ";" parts "${variant}")
+    list(GET parts 0 variant_prefix)
+    list(GET parts 1 variant_name)
+    list(GET parts 2 variant_environment)
+    string(FIND "${suite}" "${variant_prefix}" at)
+    if(at EQUAL 0)
+      morva_add_suite_entry("${name}.${variant_name}" "${filter}" ${timeout} "${label}" "${variant_environment}")
+    endif()
+  endforeach()
+endfunction()
+
+# Suite lines start in the first column ("Suite." or "Prefix/Suite/0.  # TypeParam = int"), their tests' lines with
+# two spaces ("  Test" or "  Test/0  # GetParam() = ..."). A suite runs as one entry; a suite that
+# MORVA_TEST_SPLIT_SUITES names as one entry per test, so that no entry of a long suite of drives comes near its
+# time limit on a loaded machine.
 string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
 foreach(line IN LISTS lines)
-  # Suite lines start in the first column: "Suite." or "Prefix/Suite/0.  # TypeParam = int".
   if(line MATCHES "^([^ #][^ ]*)\\.")
     set(suite "${CMAKE_MATCH_1}")
-    add_test("${MORVA_TEST_PREFIX}.${suite}" "${MORVA_TEST_BINARY}" "--gtest_filter=${suite}.*" --gtest_shuffle)
+    list(FIND MORVA_TEST_SPLIT_SUITES "${suite}" split)  # ctest reads this file without the IN_LIST policy
     set(timeout 300)
-    list(FIND MORVA_TEST_LONG_SUITES "${suite}" long)  # ctest reads this file without the IN_LIST policy
+    list(FIND MORVA_TEST_LONG_SUITES "${suite}" long)
     if(long GREATER -1)
       set(timeout 600)
     endif()
-    set_tests_properties("${MORVA_TEST_PREFIX}.${suite}" PROPERTIES TIMEOUT ${timeout}
-                         ENVIRONMENT_MODIFICATION "${tls_hook}")
-    foreach(variant IN LISTS MORVA_TEST_VARIANTS)
-      string(REPLACE "|" ";" parts "${variant}")
-      list(GET parts 0 variant_prefix)
-      list(GET parts 1 variant_name)
-      list(GET parts 2 variant_environment)
-      string(FIND "${suite}" "${variant_prefix}" at)
-      if(at EQUAL 0)
-        set(name "${MORVA_TEST_PREFIX}.${suite}.${variant_name}")
-        add_test("${name}" "${MORVA_TEST_BINARY}" "--gtest_filter=${suite}.*" --gtest_shuffle)
-        set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${variant_environment}"
-                             ENVIRONMENT_MODIFICATION "${tls_hook}")
-      endif()
-    endforeach()
+    morva_suite_label("${suite}" label)
+    if(split EQUAL -1)
+      morva_add_suite_entries("${MORVA_TEST_PREFIX}.${suite}" "${suite}.*" "${suite}" ${timeout} "${label}")
+    endif()
+  elseif(NOT suite STREQUAL "" AND NOT split EQUAL -1 AND line MATCHES "^  ([^ ]+)")
+    set(test "${CMAKE_MATCH_1}")
+    morva_add_suite_entries("${MORVA_TEST_PREFIX}.${suite}.${test}" "${suite}.${test}" "${suite}" ${timeout}
+                            "${label}")
   endif()
 endforeach()

@@ -1,4 +1,4 @@
-# Unity builds of the tests' own code, and of the engine's in the sanitizer tree: a file costs mostly the headers it
+# Unity builds of the engine, the tools, the host and the tests: a file costs mostly the headers it
 # parses and the templates it instantiates, which a unit of several files pays once. Files stay where they are; the
 # build compiles generated units that include them, in the order of their folders, at most MORVA_UNITY_BATCH_SIZE
 # per unit (MORVA_UNITY_TEST_BATCH_SIZE in a test binary).
@@ -20,10 +20,11 @@
 # The units include their files by paths relative to the tree's folder (SDK, Tools, Tests: an include directory of
 # every target there), never by absolute ones, so that ccache finds what another clone compiled.
 #
-# Only with clang: g++ takes the classes of an included file for a header's and warns about every test fixture in
-# an unnamed namespace (-Wsubobject-linkage), so a g++ build compiles each file as written.
+# Every tree builds so, the g++ one of the host as the clang one of the tests: the host's Release build costs 2.6
+# times less processor time in units. A file that leans on an include its unit happens to make shows in no tree;
+# scripts/check-headers.sh compiles each header alone, so that no header does.
 
-option(MORVA_UNITY_BUILD "Compile files in units of several files (clang; the engine only with MORVA_SANITIZE)" ON)
+option(MORVA_UNITY_BUILD "Compile files in units of several files" ON)
 set(MORVA_UNITY_BATCH_SIZE 20 CACHE STRING "Most files in one unit of a unity build")
 # A test binary's files are compiled unoptimised, and what a unit of them costs is mostly the code of the library
 # templates they instantiate (containers, smart pointers, strings), most of which its files share: units of 40 files
@@ -205,8 +206,13 @@ endfunction()
 #   morva_unity_build(RootTests BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
 function(morva_unity_build target)
   cmake_parse_arguments(ARG "" "BATCH_SIZE" "" ${ARGN})
-  if(NOT MORVA_UNITY_BUILD OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  if(NOT MORVA_UNITY_BUILD)
     return()
+  endif()
+  # g++ takes the classes of an included file for a header's, and warns of each whose member has a type of the
+  # unnamed namespace, which the files of a unit share by design.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
   endif()
   set(batch_size ${MORVA_UNITY_BATCH_SIZE})
   if(ARG_BATCH_SIZE)

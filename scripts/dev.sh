@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Set-up and build entry point.
 #   scripts/dev.sh run    install dependencies, build and run the host program
-#   scripts/dev.sh test   install dependencies, build with sanitizers and run every test
+#   scripts/dev.sh test   install dependencies, build with sanitizers, check that every header compiles alone, run
+#                         every test and fuzz
+#   scripts/dev.sh quick  the same build, then only the quick tests (every entry but those labelled integration:
+#                         drives and checks over whole maps, peers and references, pictures, runs under load)
 #   scripts/dev.sh bench  install dependencies, build optimised and run the benchmarks
 #   scripts/dev.sh tsan [CTEST ARGS]  build the tests with ThreadSanitizer (build/tsan) and run them, or the
 #                                     suites the arguments select (e.g. -R 'LibraryTests\.CHttp')
@@ -10,6 +13,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 jobs="$(nproc)"
+# Each phase's wall and processor time, printed when the command ends.
+source scripts/phases.sh
 
 configure() {
   local dir="$1"; shift
@@ -24,28 +29,41 @@ slowest_steps() {
     "$1/.ninja_log" | sort -rn | sed -n '1,10p'  # sed reads to the end: head would break the pipe under pipefail
 }
 
+# One clang tree for the tests and the fuzz targets, with ASan and UBSan. The benchmarks are built there too,
+# unoptimised and in units of several files (a minute and a half of processor time), but not run, so that they keep
+# building.
+build_tests() {
+  phase "install" scripts/install-deps.sh
+  CC=clang CXX=clang++ phase "configure" configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON \
+    -DMORVA_BUILD_TESTS=ON -DMORVA_BUILD_FUZZERS=ON -DMORVA_BUILD_BENCHMARKS=ON -DMORVA_WERROR=ON
+  phase "layer check" scripts/check-layers.sh build/test
+  phase "build" cmake --build build/test -j "$jobs"
+  slowest_steps build/test
+}
+
+# Two entries more than cores: some entries mostly wait (replays paced in real time, deadlines), and the load test's
+# busy loops would take the cores they leave idle.
+run_tests() {
+  phase "$1" env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/test --output-on-failure -j "$((jobs + 2))" "${@:2}"
+}
+
 case "${1:-}" in
   run)
-    scripts/install-deps.sh
-    configure build/release -DCMAKE_BUILD_TYPE=Release
-    cmake --build build/release --target MorvaHost -j "$jobs"
-    build/release/Apps/MorvaHost
+    phase "install" scripts/install-deps.sh
+    phase "configure" configure build/release -DCMAKE_BUILD_TYPE=Release
+    phase "build host" cmake --build build/release --target MorvaHost -j "$jobs"
+    phase "host run" build/release/Apps/MorvaHost
     ;;
   test)
-    scripts/install-deps.sh
-    # One clang tree for the tests and the fuzz targets, with ASan and UBSan. The benchmarks are built there too,
-    # unoptimised and in units of several files (a minute and a half of processor time), but not run, so that they
-    # keep building.
-    CC=clang CXX=clang++ configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON -DMORVA_BUILD_TESTS=ON \
-      -DMORVA_BUILD_FUZZERS=ON -DMORVA_BUILD_BENCHMARKS=ON -DMORVA_WERROR=ON
-    scripts/check-layers.sh build/test
-    cmake --build build/test -j "$jobs"
-    slowest_steps build/test
-    # Two entries more than cores: some entries mostly wait (replays paced in real time, deadlines), and the
-    # load test's busy loops would take the cores they leave idle.
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build/test --output-on-failure -j "$((jobs + 2))"
-    scripts/fuzz.sh build/test
+    build_tests
+    phase "header check" scripts/check-headers.sh build/test
+    run_tests "tests"
+    phase "fuzz" scripts/fuzz.sh build/test
+    ;;
+  quick)
+    build_tests
+    run_tests "quick tests" -LE integration
     ;;
   tsan)
     scripts/install-deps.sh
@@ -62,7 +80,7 @@ case "${1:-}" in
     for bench in build/bench/Benchmarks/*/*Benchmarks; do "$bench"; done
     ;;
   *)
-    echo "usage: scripts/dev.sh run|test|bench|tsan" >&2
+    echo "usage: scripts/dev.sh run|test|quick|bench|tsan" >&2
     exit 2
     ;;
 esac
