@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace MorvaHost
 {
@@ -30,12 +32,26 @@ class SoundOutput
 {
 public:
     explicit SoundOutput(const std::string& wavFile)
+        : m_wav(wavFile.empty() ? nullptr : PAL::Sound::MakeWavFileSink(wavFile))
     {
-        if (wavFile.empty())
-            PAL::Sound::SoundInitialize();
+        if (m_wav)
+            PAL::Sound::SoundInitialize(m_wav);
         else
-            PAL::Sound::SoundInitialize(PAL::Sound::MakeWavFileSink(wavFile));
+            PAL::Sound::SoundInitialize();
     }
+
+    // Why the WAV file lacks a sound that was heard ("cannot write say.wav: No space left on device"); empty when
+    // it has them all, or there is none.
+    std::string Unkept() const
+    {
+        for (const PAL::Sound::PlayedBlock& block : m_wav ? m_wav->Played() : std::vector<PAL::Sound::PlayedBlock>())
+            if (!block.taken)
+                return block.unkept;
+        return {};
+    }
+
+private:
+    std::shared_ptr<PAL::Sound::CNullSoundSink> m_wav;
 };
 
 // The audio module of the command's engine, with a receiver that counts the inputs that ended.
@@ -208,7 +224,9 @@ bool SayText(const AudioWords& words)
     const bool played = session.PlayAll({input});
     std::printf("said: %s\n", Describe(input).c_str());
     // A WAV the sink could not write fails the sound.
-    if (played && !words.wavFile.empty())
+    if (const std::string unkept = sound.Unkept(); !unkept.empty())
+        std::printf("%s\n", unkept.c_str());
+    else if (played && !words.wavFile.empty())
         std::printf("wav: %s\n", words.wavFile.c_str());
     return played;
 }
@@ -277,6 +295,8 @@ bool SayPhrases(const AudioWords& words)
         const bool played = session.PlayAll(inputs);
         std::printf("spoken: %zu sentences%s\n", inputs.size(),
                     words.wavFile.empty() || !played ? "" : (", wav " + words.wavFile).c_str());
+        if (const std::string unkept = sound.Unkept(); !unkept.empty())
+            std::printf("%s\n", unkept.c_str());
         return played;
     }
     catch (...)
