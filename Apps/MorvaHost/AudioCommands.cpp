@@ -7,6 +7,7 @@
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
+#include "Audio/Source/Audio/Voice/CVoiceInfoFile.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
@@ -100,6 +101,16 @@ public:
             std::printf("voice: none installed; the speech engine's default voice speaks\n");
         else
         {
+            // A voice whose rules lack a sentence kind (a cut rules file) would say only part of what it is given.
+            Audio::CVoiceInfoFile rules;
+            const Root::CFilePath file = chosen.m_path / "info2.ini";
+            const std::string missing = rules.OpenFile(file) ? rules.MissingCommandSections() : "";
+            if (!rules.OpenFile(file) || !missing.empty())
+            {
+                std::printf("voice %s cannot speak: its rules file %s %s\n", chosen.m_path.GetBuffer(),
+                            file.GetBuffer(), missing.empty() ? "cannot be read" : ("lacks " + missing).c_str());
+                return false;
+            }
             Audio().SetVoice(chosen);
             std::printf("voice: %s (%s) in %s\n", chosen.m_strName.GetBuffer(), chosen.m_bTts ? "speech" : "recorded",
                         chosen.m_path.GetBuffer());
@@ -107,7 +118,8 @@ public:
         return true;
     }
 
-    // Plays the inputs and waits until each has reported how it ended.
+    // Plays the inputs and waits until each has reported how it ended; says why each one that had nothing to play
+    // was not heard.
     bool PlayAll(const std::vector<std::shared_ptr<AudioInput>>& inputs)
     {
         for (const std::shared_ptr<AudioInput>& input : inputs)
@@ -122,6 +134,11 @@ public:
                 return m_nEnded == inputs.size();
             },
             std::chrono::minutes(5), std::chrono::milliseconds(10));
+        if (!ended)
+            std::printf("not heard: the sounds did not end within 5 minutes\n");
+        for (const std::shared_ptr<AudioInput>& input : inputs)
+            if (!input->m_strUndecoded.empty())
+                std::printf("not heard: %s\n", input->m_strUndecoded.c_str());
         std::lock_guard lock(m_mutex);
         return ended && m_nFailed == 0;
     }
