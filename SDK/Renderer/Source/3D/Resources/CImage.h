@@ -43,6 +43,9 @@ public:
         C3DTypes::EPixelFormat m_ePixelFormat = C3DTypes::PfUnknown;
         std::vector<CMipMapInfo> m_vecMipMaps;
         std::shared_ptr<CByteBuffer> m_pData;
+        // The pixel buffer's serial: each new buffer gets the next, so that none is ever another's (an address may
+        // be), and copies that share the buffer share it. 0 without pixels.
+        uint64_t m_nPixelsId = 0;
         bool m_bDecompressed = false;
         bool m_bInfoValid = false;
 
