@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Renderer
 {
@@ -82,6 +83,15 @@ PAL::Graphics::HPIXMAP__* FromDescriptor(std::unique_ptr<CLowLzw::IPixmapDescrip
                     packedRow);
     return pixmap;
 }
+// A pixmap's rows run from the bottom, as a BMP's do.
+void ReverseRows(PAL::Graphics::HPIXMAP__& pixmap)
+{
+    unsigned char* pixels = pixmap.pPixels;
+    const uint64_t pitch = pixmap.dwBytesPerRow;
+    for (uint64_t row = 0; row < pixmap.dwHeight / 2; ++row)
+        std::swap_ranges(pixels + row * pitch, pixels + (row + 1) * pitch,
+                         pixels + (pixmap.dwHeight - 1 - row) * pitch);
+}
 }  // namespace
 
 PAL::Graphics::HPIXMAP__* LowGrxCreatePixmap(uint32_t width, uint32_t height, int bitsPerPixel, int headerHeight,
@@ -136,10 +146,20 @@ PAL::Graphics::HPIXMAP__* LowGrxLoadBmp(const unsigned char* data, unsigned int 
         for (uint32_t i = 0; i < entries && kPaletteOffset + 4 * uint64_t{i} + 4 <= size; ++i)
             pixmap->pPalette[i] = U32(data, kPaletteOffset + 4 * i) & 0x00FFFFFFu;
     }
-    // The pixel block is bounded by the header's file size, the pixmap and the bytes actually given.
+    // The pixel block must lie whole inside the header's file size and the bytes given: a cut file would be drawn
+    // with black rows.
     const uint64_t available = std::min<uint64_t>(fileSize, size);
-    if (available > dataOffset)
-        std::memcpy(pixmap->pPixels, data + dataOffset, std::min<uint64_t>(available - dataOffset, pixelSize));
+    if (available < uint64_t{dataOffset} + pixelSize)
+    {
+        delete[] pixmap->pPixels;
+        delete[] pixmap->pHeader;
+        delete pixmap;
+        return nullptr;
+    }
+    std::memcpy(pixmap->pPixels, data + dataOffset, pixelSize);
+    // A negative height: the top row comes first.
+    if (signedHeight < 0)
+        ReverseRows(*pixmap);
     return pixmap;
 }
 
@@ -150,7 +170,27 @@ PAL::Graphics::HPIXMAP__* LowGrxLoadPng(const unsigned char* data, unsigned int 
 
 PAL::Graphics::HPIXMAP__* LowGrxLoadJpeg(const unsigned char* data, unsigned int size)
 {
-    return FromDescriptor(CLowLzw::JpegUncompress(data, size));
+    // The decoder gives the top row first and red first; a pixmap's rows run from the bottom and its pixels are
+    // blue first, and a grey one reads its greys through the palette.
+    PAL::Graphics::HPIXMAP__* pixmap = FromDescriptor(CLowLzw::JpegUncompress(data, size));
+    if (pixmap == nullptr)
+        return nullptr;
+    ReverseRows(*pixmap);
+    if (pixmap->dwBitsPerPixel == 24)
+    {
+        for (uint32_t row = 0; row < pixmap->dwHeight; ++row)
+        {
+            unsigned char* pixel = pixmap->pPixels + uint64_t{row} * pixmap->dwBytesPerRow;
+            for (uint32_t x = 0; x < pixmap->dwWidth; ++x, pixel += 3)
+                std::swap(pixel[0], pixel[2]);
+        }
+    }
+    else if (pixmap->pPalette != nullptr)
+    {
+        for (uint32_t grey = 0; grey < 256; ++grey)
+            pixmap->pPalette[grey] = grey * 0x010101u;
+    }
+    return pixmap;
 }
 
 PAL::Graphics::HPIXMAP__* LowGrxLoadJpeg2000(const unsigned char* data, unsigned int size)

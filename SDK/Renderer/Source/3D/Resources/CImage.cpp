@@ -256,6 +256,10 @@ bool CImage::Load(const std::vector<uint8_t>& bytes, int firstMipMap, int decomp
                                                               decompressedMipMapOffset, singleMipMap, true);
     if (format == CTextureFile::TffNone)
         return false;
+    // A DDS file has its top row first, GL its bottom row; the variants of an MFTC container are the map data's,
+    // made for GL bottom row first.
+    if (format == CTextureFile::TffDDS && file == bytes.data() && !FlipLevelsVertically())
+        return false;
     if (extraSpace)
         m_Info.m_pData->resize(m_Info.m_pData->size() + 16, 0);
     if (m_Info.m_ePixelFormat == C3DTypes::PfBGR888 || m_Info.m_ePixelFormat == C3DTypes::PfBGRA8888)
@@ -414,12 +418,19 @@ bool CImage::Save(const Root::CFilePath& path) const
     uint8_t header[54];
     if (CTextureFile::CreateHeaderBMP(header, m_Info.m_ePixelFormat, level.m_nWidth, level.m_nHeight) == nullptr)
         return false;
+    // A BMP's pixels are blue, green, red (and alpha): an image of red first is written with the two exchanged.
+    CImage written = *this;
+    if (m_Info.m_ePixelFormat == C3DTypes::PfRGB888 || m_Info.m_ePixelFormat == C3DTypes::PfRGBA8888)
+    {
+        written = Copy();
+        written.SwapChannels(0xFFFF00FFu);
+    }
     CFile::Remove(path);
     CFile file;
     if (!file.Create(path, CFile::EAccessMode::Write))
         return false;
     file.Write(header, sizeof(header), nullptr);
-    file.Write(m_Info.m_pData->data(), level.m_nSize, nullptr);
+    file.Write(written.m_Info.m_pData->data() + level.m_nOffset, level.m_nSize, nullptr);
     return true;
 }
 

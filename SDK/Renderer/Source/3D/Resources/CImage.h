@@ -84,6 +84,10 @@ public:
     bool SwapChannels(int level, unsigned mask);
     bool SwapChannels(unsigned mask);
     bool UpsideDown();
+    // Every level upside down: the rows of uncompressed levels; for DXT1, DXT3 and DXT5 the rows of 4 × 4 blocks and
+    // the rows inside each block. False, nothing changed, for another compressed format or a DXT level whose height
+    // is neither below 4 nor a multiple of 4 (its rows cannot move as whole blocks).
+    bool FlipLevelsVertically();
     bool FlipX();
     // Into an image created as PfRGBA8888 of the same levels and size: RGB888, RGB565 and RGBA5551 widened.
     bool ConvertFrom(const CImage& source);
