@@ -173,7 +173,7 @@ bool DrawTexture(const std::string& file, const std::string& picture)
         view.Present(std::move(image));
         std::printf("drawn: the texture's render target read back (no blitting on this context)\n");
     }
-    if (!view.IsWritten())
+    if (!view.Write())
     {
         std::printf("texture failed: the picture could not be written to %s\n", picture.c_str());
         return false;
