@@ -17,12 +17,14 @@
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
+#include "Renderer/Source/3D/Resources/Shaders/CShaderFiles.h"
 #include "Renderer/Source/Resources/CResourceManagers.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Renderer/Source/Skin/Editor/CSkinResEditor.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
+#include "Library/Source/File/CFile.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
 #include "PAL/Graphics/LowFonts/CLowFont.h"
@@ -73,6 +75,8 @@ std::optional<FrameColours> ReadFrameColours(std::string& failure)
     if (!skins.Init(Root::CFilePath(kSkinConfiguration)) || !skins.SetActiveSkin({Root::CString("default")}, false))
     {
         failure = std::string("the skin set \"default\" cannot be read from ") + kSkinConfiguration;
+        for (const std::string& problem : skins.GetProblems())
+            failure += "; " + problem;
         return std::nullopt;
     }
     const auto colour = [&skins, &failure](const char* key) -> std::optional<uint32_t>
@@ -260,15 +264,15 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     Renderer::CEngine& engine = *Renderer::CEngine::ms_pEngine;
     engine.m_dwClearColor = colours->background;
     std::vector<std::unique_ptr<Renderer::CGeometryGroup>> groups;
+    Library::CEffectSettings settings;
+    settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
+    settings.m_dwFlags = Library::CEffect::EfCullFaceDisabled;
+    const Library::ResPtr<Library::CEffect> effect =
+        Root::CDeletableBaseObjectSingleton<Library::CEffectManager>::ref().Load<Library::CEffectLoader>(
+            "effect.roads", settings, /*load=*/false);
     {
         auto group = std::make_unique<CRoadsGroup>();
         group->m_Camera = TopDown(arguments);
-        Library::CEffectSettings settings;
-        settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
-        settings.m_dwFlags = Library::CEffect::EfCullFaceDisabled;
-        const Library::ResPtr<Library::CEffect> effect =
-            Root::CDeletableBaseObjectSingleton<Library::CEffectManager>::ref().Load<Library::CEffectLoader>(
-                "effect.roads", settings, /*load=*/false);
         // Railways and minor roads first, so that the main roads lie over them.
         for (int kind = PictureRoad::Railway; kind >= PictureRoad::Class0; --kind)
             if (auto lines =
@@ -291,6 +295,8 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
             engine.FinishFrame(gui);
         }
     }
+    // Without its shaders the frame is one flat colour: nothing right was drawn.
+    const bool shaded = effect.Get() != nullptr && effect->GetShader() != nullptr;
     uint32_t drawn = 0;
     for (uint32_t count : engine.m_ObjectsDrawn.m_arrCounts)
         drawn += count;
@@ -308,6 +314,22 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     Root::CDeletableBaseObjectSingletonBase::DeleteAll();
     Renderer::CRenderer::Destroy();
     CLowThread::ReleaseMainThread();
+    if (!shaded)
+    {
+        std::string missing;
+        for (const Root::CString& file :
+             {settings.m_shaderFiles.m_strVertexShaderFileName, settings.m_shaderFiles.m_strPixelShaderFileName})
+        {
+            const Root::CFilePath path = Library::CShaderFiles::BuildFullPath(Root::CFilePath(file));
+            if (!Library::CFile::Exists(path))
+                missing += std::string(missing.empty() ? "" : ", ") + path.GetBuffer();
+        }
+        std::printf("render failed: the roads' shaders %s and %s cannot be compiled: %s\n",
+                    settings.m_shaderFiles.m_strVertexShaderFileName.GetBuffer(),
+                    settings.m_shaderFiles.m_strPixelShaderFileName.GetBuffer(),
+                    missing.empty() ? "the log says why" : ("there is no file " + missing).c_str());
+        return false;
+    }
     if (!view.Write())
     {
         std::printf("render failed: the picture could not be written to %s\n", arguments.picture.c_str());

@@ -69,6 +69,13 @@ TEST(LowGrxBitmap, BmpHeadersAreBounded)
     Put32(huge, 22, 0x40000000u);
     EXPECT_EQ(nullptr, Load(huge).get());
 
+    for (const uint32_t offset : {18u, 22u})
+    {
+        MorvaTest::Bytes empty = file;
+        Put32(empty, offset, 0);  // a side of 0 was taken
+        EXPECT_EQ(nullptr, Load(empty).get()) << offset;
+    }
+
     MorvaTest::Bytes compressed = file;
     Put32(compressed, 30, 3);
     EXPECT_EQ(nullptr, Load(compressed).get());
