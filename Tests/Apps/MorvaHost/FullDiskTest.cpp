@@ -22,11 +22,11 @@ const std::string kFrom = "Boulevard Albert 1er";
 const std::string kTo = "Avenue de la Costa";
 constexpr const char* kLeft = "left in the full folder:";
 
-// Runs what follows in a mount namespace where folder is a 64 kB file system filled by one file, then lists what
-// the folder holds beside that file.
+// Runs what follows in a user and mount namespace of its own (no need to be root) where folder is a 64 kB file
+// system filled by one file, then lists what the folder holds beside that file.
 std::string InAFullFolder(const std::string& folder)
 {
-    return "unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 97; cat /dev/zero >\"$0/filler\" "
+    return "unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 97; cat /dev/zero >\"$0/filler\" "
            "2>/dev/null; \"$@\"; status=$?; echo " +
            std::string(kLeft) + " $(ls -A \"$0\" | grep -vx filler); exit $status' '" + folder + "' ";
 }
