@@ -42,6 +42,9 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   # Only the DXT tests and benchmarks: libsquish is the software decoder's reference and baseline.
   libsquish-dev
+  # The image and texture files of other tools: Pillow writes and reads them (the independent decoder of the
+  # texture and screenshot tests), ImageMagick writes DXT files.
+  python3-pil imagemagick
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the

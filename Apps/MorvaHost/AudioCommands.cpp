@@ -7,6 +7,7 @@
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
+#include "Audio/Source/Audio/Voice/CVoiceInfoFile.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
@@ -17,6 +18,8 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace MorvaHost
 {
@@ -30,12 +33,26 @@ class SoundOutput
 {
 public:
     explicit SoundOutput(const std::string& wavFile)
+        : m_wav(wavFile.empty() ? nullptr : PAL::Sound::MakeWavFileSink(wavFile))
     {
-        if (wavFile.empty())
-            PAL::Sound::SoundInitialize();
+        if (m_wav)
+            PAL::Sound::SoundInitialize(m_wav);
         else
-            PAL::Sound::SoundInitialize(PAL::Sound::MakeWavFileSink(wavFile));
+            PAL::Sound::SoundInitialize();
     }
+
+    // Why the WAV file lacks a sound that was heard ("cannot write say.wav: No space left on device"); empty when
+    // it has them all, or there is none.
+    std::string Unkept() const
+    {
+        for (const PAL::Sound::PlayedBlock& block : m_wav ? m_wav->Played() : std::vector<PAL::Sound::PlayedBlock>())
+            if (!block.taken)
+                return block.unkept;
+        return {};
+    }
+
+private:
+    std::shared_ptr<PAL::Sound::CNullSoundSink> m_wav;
 };
 
 // The audio module of the command's engine, with a receiver that counts the inputs that ended.
@@ -84,6 +101,16 @@ public:
             std::printf("voice: none installed; the speech engine's default voice speaks\n");
         else
         {
+            // A voice whose rules lack a sentence kind (a cut rules file) would say only part of what it is given.
+            Audio::CVoiceInfoFile rules;
+            const Root::CFilePath file = chosen.m_path / "info2.ini";
+            const std::string missing = rules.OpenFile(file) ? rules.MissingCommandSections() : "";
+            if (!rules.OpenFile(file) || !missing.empty())
+            {
+                std::printf("voice %s cannot speak: its rules file %s %s\n", chosen.m_path.GetBuffer(),
+                            file.GetBuffer(), missing.empty() ? "cannot be read" : ("lacks " + missing).c_str());
+                return false;
+            }
             Audio().SetVoice(chosen);
             std::printf("voice: %s (%s) in %s\n", chosen.m_strName.GetBuffer(), chosen.m_bTts ? "speech" : "recorded",
                         chosen.m_path.GetBuffer());
@@ -91,7 +118,8 @@ public:
         return true;
     }
 
-    // Plays the inputs and waits until each has reported how it ended.
+    // Plays the inputs and waits until each has reported how it ended; says why each one that had nothing to play
+    // was not heard.
     bool PlayAll(const std::vector<std::shared_ptr<AudioInput>>& inputs)
     {
         for (const std::shared_ptr<AudioInput>& input : inputs)
@@ -106,6 +134,11 @@ public:
                 return m_nEnded == inputs.size();
             },
             std::chrono::minutes(5), std::chrono::milliseconds(10));
+        if (!ended)
+            std::printf("not heard: the sounds did not end within 5 minutes\n");
+        for (const std::shared_ptr<AudioInput>& input : inputs)
+            if (!input->m_strUndecoded.empty())
+                std::printf("not heard: %s\n", input->m_strUndecoded.c_str());
         std::lock_guard lock(m_mutex);
         return ended && m_nFailed == 0;
     }
@@ -208,7 +241,9 @@ bool SayText(const AudioWords& words)
     const bool played = session.PlayAll({input});
     std::printf("said: %s\n", Describe(input).c_str());
     // A WAV the sink could not write fails the sound.
-    if (played && !words.wavFile.empty())
+    if (const std::string unkept = sound.Unkept(); !unkept.empty())
+        std::printf("%s\n", unkept.c_str());
+    else if (played && !words.wavFile.empty())
         std::printf("wav: %s\n", words.wavFile.c_str());
     return played;
 }
@@ -277,6 +312,8 @@ bool SayPhrases(const AudioWords& words)
         const bool played = session.PlayAll(inputs);
         std::printf("spoken: %zu sentences%s\n", inputs.size(),
                     words.wavFile.empty() || !played ? "" : (", wav " + words.wavFile).c_str());
+        if (const std::string unkept = sound.Unkept(); !unkept.empty())
+            std::printf("%s\n", unkept.c_str());
         return played;
     }
     catch (...)

@@ -13,9 +13,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace MorvaHost
@@ -51,27 +54,30 @@ bool HasExtension(const std::string& file, const char* extension)
 // The file as the engine's image: bitmaps through the bitmap decoder into power-of-two RGBA, texture files
 // through the image loader; compressed data decoded in software, as for a GPU that cannot sample it, so that the
 // texture can be a render target's colour buffer.
-bool LoadTexture(const std::string& file, const std::vector<uint8_t>& bytes, Library::CTexture& texture)
+// Why the file could not be made a texture, empty when it was.
+std::string LoadTexture(const std::string& file, const std::vector<uint8_t>& bytes, Library::CTexture& texture)
 {
     if (HasExtension(file, "png") || HasExtension(file, "jpg") || HasExtension(file, "jpeg") || HasExtension(file, "bmp"))
     {
+        std::string refusal;
         PAL::Graphics::HPIXMAP__* pixmap =
-            Renderer::LowGrxLoadBitmap(bytes.data(), static_cast<unsigned int>(bytes.size()));
+            Renderer::LowGrxLoadBitmap(bytes.data(), static_cast<unsigned int>(bytes.size()), &refusal);
         if (pixmap == nullptr)
-            return false;
+            return refusal;
         const bool loaded = texture.Load(pixmap, true);
         CLowGrx::GrxDeletePixmap(pixmap);
-        return loaded;
+        return loaded ? "" : "the bitmap cannot be made a texture";
     }
     Library::CImage image;
     if (!image.Load(bytes, 0, 0, true, false, false))
-        return false;
+        return "no texture file the engine reads (DDS, PVR, MFTC, A8 or a texture BMP), or one whose header does not "
+               "fit its data";
     std::printf("file: %s, %ux%u, %zu level(s)\n", FormatName(image.GetPixelFormat()),
                 image.GetInfo().m_vecMipMaps.front().m_nWidth, image.GetInfo().m_vecMipMaps.front().m_nHeight,
                 image.GetInfo().m_vecMipMaps.size());
     if (C3DTypes::IsCompressed(image.GetPixelFormat()) && !image.Decompress())
-        return false;
-    return texture.Load(std::move(image));
+        return std::string("compressed data of ") + FormatName(image.GetPixelFormat()) + " that cannot be decoded";
+    return texture.Load(std::move(image)) ? "" : "the image cannot be made a texture";
 }
 }  // namespace
 
@@ -102,6 +108,13 @@ bool PrintGLInfo()
 
 bool DrawTexture(const std::string& file, const std::string& picture)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+    {
+        const bool folder = std::filesystem::is_directory(file, error);
+        std::printf("texture failed: %s %s\n", file.c_str(), folder ? "is a folder, not a file" : "is no file");
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())
@@ -122,9 +135,10 @@ bool DrawTexture(const std::string& file, const std::string& picture)
     settings.mWrapS = settings.mWrapT = C3DTypes::TwmClampToEdge;
     settings.mTfq = C3DTypes::TfqNone;
     auto texture = std::make_unique<Library::CTexture>(settings);
-    if (bytes.empty() || !LoadTexture(file, bytes, *texture))
+    if (const std::string refused = bytes.empty() ? "an empty file" : LoadTexture(file, bytes, *texture);
+        !refused.empty())
     {
-        std::printf("texture failed: %s is no image or texture file the engine reads\n", file.c_str());
+        std::printf("texture failed: %s: %s\n", file.c_str(), refused.c_str());
         return false;
     }
     const int width = texture->GetWidth();
@@ -173,7 +187,7 @@ bool DrawTexture(const std::string& file, const std::string& picture)
         view.Present(std::move(image));
         std::printf("drawn: the texture's render target read back (no blitting on this context)\n");
     }
-    if (!view.IsWritten())
+    if (!view.Write())
     {
         std::printf("texture failed: the picture could not be written to %s\n", picture.c_str());
         return false;

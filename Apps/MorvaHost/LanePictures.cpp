@@ -4,9 +4,9 @@
 #include "DriveReplay/DriveRecorder.h"
 
 #include "Navigation/Source/Analyzers/Results/CLanesInfo.h"
+#include "PAL/Filesystem/WholeFileWrite.h"
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
@@ -107,10 +107,8 @@ void LanePictures::Draw(const Navigation::CLanesInfo& info)
         return;
     const int64_t t = m_log.Now();
     const std::string name = "lanes-" + std::to_string(t) + ".svg";
-    std::ofstream out(m_folder / name, std::ios::binary | std::ios::trunc);
-    out << LanesSvg(info, t);
-    out.close();
-    m_log.Add("lanesvg", "file=" + name + (out ? "" : " unwritten") +
+    const bool written = PAL::Filesystem::WriteWholeFile((m_folder / name).string(), LanesSvg(info, t)).empty();
+    m_log.Add("lanesvg", "file=" + name + (written ? "" : " unwritten") +
                              " result=" + DriveReplay::TextHash(DriveReplay::LanesFields(info)));
 }
 }  // namespace MorvaHost

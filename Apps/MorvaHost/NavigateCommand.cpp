@@ -20,6 +20,7 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/ErrorText.h"
+#include "PAL/Filesystem/WholeFileWrite.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,11 +53,8 @@ std::string ReadFile(const std::filesystem::path& file)
 
 void WriteFile(const std::string& file, const std::string& text)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + file);
+    if (const std::string failed = PAL::Filesystem::WriteWholeFile(file, text); !failed.empty())
+        throw std::runtime_error("cannot write " + file + ": " + failed);
 }
 
 // The log's fixes at their times from its first.
@@ -199,9 +197,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
             if (!quiet)
                 throw std::runtime_error("cannot write " + arguments.wavFile + ": a sound was still heard " +
                                          std::to_string(kLongestSound.count() / 1000) + " s after the drive");
-            if (played.empty() || !played.back().taken)
-                throw std::runtime_error("cannot write " + arguments.wavFile +
-                                         (played.empty() ? ": nothing was heard" : ""));
+            const auto unkept = std::find_if(played.begin(), played.end(),
+                                             [](const PAL::Sound::PlayedBlock& block) { return !block.taken; });
+            if (unkept != played.end())
+                throw std::runtime_error(unkept->unkept);
+            if (played.empty())
+                throw std::runtime_error("cannot write " + arguments.wavFile + ": nothing was heard");
             std::printf("wav: %s\n", arguments.wavFile.c_str());
         }
         const DriveReplay::CDriveLog& events = run.Log();

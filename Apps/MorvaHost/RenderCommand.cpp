@@ -15,13 +15,16 @@
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Objects/Fonts/CTextureAtlasManager.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
+#include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
+#include "Renderer/Source/3D/Resources/Shaders/CShaderFiles.h"
 #include "Renderer/Source/Resources/CResourceManagers.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Renderer/Source/Skin/Editor/CSkinResEditor.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
+#include "Library/Source/File/CFile.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
 #include "PAL/Graphics/LowFonts/CLowFont.h"
@@ -37,6 +40,8 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace MorvaHost
@@ -47,9 +52,57 @@ using Library::Point3;
 using Renderer::CGeometryObject;
 
 constexpr int32_t kHalfSide = 600;  // 1e-5 degree of latitude: the box is about 1.3 km a side
-// ABGR, from the main roads to the railways, as the route picture colours them.
-constexpr std::array<uint32_t, 7> kColours = {0xFF2A55E0u, 0xFF2F8CF0u, 0xFF4CC8F5u, 0xFFD0D0D0u,
-                                              0xFFA0A0A0u, 0xFFE0A040u, 0xFF505050u};
+constexpr const char* kSkinConfiguration = "res/skin/skin_config.xml";
+// The skin's colours of each kind of road, from the main roads to the railways: the roads' casings, which stand out
+// of the background as the frame's thin lines.
+constexpr std::array<const char*, 7> kRoadColourKeys = {
+    "map/roads/colors/motorway_border", "map/roads/colors/primary_border", "map/roads/colors/secondary_border",
+    "map/roads/colors/street_border",   "map/roads/colors/street_border",  "map/colors/water",
+    "map/roads/colors/railway"};
+
+// Packed red in the lowest byte, as the skin's colours and the vertex colours are.
+struct FrameColours
+{
+    uint32_t background = 0;
+    std::array<uint32_t, 7> roads{};
+};
+
+// The frame's colours from the skin set "default" of the resources' skins; nothing, and why, when the skins cannot
+// be read or lack one of the colours.
+std::optional<FrameColours> ReadFrameColours(std::string& failure)
+{
+    Library::CSkinManager skins;
+    if (!skins.Init(Root::CFilePath(kSkinConfiguration)) || !skins.SetActiveSkin({Root::CString("default")}, false))
+    {
+        failure = std::string("the skin set \"default\" cannot be read from ") + kSkinConfiguration;
+        for (const std::string& problem : skins.GetProblems())
+            failure += "; " + problem;
+        return std::nullopt;
+    }
+    const auto colour = [&skins, &failure](const char* key) -> std::optional<uint32_t>
+    {
+        const Library::ResPtr<Library::CColor> found(skins.Get(Root::CString(key)));
+        if (found.Get() == nullptr)
+        {
+            failure = std::string("the skin has no colour ") + key;
+            return std::nullopt;
+        }
+        return found->ColorRef();
+    };
+    FrameColours colours;
+    const std::optional<uint32_t> background = colour("map/colors/background");
+    if (!background)
+        return std::nullopt;
+    colours.background = *background;
+    for (size_t kind = 0; kind < kRoadColourKeys.size(); ++kind)
+    {
+        const std::optional<uint32_t> road = colour(kRoadColourKeys[kind]);
+        if (!road)
+            return std::nullopt;
+        colours.roads[kind] = *road;
+    }
+    return colours;
+}
 
 // The roads' group: one line object per kind of road, the camera above the box's centre, and the street names'
 // labels when there are any.
@@ -78,7 +131,7 @@ Point3 OnPlane(const Library::LONGPOSITION& point, const Library::LONGPOSITION& 
     return Point3(static_cast<float>((point.lX - centre.lX) * east), static_cast<float>(point.lY - centre.lY), 0.0f);
 }
 
-std::unique_ptr<CGeometryObject> Lines(const std::vector<PictureRoad>& roads, PictureRoad::EKind kind,
+std::unique_ptr<CGeometryObject> Lines(const std::vector<PictureRoad>& roads, PictureRoad::EKind kind, uint32_t colour,
                                        const Library::LONGPOSITION& centre,
                                        const Library::ResPtr<Library::CEffect>& effect)
 {
@@ -99,7 +152,7 @@ std::unique_ptr<CGeometryObject> Lines(const std::vector<PictureRoad>& roads, Pi
     auto object = std::make_unique<CGeometryObject>();
     Renderer::CVertexBuffer* buffer = object->GetVertexBuffer();
     buffer->m_Settings.m_ePrimitiveType = Library::C3DTypes::PtLines;
-    buffer->GetColorsStreamSafe(false, false, 0)->LockArray() = std::vector<uint32_t>(points.size(), kColours[kind]);
+    buffer->GetColorsStreamSafe(false, false, 0)->LockArray() = std::vector<uint32_t>(points.size(), colour);
     buffer->GetColorsStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
     buffer->GetVerticesStreamSafe(false, false, 0)->LockArray() = std::move(points);
     buffer->GetVerticesStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
@@ -190,6 +243,14 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     CLowThread::ThreadSetAsMain();
     Context::RegisterSkinClasses();
     Root::CRTTI::Init();
+    std::string failure;
+    const std::optional<FrameColours> colours = ReadFrameColours(failure);
+    if (!colours)
+    {
+        std::printf("render failed: %s\n", failure.c_str());
+        CLowThread::ReleaseMainThread();
+        return false;
+    }
     PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
     if (!Renderer::CRenderer::Instantiate() || !Renderer::CRenderer::ms_pRenderer->CreateView(&view))
     {
@@ -201,20 +262,21 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     Renderer::CRenderer::ms_nSamples = arguments.samples;
     Renderer::CEngine::Create();
     Renderer::CEngine& engine = *Renderer::CEngine::ms_pEngine;
-    engine.m_dwClearColor = 0xFF403020u;
+    engine.m_dwClearColor = colours->background;
     std::vector<std::unique_ptr<Renderer::CGeometryGroup>> groups;
+    Library::CEffectSettings settings;
+    settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
+    settings.m_dwFlags = Library::CEffect::EfCullFaceDisabled;
+    const Library::ResPtr<Library::CEffect> effect =
+        Root::CDeletableBaseObjectSingleton<Library::CEffectManager>::ref().Load<Library::CEffectLoader>(
+            "effect.roads", settings, /*load=*/false);
     {
         auto group = std::make_unique<CRoadsGroup>();
         group->m_Camera = TopDown(arguments);
-        Library::CEffectSettings settings;
-        settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
-        settings.m_dwFlags = Library::CEffect::EfCullFaceDisabled;
-        const Library::ResPtr<Library::CEffect> effect =
-            Root::CDeletableBaseObjectSingleton<Library::CEffectManager>::ref().Load<Library::CEffectLoader>(
-                "effect.roads", settings, /*load=*/false);
         // Railways and minor roads first, so that the main roads lie over them.
         for (int kind = PictureRoad::Railway; kind >= PictureRoad::Class0; --kind)
-            if (auto lines = Lines(roads, static_cast<PictureRoad::EKind>(kind), centre, effect))
+            if (auto lines =
+                    Lines(roads, static_cast<PictureRoad::EKind>(kind), colours->roads[size_t(kind)], centre, effect))
                 group->m_vecLines.push_back(std::move(lines));
         if (arguments.labels)
             group->m_pLabels = std::make_unique<StreetLabels>(NamedStreets(roads, centre));
@@ -233,9 +295,12 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
             engine.FinishFrame(gui);
         }
     }
+    // Without its shaders the frame is one flat colour: nothing right was drawn.
+    const bool shaded = effect.Get() != nullptr && effect->GetShader() != nullptr;
     uint32_t drawn = 0;
     for (uint32_t count : engine.m_ObjectsDrawn.m_arrCounts)
         drawn += count;
+    // The view keeps the frame; the picture is written afterwards, outside the frame's time.
     std::printf("frame: %dx%d, %d samples, %.2f ms, %u objects drawn\n", arguments.width, arguments.height,
                 engine.m_nSamples, static_cast<double>(engine.m_nFrameDuration) / 1e6, drawn);
     if (arguments.labels)
@@ -249,7 +314,23 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     Root::CDeletableBaseObjectSingletonBase::DeleteAll();
     Renderer::CRenderer::Destroy();
     CLowThread::ReleaseMainThread();
-    if (!view.IsWritten())
+    if (!shaded)
+    {
+        std::string missing;
+        for (const Root::CString& file :
+             {settings.m_shaderFiles.m_strVertexShaderFileName, settings.m_shaderFiles.m_strPixelShaderFileName})
+        {
+            const Root::CFilePath path = Library::CShaderFiles::BuildFullPath(Root::CFilePath(file));
+            if (!Library::CFile::Exists(path))
+                missing += std::string(missing.empty() ? "" : ", ") + path.GetBuffer();
+        }
+        std::printf("render failed: the roads' shaders %s and %s cannot be compiled: %s\n",
+                    settings.m_shaderFiles.m_strVertexShaderFileName.GetBuffer(),
+                    settings.m_shaderFiles.m_strPixelShaderFileName.GetBuffer(),
+                    missing.empty() ? "the log says why" : ("there is no file " + missing).c_str());
+        return false;
+    }
+    if (!view.Write())
     {
         std::printf("render failed: the picture could not be written to %s\n", arguments.picture.c_str());
         return false;

@@ -8,11 +8,11 @@
 
 #include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "PAL/Filesystem/WholeFileWrite.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,11 +26,9 @@ void WritePicture(MapReader::ISDKMapReader& reader, const std::string& file,
                   const std::vector<Library::LONGPOSITION>& points, const Routing::IRoute& route)
 {
     const std::vector<PictureRoad> roads = RoadsIn(reader, PictureBox(points));
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << DrawRouteSvg(roads, points, StreetsAlong(reader, route));
-    out.close();
-    if (!out)
-        throw std::runtime_error("the picture could not be written to " + file);
+    const std::string svg = DrawRouteSvg(roads, points, StreetsAlong(reader, route));
+    if (const std::string failed = PAL::Filesystem::WriteWholeFile(file, svg); !failed.empty())
+        throw std::runtime_error("the picture could not be written to " + file + ": " + failed);
     std::printf("picture: %s, the route over %zu roads\n", file.c_str(), roads.size());
 }
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "DriveReplay/DriveLog.h"
 #include "Navigation/Source/Interface/INavigationSignals.h"
+#include "PAL/Filesystem/WholeFileWrite.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 
@@ -50,11 +50,9 @@ std::vector<std::filesystem::path> SignPictures::Write(const std::filesystem::pa
     for (const auto& [at, signs] : m_lists)
     {
         const std::filesystem::path file = folder / ("signs-" + std::to_string(at) + ".svg");
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << DrawSignsSvg(signs);
-        out.close();
-        if (!out)
-            throw std::runtime_error("cannot write " + file.string());
+        const std::string failed = PAL::Filesystem::WriteWholeFile(file.string(), DrawSignsSvg(signs));
+        if (!failed.empty())
+            throw std::runtime_error("cannot write " + file.string() + ": " + failed);
         files.push_back(file);
     }
     return files;

@@ -34,11 +34,13 @@ bool ListSkins(const std::string& set)
         return false;
     }
     std::printf("skins: %s, sets %s\n", configuration.GetBuffer(), Joined(skins.EnumerateSkins()).c_str());
+    for (const std::string& problem : skins.GetProblems())
+        std::printf("skins: %s\n", problem.c_str());
     for (const Root::CString& name : skins.EnumerateSkins())
         std::printf("  %s: %s\n", name.GetBuffer(), Joined(skins.EnumerateSkinsByPriority(name)).c_str());
     if (!skins.SetActiveSkin({Root::CString(set)}, false))
     {
-        std::printf("skins failed: no set \"%s\"\n", set.c_str());
+        std::printf("skins failed: no set \"%s\" is read\n", set.c_str());
         return false;
     }
     std::printf("active: %s\n", Joined(skins.GetActiveSkin()).c_str());
@@ -57,7 +59,11 @@ bool ListSkins(const std::string& set)
                     skins.GetEffectiveSkinSet(key)->GetName().GetBuffer());
     }
     std::printf("objects: %zu resolved, %zu failed\n", keys.size() - failed, failed);
+    // A set whose parent is not read resolves only part of what it stands for.
+    const bool whole = skins.GetProblems().empty();
+    if (!whole)
+        std::printf("skins failed: %zu skin set problem(s), above\n", skins.GetProblems().size());
     skins.Destroy();
-    return failed == 0;
+    return failed == 0 && whole;
 }
 }  // namespace MorvaHost

@@ -51,6 +51,11 @@ bool DrawText(const TextArguments& arguments)
     CLowFont::FontInitialize(CMorvaWritable::realMorvaPath("res/fonts", EPathDestination::Bundle).c_str());
     const std::unique_ptr<PAL::Graphics::HFONT__, FontDeleter> font(
         CLowFont::FontCreate(arguments.font.c_str(), arguments.size, /*hinting=*/true));
+    if (const std::string refused = CLowFont::FontGetRefusal(font.get()); !refused.empty())
+    {
+        std::printf("text failed: %s\n", refused.c_str());
+        return false;
+    }
     CLowFont::CStyle style;
     style.m_ColorText = 0xFF202020u;
     style.m_ColorBorder = 0xFFFFFFFFu;

@@ -193,7 +193,8 @@ int main(int argc, char** argv)
     }
     catch (...)
     {
-        std::printf("the map tour failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        std::printf("%s failed: %s\n", line.command.empty() ? "the map tour" : line.command.c_str(),
+                    Library::ErrorText(std::current_exception()).c_str());
     }
     CLowDevice::DeviceUnload();
     Root::CSingleton<Library::CSettings>::ref().Deinitialize();

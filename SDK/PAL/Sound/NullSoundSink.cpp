@@ -3,6 +3,7 @@
 #include "PAL/Sound/SoundClock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace PAL::Sound
 {
@@ -12,7 +13,12 @@ bool CNullSoundSink::Play(const LowSoundPCM& pcm, StopSignal& stop)
     if (bytesPerSecond == 0 || pcm.nChannels == 0)
         return false;
     const uint64_t bytes = pcm.ByteCount();
-    PlayedBlock block{pcm.nSamplesPerSec, pcm.nChannels, pcm.wBitsPerSample, bytes, SoundClock::NowMs(), 0, false};
+    PlayedBlock block;
+    block.rate = pcm.nSamplesPerSec;
+    block.channels = pcm.nChannels;
+    block.bits = pcm.wBitsPerSample;
+    block.bytes = bytes;
+    block.start = SoundClock::NowMs();
     uint64_t silence = 0;
     size_t index = 0;
     {
@@ -36,13 +42,15 @@ bool CNullSoundSink::Play(const LowSoundPCM& pcm, StopSignal& stop)
     uint64_t heard = bytes;
     if (stopped)
         heard = std::min(bytes, (end - block.start) * bytesPerSecond / 1000 / pcm.nBlockAlign * pcm.nBlockAlign);
-    const bool taken = Heard(pcm, heard, silence);
+    std::string unkept = Heard(pcm, heard, silence);
+    const bool taken = unkept.empty();
     {
         std::lock_guard lock(m_mutex);
         m_played[index].end = end;
         m_played[index].stopped = stopped;
         m_played[index].ended = true;
         m_played[index].taken = taken;
+        m_played[index].unkept = std::move(unkept);
     }
     m_changed.notify_all();
     return taken;
@@ -60,8 +68,8 @@ void CNullSoundSink::WaitForStarted(size_t count) const
     m_changed.wait(lock, [&] { return m_nStarted >= count; });
 }
 
-bool CNullSoundSink::Heard(const LowSoundPCM& /*pcm*/, uint64_t /*heardBytes*/, uint64_t /*silenceBeforeMs*/)
+std::string CNullSoundSink::Heard(const LowSoundPCM& /*pcm*/, uint64_t /*heardBytes*/, uint64_t /*silenceBeforeMs*/)
 {
-    return true;
+    return {};
 }
 }  // namespace PAL::Sound

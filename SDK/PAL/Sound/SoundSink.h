@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace PAL::Sound
 {
@@ -40,6 +41,7 @@ struct PlayedBlock
     bool stopped = false;
     bool ended = false;  // heard to its end or stopped; until then end, stopped and taken say nothing
     bool taken = true;   // false: what was heard could not be kept (a WAV file that cannot be written or hold it)
+    std::string unkept;  // why not: "cannot write say.wav: No space left on device"
 };
 
 // No device: each block takes its duration on the sound clock and is recorded. For tests and headless hosts. Play is
@@ -54,9 +56,9 @@ public:
     void WaitForStarted(size_t count) const;
 
 protected:
-    // Called with the block and the part of it that was heard (all of it unless stopped); false when that part
-    // could not be kept.
-    virtual bool Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs);
+    // Called with the block and the part of it that was heard (all of it unless stopped); why that part could not
+    // be kept, empty when it was.
+    virtual std::string Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs);
 
 private:
     mutable std::mutex m_mutex;

@@ -1,9 +1,10 @@
 #include "PAL/Sound/SoundSink.h"
 
+#include "PAL/Filesystem/WholeFileWrite.h"
 #include "PAL/Sound/WavBytes.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace PAL::Sound
@@ -36,11 +37,12 @@ public:
     explicit CWavFileSink(std::string path) : m_strPath(std::move(path)) {}
 
 protected:
-    bool Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs) override
+    std::string Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs) override
     {
         // Not kept: neither it nor its format reaches the file.
         if (!Readable(pcm))
-            return false;
+            return "cannot write " + m_strPath + ": a sound of " + std::to_string(pcm.wBitsPerSample) +
+                   "-bit samples in frames of " + std::to_string(pcm.nBlockAlign) + " bytes";
         if (m_nChannels == 0)
         {
             m_nChannels = pcm.nChannels;
@@ -84,21 +86,20 @@ private:
         }
     }
 
-    // The whole file again, so that it is a complete WAVE whenever a reader looks; false when it cannot be.
-    bool Write() const
+    // The whole file again, so that it is a complete WAVE whenever a reader looks; why it cannot be, empty when it
+    // was. A file that cannot be written whole is not left cut or empty.
+    std::string Write() const
     {
-        std::FILE* file = std::fopen(m_strPath.c_str(), "wb");
-        if (!file)
-            return false;
         const uint32_t dataBytes = uint32_t(m_vecSamples.size() * sizeof(int16_t));
-        const std::string header = RiffWaveHeader(m_nChannels, m_nRate, 16, dataBytes);
-        bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size();
+        std::string bytes = RiffWaveHeader(m_nChannels, m_nRate, 16, dataBytes);
+        bytes.reserve(bytes.size() + dataBytes);
         for (const int16_t sample : m_vecSamples)
         {
-            const uint8_t little[2] = {uint8_t(uint16_t(sample) & 0xFF), uint8_t(uint16_t(sample) >> 8)};
-            written = written && std::fwrite(little, 1, 2, file) == 2;
+            bytes.push_back(char(uint16_t(sample) & 0xFF));
+            bytes.push_back(char(uint16_t(sample) >> 8));
         }
-        return std::fclose(file) == 0 && written;
+        const std::string failed = Filesystem::WriteWholeFile(m_strPath, bytes);
+        return failed.empty() ? failed : "cannot write " + m_strPath + ": " + failed;
     }
 
     std::string m_strPath;

@@ -71,6 +71,52 @@ TEST_F(AudioCommandsTest, SaySpeaksThroughTheSoundQueueIntoAWave)
         AppsTest::RunHost(m_data, {"say", "Turn left", "--voice", "en-tts", "--wav", m_data.Path("res/voices")});
     EXPECT_EQ(WEXITSTATUS(folder.status), 1) << folder.output;
     EXPECT_EQ(folder.output.find("wav: "), std::string::npos) << folder.output;
+    EXPECT_NE(folder.output.find("cannot write " + m_data.Path("res/voices") + ": Is a directory\n"), std::string::npos)
+        << folder.output;
+}
+
+// Voices damaged as a cut download or a bad disk leaves them, and texts no sentence is: each command fails saying
+// which file or what, and speaks no garbled name.
+TEST_F(AudioCommandsTest, ADamagedVoiceOrATooLongTextIsRefusedWithItsReason)
+{
+    AppsTest::CopyDefaultMap(m_data);
+    const std::filesystem::path voices = m_data.Path("res/voices");
+    for (const char* copy : {"cut", "garbled", "unpacked"})
+        std::filesystem::copy(voices / MorvaTest::Audio::kRecordedVoice, voices / copy);
+    std::string rules = m_data.ReadFile("res/voices/eng-rec/info2.ini");
+    m_data.WriteFile("res/voices/cut/info2.ini", rules.substr(0, rules.find("[PREPARE]") + 4));
+    const size_t language = rules.find("Language=English");
+    ASSERT_NE(language, std::string::npos);
+    m_data.WriteFile("res/voices/garbled/info2.ini", rules.replace(language, 16, "Language=\xFF\xFE\xC3(English"));
+    std::filesystem::remove(voices / "unpacked/navigation.pak");
+
+    const std::string from = "Boulevard Albert 1er";
+    const std::string to = "Avenue de la Costa";
+    const struct
+    {
+        std::vector<std::string> words;
+        std::string said;
+    } cases[] = {
+        {{"phrases", from, to, "--voice", "cut", "--virtual"},
+         "\nvoice res/voices/cut cannot speak: its rules file res/voices/cut/info2.ini lacks the sections PREPARE, "
+         "APPROACHING, START, LANE\n"},
+        {{"phrases", from, to, "--voice", "garbled", "--virtual"},
+         R"(Voice folder 'garbled' skipped: the Language of its info2.ini is not UTF-8 text\n(.|\n)*)"
+         R"(\nvoice garbled is not installed\n)"},
+        {{"phrases", from, to, "--voice", "unpacked", "--virtual"},
+         R"(\nnot heard: the clip res/voices/unpacked/navigation.pak/[a-zA-Z0-9]+\.wav cannot be read\n)"},
+        {{"say", std::string(120000, 'a'), "--voice", MorvaTest::Audio::kSpeechVoice, "--virtual"},
+         R"(\nnot heard: a text of 120000 bytes, more than the 1024 spoken at once\n)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.words[0] + " " + c.words[c.words.size() - 2]);
+        const AppsTest::HostRun run = AppsTest::RunHost(m_data, c.words);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+        EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, c.said)) << c.said << "\n" << run.output.substr(0, 4000);
+        EXPECT_EQ(run.output.find("\xFF\xFE"), std::string::npos) << "a garbled name";
+    }
 }
 
 TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)

@@ -38,16 +38,16 @@ struct HostRun
     std::string output;
 };
 
-// The host with the command's words on the resources the build installs beside it and the data folder, stdout and
-// stderr together; killed after five minutes. The shell runs first, before the host, what the test gives it
-// (limits the host inherits).
-inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {},
-                       const std::string& shellFirst = {})
+// The host with the command's words on a resources folder and the data folder, stdout and stderr together; killed
+// after five minutes. The shell runs first, before the host, what the test gives it (limits the host inherits).
+// RunHost takes the resources the build installs beside the host.
+inline HostRun RunHostOn(const std::string& resources, const MorvaTest::TempFolder& data,
+                         const std::vector<std::string>& words = {}, const std::string& shellFirst = {})
 {
     std::string command = shellFirst + "timeout 300 '" + MorvaTest::HostProgram().string() + "'";
     for (const std::string& word : words)
         command += " '" + word + "'";
-    command += " '" + MorvaTest::HostResources().string() + "' '" + data.Path() + "' 2>&1";
+    command += " '" + resources + "' '" + data.Path() + "' 2>&1";
     HostRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -57,6 +57,12 @@ inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std:
         run.output.append(buffer.data(), read);
     run.status = pclose(pipe);
     return run;
+}
+
+inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {},
+                       const std::string& shellFirst = {})
+{
+    return RunHostOn(MorvaTest::HostResources().string(), data, words, shellFirst);
 }
 
 // No line the engine logged at level Error, nor the speed-camera database's note on a map folder without one.

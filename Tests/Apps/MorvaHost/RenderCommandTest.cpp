@@ -13,6 +13,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 namespace
@@ -94,6 +99,58 @@ TEST(RenderCommandTest, StreetNamesAsLabels)
         EXPECT_TRUE(MorvaTest::MatchesRender(
             drawn, MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/labels.png", "RenderCommandTest.labels"));
     }
+}
+
+// The most frequent colour of the picture: its background.
+uint32_t BackgroundOf(const MorvaTest::CPicture& picture)
+{
+    std::map<uint32_t, int> counts;
+    for (size_t pixel = 0; pixel < picture.m_vecPixels.size(); pixel += 4)
+        ++counts[uint32_t(picture.m_vecPixels[pixel]) << 16 | uint32_t(picture.m_vecPixels[pixel + 1]) << 8 |
+                 picture.m_vecPixels[pixel + 2]];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The frame's colours are the skin's (a skin of the data folder stands before the resources' one): the shipped
+// background, another skin's, and for an empty skin file no picture and the reason.
+TEST(RenderCommandTest, TheFramesColoursComeFromTheSkin)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    std::ifstream shippedFile(MorvaTest::HostResources() / "res/skin/default.xml");
+    const std::string shipped((std::istreambuf_iterator<char>(shippedFile)), std::istreambuf_iterator<char>());
+    const std::string background = R"(name="background" type="Library::CColor"><color value="0xf2efe9ff"/>)";
+    ASSERT_NE(shipped.find(background), std::string::npos);
+    std::string dark = shipped;
+    dark.replace(dark.find(background), background.size(),
+                 R"(name="background" type="Library::CColor"><color value="0x102030ff"/>)");
+    const struct
+    {
+        const char* skin;
+        std::string file;
+        uint32_t background;  // red, green, blue
+    } cases[] = {{"shipped", "", 0xF2EFE9u}, {"dark", dark, 0x102030u}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.skin);
+        if (!c.file.empty())
+            data.WriteFile("res/skin/default.xml", c.file);
+        const std::string picture = data.Path(std::string(c.skin) + ".png");
+        const AppsTest::HostRun run = AppsTest::RunHost(data, {"render", picture, "--size", "128x96"});
+        ASSERT_EQ(run.status, 0) << run.output;
+        MorvaTest::CPicture drawn;
+        ASSERT_TRUE(MorvaTest::ReadPng(picture, drawn));
+        EXPECT_EQ(BackgroundOf(drawn), c.background);
+    }
+    data.WriteFile("res/skin/default.xml", "");
+    const AppsTest::HostRun empty = AppsTest::RunHost(data, {"render", data.Path("empty.png"), "--size", "128x96"});
+    ASSERT_TRUE(WIFEXITED(empty.status)) << empty.output;
+    EXPECT_EQ(WEXITSTATUS(empty.status), 1) << empty.output;
+    EXPECT_NE(empty.output.find("render failed: the skin set \"default\" cannot be read"), std::string::npos)
+        << empty.output;
+    EXPECT_FALSE(std::filesystem::exists(data.Path("empty.png")));
 }
 
 TEST(RenderCommandTest, WordsItCannotReadAreRefused)

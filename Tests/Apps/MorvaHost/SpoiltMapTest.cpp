@@ -61,6 +61,14 @@ void Spoil(const fs::path& file, ESpoil spoil)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+size_t TimesSaid(const std::string& text, const std::string& said)
+{
+    size_t times = 0;
+    for (size_t at = text.find(said); at != std::string::npos; at = text.find(said, at + said.size()))
+        ++times;
+    return times;
+}
+
 // A map file spoilt as a broken download or a bad disk leaves it: the engine fails the queries that read it, and
 // the host names each failed query with the error's type and goes on to the next; it never aborts, and exits 1.
 TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
@@ -71,6 +79,7 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
         ESpoil spoil;
         int status;
         std::vector<std::string> said;
+        std::string saidOnce{};
     } cases[] = {
         {".nam",
          ESpoil::CutInHalf,
@@ -87,6 +96,19 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
          ESpoil::CutInHalf,
          1,
          {"query failed: the roads around the centre: MapReader::map_error<", "\nthe tour failed: 1 queries failed\n"}},
+        // A file the search index points into, removed: the load says so, and once is enough.
+        {".nam",
+         ESpoil::Removed,
+         1,
+         {"map mco: no names file (.nam)\n", "query failed: the city centres of the map: "},
+         "(Name Reader) No file handle: "},
+        {".poi",
+         ESpoil::Removed,
+         1,
+         {"map mco: no POI file (.poi)\n",
+          "query failed: the POIs near the centre: "
+          "MapReader::map_error<MapReader::NoFileHandleCause>: mco: no POI file (.poi)"}},
+        {".anh", ESpoil::Removed, 0, {"map mco: no address-point file (.anh)\n", "maps: 1 loaded"}},
         {".poi",
          ESpoil::BytesFlipped,
          1,
@@ -115,6 +137,8 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
         EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.output;
         for (const std::string& said : c.said)
             EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
+        if (!c.saidOnce.empty())
+            EXPECT_EQ(TimesSaid(run.output, c.saidOnce), 1u) << c.saidOnce << "\n" << run.output;
     }
 }
 }  // namespace

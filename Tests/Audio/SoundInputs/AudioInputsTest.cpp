@@ -52,11 +52,25 @@ TEST_F(AudioInputsTest, FilesDecodeByTheirFirstBytesAllOrNothing)
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->PCMData()[0]->ByteCount(), 16u);
 
-    for (const std::vector<CFilePath>& files : std::vector<std::vector<CFilePath>>{
-             {"a.ogg", "missing.ogg"}, {"four.wav"}, {"five.wav"}, {"text.wav"}, {}})
+    // Nothing is heard of an input one of whose clips cannot be, and the reason names the clip.
+    const struct
     {
-        AudioInputFile input(files);
+        std::vector<CFilePath> files;
+        std::string undecoded;
+    } refused[] = {
+        {{"a.ogg", "missing.ogg"}, "the clip missing.ogg cannot be read"},
+        {{"four.wav"}, "the clip four.wav is too short to be a sound"},
+        {{"five.wav"}, "the clip five.wav is an Ogg file whose sound cannot be decoded"},
+        {{"text.wav"}, "the clip text.wav is neither an Ogg nor a WAV sound"},
+        {std::vector<CFilePath>(AudioInputFile::kMaxClips + 1, "a.ogg"),
+         "a sentence of 101 clips from a.ogg on, more than the 100 a sentence may have"},
+        {{}, ""},
+    };
+    for (const auto& c : refused)
+    {
+        AudioInputFile input(c.files);
         EXPECT_FALSE(input.Decode()) << input.Serialize(false);
+        EXPECT_EQ(input.m_strUndecoded, c.undecoded);
     }
 }
 
@@ -94,6 +108,16 @@ TEST(AudioInputTextTest, CommandsAreRemovedFromTheText)
     };
     for (const auto& [text, removed] : cases)
         EXPECT_EQ(Audio::AudioInputText::RemoveCommands(text), removed) << text;
+}
+
+TEST(AudioInputTextTest, ATextLongerThanASentenceIsNotSpoken)
+{
+    const std::string longest(Audio::AudioInputText::kMaxTextBytes, 'a');
+    Audio::AudioInputText spoken{Root::CString(longest)};
+    EXPECT_TRUE(spoken.Decode());
+    Audio::AudioInputText refused{Root::CString(longest + "a")};
+    EXPECT_FALSE(refused.Decode());
+    EXPECT_EQ(refused.m_strUndecoded, "a text of 1025 bytes, more than the 1024 spoken at once");
 }
 
 TEST(AudioInputTextTest, WithoutRenderingTheParsedTextIsSpokenWhenPlayed)

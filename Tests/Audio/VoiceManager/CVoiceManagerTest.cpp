@@ -4,6 +4,8 @@
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
 
+#include <algorithm>
+
 namespace
 {
 using Audio::CVoiceManager;
@@ -54,13 +56,15 @@ TEST_F(CVoiceManagerTest, RecordedVoicesSortedWithTheirGenderAndTtsFlag)
     EXPECT_EQ(order, (std::vector<std::string>{"Hans/1/b", "Amy/0/d", "Kate/2/a", "Bob/0/c"}));
 }
 
-// A downloaded package with a broken description must not hide the others, nor stop the start-up.
-TEST_F(CVoiceManagerTest, AFolderWithoutAValidIsoIsSkippedWithALogLine)
+// A downloaded package with a broken description must not hide the others, nor stop the start-up; nor is a
+// damaged one listed with garbled names.
+TEST_F(CVoiceManagerTest, AFolderWithoutAValidIsoOrWithTextThatIsNotUtf8IsSkippedWithALogLine)
 {
     Voice("good", "ISO=gbr\nLanguage=English\nName=Kate\n");
     Voice("empty", "ISO=\nName=Nobody\n");
     Voice("bad", "ISO=toolong!\nName=Broken\n");
     WriteFile("voices/nosettings/info2.ini", "[Other]\nx=y\n");
+    Voice("garbled", "ISO=gbr\nLanguage=\xFF\xFE\xC3(English\nName=Garbled\n");
     CLogCapture log;
     const std::vector<VoiceEntry> voices = List();
     ASSERT_EQ(voices.size(), 1u);
@@ -69,6 +73,14 @@ TEST_F(CVoiceManagerTest, AFolderWithoutAValidIsoIsSkippedWithALogLine)
     for (const std::string& line : log.Lines())
         skipped += line.find("skipped: INVALID ISO") != std::string::npos ? 1 : 0;
     EXPECT_EQ(skipped, 3u);
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line)
+                            {
+                                return line.find("Voice folder 'garbled' skipped: the Language of its info2.ini is "
+                                                 "not UTF-8 text") != std::string::npos;
+                            }),
+              1);
     VoiceEntry detected;
     EXPECT_TRUE(m_voices.AutodetectVoice(detected, true, "fr-fr"));
     EXPECT_EQ(detected.m_strName, "Kate");

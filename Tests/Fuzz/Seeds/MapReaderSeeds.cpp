@@ -100,6 +100,14 @@ void WriteHeightmapCells(const CSeedFolder& seeds)
             seeds.Add("HeightmapCellFuzzer", std::string(name) + "-" + std::to_string(samples), input);
         }
     }
+    // A finding kept: 1.7e9 empty shared blocks, which once made the map load allocate 40.7 GB.
+    MapWriter::HeightMap emptyBlocks = MorvaTest::PlaneHeightMap({"deu", 16, 10 * 15360, 275 * 15360, 3, 2});
+    emptyBlocks.sharedBlockCount = 1'700'000'000;
+    emptyBlocks.sharedBlockSize = 0;
+    MorvaTest::Bytes input{0, 1, 1};
+    const MorvaTest::Bytes content = MapWriter::EncodeHeightMap(emptyBlocks);
+    input.insert(input.end(), content.begin(), content.end());
+    seeds.Add("HeightmapCellFuzzer", "empty-shared-blocks", input);
 }
 }  // namespace
 

@@ -323,6 +323,31 @@ TEST_F(CSerializeXmlTest, ObjectsAreFoundByNameOrAcceptedWithoutOne)
     EXPECT_EQ(right.m_nGears, 3);
 }
 
+// An object read from the element given, where a reader by name would look through the siblings before it (a skin
+// of n objects under one path made that n² steps): a sibling of the same name is not read; an element that is no
+// object, or an object of another type, is refused.
+TEST_F(CSerializeXmlTest, AnObjectIsReadFromTheElementGiven)
+{
+    Ship("skin.xml", R"(<Root><Routing>
+        <object name="bike"><gears value="1"/></object>
+        <object name="bike"><gears value="2"/></object>
+        <object name="bike" type="TestReflection::CRouting"><gears value="3"/></object>
+        <gears value="4"/></Routing></Root>)");
+    CSerializeXml reader(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
+    ASSERT_TRUE(reader.Open(CString("skin.xml"), Root::CSerialize::ModeRead));
+    tinyxml2::XMLElement* first = reader.GetXmlSerializationElement(kRouting)->FirstChildElement("object");
+    tinyxml2::XMLElement* second = first->NextSiblingElement("object");
+    CBike bike;
+    bike.SetObjectName(CString("bike"));
+    ASSERT_TRUE(reader.LoadObjectFrom(*second, bike));
+    EXPECT_EQ(bike.m_nGears, 2);
+    CLogCapture log;
+    EXPECT_FALSE(reader.LoadObjectFrom(*second->NextSiblingElement("object"), bike));
+    EXPECT_FALSE(reader.LoadObjectFrom(*second->NextSiblingElement("gears"), bike));
+    EXPECT_EQ(bike.m_nGears, 2);
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
 TEST_F(CSerializeXmlTest, WriterReusesTheObjectElementOfAName)
 {
     CSerializeXml writer(Root::CSerialize::FilterSerializable, /*typeCheck=*/false);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,8 +75,9 @@ TEST_F(RefusedMapFilesTest, TheLoadSaysWhichFilesWereRefusedAndQueriesOnThemFail
     EXPECT_EQ(FailureOf(Reader().GetExtendedRoad(track)),
               std::string("aut: the road side-data file (.cof) ") + kCutHeader);
 }
-// Maps whose files point into one that is missing: the load says which one, the queries that need it fail with the
-// same words, and a file no other points into (a map may come without its address ranges) fails its queries alike.
+// Maps whose files point into one that is missing: the load says which one (the search index's house numbers
+// point into the address-point file), the queries that need it fail with the same words, and a file no other
+// points into (a map may come without its address ranges) fails its queries alike.
 //
 //   A-----------------B      "Rue Longue": 2 and 4 on its north side
 TEST_F(RefusedMapFilesTest, AMissingFileThatOthersPointIntoIsReportedAndItsQueriesFailWithTheReason)
@@ -98,13 +100,21 @@ TEST_F(RefusedMapFilesTest, AMissingFileThatOthersPointIntoIsReportedAndItsQueri
     write("aut", {".nhn", ".ar2"});
     const MorvaTest::BuiltMaps::PictureMap swiss = write("che", {".adr"});
     const MorvaTest::BuiltMaps::PictureMap french = write("fra", {".g0"});
-    ASSERT_TRUE(
-        m_manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut"), Library::CIso("che"), Library::CIso("fra")}));
+    write("ita", {".anh"});
+    ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut"), Library::CIso("che"),
+                                     Library::CIso("fra"), Library::CIso("ita")}));
 
     const std::vector<std::string> lines = m_recorder.Take();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], "status: Loaded; FileRefused aut: no name-hierarchy file (.nhn); FileRefused aut: no "
-                        "level-2 area file (.ar2); FileRefused deu: no search index file (.fts)");
+    const std::string refusals[] = {
+        "FileRefused aut: no name-hierarchy file (.nhn); FileRefused aut: no level-2 area file (.ar2)",
+        "FileRefused deu: no search index file (.fts)",
+        "FileRefused ita: no address-point file (.anh)",
+    };
+    EXPECT_TRUE(lines[2].starts_with("status: Loaded; ")) << lines[2];
+    EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), ';'), 4) << lines[2];
+    for (const std::string& refusal : refusals)
+        EXPECT_NE(lines[2].find(refusal), std::string::npos) << refusal << "\nnot in: " << lines[2];
 
     const Library::LONGRECT world(-18000000, 9000000, 18000000, -9000000);
     EXPECT_EQ(FailureOf(Reader().GetAddressPoints(world, MapReader::Lod::FromNew(0))),

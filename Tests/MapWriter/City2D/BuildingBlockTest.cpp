@@ -4,7 +4,8 @@
 
 namespace
 {
-// The signed and unsigned LEB128 forms of the Part's examples, and the longest forms of 32 bits.
+// The signed and unsigned LEB128 forms at the edges of one and two bytes (-1, 63, 64, -128), and the longest
+// forms of 32 bits.
 TEST(BuildingBlockTest, IntegersInTheirShortestLeb128Form)
 {
     const struct

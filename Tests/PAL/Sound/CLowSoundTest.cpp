@@ -177,11 +177,12 @@ TEST(WavFileSinkTest, AFileItCannotWriteFailsTheSound)
     {
         const char* what;
         std::string path;
+        std::string reason;
     } cases[] = {
-        {"a folder that does not exist", folder.Path("no/such/out.wav")},
-        {"a file where the folder should be", folder.Path("file/out.wav")},
-        {"a path that is a folder", folder.Path("folder")},
-        {"a device that is full", "/dev/full"},
+        {"a folder that does not exist", folder.Path("no/such/out.wav"), "No such file or directory"},
+        {"a file where the folder should be", folder.Path("file/out.wav"), "Not a directory"},
+        {"a path that is a folder", folder.Path("folder"), "Is a directory"},
+        {"a device that is full", "/dev/full", "No space left on device"},
     };
     for (const auto& c : cases)
     {
@@ -195,6 +196,7 @@ TEST(WavFileSinkTest, AFileItCannotWriteFailsTheSound)
         ASSERT_EQ(played.size(), 2u);  // the batch ends at its first failed block
         EXPECT_FALSE(played[0].taken);
         EXPECT_FALSE(played[1].taken);
+        EXPECT_EQ(played[0].unkept, "cannot write " + c.path + ": " + c.reason);
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path("folder")));
 

@@ -72,9 +72,10 @@ void WriteFixtures(const MorvaTest::ScopedMorvaRoots& folder)
     Write(folder, "checker-dxt1.dds", MorvaTest::DdsFile(checker, C3DTypes::PfDXT1, 1));
     Write(folder, "checker-dxt5.dds", MorvaTest::DdsFile(checker, C3DTypes::PfDXT5, 1));
     Write(folder, "checker-bgra.dds", MorvaTest::DdsFile(checker, C3DTypes::PfBGRA8888, 1));
-    Write(folder, "checker.mftc",
-          MorvaTest::MftcFile({MorvaTest::DdsFile(checker, C3DTypes::PfDXT1, 1),
-                               MorvaTest::DdsFile(checker, C3DTypes::PfBGRA8888, 1)}));
+    Write(
+        folder, "checker.mftc",
+        MorvaTest::MftcFile({MorvaTest::DdsFile(checker, C3DTypes::PfDXT1, 1, MorvaTest::EDdsRows::BottomFirst),
+                             MorvaTest::DdsFile(checker, C3DTypes::PfBGRA8888, 1, MorvaTest::EDdsRows::BottomFirst)}));
 }
 
 class GLRenderCases : public testing::TestWithParam<std::string>

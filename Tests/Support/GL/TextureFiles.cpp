@@ -106,10 +106,10 @@ Bytes A8File(const CPicture& upright)
     return file;
 }
 
-Bytes DdsFile(const CPicture& upright, Library::C3DTypes::EPixelFormat format, int levels)
+Bytes DdsFile(const CPicture& upright, Library::C3DTypes::EPixelFormat format, int levels, EDdsRows rows)
 {
     using Library::C3DTypes;
-    const CPicture picture = UpsideDown(upright);
+    const CPicture picture = rows == EDdsRows::BottomFirst ? UpsideDown(upright) : upright;
     Bytes data;
     CPicture level = picture;
     uint32_t firstSize = 0;

@@ -147,6 +147,21 @@ bool CSerializeXml::Serialize(Root::CBaseObject& object)
     return false;
 }
 
+bool CSerializeXml::LoadObjectFrom(tinyxml2::XMLElement& element, Root::CBaseObject& object)
+{
+    if (m_eMode != ModeRead)
+        return false;
+    Details::XmlRepository repository(&element, *this);
+    CString name;
+    auto const& serializer = Root::Serialize::StringTree::GetTypeSerializer<Root::CBaseObject>::instance;
+    if (repository.IsObjectBlock(name, CString(object.GetClassInfo()->GetName())) &&
+        serializer.LoadValue(&object, repository))
+        return true;
+    MORVA_LOG(Error) << "Cannot load object \"" << StoredName(object) << "\" (" << object.GetClassInfo()->GetClassName()
+                     << ")";
+    return false;
+}
+
 uint32_t CSerializeXml::GetMemorySize() const
 {
     return 0;

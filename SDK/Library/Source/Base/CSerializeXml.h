@@ -36,6 +36,9 @@ public:
     // A writer writes its file first.
     void Close() override;
     bool Serialize(Root::CBaseObject& object) override;
+    // While reading: fills the object from its own "object" element, found beforehand, where Serialize looks for
+    // it by name among the current element's children (a search as long as the children, for every object).
+    bool LoadObjectFrom(tinyxml2::XMLElement& element, Root::CBaseObject& object);
     // Closes in the current mode and opens the same file again in the new one.
     void SetMode(EMode mode) override;
     // Turns an open document from reading to writing or back in place: nothing is read or written, and every element

@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/Map/SearchIndexEntries.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
 #include "Root/Source/Log/Log.h"
@@ -125,6 +126,11 @@ std::string CMapFileInfo::DescribeMissingFile(EMapFileType type)
     return refusal.empty() ? "no " + kind : "the " + kind + " " + refusal;
 }
 
+bool CMapFileInfo::FirstReadWithoutFile(EMapFileType type)
+{
+    return type < m_readWithoutFile.size() && !m_readWithoutFile[type].exchange(true);
+}
+
 std::vector<std::string> CMapFileInfo::CheckFiles()
 {
     std::vector<std::string> problems;
@@ -138,8 +144,12 @@ std::vector<std::string> CMapFileInfo::CheckFiles()
         return problems;
     // The files that others of the map point into, needed whenever one of those is there: every name offset points
     // into the names file; the address points are reached from the street records and, by position, through the
-    // blocks the level-2 area file names; street records and address points belong to the search index.
+    // blocks the level-2 area file names; street records and address points belong to the search index, whose
+    // address-point and POI entries name their records in the address-point and POI files.
     const auto there = [this](EMapFileType kind) { return m_slots[kind]->ExistsOffline(); };
+    const std::shared_ptr<Library::CFile> index = GetFileHandle(MfpFtsFile);
+    const MapReader::SearchIndexEntries indexed =
+        index ? MapReader::ReadSearchIndexEntries(*index) : MapReader::SearchIndexEntries();
     const struct
     {
         EMapFileType kind;
@@ -149,6 +159,8 @@ std::vector<std::string> CMapFileInfo::CheckFiles()
         {MfpNHNameFile, there(MfpANHFile)},
         {MfpArea2File, there(MfpANHFile)},
         {MfpFtsFile, there(MfpNHNameFile) || there(MfpANHFile)},
+        {MfpANHFile, indexed.addressPoints},
+        {MfpPoiTreeFile, indexed.pois},
     };
     for (const auto& [kind, pointedInto] : needed)
     {

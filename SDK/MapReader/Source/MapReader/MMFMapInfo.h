@@ -69,12 +69,16 @@ public:
     std::exception_ptr NoFileHandle(EMapFileType type);
     // The same without the map's code: "no names file (.nam)".
     std::string DescribeMissingFile(EMapFileType type);
+    // True only the first time it is asked for a kind: a reader that finds the file missing logs so once per map,
+    // however many of its reads fail, since the load has said it already.
+    bool FirstReadWithoutFile(EMapFileType type);
     // Opens every file the map has, as a load does, and says of each one refused, and of each one missing that
     // other files of an offline map point into, what a query on it would fail with, without the map's code: "the
     // POI file (.poi) has a header that ...", "no names file (.nam)". The names file is pointed into by every name
     // offset; the name-hierarchy file (.nhn) and the level-2 area file (.ar2) by the address-point file (.anh);
-    // the search index (.fts) by the name-hierarchy and the address-point files. Those missing then fail their
-    // readers (FileRefusal). Called by the load, before the map is shared.
+    // the search index (.fts) by the name-hierarchy and the address-point files; the address-point and POI files
+    // (.anh, .poi) by the search index's entries of those kinds. Those missing then fail their readers (FileRefusal).
+    // Called by the load, before the map is shared.
     std::vector<std::string> CheckFiles();
     // Error for a kind without a slot.
     Library::CReadState GetFileState(EMapFileType type);
@@ -160,6 +164,7 @@ private:
     std::array<CMapFile*, MfpFileLastIndex> m_slots{};  // by kind; null for a kind without a slot
     // By kind: missing though other files of the map point into it (CheckFiles, before the map is shared).
     std::array<bool, MfpFileLastIndex> m_needed{};
+    std::array<std::atomic<bool>, MfpFileLastIndex> m_readWithoutFile{};
     CPTFiles m_ptFiles;
     MapReader::CAttributeMask m_roadAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
     MapReader::CAttributeMask m_defaultAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;

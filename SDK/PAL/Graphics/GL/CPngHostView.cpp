@@ -4,11 +4,6 @@
 
 namespace PAL::Graphics
 {
-void CPngHostView::Present(TPresentedImage image)
-{
-    m_bWritten = WritePng(m_strFile, image);
-}
-
 bool CPngHostView::WritePng(const std::string& file, const TPresentedImage& image)
 {
     if (image.nWidth <= 0 || image.nHeight <= 0)

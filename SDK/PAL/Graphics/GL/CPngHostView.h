@@ -3,14 +3,15 @@
 #include "PAL/Graphics/GL/HostView.h"
 
 #include <string>
+#include <utility>
 
 namespace PAL::Graphics
 {
-// A host view of a fixed pixel size whose present sink writes each presented frame as a PNG file (the last one
-// stays).
+// A host view of a fixed pixel size that keeps the last presented frame and writes it as a PNG file when asked, so
+// that writing the file is no part of the frame's time.
 //
 //   PAL::Graphics::CPngHostView view("frame.png", 256, 256);
-//   renderer->CreateView(&view);   ...   target.Present();   // frame.png
+//   renderer->CreateView(&view);   ...   target.Present();   view.Write();   // frame.png
 class CPngHostView : public IHostView
 {
 public:
@@ -24,9 +25,9 @@ public:
         width = m_nWidth;
         height = m_nHeight;
     }
-    void Present(TPresentedImage image) override;
-    // Whether the last presented frame was written.
-    bool IsWritten() const { return m_bWritten; }
+    void Present(TPresentedImage image) override { m_Last = std::move(image); }
+    // Writes the last presented frame; false when none was presented or the file cannot be written.
+    bool Write() const { return WritePng(m_strFile, m_Last); }
 
     // RGBA, top row first.
     static bool WritePng(const std::string& file, const TPresentedImage& image);
@@ -35,6 +36,6 @@ private:
     std::string m_strFile;
     int32_t m_nWidth;
     int32_t m_nHeight;
-    bool m_bWritten = false;
+    TPresentedImage m_Last;
 };
 }  // namespace PAL::Graphics

@@ -84,6 +84,15 @@ HFONT__* CLowFont::FontCreate(const char* name, int size, bool /*hinting*/)
     return font;
 }
 
+std::string CLowFont::FontGetRefusal(HFONT__* font)
+{
+    const auto lock = Lock();
+    if (font == nullptr)
+        return "no font";
+    const std::string refusal = CFontFaces::Instance().Refusal(font->m_strName);
+    return font->m_pFace != nullptr || !refusal.empty() ? refusal : "no font is installed";
+}
+
 void CLowFont::FontDelete(HFONT__* font)
 {
     const auto lock = Lock();

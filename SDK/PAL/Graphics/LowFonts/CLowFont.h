@@ -82,6 +82,10 @@ public:
     static void FontDelete(PAL::Graphics::HFONT__* font);
     // The logical name (valid while the font lives) and the size given to FontCreate; size may be null.
     static bool FontGetInfo(PAL::Graphics::HFONT__* font, const char** name, int* size);
+    // Why the font is not the one named and the regular font stands in (or, without any font, nothing draws): an
+    // unknown name, a font file of the fonts folder missing or unreadable ("the font file res/fonts/roadsigns.ttf is
+    // no font FreeType reads"); empty for a font that is its own.
+    static std::string FontGetRefusal(PAL::Graphics::HFONT__* font);
     // h = 5381, h = (h * 33) ^ byte over the name's signed bytes, plus the size.
     static uint32_t FontGetHash(PAL::Graphics::HFONT__* font);
     // The pixel area of the UTF-8 text wrapped within the maximum width (0 or less: no limit), with a margin of

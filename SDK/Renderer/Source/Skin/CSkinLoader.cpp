@@ -5,6 +5,8 @@
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
+#include <tinyxml2.h>
+
 #include <memory>
 #include <string>
 
@@ -29,9 +31,10 @@ CResource* CSkinLoader::Load()
     {
         return nullptr;
     }
-    m_pSerializer->SetXmlSerializationElement(m_pElement);
+    tinyxml2::XMLNode* parent = m_pElement->Parent();
+    m_pSerializer->SetXmlSerializationElement(parent != nullptr ? parent->ToElement() : nullptr);
     resource->SetObjectName(name);
-    if (!resource->Serialize(*m_pSerializer))
+    if (!m_pSerializer->LoadObjectFrom(*m_pElement, *resource))
     {
         MORVA_LOG(Error) << "Skin \"" << m_strSkinName << "\" failed to load object \"" << m_Key << "\"";
         return nullptr;

@@ -19,7 +19,7 @@ class CSkinLoader : public CResourceLoader<Root::CString>
 
 public:
     CSkinLoader() = default;
-    // element: the element that holds the object's "object" element.
+    // element: the object's "object" element, read in place (not looked for among its siblings).
     CSkinLoader(CSerializeXml* serializer, tinyxml2::XMLElement* element, const Root::CString& key,
                 const Root::CString& skinName, const Root::CClassInfo* classInfo);
 

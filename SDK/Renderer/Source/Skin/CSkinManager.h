@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tinyxml2
@@ -51,6 +52,9 @@ public:
     // set; no skin is active afterwards. False when the file cannot be read, its root is not "skin" or a skin name
     // comes twice (the sets before it stay).
     bool Init(const Root::CFilePath& configuration);
+    // What the last Init could not read, one line each: a set whose file is missing, empty or no skin document ("the
+    // skin set \"default\" is not read: its file res/skin/default.xml is empty"), a parent that is not there.
+    const std::vector<std::string>& GetProblems() const { return m_vecProblems; }
     // Reads the configuration again and activates the same skins.
     void Reset() override;
     // Activates the skins in that order, "default" after them unless named; false when a name is unknown (nothing
@@ -93,7 +97,7 @@ public:
 
 private:
     // Reading the configuration.
-    void ReadSet(tinyxml2::XMLElement* element, std::unique_ptr<CSkinSet>& skinSet) const;
+    void ReadSet(tinyxml2::XMLElement* element, std::unique_ptr<CSkinSet>& skinSet);
     void ReadPolicy(tinyxml2::XMLElement* element);
     // Gives the holder the loader of the skin that answers its key, its object unloaded; false when none answers.
     bool Rebind(CResourceHolder* holder, const Root::CString& key);
@@ -102,6 +106,7 @@ private:
     void DiscardSkinSets();
 
     std::map<Root::CString, std::unique_ptr<CSkinSet>> m_mapSkinSets;
+    std::vector<std::string> m_vecProblems;
     std::vector<CSkinSet*> m_vecActiveSkinSets;
     Root::CFilePath m_ConfigPath;
     std::unique_ptr<CSkinSearchingPolicy> m_pSearchingPolicy;

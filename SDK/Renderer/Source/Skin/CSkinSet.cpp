@@ -75,7 +75,8 @@ void CSkinSet::Enter(tinyxml2::XMLElement* object, const Root::CString& path)
                         << m_strName << "\" path \"" << path << "\"";
         return;
     }
-    m_mapLoaders[Join(path, Root::CString(name))] = LoaderDescriptor{object, info};
+    // A key given twice is the first object's, the one a search by name among the path's children finds.
+    m_mapLoaders.try_emplace(Join(path, Root::CString(name)), LoaderDescriptor{object, info});
 }
 
 CSkinLoader* CSkinSet::CreateLoader(const Root::CString& key) const
@@ -90,9 +91,8 @@ CSkinLoader* CSkinSet::CreateLoader(const Root::CString& key, const LoaderDescri
     {
         return nullptr;
     }
-    tinyxml2::XMLNode* parent = descriptor.m_pElement->Parent();
-    return new CSkinLoader(const_cast<CSkinSerializeXml*>(&m_Serializer), parent ? parent->ToElement() : nullptr, key,
-                           m_strName, descriptor.m_pClassInfo);
+    return new CSkinLoader(const_cast<CSkinSerializeXml*>(&m_Serializer), descriptor.m_pElement, key, m_strName,
+                           descriptor.m_pClassInfo);
 }
 
 void CSkinSet::Store(const Root::CString& key, const ResPtr<CResource>& resource)

@@ -2,6 +2,7 @@
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Base/LoadXml.h"
+#include "Library/Source/File/CFile.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
 #include "Root/Source/String/CStringTokenizer.h"
@@ -38,6 +39,7 @@ bool CSkinManager::Init(const Root::CFilePath& configuration)
     ClearAllHolders();
     DropLoaders();
     DiscardSkinSets();
+    m_vecProblems.clear();
     m_ConfigPath = configuration.IsEmpty()
                        ? CStorageFolders::GetPath(CStorageFolders::PathSkin, Root::CFilePath("skin_config.xml"))
                        : configuration;
@@ -78,15 +80,23 @@ bool CSkinManager::Init(const Root::CFilePath& configuration)
     return true;
 }
 
-void CSkinManager::ReadSet(tinyxml2::XMLElement* element, std::unique_ptr<CSkinSet>& skinSet) const
+void CSkinManager::ReadSet(tinyxml2::XMLElement* element, std::unique_ptr<CSkinSet>& skinSet)
 {
     const Root::CString name = AttributeText(element, "name");
     const bool hidden = Root::CStringConversion::ToBool(AttributeText(element, "hidden"));
-    auto made = std::make_unique<CSkinSet>(name, hidden, const_cast<CSkinManager*>(this));
+    auto made = std::make_unique<CSkinSet>(name, hidden, this);
     const char* file = element->Attribute("file");
-    if (file == nullptr || !made->Parse(m_ConfigPath.GetPath() / file))
+    const Root::CFilePath path = file != nullptr ? m_ConfigPath.GetPath() / file : Root::CFilePath();
+    if (file == nullptr || !made->Parse(path))
     {
         MORVA_LOG(Error) << "Error in parsing skin file \"" << (file != nullptr ? file : "nullptr") << "\"";
+        const std::string shown = "its file " + std::string(path.GetBuffer());
+        const std::string what = file == nullptr        ? "it names no file"
+                                 : !CFile::Exists(path) ? shown + " does not exist"
+                                 : CFile::GetFileContents(path).empty()
+                                     ? shown + " is empty"
+                                     : shown + " is no skin document (XML with a \"skin\" root)";
+        m_vecProblems.push_back("the skin set \"" + std::string(name.GetBuffer()) + "\" is not read: " + what);
         return;
     }
     Root::CStringTokenizer parents(AttributeText(element, "parent"), false, Root::CString(","));
@@ -105,6 +115,8 @@ void CSkinManager::ReadSet(tinyxml2::XMLElement* element, std::unique_ptr<CSkinS
         else
         {
             MORVA_LOG(Error) << "Can't find parent \"" << parent << "\" skin for \"" << name << "\" skin";
+            m_vecProblems.push_back("the skin set \"" + std::string(name.GetBuffer()) + "\" has no parent \"" +
+                                    std::string(parent.GetBuffer()) + "\": that set is not read");
         }
     }
     skinSet = std::move(made);

@@ -65,9 +65,8 @@ TEST(AreaGeometryReaderTest, FansShareVerticesAcrossFanGroupsInBothPointFormats)
     }
 }
 
-// The Part's own raster example, as its byte tables give it: tag "2TRA", no groups, one water raster whose row 0 is
-// 0x0001.
-TEST(AreaGeometryReaderTest, RasterCellOfThePartsExample)
+// The smallest raster cell, byte by byte: tag "2TRA", no groups, one water raster whose row 0 is 0x0001.
+TEST(AreaGeometryReaderTest, TheSmallestRasterCell)
 {
     std::vector<uint8_t> block{0x32, 0x54, 0x52, 0x41, 0x00, 0x01, 0x03, 0x01, 0x00};
     block.resize(block.size() + 30, 0);

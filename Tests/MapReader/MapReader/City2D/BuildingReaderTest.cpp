@@ -42,9 +42,9 @@ TEST(BuildingReaderTest, KindBytesGiveTypesAndHeights)
     }
 }
 
-// The Part's varint examples, as bytes: 0x7F is -1, 0x3F 63, 0xC0 0x00 64 and 0x80 0x7F -128 (one pair each of
-// a building of three pairs, kind 0).
-TEST(BuildingReaderTest, SignedIntegersOfThePartsExamples)
+// Signed varints at the edges of one and two bytes: 0x7F is -1, 0x3F 63, 0xC0 0x00 64 and 0x80 0x7F -128 (one pair
+// each of a building of three pairs, kind 0).
+TEST(BuildingReaderTest, SignedIntegersAtTheEdgesOfOneAndTwoBytes)
 {
     const std::vector<uint8_t> record{0x00, 0x03, 0x3F, 0x7F, 0xC0, 0x00, 0x80, 0x7F, 0x7F, 0x3F};
     const auto buildings = ReadBuildings(record);

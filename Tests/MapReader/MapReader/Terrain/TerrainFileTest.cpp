@@ -131,6 +131,9 @@ TEST_F(TerrainFileTest, HeadersThatBreakTheRulesOrPassTheFileAreInvalid)
         {"six levels", [](HeightMap& m) { m.levelCount = 6; }},
         {"negative block count", [](HeightMap& m) { m.sharedBlockCount = -1; }},
         {"shared blocks past the file", [](HeightMap& m) { m.sharedBlockCount = 1 << 20; m.sharedBlockSize = 1 << 20; }},
+        // HeightmapCellFuzzer's finding: empty blocks take no room in the file, and 1.7e9 of them cost 40.7 GB.
+        {"1.7e9 empty shared blocks", [](HeightMap& m) { m.sharedBlockCount = 1'700'000'000; m.sharedBlockSize = 0; }},
+        {"257 empty shared blocks", [](HeightMap& m) { m.sharedBlockCount = 257; m.sharedBlockSize = 0; }},
     };
     for (const auto& entry : cases)
     {

@@ -43,8 +43,9 @@ TEST(LowGrxBitmap, BmpRowsAsStored)
     EXPECT_EQ(0, std::memcmp(pixmap->pPixels, file.data() + 54, 24));
 }
 
-// Sizes come from the file and are checked against it: a negative height reads top-down, a header that asks for
-// more than the data holds leaves the rest zero, sides beyond the limit and other depths give nothing.
+// Sizes come from the file and are checked against it: a negative height reads top-down (into the pixmap's rows,
+// which run from the bottom), a header that asks for more than the data holds or puts its pixels past the file gives
+// nothing (it was drawn with black), sides beyond the limit and other depths give nothing.
 TEST(LowGrxBitmap, BmpHeadersAreBounded)
 {
     MorvaTest::Bytes file = MorvaTest::BmpFile(MorvaTest::Checker(4, 4, 1, 0xFF112233u, 0xFF445566u), 32);
@@ -52,11 +53,14 @@ TEST(LowGrxBitmap, BmpHeadersAreBounded)
     PixmapPtr pixmap = Load(file);
     ASSERT_NE(nullptr, pixmap.get());
     EXPECT_EQ(4u, pixmap->dwHeight);
+    EXPECT_EQ(0, std::memcmp(pixmap->pPixels, file.data() + 54 + 3 * 16, 16));
+    EXPECT_EQ(0, std::memcmp(pixmap->pPixels + 3 * 16, file.data() + 54, 16));
 
-    MorvaTest::Bytes truncated(file.begin(), file.begin() + 54 + 20);
-    pixmap = Load(truncated);
-    ASSERT_NE(nullptr, pixmap.get());
-    EXPECT_EQ(0, pixmap->pPixels[63]);
+    const MorvaTest::Bytes truncated(file.begin(), file.begin() + 54 + 20);
+    EXPECT_EQ(nullptr, Load(truncated).get());
+    MorvaTest::Bytes offsetPast = file;
+    Put32(offsetPast, 10, static_cast<uint32_t>(file.size()));
+    EXPECT_EQ(nullptr, Load(offsetPast).get());
 
     MorvaTest::Bytes huge = file;
     Put32(huge, 18, 65536 + 4);  // a side that 16 bits would cut to 4
@@ -64,6 +68,13 @@ TEST(LowGrxBitmap, BmpHeadersAreBounded)
     Put32(huge, 18, 0x40000000u);
     Put32(huge, 22, 0x40000000u);
     EXPECT_EQ(nullptr, Load(huge).get());
+
+    for (const uint32_t offset : {18u, 22u})
+    {
+        MorvaTest::Bytes empty = file;
+        Put32(empty, offset, 0);  // a side of 0 was taken
+        EXPECT_EQ(nullptr, Load(empty).get()) << offset;
+    }
 
     MorvaTest::Bytes compressed = file;
     Put32(compressed, 30, 3);
@@ -94,7 +105,8 @@ TEST(LowGrxBitmap, PalettesOfEightBitFiles)
     EXPECT_EQ(5, pixmap->pPixels[0]);
 }
 
-// A palette that the data ends inside of is read as far as whole entries go (a finding of ImageFileFuzzer).
+// A palette that the data ends inside of is read no further than the data (a finding of ImageFileFuzzer); the file,
+// cut before its pixels, gives no pixmap.
 TEST(LowGrxBitmap, PaletteCutByTheData)
 {
     MorvaTest::Bytes file(54 + 4 * 3 + 3, 0x11);
@@ -108,10 +120,7 @@ TEST(LowGrxBitmap, PaletteCutByTheData)
     file[29] = 0;
     Put32(file, 30, 0);
     Put32(file, 46, 0);
-    const PixmapPtr pixmap = Load(file);
-    ASSERT_NE(nullptr, pixmap.get());
-    EXPECT_EQ(0x00111111u, pixmap->pPalette[2]);
-    EXPECT_EQ(0u, pixmap->pPalette[3]);
+    EXPECT_EQ(nullptr, Load(file).get());
 }
 
 TEST(LowGrxBitmap, SavedPixmapSizes)

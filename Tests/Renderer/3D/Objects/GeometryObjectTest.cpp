@@ -165,8 +165,12 @@ TEST(GeometryObject, BoundsFromPointsAtAStride)
     EXPECT_EQ(object.m_BBox.m_ptMax, Point3(4, 6, 2));
     EXPECT_EQ(object.m_BSphere.m_ptCenter, Point3(2, 2, 0));
     EXPECT_FLOAT_EQ(object.m_BSphere.m_fRadius, std::sqrt(96.0f) * 0.5f);  // half of the diagonal (4, 8, 4)
+    // Without points there is no sphere: once a valid one of infinite radius.
     object.RecomputeBounds(&vertices[0].position, 0, sizeof(Vertex));
     EXPECT_FALSE(object.m_BBox.m_bHasPoints);
+    EXPECT_FALSE(object.m_BSphere.m_bValid);
+    object.SetBounds(CBBox(), nullptr);
+    EXPECT_FALSE(object.m_BSphere.m_bValid);
 }
 
 TEST(GeometryObject, TransformedBoundsByTransformationType)

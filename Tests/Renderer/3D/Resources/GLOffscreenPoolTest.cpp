@@ -90,6 +90,21 @@ TEST_F(GLOffscreenPool, SharedAndPrivateBuffers)
 }
 
 // A view's on-screen buffer of a new size drops the old one.
+// A render engine made again destroys the targets' state but not the pool, whose buffers keep their ids: two private
+// requests still get a buffer each.
+TEST_F(GLOffscreenPool, AfterTheTargetsAreDestroyedEachPrivateRequestGetsItsOwnBuffer)
+{
+    CRenderTarget::BufferHandle before = CRenderTarget::AcquireBuffer(C3DTypes::PfRGBA8888, 16, 16, 0, true);
+    ASSERT_NE(nullptr, before.Get());
+    CRenderTarget::Destroy();
+    CRenderTarget::BufferHandle mine = CRenderTarget::AcquireBuffer(C3DTypes::PfRGBA8888, 16, 16, 0, true);
+    CRenderTarget::BufferHandle yours = CRenderTarget::AcquireBuffer(C3DTypes::PfRGBA8888, 16, 16, 0, true);
+    ASSERT_NE(nullptr, mine.Get());
+    ASSERT_NE(nullptr, yours.Get());
+    EXPECT_NE(mine.GetHolder(), yours.GetHolder());
+    EXPECT_EQ(2, CRenderTarget::GetPrivateBuffersCount());
+}
+
 TEST_F(GLOffscreenPool, ViewBuffersFollowTheViewSize)
 {
     CRenderTarget::BufferHandle old = CRenderTarget::AcquireBuffer(Renderer::ObtRenderBuffer, C3DTypes::PfRGBA8888, 64,
@@ -126,7 +141,6 @@ TEST_F(GLOffscreenPool, ResolvingPooledTexturesNeedsNoBlit)
     CRenderTarget::Destroy();
     EXPECT_FALSE(CRenderTarget::IsInTexturesList(colour));
     EXPECT_EQ(0, CRenderTarget::GetPrivateBuffersCount());
-    EXPECT_EQ(0u, CRenderTarget::ms_dwUniqueID);
 }
 
 // A multisampled target resolves with one blit of colour and depth into private single-sampled buffers.

@@ -286,3 +286,62 @@ TEST(ImageManager, LoadsByKey)
     Library::Filesystem::FileInitialize("", "");
 }
 }  // namespace
+
+#include "Support/Pictures/PillowPeer.h"
+
+namespace
+{
+// The screenshot's image (rows from the bottom, red first, as GL reads the frame back) saved as BMP and read by
+// Pillow: red stays red (it was saved as blue), and the top row is the frame's top.
+TEST(ImageSave, AScreenshotFileHoldsTheFramesColours)
+{
+    MorvaTest::ScopedMorvaRoots roots;
+    ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app"));
+    // Bottom row: red, green; top row: blue, white.
+    const uint8_t rgba[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    for (const C3DTypes::EPixelFormat format : {C3DTypes::PfRGBA8888, C3DTypes::PfRGB888})
+    {
+        SCOPED_TRACE(format);
+        CImage image(C3DTypes::PfRGBA8888, 2, 2, rgba, 1);
+        if (format == C3DTypes::PfRGB888)
+        {
+            const uint8_t rgb[16] = {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0};
+            image = CImage(C3DTypes::PfRGB888, 2, 2, rgb, 1);
+        }
+        ASSERT_TRUE(image.Save(Root::CFilePath("shot.bmp")));
+        MorvaTest::CPicture read;
+        ASSERT_EQ(MorvaTest::DecodeWithPillow(roots.Writable("shot.bmp"), read), "");
+        ASSERT_EQ(read.m_nWidth, 2);
+        ASSERT_EQ(read.m_nHeight, 2);
+        const std::vector<uint8_t> expected = {0, 0, 255, 255, 255, 255, 255, 255, 255, 0, 0, 255, 0, 255, 0, 255};
+        EXPECT_EQ(read.m_vecPixels, expected);
+    }
+    Library::Filesystem::FileInitialize("", "");
+}
+
+// DXT data turned upside down block by block decodes to the decoded picture turned upside down: whole blocks and
+// levels of fewer than four rows, for DXT1 and DXT5.
+TEST(ImageEdit, DxtLevelsFlipAsTheirPixelsWould)
+{
+    for (const C3DTypes::EPixelFormat format : {C3DTypes::PfDXT1, C3DTypes::PfDXT5})
+    {
+        for (const int height : {8, 2})
+        {
+            SCOPED_TRACE(std::to_string(format) + " height " + std::to_string(height));
+            MorvaTest::CPicture picture = MorvaTest::Checker(8, height, 1, 0xFF0000FFu, 0xFFFFFFFFu);
+            for (size_t byte = 0; byte < picture.m_vecPixels.size(); byte += 4)
+                picture.m_vecPixels[byte + 1] = static_cast<uint8_t>(byte * 3);  // rows unlike each other
+            const MorvaTest::Bytes dds = MorvaTest::DdsFile(picture, format, 1, MorvaTest::EDdsRows::BottomFirst);
+            CImage flipped;
+            ASSERT_TRUE(flipped.Load(std::vector<uint8_t>(dds.begin(), dds.end()), 0, 0, true, false, false));
+            CImage decoded = flipped.Copy();
+            ASSERT_TRUE(flipped.FlipLevelsVertically());
+            ASSERT_TRUE(flipped.Decompress());
+            ASSERT_TRUE(decoded.Decompress());
+            ASSERT_TRUE(decoded.UpsideDown());
+            const size_t size = decoded.GetInfo().m_vecMipMaps.front().m_nSize;
+            EXPECT_EQ(0, std::memcmp(flipped.GetData(), decoded.GetData(), size));
+        }
+    }
+}
+}  // namespace

@@ -39,11 +39,7 @@ public:
 class SkinResEditorTest : public RendererTest::SkinFixture
 {
 protected:
-    SkinResEditorTest()
-    {
-        EXPECT_TRUE(Activate(Names({"default"})));
-        Library::CSkinManager::ms_ActiveSkinManager = &m_skins;
-    }
+    SkinResEditorTest() { EXPECT_TRUE(Activate(Names({"default"}))); }
 
     template <class DRAW> void Frame(DRAW&& draw)
     {
@@ -144,15 +140,22 @@ TEST_F(SkinResEditorTest, AFailedSaveKeepsTheEditsAndSaysSo)
     EXPECT_FALSE(m_editor->IsDirty());
 }
 
-// A reference given another key: the holder, still under its own key, now makes the object of the new key.
+// A reference given another key: the holder, still under its own key, now makes the object of the new key, found in
+// the skins of the editor's own skin manager (no process-wide one is set).
 TEST_F(SkinResEditorTest, AReferenceTakesTheLoaderOfTheKeyEntered)
 {
     const Library::ResPtr<CSkinProbe> probe(m_skins.Get(CString("map/roads/probe")));
     ASSERT_NE(probe.Get(), nullptr);
     ASSERT_NE(probe->m_Fill.Get(), nullptr);
     EXPECT_EQ(probe->m_Fill->ColorRef(), 0xFF808080u);
-    EXPECT_FALSE(Library::SkinResEditor::Editors::CResPtrEditor::Apply(probe->m_Fill, CString("colors/none")));
-    ASSERT_TRUE(Library::SkinResEditor::Editors::CResPtrEditor::Apply(probe->m_Fill, CString("colors/water")));
+    const Root::TMember* fill = CSkinProbe::m_ClassInfo.GetMemberByAlias("fill");
+    ASSERT_NE(fill, nullptr);
+    const std::unique_ptr<Library::SkinResEditor::IMemberDataEditor> editor =
+        m_editor->GetMemberDataEditorManager().CreateMemberDataEditor(*fill, probe.Get());
+    const auto* references = dynamic_cast<const Library::SkinResEditor::Editors::CResPtrEditor*>(editor.get());
+    ASSERT_NE(references, nullptr);
+    EXPECT_FALSE(references->Apply(probe->m_Fill, CString("colors/none")));
+    ASSERT_TRUE(references->Apply(probe->m_Fill, CString("colors/water")));
     EXPECT_EQ(probe->m_Fill->ColorRef(), 0xFFFF0000u);
     EXPECT_EQ(Library::ResPtr<Library::CColor>(m_skins.Get(CString("colors/road")))->ColorRef(), 0xFFFF0000u);
 }

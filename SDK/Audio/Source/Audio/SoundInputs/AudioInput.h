@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Audio
 {
@@ -28,6 +29,9 @@ public:
     // One line describing the input.
     virtual Root::CString Serialize(bool namesOnly) = 0;
 
+    // Why Decode gave nothing ("the clip res/voices/eng-rec/navigation.pak/turn.wav cannot be read"), set before the
+    // status PlayStatusNoOutput is reported; empty when it gave an output or a clear dropped the input.
+    std::string m_strUndecoded;
     sigslot::signal<EPlayStatus> m_playStatus;
     // Set by the audio module on the inputs of warnings whose flag word asks for it.
     bool m_bWarningFlag = false;

@@ -5,21 +5,40 @@
 #include "Audio/Source/Audio/SoundOutputs/AudioOutputPCM.h"
 
 #include "Library/Source/File/CFile.h"
+#include "Root/Source/Log/Log.h"
+
+#include <cstring>
+#include <string>
 
 namespace Audio
 {
 namespace
 {
-std::shared_ptr<PAL::Sound::LowSoundPCM> DecodeFile(const Root::CFilePath& path)
+// The file's sound, or why there is none.
+std::shared_ptr<PAL::Sound::LowSoundPCM> DecodeFile(const Root::CFilePath& path, std::string& failure)
 {
     const std::vector<uint8_t> bytes = Library::CFile::GetFileContents(path);
-    if (bytes.size() <= 4 || bytes.size() > UINT32_MAX)
-        return nullptr;
-    const auto size = uint32_t(bytes.size());
-    if (bytes[0] == 'O' && bytes[1] == 'g' && bytes[2] == 'g')
-        return COggDecoder::Decode(bytes.data(), size);
-    if (bytes[0] == 'R' && bytes[1] == 'I' && bytes[2] == 'F' && bytes[3] == 'F')
-        return CWavDecoder::Decode(bytes.data(), size);
+    const std::string clip = "the clip " + std::string(path.GetBuffer());
+    if (bytes.empty())
+        failure = clip + " cannot be read";
+    else if (bytes.size() <= 4)
+        failure = clip + " is too short to be a sound";
+    else if (bytes.size() > UINT32_MAX)
+        failure = clip + " is larger than 4 GB";
+    else if (std::memcmp(bytes.data(), "Ogg", 3) == 0)
+    {
+        if (auto pcm = COggDecoder::Decode(bytes.data(), uint32_t(bytes.size())))
+            return pcm;
+        failure = clip + " is an Ogg file whose sound cannot be decoded";
+    }
+    else if (std::memcmp(bytes.data(), "RIFF", 4) == 0)
+    {
+        if (auto pcm = CWavDecoder::Decode(bytes.data(), uint32_t(bytes.size())))
+            return pcm;
+        failure = clip + " is a RIFF file whose sound cannot be decoded";
+    }
+    else
+        failure = clip + " is neither an Ogg nor a WAV sound";
     return nullptr;
 }
 }  // namespace
@@ -32,13 +51,18 @@ std::shared_ptr<AudioOutput> AudioInputFile::Decode()
 {
     if (m_vecFiles.empty())
         return nullptr;
+    if (m_vecFiles.size() > kMaxClips)
+        m_strUndecoded = "a sentence of " + std::to_string(m_vecFiles.size()) + " clips from " +
+                         m_vecFiles.front().GetBuffer() + " on, more than the " + std::to_string(kMaxClips) +
+                         " a sentence may have";
     std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>> decoded;
-    for (const Root::CFilePath& file : m_vecFiles)
+    for (size_t file = 0; file < m_vecFiles.size() && m_strUndecoded.empty(); ++file)
+        if (std::shared_ptr<PAL::Sound::LowSoundPCM> pcm = DecodeFile(m_vecFiles[file], m_strUndecoded))
+            decoded.push_back(std::move(pcm));
+    if (!m_strUndecoded.empty())
     {
-        std::shared_ptr<PAL::Sound::LowSoundPCM> pcm = DecodeFile(file);
-        if (!pcm)
-            return nullptr;
-        decoded.push_back(std::move(pcm));
+        MORVA_LOG(Error) << "Not played: " << m_strUndecoded;
+        return nullptr;
     }
     return std::make_shared<AudioOutputPCM>(decoded);
 }

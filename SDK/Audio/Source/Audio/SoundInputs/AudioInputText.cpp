@@ -6,13 +6,22 @@
 
 #include "PAL/Sound/TTS/CLowTTS.h"
 #include "PAL/System/CLowThread.h"
+#include "Root/Source/Log/Log.h"
 
 #include <cstring>
+#include <string>
 
 namespace Audio
 {
 std::shared_ptr<AudioOutput> AudioInputText::Decode()
 {
+    if (size_t(m_strText.GetBufferSize()) > kMaxTextBytes)
+    {
+        m_strUndecoded = "a text of " + std::to_string(m_strText.GetBufferSize()) + " bytes, more than the " +
+                         std::to_string(kMaxTextBytes) + " spoken at once";
+        MORVA_LOG(Error) << "Not spoken: " << m_strUndecoded;
+        return nullptr;
+    }
     void* rendered = CLowThread::ThreadCreateCondition();
     Parse();
     std::shared_ptr<AudioOutput> output;
@@ -32,6 +41,8 @@ std::shared_ptr<AudioOutput> AudioInputText::Decode()
                                });
     CLowThread::ThreadWaitForCondition(rendered);
     CLowThread::ThreadDestroyCondition(rendered);
+    if (!output)
+        m_strUndecoded = "the speech engine's sound of the text cannot be decoded";
     return output;
 }
 

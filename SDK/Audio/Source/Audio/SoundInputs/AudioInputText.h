@@ -10,6 +10,10 @@ namespace Audio
 class AudioInputText : public AudioInput
 {
 public:
+    // A longer text is not spoken: an instruction has a few hundred bytes, and the speech engine takes about a
+    // minute for this many.
+    static constexpr size_t kMaxTextBytes = 1024;
+
     explicit AudioInputText(const Root::CString& text) : m_strText(text) {}
 
     std::shared_ptr<AudioOutput> Decode() override;

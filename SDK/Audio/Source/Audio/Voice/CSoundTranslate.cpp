@@ -26,6 +26,9 @@ void CSoundTranslate::ChangeVoice(const Root::CFilePath& folder)
 {
     m_pathVoice = folder;
     m_voiceInfo.OpenFile(folder / "info2.ini");
+    if (const std::string missing = m_voiceInfo.MissingCommandSections(); !missing.empty())
+        MORVA_LOG(Error) << "Voice " << folder << ": its rules file info2.ini lacks " << missing
+                         << "; sentences of those kinds are not spoken";
 }
 
 CString CSoundTranslate::Translate(const CString& text, const CString& context) const

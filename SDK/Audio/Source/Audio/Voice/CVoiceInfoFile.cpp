@@ -2,6 +2,8 @@
 
 #include "Audio/Source/Audio/Voice/Internal/RulesText.h"
 
+#include <vector>
+
 namespace Audio
 {
 using Root::CString;
@@ -13,6 +15,18 @@ bool CVoiceInfoFile::OpenFile(const Root::CFilePath& path)
         return false;
     m_ini.Close();
     return true;
+}
+
+std::string CVoiceInfoFile::MissingCommandSections() const
+{
+    std::vector<std::string> missing;
+    for (const char* name : {"FOLLOWROUTE", "EARLY", "PREPARE", "APPROACHING", "START", "LANE"})
+        if (!Section(name))
+            missing.push_back(name);
+    std::string text;
+    for (const std::string& name : missing)
+        text += (text.empty() ? "" : ", ") + name;
+    return missing.empty() ? text : (missing.size() == 1 ? "the section " : "the sections ") + text;
 }
 
 const Library::CIniFileSection* CVoiceInfoFile::Section(const char* name) const

@@ -5,6 +5,8 @@
 #include "Library/Source/Ini/CIniFile.h"
 #include "Root/Source/String/CString.h"
 
+#include <string>
+
 namespace Audio
 {
 // The rules file of a voice package, "info2.ini", read whole: who the voice is ("VoiceSettings"), how a phrase
@@ -33,6 +35,9 @@ public:
 
     // Replaces the content, also when the file cannot be read (the object is then empty).
     bool OpenFile(const Root::CFilePath& path);
+    // The command sections the file lacks, as a cut file lacks its last ones ("the sections START, LANE"); empty
+    // when it has them all.
+    std::string MissingCommandSections() const;
 
     // "LanguageISO", else "ISO".
     Root::CString GetLangISO() const;

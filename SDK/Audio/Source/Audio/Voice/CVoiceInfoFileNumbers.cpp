@@ -25,18 +25,26 @@ bool PatternFits(const std::string& pattern, const std::string& digits)
     return true;
 }
 
-// "@z" the last digit, "@y" the one before ... "@w" the fourth from the end, as far as there are digits.
-std::string FillDigits(std::string phrases, const std::string& digits)
+// "@z" the last digit, "@y" the one before ... "@w" the fourth from the end, as far as there are digits; in one pass,
+// since a rule may hold any number of them.
+std::string FillDigits(const std::string& phrases, const std::string& digits)
 {
-    const char marks[] = {'z', 'y', 'x', 'w'};
-    for (size_t fromEnd = 0; fromEnd < 4 && fromEnd < digits.size(); ++fromEnd)
+    const std::string marks = "zyxw";
+    std::string filled;
+    filled.reserve(phrases.size());
+    for (size_t at = 0; at < phrases.size(); ++at)
     {
-        const std::string mark = std::string("@") + marks[fromEnd];
-        const std::string digit(1, digits[digits.size() - 1 - fromEnd]);
-        for (size_t at = phrases.find(mark); at != std::string::npos; at = phrases.find(mark, at + 1))
-            phrases.replace(at, mark.size(), digit);
+        const size_t fromEnd =
+            phrases[at] == '@' && at + 1 < phrases.size() ? marks.find(phrases[at + 1]) : std::string::npos;
+        if (fromEnd < digits.size())
+        {
+            filled += digits[digits.size() - 1 - fromEnd];
+            ++at;
+        }
+        else
+            filled += phrases[at];
     }
-    return phrases;
+    return filled;
 }
 
 std::string RemoveAll(std::string text, char c)

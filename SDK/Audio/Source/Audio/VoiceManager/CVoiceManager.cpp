@@ -5,6 +5,7 @@
 #include "PAL/Device/CLowDevice.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Sound/TTS/CLowTTS.h"
+#include "PAL/System/CLowUtf8.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -25,6 +26,21 @@ EVoiceGender GenderOf(const CString& text)
     if (text.CompareNoCase(CString("Male")) == 0)
         return GenderMale;
     return GenderUnknown;
+}
+
+// Whether the text is UTF-8 throughout: a package's bytes that are not would be shown garbled.
+bool IsUtf8(const CString& text)
+{
+    const char* at = text.GetBuffer();
+    const char* const end = at + text.GetBufferSize();
+    while (at < end)
+    {
+        const CLowUtf8::CCharacter character = CLowUtf8::Decode(at, size_t(end - at));
+        if (!character.m_bValid)
+            return false;
+        at += character.m_nLength;
+    }
+    return true;
 }
 
 CString ValueOf(const CVoiceManager::Values& values, const char* key)
@@ -109,10 +125,18 @@ bool CVoiceManager::GetAvailableVoices(std::vector<VoiceEntry>& voices, bool rec
         if (!ini.IniOpen(m_pathVoices / entry.m_szName / "info2.ini", Library::CFile::EAccessMode::Read, false))
             continue;
         Values values{{CString("FileName"), name}};
+        const char* damaged = nullptr;
         for (const char* key : kVoiceKeys)
+        {
             values[CString(key)] = ini.GetValue(CString("VoiceSettings"), CString(key));
-        AddVoiceFile(voices, values, platformVoices, recorded);
+            damaged = damaged || IsUtf8(values[CString(key)]) ? damaged : key;
+        }
         ini.Close();
+        if (damaged)
+            MORVA_LOG(Error) << "Voice folder '" << name << "' skipped: the " << damaged << " of its info2.ini is not "
+                             << "UTF-8 text";
+        else
+            AddVoiceFile(voices, values, platformVoices, recorded);
     } while (listing.Next());
     std::sort(voices.begin(), voices.end(), [](const VoiceEntry& a, const VoiceEntry& b) {
         const int language = a.m_strLanguage.Compare(b.m_strLanguage);

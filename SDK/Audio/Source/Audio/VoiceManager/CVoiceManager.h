@@ -50,7 +50,8 @@ struct SoundEntry
 
 // The installed voices: one folder per package in the voices folder, each described by the "VoiceSettings" of its
 // "info2.ini". A text-to-speech package stands for every platform speech voice of its language. Folders that are
-// hidden, hold no readable rules file or an empty or malformed "ISO" are skipped (the last with a log line).
+// hidden, hold no readable rules file, an empty or malformed "ISO", or "VoiceSettings" values that are not UTF-8
+// text are skipped (the last two with a log line naming the folder).
 //
 //   Audio::CVoiceManager voices;
 //   std::vector<Audio::VoiceEntry> installed;

@@ -14,6 +14,7 @@
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -71,9 +72,15 @@ CInternalMorvaPoiProvider::RequestData(const Library::LONGRECT& rect, const Lod&
         const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map)
             return {Library::MakeExceptionalFuture<Tiles>(std::make_exception_ptr(no_map(iso))), canceler};
-        if (map->IsWCL() || !map->GetMapRectangle().Intersects(rect) ||
-            !PoiReader::Helper::GetPoiFileHandle(*services, iso))
+        if (map->IsWCL() || !map->GetMapRectangle().Intersects(rect))
             continue;
+        if (!PoiReader::Helper::GetPoiFileHandle(*services, iso))
+        {
+            // A map may come without POIs, but not without the POI file its search index points into.
+            if (std::exception_ptr refusal = map->FileRefusal(MfpPoiTreeFile))
+                return {Library::MakeExceptionalFuture<Tiles>(std::move(refusal)), canceler};
+            continue;
+        }
         maps.push_back(MapTiles(services, GetProviderId(), iso, rect, lod));
     }
     Library::CFuture<Tiles> tiles = ContinueAfterRead(

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
@@ -67,7 +68,8 @@ TMapFile FindMapFile(IMapServices& services, const Library::CIso& iso, const TRe
     found.file = found.map->GetFileHandle(reader.kind);
     if (!found.file)
     {
-        LogAt(reader.noFileLevel, "(Name Reader) No file handle: ", reader.kindShown);
+        if (!found.map->GetMapFileInfo() || found.map->GetMapFileInfo()->FirstReadWithoutFile(reader.kind))
+            LogAt(reader.noFileLevel, "(Name Reader) No file handle: ", reader.kindShown);
         std::rethrow_exception(found.map->NoFileHandle(reader.kind));
     }
     return found;

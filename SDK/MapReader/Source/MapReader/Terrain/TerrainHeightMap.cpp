@@ -10,6 +10,9 @@ namespace
 {
 constexpr int32_t kSpacing = 240;
 constexpr int32_t kMaxLevels = 5;
+// A cell block names its prefix block in one byte. Empty blocks take no room in the file, so only this bounds
+// their count.
+constexpr int32_t kMaxSharedBlocks = 256;
 
 std::unique_ptr<CLowLzw::IPixmapDescriptor> DecodeImage(const std::vector<uint8_t>& image,
                                                                  unsigned int capacity)
@@ -56,7 +59,7 @@ bool CTerrainHeightMap::IsValid() const
     const bool cellSize = h.m_nCellSize == 16 || h.m_nCellSize == 64 || h.m_nCellSize == 128;
     return h.m_nRight > h.m_nLeft && h.m_nTop > h.m_nBottom && h.m_nColumns >= 1 && h.m_nRows >= 1 && cellSize
         && h.m_nSpacing == kSpacing && h.m_nLevels >= 1 && h.m_nLevels <= kMaxLevels && h.m_nBlocks >= 0
-        && h.m_nBlockSize >= 0 && (h.m_nTag == kTag || h.m_nTag == kOlderTag);
+        && h.m_nBlocks <= kMaxSharedBlocks && h.m_nBlockSize >= 0 && (h.m_nTag == kTag || h.m_nTag == kOlderTag);
 }
 
 bool CTerrainHeightMap::ReadLevelsAndBlocks(Library::CFile& file)

@@ -19,7 +19,7 @@ class CFile;
 //   24   cell size in samples           16, 64 or 128
 //   28   sample spacing of level 0      240 (1e-5 degree)
 //   32   levels                         1 to 5
-//   36   shared prefix blocks, size of each
+//   36   shared prefix blocks, size of each  at most 256 blocks
 //   44   tag                            0x564A5032; any other: the older layout, of which only bytes 0-27 count
 //   48   (levels - 1) level records of 28 bytes: left, top, right, bottom, columns, rows, cell table offset
 //        then the shared prefix blocks, then level 0's cell table

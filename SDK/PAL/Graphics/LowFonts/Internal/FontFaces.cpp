@@ -6,6 +6,7 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace PAL::Graphics::Fonts
@@ -57,12 +58,14 @@ void CFontFaces::Initialize(const std::string& fontsFolder)
     FcInit();
     FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(fontsFolder.c_str()));
     m_mapLogical.clear();
+    m_mapRefusals.clear();
     m_mapFallbacks.clear();
 }
 
 void CFontFaces::Deinitialize()
 {
     m_mapLogical.clear();
+    m_mapRefusals.clear();
     m_mapFallbacks.clear();
     for (auto& [key, face] : m_mapFaces)
     {
@@ -153,22 +156,33 @@ CFace* CFontFaces::Face(const std::string& logicalName)
         return found->second;
     }
     CFace* face = nullptr;
-    for (const char* own : kFolderFonts)
+    const bool folderFont =
+        std::find(std::begin(kFolderFonts), std::end(kFolderFonts), logicalName) != std::end(kFolderFonts);
+    if (folderFont && !m_strFolder.empty())
     {
-        const std::filesystem::path file = std::filesystem::path(m_strFolder) / (std::string(own) + ".ttf");
-        if (logicalName == own && !m_strFolder.empty() && std::filesystem::exists(file))
-        {
-            face = Open(file.string(), 0);
-        }
+        const std::filesystem::path file = std::filesystem::path(m_strFolder) / (logicalName + ".ttf");
+        if (!std::filesystem::is_regular_file(file))
+            m_mapRefusals[logicalName] = "the font file " + file.string() + " does not exist";
+        else if ((face = Open(file.string(), 0)) == nullptr)
+            m_mapRefusals[logicalName] = "the font file " + file.string() + " is no font FreeType reads";
     }
     if (face == nullptr)
     {
         const auto pattern = Patterns().find(logicalName);
+        if (pattern == Patterns().end() && !folderFont)
+            m_mapRefusals[logicalName] =
+                "no font \"" + logicalName + "\": the fonts are regular, bold, italic, roadsigns and MorvaIcons";
         const auto [file, index] = Match(pattern != Patterns().end() ? pattern->second : Patterns().at("regular"));
         face = Open(file, index);
     }
     m_mapLogical[logicalName] = face;
     return face;
+}
+
+std::string CFontFaces::Refusal(const std::string& logicalName) const
+{
+    const auto found = m_mapRefusals.find(logicalName);
+    return found != m_mapRefusals.end() ? found->second : std::string();
 }
 
 CFace* CFontFaces::Fallback(char32_t codePoint)

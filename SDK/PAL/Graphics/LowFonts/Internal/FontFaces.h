@@ -38,8 +38,12 @@ public:
     void Initialize(const std::string& fontsFolder);
     // Closes every face.
     void Deinitialize();
-    // The face of a logical name; never null while a default font is installed (null without any font at all).
+    // The face of a logical name; never null while a default font is installed (null without any font at all): the
+    // regular font stands in for an unknown name and for a font of the folder that is missing or unreadable.
     CFace* Face(const std::string& logicalName);
+    // Why the regular font stands in for a logical name (an unknown name, a font file of the folder missing or
+    // unreadable); empty when the name has its own face or was not asked for.
+    std::string Refusal(const std::string& logicalName) const;
     // A face that has the character, found through fontconfig; null when none has it.
     CFace* Fallback(char32_t codePoint);
     // FreeType, for strokers; null when it cannot start.
@@ -58,6 +62,7 @@ private:
     std::string m_strFolder;
     std::map<std::pair<std::string, int>, std::unique_ptr<CFace>> m_mapFaces;
     std::map<std::string, CFace*> m_mapLogical;
+    std::map<std::string, std::string> m_mapRefusals;
     std::unordered_map<char32_t, CFace*> m_mapFallbacks;
 };
 }  // namespace PAL::Graphics::Fonts

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Renderer
 {
@@ -57,7 +59,7 @@ void WriteInfoHeader(unsigned char* out, uint32_t width, int32_t height, uint16_
 
 PAL::Graphics::HPIXMAP__* FromDescriptor(std::unique_ptr<CLowLzw::IPixmapDescriptor> image)
 {
-    if (!image)
+    if (!image || image->GetWidth() == 0 || image->GetHeight() == 0)
         return nullptr;
     uint32_t size = 0;
     PAL::Graphics::HPIXMAP__* pixmap = LowGrxCreatePixmap(image->GetWidth(), image->GetHeight(),
@@ -81,6 +83,23 @@ PAL::Graphics::HPIXMAP__* FromDescriptor(std::unique_ptr<CLowLzw::IPixmapDescrip
         std::memcpy(pixmap->pPixels + uint64_t{row} * pixmap->dwBytesPerRow, packed.data() + uint64_t{row} * packedRow,
                     packedRow);
     return pixmap;
+}
+// Null, with the reason when one is asked for.
+PAL::Graphics::HPIXMAP__* Refused(std::string* refusal, const std::string& reason)
+{
+    if (refusal != nullptr)
+        *refusal = reason;
+    return nullptr;
+}
+
+// A pixmap's rows run from the bottom, as a BMP's do.
+void ReverseRows(PAL::Graphics::HPIXMAP__& pixmap)
+{
+    unsigned char* pixels = pixmap.pPixels;
+    const uint64_t pitch = pixmap.dwBytesPerRow;
+    for (uint64_t row = 0; row < pixmap.dwHeight / 2; ++row)
+        std::swap_ranges(pixels + row * pitch, pixels + (row + 1) * pitch,
+                         pixels + (pixmap.dwHeight - 1 - row) * pitch);
 }
 }  // namespace
 
@@ -108,10 +127,10 @@ PAL::Graphics::HPIXMAP__* LowGrxCreatePixmap(uint32_t width, uint32_t height, in
     return pixmap;
 }
 
-PAL::Graphics::HPIXMAP__* LowGrxLoadBmp(const unsigned char* data, unsigned int size)
+PAL::Graphics::HPIXMAP__* LowGrxLoadBmp(const unsigned char* data, unsigned int size, std::string* refusal)
 {
     if (data == nullptr || size < kPaletteOffset || U16(data, 0) != 0x4D42)
-        return nullptr;
+        return Refused(refusal, "a BMP header cut short: " + std::to_string(size) + " bytes");
     const uint32_t fileSize = U32(data, 2);
     const uint32_t dataOffset = U32(data, 10);
     const int32_t width = static_cast<int32_t>(U32(data, 18));
@@ -119,15 +138,20 @@ PAL::Graphics::HPIXMAP__* LowGrxLoadBmp(const unsigned char* data, unsigned int 
     const uint16_t bits = U16(data, 28);
     const uint32_t compression = U32(data, 30);
     const uint32_t coloursUsed = U32(data, 46);
-    if ((bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) || compression != 0 || width < 0 ||
-        signedHeight == INT32_MIN)
-        return nullptr;
-    const uint32_t height = static_cast<uint32_t>(signedHeight < 0 ? -signedHeight : signedHeight);
+    if (bits != 8 && bits != 24 && bits != 32)
+        return Refused(refusal, "a BMP of " + std::to_string(bits) + " bits per pixel: 8, 24 or 32 are read");
+    if (compression != 0)
+        return Refused(refusal, "a compressed BMP (compression " + std::to_string(compression) + ")");
+    const uint64_t height =
+        signedHeight < 0 ? uint64_t{0} - static_cast<int64_t>(signedHeight) : uint64_t(signedHeight);
+    if (width <= 0 || height == 0 || width > int32_t{kMaxBitmapSide} || height > kMaxBitmapSide)
+        return Refused(refusal, "a BMP of " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " pixels: sides of 1 to " + std::to_string(kMaxBitmapSide) + " are read");
     uint32_t pixelSize = 0;
-    PAL::Graphics::HPIXMAP__* pixmap =
-        LowGrxCreatePixmap(static_cast<uint32_t>(width), height, bits, static_cast<int>(height), &pixelSize);
+    PAL::Graphics::HPIXMAP__* pixmap = LowGrxCreatePixmap(static_cast<uint32_t>(width), static_cast<uint32_t>(height),
+                                                          bits, static_cast<int>(height), &pixelSize);
     if (pixmap == nullptr)
-        return nullptr;
+        return Refused(refusal, "a BMP whose pixmap cannot be made");
     if (bits < 24 && pixmap->pPalette != nullptr)
     {
         uint32_t entries = coloursUsed != 0 ? coloursUsed : (1u << bits);
@@ -136,10 +160,22 @@ PAL::Graphics::HPIXMAP__* LowGrxLoadBmp(const unsigned char* data, unsigned int 
         for (uint32_t i = 0; i < entries && kPaletteOffset + 4 * uint64_t{i} + 4 <= size; ++i)
             pixmap->pPalette[i] = U32(data, kPaletteOffset + 4 * i) & 0x00FFFFFFu;
     }
-    // The pixel block is bounded by the header's file size, the pixmap and the bytes actually given.
+    // The pixel block must lie whole inside the header's file size and the bytes given: a cut file would be drawn
+    // with black rows.
     const uint64_t available = std::min<uint64_t>(fileSize, size);
-    if (available > dataOffset)
-        std::memcpy(pixmap->pPixels, data + dataOffset, std::min<uint64_t>(available - dataOffset, pixelSize));
+    if (available < uint64_t{dataOffset} + pixelSize)
+    {
+        delete[] pixmap->pPixels;
+        delete[] pixmap->pHeader;
+        delete pixmap;
+        return Refused(refusal, "a BMP cut short: its pixels take bytes " + std::to_string(dataOffset) + " to " +
+                                    std::to_string(uint64_t{dataOffset} + pixelSize) + ", the file has " +
+                                    std::to_string(available));
+    }
+    std::memcpy(pixmap->pPixels, data + dataOffset, pixelSize);
+    // A negative height: the top row comes first.
+    if (signedHeight < 0)
+        ReverseRows(*pixmap);
     return pixmap;
 }
 
@@ -150,7 +186,27 @@ PAL::Graphics::HPIXMAP__* LowGrxLoadPng(const unsigned char* data, unsigned int 
 
 PAL::Graphics::HPIXMAP__* LowGrxLoadJpeg(const unsigned char* data, unsigned int size)
 {
-    return FromDescriptor(CLowLzw::JpegUncompress(data, size));
+    // The decoder gives the top row first and red first; a pixmap's rows run from the bottom and its pixels are
+    // blue first, and a grey one reads its greys through the palette.
+    PAL::Graphics::HPIXMAP__* pixmap = FromDescriptor(CLowLzw::JpegUncompress(data, size));
+    if (pixmap == nullptr)
+        return nullptr;
+    ReverseRows(*pixmap);
+    if (pixmap->dwBitsPerPixel == 24)
+    {
+        for (uint32_t row = 0; row < pixmap->dwHeight; ++row)
+        {
+            unsigned char* pixel = pixmap->pPixels + uint64_t{row} * pixmap->dwBytesPerRow;
+            for (uint32_t x = 0; x < pixmap->dwWidth; ++x, pixel += 3)
+                std::swap(pixel[0], pixel[2]);
+        }
+    }
+    else if (pixmap->pPalette != nullptr)
+    {
+        for (uint32_t grey = 0; grey < 256; ++grey)
+            pixmap->pPalette[grey] = grey * 0x010101u;
+    }
+    return pixmap;
 }
 
 PAL::Graphics::HPIXMAP__* LowGrxLoadJpeg2000(const unsigned char* data, unsigned int size)
@@ -158,24 +214,25 @@ PAL::Graphics::HPIXMAP__* LowGrxLoadJpeg2000(const unsigned char* data, unsigned
     return FromDescriptor(CLowLzw::Jpeg2000Uncompress(data, size));
 }
 
-PAL::Graphics::HPIXMAP__* LowGrxLoadBitmap(const unsigned char* data, unsigned int size)
+PAL::Graphics::HPIXMAP__* LowGrxLoadBitmap(const unsigned char* data, unsigned int size, std::string* refusal)
 {
     static const unsigned char kJp2Signature[12] = {0x00, 0x00, 0x00, 0x0C, 0x6A, 0x50,
                                                     0x20, 0x20, 0x0D, 0x0A, 0x87, 0x0A};
     static const unsigned char kJ2kCodestream[4] = {0xFF, 0x4F, 0xFF, 0x51};
-    if (data == nullptr)
-        return nullptr;
+    if (data == nullptr || size == 0)
+        return Refused(refusal, "no bytes");
+    const auto decoded = [refusal](PAL::Graphics::HPIXMAP__* pixmap, const char* kind)
+    { return pixmap != nullptr ? pixmap : Refused(refusal, std::string(kind) + " data that cannot be decoded"); };
     if (size >= 4 && data[0] == 0x89 && std::memcmp(data + 1, "PNG", 3) == 0)
-        return LowGrxLoadPng(data, size);
+        return decoded(LowGrxLoadPng(data, size), "PNG");
     if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8)
-        return LowGrxLoadJpeg(data, size);
+        return decoded(LowGrxLoadJpeg(data, size), "JPEG");
     if (size >= 2 && data[0] == 'B' && data[1] == 'M')
-        return LowGrxLoadBmp(data, size);
-    if (size >= 13 && std::memcmp(data, kJp2Signature, sizeof(kJp2Signature)) == 0)
-        return LowGrxLoadJpeg2000(data, size);
-    if (size >= 5 && std::memcmp(data, kJ2kCodestream, sizeof(kJ2kCodestream)) == 0)
-        return LowGrxLoadJpeg2000(data, size);
-    return nullptr;
+        return LowGrxLoadBmp(data, size, refusal);
+    if ((size >= 13 && std::memcmp(data, kJp2Signature, sizeof(kJp2Signature)) == 0) ||
+        (size >= 5 && std::memcmp(data, kJ2kCodestream, sizeof(kJ2kCodestream)) == 0))
+        return decoded(LowGrxLoadJpeg2000(data, size), "JPEG 2000");
+    return Refused(refusal, "neither PNG, JPEG, BMP nor JPEG 2000 by its first bytes");
 }
 
 bool LowGrxSavePixmap(const PAL::Graphics::HPIXMAP__* pixmap, const char* path)

@@ -24,9 +24,12 @@ int32_t CGeometryObject::m_eForcedDepthGroup = -1;
 
 namespace
 {
-// The box's centre with half its diagonal as the radius.
+// The box's centre with half its diagonal as the radius; no sphere (not valid) around a box without points, whose
+// corners are the float limits and whose diagonal is infinite.
 CBSphere SphereAround(const CBBox& box)
 {
+    if (!box.m_bHasPoints)
+        return CBSphere();
     return CBSphere((box.m_ptMin + box.m_ptMax) * 0.5f, (box.m_ptMax - box.m_ptMin).Length() * 0.5f);
 }
 

@@ -7,6 +7,7 @@
 #include "Root/Source/Base/RTTIRegistration.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -14,6 +15,12 @@ namespace Library
 {
 namespace
 {
+uint64_t NewPixelsId()
+{
+    static std::atomic<uint64_t> s_last{0};
+    return ++s_last;
+}
+
 using Renderer::CRenderer;
 
 // A file names at most 32 levels: its sides are 32-bit.
@@ -97,6 +104,7 @@ bool CImage::Create(C3DTypes::EPixelFormat format, int width, int height, const 
     if (data == nullptr && !allocate)
         return true;
     m_Info.m_pData = std::make_shared<CByteBuffer>(total + 4, 0);
+    m_Info.m_nPixelsId = NewPixelsId();
     if (data != nullptr)
         std::memcpy(m_Info.m_pData->data(), data, total);
     return true;
@@ -107,7 +115,10 @@ CImage CImage::Copy() const
     CImage copy;
     copy.m_Info = m_Info;
     if (m_Info.m_pData)
+    {
         copy.m_Info.m_pData = std::make_shared<CByteBuffer>(*m_Info.m_pData);
+        copy.m_Info.m_nPixelsId = NewPixelsId();
+    }
     return copy;
 }
 
@@ -197,6 +208,7 @@ CTextureFile::ETextureFileFormat CImage::BuildInfo(const uint8_t* data, size_t l
     if (copyData)
     {
         m_Info.m_pData = std::make_shared<CByteBuffer>(levelData + firstOffset, levelData + firstOffset + keptSize);
+        m_Info.m_nPixelsId = NewPixelsId();
         for (CMipMapInfo& level : m_Info.m_vecMipMaps)
             level.m_nOffset -= static_cast<uint32_t>(firstOffset);
     }
@@ -243,6 +255,10 @@ bool CImage::Load(const std::vector<uint8_t>& bytes, int firstMipMap, int decomp
     const CTextureFile::ETextureFileFormat format = BuildInfo(file, length, nullptr, 0, firstMipMap,
                                                               decompressedMipMapOffset, singleMipMap, true);
     if (format == CTextureFile::TffNone)
+        return false;
+    // A DDS file has its top row first, GL its bottom row; the variants of an MFTC container are the map data's,
+    // made for GL bottom row first.
+    if (format == CTextureFile::TffDDS && file == bytes.data() && !FlipLevelsVertically())
         return false;
     if (extraSpace)
         m_Info.m_pData->resize(m_Info.m_pData->size() + 16, 0);
@@ -295,6 +311,7 @@ bool CImage::Decompress()
     m_Info.m_nDataSize = static_cast<uint32_t>(total);
     m_Info.m_ePixelFormat = C3DTypes::HasAlpha(format) ? C3DTypes::PfRGBA8888 : C3DTypes::PfRGB888;
     m_Info.m_pData = std::move(decoded);
+    m_Info.m_nPixelsId = NewPixelsId();
     m_Info.m_bDecompressed = true;
     return true;
 }
@@ -401,12 +418,19 @@ bool CImage::Save(const Root::CFilePath& path) const
     uint8_t header[54];
     if (CTextureFile::CreateHeaderBMP(header, m_Info.m_ePixelFormat, level.m_nWidth, level.m_nHeight) == nullptr)
         return false;
+    // A BMP's pixels are blue, green, red (and alpha): an image of red first is written with the two exchanged.
+    CImage written = *this;
+    if (m_Info.m_ePixelFormat == C3DTypes::PfRGB888 || m_Info.m_ePixelFormat == C3DTypes::PfRGBA8888)
+    {
+        written = Copy();
+        written.SwapChannels(0xFFFF00FFu);
+    }
     CFile::Remove(path);
     CFile file;
     if (!file.Create(path, CFile::EAccessMode::Write))
         return false;
     file.Write(header, sizeof(header), nullptr);
-    file.Write(m_Info.m_pData->data(), level.m_nSize, nullptr);
+    file.Write(written.m_Info.m_pData->data() + level.m_nOffset, level.m_nSize, nullptr);
     return true;
 }
 

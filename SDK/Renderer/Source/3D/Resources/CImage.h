@@ -43,6 +43,9 @@ public:
         C3DTypes::EPixelFormat m_ePixelFormat = C3DTypes::PfUnknown;
         std::vector<CMipMapInfo> m_vecMipMaps;
         std::shared_ptr<CByteBuffer> m_pData;
+        // The pixel buffer's serial: each new buffer gets the next, so that none is ever another's (an address may
+        // be), and copies that share the buffer share it. 0 without pixels.
+        uint64_t m_nPixelsId = 0;
         bool m_bDecompressed = false;
         bool m_bInfoValid = false;
 
@@ -81,6 +84,10 @@ public:
     bool SwapChannels(int level, unsigned mask);
     bool SwapChannels(unsigned mask);
     bool UpsideDown();
+    // Every level upside down: the rows of uncompressed levels; for DXT1, DXT3 and DXT5 the rows of 4 × 4 blocks and
+    // the rows inside each block. False, nothing changed, for another compressed format or a DXT level whose height
+    // is neither below 4 nor a multiple of 4 (its rows cannot move as whole blocks).
+    bool FlipLevelsVertically();
     bool FlipX();
     // Into an image created as PfRGBA8888 of the same levels and size: RGB888, RGB565 and RGBA5551 widened.
     bool ConvertFrom(const CImage& source);

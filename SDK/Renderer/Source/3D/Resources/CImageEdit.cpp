@@ -47,6 +47,67 @@ const uint8_t* CImage::PixelAt(int x, int y, int level) const
     return const_cast<CImage*>(this)->PixelAt(x, y, level);
 }
 
+namespace
+{
+// The first rows of a 4 × 4 block in reverse order, the others kept; a row is bits bits of the block's value from
+// bit first on (4 rows of 8 bits of colour indices, 16 of explicit alpha, 12 of alpha indices).
+void ReverseBlockRows(uint8_t* block, int firstBit, int bits, uint32_t rows)
+{
+    const size_t bytes = static_cast<size_t>(firstBit + 4 * bits + 7) / 8;
+    uint64_t value = 0;
+    std::memcpy(&value, block, bytes);
+    const uint64_t mask = (uint64_t{1} << bits) - 1;
+    uint64_t flipped = value;
+    for (uint32_t row = 0; row < rows; ++row)
+    {
+        const uint64_t piece = (value >> (firstBit + bits * row)) & mask;
+        const int to = firstBit + bits * static_cast<int>(rows - 1 - row);
+        flipped = (flipped & ~(mask << to)) | (piece << to);
+    }
+    std::memcpy(block, &flipped, bytes);
+}
+
+// One DXT block's rows reversed: the colour part (8 bytes at colour), and the alpha part of DXT3 or DXT5.
+void FlipBlock(uint8_t* block, C3DTypes::EPixelFormat format, uint32_t rows)
+{
+    uint8_t* colour = format == C3DTypes::PfDXT1 ? block : block + 8;
+    ReverseBlockRows(colour + 4, 0, 8, rows);
+    if (format == C3DTypes::PfDXT3)
+    {
+        ReverseBlockRows(block, 0, 16, rows);
+    }
+    else if (format == C3DTypes::PfDXT5)
+    {
+        ReverseBlockRows(block + 2, 0, 12, rows);
+    }
+}
+}  // namespace
+
+bool CImage::FlipLevelsVertically()
+{
+    const C3DTypes::EPixelFormat format = m_Info.m_ePixelFormat;
+    const bool dxt = format == C3DTypes::PfDXT1 || format == C3DTypes::PfDXT3 || format == C3DTypes::PfDXT5;
+    if (!m_Info.m_bInfoValid || !m_Info.m_pData || (C3DTypes::IsCompressed(format) && !dxt))
+        return false;
+    for (const CMipMapInfo& level : m_Info.m_vecMipMaps)
+        if (dxt && level.m_nHeight > 4 && level.m_nHeight % 4 != 0)
+            return false;
+    const uint32_t blockBytes = format == C3DTypes::PfDXT1 ? 8 : 16;
+    for (const CMipMapInfo& level : m_Info.m_vecMipMaps)
+    {
+        uint8_t* base = m_Info.m_pData->data() + level.m_nOffset;
+        const uint32_t rows = dxt ? (level.m_nHeight + 3) / 4 : level.m_nHeight;
+        const uint64_t pitch = dxt ? uint64_t{(level.m_nWidth + 3) / 4} * blockBytes : level.m_nPitch;
+        if (uint64_t{level.m_nOffset} + pitch * rows > m_Info.m_pData->size())
+            return false;
+        for (uint32_t row = 0; row < rows / 2; ++row)
+            std::swap_ranges(base + row * pitch, base + (row + 1) * pitch, base + (rows - 1 - row) * pitch);
+        for (uint64_t block = 0; dxt && block < pitch * rows; block += blockBytes)
+            FlipBlock(base + block, format, std::min<uint32_t>(level.m_nHeight, 4));
+    }
+    return true;
+}
+
 bool CImage::FlipX()
 {
     if (!IsOneUncompressedLevel())

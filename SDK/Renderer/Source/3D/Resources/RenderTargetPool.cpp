@@ -293,7 +293,7 @@ void CRenderTarget::Destroy()
 {
     ClearTexturesList();
     ms_mapPrivateBuffers.clear();
-    ms_dwUniqueID = 0;
+    // The ids go on: the pool keeps its buffers, and a new one with an id of theirs would be one of them.
     delete ms_pRenderTargetSrc;
     ms_pRenderTargetSrc = nullptr;
     delete ms_pRenderTargetDst;

@@ -1,7 +1,9 @@
 #include "Renderer/Source/Resources/Fonts/CFont.h"
 
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Log/Log.h"
 
+#include <string>
 #include <utility>
 
 namespace Library
@@ -42,6 +44,8 @@ void CFont::InitFont(int size, bool hinting)
 
 void CFont::ReplacePlatformFont(PAL::Graphics::HFONT__* font)
 {
+    if (const std::string refused = font != nullptr ? CLowFont::FontGetRefusal(font) : std::string(); !refused.empty())
+        MORVA_LOG(Error) << "Font \"" << m_strFileName << "\": " << refused << "; the regular font stands in";
     CLowFont::FontDelete(std::exchange(m_hFont, font));
     UpdateSizes();
 }

@@ -14,7 +14,7 @@ bool CMemberDataCreatorIdentification::operator<(const CMemberDataCreatorIdentif
            std::tie(other.m_eKind, other.m_strTypeName, other.m_strAlias, other.m_nDataWord, other.m_bGenericEntry);
 }
 
-CMemberDataEditorManager::CMemberDataEditorManager()
+CMemberDataEditorManager::CMemberDataEditorManager(CSkinManager& skins)
 {
     using Root::CType;
     using namespace Editors;
@@ -27,7 +27,7 @@ CMemberDataEditorManager::CMemberDataEditorManager()
     RegisterMemberDataEditor(kind(CType::DtBase, "uint32_t", "PAL::Graphics::COLORREF"), &CColorRefEditor::Creator);
     RegisterMemberDataEditor(kind(CType::DtCustom, "Root::CString"), &CStringEditor::Creator);
     RegisterMemberDataEditor(kind(CType::DtCustom, "Library::CIso"), &CIsoEditor::Creator);
-    RegisterMemberDataEditor(kind(CType::DtTemplate, "Library::ResPtr"), &CResPtrEditor::Creator);
+    RegisterMemberDataEditor(kind(CType::DtTemplate, "Library::ResPtr"), CResPtrEditor::CreatorCreator(skins));
     RegisterMemberDataEditor(kind(CType::DtClass, "Library::CColor"), &CColorEditor::Creator);
 }
 

@@ -7,12 +7,12 @@
 namespace Library::SkinResEditor
 {
 // Member editors by member type: the editors of numbers and flags, POD records, enumerations, colours, texts, map
-// codes and resource references. A member is served by its full identification, then with its data word, alias
-// and type name cleared in turn (the kind alone last).
+// codes and resource references (in the skins of the skin manager it is given). A member is served by its full
+// identification, then with its data word, alias and type name cleared in turn (the kind alone last).
 class CMemberDataEditorManager : public IMemberDataEditorManager
 {
 public:
-    CMemberDataEditorManager();
+    explicit CMemberDataEditorManager(CSkinManager& skins);
 
     bool RegisterMemberDataEditor(const CMemberDataCreatorIdentification& identification,
                                   MemberEditorCreator creator) override;

@@ -11,7 +11,7 @@
 
 namespace Library::SkinResEditor
 {
-CSkinResEditor::CSkinResEditor(CSkinManager& skins) : m_pSkinManager(&skins)
+CSkinResEditor::CSkinResEditor(CSkinManager& skins) : m_pSkinManager(&skins), m_MemberDataEditorManager(skins)
 {
     RegisterResourceEditor(&CResource::m_ClassInfo,
                            Editors::CDefaultResourceEditor::CreatorCreator(m_MemberDataEditorManager));

@@ -135,9 +135,10 @@ bool CColorEditor::Edit(const Root::TMember& member, void* object)
     return true;
 }
 
-std::unique_ptr<IMemberDataEditor> CResPtrEditor::Creator(const Root::TMember&, void*)
+MemberEditorCreator CResPtrEditor::CreatorCreator(CSkinManager& skins)
 {
-    return Make<CResPtrEditor>();
+    return [&skins](const Root::TMember&, void*) -> std::unique_ptr<IMemberDataEditor>
+    { return std::make_unique<CResPtrEditor>(skins); };
 }
 
 bool CResPtrEditor::Edit(const Root::TMember& member, void* object)
@@ -155,12 +156,10 @@ bool CResPtrEditor::Edit(const Root::TMember& member, void* object)
            Apply(*handle, Root::CString(key));
 }
 
-bool CResPtrEditor::Apply(const CResPtrBase& handle, const Root::CString& key)
+bool CResPtrEditor::Apply(const CResPtrBase& handle, const Root::CString& key) const
 {
     CResourceHolder* holder = handle.GetHolder();
-    CSkinLoader* loader = CSkinManager::ms_ActiveSkinManager != nullptr && holder != nullptr
-                              ? CSkinManager::ms_ActiveSkinManager->CreateEffectiveLoader(key)
-                              : nullptr;
+    CSkinLoader* loader = holder != nullptr ? m_skins.CreateEffectiveLoader(key) : nullptr;
     if (loader == nullptr)
     {
         return false;

@@ -50,15 +50,19 @@ public:
     bool Edit(const Root::TMember& member, void* object) override;
 };
 
-// The skin key of a resource reference, applied on Enter: the holder gets the loader of the skin that now answers
-// the key (so every user of the holder sees the new object).
+// The skin key of a resource reference, applied on Enter: the holder gets the loader of the skin of the editor's
+// skin manager that now answers the key (so every user of the holder sees the new object).
 class CResPtrEditor : public IMemberDataEditor
 {
 public:
-    static std::unique_ptr<IMemberDataEditor> Creator(const Root::TMember&, void*);
+    explicit CResPtrEditor(CSkinManager& skins) : m_skins(skins) {}
+    static MemberEditorCreator CreatorCreator(CSkinManager& skins);
     bool Edit(const Root::TMember& member, void* object) override;
     // False when the handle has no holder or no active skin answers the key.
-    static bool Apply(const CResPtrBase& handle, const Root::CString& key);
+    bool Apply(const CResPtrBase& handle, const Root::CString& key) const;
+
+private:
+    CSkinManager& m_skins;
 };
 
 // Map codes are not edited.

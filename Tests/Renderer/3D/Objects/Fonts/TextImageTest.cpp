@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -96,6 +98,42 @@ TEST_F(TextImageTest, ImageKeysAreTheirPixelsAndNeverEqualATextKey)
     Library::CImage empty;
     EXPECT_FALSE(CTextImageKey() == CTextImageKey(empty));
     EXPECT_FALSE(CTextImageKey(empty) == CTextImageKey());
+}
+
+// An image made where a freed one was, as an allocator places it, has another key: keyed by its pixels' address, its
+// label got the freed image's picture. The rounds run in a process of their own whose allocator reuses freed memory
+// at once (no sanitizer quarantine), so that the addresses do come back.
+TEST_F(TextImageTest, AnImageMadeWhereAFreedOneWasHasAnotherKey)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const given = std::getenv("ASAN_OPTIONS");
+    const std::string options = given != nullptr ? given : "";
+    setenv("ASAN_OPTIONS", (options + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            int sameAddress = 0;
+            int sameKey = 0;
+            for (int round = 0; round < 50; ++round)
+            {
+                CTextImageKey freed;
+                const void* address = nullptr;
+                {
+                    Library::CImage image;
+                    image.Create(Library::C3DTypes::PfRGBA8888, 4, 4, nullptr, 1, true);
+                    freed = CTextImageKey(image);
+                    address = image.GetInfo().m_pData.get();
+                }
+                Library::CImage next;
+                next.Create(Library::C3DTypes::PfRGBA8888, 4, 4, nullptr, 1, true);
+                sameAddress += next.GetInfo().m_pData.get() == address ? 1 : 0;
+                sameKey += CTextImageKey(next) == freed ? 1 : 0;
+            }
+            std::fprintf(stderr, "addresses came back: %s; keys came back: %d\n", sameAddress > 0 ? "yes" : "no",
+                         sameKey);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "addresses came back: yes; keys came back: 0\n");
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
 }
 
 TEST_F(TextImageTest, PixelSizeIsTheInclusiveRectangleOverTheScale)

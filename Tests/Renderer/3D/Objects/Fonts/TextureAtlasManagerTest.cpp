@@ -109,6 +109,28 @@ TEST_F(GLTextureAtlasManagerTest, TheAtlasesOldestOnAverageGoAndTheirLabelsWithT
     EXPECT_EQ(Loaded(), 4);
 }
 
+// A label's handle to an evicted atlas once loaded a blank atlas under the old id, which drew nothing: it gives no
+// atlas, and the label placed again is in a new atlas that holds its picture.
+TEST_F(GLTextureAtlasManagerTest, AHandleToAnEvictedAtlasGivesNoBlankAtlas)
+{
+    Manager().SetDefaultAtlasSize(64, 64);
+    Manager().SetMaxAtlases(1);
+    CLowGL::m_dwCurrentFrame = 10;
+    CTextImage old = ImageLabel(40, 40);
+    const Library::ResPtr<CTextureAtlas> handle = Manager().AddTextImage(old);
+    ASSERT_EQ(IdOf(handle), 0u);
+    CLowGL::m_dwCurrentFrame = 20;
+    CTextImage recent = ImageLabel(40, 40);
+    EXPECT_EQ(IdOf(Manager().AddTextImage(recent)), 1u);
+    Manager().KillAtlas();
+
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(Loaded(), 1);
+    const Library::ResPtr<CTextureAtlas> again = Manager().AddTextImage(old);
+    ASSERT_EQ(IdOf(again), 2u);
+    EXPECT_FALSE(CTextureAtlas::IsZeroRect(again->GetPos(old.m_Key)));
+}
+
 // A picture no empty atlas holds used to make a new, empty atlas on every try.
 TEST_F(GLTextureAtlasManagerTest, APictureLargerThanAnAtlasMakesNoAtlas)
 {

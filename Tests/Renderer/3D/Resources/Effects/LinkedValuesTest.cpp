@@ -207,9 +207,9 @@ TEST(LinkedValues, InterfaceValuesComeFromTheResource)
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"E CLinkedObjectInterface: Cannot load object roads/street"}));
     EXPECT_FALSE(value.IsValid());
 }
-// A key that now names an object of another class, one without the interface: the read throws, naming the interface,
-// the class and the key after the source location, and the upload's caller receives it.
-TEST(LinkedValues, AResourceThatLostTheInterfaceThrows)
+// A key that now names an object of another class, one without the interface: the read gives the default with an
+// error line naming the interface, the class and the key, once while it lasts, and nothing is thrown into the frame.
+TEST(LinkedValues, AResourceThatLostTheInterfaceGivesTheDefault)
 {
     Library::CResourceManager<Root::CString, Library::CResource> values;
     bool number = false;
@@ -224,20 +224,22 @@ TEST(LinkedValues, AResourceThatLostTheInterfaceThrows)
     ASSERT_TRUE(colour.SetInterfaceLink(value, Root::CString("color")));
     number = true;
     value.GetHolder()->Clear();
-    Point4 out;
-    try
+    CLogCapture log;
+    for (int frame = 0; frame < 3; ++frame)
     {
-        colour.GetLink()->Get(nullptr, out);
-        ADD_FAILURE() << "no exception";
+        Point4 out(9, 9, 9, 9);
+        EXPECT_NO_THROW(EXPECT_FALSE(colour.GetLink()->Get(nullptr, out)));
+        EXPECT_EQ(out, Point4());
     }
-    catch (const std::invalid_argument& error)
-    {
-        const std::string text = error.what();
-        EXPECT_NE(text.find("LinkedValuesImpl.h:"), std::string::npos) << text;
-        EXPECT_TRUE(text.ends_with(": CLinkedObjectInterface: Interface Library::IResourceFloatVec4 is not implemented "
-                                   "by Library::CFloatResource in object roads/width"))
-            << text;
-    }
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"E CLinkedObjectInterface: Interface Library::IResourceFloatVec4 "
+                                                     "is not implemented by Library::CFloatResource in object "
+                                                     "roads/width; the default is used"}));
     EXPECT_TRUE(colour.IsValid());  // the resource loads: only its class changed
+    // The colour back, the link reads it again.
+    number = false;
+    value.GetHolder()->Clear();
+    Point4 out;
+    EXPECT_TRUE(colour.GetLink()->Get(nullptr, out));
+    EXPECT_NE(out, Point4());
 }
 }  // namespace

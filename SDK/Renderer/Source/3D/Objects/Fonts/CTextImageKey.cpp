@@ -34,10 +34,7 @@ CTextImageKey::CTextImageKey(const Root::CStringHashKey& text, Library::CSize ma
 {
 }
 
-CTextImageKey::CTextImageKey(const Library::CImage& image)
-    : m_ImageId(reinterpret_cast<uintptr_t>(image.GetInfo().m_pData.get())), m_bImage(true)
-{
-}
+CTextImageKey::CTextImageKey(const Library::CImage& image) : m_ImageId(image.GetInfo().m_nPixelsId), m_bImage(true) {}
 
 bool CTextImageKey::operator==(const CTextImageKey& other) const
 {

@@ -18,7 +18,8 @@ class CImage;
 namespace Renderer
 {
 // The identity of a label's picture: a text in a font and style within size limits, or a caller's image (by the
-// address of its pixel data). The key of the text image cache and of the atlases' tables.
+// serial of its pixel buffer, which no later buffer takes, as one at a freed address would take its address). The
+// key of the text image cache and of the atlases' tables.
 //
 //   Renderer::CTextImageKey key(Root::CStringHashKey("Boulevard Albert 1er"), {0, 0}, font, style);
 class CTextImageKey

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 namespace Renderer
 {
@@ -77,7 +78,9 @@ private:
     std::unordered_map<CTextImageKey, CAtlasItemInfo> m_mapItems;
 };
 
-// Makes the atlas manager's atlases: the key is the atlas id.
+// Makes the atlas manager's atlases: the key is the atlas id. It makes its atlas once: an evicted atlas's pictures
+// went with it, so a handle kept by a label gets no atlas, rather than an empty one under the old id that would draw
+// nothing, and the label is placed again.
 class CTextTextureAtlasLoader : public Library::CResourceLoader<unsigned int>
 {
     DECLARE_CLASS(Renderer::CTextTextureAtlasLoader)
@@ -90,7 +93,10 @@ public:
     {
     }
 
-    Library::CResource* Load() override { return new CTextureAtlas(m_nWidth, m_nHeight, m_Key, m_pOwner); }
+    Library::CResource* Load() override
+    {
+        return std::exchange(m_bMade, true) ? nullptr : new CTextureAtlas(m_nWidth, m_nHeight, m_Key, m_pOwner);
+    }
     // The id: "3".
     Root::CString GetKeyStr() const override;
 
@@ -98,5 +104,6 @@ private:
     CTextureAtlasManager* m_pOwner;
     unsigned long m_nWidth;
     unsigned long m_nHeight;
+    bool m_bMade = false;
 };
 }  // namespace Renderer

@@ -6,7 +6,6 @@
 #include "Root/Source/Log/Log.h"
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 namespace Library::Details
@@ -107,11 +106,6 @@ size_t ElementSize(const Root::TMember& member)
 void LogLinkError(const Root::CString& text)
 {
     MORVA_LOG(Error) << text;
-}
-
-void ThrowLinkError(const char* file, int line, const Root::CString& text)
-{
-    throw std::invalid_argument(std::string(file) + ":" + std::to_string(line) + ": " + text.GetBuffer());
 }
 
 CResource* LoadedResource(const ResPtr<CResource>& handle)

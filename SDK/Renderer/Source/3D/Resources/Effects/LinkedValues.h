@@ -118,7 +118,8 @@ public:
     CLinkedObjectInterface(const ResPtr<CResource>& resource, const Root::CString& key);
     // A resource that cannot be loaded again gives false and the default, with an error line: the frame goes on,
     // and a later load may bring it back. One that loads but no longer offers the interface (its key now names an
-    // object of another class) throws std::invalid_argument, which reaches the caller of the upload.
+    // object of another class) gives false and the default too, with an error line when that begins: drawing never
+    // throws, and the map draws on.
     bool Get(const Root::CBaseObject* object, T& out) const override;
     void Set(const T& /*value*/) override {}
     bool IsValid() const override;
@@ -126,6 +127,7 @@ public:
 private:
     ResPtr<CResource> m_resObject;
     Root::CString m_strKey;
+    mutable bool m_bLostSaid = false;
 };
 }  // namespace Library
 

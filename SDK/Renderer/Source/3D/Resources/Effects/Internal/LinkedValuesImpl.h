@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Library
 {
@@ -19,8 +20,6 @@ void WriteNumber(const Root::CType* type, void* address, double value);
 // The float vectors and the matrix: the PODs a vector or matrix uniform may read from their start.
 bool IsFloatRecord(const Root::CType* type);
 void LogLinkError(const Root::CString& text);
-// Throws std::invalid_argument with the text after the source location ("file:line: ").
-[[noreturn]] void ThrowLinkError(const char* file, int line, const Root::CString& text);
 
 template <class T> constexpr bool IsNumber = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float>;
 template <class T> constexpr bool IsTexture = std::is_same_v<T, ResPtr<CTexture>>;
@@ -263,11 +262,16 @@ template <class T> bool CLinkedObjectInterface<T>::Get(const Root::CBaseObject* 
     if (part == nullptr)
     {
         Root::CString text;
-        text.FormatPriv("CLinkedObjectInterface: Interface %s is not implemented by %s in object %s",
+        text.FormatPriv("CLinkedObjectInterface: Interface %s is not implemented by %s in object %s; the default is "
+                        "used",
                         Interface::GetInfo()->GetName().GetBuffer(),
                         resource->GetClassInfo()->GetClassName().GetBuffer(), key.GetBuffer());
-        Details::ThrowLinkError(__FILE__, __LINE__, text);
+        // Said when the interface goes, not again at every frame while it stays gone.
+        if (!std::exchange(m_bLostSaid, true))
+            Details::LogLinkError(text);
+        return false;
     }
+    m_bLostSaid = false;
     out = Details::TValueInterface<T>::Read(*part, m_strKey);
     return true;
 }

@@ -1,0 +1,113 @@
+// The host on damaged or missing resources and files: each command that could show nothing right exits 1 and says
+// which file and why, where it used to draw a flat frame, a black or stand-in picture, or half a skin, and exit 0.
+#include "Apps/MorvaHost/HostRun.h"
+
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Pictures/PillowPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+void Cut(const fs::path& file, double share)
+{
+    fs::resize_file(file, static_cast<uintmax_t>(static_cast<double>(fs::file_size(file)) * share));
+}
+
+TEST(DamagedResourcesTest, EachCommandSaysWhichFileAndWhyAndExits1)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    ASSERT_EQ(MorvaTest::RunPillow("Image.new('RGB', (64, 64), (200, 30, 30)).save(sys.argv[1])", data.Path("cut.bmp")),
+              "");
+    Cut(data.Path("cut.bmp"), 0.5);
+    data.WriteFile("text.png", "hello world");
+    fs::create_directories(data.Path("folder.png"));
+    const std::string fonts = "res/fonts/roadsigns.ttf";
+    const struct
+    {
+        const char* what;
+        std::function<void(const fs::path& resources, const MorvaTest::TempFolder& data)> spoil;
+        std::vector<std::string> words;
+        std::string said;
+    } cases[] = {
+        {"render without its vertex shader",
+         [](const fs::path& resources, const MorvaTest::TempFolder&)
+         { fs::remove(resources / "res/shaders/opengl/common.vsh"); },
+         {"render", data.Path("frame.png"), "--size", "64x48"},
+         "render failed: the roads' shaders common.vsh and common.psh cannot be compiled: there is no file "
+         "res/shaders/opengl/common.vsh\n"},
+        {"labels without its pixel shader",
+         [](const fs::path& resources, const MorvaTest::TempFolder&)
+         { fs::remove(resources / "res/shaders/opengl/common.psh"); },
+         {"labels", data.Path("frame.png"), "--size", "64x48"},
+         "render failed: the roads' shaders common.vsh and common.psh cannot be compiled: there is no file "
+         "res/shaders/opengl/common.psh\n"},
+        {"a folder as a texture",
+         {},
+         {"texture", data.Path("folder.png"), data.Path("t.png")},
+         "texture failed: " + data.Path("folder.png") + " is a folder, not a file"},
+        {"a BMP cut in half",
+         {},
+         {"texture", data.Path("cut.bmp"), data.Path("t.png")},
+         "texture failed: " + data.Path("cut.bmp") +
+             ": a BMP cut short: its pixels take bytes 54 to 12342, the file has"},
+        {"text named as a PNG",
+         {},
+         {"texture", data.Path("text.png"), data.Path("t.png")},
+         "texture failed: " + data.Path("text.png") + ": neither PNG, JPEG, BMP nor JPEG 2000 by its first bytes"},
+        {"an unknown font",
+         {},
+         {"text", "Hello", data.Path("t.png"), "--font", "nosuchfont"},
+         "text failed: no font \"nosuchfont\": the fonts are regular, bold, italic, roadsigns and MorvaIcons"},
+        {"an empty font file",
+         [&fonts](const fs::path& resources, const MorvaTest::TempFolder&) { fs::resize_file(resources / fonts, 0); },
+         {"text", "Hello", data.Path("t.png"), "--font", "roadsigns"},
+         "/res/fonts/roadsigns.ttf is no font FreeType reads"},
+        {"a font file cut in half",
+         [&fonts](const fs::path& resources, const MorvaTest::TempFolder&) { Cut(resources / fonts, 0.5); },
+         {"text", "Hello", data.Path("t.png"), "--font", "roadsigns"},
+         "/res/fonts/roadsigns.ttf is no font FreeType reads"},
+        {"a font file of other bytes",
+         [&fonts](const fs::path& resources, const MorvaTest::TempFolder&) {
+             fs::copy_file(resources / "res/skin/default.xml", resources / fonts, fs::copy_options::overwrite_existing);
+         },
+         {"text", "Hello", data.Path("t.png"), "--font", "roadsigns"},
+         "/res/fonts/roadsigns.ttf is no font FreeType reads"},
+        {"a set whose parent set is empty",
+         [](const fs::path& resources, const MorvaTest::TempFolder&)
+         { fs::resize_file(resources / "res/skin/default.xml", 0); },
+         {"skins", "--set", "night"},
+         "skins: the skin set \"default\" is not read: its file res/skin/default.xml is empty\nskins: the skin set "
+         "\"night\" has no parent \"default\": that set is not read\n"},
+        {"an empty default set",
+         [](const fs::path& resources, const MorvaTest::TempFolder&)
+         { fs::resize_file(resources / "res/skin/default.xml", 0); },
+         {"skins"},
+         "skins: the skin set \"default\" is not read: its file res/skin/default.xml is empty\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const MorvaTest::TempFolder copy;
+        const fs::path resources = fs::path(copy.Path()) / "resources";
+        fs::copy(MorvaTest::HostResources(), resources, fs::copy_options::recursive);
+        if (c.spoil)
+            c.spoil(resources, data);
+        const AppsTest::HostRun run = AppsTest::RunHostOn(resources.string(), data, c.words);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << c.said << "\n" << run.output;
+    }
+}
+}  // namespace
