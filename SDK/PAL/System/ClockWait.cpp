@@ -40,8 +40,6 @@ public:
         std::lock_guard lock(m_mutex);
         wait.m_bListed = true;
         wait.m_pBusy = t_pBusy;
-        if (wait.m_pBusy)
-            wait.m_pBusy->fetch_sub(1);
         wait.m_pNext = m_pFirst;
         if (m_pFirst)
             m_pFirst->m_pPrev = &wait;
@@ -53,14 +51,35 @@ public:
     void Leave(CClockWait& wait)
     {
         std::lock_guard lock(m_mutex);
-        if (wait.m_pBusy)
-            wait.m_pBusy->fetch_add(1);
         (wait.m_pPrev ? wait.m_pPrev->m_pNext : m_pFirst) = wait.m_pNext;
         if (wait.m_pNext)
             wait.m_pNext->m_pPrev = wait.m_pPrev;
         wait.m_bListed = false;
         ++m_nChanges;
         m_nListed.fetch_sub(1);
+    }
+
+    // Takes the thread's work out of its count for the park, unless the word has moved from seen: a wake that
+    // changed it before this look is seen here, one after it finds the wait listed and marks it woken.
+    bool StartPark(CClockWait& wait, std::uint32_t seen)
+    {
+        std::lock_guard lock(m_mutex);
+        if (wait.m_word.load() != seen)
+            return false;
+        if (wait.m_pBusy)
+            wait.m_pBusy->fetch_sub(1);
+        wait.m_bParked = true;
+        ++m_nChanges;
+        return true;
+    }
+
+    void EndPark(CClockWait& wait)
+    {
+        std::lock_guard lock(m_mutex);
+        if (wait.m_pBusy)
+            wait.m_pBusy->fetch_add(1);
+        wait.m_bParked = false;
+        ++m_nChanges;
     }
 
     bool MarkWoken(const void* key)
@@ -135,7 +154,7 @@ public:
         state.busy = m_nClockThreadsBusy.load() + m_nAway;
         for (const CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
-            if (!wait->m_pBusy)
+            if (!wait->m_pBusy || !wait->m_bParked)
                 continue;
             if (wait->m_bWoken || wait->m_deadline <= now)
                 ++state.busy;
@@ -229,6 +248,15 @@ void CClockWait::Park(std::uint32_t seen)
         CClockWaitList::Get().Enter(*this);
         return;
     }
+    if (m_bListed && !CClockWaitList::Get().StartPark(*this, seen))
+        return;
+    ParkOnWord(seen);
+    if (m_bListed)
+        CClockWaitList::Get().EndPark(*this);
+}
+
+void CClockWait::ParkOnWord(std::uint32_t seen) const
+{
     if (m_deadline == kNever || !ClockSource().MovesByItself())
     {
         ParkWhileWordIs(m_word, seen);

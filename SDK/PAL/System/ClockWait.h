@@ -17,7 +17,7 @@
 //
 // Work is counted per thread: a pool task or a dispatcher handler in its pool's or dispatcher's count, a thread
 // driven by the clock (StartClockThread) for its life. A wait on the engine's clock takes its thread out of that
-// count while it waits; its wake, or its deadline passing, counts it in again. Work away from the engine's threads
+// count while it is parked; its wake, or its deadline passing, counts it in again. Work away from the engine's threads
 // (CWorkAway) counts until it is back. The engine is idle when nothing is counted: no work queued, running or away,
 // and every clock thread waiting with nothing due. On the host's clocks only the clock threads' waits are seen:
 // there a pool task that waits counts as running.
@@ -103,15 +103,19 @@ public:
 private:
     friend class CClockWaitList;
 
+    void ParkOnWord(std::uint32_t seen) const;
+
     const void* const m_pKey;
     std::atomic<std::uint32_t>& m_word;
     const std::uint32_t m_nBump;
     const EngineClock::time_point m_deadline;
     // Set while the wait is in the list of waits that the clock's moves and the barrier see.
     bool m_bListed = false;
-    // The count the thread's work was taken out of while it waits; null when none was.
+    // The count the thread's work is taken out of while it is parked; null when it is in none.
     std::atomic<std::size_t>* m_pBusy = nullptr;
-    // Under the list's lock.
+    // Under the list's lock. Until it parks the thread is still at work: a wait listed a moment before what it
+    // waits for is ready never leaves the engine looking idle.
+    bool m_bParked = false;
     bool m_bWoken = false;
     CClockWait* m_pPrev = nullptr;
     CClockWait* m_pNext = nullptr;

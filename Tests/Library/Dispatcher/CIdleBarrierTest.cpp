@@ -85,6 +85,29 @@ TEST_F(CIdleBarrierTest, ATaskWaitingOnTheClockLeavesTheEngineIdle)
     EXPECT_TRUE(passed.load());
 }
 
+// A task that has listed its wait on the clock and not yet parked may still find what it waits for ready, and go on
+// without a wake that the barrier would see: until it parks it is at work. (Counted out from the listing on, it let a
+// route being computed look idle.)
+TEST_F(CIdleBarrierTest, ATaskIsAtWorkUntilItsWaitOnTheClockParks)
+{
+    std::atomic<std::uint32_t> word{0};
+    const int key = 0;
+    std::promise<void> listed;
+    CHeld beforeThePark;
+    Pool().Post("ListedThenHeld", 0, 0,
+                [&]
+                {
+                    PAL::CClockWait wait(&key, word, 1u << 16);
+                    listed.set_value();
+                    beforeThePark.Wait();
+                });
+    listed.get_future().wait();
+    EXPECT_FALSE(m_idle.IsIdle());
+    EXPECT_NE(m_idle.Describe().find("Common threadpool: 0 queued, 1 running"), std::string::npos) << m_idle.Describe();
+    beforeThePark.Release();
+    EXPECT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
+}
+
 // The timer is due once the clock reaches it: from then until its callback has run the engine is not idle.
 TEST_F(CIdleBarrierTest, NotIdleWhileATimerIsDue)
 {
