@@ -1,7 +1,14 @@
 #include "Apps/MorvaHost/HostRun.h"
 
+#include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Library/FutureTestHelpers.h"
+
+#include "Search/Source/Search/Geocoder/CMapSearchResult.h"
+#include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +132,38 @@ TEST(SearchCommandTest, AStreetResultIsPrintedOnTheStreet)
             position = line;
         }
         EXPECT_GT(streets, 0u) << run.output;
+    }
+}
+
+class StreetResultTest : public MorvaTest::MonacoEngineFixture
+{
+protected:
+    StreetResultTest() : MonacoEngineFixture({.modules = {Context::EModule::Search}}) {}
+};
+
+// The street result itself carries a position on the street, which the public interface hands to applications:
+// not the cell of the street's index entry.
+TEST_F(StreetResultTest, AStreetResultIsOnTheStreet)
+{
+    for (const std::string name : {"Avenue de Fontvieille", "Boulevard Albert 1er", "Avenue Princesse Grace",
+                                   "Rue Grimaldi", "Avenue de la Costa"})
+    {
+        SCOPED_TRACE(name);
+        const std::vector<Polyline> ways = WaysNamed(name);
+        ASSERT_FALSE(ways.empty()) << "osmium-tool finds no way of that name";
+        const Search::CGeocoderSearchResult found =
+            TakeInTime(Search().GetGeocoder()->Search(Search::CSearchRequest(Root::CString(name))));
+        size_t streets = 0;
+        for (const auto& result : found.m_results)
+        {
+            const auto& map = dynamic_cast<const Search::CMapSearchResult&>(*result);
+            const auto* id = dynamic_cast<const Search::COfflineSearchResultId*>(map.m_id.get());
+            if (!id || id->m_type != Search::SearchData::Street || map.m_names[Search::SearchData::Street] != name)
+                continue;
+            ++streets;
+            EXPECT_LT(MetresTo({map.m_position.lX / 1e5, map.m_position.lY / 1e5}, ways), 100.0);
+        }
+        EXPECT_GT(streets, 0u);
     }
 }
 
