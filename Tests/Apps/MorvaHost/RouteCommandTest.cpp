@@ -116,7 +116,8 @@ TEST(RouteCommandTest, AStreetWhosePositionCannotBeReadFailsTheRoute)
     std::filesystem::remove(maps / "mco.nhn");
     AppsTest::ExpectRefusals(data, {{{"route", "Boulevard Albert 1er", "Avenue de la Costa"},
                                      1,
-                                     "route failed: MapReader::map_error<MapReader::NoFileHandleCause>: mco: no "
-                                     "name-hierarchy file (.nhn)"}});
+                                     "route failed: std::runtime_error: the search for \"Boulevard Albert 1er\" failed: "
+                                     "MapReader::map_error<MapReader::NoFileHandleCause>: mco: no name-hierarchy file "
+                                     "(.nhn)"}});
 }
 }  // namespace
