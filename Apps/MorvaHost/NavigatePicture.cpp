@@ -51,7 +51,7 @@ NavigatePicture::NavigatePicture(Navigation::ISDKNavigation& navigation) : m_nav
 {
     navigation.m_currentRouteChanged.connect(this, &NavigatePicture::RouteChanged);
     navigation.m_betterRouteFound.connect(this, &NavigatePicture::BetterRoute);
-    navigation.m_camerasOnRouteFound.connect(this, &NavigatePicture::CamerasFound);
+    navigation.m_camerasOnRoute.connect(this, &NavigatePicture::CamerasFound);
     navigation.m_railwayChanged.connect(this, &NavigatePicture::CrossingAhead);
     navigation.m_dangerTurnChanged.connect(this, &NavigatePicture::TurnAhead);
 }
@@ -70,8 +70,8 @@ void NavigatePicture::RouteChanged(std::shared_ptr<Routing::IRoute> route)
         m_navigation.GetCamerasOnRoute(std::move(route));
 }
 
-void NavigatePicture::CamerasFound(std::shared_ptr<Routing::IRoute> route,
-                                   const std::vector<Navigation::CRadarInfo>& cameras)
+void NavigatePicture::CamerasFound(const std::vector<Navigation::CRadarInfo>& cameras,
+                                   std::shared_ptr<Routing::IRoute> route)
 {
     std::lock_guard lock(m_mutex);
     if (!m_routes.empty() && route == m_routes.front())

@@ -51,7 +51,7 @@ public:
 private:
     void RouteChanged(std::shared_ptr<Routing::IRoute> route);
     void BetterRoute(const Navigation::CScoutInfo& offer);
-    void CamerasFound(std::shared_ptr<Routing::IRoute> route, const std::vector<Navigation::CRadarInfo>& cameras);
+    void CamerasFound(const std::vector<Navigation::CRadarInfo>& cameras, std::shared_ptr<Routing::IRoute> route);
     void CrossingAhead(const Navigation::CRailwayInfo& crossing);
     void TurnAhead(const Navigation::CTurnInfo& turn);
 
