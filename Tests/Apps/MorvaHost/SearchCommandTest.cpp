@@ -193,10 +193,10 @@ TEST(SearchCommandTest, AReverseAnswerNamesItsPlaceAndWhatAnUnnamedRoadIs)
         std::vector<std::string> said;
     } cases[] = {
         {"43.7384", "7.4246", {"  main text: Avenue de l'Hermitage, Monte-Carlo\n"}},
-        // A footway of Larvotto's beach.
+        // A footway of Larvotto's beach: its house numbers name no address without a street.
         {"43.74528",
          "7.43424",
-         {", Larvotto\n", "  an unnamed footway; the nearest named street is Avenue Princesse Grace, "}},
+         {"  main text: Larvotto\n", "  an unnamed footway; the nearest named street is Avenue Princesse Grace, "}},
     };
     for (const auto& c : cases)
     {
