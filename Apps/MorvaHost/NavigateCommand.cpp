@@ -124,17 +124,14 @@ struct DriveCounts
 };
 
 // The drive's lines printed, and written to the events file, as they come: a day's drive keeps none of them. The
-// file is written beside its name and takes it once whole.
+// file takes its name once whole.
 class EventLines
 {
 public:
     explicit EventLines(const std::string& file) : m_file(file)
     {
-        if (m_file.empty())
-            return;
-        m_out.open(Partial(), std::ios::binary | std::ios::trunc);
-        if (!m_out)
-            throw std::runtime_error("cannot write " + m_file);
+        if (!m_file.empty())
+            m_out.emplace(m_file);
     }
 
     void Take(const std::vector<std::string>& lines)
@@ -143,32 +140,25 @@ public:
         {
             std::printf("%s\n", line.c_str());
             counts.Take(line);
-            if (m_out.is_open())
-                m_out << line << '\n';
+            if (m_out)
+                m_out->Append(line + '\n');
         }
     }
 
     // The file whole under its name; throws when a write failed.
     void Close()
     {
-        if (m_file.empty())
+        if (!m_out)
             return;
-        m_out.close();
-        std::error_code error;
-        if (!m_out || (std::filesystem::rename(Partial(), m_file, error), error))
-        {
-            std::filesystem::remove(Partial(), error);
-            throw std::runtime_error("cannot write " + m_file);
-        }
+        if (const std::string failed = m_out->Finish(); !failed.empty())
+            throw std::runtime_error("cannot write " + m_file + ": " + failed);
     }
 
     DriveCounts counts;
 
 private:
-    std::string Partial() const { return m_file + ".part"; }
-
     const std::string m_file;
-    std::ofstream m_out;
+    std::optional<PAL::Filesystem::CWholeFileWriter> m_out;
 };
 }  // namespace
 
