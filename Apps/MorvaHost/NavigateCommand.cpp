@@ -32,6 +32,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace MorvaHost
@@ -96,20 +97,69 @@ Library::LONGPOSITION Found(Search::ISDKSearch& search, const char* which, const
     return end.position;
 }
 
-// The log's lines of the kind whose fields begin with the text.
-size_t Count(const DriveReplay::CDriveLog& log, const std::string& kind, const std::string& fields = std::string())
+// A log line of the kind whose fields begin with the text.
+bool IsEvent(const std::string& line, const std::string& kind, const std::string& fields = std::string())
 {
     const std::string prefix = " " + kind + (fields.empty() ? "" : " " + fields);
-    const std::vector<std::string> lines = log.Lines();
-    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& line)
-                                              {
-                                                  const size_t at = line.find(' ');
-                                                  return line.compare(at, prefix.size(), prefix) == 0 &&
-                                                         (line.size() == at + prefix.size() ||
-                                                          line[at + prefix.size()] == ' ');
-                                              }));
+    const size_t at = line.find(' ');
+    return at != std::string::npos && line.compare(at, prefix.size(), prefix) == 0 &&
+           (line.size() == at + prefix.size() || line[at + prefix.size()] == ' ');
 }
+
+// What the summary counts of the drive's lines, as they come.
+struct DriveCounts
+{
+    size_t fixes = 0;
+    size_t recomputes = 0;
+    size_t waypoints = 0;
+    bool finished = false;
+
+    void Take(const std::string& line)
+    {
+        fixes += IsEvent(line, "fix");
+        recomputes += IsEvent(line, "recompute", "begin");
+        waypoints += IsEvent(line, "waypoint");
+        finished = finished || IsEvent(line, "finish");
+    }
+};
+
+// The drive's lines printed, and written to the events file, as they come: a day's drive keeps none of them. The
+// file takes its name once whole.
+class EventLines
+{
+public:
+    explicit EventLines(const std::string& file) : m_file(file)
+    {
+        if (!m_file.empty())
+            m_out.emplace(m_file);
+    }
+
+    void Take(const std::vector<std::string>& lines)
+    {
+        for (const std::string& line : lines)
+        {
+            std::printf("%s\n", line.c_str());
+            counts.Take(line);
+            if (m_out)
+                m_out->Append(line + '\n');
+        }
+    }
+
+    // The file whole under its name; throws when a write failed.
+    void Close()
+    {
+        if (!m_out)
+            return;
+        if (const std::string failed = m_out->Finish(); !failed.empty())
+            throw std::runtime_error("cannot write " + m_file + ": " + failed);
+    }
+
+    DriveCounts counts;
+
+private:
+    const std::string m_file;
+    std::optional<PAL::Filesystem::CWholeFileWriter> m_out;
+};
 }  // namespace
 
 bool NavigateTrace(const NavigateArguments& arguments)
@@ -171,10 +221,9 @@ bool NavigateTrace(const NavigateArguments& arguments)
         std::printf("navigate: %.0f m along %zu fixes of %s, %s\n", route->Length(), fixes.size(), file.c_str(),
                     arguments.virtualClock ? "on a virtual clock" : "at their recorded pace");
         run.Navigate(route);
-        const std::string log = run.Replay(fixes);
-        std::printf("%s", log.c_str());
-        if (!arguments.eventsFile.empty())
-            WriteFile(arguments.eventsFile, log);
+        EventLines events(arguments.eventsFile);
+        run.Replay(fixes, [&events](const std::vector<std::string>& lines) { events.Take(lines); });
+        events.Close();
         if (pictures)
         {
             WriteFile(pictures->route.string(), picture.Draw(engine.MapReader(), via));
@@ -205,10 +254,9 @@ bool NavigateTrace(const NavigateArguments& arguments)
                 throw std::runtime_error("cannot write " + arguments.wavFile + ": nothing was heard");
             std::printf("wav: %s\n", arguments.wavFile.c_str());
         }
-        const DriveReplay::CDriveLog& events = run.Log();
-        std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", Count(events, "fix"),
-                    Count(events, "recompute", "begin"), Count(events, "waypoint"),
-                    Count(events, "finish") > 0 ? "finished" : "not finished");
+        const DriveCounts& counted = events.counts;
+        std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", counted.fixes,
+                    counted.recomputes, counted.waypoints, counted.finished ? "finished" : "not finished");
         return true;
     }
     catch (...)

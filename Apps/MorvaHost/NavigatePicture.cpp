@@ -51,30 +51,49 @@ NavigatePicture::NavigatePicture(Navigation::ISDKNavigation& navigation) : m_nav
 {
     navigation.m_currentRouteChanged.connect(this, &NavigatePicture::RouteChanged);
     navigation.m_betterRouteFound.connect(this, &NavigatePicture::BetterRoute);
-    navigation.m_camerasOnRouteFound.connect(this, &NavigatePicture::CamerasFound);
+    navigation.m_camerasOnRoute.connect(this, &NavigatePicture::CamerasFound);
     navigation.m_railwayChanged.connect(this, &NavigatePicture::CrossingAhead);
     navigation.m_dangerTurnChanged.connect(this, &NavigatePicture::TurnAhead);
 }
 
 void NavigatePicture::RouteChanged(std::shared_ptr<Routing::IRoute> route)
 {
+    if (!route)
+        return;
+    const uint32_t id = route->GetId();
+    {
+        std::lock_guard lock(m_mutex);
+        // A route announced again is drawn once.
+        if ((m_first && m_first->id == id) || (!m_later.empty() && m_later.back().id == id))
+            return;
+    }
+    Followed followed{id, 0, RoutePoints(route)};
     bool first = false;
     {
         std::lock_guard lock(m_mutex);
-        if (!route || std::find(m_routes.begin(), m_routes.end(), route) != m_routes.end())
-            return;
-        m_routes.push_back(route);
-        first = m_routes.size() == 1;
+        followed.number = m_nFollowed++;
+        first = !m_first;
+        if (first)
+        {
+            m_first = std::move(followed);
+            m_pFirstRoute = route;
+        }
+        else
+        {
+            m_later.push_back(std::move(followed));
+            if (m_later.size() > kLaterRoutesDrawn)
+                m_later.pop_front();
+        }
     }
     if (first)
         m_navigation.GetCamerasOnRoute(std::move(route));
 }
 
-void NavigatePicture::CamerasFound(std::shared_ptr<Routing::IRoute> route,
-                                   const std::vector<Navigation::CRadarInfo>& cameras)
+void NavigatePicture::CamerasFound(const std::vector<Navigation::CRadarInfo>& cameras,
+                                   std::shared_ptr<Routing::IRoute> route)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_routes.empty() && route == m_routes.front())
+    if (m_first && route && route->GetId() == m_first->id)
         m_cameras = cameras;
 }
 
@@ -103,33 +122,35 @@ void NavigatePicture::BetterRoute(const Navigation::CScoutInfo& offer)
 
 std::string NavigatePicture::Draw(MapReader::ISDKMapReader& reader, const std::vector<Library::LONGPOSITION>& via) const
 {
-    std::vector<std::shared_ptr<Routing::IRoute>> routes;
+    std::optional<Followed> first;
+    std::shared_ptr<Routing::IRoute> firstRoute;
+    std::deque<Followed> later;
     std::optional<Navigation::CScoutInfo> scout;
     std::vector<Navigation::CRadarInfo> cameras;
     std::vector<Library::LONGPOSITION> crossings;
     std::vector<Navigation::CTurnInfo> turns;
     {
         std::lock_guard lock(m_mutex);
-        routes = m_routes;
+        first = m_first;
+        firstRoute = m_pFirstRoute;
+        later = m_later;
         scout = m_scout;
         cameras = m_cameras;
         crossings = m_crossings;
         turns = m_turns;
     }
-    if (routes.empty())
+    if (!first)
         throw std::runtime_error("no route was followed to draw");
-    const std::vector<Library::LONGPOSITION> first = RoutePoints(routes.front());
-    if (first.empty())
+    if (first->points.empty())
         throw std::runtime_error("the route followed has no points to draw");
     PictureOverlay overlay;
-    for (size_t i = 1; i < routes.size(); ++i)
+    for (const Followed& route : later)
     {
-        const std::string number = std::to_string(i);
-        const std::vector<Library::LONGPOSITION> points = RoutePoints(routes[i]);
-        if (points.empty())
+        const std::string number = std::to_string(route.number);
+        if (route.points.empty())
             continue;
-        overlay.paths.push_back({"new-route-" + number, "new route " + number, kNewRouteColour, points});
-        overlay.marks.push_back({"recompute-" + number, "recompute " + number, kRecomputeColour, points.front()});
+        overlay.paths.push_back({"new-route-" + number, "new route " + number, kNewRouteColour, route.points});
+        overlay.marks.push_back({"recompute-" + number, "recompute " + number, kRecomputeColour, route.points.front()});
     }
     for (size_t i = 0; i < via.size(); ++i)
     {
@@ -154,7 +175,7 @@ std::string NavigatePicture::Draw(MapReader::ISDKMapReader& reader, const std::v
         overlay.warnings.push_back({PictureOverlay::Warning::Crossing, "crossing-" + std::to_string(i + 1),
                                     "level crossing " + At(crossings[i]), crossings[i]});
     std::vector<Library::LONGPOSITION> shown = overlay.Points();
-    shown.insert(shown.end(), first.begin(), first.end());
-    return DrawRouteSvg(RoadsIn(reader, PictureBox(shown)), first, StreetsAlong(reader, *routes.front()), overlay);
+    shown.insert(shown.end(), first->points.begin(), first->points.end());
+    return DrawRouteSvg(RoadsIn(reader, PictureBox(shown)), first->points, StreetsAlong(reader, *firstRoute), overlay);
 }
 }  // namespace MorvaHost

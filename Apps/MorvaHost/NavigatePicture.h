@@ -9,6 +9,7 @@
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ class IRoute;
 namespace MorvaHost
 {
 // The picture of a navigated drive, from what navigation says while it runs: the first route followed, each later
-// one (dashed) with the point it starts from, where the recompute was made; the stops on the way; the scout's last
+// one (dashed, the last 50) with the point it starts from, where the recompute was made; the stops on the way; the scout's last
 // offer, its route, the point where it leaves the driven one and the box of its detour; the speed cameras navigation
 // finds on the first route, and the level crossings and the bends of dangerous turns its analyzers warned of. Drawn
 // over the roads of the maps as the route command draws a route. Made before the drive and gone before navigation.
@@ -51,13 +52,27 @@ public:
 private:
     void RouteChanged(std::shared_ptr<Routing::IRoute> route);
     void BetterRoute(const Navigation::CScoutInfo& offer);
-    void CamerasFound(std::shared_ptr<Routing::IRoute> route, const std::vector<Navigation::CRadarInfo>& cameras);
+    void CamerasFound(const std::vector<Navigation::CRadarInfo>& cameras, std::shared_ptr<Routing::IRoute> route);
     void CrossingAhead(const Navigation::CRailwayInfo& crossing);
     void TurnAhead(const Navigation::CTurnInfo& turn);
 
+    // A route followed, as the picture draws it: its points, and its number in the order followed (0 the first).
+    struct Followed
+    {
+        uint32_t id = 0;
+        size_t number = 0;
+        std::vector<Library::LONGPOSITION> points;
+    };
+    // The later routes drawn: the last ones followed, so that a day's drive of thousands of recomputes keeps a
+    // picture of bounded size.
+    static constexpr size_t kLaterRoutesDrawn = 50;
+
     Navigation::ISDKNavigation& m_navigation;
     mutable std::mutex m_mutex;
-    std::vector<std::shared_ptr<Routing::IRoute>> m_routes;  // in the order followed, each once
+    std::optional<Followed> m_first;
+    std::shared_ptr<Routing::IRoute> m_pFirstRoute;  // for the streets along it
+    std::deque<Followed> m_later;  // the last kLaterRoutesDrawn, in the order followed
+    size_t m_nFollowed = 0;
     std::optional<Navigation::CScoutInfo> m_scout;
     std::vector<Navigation::CRadarInfo> m_cameras;   // on the first route, in its order
     std::vector<Library::LONGPOSITION> m_crossings;  // in the order first warned of, each once

@@ -13,6 +13,7 @@
 
 #include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "PAL/System/ClockSource.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <chrono>
@@ -98,10 +99,20 @@ ReplayCount Replay(MapReader::ISDKMapReader& reader, Position::CPositionDataSour
         return !fixes.empty();
     };
     const auto ended = [&log] { return log.GetState() == ESimulationState::Finished; };
+    std::optional<PAL::EngineClock::time_point> gapEnd;
     while (!ended())
     {
-        if (!CommandClock::RunUntil([&] { return print() || ended(); }, kStallDeadline))
+        if (CommandClock::RunUntil([&] { return print() || ended(); }, kStallDeadline))
+            continue;
+        // A gap in the log is waited out at its own length, on a virtual clock at no cost; a replay that waits
+        // for nothing the log holds has stalled.
+        const std::optional<PAL::EngineClock::time_point> due = log.NextEpochDue();
+        if (!due || *due <= PAL::EngineClock::now())
             throw std::runtime_error("no fix within " + std::to_string(kStallDeadline.count()) + " s");
+        if (due != gapEnd)
+            std::printf("replay: a gap in the log, the next fix in %.0f s\n",
+                        std::chrono::duration<double>(*due - PAL::EngineClock::now()).count());
+        gapEnd = due;
     }
     CommandClock::RunUntil(
         [&]

@@ -1,5 +1,7 @@
 #include "MorvaHost/RouteReport.h"
 
+#include "MorvaHost/UnnamedRoad.h"
+
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -47,11 +49,12 @@ bool IsRoundaboutExit(const Routing::CJunctionEntry& junction)
     return junction.info == Junction::JIRoundaboutexit || junction.info == Junction::JIRoundaboutInExit;
 }
 
-std::string Street(const Root::CString& name, const Root::CString& number)
+std::string Street(const Root::CString& name, const Root::CString& number,
+                   const MapReader::CRoadFerryAttribute& attributes)
 {
     if (!name.IsEmpty())
         return std::string("\"") + name.GetBuffer() + "\"";
-    return number.IsEmpty() ? "(unnamed)" : number.GetBuffer();
+    return number.IsEmpty() ? UnnamedRoad(attributes) : number.GetBuffer();
 }
 
 // A roundabout is one manoeuvre: its entry names the exit taken (the exit's road is the entry's next road), and the
@@ -69,10 +72,15 @@ void PrintJunctions(const Routing::IRoute& route)
             const Routing::CJunctionEntry& junction = *part.GetJunctionAt(static_cast<int>(j));
             if (IsRoundaboutExit(junction))
                 continue;
+            // The end has no road to go on to.
+            const std::string to = junction.type == Junction::JTEnd
+                                       ? std::string()
+                                       : " to " + Street(junction.nextRoad, junction.nextRoadNumber, junction.toAttributes);
             char line[512];
-            std::snprintf(line, sizeof line, "  %6.0f m  %-18s from %s to %s\n", partStart + junction.fromStartDistance,
-                          JunctionText(junction).c_str(), Street(junction.fromRoad, junction.fromRoadNumber).c_str(),
-                          Street(junction.nextRoad, junction.nextRoadNumber).c_str());
+            std::snprintf(line, sizeof line, "  %6.0f m  %-18s from %s%s\n", partStart + junction.fromStartDistance,
+                          JunctionText(junction).c_str(),
+                          Street(junction.fromRoad, junction.fromRoadNumber, junction.fromAttributes).c_str(),
+                          to.c_str());
             lines += line;
             ++count;
         }

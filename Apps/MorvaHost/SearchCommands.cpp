@@ -3,6 +3,7 @@
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/TakeInTime.h"
+#include "MorvaHost/UnnamedRoad.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -72,8 +73,7 @@ void PrintMapResult(const Search::CMapSearchResult& result)
 std::string DescribeUnnamed(Search::CSDKSearch& search, const Search::IReverseSearchResult& road)
 {
     const MapReader::IRoadExtended::Ptr data = road.GetRoadData();
-    const bool footway = data && data->GetAttribute().GetAttribute(MapReader::Walkway) != 0;
-    std::string text = footway ? "an unnamed footway" : "an unnamed road";
+    std::string text = data ? UnnamedRoad(data->GetAttribute()) : "an unnamed road";
     Search::ISDKReverseGeocoder::SelectionsQuery query;
     query.m_radius = kUnnamedReach;
     query.m_nMaxResults = 255;

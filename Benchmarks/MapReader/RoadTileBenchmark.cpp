@@ -100,7 +100,9 @@ void BM_SameRecordsDecodedFromBytes(benchmark::State& state)
     context.m_mask = MapReader::CAttributeMask::defNewRoadAttributeMask;
     context.m_elementType = MapReader::TElementType::RoadClass0;
     const Library::CIso iso("deu");
-    // Each road keeps the services it was made with, as the reader's roads do.
+    // Each road keeps the services it was made with, as the reader's roads do: those of a map manager of its own,
+    // not one that another benchmark may have left, or not, in whatever order they run.
+    const DenseTile dense;
     const MapReader::MapServicesPtr services = MapReader::CSDKMapReader::Services();
     std::vector<std::shared_ptr<MapReader::CRoad>> previous;
     for (auto _ : state)

@@ -69,6 +69,14 @@ std::chrono::nanoseconds EngineCpuTime()
     return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
 }
 
+// CPU time of the whole process so far: the engine thread and the pools it hands work to.
+std::chrono::nanoseconds ProcessCpuTime()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
 double Quantile(std::vector<double> samples, double quantile)
 {
     std::sort(samples.begin(), samples.end());
@@ -79,6 +87,7 @@ void BM_DriveWithEveryAnalyzer(benchmark::State& state)
 {
     const MonacoRoots roots;
     double busyMicroseconds = 0.0;
+    double processMicroseconds = 0.0;
     double hops = 0.0;
     double seconds = 0.0;
     for (auto _ : state)
@@ -91,18 +100,22 @@ void BM_DriveWithEveryAnalyzer(benchmark::State& state)
         const int64_t start = run.Now();
         const uint64_t handlers = Root::CSingleton<Library::CDispatcher>::ref().JobCounter();
         const std::chrono::nanoseconds before = EngineCpuTime();
+        const std::chrono::nanoseconds processBefore = ProcessCpuTime();
         state.ResumeTiming();
         run.Drive(driver);
         state.PauseTiming();
         busyMicroseconds += std::chrono::duration<double, std::micro>(EngineCpuTime() - before).count();
+        processMicroseconds += std::chrono::duration<double, std::micro>(ProcessCpuTime() - processBefore).count();
         hops += static_cast<double>(Root::CSingleton<Library::CDispatcher>::ref().JobCounter() - handlers);
         seconds += static_cast<double>(run.Now() - start) / 1000.0;
         state.ResumeTiming();
     }
+    // The engine thread's share and the process's: the analyzers' work runs on pools.
     state.counters["busy_us_per_s"] = busyMicroseconds / seconds;
+    state.counters["process_us_per_s"] = processMicroseconds / seconds;
     state.counters["hops_per_s"] = hops / seconds;
 }
-BENCHMARK(BM_DriveWithEveryAnalyzer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DriveWithEveryAnalyzer)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 void BM_EmptyEngineHop(benchmark::State& state)
 {
@@ -160,13 +173,13 @@ void BM_FixWithNavigation(benchmark::State& state)
 {
     FixCosts(state, true);
 }
-BENCHMARK(BM_FixWithNavigation)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FixWithNavigation)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 void BM_FixPositionAlone(benchmark::State& state)
 {
     FixCosts(state, false);
 }
-BENCHMARK(BM_FixPositionAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FixPositionAlone)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // When the recompute started and when navigation took up the route it found, on the wall clock. The routing module
 // posts its start signal from the job's worker, so on few cores the engine thread may see it only once the search is
@@ -285,7 +298,7 @@ void BM_DetourReaction(benchmark::State& state)
     state.counters["held_min_ms"] = heldMin;
     state.counters["held_max_ms"] = heldMax;
 }
-BENCHMARK(BM_DetourReaction)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DetourReaction)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 // The route search alone from where each scenario's new route starts to the stadium.
 void BM_RouteSearchFromDetour(benchmark::State& state)

@@ -1,3 +1,4 @@
+#include "BenchmarkRenderer.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Objects/CGeometryGroup.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -28,7 +30,7 @@ namespace
 {
 using Library::Point3;
 
-constexpr int kSide = 256;  // pixels of the view
+constexpr int kSide = 256;  // pixels of the benchmarks' view (BenchmarkRenderer)
 constexpr float kSpacing = 2.0f;
 
 const char* const kVertex = "attribute vec4 a_vPosition;\nattribute vec4 a_vColour;\nuniform mat4 u_mMatrix;\n"
@@ -92,17 +94,11 @@ Renderer::CCamera TopDown(int count)
     return camera;
 }
 
-// The engine on Mesa's context with the project's shaders, made once for the process.
+// The engine on the benchmarks' renderer, made once for the process.
 struct TEngine
 {
-    TEngine()
+    TEngine() : view(BenchmarkRenderer::Get().view)
     {
-        CLowThread::ThreadSetAsMain();
-        Root::CRTTI::Init();
-        Library::Filesystem::FileInitialize("res", "app");
-        MorvaTest::WriteShippedShaders(roots);
-        Renderer::CRenderer::Instantiate();
-        Renderer::CRenderer::ms_pRenderer->CreateView(&view);
         Renderer::CEngine::Create();
         Library::CEffectSettings settings;
         settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
@@ -159,14 +155,14 @@ struct TEngine
         return covered;
     }
 
-    MorvaTest::ScopedMorvaRoots roots;
-    MorvaTest::CMemoryHostView view{kSide, kSide};
+    MorvaTest::CMemoryHostView& view;
     Library::ResPtr<Library::CEffect> effect;
     std::map<int, std::vector<std::unique_ptr<Renderer::CGeometryGroup>>> byCount;
 };
 
 TEngine& Engine()
 {
+    BenchmarkRenderer::Get();
     static TEngine* s_engine = new TEngine();
     return *s_engine;
 }
@@ -202,8 +198,54 @@ GLuint Compile(GLenum type, const char* source)
     return shader;
 }
 
-// The same frame through GL alone, on buffers, a program and a target of its own; registered after the engine's
-// frames, since it leaves GL's bindings other than the renderer's cache holds them.
+// The GL state the replay changes, read when it starts and put back when it ends: the renderer's cache of that
+// state holds for the engine's frames again, whichever benchmark runs next.
+class CSavedGLState
+{
+public:
+    CSavedGLState()
+    {
+        for (size_t i = 0; i < kBindings.size(); ++i)
+            CLowGL::ms_Functions.glGetIntegerv(kBindings[i], &m_bindings[i]);
+        CLowGL::ms_Functions.glGetIntegerv(GL_VIEWPORT, m_viewport);
+        CLowGL::ms_Functions.glGetFloatv(GL_COLOR_CLEAR_VALUE, m_clear);
+        CLowGL::ms_Functions.glGetBooleanv(GL_DEPTH_WRITEMASK, &m_depthMask);
+        CLowGL::ms_Functions.glGetBooleanv(GL_COLOR_WRITEMASK, m_colourMask);
+        for (size_t i = 0; i < kSwitches.size(); ++i)
+            m_switches[i] = CLowGL::ms_Functions.glIsEnabled(kSwitches[i]);
+    }
+    ~CSavedGLState()
+    {
+        CLowGL::glBindVertexArray(static_cast<GLuint>(m_bindings[4]));
+        CLowGL::glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_bindings[0]));
+        CLowGL::glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(m_bindings[1]));
+        CLowGL::glUseProgram(static_cast<GLuint>(m_bindings[2]));
+        CLowGL::glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(m_bindings[3]));
+        CLowGL::glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+        CLowGL::glClearColor(m_clear[0], m_clear[1], m_clear[2], m_clear[3]);
+        CLowGL::glDepthMask(m_depthMask);
+        CLowGL::glColorMask(m_colourMask[0], m_colourMask[1], m_colourMask[2], m_colourMask[3]);
+        for (size_t i = 0; i < kSwitches.size(); ++i)
+            m_switches[i] ? CLowGL::glEnable(kSwitches[i]) : CLowGL::glDisable(kSwitches[i]);
+    }
+    CSavedGLState(const CSavedGLState&) = delete;
+    CSavedGLState& operator=(const CSavedGLState&) = delete;
+
+private:
+    static constexpr std::array<GLenum, 5> kBindings = {GL_FRAMEBUFFER_BINDING, GL_RENDERBUFFER_BINDING,
+                                                        GL_CURRENT_PROGRAM, GL_ARRAY_BUFFER_BINDING,
+                                                        GL_VERTEX_ARRAY_BINDING};
+    static constexpr std::array<GLenum, 4> kSwitches = {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND};
+    std::array<GLint, kBindings.size()> m_bindings{};
+    GLint m_viewport[4] = {0, 0, 0, 0};
+    GLfloat m_clear[4] = {0, 0, 0, 0};
+    GLboolean m_depthMask = GL_TRUE;
+    GLboolean m_colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    std::array<GLboolean, kSwitches.size()> m_switches{};
+};
+
+// The same frame through GL alone, on buffers, a program and a target of its own, the GL state it changes put
+// back when it is done.
 struct TReplay
 {
     explicit TReplay(int count) : camera(TopDown(count))
@@ -287,6 +329,7 @@ struct TReplay
         GLuint buffers[3] = {0, 0, 0};  // positions, colours, indices
         GLuint array = 0;
     };
+    const CSavedGLState saved;
     Renderer::CCamera camera;
     GLuint program = 0;
     GLint matrix = -1;

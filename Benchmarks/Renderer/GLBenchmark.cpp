@@ -1,3 +1,4 @@
+#include "BenchmarkRenderer.h"
 #include "Support/GL/GLContext.h"
 
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
@@ -23,15 +24,10 @@ namespace
 using Library::C3DTypes;
 using Renderer::CRenderer;
 
-// The renderer on Mesa's context, made once for the process.
+// The renderer on Mesa's context, shared by the renderer benchmarks.
 CRenderer& Context()
 {
-    static MorvaTest::CMemoryHostView s_view(64, 64);
-    static bool s_made = [] {
-        CRenderer::Instantiate();
-        return CRenderer::ms_pRenderer->CreateView(&s_view);
-    }();
-    (void)s_made;
+    BenchmarkRenderer::Get();
     return *CRenderer::ms_pRenderer;
 }
 

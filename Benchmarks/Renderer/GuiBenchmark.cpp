@@ -1,3 +1,4 @@
+#include "BenchmarkRenderer.h"
 #include "Support/GL/GLContext.h"
 
 #include "Renderer/Source/3D/Gui/CGuiGeometryObject.h"
@@ -18,9 +19,7 @@ namespace
 const ImDrawData& GuiFrame()
 {
     static const ImDrawData* s_data = [] {
-        static MorvaTest::CMemoryHostView s_view(64, 64);
-        Renderer::CRenderer::Instantiate();
-        Renderer::CRenderer::ms_pRenderer->CreateView(&s_view);
+        BenchmarkRenderer::Get();
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.DisplaySize = ImVec2(1280, 960);

@@ -1,3 +1,4 @@
+#include "BenchmarkRenderer.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
@@ -70,15 +71,10 @@ struct TBinding
 {
     TBinding()
     {
-        // The engine's thread: its managers stamp their holders with the frame counter, not the clock.
-        CLowThread::ThreadSetAsMain();
-        Root::CRTTI::Init();
-        Library::Filesystem::FileInitialize("res", "app");
+        // Its shaders beside the project's, in the roots of the renderer all renderer benchmarks share.
+        const MorvaTest::ScopedMorvaRoots& roots = BenchmarkRenderer::Get().roots;
         roots.Folder().WriteFile("bundle/res/shaders/opengl/bench.vsh", kVertex);
         roots.Folder().WriteFile("bundle/res/shaders/opengl/bench.psh", kPixel);
-        roots.Folder().WriteFile("bundle/res/shaders/opengl/functions.sh", "");
-        Renderer::CRenderer::Instantiate();
-        Renderer::CRenderer::ms_pRenderer->CreateView(&view);
         Renderer::CPlatformObjectRenderer::Create();
         const Library::ResPtr<Library::CResource> colour = colours.Add(new CColourLoader("roads/street"), true, true);
         CUniformValue fromColour(Root::CString("u_vColor"), colour, false);
@@ -104,8 +100,6 @@ struct TBinding
             objects.push_back(std::make_unique<BenchmarkScene::CTinted>());
     }
 
-    MorvaTest::ScopedMorvaRoots roots;
-    MorvaTest::CMemoryHostView view{64, 64};
     Library::CResourceManager<Root::CString, Library::CResource> colours;
     Library::ResPtr<Library::CEffect> effect;
     Renderer::CCamera camera;
@@ -114,6 +108,7 @@ struct TBinding
 
 TBinding& Binding()
 {
+    BenchmarkRenderer::Get();
     static TBinding* s_binding = new TBinding();
     return *s_binding;
 }

@@ -6,6 +6,7 @@
 #include "PAL/System/CLowTime.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +68,25 @@ std::vector<std::string> CDriveLog::Lines() const
     std::vector<std::string> lines;
     for (const Event& event : Sorted())
         lines.push_back(event.line);
+    return lines;
+}
+
+std::vector<std::string> CDriveLog::TakeBefore(int64_t milliseconds)
+{
+    std::vector<Event> before;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto later = std::stable_partition(m_events.begin(), m_events.end(),
+                                                 [milliseconds](const Event& event) { return event.at < milliseconds; });
+        before.assign(std::make_move_iterator(m_events.begin()), std::make_move_iterator(later));
+        m_events.erase(m_events.begin(), later);
+    }
+    std::stable_sort(before.begin(), before.end(),
+                     [](const Event& a, const Event& b) { return a.at != b.at ? a.at < b.at : a.line < b.line; });
+    std::vector<std::string> lines;
+    lines.reserve(before.size());
+    for (Event& event : before)
+        lines.push_back(std::move(event.line));
     return lines;
 }
 

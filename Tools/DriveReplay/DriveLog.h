@@ -41,6 +41,9 @@ public:
     // The kinds that were logged, in order, each once per line: what a test asserts about its drive.
     std::vector<std::string> Kinds() const;
     std::vector<std::string> Lines() const;
+    // The lines before the time (milliseconds of the drive), in the log's order, taken out of it: no later line
+    // comes before them, so a long drive hands them on and keeps none.
+    std::vector<std::string> TakeBefore(int64_t milliseconds);
 
     // "R<n>", by the route's id; "-" for none.
     std::string RouteName(const std::shared_ptr<Routing::IRoute>& route);

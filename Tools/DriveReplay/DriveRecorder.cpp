@@ -109,13 +109,13 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         navigation->m_radarChanged.connect(this, &CDriveRecorder::Camera);
         navigation->m_railwayChanged.connect(this, &CDriveRecorder::Railway);
         navigation->m_dangerTurnChanged.connect(this, &CDriveRecorder::DangerTurn);
-        navigation->m_poiOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
+        navigation->m_poisOnRouteChanged.connect(this, &CDriveRecorder::PoisOnRoute);
         navigation->m_poisChanged.connect(this, &CDriveRecorder::PoisNearby);
         navigation->m_highwayExitsChanged.connect(this, &CDriveRecorder::HighwayExits);
         navigation->m_signpostsChanged.connect(this, &CDriveRecorder::Signposts);
-        navigation->m_directionsChanged.connect(this, &CDriveRecorder::Directions);
+        navigation->m_directionChanged.connect(this, &CDriveRecorder::Directions);
         navigation->m_lanesChanged.connect(this, &CDriveRecorder::Lanes);
-        navigation->m_instructionChanged.connect(this, &CDriveRecorder::Instruction);
+        navigation->m_instructionReady.connect(this, &CDriveRecorder::Instruction);
         navigation->m_audioWarningReady.connect(this, &CDriveRecorder::Warning);
     }
     routing.RecomputeStarted.connect(this, &CDriveRecorder::RecomputeStarted);

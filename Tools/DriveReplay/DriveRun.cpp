@@ -20,6 +20,7 @@
 #include "PAL/System/Sigslot.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
@@ -265,6 +266,19 @@ std::string CDriveRun::Drive(CRouteDriver& driver)
 
 std::string CDriveRun::Replay(const std::vector<TimedFix>& fixes)
 {
+    ReplayFixes(fixes, {});
+    return m_pLog->Text();
+}
+
+void CDriveRun::Replay(const std::vector<TimedFix>& fixes,
+                       const std::function<void(const std::vector<std::string>&)>& lines)
+{
+    ReplayFixes(fixes, [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
+    lines(m_pLog->TakeBefore(INT64_MAX));
+}
+
+void CDriveRun::ReplayFixes(const std::vector<TimedFix>& fixes, const std::function<void()>& fed)
+{
     const int64_t period = m_options.fixPeriod.count();
     const int64_t start = (Now() + period - 1) / period * period;
     for (const TimedFix& fix : fixes)
@@ -274,8 +288,9 @@ std::string CDriveRun::Replay(const std::vector<TimedFix>& fixes)
         location.m_runtime = Library::Timestamp::Runtime_t::Now();
         location.m_utc = Library::Timestamp::MorvaUtc_t::Now();
         Feed(location);
+        if (fed)
+            fed();
     }
     MoveTo(Now() + m_options.tail.count());
-    return m_pLog->Text();
 }
 }  // namespace DriveReplay

@@ -113,6 +113,8 @@ public:
     std::string Drive(CRouteDriver& driver);
     // The fixes of a recorded trace at their times; the log's text.
     std::string Replay(const std::vector<TimedFix>& fixes);
+    // The same, handing the log's lines on as they are final, after each fix and at the end: the log keeps none.
+    void Replay(const std::vector<TimedFix>& fixes, const std::function<void(const std::vector<std::string>&)>& lines);
 
     // Milliseconds of the drive so far.
     int64_t Now() const;
@@ -128,6 +130,8 @@ private:
     // On to the drive's time at, through every timer event and due work on the way.
     void MoveTo(int64_t at);
     void Feed(const Position::CLocation& location);
+    // The fixes at their times, fed() after each, then the drive's tail.
+    void ReplayFixes(const std::vector<TimedFix>& fixes, const std::function<void()>& fed);
 
     const Options m_options;
     std::unique_ptr<PAL::CVirtualClock> m_pClock;

@@ -40,6 +40,9 @@ CHostClock& HostClock()
 
 // Null for the host's clocks.
 std::atomic<const IClockSource*> g_pInstalled{nullptr};
+// Whether the installed source moves by itself, kept apart from it: a wait without a deadline reads this and never
+// the source, which its owner may destroy while the wait goes on.
+std::atomic<bool> g_bMovesByItself{true};
 }  // namespace
 
 const IClockSource& ClockSource()
@@ -53,7 +56,13 @@ void SetHostTickOrigin(EHostTickOrigin origin)
     HostClock().SetOrigin(origin == EHostTickOrigin::Now ? SteadyNowNs() : 0);
 }
 
-CInstalledClock::CInstalledClock(const IClockSource& clock) : m_pBefore(g_pInstalled.exchange(&clock))
+bool ClockMovesByItself()
+{
+    return g_bMovesByItself.load(std::memory_order_acquire);
+}
+
+CInstalledClock::CInstalledClock(const IClockSource& clock)
+    : m_pBefore(g_pInstalled.exchange(&clock)), m_bMovedBefore(g_bMovesByItself.exchange(clock.MovesByItself()))
 {
     WakeClockWaits();
 }
@@ -61,6 +70,7 @@ CInstalledClock::CInstalledClock(const IClockSource& clock) : m_pBefore(g_pInsta
 CInstalledClock::~CInstalledClock()
 {
     g_pInstalled.store(m_pBefore);
+    g_bMovesByItself.store(m_bMovedBefore);
     WakeClockWaits();
 }
 }  // namespace PAL

@@ -28,6 +28,8 @@ public:
 
 // The installed source, or the host's clocks.
 const IClockSource& ClockSource();
+// MovesByItself of the installed source, read without the source: what a wait without a deadline asks.
+bool ClockMovesByItself();
 
 // Where the application tick counts from on the host's clocks: now (CLowTime::TimeInitialize), or the host's own
 // origin of its steady clock, as before any initialisation (CLowTime::TimeDeinitialize).
@@ -51,6 +53,7 @@ public:
 
 private:
     const IClockSource* const m_pBefore;
+    const bool m_bMovedBefore;
 };
 
 // The application tick as a steady std::chrono clock, for deadlines.

@@ -19,7 +19,7 @@ thread_local bool t_bClockThread = false;
 // so that a pool task that parks on a future takes no lock that every other park takes too.
 bool MustList()
 {
-    return t_bClockThread || !ClockSource().MovesByItself();
+    return t_bClockThread || !ClockMovesByItself();
 }
 }  // namespace
 
@@ -257,7 +257,7 @@ void CClockWait::Park(std::uint32_t seen)
 
 void CClockWait::ParkOnWord(std::uint32_t seen) const
 {
-    if (m_deadline == kNever || !ClockSource().MovesByItself())
+    if (m_deadline == kNever || !ClockMovesByItself())
     {
         ParkWhileWordIs(m_word, seen);
         return;

@@ -91,7 +91,9 @@ public:
     CClockWait(const CClockWait&) = delete;
     CClockWait& operator=(const CClockWait&) = delete;
 
-    bool Due() const { return EngineClock::now() >= m_deadline; }
+    // A wait without a deadline is never due, and reads no clock: an idle worker's wait outlives any clock a test
+    // or a drive installs for a while.
+    bool Due() const { return m_deadline != kNever && EngineClock::now() >= m_deadline; }
     // The word's value to park on, for a word that its notifiers change with BumpClockWord: read in one step with
     // their bumps, so that a woken mark whose bump the value already holds is spent. A waiter that parks on it,
     // having seen that notification, then does not count as woken.

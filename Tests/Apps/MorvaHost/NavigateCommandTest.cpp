@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -234,6 +235,59 @@ t=[0-9]+ route R2 parts=1 )"))
 
 // Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
 // the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
+// The sentence with its checksum made anew.
+std::string WithChecksum(const std::string& sentence)
+{
+    const std::string body = sentence.substr(1, sentence.find('*') - 1);
+    unsigned char sum = 0;
+    for (const char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", sum);
+    return "$" + body + "*" + hex;
+}
+
+// A drive's first five seconds, then its receiver 1,000 km further north (the latitude 9 degrees more): the car is
+// off the route from the first fix there on, and told nothing of the route's junctions.
+TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    std::istringstream driven(FileText(data.Path("drive.nmea")));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(driven, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 20u);
+    std::string log;
+    for (size_t i = 0; i < 20; ++i)
+    {
+        std::string line = lines[i];
+        if (i >= 10)
+        {
+            // GGA and RMC alike: the latitude field after the time (and RMC's status).
+            const size_t at = line.find(",43");
+            ASSERT_NE(at, std::string::npos) << line;
+            line.replace(at + 1, 2, "52");
+            line = WithChecksum(line);
+        }
+        log += line + "\n";
+    }
+    std::ofstream(data.Path("far.nmea")) << log;
+    const AppsTest::HostRun navigate = AppsTest::RunHost(data, {"navigate", kFrom, kTo, "far.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(navigate.status), 0) << navigate.output;
+    const std::vector<MorvaTest::MatchGroups> far =
+        MorvaTest::MatchesIn(navigate.output, R"(\nt=([0-9]+) fix raw=52\.[0-9]+,[^\n]* route=R1 (on|off)[^\n]*)");
+    ASSERT_EQ(far.size(), 5u) << navigate.output;
+    for (const MorvaTest::MatchGroups& fix : far)
+        EXPECT_EQ(fix[2], "off") << navigate.output;
+    const std::vector<MorvaTest::MatchGroups> told =
+        MorvaTest::MatchesIn(navigate.output, R"(\nt=([0-9]+) instruction say=(approaching|prepare)[^\n]*)");
+    for (const MorvaTest::MatchGroups& instruction : told)
+        EXPECT_LT(std::stoll(instruction[1]), std::stoll(far[0][1])) << navigate.output;
+}
+
 TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
 {
     const MorvaTest::TempFolder data;

@@ -259,6 +259,37 @@ TEST(ReplayCommandTest, RefusesLogsThatAreMissingOrHoldNoFix)
 }
 // A file that may not grow beyond 1 KiB takes a few of the drive's fixes and then refuses the rest, as a full disk
 // does (the signal such a write raises is ignored, as the host's parent left it).
+// A receiver's log with a gap of 90 s, as a receiver that lost the sky writes it: three fixes a second apart on
+// the Boulevard Albert 1er, none for 90 s, three more. The replay waits the gap out on the virtual clock, says so,
+// and replays every fix.
+TEST(ReplayCommandTest, AGapInTheLogOverAMinuteIsWaitedOut)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    std::string log;
+    for (const int second : {0, 1, 2, 92, 93, 94})
+    {
+        char time[16];
+        std::snprintf(time, sizeof time, "1200%02d.00", second % 60);
+        std::string stamp = time;
+        stamp[3] = static_cast<char>('0' + second / 60);
+        log += SentenceOf({"$GPGGA", stamp, "4344.1820", "N", "00725.4540", "E", "1", "08", "1.0", "10.0", "M", "0.0",
+                           "M", "", ""});
+        log += SentenceOf({"$GPRMC", stamp, "A", "4344.1820", "N", "00725.4540", "E", "0.0", "0.0", "010524", "", "",
+                           "A"});
+    }
+    std::ofstream(data.Path("gap.nmea")) << log;
+    const AppsTest::HostRun replay = AppsTest::RunHost(data, {"replay", "gap.nmea", "--virtual"});
+    ASSERT_TRUE(WIFEXITED(replay.status)) << replay.output;
+    ASSERT_EQ(WEXITSTATUS(replay.status), 0) << replay.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(replay.output, R"(
+replay: a gap in the log, the next fix in [0-9]+ s
+)"))
+        << replay.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(replay.output, R"(
+replayed: 6 fixes, )")) << replay.output;
+}
+
 TEST(ReplayCommandTest, ADriveWhoseLogCannotBeWrittenFails)
 {
     const MorvaTest::TempFolder data;

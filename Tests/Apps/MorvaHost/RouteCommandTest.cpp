@@ -51,7 +51,10 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
     EXPECT_GT(std::stoi(route[1]), 200);
     EXPECT_LT(std::stoi(route[1]), 3000);
     EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\njunctions: [1-9][0-9]*\n)")) << run.output;
-    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from )")) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from [^\n]+\n)")) << run.output;
+    // A road without a name or a number is said for what it is; the end goes on to no road.
+    EXPECT_EQ(run.output.find("(unnamed)"), std::string::npos) << run.output;
+    EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from [^\n]+ to )")) << run.output;
     EXPECT_EQ(LineAfter(run.output, "json").rfind("{", 0), 0u) << run.output;
 
     std::vector<Library::LONGPOSITION> polyline;
@@ -116,7 +119,8 @@ TEST(RouteCommandTest, AStreetWhosePositionCannotBeReadFailsTheRoute)
     std::filesystem::remove(maps / "mco.nhn");
     AppsTest::ExpectRefusals(data, {{{"route", "Boulevard Albert 1er", "Avenue de la Costa"},
                                      1,
-                                     "route failed: MapReader::map_error<MapReader::NoFileHandleCause>: mco: no "
-                                     "name-hierarchy file (.nhn)"}});
+                                     "route failed: std::runtime_error: the search for \"Boulevard Albert 1er\" failed: "
+                                     "MapReader::map_error<MapReader::NoFileHandleCause>: mco: no name-hierarchy file "
+                                     "(.nhn)"}});
 }
 }  // namespace

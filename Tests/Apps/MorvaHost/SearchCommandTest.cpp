@@ -1,7 +1,14 @@
 #include "Apps/MorvaHost/HostRun.h"
 
+#include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Library/FutureTestHelpers.h"
+
+#include "Search/Source/Search/Geocoder/CMapSearchResult.h"
+#include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +135,38 @@ TEST(SearchCommandTest, AStreetResultIsPrintedOnTheStreet)
     }
 }
 
+class StreetResultTest : public MorvaTest::MonacoEngineFixture
+{
+protected:
+    StreetResultTest() : MonacoEngineFixture({.modules = {Context::EModule::Search}}) {}
+};
+
+// The street result itself carries a position on the street, which the public interface hands to applications:
+// not the cell of the street's index entry.
+TEST_F(StreetResultTest, AStreetResultIsOnTheStreet)
+{
+    for (const std::string name : {"Avenue de Fontvieille", "Boulevard Albert 1er", "Avenue Princesse Grace",
+                                   "Rue Grimaldi", "Avenue de la Costa"})
+    {
+        SCOPED_TRACE(name);
+        const std::vector<Polyline> ways = WaysNamed(name);
+        ASSERT_FALSE(ways.empty()) << "osmium-tool finds no way of that name";
+        const Search::CGeocoderSearchResult found =
+            TakeInTime(Search().GetGeocoder()->Search(Search::CSearchRequest(Root::CString(name))));
+        size_t streets = 0;
+        for (const auto& result : found.m_results)
+        {
+            const auto& map = dynamic_cast<const Search::CMapSearchResult&>(*result);
+            const auto* id = dynamic_cast<const Search::COfflineSearchResultId*>(map.m_id.get());
+            if (!id || id->m_type != Search::SearchData::Street || map.m_names[Search::SearchData::Street] != name)
+                continue;
+            ++streets;
+            EXPECT_LT(MetresTo({map.m_position.lX / 1e5, map.m_position.lY / 1e5}, ways), 100.0);
+        }
+        EXPECT_GT(streets, 0u);
+    }
+}
+
 // A POI category and an address are placed where their details place them; nothing prints a position that is
 // none ("-21474.83648").
 TEST(SearchCommandTest, EveryResultPrintsARealPositionOrSaysItHasNone)
@@ -154,10 +193,10 @@ TEST(SearchCommandTest, AReverseAnswerNamesItsPlaceAndWhatAnUnnamedRoadIs)
         std::vector<std::string> said;
     } cases[] = {
         {"43.7384", "7.4246", {"  main text: Avenue de l'Hermitage, Monte-Carlo\n"}},
-        // A footway of Larvotto's beach.
+        // A footway of Larvotto's beach: its house numbers name no address without a street.
         {"43.74528",
          "7.43424",
-         {", Larvotto\n", "  an unnamed footway; the nearest named street is Avenue Princesse Grace, "}},
+         {"  main text: Larvotto\n", "  an unnamed footway; the nearest named street is Avenue Princesse Grace, "}},
     };
     for (const auto& c : cases)
     {

@@ -23,13 +23,24 @@ namespace
 using MorvaTest::BuiltMaps::MapPicture;
 using MorvaTest::BuiltMaps::PictureHouse;
 
-// One street, its houses tagged in this order on its north side, each 23 m further east:
+// Two streets of near names. "Rue Longue" holds its even houses in this order on its north side, its odd ones on
+// its south side; "Rue Longe" one house:
 //
-//   A-----------------------B      "Rue Longue": 32a 32 32b 132b 132a
+//   A-----------------------B-----------C      "Rue Longue" (AB): north 32a 32 32b 132b 132a, south 1 17b 17a 21
+//                                              "Rue Longe" (BC): 13
 const MapPicture kStreet{
-    .picture = "A-----------------------B",
-    .names = {{"AB", "Rue Longue"}},
-    .houses = {{"AB", "32a", 0.1}, {"AB", "32", 0.2}, {"AB", "32b", 0.3}, {"AB", "132b", 0.5}, {"AB", "132a", 0.6}},
+    .picture = "A-----------------------B-----------C",
+    .names = {{"AB", "Rue Longue"}, {"BC", "Rue Longe"}},
+    .houses = {{"AB", "32a", 0.1},
+               {"AB", "32", 0.2},
+               {"AB", "32b", 0.3},
+               {"AB", "132b", 0.5},
+               {"AB", "132a", 0.6},
+               {"AB", "1", 0.05, /*left=*/false},
+               {"AB", "17b", 0.7, /*left=*/false},
+               {"AB", "17a", 0.8, /*left=*/false},
+               {"AB", "21", 0.9, /*left=*/false},
+               {"BC", "13", 0.5}},
 };
 
 class PictureHouseSearchTest : public MorvaTest::EngineFixture
@@ -84,10 +95,18 @@ TEST_F(PictureHouseSearchTest, TheTypedNumberComesFirstAndEachResultIsAHouseOfIt
         {"Rue Longue 32", {"32"}},
         {"Rue Longue 32a", {"32a"}},
         {"Rue Longue 32b", {"32b"}},
-        // Without the number itself, its lettered siblings in their order, then a number one edit away; all near
-        // addresses.
-        {"Rue Longue 132", {"~132a", "~132b", "~32"}},
         {"Rue Longue 132b", {"132b"}},
+        // A number the street lacks: the houses of that number (its lettered forms) in their order, else the
+        // street's nearest held number below and above it on the side of its parity, nearer first; all near
+        // addresses. Never a number a text edit away ("13" as "1"), never the number on another street.
+        {"Rue Longue 132", {"~132a", "~132b"}},
+        {"Rue Longue 17", {"~17a", "~17b"}},
+        {"Rue Longue 13", {"~17a", "~17b", "~1"}},
+        {"Rue Longue 19", {"~17a", "~17b", "~21"}},
+        {"Rue Longue 34", {"~32", "~32a", "~32b", "~132a", "~132b"}},
+        {"Rue Longe 32", {"~13"}},
+        // No street of that name: the house of a near name, as typed.
+        {"Rue Longu 32", {"32"}},
     };
     for (const auto& c : cases)
     {

@@ -159,9 +159,9 @@ struct CamerasOnRoute : sigslot::has_slots<sigslot::multi_threaded_local>
 {
     explicit CamerasOnRoute(Navigation::INavigationSignals& navigation)
     {
-        navigation.m_camerasOnRouteFound.connect(this, &CamerasOnRoute::Found);
+        navigation.m_camerasOnRoute.connect(this, &CamerasOnRoute::Found);
     }
-    void Found(const std::shared_ptr<Routing::IRoute> found, const std::vector<Navigation::CRadarInfo>& list)
+    void Found(const std::vector<Navigation::CRadarInfo>& list, const std::shared_ptr<Routing::IRoute> found)
     {
         route = found;
         cameras = list;

@@ -83,10 +83,11 @@ TEST_F(SignpostDrives, DownExit56ItsNumberAndNameAreListedUntilItIsTaken)
 //                                      towards Nice (CD) whose line the map gives as of no known type
 //
 // From A the list holds Menton's sign (the one at C only raises what it repeats). Once past B the walk meets the
-// bad sign first: the run fails, and the list is cleared rather than left showing the sign passed at B.
+// bad sign first: its runs fail, and the last good list stays, as no later run of the route succeeds (the walk from
+// C on reads the bad sign of CD too).
 using SignpostPictureDrives = MorvaTest::FileLayerFixture;
 
-TEST_F(SignpostPictureDrives, ABadSignAheadClearsTheListRatherThanLeaveOnePassed)
+TEST_F(SignpostPictureDrives, ABadSignAheadKeepsTheLastGoodList)
 {
     const MorvaTest::BuiltMaps::MapPicture picture{
         .picture = "A--------->--------------------B--------->--------------------C--------->--------------------D",
@@ -126,11 +127,7 @@ TEST_F(SignpostPictureDrives, ABadSignAheadClearsTheListRatherThanLeaveOnePassed
     EXPECT_EQ(sound[0].second, R"(count=1 [place="Menton" /]@ p=94)");
     EXPECT_EQ(sound[1].second, R"(count=1 [place="Nice" /]@ p=96)") << "past B";
     EXPECT_EQ(sound[2].second, "count=0") << "past C";
-    const auto bad = drive(true);
-    ASSERT_EQ(bad.size(), 2u);
-    EXPECT_EQ(bad[0], sound[0]);
-    EXPECT_EQ(bad[1].second, "count=0");
-    EXPECT_EQ(bad[1].first, sound[1].first) << "cleared once B is passed, not kept until C";
+    EXPECT_EQ(drive(true), decltype(sound){sound[0]}) << "the last good list kept";
 }
 
 // Junctions one way east, the columns between each and the next.

@@ -12,6 +12,7 @@
 
 namespace
 {
+using PAL::Filesystem::CWholeFileWriter;
 using PAL::Filesystem::WriteWholeFile;
 
 // The names in the folder, sorted.
@@ -40,6 +41,31 @@ TEST(WholeFileWriteTest, ANewFileOrOneReplacedHoldsEveryByteAndNoTemporaryIsLeft
     const mode_t mask = umask(0);
     umask(mask);
     EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask);
+}
+
+// A file written in parts keeps its old bytes under its name until it is finished; one never finished leaves only
+// the old file.
+TEST(WholeFileWriteTest, AFileWrittenInPartsTakesItsNameWhenFinished)
+{
+    const MorvaTest::TempFolder folder;
+    const std::string file = folder.Path("events.log");
+    ASSERT_EQ(WriteWholeFile(file, "old"), "");
+    {
+        CWholeFileWriter abandoned(file);
+        abandoned.Append("never finished");
+    }
+    EXPECT_EQ(folder.ReadFile("events.log"), "old");
+    CWholeFileWriter events(file);
+    events.Append("t=0 fix\n");
+    events.Append("t=1000 fix\n");
+    EXPECT_EQ(folder.ReadFile("events.log"), "old");
+    EXPECT_EQ(events.Finish(), "");
+    EXPECT_EQ(folder.ReadFile("events.log"), "t=0 fix\nt=1000 fix\n");
+    EXPECT_EQ(Listing(folder.Path()), "events.log");
+    CWholeFileWriter full("/dev/full");
+    full.Append("t=0 fix\n");
+    full.Append("t=1000 fix\n");
+    EXPECT_EQ(full.Finish(), "No space left on device");
 }
 
 TEST(WholeFileWriteTest, AWriteThatFailsSaysWhyAndLeavesNothing)

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 namespace
 {
@@ -180,6 +181,62 @@ TEST(VirtualClockTest, WaitsMoveToAClockInstalledWhileTheyWait)
     EXPECT_FALSE(waiter.Ended());
     waiter.Wake();
     ASSERT_TRUE(WaitUntil([&] { return waiter.Ended(); }));
+}
+
+// A clock that counts the reads of its time by one thread.
+class CReadCountingClock final : public PAL::IClockSource
+{
+public:
+    int64_t TickNs() const override
+    {
+        if (std::this_thread::get_id() == m_watched.load())
+            ++m_nReads;
+        return 0;
+    }
+    int64_t UnixNs() const override { return 0; }
+    bool MovesByItself() const override { return false; }
+
+    std::atomic<std::thread::id> m_watched;
+    mutable std::atomic<int> m_nReads{0};
+};
+
+// An idle worker's wait without a deadline reads no clock, woken or not: a test or a drive destroys the clock it
+// installed while the engine's workers may still wait.
+TEST(VirtualClockTest, AWaitWithoutADeadlineReadsNoClock)
+{
+    CReadCountingClock clock;
+    const PAL::CInstalledClock installed(clock);
+    std::mutex mutex;
+    PAL::CClockCondition condition;
+    bool done = false;
+    std::atomic<int> wakes{0};
+    std::thread waiter(
+        [&]
+        {
+            clock.m_watched = std::this_thread::get_id();
+            std::unique_lock lock(mutex);
+            while (!done)
+            {
+                condition.Wait(lock);
+                ++wakes;
+            }
+        });
+    for (int round = 1; round <= 3; ++round)
+    {
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                condition.NotifyAll();
+                return wakes.load() >= round;
+            }));
+    }
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    condition.NotifyAll();
+    waiter.join();
+    EXPECT_EQ(clock.m_nReads.load(), 0);
 }
 
 TEST(VirtualClockTest, OnTheHostsClockATimedWaitEndsByItself)

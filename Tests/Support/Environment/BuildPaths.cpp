@@ -65,6 +65,11 @@ std::filesystem::path GuidanceMapsFolder()
     return BuildPath("guidance-maps");
 }
 
+std::filesystem::path ExtractMapsFolder(const std::string& name)
+{
+    return name == "monaco" ? DefaultMapsFolder() : BuildPath("extract-maps") / name / "maps";
+}
+
 std::filesystem::path FontsConfigFile()
 {
     return BuildPath("fonts-config");

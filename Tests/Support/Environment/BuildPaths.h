@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace MorvaTest
 {
@@ -17,6 +18,9 @@ std::filesystem::path DefaultMapsFolder();
 // "monaco-guidance" map the build makes from it (Apps/CMakeLists.txt).
 std::filesystem::path GuidanceExtract();
 std::filesystem::path GuidanceMapsFolder();
+// The maps folder the build makes from the extract Data/osm/<name>.osm.pbf: "monaco" is the default map's; "andorra",
+// "krems" and "north-bayreuth" are built into folders of their own (Apps/CMakeLists.txt).
+std::filesystem::path ExtractMapsFolder(const std::string& name);
 // The host program the build made.
 std::filesystem::path HostProgram();
 // The resources folder the build copies beside the host (Apps/CMakeLists.txt).

@@ -15,6 +15,7 @@
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
@@ -99,6 +100,8 @@ CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_uniq
             [&]
             {
                 Library::CThreadPoolManager::Initialize(options.commonWorkers);
+                // The engine's pools live within its life: none outlives a clock that the engine was run on.
+                Library::COnlineMapCache::Init();
                 m_maps = MapReader::MapManagerImpl::Create();
                 m_maps->Initialize();
                 Online::MapManagerLocator::Provide(*m_maps);
@@ -129,6 +132,7 @@ void CEngineContext::Shutdown()
                 Online::MapManagerLocator::Reset();
                 if (m_maps)
                     m_maps->Deinitialize();
+                Library::COnlineMapCache::Destroy();
                 Library::CThreadPoolManager::Deinitialize();
             });
         StopDispatcher();

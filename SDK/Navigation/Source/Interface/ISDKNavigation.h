@@ -32,10 +32,10 @@ public:
         NaviSign = 2,    // m_signpostsChanged
         Railway = 3,     // m_railwayChanged
         DangerTurn = 4,  // m_dangerTurnChanged
-        PoiOnRoute = 5,     // m_poiOnRouteChanged
+        PoiOnRoute = 5,     // m_poisOnRouteChanged
         CurrentStreet = 6,  // m_currentStreetChanged
-        Directions = 7,     // m_directionsChanged
-        Instructions = 8,   // m_instructionChanged
+        Directions = 7,     // m_directionChanged
+        Instructions = 8,   // m_instructionReady
         WaypointPass = 9,  // m_waypointPassed, m_finishReached
         Radar = 10,        // m_radarChanged
         Traffic = 11,      // m_trafficChanged
@@ -69,7 +69,7 @@ public:
     virtual void EnableBackgroundNavigation(bool enable) = 0;
     // Plays a result that arrived on m_audioWarningReady through the audio module.
     virtual void PlayAudioWarning(std::shared_ptr<CWarningInfo> warning) = 0;
-    // Every speed camera along the route, later on m_camerasOnRouteFound. Between Initialize and Deinitialize only.
+    // Every speed camera along the route, later on m_camerasOnRoute. Between Initialize and Deinitialize only.
     virtual void GetCamerasOnRoute(std::shared_ptr<Routing::IRoute> route) = 0;
 };
 }  // namespace Navigation

@@ -46,7 +46,7 @@ void CSDKNavigation::Initialize()
     m_services.maps.m_signals.MapsWillRelease.connect(this, &CSDKNavigation::MapsWillRelease);
     m_services.maps.m_signals.MapsLoaded.connect(this, &CSDKNavigation::MapsLoaded);
     m_waypointPassed.connect(this, &CSDKNavigation::OnWaypointPassed);
-    m_instructionChanged.connect(this, &CSDKNavigation::SpeakInstruction);
+    m_instructionReady.connect(this, &CSDKNavigation::SpeakInstruction);
 }
 
 void CSDKNavigation::Deinitialize()

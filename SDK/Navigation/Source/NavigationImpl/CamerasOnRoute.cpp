@@ -20,7 +20,7 @@ void CSDKNavigation::GetCamerasOnRoute(std::shared_ptr<Routing::IRoute> route)
     const auto publish = [this, alive, route](const std::vector<CRadarInfo>& cameras)
     {
         if (alive.lock())
-            m_camerasOnRouteFound.emit(route, cameras);
+            m_camerasOnRoute.emit(cameras, route);
     };
     RadarOnRoute::GetCamerasOnRoute(search, m_services.trajectories, route)
         .Then(

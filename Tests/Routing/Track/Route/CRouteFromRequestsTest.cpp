@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,38 @@ TEST_F(CRouteFromRequestsTest, EveryLegBecomesAnUncomputedPart)
     EXPECT_FALSE(route->Valid());
     EXPECT_TRUE(route->ValidSelections());
     EXPECT_EQ(route->FindClosestPart(Junction('C')), 1u);
+}
+
+// A recompute heads a copy of the route with the new part under the vehicle in place of the parts behind it: the
+// requests stay one more than the parts however often it does, and each part's ends are its requests.
+TEST_F(CRouteFromRequestsTest, PartsReplacedAtTheHeadTakeTheirRequestsAlong)
+{
+    std::shared_ptr<CRoute> route = Route({At('A'), At('B'), At('C'), At('D')});
+    ASSERT_EQ(route->PartCount(), 3u);
+    const std::shared_ptr<Routing::CTrackWPPartInterface> head = route->At(0);
+    for (int recompute = 0; recompute < 50; ++recompute)
+    {
+        auto next = std::make_shared<CRoute>(static_cast<Routing::IRoute&>(*route));
+        next->Erase(0, 1);
+        next->Insert(0, head);
+        route = next;
+    }
+    const std::vector<Routing::CComputeRequest> requests = route->GetRawRequests();
+    ASSERT_EQ(requests.size(), 4u);
+    for (size_t part = 0; part < route->PartCount(); ++part)
+    {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(requests[part].GetReferencePosition(), route->At(part)->GetFromRequest().GetReferencePosition());
+        EXPECT_EQ(requests[part + 1].GetReferencePosition(), route->At(part)->GetToRequest().GetReferencePosition());
+    }
+    // Parts erased within the route or at its end take the requests after their start along.
+    route->Erase(1, 2);
+    EXPECT_EQ(route->GetRawRequests().size(), 3u);
+    route->Erase(1, 2);
+    EXPECT_EQ(route->GetRawRequests().size(), 2u);
+    // A route without parts keeps what it was asked for.
+    route->Clear();
+    EXPECT_EQ(route->GetRawRequests().size(), 2u);
 }
 
 TEST_F(CRouteFromRequestsTest, RequestsThatCannotMakeARouteGiveNoParts)

@@ -90,7 +90,8 @@ private:
     // pass while the thread spins.
     static std::chrono::steady_clock::time_point SpinDeadline(PAL::EngineClock::time_point deadline)
     {
-        if (!PAL::ClockSource().MovesByItself())
+        // A wait without a deadline reads no clock.
+        if (deadline == PAL::EngineClock::time_point::max() || !PAL::ClockMovesByItself())
         {
             return std::chrono::steady_clock::time_point::max();
         }

@@ -41,11 +41,11 @@ void CDirectionsAnalyzer::AnalyzerTask()
 
 void CDirectionsAnalyzer::Notify(CDirectionInfo info)
 {
-    PublishChanged("DirectionsPublish", std::move(info), m_lastValue, Signals().m_directionsChanged);
+    PublishChanged("DirectionsPublish", std::move(info), m_lastValue, Signals().m_directionChanged);
 }
 
 void CDirectionsAnalyzer::NotifyWithLastValue(bool reset)
 {
-    Signals().m_directionsChanged.emit(reset ? CDirectionInfo() : m_lastValue);
+    Signals().m_directionChanged.emit(reset ? CDirectionInfo() : m_lastValue);
 }
 }  // namespace Navigation

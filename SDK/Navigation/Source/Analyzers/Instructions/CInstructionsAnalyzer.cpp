@@ -101,13 +101,13 @@ void CInstructionsAnalyzer::Notify(const Audio::CInstructionData& data)
                      if (data == self->m_lastInstruction)
                          return;
                      self->m_lastInstruction = data;
-                     self->Signals().m_instructionChanged.emit(self->m_lastInstruction);
+                     self->Signals().m_instructionReady.emit(self->m_lastInstruction);
                  });
 }
 
 void CInstructionsAnalyzer::NotifyWithLastValue(bool reset)
 {
-    Signals().m_instructionChanged.emit(reset ? Audio::CInstructionData() : m_lastInstruction);
+    Signals().m_instructionReady.emit(reset ? Audio::CInstructionData() : m_lastInstruction);
 }
 
 void CInstructionsAnalyzer::ForceInstruction()

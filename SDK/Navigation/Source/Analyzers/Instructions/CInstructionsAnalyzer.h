@@ -38,7 +38,7 @@ private:
 };
 
 // The voice instructions (kind Instructions): each run lets the builder of the route's vehicle (walker or car) fill
-// the record of the junction ahead on the analyzers' pool and publishes it on m_instructionChanged when it differs
+// the record of the junction ahead on the analyzers' pool and publishes it on m_instructionReady when it differs
 // from the last; ForceInstruction has the next run say the last announcement again.
 class CInstructionsAnalyzer : public CBaseAnalyzer
 {

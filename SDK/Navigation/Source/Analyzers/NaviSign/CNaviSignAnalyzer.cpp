@@ -39,10 +39,22 @@ void CNaviSignAnalyzer::AnalyzerTask()
     Started();
     signs
         .Then(
-            "NaviSignsFound", [self](Library::CFuture<CNaviSignTask::Signs> found) { self->Notify(found.GetValue()); },
+            "NaviSignsFound",
+            [self, route = m_pRouteTrace->GetRoute()](Library::CFuture<CNaviSignTask::Signs> found)
+            {
+                self->m_pListRoute = route;
+                self->Notify(found.GetValue());
+            },
             Services().dispatcher)
         .OnFailure(
-            "NaviSignsFailed", [self](std::exception_ptr) { self->Notify({}); }, Services().commonPool);
+            "NaviSignsFailed",
+            [self, route = m_pRouteTrace->GetRoute()](std::exception_ptr)
+            {
+                // A bad sign ahead keeps the last good list of the same route: it was right where it came from.
+                if (route != self->m_pListRoute)
+                    self->Notify({});
+            },
+            Services().dispatcher);
 }
 
 void CNaviSignAnalyzer::Notify(std::vector<CNaviSignInfo> signs)

@@ -13,6 +13,7 @@ class CRoadSignSettings;
 namespace Routing
 {
 class CRouteTrace;
+class IRoute;
 }  // namespace Routing
 
 namespace Navigation
@@ -37,6 +38,8 @@ private:
     std::vector<CNaviSignInfo> m_lastValue;
     std::shared_ptr<Position::ITrajectory> m_pTrajectory;
     std::shared_ptr<Routing::CRouteTrace> m_pRouteTrace;
+    // The route the published list was found on; read and written on the dispatcher.
+    std::shared_ptr<Routing::IRoute> m_pListRoute;
     Routing::ERouteVehicle m_eVehicleType = Routing::CarBasic;
     std::shared_ptr<const CRoadSignSettings> m_pRoadSignSettings;
 };

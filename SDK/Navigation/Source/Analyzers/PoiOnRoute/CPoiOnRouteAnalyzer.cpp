@@ -247,7 +247,7 @@ void CPoiOnRouteAnalyzer::Notify(bool final)
             if (!final && list == self->m_lastPois)
                 return;
             self->m_lastPois = std::move(list);
-            self->Signals().m_poiOnRouteChanged.emit(self->m_lastPois, final);
+            self->Signals().m_poisOnRouteChanged.emit(self->m_lastPois, final);
             if (final)
                 self->Finished();
         }));
@@ -256,8 +256,8 @@ void CPoiOnRouteAnalyzer::Notify(bool final)
 void CPoiOnRouteAnalyzer::NotifyWithLastValue(bool reset)
 {
     if (reset)
-        Signals().m_poiOnRouteChanged.emit(std::vector<CPoiInfo>(), true);
+        Signals().m_poisOnRouteChanged.emit(std::vector<CPoiInfo>(), true);
     else
-        Signals().m_poiOnRouteChanged.emit(m_lastPois, !IsRunning());
+        Signals().m_poisOnRouteChanged.emit(m_lastPois, !IsRunning());
 }
 }  // namespace Navigation

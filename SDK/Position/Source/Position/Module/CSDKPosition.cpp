@@ -12,10 +12,12 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -136,6 +138,7 @@ bool CSDKPosition::SetCurrentRoute(std::shared_ptr<Routing::IRoute> route, doubl
     }
     std::lock_guard lock(m_routeTraceMutex);
     m_routeTrace = std::move(trace);
+    m_lastPlaced = Library::Timestamp::Runtime_t::Now();
     return true;
 }
 
@@ -246,6 +249,10 @@ void CSDKPosition::PublishSnapped(const CLocationBundle& snapped, uint64_t fix)
         m_statusChanged.emit(m_bundle.m_status);
     }
     m_bundle = snapped;
+    {
+        std::lock_guard lock(m_routeTraceMutex);
+        m_lastPlaced = snapped.m_raw.m_runtime;
+    }
     m_locationUpdated.emit(m_bundle);
     // The shown position brought up to now before the fix goes to the interpolator, whose pool work takes it in: a
     // query of the interpolator can change its state (a tunnel entered), so the two must not meet at one moment.
@@ -257,6 +264,7 @@ void CSDKPosition::PublishUnsnapped(const CLocationBundle& bundle, uint64_t fix)
 {
     if (!TakeTurn(fix))
         return;
+    LeaveRouteWhenFar(bundle.m_raw);
     m_bundle = bundle;
     m_locationUpdated.emit(m_bundle);
 }
@@ -341,6 +349,25 @@ void CSDKPosition::OnTunnelTick()
     snapped.OnFailure(
         "PositionTunnelFailed", [](std::exception_ptr) { MORVA_LOG(Warn) << "Position set by Tunnel - failure"; },
         Dispatcher());
+}
+
+void CSDKPosition::LeaveRouteWhenFar(const CLocation& raw)
+{
+    // Farther from where the vehicle was on its route than a receiver's error and the way it could have driven
+    // since its last fix on a road (or since the route was set): it is not on the route, whatever the matching
+    // still waits for.
+    constexpr double kReceiverError = 500;  // metres
+    constexpr double kFastest = 70;         // metres a second, 250 km/h
+    std::lock_guard lock(m_routeTraceMutex);
+    if (!m_routeTrace || !raw.IsValid() || m_routeTrace->GetStatus().IsOutOfRoute())
+        return;
+    const Library::DOUBLEPOSITION along = m_routeTrace->GetPosition(/*exact=*/false);
+    if (along == Library::DOUBLEPOSITION::Invalid)
+        return;
+    const double seconds = m_lastPlaced ? std::max(0.0, (raw.m_runtime - *m_lastPlaced) / 1000.0) : 0.0;
+    const double reach = kReceiverError + std::max(kFastest, raw.m_speed.value()) * seconds;
+    if (Library::Geometry::HaversineDistance(along, raw.m_position) > reach)
+        m_routeTrace->SetTracePosition(-1, 0.0, -1);
 }
 
 void CSDKPosition::OnRoutePosition(units::length::meter_t distance, uint32_t routeId, bool onRoute)

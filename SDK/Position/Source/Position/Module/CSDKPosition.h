@@ -8,6 +8,7 @@
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 
 #include "Library/Source/Math/Interpolators.h"
+#include "Library/Source/Time/Runtime.h"
 #include "PAL/System/Sigslot.h"
 
 #include <units.h>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace MapReader
 {
@@ -84,6 +86,9 @@ private:
     // fix: the number ProcessFix gave it. A snap that ends after a newer fix went out is not published.
     void PublishSnapped(const CLocationBundle& snapped, uint64_t fix);
     void PublishUnsnapped(const CLocationBundle& bundle, uint64_t fix);
+    // A fix matched to no road, farther from where the vehicle was on its route than it could have gone, takes it
+    // off the route at once.
+    void LeaveRouteWhenFar(const CLocation& raw);
     bool TakeTurn(uint64_t fix);
     void ProcessHeading(const CLocationAttitude& attitude, Library::Timestamp::Runtime_t received);
     void ProcessStatus(const CLocationStatus& status);
@@ -99,6 +104,9 @@ private:
     CVehicleInterpolator m_interpolator;
     uint64_t m_nFixes = 0;         // fixes handed to road snapping
     uint64_t m_nPublishedFix = 0;  // the number of the newest fix published
+    // When the vehicle was last placed: the newest fix published on a road, or the route set; under the route
+    // trace's lock.
+    std::optional<Library::Timestamp::Runtime_t> m_lastPlaced;
     std::shared_ptr<Routing::CRouteTrace> m_routeTrace;
     mutable std::mutex m_routeTraceMutex;  // the trace is copied off the dispatcher
     std::shared_ptr<CPositionModifierInterface> m_roadSnapping;

@@ -178,6 +178,14 @@ ESimulationState CPositionDataSourceLog::GetState() const
     return m_state;
 }
 
+std::optional<PAL::EngineClock::time_point> CPositionDataSourceLog::NextEpochDue() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_ahead || m_state != ESimulationState::Running || m_mode != ESimulMode::Paced)
+        return std::nullopt;
+    return m_pace.DueTime(m_ahead->m_timeOfDay, m_fMultiplier);
+}
+
 size_t CPositionDataSourceLog::DroppedLines() const
 {
     std::lock_guard lock(m_mutex);

@@ -58,6 +58,9 @@ public:
     // Emits the state when it changes.
     void SetState(ESimulationState state);
     ESimulationState GetState() const;
+    // When the epoch the paced replay waits for is due on the engine's clock: after a gap in the log, its time
+    // later. None while it waits for none.
+    std::optional<PAL::EngineClock::time_point> NextEpochDue() const;
 
     // The state once the file was read (on the dispatcher): Unavailable for a missing or empty file.
     Library::CFuture<ESimulationState> Loaded() const { return m_loaded; }

@@ -36,10 +36,10 @@ std::string CReverseSearchDetail::ComposeText() const
     std::string text = m_arrNames[Street].GetBuffer();
     const std::string left = m_arrNames[NumberLeft].GetBuffer();
     const std::string right = m_arrNames[NumberRight].GetBuffer();
-    if (!left.empty() || !right.empty())
+    // House numbers name an address only with their street: without one, "10/10" alone says nothing of the road.
+    if (!text.empty() && (!left.empty() || !right.empty()))
     {
-        if (!text.empty())
-            text += ' ';
+        text += ' ';
         text += (left.empty() ? "-" : left) + '/' + (right.empty() ? "-" : right);
     }
     const std::string city = m_arrNames[City].GetBuffer();

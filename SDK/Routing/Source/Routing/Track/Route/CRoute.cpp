@@ -144,11 +144,19 @@ void CRoute::Remove(int index)
 void CRoute::Erase(size_t first, size_t last)
 {
     last = std::min(last, m_parts.size());
-    if (first < last)
+    if (first >= last)
+        return;
+    // Part i leads from request i to request i + 1: the erased parts' requests go with them, the one where the
+    // next part starts stays. Else every recompute, which replaces the parts behind the vehicle, kept them all. A
+    // route without parts keeps the requests it was asked for.
+    if (last - first < m_parts.size() && m_requests.size() == m_parts.size() + 1)
     {
-        m_parts.erase(m_parts.begin() + static_cast<std::ptrdiff_t>(first),
-                      m_parts.begin() + static_cast<std::ptrdiff_t>(last));
+        const size_t from = first == 0 ? 0 : first + 1;
+        const size_t to = first == 0 ? last : last + 1;
+        m_requests.erase(m_requests.begin() + static_cast<std::ptrdiff_t>(from),
+                         m_requests.begin() + static_cast<std::ptrdiff_t>(to));
     }
+    m_parts.erase(m_parts.begin() + static_cast<std::ptrdiff_t>(first), m_parts.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 int CRoute::DistanceDiff(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b,

@@ -105,8 +105,8 @@ TEST_F(CDetailParserTest, AnIdIsAnsweredByTheParserOfItsTypeOrRefusedWithItsReas
         // The sample holds no address point.
         {"an address point of an index without any", "mco", Type::AddressPoint, 0,
          "refused: detail request refused: the index of mco holds no entry 0 of type 4"},
-        {"an address point of index 0xFFFFFFFF", "mco", Type::AddressPoint, kNoEntry,
-         "refused: detail request refused: the index of mco holds no entry 4294967295 of type 4"},
+        // A street's house found by its number has no entry of its own: its street names it, here none.
+        {"an address point of index 0xFFFFFFFF", "mco", Type::AddressPoint, kNoEntry, "state 1"},
         {"a type past the table", "mco", 9, 0, "refused: detail request refused: type 9 is no index type"},
         {"a type on the merging path", "", 99, kNoEntry, "refused: detail request refused: type 99 is no index type"},
         {"a street on the merging path", "", Type::Street, kNoEntry, "state 1"},

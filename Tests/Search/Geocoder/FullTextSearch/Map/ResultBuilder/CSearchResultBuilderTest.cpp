@@ -240,11 +240,13 @@ TEST_F(CSearchResultBuilderTest, EachResultIsAtItsEntryAndTheNearerRanksHigher)
     }
 }
 
-TEST_F(CSearchResultBuilderTest, OnlyPostalCodesAddressesAndUnplacedEntriesAskForADetail)
+TEST_F(CSearchResultBuilderTest, OnlyPostalCodesAddressesStreetsAndUnplacedEntriesAskForADetail)
 {
+    // A street's entry holds a cell of its area: its detail places it on its road.
     const Built street = Build("Rue Grimaldi", Library::LONGPOSITION(742000, 4373000));
     ASSERT_EQ(street.size(), 1u);
-    EXPECT_TRUE(m_asked.empty()) << "a street with its own position needs no detail";
+    EXPECT_EQ(m_asked[Type::Street], 1);
+    m_asked.clear();
 
     const Built postal = Build("98000");
     ASSERT_EQ(postal.size(), 1u);
@@ -264,7 +266,7 @@ TEST_F(CSearchResultBuilderTest, AFailedDetailFailsTheWholeList)
     m_failDetails = true;
     EXPECT_THROW(Build("98000"), std::runtime_error);
     // A list that needs no detail is built all the same.
-    EXPECT_EQ(Build("Rue Grimaldi").size(), 1u);
+    EXPECT_FALSE(Build("Restaurant").empty());
 }
 TEST_F(CSearchResultBuilderTest, ADetailThatArrivesLaterCompletesItsResultThen)
 {

@@ -221,6 +221,16 @@ constexpr uint64_t kNotMeasured = UINT64_MAX;
 // value; none for another entry.
 using OwnNumber = std::optional<uint32_t>;
 
+void TakePoint(CDetailAddressPoint& detail, const StoredPoint& point, const Root::CString& text, uint64_t distance)
+{
+    detail.m_nHouseNumberNameOffset = point.nameOffset;
+    detail.m_houseNumber = text;
+    detail.setPosition(point.position);
+    detail.m_entryOffset[0] = point.entryOffset[0];
+    detail.m_entryOffset[1] = point.entryOffset[1];
+    detail.m_nMatchOrder = distance;
+}
+
 // textOf(at): the text of stored.nameOffsets[at], a reference that lasts the walk. The first point of the result's
 // own house number (own) is taken whatever its distance; the others by distance.
 template <class TextOf>
@@ -248,12 +258,7 @@ Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::
         ownFound = own == point.nameOffset;
         if (!ownFound && distance >= detail->m_nMatchOrder)
             continue;
-        detail->m_nHouseNumberNameOffset = point.nameOffset;
-        detail->m_houseNumber = text;
-        detail->setPosition(point.position);
-        detail->m_entryOffset[0] = point.entryOffset[0];
-        detail->m_entryOffset[1] = point.entryOffset[1];
-        detail->m_nMatchOrder = distance;
+        TakePoint(*detail, point, text, distance);
     }
     return detail;
 }
@@ -344,23 +349,21 @@ Detail Interpolate(const CDetailParserStreet::Roads& roads, const std::vector<Ad
     return detail;
 }
 
-// ParseAddressPoints, its answer at once where the house numbers are already in.
-StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
-                                  const std::shared_ptr<CSearchStreet>& street, const std::vector<Root::CString>& words,
-                                  OwnNumber own)
+// The street's stored points and the name offsets of their numbers, each once; false when it stores none.
+bool ReadStreetPoints(const std::shared_ptr<CFullTextSearch>& fts, const std::shared_ptr<CSearchStreet>& street,
+                      StoredPoints& stored)
 {
     std::vector<uint32_t> offsets;
     if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
         offsets.empty())
-        return Detail();
+        return false;
     // The street's records point into the address-point file, and its points into the names file for their
     // numbers: without either no stored point can be told from another.
     const std::shared_ptr<Library::CFile> file = fts->mapData().NeededFile(MfpANHFile);
     fts->mapData().NeededFile(MfpNameFile);
-    StoredPoints stored;
     ReadStoredPoints(*file, offsets, stored);
     if (stored.size() == 0)
-        return Detail();
+        return false;
     stored.nameOffsets.reserve(stored.size());
     for (size_t at = 0; at < stored.size(); ++at)
     {
@@ -368,8 +371,105 @@ StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
         if (std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), nameOffset) == stored.nameOffsets.end())
             stored.nameOffsets.push_back(nameOffset);
     }
+    return true;
+}
+
+// ParseAddressPoints, its answer at once where the house numbers are already in.
+StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
+                                  const std::shared_ptr<CSearchStreet>& street, const std::vector<Root::CString>& words,
+                                  OwnNumber own)
+{
+    StoredPoints stored;
+    if (!ReadStreetPoints(fts, street, stored))
+        return Detail();
     // Each house number's text once, read through the map reader without waiting for it.
     return NearestOnceRead(fts, std::move(stored), tokenizeWords(words), own);
+}
+
+// The number a house text begins with ("47-49" 47, "32 a-b" 32); none for a text that begins otherwise.
+std::optional<int64_t> LeadingNumber(const Root::CString& text)
+{
+    Root::Utf8Iterator next = text.begin();
+    const unsigned int value = StringUtils::getNumber(text.begin(), text.end(), next);
+    if (next == text.begin())
+        return std::nullopt;
+    return static_cast<int64_t>(value);
+}
+
+Detail HeldDetail(const StoredPoint& point, const Root::CString& text, uint64_t distance)
+{
+    auto detail = std::make_shared<CDetailAddressPoint>();
+    TakePoint(*detail, point, text, distance);
+    return detail;
+}
+
+// texts: of stored.nameOffsets, in their order. Each house text once, at its first point.
+std::vector<Detail> NearestHeld(const StoredPoints& stored, const HouseNumberTexts& texts, const Root::CString& typed)
+{
+    const std::optional<int64_t> wanted = LeadingNumber(typed);
+    if (!wanted)
+        return {};
+    struct Held
+    {
+        size_t point;
+        int64_t number;
+        uint64_t distance;
+    };
+    const std::vector<AddressToken> typedTokens = tokenizeWords({typed});
+    std::vector<Held> held;
+    std::vector<bool> seen(stored.nameOffsets.size(), false);
+    for (size_t at = 0; at < stored.size(); ++at)
+    {
+        const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(stored[at]));
+        const auto text = static_cast<size_t>(named - stored.nameOffsets.begin());
+        const std::optional<int64_t> number = LeadingNumber(texts.at(text));
+        if (seen[text] || !number)
+            continue;
+        seen[text] = true;
+        held.push_back({at, *number, StoredDistance(texts[text], typedTokens)});
+    }
+    const auto TextOf = [&stored, &texts](const Held& h) -> const Root::CString&
+    {
+        const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(stored[h.point]));
+        return texts[static_cast<size_t>(named - stored.nameOffsets.begin())];
+    };
+    // Odd and even numbers mostly stand on the two sides of a street: the typed number's side where the street
+    // holds any of it.
+    const auto otherSide = [&wanted](const Held& h) { return (h.number - *wanted) % 2 != 0; };
+    if (!std::all_of(held.begin(), held.end(), otherSide))
+        held.erase(std::remove_if(held.begin(), held.end(), otherSide), held.end());
+    // Every house of the number itself (its lettered forms), else the nearest below it and the nearest above.
+    int64_t below = INT64_MIN;
+    int64_t above = INT64_MAX;
+    bool same = false;
+    for (const Held& h : held)
+    {
+        same = same || h.number == *wanted;
+        if (h.number < *wanted)
+            below = std::max(below, h.number);
+        if (h.number > *wanted)
+            above = std::min(above, h.number);
+    }
+    const auto gap = [&wanted](int64_t number) { return number > *wanted ? number - *wanted : *wanted - number; };
+    const auto kept = [&](const Held& h)
+    { return same ? h.number == *wanted : h.number == below || h.number == above; };
+    held.erase(std::remove_if(held.begin(), held.end(), [&kept](const Held& h) { return !kept(h); }), held.end());
+    // Of one number the nearest text first, then in the order of the texts ("17a" before "17b").
+    std::stable_sort(held.begin(), held.end(),
+                     [&](const Held& a, const Held& b)
+                     {
+                         if (gap(a.number) != gap(b.number))
+                             return gap(a.number) < gap(b.number);
+                         if (a.number != b.number)
+                             return a.number < b.number;
+                         if (a.distance != b.distance)
+                             return a.distance < b.distance;
+                         return std::strcmp(TextOf(a).GetBuffer(), TextOf(b).GetBuffer()) < 0;
+                     });
+    std::vector<Detail> details;
+    for (const Held& h : held)
+        details.push_back(HeldDetail(stored[h.point], TextOf(h), h.distance));
+    return details;
 }
 }  // namespace
 
@@ -441,6 +541,25 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
     catch (...)
     {
         return Library::MakeExceptionalFuture<Detail>(std::current_exception());
+    }
+}
+
+Library::CFuture<std::vector<Detail>>
+CDetailParserAddressPoint::ParseNearestHeld(const std::shared_ptr<CFullTextSearch>& fts,
+                                            const std::shared_ptr<CSearchStreet>& street, const Root::CString& typed)
+{
+    try
+    {
+        auto stored = std::make_shared<StoredPoints>();
+        if (!ReadStreetPoints(fts, street, *stored))
+            return Library::MakeReadyFuture(std::vector<Detail>());
+        Library::CFuture<Names> batch = fts->mapData().Reader().GetNames(fts->pack().GetIso(), stored->nameOffsets);
+        return ContinueWith(ReadHouseNumbers(fts, std::move(batch), stored->nameOffsets),
+                            [stored, typed](const HouseNumberTexts& texts) { return NearestHeld(*stored, texts, typed); });
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<std::vector<Detail>>(std::current_exception());
     }
 }
 

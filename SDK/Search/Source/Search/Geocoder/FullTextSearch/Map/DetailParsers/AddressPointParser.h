@@ -47,6 +47,13 @@ public:
     static Library::CFuture<Detail> ParseAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
                                                        const std::shared_ptr<CSearchStreet>& street,
                                                        const std::vector<Root::CString>& words);
+    // The street's stored houses nearest the typed number by number, nearest first: every house of that number
+    // (its lettered forms, "17a" to "17d" for 17), else the nearest held below it and above it, of the typed
+    // number's parity where the street holds any (the same side of the street). Empty when the street stores no
+    // house or the text begins with no number.
+    static Library::CFuture<std::vector<Detail>> ParseNearestHeld(const std::shared_ptr<CFullTextSearch>& fts,
+                                                                  const std::shared_ptr<CSearchStreet>& street,
+                                                                  const Root::CString& typed);
     static Library::CFuture<Detail> ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
                                                           const std::shared_ptr<CSearchStreet>& street,
                                                           const std::vector<Root::CString>& words);

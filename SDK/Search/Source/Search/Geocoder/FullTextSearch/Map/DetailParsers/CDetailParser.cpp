@@ -125,7 +125,10 @@ Library::CFuture<CGeocoderDetailResult> CDetailParser::CreateDetail(const std::s
         return DetailAnswers::Refused("type " + std::to_string(id->m_type) + " is no index type");
     const auto type = static_cast<SearchData::Type>(id->m_type);
     std::shared_ptr<CTrieSearchData> entry = fts->dataCache().getSearchType(type, id->m_entryIndex);
-    if (!entry)
+    // A street's nearest held house found by number has no index entry of its own: its street and its number
+    // name it.
+    const bool streetHouse = type == SearchData::AddressPoint && id->m_entryIndex == kNone;
+    if (!entry && !streetHouse)
         return DetailAnswers::Refused("the index of " + std::string(fts->pack().GetIso().GetText()) +
                                       " holds no entry " + std::to_string(id->m_entryIndex) + " of type " +
                                       std::to_string(id->m_type));

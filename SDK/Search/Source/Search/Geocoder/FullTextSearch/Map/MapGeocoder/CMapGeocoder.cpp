@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/RequestChecks.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/StreetHouses.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/LanguageUtils.h"
 
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
@@ -306,31 +307,73 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
     const Words words = &tokens == &task.GetTokens() ? Words(running, &task.GetTokens())
                                                      : std::make_shared<const std::vector<Root::CString>>(tokens);
     // The fuzzy pass is attached only when the exact one found nothing: an exact answer takes no step more.
-    return Launch(task, words, CFullTextSearch::Exact)
+    return LaunchWithHouses(running, words, CFullTextSearch::Exact)
         .Then(
             [this, running, words](Library::CFuture<Results> exact)
             {
                 Results found = exact.GetValue();
                 if (!found.empty())
                     return Library::MakeReadyFuture(AnswerOf(*running, std::move(found)));
-                return Launch(*running, words, CFullTextSearch::Fuzzy)
+                return LaunchWithHouses(running, words, CFullTextSearch::Fuzzy)
                     .Then([running](Library::CFuture<Results> fuzzy) { return AnswerOf(*running, fuzzy.GetValue()); },
                           Library::InlineExecutor());
             },
             Library::InlineExecutor());
 }
 
-Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words, CFullTextSearch::Method method)
+Library::CFuture<Results> CMapGeocoder::LaunchWithHouses(const std::shared_ptr<CFTSearchTask>& running, Words words,
+                                                         CFullTextSearch::Method method)
+{
+    return Launch(*running, words, method)
+        .Then(
+            [this, running, words, method](Library::CFuture<Results> pass)
+            {
+                Results found = pass.GetValue();
+                const size_t number = StreetHouses::HouseNumberAt(*words);
+                if (number == words->size() || words->size() < 2 || StreetHouses::HasAddress(found) ||
+                    running->IsCanceled())
+                    return Library::MakeReadyFuture(std::move(found));
+                const Root::CString typed = (*words)[number];
+                auto streetWords =
+                    std::make_shared<const std::vector<Root::CString>>(StreetHouses::WithoutWord(*words, number));
+                return Launch(*running, std::move(streetWords), method, /*wholeWords=*/true)
+                    .Then(
+                        [this, typed](Library::CFuture<Results> streets)
+                        {
+                            return StreetHouses::NearestHeld(streets.GetValue(), typed,
+                                                             [this](const Library::CIso& iso) { return SearchOf(iso); });
+                        },
+                        Library::InlineExecutor())
+                    .Then(
+                        [found = std::move(found)](Library::CFuture<Results> houses) mutable
+                        {
+                            Results nearest = houses.GetValue();
+                            found.insert(found.end(), nearest.begin(), nearest.end());
+                            return found;
+                        },
+                        Library::InlineExecutor());
+            },
+            Library::InlineExecutor());
+}
+
+Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words, CFullTextSearch::Method method,
+                                               bool wholeWords)
 {
     const CSearchRequest& request = task.GetRequest();
     if (!CheckRequestMethod(request, method))
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
+    std::vector<TrieDataCacheKey> keys = CFullTextSearch::LookupKeys(task, *words);
+    if (wholeWords)
+    {
+        for (TrieDataCacheKey& key : keys)
+            key = TrieDataCacheKey(key.m_token, /*exact=*/true);
+    }
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
-    Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(std::make_shared<PassLookups>(
-        MapsFor(request), running, CFullTextSearch::LookupKeys(task, *words), method, language));
+    Library::CFuture<std::vector<TokenResults>> looked =
+        LookUpMaps(std::make_shared<PassLookups>(MapsFor(request), running, std::move(keys), method, language));
     return looked.Then(
         [this, running, words](Library::CFuture<std::vector<TokenResults>> all)
         {

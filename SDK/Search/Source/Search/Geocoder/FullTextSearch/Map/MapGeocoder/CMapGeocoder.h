@@ -52,9 +52,10 @@ public:
     using Words = std::shared_ptr<const std::vector<Root::CString>>;
 
     // One pass of one method: the map results as built, in no order (the answer orders them). The words are
-    // shared by the pass's steps.
+    // shared by the pass's steps; with wholeWords the last one too is matched as a whole word, not as a prefix.
     Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>> Launch(CFTSearchTask& task, Words words,
-                                                                         CFullTextSearch::Method method);
+                                                                         CFullTextSearch::Method method,
+                                                                         bool wholeWords = false);
 
     // Opens the pack of each map; a map without one is skipped, one whose pack is refused is skipped with its
     // reason logged, and the others are opened all the same. A map whose pack is refused, or missing though other
@@ -102,6 +103,11 @@ private:
     // Under the lock, once a map opened or went: the list of every open map made again.
     void ListMaps();
     bool IsAmerican(const Library::CIso& iso) const;
+    // A pass, and where the words hold a house number that it found no house of, the nearest held houses of the
+    // streets the other words name (StreetHouses). So a street named exactly answers with its own houses before a
+    // fuzzy pass could answer with the number on a street of a near name.
+    Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>>
+    LaunchWithHouses(const std::shared_ptr<CFTSearchTask>& running, Words words, CFullTextSearch::Method method);
     // The searchable map of the code; null when it is not open.
     std::shared_ptr<CFullTextSearch> SearchOf(const Library::CIso& iso) const;
 

@@ -78,8 +78,9 @@ std::optional<Library::CFuture<CGeocoderDetailResult>> GetDetail(const Built& re
                                                                  const ResultSources& sources)
 {
     const uint32_t type = IdOf(*result).m_type;
-    const bool needed =
-        type == SearchData::Postal || type == SearchData::AddressPoint || !entry->getPosition().IsValid();
+    // A street's entry holds a cell of its area, not a point of the street: its detail places it on a road of it.
+    const bool needed = type == SearchData::Postal || type == SearchData::AddressPoint || type == SearchData::Street ||
+                        !entry->getPosition().IsValid();
     if (type == SearchData::PoiCategoryGroup || type == SearchData::PoiCategory || !needed || !sources.m_detail)
         return std::nullopt;
     return sources.m_detail(CDetailRequest(result->m_id, position));
@@ -92,7 +93,8 @@ void AddExactDistance(CMapSearchResult& result, const Detail& detail, const Libr
     if (type == SearchData::PoiCategoryGroup || type == SearchData::PoiCategory)
         return;
     Library::LONGPOSITION exact = fr.m_data->getPosition();
-    if (!exact.IsValid() && detail && detail->getPosition().IsValid())
+    const bool onStreet = type == SearchData::Street && detail && detail->getPosition().IsValid();
+    if ((!exact.IsValid() || onStreet) && detail && detail->getPosition().IsValid())
         exact = detail->getPosition();
     result.m_position = exact;
     if (position.IsValid() && exact.IsValid())

@@ -3,8 +3,10 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrie.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/Internal/StoredLookup.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -41,6 +43,19 @@ struct TrieTraversalEntryComparator
         return a.dataCount < b.dataCount;
     }
 };
+
+// A typed house number is one house: "13" one edit from "1" or "12" is another house, not a near spelling of
+// it. Its address points count only where the number itself was found; the street's nearest held numbers are
+// found by number, not here.
+void KeepWholeHouseNumbers(TrieResultMap& results)
+{
+    for (auto it = results.begin(); it != results.end();)
+    {
+        if (it->first > 0)
+            it->second[SearchData::AddressPoint] = CTrieDataIntervalUnion();
+        it = it->second.empty() ? results.erase(it) : std::next(it);
+    }
+}
 
 // Adds a node's data at a cost, when it holds any record.
 void AddTrieWords(TrieResultMap& results, float cost, const CTrieDataContainer& data)
@@ -124,6 +139,8 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CStrin
 {
     GetWordsStartingWith(root, bundle, token.begin(), token.end(), exact, cancel, results);
     KeepLowestCosts(results);
+    if (!token.IsEmpty() && StringUtils::IsAsciiDigit(static_cast<unsigned char>(token.GetBuffer()[0])))
+        KeepWholeHouseNumbers(results);
 }
 
 SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const TrieDataCacheKey& key, const std::atomic<bool>& cancel)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/CSearchResult.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Codes/CIso.h"
+#include "Root/Source/String/CString.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A typed house number that a street the other words name does not hold: the street's nearest held houses by
+// number, as approximate address results. "Hohensteinstraße 13" on a street of 11, 12, 14 and 15 gives 11 and 15.
+namespace Search
+{
+class CFullTextSearch;
+
+namespace StreetHouses
+{
+using Results = std::vector<std::shared_ptr<CSearchResult>>;
+using SearchOf = std::function<std::shared_ptr<CFullTextSearch>(const Library::CIso&)>;
+
+// The last word beginning with a digit, the typed house number; words.size() when there is none.
+size_t HouseNumberAt(const std::vector<Root::CString>& words);
+// The words without the one at.
+std::vector<Root::CString> WithoutWord(const std::vector<Root::CString>& words, size_t at);
+bool HasAddress(const Results& results);
+// For each street result of the map index, its nearest held houses to the typed number, as address results of
+// that street, the nearer numbers first over all the streets, ranked below the best street; other results are left
+// out. A street that stores no house
+// is placed by its house-number ranges where they can place the number.
+Library::CFuture<Results> NearestHeld(const Results& streets, const Root::CString& typed, const SearchOf& searchOf);
+}  // namespace StreetHouses
+}  // namespace Search
