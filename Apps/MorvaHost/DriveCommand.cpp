@@ -28,7 +28,6 @@ namespace MorvaHost
 {
 namespace
 {
-constexpr float kSpeed = 4.0f;
 constexpr std::chrono::seconds kReadyDeadline{30};
 // The longest a tick of the drive may take to move on.
 constexpr std::chrono::seconds kStallDeadline{15};
@@ -110,7 +109,11 @@ bool DriveRoute(const PositionArguments& arguments)
         const CommandClock clock(arguments.virtualClock);
         PositionSession session;
         const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);
-        std::printf("route: %.0f m driven at %.0f times the speed of its roads\n", route->Length(), kSpeed);
+        if (arguments.speedup == 1.0)
+            std::printf("route: %.0f m driven at the speed of its roads\n", route->Length());
+        else
+            std::printf("route: %.0f m driven at %g times the speed of its roads\n", route->Length(),
+                        arguments.speedup);
         std::shared_ptr<Position::CPositionDataSourceRoute> drive;
         PositionSession::OnEngine(
             [&]
@@ -129,7 +132,7 @@ bool DriveRoute(const PositionArguments& arguments)
             PositionSession::OnEngine(
                 [&]
                 {
-                    drive->SetSpeedMultiplier(kSpeed);
+                    drive->SetSpeedMultiplier(static_cast<float>(arguments.speedup));
                     drive->StartUpdating();
                 });
             FollowDrive(drive, progress);

@@ -134,7 +134,8 @@ std::string HostUsage()
     command(kSearchUsage, "find addresses and places");
     command(kReverseUsage, "what lies at a point");
     command(kRouteUsage, "compute a route, and draw it");
-    command(kDriveUsage, "drive a computed route, writing its fixes to an NMEA log in the data folder");
+    command(kDriveUsage, "drive a computed route at the speed of its roads (N times it with --speedup), writing its "
+                         "fixes to an NMEA log in the data folder");
     command(kReplayUsage, "replay an NMEA log through the position module, along a route when one is given");
     command(kNavigateUsage,
             "navigate a computed route as an NMEA log's fixes come, printing the drive's events: "

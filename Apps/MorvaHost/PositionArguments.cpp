@@ -1,11 +1,16 @@
 #include "MorvaHost/PositionArguments.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <system_error>
 
 namespace MorvaHost
 {
 const char* const kReplayUsage = "replay TRACE.nmea [--route \"FROM\" \"TO\"] [--virtual]";
-const char* const kDriveUsage = "drive \"FROM\" \"TO\" TRACE.nmea [--virtual]";
+const char* const kDriveUsage = "drive \"FROM\" \"TO\" TRACE.nmea [--speedup N] [--virtual]";
 
 namespace
 {
@@ -23,6 +28,17 @@ bool TakeVirtual(const std::vector<std::string>& words, PositionWords& read)
     read.arguments.virtualClock = true;
     ++read.used;
     return true;
+}
+
+// The speed-up the whole word gives, a number above 0 and at most the limit; none otherwise.
+std::optional<double> SpeedupOf(const std::string& word)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value <= 0.0 ||
+        value > kMaxSpeedup)
+        return std::nullopt;
+    return value;
 }
 }  // namespace
 
@@ -63,7 +79,24 @@ PositionWords ReadDriveWords(const std::vector<std::string>& words)
     read.arguments.route = RouteArguments{.from = words[0], .to = words[1], .svgFile = {}};
     read.arguments.trace = words[2];
     read.used = 3;
-    TakeVirtual(words, read);
-    return read;
+    bool speedupGiven = false;
+    for (;;)
+    {
+        if (TakeVirtual(words, read))
+            continue;
+        if (read.used >= words.size() || words[read.used] != "--speedup" || speedupGiven)
+            return read;
+        const std::optional<double> speedup =
+            read.used + 1 < words.size() ? SpeedupOf(words[read.used + 1]) : std::nullopt;
+        if (!speedup)
+        {
+            read.error = "--speedup needs a number above 0 and at most " +
+                         std::to_string(static_cast<int>(kMaxSpeedup)) + ": " + kDriveUsage;
+            return read;
+        }
+        read.arguments.speedup = *speedup;
+        speedupGiven = true;
+        read.used += 2;
+    }
 }
 }  // namespace MorvaHost

@@ -10,10 +10,11 @@
 // The words of the host's position commands after their name:
 //
 //   replay TRACE.nmea [--route "FROM" "TO"] [--virtual]
-//   drive "FROM" "TO" TRACE.nmea [--virtual]
+//   drive "FROM" "TO" TRACE.nmea [--speedup N] [--virtual]
 //
 // The ends are texts the search module finds, or "LAT, LON" in degrees; the first word after them starts the
-// host's folders. --virtual runs the command on a virtual clock (CommandClock.h).
+// host's folders. --virtual runs the command on a virtual clock (CommandClock.h); --speedup drives N times the
+// speed of the route's roads, which the drive keeps without it.
 namespace MorvaHost
 {
 struct PositionArguments
@@ -22,7 +23,12 @@ struct PositionArguments
     // replay: the route followed, if any; drive: the route driven; a fastest car route either way
     std::optional<RouteArguments> route;
     bool virtualClock = false;
+    // drive: the factor over the speed of the route's roads
+    double speedup = 1.0;
 };
+
+// The fastest drive: at a hundred times the roads' speed the fixes lie kilometres apart already.
+constexpr double kMaxSpeedup = 100.0;
 
 struct PositionWords
 {

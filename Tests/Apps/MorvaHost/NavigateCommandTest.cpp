@@ -141,8 +141,8 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_EQ(WEXITSTATUS(second.status), 0) << second.output;
     EXPECT_EQ(FileText(data.Path("second.log")), events);
 
-    // With the warnings of the road ahead: the speed limits too, none of them without; across Chemin des Pins its
-    // level crossing, once warned of.
+    // With the warnings of the road ahead: the speed limits too, none of them without; across Chemin des Pins the
+    // level crossings of its two tracks, each warned of once.
     EXPECT_FALSE(MorvaTest::ContainsMatch(events, R"(\nt=[0-9]+ speedlimit )")) << events;
     const std::string pinsWest = "43.72226, 7.35634";
     const std::string pinsEast = "43.72227, 7.35804";
@@ -156,22 +156,31 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
         << warned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356400 in=)"))
         << warned.output;
-    const std::string warning = "warning railway at=43.722000,7.356400 ";
-    const size_t warnedAt = warned.output.find(warning);
-    EXPECT_NE(warnedAt, std::string::npos) << warned.output;
-    EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
-    // Its picture marks the crossing warned of, once.
+    for (const char* const track : {"7.356400", "7.356480"})
+    {
+        const std::string warning = std::string("warning railway at=43.722000,") + track + " ";
+        const size_t warnedAt = warned.output.find(warning);
+        EXPECT_NE(warnedAt, std::string::npos) << warning << warned.output;
+        EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warning << warned.output;
+    }
+    // Its picture marks the crossings warned of, each once.
     const std::string pinsSvg = FileText(data.Path("pins.svg"));
     EXPECT_NE(
         pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35640</title>"),
         std::string::npos)
         << pinsSvg;
-    EXPECT_EQ(pinsSvg.find("crossing-2"), std::string::npos) << pinsSvg;
+    EXPECT_NE(
+        pinsSvg.find("<g id=\"crossing-2\" class=\"crossing\"><title>level crossing at 43.72200, 7.35648</title>"),
+        std::string::npos)
+        << pinsSvg;
+    EXPECT_EQ(pinsSvg.find("crossing-3"), std::string::npos) << pinsSvg;
 
-    // With the dangerous turns, into a bend of Avenue Paul Doumer faster than it allows: it is warned of.
+    // With the dangerous turns, into a bend of Avenue Paul Doumer faster than it allows (four times the speed of the
+    // road): it is warned of.
     const std::string bendWest = "43.75750, 7.46900";
     const std::string bendEast = "43.75825, 7.47318";
-    const AppsTest::HostRun bend = AppsTest::RunHost(data, {"drive", bendWest, bendEast, "bend.nmea", "--virtual"});
+    const AppsTest::HostRun bend =
+        AppsTest::RunHost(data, {"drive", bendWest, bendEast, "bend.nmea", "--speedup", "4", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(bend.status), 0) << bend.output;
     const AppsTest::HostRun turned =
         AppsTest::RunHost(data, {"navigate", bendWest, bendEast, "bend.nmea", "--virtual", "--analyzers",

@@ -1,5 +1,5 @@
-// The words of the host's replay and drive commands: the log, the route's ends, the virtual clock, and the words
-// that start the host's folders.
+// The words of the host's replay and drive commands: the log, the route's ends, the virtual clock, the drive's
+// speed-up, and the words that start the host's folders.
 #include "MorvaHost/PositionArguments.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ TEST(PositionArgumentsTest, ReadsTheLogAndTheEndsAndLeavesTheFolders)
         std::string trace, from, to;
         bool virtualClock;
         size_t used;
+        double speedup = 1.0;
     } cases[] = {
         {MorvaHost::ReadReplayWords, {"drive.nmea"}, "drive.nmea", "", "", false, 1},
         {MorvaHost::ReadReplayWords, {"drive.nmea", "res", "data"}, "drive.nmea", "", "", false, 1},
@@ -28,8 +29,34 @@ TEST(PositionArgumentsTest, ReadsTheLogAndTheEndsAndLeavesTheFolders)
         {MorvaHost::ReadReplayWords, {"d.nmea", "--route", "A", "B", "--virtual", "res"}, "d.nmea", "A", "B", true, 5},
         // Each option once: a second one starts the folders, which refuse it.
         {MorvaHost::ReadReplayWords, {"d.nmea", "--virtual", "--virtual"}, "d.nmea", "", "", true, 2},
+        {MorvaHost::ReadReplayWords, {"d.nmea", "--speedup", "4"}, "d.nmea", "", "", false, 1},
         {MorvaHost::ReadDriveWords, {"A", "B", "d.nmea", "res", "data"}, "d.nmea", "A", "B", false, 3},
         {MorvaHost::ReadDriveWords, {"A", "B", "d.nmea", "--virtual", "res"}, "d.nmea", "A", "B", true, 4},
+        {MorvaHost::ReadDriveWords,
+         {"A", "B", "d.nmea", "--speedup", "4", "--virtual"},
+         "d.nmea",
+         "A",
+         "B",
+         true,
+         6,
+         4},
+        {MorvaHost::ReadDriveWords,
+         {"A", "B", "d.nmea", "--virtual", "--speedup", "2.5", "res"},
+         "d.nmea",
+         "A",
+         "B",
+         true,
+         6,
+         2.5},
+        {MorvaHost::ReadDriveWords, {"A", "B", "d.nmea", "--speedup", "100"}, "d.nmea", "A", "B", false, 5, 100},
+        {MorvaHost::ReadDriveWords,
+         {"A", "B", "d.nmea", "--speedup", "3", "--speedup", "5"},
+         "d.nmea",
+         "A",
+         "B",
+         false,
+         5,
+         3},
     };
     for (const auto& c : cases)
     {
@@ -45,6 +72,7 @@ TEST(PositionArgumentsTest, ReadsTheLogAndTheEndsAndLeavesTheFolders)
         }
         EXPECT_EQ(read.arguments.virtualClock, c.virtualClock);
         EXPECT_EQ(read.used, c.used);
+        EXPECT_EQ(read.arguments.speedup, c.speedup);
     }
 }
 
@@ -69,5 +97,19 @@ TEST(PositionArgumentsTest, RefusesMissingWords)
         SCOPED_TRACE(testing::PrintToString(c.words));
         EXPECT_EQ(c.read(c.words).error.rfind(c.said, 0), 0u) << c.read(c.words).error;
     }
+}
+
+// A speed-up is a plain number above 0 and at most 100, the whole word.
+TEST(PositionArgumentsTest, RefusesASpeedupThatIsNoSpeed)
+{
+    for (const char* const speedup : {"", "0", "-2", "0x4", "4x", " 4", "nan", "inf", "1e400", "100.5", "1000"})
+    {
+        SCOPED_TRACE(speedup);
+        const MorvaHost::PositionWords read = MorvaHost::ReadDriveWords({"A", "B", "d.nmea", "--speedup", speedup});
+        EXPECT_EQ(read.error,
+                  std::string("--speedup needs a number above 0 and at most 100: ") + MorvaHost::kDriveUsage);
+    }
+    EXPECT_EQ(MorvaHost::ReadDriveWords({"A", "B", "d.nmea", "--virtual", "--speedup"}).error,
+              std::string("--speedup needs a number above 0 and at most 100: ") + MorvaHost::kDriveUsage);
 }
 }  // namespace

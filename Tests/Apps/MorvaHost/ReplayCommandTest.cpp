@@ -245,6 +245,39 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
             << receiver.output;
 }
 
+// The drive goes at the speed of the route's roads, one fix a second; sped up four times it takes a quarter of the
+// fixes to the same end.
+TEST(ReplayCommandTest, TheDriveKeepsTheSpeedOfItsRoadsUnlessSpedUp)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    const struct
+    {
+        std::vector<std::string> words;
+        std::string speed;
+    } drives[] = {
+        {{"drive", kFrom, kTo, "road.nmea", "--virtual"}, "at the speed of its roads"},
+        {{"drive", kFrom, kTo, "fast.nmea", "--speedup", "4", "--virtual"}, "at 4 times the speed of its roads"},
+    };
+    std::vector<double> fixes;
+    for (const auto& drive : drives)
+    {
+        SCOPED_TRACE(drive.speed);
+        const AppsTest::HostRun run = AppsTest::RunHost(data, drive.words);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "\nroute: [0-9]+ m driven " + drive.speed + "\n"))
+            << run.output;
+        const std::vector<MorvaTest::MatchGroups> trace =
+            MorvaTest::MatchesIn(run.output, R"(\ntrace: [^\n]*, ([0-9]+) fixes\n)");
+        ASSERT_EQ(trace.size(), 1u) << run.output;
+        fixes.push_back(std::stod(trace[0][1]));
+    }
+    ASSERT_GT(fixes[1], 5.0);
+    // Each drive's last second is cut short by the route's end.
+    EXPECT_NEAR(fixes[0] / fixes[1], 4.0, 0.5) << fixes[0] << " and " << fixes[1] << " fixes";
+}
+
 TEST(ReplayCommandTest, RefusesLogsThatAreMissingOrHoldNoFix)
 {
     const MorvaTest::TempFolder data;
@@ -294,8 +327,9 @@ TEST(ReplayCommandTest, ADriveWhoseLogCannotBeWrittenFails)
 {
     const MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    // On the host's clock: sped up, so that the drive takes a quarter of the route's time.
     const AppsTest::HostRun drive =
-        AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea"}, "trap '' XFSZ; ulimit -f 1; ");
+        AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea", "--speedup", "4"}, "trap '' XFSZ; ulimit -f 1; ");
     ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
     EXPECT_EQ(WEXITSTATUS(drive.status), 1) << drive.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(

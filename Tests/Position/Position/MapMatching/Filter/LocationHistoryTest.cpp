@@ -63,15 +63,23 @@ TEST(LocationHistory, OneFixHasNoLengthAndDoesNotSatisfyTheLengthRule)
     EXPECT_TRUE(Position::MapMatching::Filter::SatisfiedLength(constraints, history));
 }
 
-TEST(LocationHistory, ANegativeLimitKeepsTheNewestFix)
+// Fixes farther apart than the limit (a car at 130 km/h logged every 4 s): the history keeps the newest step, the
+// trace the snapper matches, rather than a single fix. A negative limit keeps it as well.
+TEST(LocationHistory, TheNewestStepStaysHoweverLong)
 {
-    LocationHistory history(meter_t(-1.0));
-    history.Add(North(0.0), meter_t(5.0), Ms(0));
-    history.Add(North(30.0), meter_t(5.0), Ms(1000));
-    history.Add(North(60.0), meter_t(5.0), Ms(2000));
-    ASSERT_EQ(history.Size(), 1u);
-    EXPECT_NEAR(history.GetCoordinates().front().lY, North(60.0).lY, 1e-9);
-    EXPECT_NEAR(history.Length().value(), 0.0, 1e-6);
+    for (const double limit : {100.0, -1.0})
+    {
+        SCOPED_TRACE(limit);
+        LocationHistory history{meter_t(limit)};
+        for (int i = 0; i < 4; ++i)
+        {
+            history.Add(North(145.0 * i), meter_t(5.0), Ms(4000 * i));
+            ASSERT_EQ(history.Size(), i == 0 ? 1u : 2u);
+        }
+        EXPECT_NEAR(history.GetCoordinates().front().lY, North(290.0).lY, 1e-9);
+        EXPECT_EQ(history.GetTimeStamps().front(), Ms(8000));
+        EXPECT_NEAR(history.Length().value(), 145.0, 1e-2);
+    }
 }
 
 TEST(LocationHistory, ClearEmptiesEverything)

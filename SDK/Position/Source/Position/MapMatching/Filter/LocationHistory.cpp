@@ -18,8 +18,9 @@ void LocationHistory::Add(const Library::DOUBLEPOSITION& position, units::length
     m_coordinates.push_back(position);
     m_accuracies.push_back(accuracy);
     m_timeStamps.push_back(timeStamp);
-    // The newest fix always stays, whatever the limit.
-    if (m_dLength > m_lengthLimit.value() && m_coordinates.size() > 1)
+    // The newest step always stays, however long: a single fix is no trace to match, and a vehicle that covers more
+    // than the limit between two fixes (a fast car, a receiver of slow rate) would never be matched.
+    if (m_dLength > m_lengthLimit.value() && m_coordinates.size() > 2)
     {
         m_dLength -= Library::Geometry::HaversineDistance(m_coordinates[0], m_coordinates[1]);
         m_coordinates.erase(m_coordinates.begin());

@@ -7,7 +7,8 @@
 namespace Position::MapMatching
 {
 // The fixes of the last stretch of travel: each Add appends a fix and, once the path through the stored positions
-// is longer than the limit, drops the oldest one (one per call, so a long step is trimmed over later calls).
+// is longer than the limit, drops the oldest one (one per call, so a long step is trimmed over later calls), but
+// never the fix before the newest: the newest step stays however long it is.
 //
 //   LocationHistory history(units::length::meter_t(100.0));
 //   history.Add(fix.m_position, fix.m_accuracy, fix.m_runtime);
