@@ -39,7 +39,8 @@ private:
 
 // The voice instructions (kind Instructions): each run lets the builder of the route's vehicle (walker or car) fill
 // the record of the junction ahead on the analyzers' pool and publishes it on m_instructionReady when it differs
-// from the last; ForceInstruction has the next run say the last announcement again.
+// from the last; ForceInstruction has the next run say the last announcement again. Once the end of the route part
+// the vehicle is on has been reached (a waypoint passed, the finish) nothing more is said of that part.
 class CInstructionsAnalyzer : public CBaseAnalyzer
 {
 public:
