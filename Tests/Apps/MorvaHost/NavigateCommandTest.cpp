@@ -141,8 +141,8 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_EQ(WEXITSTATUS(second.status), 0) << second.output;
     EXPECT_EQ(FileText(data.Path("second.log")), events);
 
-    // With the warnings of the road ahead: the speed limits too, none of them without; across Chemin des Pins its
-    // level crossing, once warned of.
+    // With the warnings of the road ahead: the speed limits too, none of them without; across Chemin des Pins the
+    // level crossing ahead of its first fix, once warned of (that fix lies between the crossings of its two tracks).
     EXPECT_FALSE(MorvaTest::ContainsMatch(events, R"(\nt=[0-9]+ speedlimit )")) << events;
     const std::string pinsWest = "43.72226, 7.35634";
     const std::string pinsEast = "43.72227, 7.35804";
@@ -154,16 +154,16 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_EQ(WEXITSTATUS(warned.status), 0) << warned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ speedlimit limit=[0-9.]+ city=[01] )"))
         << warned.output;
-    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356400 in=)"))
+    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356480 in=)"))
         << warned.output;
-    const std::string warning = "warning railway at=43.722000,7.356400 ";
+    const std::string warning = "warning railway at=43.722000,7.356480 ";
     const size_t warnedAt = warned.output.find(warning);
     EXPECT_NE(warnedAt, std::string::npos) << warned.output;
     EXPECT_EQ(warned.output.find(warning, warnedAt + 1), std::string::npos) << warned.output;
     // Its picture marks the crossing warned of, once.
     const std::string pinsSvg = FileText(data.Path("pins.svg"));
     EXPECT_NE(
-        pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35640</title>"),
+        pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35648</title>"),
         std::string::npos)
         << pinsSvg;
     EXPECT_EQ(pinsSvg.find("crossing-2"), std::string::npos) << pinsSvg;
@@ -181,11 +181,11 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
         << turned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ warning turn at=43.758210,7.471370 )"))
         << turned.output;
-    // Its picture draws the bend warned of.
+    // Its picture draws the bend warned of, seen first from farther as the end of a longer one.
     const std::string bendSvg = FileText(data.Path("bend.svg"));
     EXPECT_TRUE(MorvaTest::ContainsMatch(
         bendSvg,
-        R"(<path id="turn-1" class="turn" [^>]* d="M[0-9]+ [0-9]+( L[0-9]+ [0-9]+)+"><title>dangerous right turn(, [0-9]+ km/h)? at 43\.75821, 7\.47137</title>)"))
+        R"(<path id="turn-[0-9]" class="turn" [^>]* d="M[0-9]+ [0-9]+( L[0-9]+ [0-9]+)+"><title>dangerous right turn(, [0-9]+ km/h)? at 43\.75821, 7\.47137</title>)"))
         << bendSvg;
 
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.

@@ -53,6 +53,8 @@ bool CInstructionTask::UpdateStatus(Audio::CInstructionData& data)
 CInstructionsAnalyzer::CInstructionsAnalyzer(CWarnAnalyzerManager* manager, bool alwaysForced)
     : CBaseAnalyzer(manager), m_bAlwaysForced(alwaysForced)
 {
+    Signals().m_lanesChanged.connect(this, &CInstructionsAnalyzer::KeepLanes);
+    Signals().m_signpostsChanged.connect(this, &CInstructionsAnalyzer::KeepSigns);
 }
 
 void CInstructionsAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory)
@@ -74,7 +76,14 @@ void CInstructionsAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>
         if (vehicle == Routing::Pedestrian)
             m_pBuilder = std::make_shared<CVoiceInstructionsPed>(position);
         else
-            m_pBuilder = std::make_shared<CVoiceInstructionsCar>(Services(), Signals(), /*hasRoute=*/true);
+        {
+            auto car = std::make_shared<CVoiceInstructionsCar>(Services(), Signals(), /*hasRoute=*/true);
+            // Published before the builder was made (the signpost ahead at the start), and not again until it
+            // changes: the builder hears it now.
+            car->OnLanes(m_lastLanes);
+            car->OnNaviSign(m_lastSigns);
+            m_pBuilder = std::move(car);
+        }
         m_eBuilderVehicle = vehicle;
         m_pBuilder->SetAlwaysForced(m_bAlwaysForced);
         m_pBuilder->SetForced(m_bAlwaysForced || m_bForceRequest);
