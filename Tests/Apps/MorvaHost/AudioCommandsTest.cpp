@@ -186,16 +186,19 @@ TEST(AudioWordsTest, CommandWordsAndTheirErrors)
     EXPECT_EQ(MorvaHost::ReadAudioWords({"a", "b", "pedestrian"}, 2).vehicle, Routing::Pedestrian);
 }
 
-// A drive along the A8 past exit 56 on the "monaco-guidance" map, navigated with a WAV: each instruction the events
-// say is heard at its time from the first, as a stretch of speech after silence, and the file lasts until the last.
+// A drive across the built Monaco, navigated with a WAV: each instruction the events say is heard at its time from
+// the first, as a stretch of speech after silence, and the file lasts until the last. (The drive along the A8 of the
+// "monaco-guidance" map that it took had its second instruction only after the finish, which is said no more.)
 TEST_F(AudioCommandsTest, NavigateSpeaksEachInstructionIntoTheWaveAtItsTime)
 {
-    const AppsTest::GuidanceA8Drive a8 = AppsTest::DriveTheGuidanceA8(m_data, "a8.nmea");
-    ASSERT_EQ(WEXITSTATUS(a8.drive.status), 0) << a8.drive.output;
-    const std::string wav = m_data.Path("a8.wav");
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(m_data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const std::string from = "Boulevard Albert 1er";
+    const std::string to = "Avenue de la Costa";
+    const AppsTest::HostRun drive = AppsTest::RunHost(m_data, {"drive", from, to, "drive.nmea", "--virtual"});
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    const std::string wav = m_data.Path("drive.wav");
     const AppsTest::HostRun run = AppsTest::RunHost(
-        m_data, {"navigate", a8.from, a8.to, "a8.nmea", "--virtual", "--analyzers", "lanes,signs", "--wav", wav,
-                 "--voice", MorvaTest::Audio::kSpeechVoice});
+        m_data, {"navigate", from, to, "drive.nmea", "--virtual", "--wav", wav, "--voice", MorvaTest::Audio::kSpeechVoice});
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     std::vector<double> said;
     std::istringstream lines(run.output);

@@ -154,7 +154,7 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_EQ(WEXITSTATUS(warned.status), 0) << warned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ speedlimit limit=[0-9.]+ city=[01] )"))
         << warned.output;
-    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356400 in=)"))
+    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356480 in=)"))
         << warned.output;
     for (const char* const track : {"7.356400", "7.356480"})
     {
@@ -166,7 +166,7 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     // Its picture marks the crossings warned of, each once.
     const std::string pinsSvg = FileText(data.Path("pins.svg"));
     EXPECT_NE(
-        pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35640</title>"),
+        pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35648</title>"),
         std::string::npos)
         << pinsSvg;
     EXPECT_NE(
@@ -190,11 +190,11 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
         << turned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(turned.output, R"(\nt=[0-9]+ warning turn at=43.758210,7.471370 )"))
         << turned.output;
-    // Its picture draws the bend warned of.
+    // Its picture draws the bend warned of, seen first from farther as the end of a longer one.
     const std::string bendSvg = FileText(data.Path("bend.svg"));
     EXPECT_TRUE(MorvaTest::ContainsMatch(
         bendSvg,
-        R"(<path id="turn-1" class="turn" [^>]* d="M[0-9]+ [0-9]+( L[0-9]+ [0-9]+)+"><title>dangerous right turn(, [0-9]+ km/h)? at 43\.75821, 7\.47137</title>)"))
+        R"(<path id="turn-[0-9]" class="turn" [^>]* d="M[0-9]+ [0-9]+( L[0-9]+ [0-9]+)+"><title>dangerous right turn(, [0-9]+ km/h)? at 43\.75821, 7\.47137</title>)"))
         << bendSvg;
 
     // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.

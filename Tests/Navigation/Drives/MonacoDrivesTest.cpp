@@ -14,6 +14,7 @@
 #include "Root/Source/Base/CSingleton.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <regex>
 #include <set>
@@ -28,6 +29,7 @@ using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
 
 using RoutingTest::kCasino;
+using RoutingTest::kHarbour;
 using RoutingTest::kStadium;
 
 using MonacoDrivesTest = NavigationTest::MonacoDrives;
@@ -82,6 +84,50 @@ TEST_F(MonacoDrivesTest, AThreePartRouteToItsFinish)
         EXPECT_EQ(log.find(" off"), std::string::npos);
         if (c.golden)
             EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden(*c.golden)));
+    }
+}
+
+// Mend: the first fix of a drive is matched to its road like every later one, and stands where it is along the
+// route. It was published unsnapped, with the route's place still at its start: the host's drive from Boulevard
+// Albert 1er, whose first fix lies 89 m along its route, was on it at 0 m and jumped to 177 m with the second fix.
+TEST_F(MonacoDrivesTest, TheFirstFixIsOnItsRoad)
+{
+    const struct
+    {
+        const char* name;
+        Library::LONGPOSITION from;
+        Library::LONGPOSITION to;
+        Routing::ERouteVehicle vehicle;
+        double startShare;  // of the route's length, where the drive begins
+        double speedFactor;
+    } cases[] = {
+        {"the casino to the stadium", kCasino, kStadium, Routing::CarBasic, 0.0, 1.0},
+        {"the same from 5 % along", kCasino, kStadium, Routing::CarBasic, 0.05, 1.0},
+        {"Boulevard Albert 1er to Avenue Prince Pierre, fast", Library::LONGPOSITION(742217, 4373286),
+         Library::LONGPOSITION(741805, 4373271), Routing::CarBasic, 0.0, 4.0},
+        {"a walk from the harbour to the casino", kHarbour, kCasino, Routing::Pedestrian, 0.0, 2.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDriveRun run({.tail = std::chrono::milliseconds(0)});
+        const auto route = run.ComputeRoute({c.from, c.to}, c.vehicle);
+        ASSERT_NE(route, nullptr) << run.Log().Text();
+        const auto driven = c.startShare > 0.0 ? run.ComputeRoute({Along(route, c.startShare), c.to}, c.vehicle) : route;
+        ASSERT_NE(driven, nullptr) << run.Log().Text();
+        run.Navigate(route);
+        CRouteDriver driver({{driven, 2.0}}, c.speedFactor);
+        const std::string log = run.Drive(driver);
+        const std::vector<std::string> fixes = NavigationTest::LinesOf(run.Log(), "fix");
+        ASSERT_GE(fixes.size(), 2u) << log;
+        const std::string& first = fixes.front();
+        EXPECT_NE(NavigationTest::FieldOf(first, "snapped"), "-") << first;
+        EXPECT_NE(NavigationTest::FieldOf(first, "road"), "-") << first;
+        EXPECT_NE(first.find(" on along="), std::string::npos) << first;
+        const double along = std::stod(NavigationTest::FieldOf(first, "along").value_or("-1"));
+        EXPECT_NEAR(along, route->Length() * c.startShare, 10.0) << first;
+        const double next = std::stod(NavigationTest::FieldOf(fixes[1], "along").value_or("-1"));
+        EXPECT_LT(next - along, 40.0 * c.speedFactor) << fixes[1] << " after " << first;
     }
 }
 

@@ -23,6 +23,8 @@ using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
 const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kPort(742300, 4373500);
 const Library::LONGPOSITION kStadium(741600, 4372800);
+const Library::LONGPOSITION kAlbertPremier(742217, 4373286);  // Boulevard Albert 1er
+const Library::LONGPOSITION kPrincePierre(741805, 4373271);   // Avenue Prince Pierre
 constexpr int64_t kForceAt = 6500;  // ms: two seconds after the first prepare of the casino drive
 
 using MonacoInstructionsTest = NavigationTest::MonacoDrives;
@@ -91,6 +93,25 @@ TEST_F(MonacoInstructionsTest, AWalkerHearsEachPlainManoeuvreWithin70Metres)
         EXPECT_LE(++perJunction[Junction(line)], 2) << line;
     }
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoWalkInstructions")));
+}
+
+// Mend: once the finish is reached nothing more is said of the route. At four times the speed of its roads, from
+// Boulevard Albert 1er to Avenue Prince Pierre, a fix lands within the finish's reach (under 99 m left, within 50 m
+// at that speed) but beyond the destination announcement's (30 m), and the next one on the end: the destination was
+// announced after the finish.
+TEST_F(MonacoInstructionsTest, NothingIsSaidAfterTheFinish)
+{
+    CDriveRun run({.analyzers = {Kind::Instructions}});
+    const auto route = run.ComputeRoute({kAlbertPremier, kPrincePierre});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{route, std::nullopt}}, /*speedFactor=*/4.0);
+    const std::string log = run.Drive(driver);
+    const std::vector<std::string> finish = NavigationTest::LinesOf(run.Log(), "finish");
+    ASSERT_EQ(finish.size(), 1u) << log;
+    const std::vector<std::string> said = NavigationTest::LinesOf(run.Log(), "instruction", "say=");
+    ASSERT_FALSE(said.empty()) << log;
+    EXPECT_LT(NavigationTest::TimeOf(said.back()), NavigationTest::TimeOf(finish.front())) << said.back();
 }
 
 // A replay asked for two seconds after the first prepare repeats it at the next run, for the same junction.

@@ -46,6 +46,7 @@ void CSDKNavigation::Initialize()
     m_services.maps.m_signals.MapsWillRelease.connect(this, &CSDKNavigation::MapsWillRelease);
     m_services.maps.m_signals.MapsLoaded.connect(this, &CSDKNavigation::MapsLoaded);
     m_waypointPassed.connect(this, &CSDKNavigation::OnWaypointPassed);
+    m_finishReached.connect(this, &CSDKNavigation::OnFinishReached);
     m_instructionReady.connect(this, &CSDKNavigation::SpeakInstruction);
 }
 
@@ -196,5 +197,11 @@ void CSDKNavigation::OnWaypointPassed(unsigned int part)
         return;
     if (const std::shared_ptr<Routing::CTrackWPPartInterface> passed = m_pCurrentRoute->At(part))
         passed->SetPassed();
+}
+
+void CSDKNavigation::OnFinishReached()
+{
+    if (m_pCurrentRoute && m_pCurrentRoute->PartCount() > 0)
+        OnWaypointPassed(static_cast<unsigned int>(m_pCurrentRoute->PartCount() - 1));
 }
 }  // namespace Navigation

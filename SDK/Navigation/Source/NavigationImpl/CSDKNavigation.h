@@ -64,6 +64,8 @@ public:
     void MapsWillRelease(const MapReader::MapList& maps);
     void MapsLoaded(const MapReader::MapList& maps);
     void OnWaypointPassed(unsigned int part);
+    // The destination reached: the route's last part is passed, as a waypoint's is.
+    void OnFinishReached();
 
 private:
     // The platform reports on the caller's thread: the change is handed to the dispatcher.

@@ -9,6 +9,7 @@
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
@@ -17,6 +18,17 @@
 
 namespace Navigation
 {
+namespace
+{
+// The end of the route part the vehicle is on has been reached (navigation marks it on the dispatcher): nothing more
+// is said of it, and after the finish nothing more of the route.
+bool PartReached(Routing::CRouteTrace& trace)
+{
+    const Routing::CTrackWPPartInterface* part = trace.GetAssociatedWPPart();
+    return part && part->IsPassed();
+}
+}  // namespace
+
 Library::CFuture<Audio::CInstructionData> CInstructionTask::CreateTask(std::shared_ptr<CVoiceInstructions> builder,
                                                                        const Position::CLocationBundle& location,
                                                                        Library::IExecutor& pool)
@@ -41,6 +53,8 @@ bool CInstructionTask::UpdateStatus(Audio::CInstructionData& data)
 CInstructionsAnalyzer::CInstructionsAnalyzer(CWarnAnalyzerManager* manager, bool alwaysForced)
     : CBaseAnalyzer(manager), m_bAlwaysForced(alwaysForced)
 {
+    Signals().m_lanesChanged.connect(this, &CInstructionsAnalyzer::KeepLanes);
+    Signals().m_signpostsChanged.connect(this, &CInstructionsAnalyzer::KeepSigns);
 }
 
 void CInstructionsAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory)
@@ -62,7 +76,14 @@ void CInstructionsAnalyzer::PrepareParams(std::unique_ptr<Position::ITrajectory>
         if (vehicle == Routing::Pedestrian)
             m_pBuilder = std::make_shared<CVoiceInstructionsPed>(position);
         else
-            m_pBuilder = std::make_shared<CVoiceInstructionsCar>(Services(), Signals(), /*hasRoute=*/true);
+        {
+            auto car = std::make_shared<CVoiceInstructionsCar>(Services(), Signals(), /*hasRoute=*/true);
+            // Published before the builder was made (the signpost ahead at the start), and not again until it
+            // changes: the builder hears it now.
+            car->OnLanes(m_lastLanes);
+            car->OnNaviSign(m_lastSigns);
+            m_pBuilder = std::move(car);
+        }
         m_eBuilderVehicle = vehicle;
         m_pBuilder->SetAlwaysForced(m_bAlwaysForced);
         m_pBuilder->SetForced(m_bAlwaysForced || m_bForceRequest);
@@ -78,6 +99,8 @@ void CInstructionsAnalyzer::AnalyzerTask()
         Notify(Audio::CInstructionData());
         return;
     }
+    if (PartReached(*m_pRouteTrace))
+        return;
     const std::shared_ptr<CInstructionsAnalyzer> self = SharedSelf<CInstructionsAnalyzer>();
     Started();
     CInstructionTask::CreateTask(m_pBuilder, m_location, Manager().AnalyzersPool())
@@ -99,6 +122,10 @@ void CInstructionsAnalyzer::Notify(const Audio::CInstructionData& data)
                      if (self->m_pBuilder)
                          self->m_pBuilder->SetForced(self->m_bAlwaysForced);
                      if (data == self->m_lastInstruction)
+                         return;
+                     // The finish or the waypoint was reached while the run was out: too late to announce.
+                     if (data.m_eSoundFlag != Audio::CInstructionData::SoundFlagNone && self->m_pRouteTrace &&
+                         PartReached(*self->m_pRouteTrace))
                          return;
                      self->m_lastInstruction = data;
                      self->Signals().m_instructionReady.emit(self->m_lastInstruction);

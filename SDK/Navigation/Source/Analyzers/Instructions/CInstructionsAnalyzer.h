@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Navigation/Source/Analyzers/Framework/CBaseAnalyzer.h"
+#include "Navigation/Source/Analyzers/Results/CLanesInfo.h"
+#include "Navigation/Source/Analyzers/Results/CNaviSignInfo.h"
 
 #include "Audio/Source/Audio/Instructions/CInstructionData.h"
 #include "Library/Source/Async/CFuture.h"
@@ -8,6 +10,7 @@
 #include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
 
 #include <memory>
+#include <vector>
 
 namespace Library
 {
@@ -39,7 +42,8 @@ private:
 
 // The voice instructions (kind Instructions): each run lets the builder of the route's vehicle (walker or car) fill
 // the record of the junction ahead on the analyzers' pool and publishes it on m_instructionReady when it differs
-// from the last; ForceInstruction has the next run say the last announcement again.
+// from the last; ForceInstruction has the next run say the last announcement again. Once the end of the route part
+// the vehicle is on has been reached (a waypoint passed, the finish) nothing more is said of that part.
 class CInstructionsAnalyzer : public CBaseAnalyzer
 {
 public:
@@ -55,6 +59,9 @@ public:
 private:
     // Publication a dispatcher turn later; the run ends.
     void Notify(const Audio::CInstructionData& data);
+    // The lanes and signposts last published, for a car builder made after them.
+    void KeepLanes(const CLanesInfo& info) { m_lastLanes = info; }
+    void KeepSigns(const std::vector<CNaviSignInfo>& signs) { m_lastSigns = signs; }
 
     Audio::CInstructionData m_lastInstruction;
     std::shared_ptr<Routing::CRouteTrace> m_pRouteTrace;
@@ -63,5 +70,7 @@ private:
     bool m_bForceRequest = false;
     std::shared_ptr<CVoiceInstructions> m_pBuilder;
     Routing::ERouteVehicle m_eBuilderVehicle = Routing::CarBasic;
+    CLanesInfo m_lastLanes;
+    std::vector<CNaviSignInfo> m_lastSigns;
 };
 }  // namespace Navigation

@@ -155,9 +155,16 @@ protected:
     std::unique_ptr<CRoadSnapping> m_snapping;
 };
 
-TEST_F(CRoadSnappingTest, SnapsFromTheSecondFixAndRepublishesTheLastWhileStanding)
+// Mend: the first fix is snapped by itself, its course the raw one; it was published unsnapped. After a Reset the
+// next is a first fix again.
+TEST_F(CRoadSnappingTest, SnapsFromTheFirstFixAndRepublishesTheLastWhileStanding)
 {
-    EXPECT_EQ(Snap(FixAlong(0.0, 0)).failure, "no_match");
+    const Outcome lone = Snap(FixAlong(0.0, 0));
+    ASSERT_TRUE(lone.bundle) << lone.failure;
+    EXPECT_EQ(lone.bundle->m_snapped.m_position.lX, 1.0);
+    EXPECT_EQ(lone.bundle->m_roadId, m_road->GetId());
+    EXPECT_EQ(lone.bundle->m_snapped.m_course, Library::Heading(0.0f));
+    EXPECT_EQ(m_facade->askedPositions.size(), 1u);
     EXPECT_FALSE(m_snapping->IsRunning());
 
     const Outcome moving = Snap(FixAlong(20.0, 1));
@@ -174,6 +181,9 @@ TEST_F(CRoadSnappingTest, SnapsFromTheSecondFixAndRepublishesTheLastWhileStandin
     EXPECT_EQ(standing.bundle->m_raw.m_speed.value(), 0.0);
     EXPECT_EQ(standing.bundle->m_snapped.m_speed.value(), 0.0);
     EXPECT_EQ(standing.bundle->m_snapped.m_runtime, Ms(2000));
+
+    OnDispatcher([&] { m_snapping->Reset(); });
+    EXPECT_TRUE(Snap(FixAlong(40.0, 3)).bundle);
 }
 
 TEST_F(CRoadSnappingTest, RefusesAFixWhileASnapRunsAndDoesNotRecordIt)
@@ -302,9 +312,11 @@ TEST_F(CRoadSnappingTest, AMovingVehicleIsNotPublishedBehindItsLastPoint)
 // Bad input: the raw fix or nothing, and a state the snapper leaves with the next good fix.
 TEST_F(CRoadSnappingTest, AbsurdFixesGiveNothingOrAreSnappedSafely)
 {
-    Snap(FixAlong(0.0, 0));
+    ASSERT_TRUE(Snap(FixAlong(0.0, 0)).bundle);
     Position::CLocationBundle noSpeed = FixAlong(20.0, 1, kNaN);
-    EXPECT_EQ(Snap(noSpeed).failure, "no_match");
+    const Outcome still = Snap(noSpeed);
+    ASSERT_TRUE(still.bundle) << still.failure;
+    EXPECT_EQ(still.bundle->m_raw.m_position, North(0.0)) << "the last snapped fix, standing";
 
     Position::CLocationBundle unknown = FixAlong(20.0, 1);
     unknown.m_raw.m_accuracy = meter_t(kNaN);
@@ -314,7 +326,8 @@ TEST_F(CRoadSnappingTest, AbsurdFixesGiveNothingOrAreSnappedSafely)
     EXPECT_EQ(m_facade->askedRadii.back(), meter_t(16.0));
     EXPECT_FALSE(unsure.bundle->m_snapped.m_course.IsValid());
 
-    // A fix from before the trace starts it afresh rather than matching backward in time.
+    // A fix from before the trace starts it afresh rather than matching backward in time; behind a snapped place
+    // it waits for the next fix.
     EXPECT_EQ(Snap(FixAlong(40.0, 0)).failure, "no_match");
     const Outcome after = Snap(FixAlong(60.0, 1));
     ASSERT_TRUE(after.bundle) << after.failure;

@@ -120,6 +120,35 @@ TEST_F(SnapPointTest, AFailedSearchFailsTheStep)
     EXPECT_EQ(MessageOf(snap.GetException()), "reverse search failed");
 }
 
+// Mend: a lone fix, with no chain to be matched in, takes its nearest candidate on the trajectory; where it has none
+// there, its nearest of all; none without a road. It had no snap point.
+TEST_F(SnapPointTest, ALoneFixTakesItsNearestCandidateOnTheTrajectory)
+{
+    Roads();
+    const struct
+    {
+        const char* name;
+        std::set<MapReader::CObjectId> trajectory;
+        const MapReader::CRoad* snapped;
+    } cases[] = {
+        {"on the far road", {m_far->GetId()}, m_far.get()},
+        {"on both", {m_near->GetId(), m_far->GetId()}, m_near.get()},
+        {"on neither", {}, m_near.get()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ComputeSnapPointResult snap = Snap(Drive(1), Trajectory(c.trajectory));
+        ASSERT_TRUE(snap.currentCandidate);
+        EXPECT_EQ(snap.currentCandidate->GetRoadData()->GetId(), c.snapped->GetId());
+        EXPECT_FALSE(snap.previousCandidate);
+        EXPECT_EQ(snap.staleFixes, 0u);
+    }
+    m_facade->answer = [](const std::vector<Library::DOUBLEPOSITION>& positions)
+    { return SnapFacade::Candidates(positions.size()); };
+    EXPECT_FALSE(Snap(Drive(1), Trajectory({m_near->GetId()})).currentCandidate);
+}
+
 TEST_F(SnapPointTest, WithoutATrajectoryTheStepFails)
 {
     auto snap = ComputeSnapPoint(m_facade, m_watcher, nullptr, Drive(4), kConstraints);

@@ -161,7 +161,11 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
     bundle.m_raw = Detail::UsableFix(input.m_raw);
     StartAfreshWhenOutOfOrder(*core.history, bundle.m_raw.m_runtime);
     core.history->Add(bundle.m_raw.m_position, bundle.m_raw.m_accuracy, bundle.m_raw.m_runtime);
-    if (!Filter::SatisfiedLength(constraints, *core.history))
+    // With nothing snapped yet (the first fix of a drive, or of a new source) a lone fix is matched by itself: it is
+    // on its road like any later one. A trace started afresh behind a snapped place, and one that has not moved,
+    // wait for a fix that moves.
+    const bool firstOfDrive = core.history->Size() == 1 && !core.lastBundle.m_snapped.IsValid();
+    if (!firstOfDrive && !Filter::SatisfiedLength(constraints, *core.history))
     {
         core.state.Finish(run);
         return Failed<Position::CLocationBundle>(no_match{});

@@ -11,6 +11,7 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <stdexcept>
@@ -54,6 +55,19 @@ ComputeSnapPointResult SnapPointOf(const SubMatchingList<SnapCandidate>& matchin
     result.staleFixes = keptIndices[last.indices.front()];
     return result;
 }
+
+// A lone fix (the first of a drive, or of a trace started afresh) has no chain to be matched in: its nearest
+// candidate, the first of equals, as the matcher would start a chain from it.
+ComputeSnapPointResult LoneFixPoint(const SnapFacade::Candidates& lists)
+{
+    ComputeSnapPointResult result;
+    if (lists.size() != 1 || lists.front().empty())
+        return result;
+    const auto nearest = std::min_element(lists.front().begin(), lists.front().end(),
+                                          [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    result.currentCandidate = nearest->node;
+    return result;
+}
 }  // namespace
 
 Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFacade> facade,
@@ -88,6 +102,8 @@ Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFa
             return UntilFinal(facade, Library::CThreadPoolManager::CommonThreadPool(),
                               [matched = std::move(matched), tidied](SnapFacade& candidatesOf)
                               {
+                                  if (tidied.keptIndices.size() == 1)
+                                      return LoneFixPoint(matched);
                                   const auto matchings =
                                       Match(candidatesOf, matched, tidied.kept.coordinates, tidied.kept.timeStamps,
                                             tidied.kept.accuracies, /*splitOnTimeGaps=*/true);

@@ -45,9 +45,9 @@ struct ComputeSnapPointResult
 {
     // The candidate of the newest fix; empty when no matching covers the newest fix.
     SnapCandidate currentCandidate;
-    // The candidate of the fix before it; present whenever currentCandidate is.
+    // The candidate of the fix before it; present whenever currentCandidate is, but for a lone fix.
     SnapCandidate previousCandidate;
-    // Of the matching that covers the newest fix; DBL_MAX when there is none.
+    // Of the matching that covers the newest fix; DBL_MAX when there is none, and for a lone fix.
     double confidence = DBL_MAX;
     // How many of the oldest fixes of the matched history lie before the chain of the newest fix (all but the newest
     // when none covers it): the owner drops them, so that a break is not matched again with every later fix.
