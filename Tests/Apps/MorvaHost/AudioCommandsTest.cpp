@@ -194,7 +194,9 @@ TEST_F(AudioCommandsTest, NavigateSpeaksEachInstructionIntoTheWaveAtItsTime)
     ASSERT_FALSE(AppsTest::CopyDefaultMap(m_data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     const std::string from = "Boulevard Albert 1er";
     const std::string to = "Avenue de la Costa";
-    const AppsTest::HostRun drive = AppsTest::RunHost(m_data, {"drive", from, to, "drive.nmea", "--virtual"});
+    // Four times the road's speed, so that the instructions come seconds apart, each after a silence.
+    const AppsTest::HostRun drive =
+        AppsTest::RunHost(m_data, {"drive", from, to, "drive.nmea", "--speedup", "4", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
     const std::string wav = m_data.Path("drive.wav");
     const AppsTest::HostRun run = AppsTest::RunHost(

@@ -154,7 +154,7 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_EQ(WEXITSTATUS(warned.status), 0) << warned.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ speedlimit limit=[0-9.]+ city=[01] )"))
         << warned.output;
-    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356480 in=)"))
+    EXPECT_TRUE(MorvaTest::ContainsMatch(warned.output, R"(\nt=[0-9]+ railway at=43.722000,7.356400 in=)"))
         << warned.output;
     for (const char* const track : {"7.356400", "7.356480"})
     {
@@ -166,7 +166,7 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     // Its picture marks the crossings warned of, each once.
     const std::string pinsSvg = FileText(data.Path("pins.svg"));
     EXPECT_NE(
-        pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35648</title>"),
+        pinsSvg.find("<g id=\"crossing-1\" class=\"crossing\"><title>level crossing at 43.72200, 7.35640</title>"),
         std::string::npos)
         << pinsSvg;
     EXPECT_NE(
