@@ -148,6 +148,13 @@ TEST(RoadTagsTest, AccessTagsCloseARoadOrKeepItForItsDestinationsForCarsAndWalke
         {"motor_vehicle=destination", {{"motor_vehicle", "destination"}}, EAccess::Destination, EAccess::Open, false},
         {"vehicle=no, motorcar=yes", {{"vehicle", "no"}, {"motorcar", "yes"}}, EAccess::Open, EAccess::Open, false},
         {"access=agricultural", {{"access", "agricultural"}}, EAccess::Closed, EAccess::Closed, false},
+        {"vehicle=agricultural;forestry", {{"vehicle", "agricultural;forestry"}}, EAccess::Closed, EAccess::Open,
+         false},
+        {"access=no; destination", {{"access", "no; destination"}}, EAccess::Destination, EAccess::Destination,
+         false},
+        {"vehicle=no, motorcar=yes;no", {{"vehicle", "no"}, {"motorcar", "yes;no"}}, EAccess::Open, EAccess::Open,
+         false},
+        {"access=agricultural;unknown", {{"access", "agricultural;unknown"}}, EAccess::Closed, EAccess::Closed, false},
         {"foot=no", {{"foot", "no"}}, EAccess::Open, EAccess::Closed, false},
         {"foot=use_sidepath", {{"foot", "use_sidepath"}}, EAccess::Open, EAccess::Open, true},
     };

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -182,20 +183,26 @@ A->-B-------C
     EXPECT_EQ(Text(*onAB), "[AB] BC BC [BD]");
 }
 
-// BC is closed to cars (motor_vehicle=no) and to walkers (foot=no): cars and walkers go round by E and F, and take
-// BC only where a route starts or ends on it.
+// BC is closed to cars (motor_vehicle=no, or vehicle=agricultural;forestry, a list of values none of which lets a
+// car pass) and to walkers (foot=no): cars and walkers go round by E and F, and take BC only where a route starts or
+// ends on it.
 //
 //   A-------B-------C-------D
 //   |                       |
 //   E-----------------------F
-TEST_F(RouteEndsTest, ARoadClosedToTheVehicleIsTakenOnlyAtTheRoutesEnds)
+class ClosedRoadEndsTest : public RouteEndsTest,
+                           public ::testing::WithParamInterface<std::vector<std::pair<std::string, std::string>>>
+{
+};
+
+TEST_P(ClosedRoadEndsTest, ARoadClosedToTheVehicleIsTakenOnlyAtTheRoutesEnds)
 {
     MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
 A-------B-------C-------D
 |                       |
 E-----------------------F
 )");
-    picture.access = {{"BC", {{"motor_vehicle", "no"}, {"foot", "no"}}}};
+    picture.access = {{"BC", GetParam()}};
     Load(picture);
     for (const Routing::ERouteVehicle vehicle : {Routing::CarBasic, Routing::Pedestrian})
     {
@@ -213,6 +220,14 @@ E-----------------------F
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Closings, ClosedRoadEndsTest,
+                         ::testing::Values(std::vector<std::pair<std::string, std::string>>{{"motor_vehicle", "no"},
+                                                                                            {"foot", "no"}},
+                                           std::vector<std::pair<std::string, std::string>>{
+                                               {"vehicle", "agricultural;forestry"}, {"foot", "no"}}),
+                         [](const auto& closing)
+                         { return closing.index == 0 ? "MotorVehicleNo" : "VehicleAgriculturalAndForestry"; });
 
 // BC is one-way east and closed to cars (access=no): a car that starts or ends on it keeps the one-way, leaving it
 // by C and entering it from B.
