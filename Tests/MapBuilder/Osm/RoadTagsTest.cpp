@@ -170,6 +170,18 @@ TEST(RoadTagsTest, AccessTagsCloseARoadOrKeepItForItsDestinationsForCarsAndWalke
     }
 }
 
+// A ferry carries walkers; cars only where its tags say so.
+TEST(RoadTagsTest, AFerryCarriesCarsOnlyWhereItsTagsSaySo)
+{
+    using MapBuilder::EAccess;
+    const MapBuilder::MappedWay passengers = MapWayTags({{"route", "ferry"}});
+    EXPECT_TRUE(passengers.road && passengers.attributes.ferry);
+    EXPECT_EQ(passengers.attributes.carAccess, EAccess::Closed);
+    EXPECT_EQ(passengers.attributes.walkerAccess, EAccess::Open);
+    EXPECT_EQ(MapWayTags({{"route", "ferry"}, {"motorcar", "yes"}}).attributes.carAccess, EAccess::Open);
+    EXPECT_EQ(MapWayTags({{"route", "ferry"}, {"motor_vehicle", "yes"}}).attributes.carAccess, EAccess::Open);
+}
+
 TEST(RoadTagsTest, BollardsStopCarsUnlessTheyLetThemPassAndGatesOnlyWhenClosedToThem)
 {
     const struct

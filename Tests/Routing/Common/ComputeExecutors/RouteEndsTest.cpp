@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -295,4 +296,54 @@ N---------------O    S---------------T
         Expected(c);
     }
 }
+
+// BC is a ferry. A car takes it where its tags let cars on ("motorcar=yes"); a ferry for passengers (no such tag)
+// carries no car: the car goes round by F and G, and where no road goes round, the destination beyond the ferry is
+// the end cut off. The car used to take the ferry for passengers.
+//
+//   E-------A-------B~~~~~~~C-------D      A to F and C to G 10 km, F to G 60 km
+//           |               |
+//           F---------------G
+struct FerryCase
+{
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> tags;
+    bool roundByF;
+    const char* part;
+    Routing::CComputeStatus::EResult result;
+};
+
+class FerryEndsTest : public RouteEndsTest, public ::testing::WithParamInterface<FerryCase>
+{
+};
+
+TEST_P(FerryEndsTest, ACarFerryCarriesCarsAndAFerryForPassengersDoesNot)
+{
+    const char* drawing = GetParam().roundByF ? "E-------A-------B-------C-------D\n"
+                                                "        |               |\n"
+                                                "        F---------------G\n"
+                                              : "E-------A-------B-------C-------D\n";
+    std::map<std::string, uint8_t> classes = {{"EA", 1}, {"AB", 1}, {"CD", 1}};
+    if (GetParam().roundByF)
+        classes.insert({{"AF", 1}, {"FG", 1}, {"CG", 1}});
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(drawing, classes);
+    picture.metresPerColumn = 3750;
+    picture.metresPerRow = 5000;
+    picture.ferries = {"BC"};
+    if (!GetParam().tags.empty())
+        picture.access = {{"BC", GetParam().tags}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Shortest);
+    const PartPtr part = Compute(On("EA", 0.5), On("CD", 0.5));
+    EXPECT_EQ(m_status.GetLastError(), GetParam().result);
+    EXPECT_EQ(part ? Text(*part) : "", GetParam().part);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ferries, FerryEndsTest,
+    ::testing::Values(
+        FerryCase{"CarFerry", {{"motorcar", "yes"}}, true, "[EA] AB BC [CD]", Routing::CComputeStatus::csESuccess},
+        FerryCase{"PassengerFerry", {}, true, "[EA] AF FG CG [CD]", Routing::CComputeStatus::csESuccess},
+        FerryCase{"PassengerFerryOnly", {}, false, "", Routing::CComputeStatus::csETargetCutOff}),
+    [](const auto& c) { return std::string(c.param.name); });
 }  // namespace
