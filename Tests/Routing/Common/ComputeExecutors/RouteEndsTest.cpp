@@ -297,6 +297,34 @@ N---------------O    S---------------T
     }
 }
 
+// Where only a prohibited manoeuvre leads on there is no route: the car on AB may only go straight on to C, and
+// the roads by D lie beyond the banned turn at B; the search answered with the banned turn (priced, not left out).
+// The start is the end cut off.
+//
+//   A->-B->-C
+//       |
+//       D-------E
+//       |       |
+//       F-------G
+TEST_F(RouteEndsTest, ARouteThatOnlyABannedTurnWouldGiveIsNoRoute)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A->-B->-C
+    |
+    D-------E
+    |       |
+    F-------G
+)");
+    picture.bans = {{"A", "B", "D"}};
+    Load(picture);
+    EXPECT_EQ(Compute(On("AB", 0.5), On("EG", 0.5)), nullptr);
+    EXPECT_EQ(m_status.GetLastError(), Routing::CComputeStatus::csEStartCutOff);
+    m_status.Reset();
+    const PartPtr fromD = Compute(On("DF", 0.5), On("BC", 0.5));
+    ASSERT_NE(fromD, nullptr) << m_status.GetLastError();
+    EXPECT_EQ(Text(*fromD), "[DF] BD [BC]");
+}
+
 // BC is a ferry. A car takes it where its tags let cars on ("motorcar=yes"); a ferry for passengers (no such tag)
 // carries no car: the car goes round by F and G, and where no road goes round, the destination beyond the ferry is
 // the end cut off. The car used to take the ferry for passengers.
