@@ -230,6 +230,24 @@ INSTANTIATE_TEST_SUITE_P(Closings, ClosedRoadEndsTest,
                          [](const auto& closing)
                          { return closing.index == 0 ? "MotorVehicleNo" : "VehicleAgriculturalAndForestry"; });
 
+// BC is closed to cars and CD one-way east: a car bound for CD enters it from C, coming by E and G; the closed road
+// that also ends at C is no way there.
+//
+//   A-------B-------C->-----D
+//   |               |       |
+//   E---------------G-------F
+TEST_F(RouteEndsTest, AClosedRoadAtTheTargetsJunctionIsNoWayToIt)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-------B-------C->-----D
+|               |       |
+E---------------G-------F
+)");
+    picture.access = {{"BC", {{"access", "no"}}}};
+    Load(picture);
+    Expected({"past the closed road", On("AB", 0.5), On("CD", 0.5), "[AB] AE EG CG [CD]"});
+}
+
 // BC is one-way east and closed to cars (access=no): a car that starts or ends on it keeps the one-way, leaving it
 // by C and entering it from B.
 //
@@ -323,6 +341,25 @@ A->-B->-C
     const PartPtr fromD = Compute(On("DF", 0.5), On("BC", 0.5));
     ASSERT_NE(fromD, nullptr) << m_status.GetLastError();
     EXPECT_EQ(Text(*fromD), "[DF] BD [BC]");
+}
+
+// A start or a destination within a metre of a junction lies at the junction: the part starts or ends there, with
+// no stub of less than a metre along the road it was bound to, which read as a turn back onto the road the part
+// then takes (the first instruction a U-turn where the route turns nowhere).
+//
+//   A-------B-------C
+TEST_F(RouteEndsTest, AnEndWithinAMetreOfAJunctionIsThere)
+{
+    Load(RoutingTest::ClassedPicture("A-------B-------C"));
+    const PartCase cases[] = {
+        {"from beside B on BC", On("BC", 0.01), On("AB", 0.5), "[AB]"},
+        {"to beside B on BC", On("AB", 0.5), On("BC", 0.01), "[AB]"},
+    };
+    for (const PartCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Expected(c);
+    }
 }
 
 // BC is a ferry. A car takes it where its tags let cars on ("motorcar=yes"); a ferry for passengers (no such tag)
