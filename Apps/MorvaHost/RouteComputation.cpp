@@ -82,8 +82,7 @@ std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, co
     }
     if (!outcome.route)
         throw std::runtime_error(
-            Routing::CComputeStatus::GetErrorWords(outcome.result, arguments.vehicle == Routing::Pedestrian) +
-            " (result " + std::to_string(int(outcome.result)) + ")");
+            Routing::CComputeStatus::GetErrorWords(outcome.result, arguments.vehicle == Routing::Pedestrian));
     return outcome.route;
 }
 }  // namespace MorvaHost

@@ -101,11 +101,12 @@ TEST(RouteCommandTest, RefusesBadWordsAndEndsThatAreNotFound)
                   {{"route", "Avenue de la Costa", "Qwxzv Plmkj"}, 1, "nothing on the maps is called \"Qwxzv Plmkj\""},
                   // Far out at sea: no road within reach of the point.
                   {{"route", "43.50, 7.60", "Avenue de la Costa"}, 1, "no road near "},
-                  // A motorway service area whose ways out end where the extract is cut.
+                  // A motorway service area whose ways out end where the extract is cut: the reason in words, not
+                  // the error's type or the result's number.
                   {{"route", "43.7540300, 7.3962400", "43.7449300, 7.4001400"},
                    1,
-                   "no route: the destination cannot be reached by car from the start, which lies on roads cut off "
-                   "from the rest"},
+                   "route failed: no route: the destination cannot be reached by car from the start, which lies on "
+                   "roads cut off from the rest\n"},
               });
 }
 
@@ -119,7 +120,7 @@ TEST(RouteCommandTest, AStreetWhosePositionCannotBeReadFailsTheRoute)
     std::filesystem::remove(maps / "mco.nhn");
     AppsTest::ExpectRefusals(data, {{{"route", "Boulevard Albert 1er", "Avenue de la Costa"},
                                      1,
-                                     "route failed: std::runtime_error: the search for \"Boulevard Albert 1er\" failed: "
+                                     "route failed: the search for \"Boulevard Albert 1er\" failed: "
                                      "MapReader::map_error<MapReader::NoFileHandleCause>: mco: no name-hierarchy file "
                                      "(.nhn)"}});
 }

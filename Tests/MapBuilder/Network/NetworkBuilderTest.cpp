@@ -99,6 +99,21 @@ TEST(NetworkBuilderTest, RestrictionsBecomeRoadSequencesAtTheirViaJunctionOrAreC
                   "restriction 105: its from or to way is missing or does not end at the via node; left out"}));
 }
 
+// The same junction, where restriction 106 allows only the way on to way 98 and 107 prohibits it, and the extract
+// ends before it: every way on that the map has is prohibited by the first, nothing by the second.
+TEST(NetworkBuilderTest, AnOnlyRestrictionOntoAWayBeyondTheExtractProhibitsEveryWayOnTheMapHas)
+{
+    Extract extract;
+    extract.ways = {WayOf(10, {1, 2}), WayOf(11, {2, 3}), WayOf(20, {4, 2}), WayOf(21, {2, 5})};
+    extract.restrictions = {{106, true, {20}, {2}, {}, {98}}, {107, false, {20}, {2}, {}, {98}}};
+    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    ASSERT_EQ(network.restrictions.size(), 1u);
+    EXPECT_EQ(network.restrictions[0].sequences, (std::vector<std::vector<uint32_t>>{{2, 0}, {2, 1}, {2, 2}, {2, 3}}));
+    EXPECT_EQ(extract.skipped.messages,
+              (std::vector<std::string>{
+                  "restriction 107: its from or to way is missing or does not end at the via node; left out"}));
+}
+
 //   1 -- 2 -- 3 -- 4       ways 10 (1-2), 11 (2-3, via), 12 (3-4, via), 13 (4-5)
 //        |         |       ways 20 (2-6) and 21 (4-7)
 //        6         7 -- 5

@@ -148,6 +148,13 @@ TEST(RoadTagsTest, AccessTagsCloseARoadOrKeepItForItsDestinationsForCarsAndWalke
         {"motor_vehicle=destination", {{"motor_vehicle", "destination"}}, EAccess::Destination, EAccess::Open, false},
         {"vehicle=no, motorcar=yes", {{"vehicle", "no"}, {"motorcar", "yes"}}, EAccess::Open, EAccess::Open, false},
         {"access=agricultural", {{"access", "agricultural"}}, EAccess::Closed, EAccess::Closed, false},
+        {"vehicle=agricultural;forestry", {{"vehicle", "agricultural;forestry"}}, EAccess::Closed, EAccess::Open,
+         false},
+        {"access=no; destination", {{"access", "no; destination"}}, EAccess::Destination, EAccess::Destination,
+         false},
+        {"vehicle=no, motorcar=yes;no", {{"vehicle", "no"}, {"motorcar", "yes;no"}}, EAccess::Open, EAccess::Open,
+         false},
+        {"access=agricultural;unknown", {{"access", "agricultural;unknown"}}, EAccess::Closed, EAccess::Closed, false},
         {"foot=no", {{"foot", "no"}}, EAccess::Open, EAccess::Closed, false},
         {"foot=use_sidepath", {{"foot", "use_sidepath"}}, EAccess::Open, EAccess::Open, true},
     };
@@ -161,6 +168,18 @@ TEST(RoadTagsTest, AccessTagsCloseARoadOrKeepItForItsDestinationsForCarsAndWalke
         EXPECT_EQ(way.attributes.walkerAccess, c.walker);
         EXPECT_EQ(way.skipped.empty(), !c.skipped);
     }
+}
+
+// A ferry carries walkers; cars only where its tags say so.
+TEST(RoadTagsTest, AFerryCarriesCarsOnlyWhereItsTagsSaySo)
+{
+    using MapBuilder::EAccess;
+    const MapBuilder::MappedWay passengers = MapWayTags({{"route", "ferry"}});
+    EXPECT_TRUE(passengers.road && passengers.attributes.ferry);
+    EXPECT_EQ(passengers.attributes.carAccess, EAccess::Closed);
+    EXPECT_EQ(passengers.attributes.walkerAccess, EAccess::Open);
+    EXPECT_EQ(MapWayTags({{"route", "ferry"}, {"motorcar", "yes"}}).attributes.carAccess, EAccess::Open);
+    EXPECT_EQ(MapWayTags({{"route", "ferry"}, {"motor_vehicle", "yes"}}).attributes.carAccess, EAccess::Open);
 }
 
 TEST(RoadTagsTest, BollardsStopCarsUnlessTheyLetThemPassAndGatesOnlyWhenClosedToThem)

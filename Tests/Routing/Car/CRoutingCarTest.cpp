@@ -196,6 +196,8 @@ class MonacoCarTest : public RoutingTest::MonacoRouting
 {
 };
 
+// The shortest route, priced by its length, drives the streets of the fastest, 2,468 m: with a price per junction
+// it went by Avenue des Spélugues, 2,479 m.
 TEST_F(MonacoCarTest, TheFastestAndTheShortestRouteCrossMonaco)
 {
     const struct
@@ -206,9 +208,9 @@ TEST_F(MonacoCarTest, TheFastestAndTheShortestRouteCrossMonaco)
         {Routing::Fastest, "Place du Casino, Allées des Boulingrins, Boulevard des Moulins, Avenue de la Costa, "
                            "Avenue d'Ostende, Rond-Point Sainte-Dévote, Rue Grimaldi, Tunnel Aureglia, Giratoire "
                            "Aureglia, Tunnel Dorsale, ?, Avenue de Fontvieille, ?, Avenue des Castelans"},
-        {Routing::Shortest, "Place du Casino, Avenue des Spélugues, ?, Avenue d'Ostende, Rond-Point Sainte-Dévote, "
-                            "Rue Grimaldi, Tunnel Aureglia, Giratoire Aureglia, Tunnel Dorsale, ?, Avenue de "
-                            "Fontvieille, ?, Avenue des Castelans"},
+        {Routing::Shortest, "Place du Casino, Allées des Boulingrins, Boulevard des Moulins, Avenue de la Costa, "
+                            "Avenue d'Ostende, Rond-Point Sainte-Dévote, Rue Grimaldi, Tunnel Aureglia, Giratoire "
+                            "Aureglia, Tunnel Dorsale, ?, Avenue de Fontvieille, ?, Avenue des Castelans"},
     };
     for (const auto& c : cases)
     {

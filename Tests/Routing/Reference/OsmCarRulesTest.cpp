@@ -59,4 +59,16 @@ TEST(OsmCarRulesTest, TurningBackWhereTheRoadGoesOnAndPassingTheEndAreBreaches)
         EXPECT_EQ(Found(c.points), c.found);
     }
 }
+
+// North of Bayreuth, the track way 160446027 (vehicle=agricultural;forestry) leaves the unclassified way 30413289 at
+// node 335645761: a list of values none of which lets a car pass closes it to cars, not a value the rules do not
+// know, which left it open.
+TEST(OsmCarRulesTest, AListOfAccessValuesClosesAWayWhenNoneOfThemLetsACarPass)
+{
+    const OsmCarRules rules(MorvaTest::OsmExtractPath("north-bayreuth"));
+    const Library::LONGPOSITION onTheRoad(1152294, 4997339);   // node 335645751
+    const Library::LONGPOSITION onTheTrack(1151904, 4996939);  // node 2735179074
+    EXPECT_TRUE(rules.Reachable(onTheRoad, {1151864, 4997326}));  // node 335645761, where the track leaves
+    EXPECT_FALSE(rules.Reachable(onTheRoad, onTheTrack));
+}
 }  // namespace

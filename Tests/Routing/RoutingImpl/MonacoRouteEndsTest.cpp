@@ -2,6 +2,9 @@
 // they turn round.
 #include "Routing/RoutingImpl/ModuleOnMonaco.h"
 
+#include "Routing/Source/Routing/Track/RouteJson/RouteExport.h"
+
+#include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Geo/Geometry.h"
 
 #include <gtest/gtest.h>
@@ -58,5 +61,41 @@ TEST_F(MonacoRouteEndsTest, ARouteDrivesOnRoundALoopOfOneClosedWay)
     EXPECT_TRUE(std::any_of(points.begin(), points.end(),
                             [&](const Library::LONGPOSITION& point) { return HaversineDistance(point, loop) < 5.0; }));
     EXPECT_NEAR(route->Length(), 2233.0, 22.0);
+}
+
+// The line a route exports (its polyline, which the JSON form and the picture draw) is the route's own points in the
+// direction of travel, each once, as long as the route. From a start in the A8's tunnel (La Provençale), which the
+// route leaves from the nearest point a car can, 1.6 km on, and from an unnamed road at Saint-Laurent les Costes, the
+// line began at the request's position and guessed each road's direction from its ends: the first came out
+// backwards.
+TEST_F(MonacoRouteEndsTest, TheExportedLineIsTheRoutesOwnPointsInOrder)
+{
+    const struct
+    {
+        const char* name;
+        Library::LONGPOSITION from;
+        Library::LONGPOSITION to;
+    } cases[] = {
+        {"from the A8's tunnel", {742535, 4375763}, {742691, 4373839}},
+        {"from Saint-Laurent les Costes", {737753, 4374607}, {741755, 4376242}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto route = Route(c.from, c.to, Routing::Shortest);
+        ASSERT_NE(route, nullptr);
+        std::vector<Library::LONGPOSITION> own = Points(*route);
+        own.erase(std::unique(own.begin(), own.end()), own.end());
+        const Routing::RouteSerialize::RoutePolylines polylines =
+            Routing::RouteSerialize::routeToGooglePolyline(route, {});
+        ASSERT_TRUE(polylines.success);
+        std::vector<Library::LONGPOSITION> exported;
+        Library::CGooglePolyline::Decode(polylines.route, exported);
+        EXPECT_EQ(exported, own);
+        double metres = 0.0;
+        for (size_t i = 1; i < exported.size(); ++i)
+            metres += HaversineDistance(exported[i - 1], exported[i]);
+        EXPECT_NEAR(metres, route->Length(), 0.01 * route->Length());
+    }
 }
 }  // namespace

@@ -55,7 +55,7 @@ struct MapPicture
     double metresPerColumn = 10;
     double metresPerRow = 20;
     MapBuilder::GeoPoint origin{742000, 4374000};  // 1e-5 degree
-    std::set<std::string> ferries{};               // roads that are ferries: "AB"
+    std::set<std::string> ferries{};               // roads that are ferries, for passengers unless access says: "AB"
     std::set<std::string> ramps{};                 // slip roads: "AB"
     std::set<std::string> motorways{};             // controlled-access roads: "AB"
     std::set<std::string> walkways{};              // footways, steps and paths, for walkers only: "AB"

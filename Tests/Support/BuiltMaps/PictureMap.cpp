@@ -74,8 +74,15 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
                                         "; classes go from 0 to 4");
         extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.roadClass = roadClass;
     }
+    // A ferry as an extract's "route=ferry" reads: for passengers unless its access tags let cars on.
+    const MapBuilder::MappedWay ferry = MapBuilder::MapWayTags({{"route", "ferry"}});
     for (const std::string& letters : picture.ferries)
-        extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.ferry = true;
+    {
+        MapBuilder::RoadAttributes& attributes =
+            extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes;
+        attributes.ferry = true;
+        attributes.carAccess = ferry.attributes.carAccess;
+    }
     for (const std::string& letters : picture.ramps)
         extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.ramp = true;
     for (const std::string& letters : picture.motorways)

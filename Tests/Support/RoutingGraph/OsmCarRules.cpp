@@ -23,6 +23,7 @@
 #include <queue>
 #include <random>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -74,7 +75,20 @@ template <size_t N> bool Among(const std::string_view (&list)[N], const char* va
 constexpr std::string_view kWalkways[] = {"pedestrian", "footway", "path", "steps", "cycleway"};
 constexpr std::string_view kUnpaved[] = {"unpaved", "gravel", "dirt", "ground"};
 
-// What the first of the access keys that has a value says; none when no key does.
+// Who a single value lets pass; none for a value the rules do not know.
+std::optional<EAccess> AccessOfValue(std::string_view v)
+{
+    if (v == "no" || v == "agricultural" || v == "forestry")
+        return EAccess::Closed;
+    if (v == "private" || v == "destination" || v == "delivery" || v == "customers" || v == "permit")
+        return EAccess::Destination;
+    if (v == "yes" || v == "permissive" || v == "designated" || v == "official" || v == "discouraged")
+        return EAccess::Open;
+    return std::nullopt;
+}
+
+// What the first of the access keys with a value the rules know says; none when no key has one. A list of values
+// ("agricultural;forestry") lets pass whom the most open of them does.
 std::optional<EAccess> AccessOf(const osmium::TagList& tags, std::initializer_list<const char*> keys)
 {
     for (const char* key : keys)
@@ -82,13 +96,20 @@ std::optional<EAccess> AccessOf(const osmium::TagList& tags, std::initializer_li
         const char* value = tags[key];
         if (value == nullptr)
             continue;
-        const std::string_view v(value);
-        if (v == "no" || v == "agricultural" || v == "forestry")
-            return EAccess::Closed;
-        if (v == "private" || v == "destination" || v == "delivery" || v == "customers" || v == "permit")
-            return EAccess::Destination;
-        if (v == "yes" || v == "permissive" || v == "designated" || v == "official" || v == "discouraged")
-            return EAccess::Open;
+        std::optional<EAccess> mostOpen;
+        std::istringstream list(value);
+        for (std::string one; std::getline(list, one, ';');)
+        {
+            const size_t first = one.find_first_not_of(' ');
+            const std::optional<EAccess> access =
+                first == std::string::npos ? std::nullopt
+                                           : AccessOfValue(std::string_view(one).substr(
+                                                 first, one.find_last_not_of(' ') - first + 1));
+            if (access && (!mostOpen || *access < *mostOpen))
+                mostOpen = access;
+        }
+        if (mostOpen)
+            return mostOpen;
     }
     return std::nullopt;
 }

@@ -273,8 +273,12 @@ struct OsmPricedRoutes::Graph
         }
         if (roadsAt.at(at) < 3)
             return cost;
-        cost += PenaltyCost(kJunctionMetres, pricing);
-        ++drive.junctions;
+        // A shortest search prices its drive's length, not the junctions it passes.
+        if (pricing == Fastest)
+        {
+            cost += PenaltyCost(kJunctionMetres, pricing);
+            ++drive.junctions;
+        }
         if (back || WayOf(in).controlledAccess || WayOf(out).controlledAccess || (OneWay(in) && OneWay(out)))
             return cost;
         const double angle = Angle(in, from, out);

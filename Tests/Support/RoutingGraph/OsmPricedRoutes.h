@@ -16,7 +16,8 @@ namespace MorvaTest::RoutingGraph
 // itself at its middle node (the map's elements), each priced by its length (shortest) or by its time at its speed
 // category, capped by "maxspeed" (fastest), motorways a little cheaper and links a little dearer, roads for access only
 // ("private", "destination", ...) 13 times dearer except where the target is on one and the element ends within 1.5 km
-// of it; a junction of three roads or more costs 50 m at the search's reference speed; a turn into the left-turn window
+// of it; a junction of three roads or more costs 50 m at the search's reference speed (fastest only, as a shortest
+// search prices length and no junctions, nor the search's bad short cuts); a turn into the left-turn window
 // of right-hand traffic (measured as the search's loader measures it, in whole units, from where the drive entered the
 // element: the start on its first) costs the turn preference's penalty (half of it onto a more important road), except
 // on motorways, between two one-ways and back onto the same road; a turn back is allowed where the road does not merely

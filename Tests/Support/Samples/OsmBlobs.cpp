@@ -172,8 +172,8 @@ const std::vector<Bytes>& OsmBlobs()
     return blobs;
 }
 
-std::string OsmExtractPath()
+std::string OsmExtractPath(const std::string& name)
 {
-    return (SourceFolder() / "Data/osm/monaco.osm.pbf").string();
+    return (SourceFolder() / "Data/osm" / (name + ".osm.pbf")).string();
 }
 }  // namespace MorvaTest

@@ -13,6 +13,7 @@ namespace MorvaTest
 // Read and inflated on the first call; throws std::runtime_error when the file is missing or broken.
 const std::vector<Bytes>& OsmBlobs();
 
-// The extract's file, for the tests that read it whole (the map builder's).
-std::string OsmExtractPath();
+// The file of an extract of Data/osm, Monaco's unless named, for the tests that read it whole (the map builder's,
+// the route checks over the extract itself).
+std::string OsmExtractPath(const std::string& name = "monaco");
 }  // namespace MorvaTest

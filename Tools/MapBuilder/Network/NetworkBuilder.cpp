@@ -4,6 +4,7 @@
 #include "MapWriter/Graph/ProhibitedManeuvers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -143,6 +144,14 @@ std::optional<uint32_t> RoadAt(const RoadNetwork& network, uint32_t junction, in
     return found;
 }
 
+// The to road of an "only" restriction whose to way the extract does not hold: no road of the network.
+constexpr uint32_t kBeyondTheExtract = UINT32_MAX;
+
+bool HasWay(const RoadNetwork& network, int64_t way)
+{
+    return std::any_of(network.roads.begin(), network.roads.end(), [way](const Road& road) { return road.way == way; });
+}
+
 // The manoeuvre's roads from the from road to the to road, and the junctions between them.
 struct Path
 {
@@ -218,7 +227,11 @@ std::string Resolve(const RawRestriction& raw, const std::map<int64_t, uint32_t>
         if (junction == junctionOf.end())
             return "its via node is no junction of the roads read";
         const std::optional<uint32_t> from = RoadAt(network, junction->second, raw.from.front());
-        const std::optional<uint32_t> to = RoadAt(network, junction->second, raw.to.front());
+        std::optional<uint32_t> to = RoadAt(network, junction->second, raw.to.front());
+        // The one way on that an "only" restriction allows may lie beyond the extract's edge: every way on that the
+        // map has is then prohibited, the way back too.
+        if (from && !to && raw.only && !HasWay(network, raw.to.front()))
+            to = kBeyondTheExtract;
         if (!from || !to)
             return "its from or to way is missing or does not end at the via node";
         path = {{*from, *to}, {junction->second}};

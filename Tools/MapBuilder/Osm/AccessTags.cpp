@@ -1,5 +1,6 @@
 #include "MapBuilder/Osm/AccessTags.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace MapBuilder
@@ -24,7 +25,7 @@ constexpr std::pair<std::string_view, EAccess> kValues[] = {
 };
 // clang-format on
 
-std::optional<EAccess> AccessOfValue(std::string_view value)
+std::optional<EAccess> AccessOfOne(std::string_view value)
 {
     for (const auto& [text, access] : kValues)
     {
@@ -32,6 +33,27 @@ std::optional<EAccess> AccessOfValue(std::string_view value)
             return access;
     }
     return std::nullopt;
+}
+
+// A value, or a list of them ("agricultural;forestry"): who the values let pass, the most open of those the table
+// knows (EAccess counts from open to closed); none when it knows none of them.
+std::optional<EAccess> AccessOfValue(std::string_view value)
+{
+    std::optional<EAccess> access;
+    while (true)
+    {
+        const size_t end = value.find(';');
+        std::string_view one = value.substr(0, end);
+        while (one.starts_with(' '))
+            one.remove_prefix(1);
+        while (one.ends_with(' '))
+            one.remove_suffix(1);
+        if (const std::optional<EAccess> known = AccessOfOne(one))
+            access = access ? std::min(*access, *known) : *known;
+        if (end == std::string_view::npos)
+            return access;
+        value.remove_prefix(end + 1);
+    }
 }
 
 std::optional<EAccess> FirstOf(std::initializer_list<std::optional<EAccess>> byPrecedence)

@@ -17,7 +17,8 @@ namespace MapBuilder
 class AccessTags
 {
 public:
-    // Whether the key is an access key and the value one the table knows.
+    // Whether the key is an access key and the value one the table knows, or a list ("agricultural;forestry") of
+    // which it knows one: the most open of those decides.
     bool Read(std::string_view key, std::string_view value);
     // Whether the key is one of the access keys, whatever its value.
     static bool IsAccessKey(std::string_view key);

@@ -297,7 +297,9 @@ MappedWay MapWayTags(const std::vector<std::pair<std::string_view, std::string_v
     if (read.way.attributes.speedLimit != 0)
         read.way.attributes.speedCategory =
             std::max(read.way.attributes.speedCategory, CategoryWithin(read.way.attributes.speedLimit));
-    read.way.attributes.carAccess = read.access.Car().value_or(EAccess::Open);
+    // A ferry carries cars where its tags say so ("motorcar=yes"); passengers otherwise.
+    read.way.attributes.carAccess =
+        read.access.Car().value_or(read.way.attributes.ferry ? EAccess::Closed : EAccess::Open);
     read.way.attributes.walkerAccess = read.access.Walker().value_or(EAccess::Open);
     const auto order = [](const Name& name)
     { return std::make_pair(name.language != kPlainNameLanguage, name.language); };

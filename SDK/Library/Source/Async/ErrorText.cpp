@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <typeinfo>
 
 namespace Library
@@ -29,6 +30,8 @@ std::string ErrorText(const std::exception_ptr& error)
     }
     catch (const std::exception& exception)
     {
+        if (typeid(exception) == typeid(std::runtime_error))
+            return exception.what();
         return TypeName(typeid(exception)) + ": " + exception.what();
     }
     catch (...)

@@ -97,6 +97,15 @@ TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearI
     }
 }
 
+// The coarser levels hold none of the paths a walk takes: a walker keeps to level 0 however far the target.
+TEST_F(LoadAdjacentElementsTest, AWalkerNeverClimbs)
+{
+    Routing::CRoutingSettings settings = RoutingTest::CarSettings();
+    settings.m_eVehicle = Routing::Pedestrian;
+    m_settings = Routing::CRouteComputeSettings(settings);
+    EXPECT_EQ(Describe(Followers(Context(Entry(Element('A', 'B')), 90000))), "0:BA 0:BC 0:BD");
+}
+
 TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
 {
     uint32_t roadsRead = 0;

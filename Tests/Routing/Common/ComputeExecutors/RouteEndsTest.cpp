@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -182,20 +184,26 @@ A->-B-------C
     EXPECT_EQ(Text(*onAB), "[AB] BC BC [BD]");
 }
 
-// BC is closed to cars (motor_vehicle=no) and to walkers (foot=no): cars and walkers go round by E and F, and take
-// BC only where a route starts or ends on it.
+// BC is closed to cars (motor_vehicle=no, or vehicle=agricultural;forestry, a list of values none of which lets a
+// car pass) and to walkers (foot=no): cars and walkers go round by E and F, and take BC only where a route starts or
+// ends on it.
 //
 //   A-------B-------C-------D
 //   |                       |
 //   E-----------------------F
-TEST_F(RouteEndsTest, ARoadClosedToTheVehicleIsTakenOnlyAtTheRoutesEnds)
+class ClosedRoadEndsTest : public RouteEndsTest,
+                           public ::testing::WithParamInterface<std::vector<std::pair<std::string, std::string>>>
+{
+};
+
+TEST_P(ClosedRoadEndsTest, ARoadClosedToTheVehicleIsTakenOnlyAtTheRoutesEnds)
 {
     MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
 A-------B-------C-------D
 |                       |
 E-----------------------F
 )");
-    picture.access = {{"BC", {{"motor_vehicle", "no"}, {"foot", "no"}}}};
+    picture.access = {{"BC", GetParam()}};
     Load(picture);
     for (const Routing::ERouteVehicle vehicle : {Routing::CarBasic, Routing::Pedestrian})
     {
@@ -212,6 +220,32 @@ E-----------------------F
             Expected(c);
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, ClosedRoadEndsTest,
+                         ::testing::Values(std::vector<std::pair<std::string, std::string>>{{"motor_vehicle", "no"},
+                                                                                            {"foot", "no"}},
+                                           std::vector<std::pair<std::string, std::string>>{
+                                               {"vehicle", "agricultural;forestry"}, {"foot", "no"}}),
+                         [](const auto& closing)
+                         { return closing.index == 0 ? "MotorVehicleNo" : "VehicleAgriculturalAndForestry"; });
+
+// BC is closed to cars and CD one-way east: a car bound for CD enters it from C, coming by E and G; the closed road
+// that also ends at C is no way there.
+//
+//   A-------B-------C->-----D
+//   |               |       |
+//   E---------------G-------F
+TEST_F(RouteEndsTest, AClosedRoadAtTheTargetsJunctionIsNoWayToIt)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-------B-------C->-----D
+|               |       |
+E---------------G-------F
+)");
+    picture.access = {{"BC", {{"access", "no"}}}};
+    Load(picture);
+    Expected({"past the closed road", On("AB", 0.5), On("CD", 0.5), "[AB] AE EG CG [CD]"});
 }
 
 // BC is one-way east and closed to cars (access=no): a car that starts or ends on it keeps the one-way, leaving it
@@ -280,4 +314,101 @@ N---------------O    S---------------T
         Expected(c);
     }
 }
+
+// Where only a prohibited manoeuvre leads on there is no route: the car on AB may only go straight on to C, and
+// the roads by D lie beyond the banned turn at B; the search answered with the banned turn (priced, not left out).
+// The start is the end cut off.
+//
+//   A->-B->-C
+//       |
+//       D-------E
+//       |       |
+//       F-------G
+TEST_F(RouteEndsTest, ARouteThatOnlyABannedTurnWouldGiveIsNoRoute)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A->-B->-C
+    |
+    D-------E
+    |       |
+    F-------G
+)");
+    picture.bans = {{"A", "B", "D"}};
+    Load(picture);
+    EXPECT_EQ(Compute(On("AB", 0.5), On("EG", 0.5)), nullptr);
+    EXPECT_EQ(m_status.GetLastError(), Routing::CComputeStatus::csEStartCutOff);
+    m_status.Reset();
+    const PartPtr fromD = Compute(On("DF", 0.5), On("BC", 0.5));
+    ASSERT_NE(fromD, nullptr) << m_status.GetLastError();
+    EXPECT_EQ(Text(*fromD), "[DF] BD [BC]");
+}
+
+// A start or a destination within a metre of a junction lies at the junction: the part starts or ends there, with
+// no stub of less than a metre along the road it was bound to, which read as a turn back onto the road the part
+// then takes (the first instruction a U-turn where the route turns nowhere).
+//
+//   A-------B-------C
+TEST_F(RouteEndsTest, AnEndWithinAMetreOfAJunctionIsThere)
+{
+    Load(RoutingTest::ClassedPicture("A-------B-------C"));
+    const PartCase cases[] = {
+        {"from beside B on BC", On("BC", 0.01), On("AB", 0.5), "[AB]"},
+        {"to beside B on BC", On("AB", 0.5), On("BC", 0.01), "[AB]"},
+    };
+    for (const PartCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Expected(c);
+    }
+}
+
+// BC is a ferry. A car takes it where its tags let cars on ("motorcar=yes"); a ferry for passengers (no such tag)
+// carries no car: the car goes round by F and G, and where no road goes round, the destination beyond the ferry is
+// the end cut off. The car used to take the ferry for passengers.
+//
+//   E-------A-------B~~~~~~~C-------D      A to F and C to G 10 km, F to G 60 km
+//           |               |
+//           F---------------G
+struct FerryCase
+{
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> tags;
+    bool roundByF;
+    const char* part;
+    Routing::CComputeStatus::EResult result;
+};
+
+class FerryEndsTest : public RouteEndsTest, public ::testing::WithParamInterface<FerryCase>
+{
+};
+
+TEST_P(FerryEndsTest, ACarFerryCarriesCarsAndAFerryForPassengersDoesNot)
+{
+    const char* drawing = GetParam().roundByF ? "E-------A-------B-------C-------D\n"
+                                                "        |               |\n"
+                                                "        F---------------G\n"
+                                              : "E-------A-------B-------C-------D\n";
+    std::map<std::string, uint8_t> classes = {{"EA", 1}, {"AB", 1}, {"CD", 1}};
+    if (GetParam().roundByF)
+        classes.insert({{"AF", 1}, {"FG", 1}, {"CG", 1}});
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(drawing, classes);
+    picture.metresPerColumn = 3750;
+    picture.metresPerRow = 5000;
+    picture.ferries = {"BC"};
+    if (!GetParam().tags.empty())
+        picture.access = {{"BC", GetParam().tags}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Shortest);
+    const PartPtr part = Compute(On("EA", 0.5), On("CD", 0.5));
+    EXPECT_EQ(m_status.GetLastError(), GetParam().result);
+    EXPECT_EQ(part ? Text(*part) : "", GetParam().part);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ferries, FerryEndsTest,
+    ::testing::Values(
+        FerryCase{"CarFerry", {{"motorcar", "yes"}}, true, "[EA] AB BC [CD]", Routing::CComputeStatus::csESuccess},
+        FerryCase{"PassengerFerry", {}, true, "[EA] AF FG CG [CD]", Routing::CComputeStatus::csESuccess},
+        FerryCase{"PassengerFerryOnly", {}, false, "", Routing::CComputeStatus::csETargetCutOff}),
+    [](const auto& c) { return std::string(c.param.name); });
 }  // namespace

@@ -30,6 +30,8 @@ protected:
     {
         MorvaTest::BuiltMaps::MapPicture picture;
         picture.picture = drawing;
+        for (const std::string& ferry : ferries)
+            picture.access[ferry] = {{"motorcar", "yes"}};
         picture.ferries = std::move(ferries);
         picture.metresPerColumn = metresPerColumn;
         picture.metresPerRow = metresPerRow;

@@ -184,6 +184,7 @@ TEST_F(PictureJunctionsTest, AFerryJunctionCarriesTheFerrysLength)
     MorvaTest::BuiltMaps::MapPicture picture;
     picture.picture = "G---A-------B-------C---H\n";
     picture.ferries = {"BC"};
+    picture.access = {{"BC", {{"motorcar", "yes"}}}};
     const auto part = CarJunctions(picture, "GA", "CH");
     ASSERT_EQ(part->GetPartsCount(), 3u);  // and the end element into the target
     ASSERT_EQ(part->GetJunctionsCount(), 2u);

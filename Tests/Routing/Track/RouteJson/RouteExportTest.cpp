@@ -63,10 +63,12 @@ TEST(RouteExportTextTest, ElementsAppendInTravelOrderAndEncodeAsPolylines)
 {
     const Library::LONGPOSITION start(200000, 100000);
     const Library::LONGPOSITION next(199990, 100010);
-    for (const auto& stored : {std::vector{start, next}, std::vector{next, start}})
+    for (const bool inverse : {false, true})
     {
         RouteCompute::Track::CWPPartElementCommon element;
-        element.SetGeometry(std::vector(stored));
+        element.SetGeometry(inverse ? std::vector{next, start} : std::vector{start, next});
+        if (inverse)
+            element.SetInverseGeometry();
         std::vector<Library::LONGPOSITION> route{start};
         std::vector<Library::LONGPOSITION> leg{start};
         Library::LONGPOSITION last = start;
@@ -82,6 +84,46 @@ TEST(RouteExportTextTest, ElementsAppendInTravelOrderAndEncodeAsPolylines)
     std::vector<Library::LONGPOSITION> leg;
     Library::LONGPOSITION last = start;
     EXPECT_FALSE(AppendElementGeometryToRouteAndLegPolylines(&broken, route, leg, last));
+}
+
+// The direction of travel is the element's own, not a guess from which of its ends the lists end with: a line that
+// ends elsewhere (a start moved to the nearest point a car can leave from) or at both of its ends (a loop) still
+// takes its points in travel order, each once.
+//
+//   P        Q        R       an element over P, Q, R, driven from R to P where inverse
+TEST(RouteExportTextTest, AnElementsPointsFollowItsDirectionWhereverTheLineEnds)
+{
+    const Library::LONGPOSITION p(200000, 100000);
+    const Library::LONGPOSITION q(200010, 100000);
+    const Library::LONGPOSITION r(200020, 100000);
+    const Library::LONGPOSITION elsewhere(200030, 100010);
+    using Points = std::vector<Library::LONGPOSITION>;
+    const struct
+    {
+        const char* name;
+        Points stored;
+        bool inverse;
+        Library::LONGPOSITION last;
+        Points appended;
+    } cases[] = {
+        {"driven forward from elsewhere", {p, q, r}, false, elsewhere, {p, q, r}},
+        {"driven backward from elsewhere", {p, q, r}, true, elsewhere, {r, q, p}},
+        {"a loop driven backward", {p, q, r, p}, true, p, {r, q, p}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RouteCompute::Track::CWPPartElementCommon element;
+        element.SetGeometry(Points(c.stored));
+        if (c.inverse)
+            element.SetInverseGeometry();
+        Points route;
+        Points leg;
+        Library::LONGPOSITION last = c.last;
+        ASSERT_TRUE(AppendElementGeometryToRouteAndLegPolylines(&element, route, leg, last));
+        EXPECT_EQ(route, c.appended);
+        EXPECT_EQ(last, c.appended.back());
+    }
 }
 
 //   A-------B-------C-------D      a route A -> B -> C -> D, one element per part; BC stored from C to B
@@ -110,6 +152,8 @@ protected:
                 RouteCompute::GraphElementOfRoad(*Road(road)));
             element->SetGeometry(road == "BC" ? std::vector{Junction('C'), Junction('B')}
                                               : std::vector{Junction(road[0]), Junction(road[1])});
+            if (road == "BC")
+                element->SetInverseGeometry();
             route->At(i)->AppendElement(std::move(element));
             route->At(i)->SetLength(100.0 + double(i));
             route->At(i)->SetDuration(60.0);

@@ -141,6 +141,26 @@ TEST_F(CWaypointTest, APedestrianTargetIsBothEndsAndACarTargetOnAMainRoadItsSide
                      ->IsTargetSideFixed());
 }
 
+// A destination within a few metres of the road's line stands on the road: the rounding of its position to the map
+// picks no side for the car to arrive on.
+TEST_F(CWaypointTest, ADestinationOnTheRoadItselfHasNoSide)
+{
+    const Library::LONGPOSITION middle = Between('A', 'B', 0.5);
+    const struct
+    {
+        int north;  // position units of 1.1 m
+        bool sideFixed;
+    } cases[] = {{0, false}, {1, false}, {-2, false}, {4, true}, {-4, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.north);
+        const auto waypoint =
+            CWaypoint::Create(*m_provider, Request("AB", middle, {}, {middle.lX, middle.lY + c.north}), m_settings);
+        EXPECT_EQ(waypoint->IsTargetSideFixed(), c.sideFixed);
+        EXPECT_EQ(Targets(*waypoint).size(), c.sideFixed ? 1u : 2u);
+    }
+}
+
 // A target's second record names the junction it stands at: the searches read it as a junction, and none has
 // offset 0.
 TEST_F(CWaypointTest, EveryTargetRecordNamesItsJunction)

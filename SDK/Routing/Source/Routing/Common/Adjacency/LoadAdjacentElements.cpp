@@ -190,6 +190,10 @@ void LoadAdjacentElements::Descend(const CAdjacentBuffer& junction, const Expans
 // this branch, and only through interconnected levels.
 void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansion& expansion)
 {
+    // A walker keeps to level 0: the coarser levels hold none of the footways and paths a walk takes, and the roads
+    // closed to walkers cut them apart, so a walk that climbed lost its way ("no route" where a walk exists).
+    if (expansion.pedestrian)
+        return;
     const Library::CIso& iso = expansion.incoming.GetIso();
     const double distance = expansion.context.m_dDistanceToTarget;
     const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;

@@ -56,8 +56,11 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
                                                     const FundamentalType& fundamentalType) const
 {
     constexpr uint8_t kLocalRoads = 4;
-    // Roads without a name all carry the no-name offset: a return to one of them is no return to the road left.
-    if (context.m_nRC4EntryNameOffset == 0 || context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset ||
+    // Roads without a name all carry the no-name offset: a return to one of them is no return to the road left. A
+    // shortest route is priced by its length: priced as a bad short cut, a way through local roads made it take
+    // detours twice as long.
+    if (CostSupport::IsShortest(context) || context.m_nRC4EntryNameOffset == 0 ||
+        context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset ||
         context.m_pEntry == nullptr || context.m_pEntry->GetRoadClass() != kLocalRoads ||
         context.m_element.m_attributes.GetAttribute(MapReader::RoadClass) == kLocalRoads ||
         context.m_element.m_nNameOffset != context.m_nRC4EntryNameOffset)

@@ -15,7 +15,8 @@ void CostFunctionJunctions::Evaluate(ElementCostContext& context, CostAndPriorit
 {
     constexpr uint32_t kFewestRoads = 3;
     constexpr int32_t kJunctionMetres = 50;
-    if (context.m_nLevelElementCount < kFewestRoads)
+    // A shortest route is priced by its length: with a price per junction it took long ways round town streets.
+    if (context.m_nLevelElementCount < kFewestRoads || CostSupport::IsShortest(context))
         return;
     costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(kJunctionMetres, m_nReferenceSpeed);
     CostSupport::AddMessage(context, "Junction penalization activated");

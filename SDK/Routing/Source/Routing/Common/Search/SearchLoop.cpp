@@ -102,6 +102,8 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
     request.m_bTargetClose = m_pFront->IsTargetClose();
     request.m_bTargetReached = std::fabs(m_dClosestDistance) < std::numeric_limits<double>::min();
+    // A prohibited manoeuvre is never driven: priced instead, it was the route wherever no legal one exists.
+    request.m_bDropProhibited = true;
 
     const bool keepDebugLog = m_rSettings.m_routingSettings.GetGenerateExtInfoFlag();
     // The search's stretch into the target ends there, not at a junction: nothing follows it.

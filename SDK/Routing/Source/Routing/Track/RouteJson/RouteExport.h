@@ -49,11 +49,12 @@ struct RoutePolylines
     std::vector<Root::CString> legs;
 };
 
-// The encoded polylines of the route and of each leg; fails for a route without parts, an invalid start or an
-// invalid point.
+// The encoded polylines of the route and of each leg, from where the route's first element begins; fails for a
+// route without parts, an invalid start or an invalid point.
 RoutePolylines routeToGooglePolyline(const std::shared_ptr<IRoute>& route, const PassThroughParts& passThrough);
-// Appends the element's points after last (the point both lists end with) to both lists, reversed when the
-// element is stored against the direction of travel; false at an invalid point.
+// Appends the element's points in the direction of travel (reversed when its geometry is inverse) to both lists,
+// each point but one equal to last (the point both lists end with), which becomes the last appended; false at an
+// invalid point.
 bool AppendElementGeometryToRouteAndLegPolylines(const CWPPartElementInterface* element,
                                                  std::vector<Library::LONGPOSITION>& route,
                                                  std::vector<Library::LONGPOSITION>& leg, Library::LONGPOSITION& last);

@@ -9,6 +9,7 @@
 #include "PAL/System/CLowTime.h"
 
 #include <cmath>
+#include <optional>
 
 // The legs of a route, as polylines and as statistics. A leg ends before every route part but the first whose
 // index is not a pass-through part.
@@ -34,6 +35,25 @@ bool Append(const Library::LONGPOSITION& point, std::vector<Library::LONGPOSITIO
     return true;
 }
 
+// The first point of the route's first element that has points, in the direction of travel.
+std::optional<Library::LONGPOSITION> FirstPoint(const IRoute& route)
+{
+    for (size_t i = 0; i < route.PartCount(); ++i)
+    {
+        const CTrackWPPartInterface& part = *route.At(i);
+        for (size_t e = 0; e < part.GetPartsCount(); ++e)
+        {
+            const CWPPartElementInterface& element = *part.GetPart(e);
+            const std::vector<Library::LONGPOSITION>& points = element.Geometry().Raw();
+            if (!points.empty())
+            {
+                return element.GetInverseGeometry() ? points.back() : points.front();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void Close(LegStatistics& leg, uint32_t start, double durationSoFar)
 {
     leg.arrival = CLowTime::TimeToUnixTime(start + static_cast<uint32_t>(std::trunc(durationSoFar)));
@@ -45,30 +65,21 @@ bool AppendElementGeometryToRouteAndLegPolylines(const CWPPartElementInterface* 
                                                  std::vector<Library::LONGPOSITION>& leg, Library::LONGPOSITION& last)
 {
     const std::vector<Library::LONGPOSITION>& points = element->Geometry().Raw();
-    if (points.empty())
+    // The element knows which way it is driven; its end points alone do not tell where the route comes from
+    // elsewhere than one of them (the start moved to the nearest reachable point) or where both equal the last.
+    const bool inverse = element->GetInverseGeometry();
+    for (size_t i = 0; i < points.size(); ++i)
     {
-        return true;
-    }
-    if (points.front() != last && points.back() == last)
-    {
-        // Stored against the direction of travel.
-        last = points.front();
-        for (size_t i = points.size() - 1; i-- > 0;)
+        const Library::LONGPOSITION& point = inverse ? points[points.size() - 1 - i] : points[i];
+        if (point == last)
         {
-            if (!Append(points[i], route, leg))
-            {
-                return false;
-            }
+            continue;
         }
-        return true;
-    }
-    last = points.back();
-    for (size_t i = 1; i < points.size(); ++i)
-    {
-        if (!Append(points[i], route, leg))
+        if (!Append(point, route, leg))
         {
             return false;
         }
+        last = point;
     }
     return true;
 }
@@ -83,6 +94,16 @@ RoutePolylines routeToGooglePolyline(const std::shared_ptr<IRoute>& route, const
     std::vector<Library::LONGPOSITION> routePoints;
     std::vector<Library::LONGPOSITION> legPoints;
     Library::LONGPOSITION last = route->At(0)->GetFromRequest().GetSnappedPosition();
+    if (!last.IsValid())
+    {
+        return result;
+    }
+    // The line begins where the route's first road piece does, which may lie away from the request's snapped
+    // position when the start was moved to the nearest point the vehicle can leave from.
+    if (const std::optional<Library::LONGPOSITION> first = FirstPoint(*route))
+    {
+        last = *first;
+    }
     if (!Append(last, routePoints, legPoints))
     {
         return result;

@@ -17,6 +17,19 @@ namespace RouteCompute::Track
 namespace
 {
 constexpr double kCloseEnoughMetres = 200.0;
+// A destination nearer a road's line than this lies on the road, on neither side of it.
+constexpr double kOnTheRoadMetres = 3.0;
+
+// Metres from p to the line through a and b, on a plane tangent at a.
+double MetresOffTheLine(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b, const Library::LONGPOSITION& p)
+{
+    constexpr double kMetresPerUnit = 111195.0 / 100000.0;
+    const double east = std::cos(a.lY / 100000.0 * M_PI / 180.0) * kMetresPerUnit;
+    const double ex = (b.lX - a.lX) * east, ey = (b.lY - a.lY) * kMetresPerUnit;
+    const double px = (p.lX - a.lX) * east, py = (p.lY - a.lY) * kMetresPerUnit;
+    const double length = std::hypot(ex, ey);
+    return length > 0.0 ? std::fabs(ex * py - ey * px) / length : std::hypot(px, py);
+}
 
 MapPosition FirstEnd(const MapReader::IRoadSimple& road)
 {
@@ -243,7 +256,8 @@ bool CWaypoint::GenerateTargetPoints(MapReaderServiceProvider& provider, const R
         return true;
     }
     // The side of the road the destination lies on, from the segment it lies by; a road of the file without a
-    // segment has no side.
+    // segment has no side, and neither has a destination on the road itself (within its rounding and width of its
+    // line), which the car would otherwise drive past to come back to it on the side that the rounding chose.
     const MapReader::RoadGeometry& points = *road->GetGeometry();
     int64_t cross = 0;
     if (points.size() >= 2 && m_place.IsPlaced())
@@ -252,6 +266,8 @@ bool CWaypoint::GenerateTargetPoints(MapReaderServiceProvider& provider, const R
         const Library::LONGPOSITION edge = points[k + 1] - points[k];
         const Library::LONGPOSITION reference = m_ctrlPtProfile.GetReferencePosition() - points[k];
         cross = int64_t(edge.lX) * reference.lY - int64_t(edge.lY) * reference.lX;
+        if (MetresOffTheLine(points[k], points[k + 1], m_ctrlPtProfile.GetReferencePosition()) < kOnTheRoadMetres)
+            cross = 0;
     }
     if (cross == 0)
     {

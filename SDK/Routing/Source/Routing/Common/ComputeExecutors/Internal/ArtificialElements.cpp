@@ -105,6 +105,13 @@ std::unique_ptr<Track::CWPPartElementCommon> ElementOnNapRoad(const MapReader::I
     graph.SetIso(road.GetIso());
     return element;
 }
+
+// Whether the waypoint lies at the junction where the searched elements join its road.
+bool AtTheJoin(const Track::CWaypoint& waypoint, const Library::LONGPOSITION_XYZ& join)
+{
+    const RoadPlace& place = waypoint.Place();
+    return place.AtJunction() && place.Junction().lX == join.lX && place.Junction().lY == join.lY;
+}
 }  // namespace
 
 bool AddStartArtificialElement(const std::shared_ptr<Track::CWaypoint>& waypoint,
@@ -144,6 +151,12 @@ bool AddStartArtificialElement(const std::shared_ptr<Track::CWaypoint>& waypoint
         {
             attribute = napRoad->GetAttribute();
         }
+    }
+    // A start at the junction where the route leaves starts there: a stub from the request to the junction along
+    // its road read as a turn back onto the road the route then takes.
+    if (AtTheJoin(*waypoint, join))
+    {
+        return true;
     }
     bool joinIsFirstPoint = false;
     std::unique_ptr<Track::CWPPartElementCommon> element =
@@ -185,6 +198,11 @@ bool AddEndArtificialElement(const std::shared_ptr<Track::CWaypoint>& waypoint,
         joinXY = last->GetFromXYPosition();
         entryDelaySeconds = last->GetElementInfo().m_fEntryDelaySeconds;
         part->RemoveLastElement();
+    }
+    // A target at the junction where the route arrives is reached there.
+    if (AtTheJoin(*waypoint, join))
+    {
+        return true;
     }
     bool joinIsFirstPoint = false;
     std::unique_ptr<Track::CWPPartElementCommon> element =

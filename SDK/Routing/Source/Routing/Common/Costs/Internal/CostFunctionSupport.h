@@ -25,6 +25,13 @@ inline void AddMessage(ElementCostContext& context, const char* message)
         context.m_debugMessages.emplace_back(message);
 }
 
+// The search prices a shortest route (a fastest one when the settings are not known).
+inline bool IsShortest(const ElementCostContext& context)
+{
+    return context.m_pSettings != nullptr &&
+           context.m_pSettings->m_routingSettings.m_eRouteComputeType == Routing::Shortest;
+}
+
 inline bool HasAttribute(const CGraphElement& element, MapReader::ERoadAttribute attribute)
 {
     return element.m_attributes.GetAttribute(attribute) != 0;
