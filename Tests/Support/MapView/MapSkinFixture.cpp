@@ -1,7 +1,6 @@
 #include "Support/MapView/MapSkinFixture.h"
 
 #include "Context/Source/ContextResources/SkinClasses.h"
-#include "Map/Source/Map/Objects/Functions/MapStyleClasses.h"
 #include "Support/Environment/BuildPaths.h"
 
 #include "Root/Source/Base/CRTTI.h"
@@ -16,7 +15,6 @@ namespace MorvaTest
 void RegisterStyleClasses()
 {
     Context::RegisterSkinClasses();
-    Map::RegisterMapStyleClasses();
     Root::CRTTI::Init();
 }
 

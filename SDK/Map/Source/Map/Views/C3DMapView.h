@@ -86,7 +86,7 @@ public:
     C3DMapView(const C3DMapView&) = delete;
     C3DMapView& operator=(const C3DMapView&) = delete;
 
-    // The layer registry (MapViewLayers.cpp).
+    // The layer registry.
     void AddGeometryGroup(Map::EGeometryGroup group, bool track);
     // Made, initialised and appended; null (an Error) for a class that is no C3DMapBaseGroup or has no factory.
     Renderer::CGeometryGroup* CreateGeometryGroupByClass(const Root::CClassInfo* classInfo);
@@ -112,7 +112,7 @@ public:
     void HandleEvents();
     void OnSizeChanged(const Library::CSizeChangedEventArgs& size);
     void OnGestureDrag(const Library::Point2& from, const Library::Point2& to);
-    void OnGestureScale(float scale, const Library::Point2& centre);
+    void OnGestureScale(float ratio, const Library::Point2& centre);
     void OnGestureRotate(float angle, const Library::Point2& centre);
     void OnGestureTilt(float change);
     void EnableGestureDetector(bool enable) { m_bGestureDetectorEnabled = enable; }

@@ -81,14 +81,17 @@ void C3DMapView::OnGestureDrag(const Library::Point2& from, const Library::Point
     GestureDrag(from, to, Map::AnimationProperties{});
 }
 
-void C3DMapView::OnGestureScale(float scale, const Library::Point2& centre)
+void C3DMapView::OnGestureScale(float ratio, const Library::Point2& centre)
 {
-    // The detector gives the fingers' centre in pixels; the scale keeps the ground under a focus relative to the
-    // viewport in place.
+    // The detector gives the fingers' previous distance over their current one and their centre in pixels; the
+    // scale divides the distance by its factor around a focus relative to the viewport: fingers spread twice as far
+    // apart bring the camera twice as near.
+    if (!(ratio > 0.0f))
+        return;
     const Library::CSize& viewport = m_FlatCamera.m_FOV.m_Size;
     const Library::Point2 focus(centre.x / static_cast<float>(std::max(viewport.cx, 1)),
                                 centre.y / static_cast<float>(std::max(viewport.cy, 1)));
-    GestureScale(scale, focus, Map::AnimationProperties{});
+    GestureScale(1.0f / ratio, focus, Map::AnimationProperties{});
 }
 
 void C3DMapView::OnGestureRotate(float angle, const Library::Point2& /*centre*/)
