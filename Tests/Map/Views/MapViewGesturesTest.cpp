@@ -1,6 +1,8 @@
 // Scripted pointer sequences and gesture calls on a straight-down camera over Monaco, and the camera they leave,
 // computed by hand from the view's field of view (60 degrees over its height) and distance: a pixel is
 // 2 d tan(30 degrees) / height scene units of ground.
+#include "Map/Views/ViewConstants.h"
+
 #include "Support/MapView/MapViewFixture.h"
 
 #include "Library/Source/Input/CPointerEventArgs.h"
@@ -14,9 +16,9 @@
 namespace
 {
 using Library::CPointerEventArgs;
-constexpr double kPi = 3.14159265358979323846;
-constexpr float kStraightDown = -1.5707963f;
-const Library::DOUBLEPOSITION kMonaco(742460.0, 4373840.0);
+using MapTest::kMonaco;
+using MapTest::kPi;
+using MapTest::kStraightDown;
 
 class MapViewGesturesTest : public MorvaTest::MapViewFixture
 {

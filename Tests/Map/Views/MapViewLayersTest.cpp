@@ -5,6 +5,8 @@
 
 #include "Renderer/Source/3D/Resources/CColor.h"
 
+#include "Map/Views/ViewConstants.h"
+
 #include "Support/MapView/MapViewFixture.h"
 
 #include "Root/Source/Base/RTTIRegistration.h"
@@ -36,6 +38,20 @@ public:
     uint32_t m_nPending = 0;
 };
 
+// A layer that places one marker label on screen each frame, as the layers of points do.
+class CLabelProbe : public C3DMapBaseGroup
+{
+    DECLARE_CLASS(MapTest::CLabelProbe)
+
+public:
+    void Update(float /*frameTime*/) override
+    {
+        GetView()->GetScreenLabels().AddLabel(
+            Map::CScreenLabel(Map::ELabelType::LtMapMarker, Library::CRect(100, 80, 140, 100), m_Position, 7));
+    }
+
+    Library::LONGPOSITION m_Position{742460, 4373840};
+};
 }  // namespace MapTest
 
 namespace Map
@@ -52,6 +68,9 @@ BEGIN_REGISTER_CLASS(MapTest::CProbeLayer, C3DMapBaseGroup)
 END_REGISTER_CLASS()
 
 BEGIN_REGISTER_CLASS(Map::CDebugGroup, MapTest::CProbeLayer)
+END_REGISTER_CLASS()
+
+BEGIN_REGISTER_CLASS(MapTest::CLabelProbe, C3DMapBaseGroup)
 END_REGISTER_CLASS()
 
 namespace
@@ -176,6 +195,36 @@ TEST_F(MapViewLayersTest, TheDataStateOfTheTrackedLayers)
         EXPECT_EQ(reported.ready, frame.ready);
     }
     OnEngine([&] { reported.disconnect_all(); });
+}
+
+// A tap finds the labels the last frame placed under it, then the map position there; a label of an older frame is
+// gone.
+TEST_F(MapViewLayersTest, ATapFindsTheLabelsUnderItThenTheMapPosition)
+{
+    OnEngine(
+        [&]
+        {
+            ASSERT_NE(View().CreateGeometryGroupByClass(&MapTest::CLabelProbe::m_ClassInfo), nullptr);
+            View().GetViewCamera().SetPosition(MapTest::kMonaco, {});
+            View().GetViewCamera().SetDistance(2000.0f, {});
+        });
+    Frames(2);
+    OnEngine(
+        [&]
+        {
+            const std::vector<Map::CScreenLabel> onLabel = View().ObjectsAtPoint(Library::Point2i(120, 90));
+            ASSERT_EQ(onLabel.size(), 2u);
+            EXPECT_EQ(onLabel[0].GetType(), Map::ELabelType::LtMapMarker);
+            EXPECT_EQ(onLabel[0].GetViewSelection(), 7u);
+            EXPECT_EQ(onLabel[1].GetType(), Map::ELabelType::LtMapPosition);
+            EXPECT_EQ(onLabel[1].GetPosition(), View().ScreenToGeo(Library::Point2i(120, 90)).l());
+            const std::vector<Map::CScreenLabel> beside = View().ObjectsAtPoint(Library::Point2i(10, 10));
+            ASSERT_EQ(beside.size(), 1u);
+            EXPECT_EQ(beside[0].GetType(), Map::ELabelType::LtMapPosition);
+            View().GetGroups().back()->m_bEnabled = false;
+        });
+    Frames(1);
+    OnEngine([&] { EXPECT_EQ(View().ObjectsAtPoint(Library::Point2i(120, 90)).size(), 1u); });
 }
 
 // The level of detail of the camera distance, by the shipped skin's upper distances (10, 200, 1000 and 99999

@@ -3,6 +3,8 @@
 // them by hand, measured in EPSG:3857 (the flat map) and on a geocentric sphere (the globe).
 #include "Map/Views/ProjReference.h"
 
+#include "Map/Views/ViewConstants.h"
+
 #include "Support/MapView/MapViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +15,11 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using MapTest::kPi;
+using MapTest::kStraightDown;
 constexpr double kDegree = kPi / 180.0;
 // Metres of a scene unit, 1e-5 degree of latitude on the sphere of EPSG:3857.
 constexpr double kUnitMetres = MapTest::ProjReference::kRadius * kDegree * 1e-5;
-constexpr float kStraightDown = -1.5707963f;
 
 struct Camera
 {
