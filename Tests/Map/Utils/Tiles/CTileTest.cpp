@@ -20,7 +20,7 @@ std::vector<LONGRECT> Cells(const LONGRECT& rect, size_t width, size_t height)
 }
 
 // Rows north to south, west to east; the 180th meridian and an inverted latitude range are walked in two parts; no
-// cell for a rectangle of no width on a grid line, nor for a cell size of 0.
+// cell for a rectangle of no width on a grid line, nor for a cell size of 0; every unit counts, at any longitude.
 TEST(CTileTest, TheCellsThatMeetARectangle)
 {
     const struct
@@ -40,6 +40,15 @@ TEST(CTileTest, TheCellsThatMeetARectangle)
          10000,
          {{17990000, 10000, 18000000, 0}, {-18000000, 10000, -17990000, 0}}},
         {"no width on a grid line", {20000, 10000, 20000, 0}, 10000, {}},
+        // Past 167.77 degrees a float holds a longitude only to 2 units: the unit into the next cell counts.
+        {"a unit into a cell far east",
+         {17980000, 10000, 17990001, 0},
+         10000,
+         {{17980000, 10000, 17990000, 0}, {17990000, 10000, 18000000, 0}}},
+        {"a unit into a cell far west",
+         {-17990001, 10000, -17980000, 0},
+         10000,
+         {{-18000000, 10000, -17990000, 0}, {-17990000, 10000, -17980000, 0}}},
         {"negative coordinates",
          {-15000, -5000, -5000, -15000},
          10000,

@@ -1,6 +1,5 @@
 #include "Map/Source/Map/Utils/Tiles/CTile.h"
 
-#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -10,6 +9,17 @@ namespace
 {
 constexpr int32_t kHalfTurn = 18000000;
 constexpr int32_t kQuarterTurn = 9000000;
+
+// Whole cells in integers: a float holds the longitudes past 167.77 degrees (1e-5 degree units) only to 2 units.
+int32_t FloorDiv(int32_t value, int32_t step)
+{
+    return value / step - (value % step != 0 && value < 0 ? 1 : 0);
+}
+
+int32_t CeilDiv(int32_t value, int32_t step)
+{
+    return -FloorDiv(-value, step);
+}
 
 uint64_t Fold(uint64_t hash, int64_t value)
 {
@@ -55,16 +65,14 @@ void GetIntersectedTiles(const Library::LONGRECT& rect, const MapReader::Lod& lo
                             tileHeight);
         return;
     }
-    const float w = static_cast<float>(tileWidth);
-    const float h = static_cast<float>(tileHeight);
-    const auto x0 = static_cast<int32_t>(std::floor(static_cast<float>(rect.lLeft) / w));
-    const auto x1 = static_cast<int32_t>(std::ceil(static_cast<float>(rect.lRight) / w));
-    const auto y0 = static_cast<int32_t>(std::floor(static_cast<float>(rect.lBottom) / h));
-    const auto y1 = static_cast<int32_t>(std::ceil(static_cast<float>(rect.lTop) / h));
-    if (y1 <= y0 || x0 >= x1)
-        return;
     const auto cellWidth = static_cast<int32_t>(tileWidth);
     const auto cellHeight = static_cast<int32_t>(tileHeight);
+    const int32_t x0 = FloorDiv(rect.lLeft, cellWidth);
+    const int32_t x1 = CeilDiv(rect.lRight, cellWidth);
+    const int32_t y0 = FloorDiv(rect.lBottom, cellHeight);
+    const int32_t y1 = CeilDiv(rect.lTop, cellHeight);
+    if (y1 <= y0 || x0 >= x1)
+        return;
     for (int32_t y = y1; y > y0; --y)
     {
         for (int32_t x = x0; x < x1; ++x)
