@@ -52,6 +52,8 @@ if(MORVA_BUILD_TESTS OR MORVA_BUILD_BENCHMARKS)
   add_library(squish::squish UNKNOWN IMPORTED)
   set_target_properties(squish::squish PROPERTIES IMPORTED_LOCATION "${SQUISH_LIBRARY}"
                                                   INTERFACE_INCLUDE_DIRECTORIES "${SQUISH_INCLUDE_DIR}")
+  # The map view's conversions are checked against PROJ's Web Mercator and geocentric sphere, and timed beside them.
+  pkg_check_modules(PROJ REQUIRED IMPORTED_TARGET proj)
 endif()
 
 # Header-only units of measure (units::unit_t): speeds, lengths and times that carry their unit.

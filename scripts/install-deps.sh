@@ -45,6 +45,8 @@ packages=(
   # The image and texture files of other tools: Pillow writes and reads them (the independent decoder of the
   # texture and screenshot tests), ImageMagick writes DXT files.
   python3-pil imagemagick
+  # Only the map view's tests and benchmarks: PROJ is the reference of its screen and map conversions.
+  libproj-dev
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the

@@ -1,5 +1,7 @@
 #include "Renderer/Skin/SkinFixture.h"
 
+#include "Context/Source/ContextResources/SkinClasses.h"
+
 #include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
 
 #include "Support/Environment/BuildPaths.h"
@@ -18,6 +20,7 @@ class DefaultSkinTest : public RendererTest::SkinFixture
 protected:
     DefaultSkinTest()
     {
+        Context::RegisterSkinClasses();
         const std::filesystem::path shipped = MorvaTest::SourceFolder() / "Data/resources/res/skin";
         for (const auto& entry : std::filesystem::directory_iterator(shipped))
         {

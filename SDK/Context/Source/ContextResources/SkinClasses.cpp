@@ -1,5 +1,7 @@
 #include "Context/Source/ContextResources/SkinClasses.h"
 
+#include "Map/Source/Map/Objects/Functions/MapStyleClasses.h"
+
 #include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
 #include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
@@ -21,5 +23,6 @@ void RegisterSkinClasses()
     {
         Root::CRTTI::RegisterManually(info);
     }
+    Map::RegisterMapStyleClasses();
 }
 }  // namespace Context

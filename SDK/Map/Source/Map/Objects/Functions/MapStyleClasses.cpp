@@ -1,0 +1,28 @@
+#include "Map/Source/Map/Objects/Functions/MapStyleClasses.h"
+
+#include "Map/Source/Map/Objects/Functions/CFunctionObject.h"
+#include "Map/Source/Map/Objects/Functions/CLinearSeqmentsFunction.h"
+#include "Map/Source/Map/Resources/AutozoomSettings.h"
+#include "Map/Source/Map/Resources/C3DMapPositionIndicatorSettings.h"
+#include "Map/Source/Map/Resources/C3DMapViewFpsControl.h"
+#include "Map/Source/Map/Resources/C3DMapViewSettings.h"
+#include "Map/Source/Map/Resources/CGroupsVisibility.h"
+
+#include "Root/Source/Base/CClassInfo.h"
+#include "Root/Source/Base/CRTTI.h"
+
+namespace Map
+{
+void RegisterMapStyleClasses()
+{
+    for (const Root::CClassInfo* info :
+         {&C3DMapViewSettings::m_ClassInfo, &CZoomLevelRange::m_ClassInfo,
+          &C3DMapPositionIndicatorSettings::m_ClassInfo, &C3DMapViewFpsControl::m_ClassInfo,
+          &CGroupsVisibility::m_ClassInfo, &AutozoomSettings::m_ClassInfo, &CFunctionObject::m_ClassInfo,
+          &CLinearFunction::m_ClassInfo, &C3DMapFunctionResult::m_ClassInfo, &CLinearSeqmentsFunction::m_ClassInfo,
+          &CLinearSeqmentsTwoColorsFunction::m_ClassInfo})
+    {
+        Root::CRTTI::RegisterManually(info);
+    }
+}
+}  // namespace Map

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Library/Source/Math/Point3.h"
+#include "Library/Source/Screen/TRect.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class C3DMapHeightmap;
+class C3DMapView;
+
+namespace Renderer
+{
+class CGeometryObject;
+}  // namespace Renderer
+
+// How SetObjectMatrix orients an object: ObjectTurnsWithCamera multiplies its orientation by the camera's.
+enum EMatrixGenType : int32_t
+{
+    ObjectKeepsOrientation = 0,
+    ObjectTurnsWithCamera = 1,
+};
+
+// The helpers with which map layers place their geometry on the view's current surface (the flat map or the globe):
+// an object's model matrix at a geographic position, grid cells and unplaced objects, vertices lifted onto the
+// terrain, and the screen rectangle an object covers. Positions in 1e-5 degree.
+//
+//   C3DTools::SetObjectMatrix(landmark, Library::Point3d(742000, 4373000, 12), 1.0f, view, nullptr, nullptr,
+//                             ObjectKeepsOrientation);
+//   C3DTools::AddHeightToVertices(&road, view, 0.5f);
+//
+// Engine thread only; no state of their own.
+class C3DTools
+{
+public:
+    // At (x, y) and height z with a scale, a rotation in the object's own frame and per-axis factors (both optional).
+    static void SetObjectMatrix(Renderer::CGeometryObject& object, const Library::Point3d& position, float scale,
+                                C3DMapView& view, const Library::Point3* rotation, const Library::Point3* axisScale,
+                                EMatrixGenType type);
+    static void SetObjectMatrix(Renderer::CGeometryObject& object, const Library::Point3& position, float scale,
+                                C3DMapView& view, const Library::Point3* rotation, const Library::Point3* axisScale,
+                                EMatrixGenType type);
+    // The terrain height at the position; 0, with an Error, while it is not loaded.
+    static float GetHeightSafe(C3DMapHeightmap& heightmap, int x, int y);
+    // Adds the terrain height under each vertex (stride bytes apart, 0 for 12) plus the offset to its height; how a
+    // vertex maps to a position follows the object's transformation type.
+    static void AddHeightToVertices(Renderer::CGeometryObject* object, Library::Point3* vertices, unsigned long count,
+                                    unsigned long stride, const C3DMapView& view, float offset);
+    // The same over the object's whole position stream, then its bounds.
+    static void AddHeightToVertices(Renderer::CGeometryObject* object, const C3DMapView& view, float offset);
+    // A grid object at a position of the flat map: its matrix on, translated to (x, 0, -y), no world offset.
+    static void SetGridMatrix(Renderer::CGeometryObject* object, int x, int y);
+    // The identity, switched off, no world offset.
+    static void NullMatrix(Renderer::CGeometryObject* object);
+    // Grows the rectangle by the projections of the corners of the object's box; an all-zero rectangle starts anew.
+    static void GeometryObjectToScreenRect(const C3DMapView& view, const Renderer::CGeometryObject* object,
+                                           Library::TRect<float>& rect);
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+class C3DMapHeightmap;
+
+namespace Library
+{
+class CSkinManager;
+class CTimer;
+class IExecutor;
+}  // namespace Library
+
+namespace MapReader
+{
+class ISDKMapReader;
+struct MapSignals;
+}  // namespace MapReader
+
+namespace Position
+{
+class ISDKPosition;
+}  // namespace Position
+
+namespace Position::Trajectory
+{
+class CTrajectoryFactory;
+}  // namespace Position::Trajectory
+
+namespace Renderer
+{
+class CEngine;
+class CGui;
+}  // namespace Renderer
+
+namespace Map
+{
+class ISDKMapModel;
+
+// What a map view works with, handed to it when it is made: the renderer's engine that draws its frames, the skin of
+// this view, the terrain heights, the map data and its notices (which its layers read), the position module it
+// follows, the trajectories of the roads ahead, the engine's timer and the dispatcher. Optional: the developer GUI
+// (its panels) and the map model of the user's objects (the accuracy circle is kept there). Each must outlive the
+// view.
+//
+//   Map::MapViewServices services{engine, skins, heightmap, maps.Facade(), maps.Signals(), position,
+//                                 position.Trajectories(), timer, dispatcher};
+//   services.gui = &gui;
+//   auto view = std::make_shared<C3DMapView>(services, Library::CSize{800, 480}, ...);
+struct MapViewServices
+{
+    Renderer::CEngine& engine;
+    std::shared_ptr<Library::CSkinManager> skins;
+    C3DMapHeightmap& heightmap;
+    MapReader::ISDKMapReader& mapReader;
+    MapReader::MapSignals& mapSignals;
+    Position::ISDKPosition& position;
+    Position::Trajectory::CTrajectoryFactory& trajectories;
+    Library::CTimer& timer;
+    Library::IExecutor& dispatcher;
+    Renderer::CGui* gui = nullptr;
+    ISDKMapModel* model = nullptr;
+};
+}  // namespace Map

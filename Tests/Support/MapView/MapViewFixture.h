@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Map/Source/Map/Views/C3DMapView.h"
+#include "Map/Source/Map/Window/C3DWindow.h"
+
+#include "Support/Engine/MonacoEngineFixture.h"
+#include "Support/GL/GLContext.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Pictures/Picture.h"
+
+#include "PAL/System/CVirtualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CHeightmapManager;
+class C3DMapHeightmap;
+
+namespace Library
+{
+class CSkinManager;
+}  // namespace Library
+
+namespace Position
+{
+class CLocation;
+class CPositionDataSourceCustom;
+}  // namespace Position
+
+namespace MorvaTest
+{
+// A map view over the built Monaco as an application has one: the engine made through its context on a virtual
+// clock (the maps, search and position), and on the engine's thread the renderer on Mesa's context, the engine, the
+// project's shaders and skins ("default" active), the terrain over the maps, a window without developer GUI and the
+// view in it, handed what it needs. Frames run on the engine's thread, each after the clock moved on by its time
+// with the engine idle, so that the same frames give the same camera on any machine.
+//
+//   class MapViewTest : public MorvaTest::MapViewFixture {};
+//   TEST_F(MapViewTest, ...) { OnEngine([&] { View().GetViewCamera().SetPosition(p, {}); }); Frames(2); }
+class MapViewFixture : public MonacoEngineFixture
+{
+protected:
+    explicit MapViewFixture(Library::CSize size = Library::CSize{256, 192});
+    ~MapViewFixture() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the work on the engine's thread and returns once it ran.
+    void OnEngine(const std::function<void()>& work) const;
+    // Frames of the window, each the clock's step later; with the engine idle between them.
+    void Frames(int count, std::chrono::milliseconds step = std::chrono::milliseconds(40));
+    // The clock moved on with the engine idle, and no frame.
+    void Advance(std::chrono::milliseconds step);
+    // The last frame presented; empty before the first.
+    CPicture LastFrame() const;
+    // A fix fed to the position module, handed over to its location once the engine is idle.
+    void Feed(const Position::CLocation& location);
+
+    C3DMapView& View() const { return *m_pView; }
+    C3DWindow& Window() const { return *m_pWindow; }
+    Library::CSkinManager& Skins() const { return *m_pSkins; }
+    bool IsES3() const;
+
+    const Library::CSize m_Size;
+    PAL::CVirtualClock m_clock{std::chrono::sys_days{std::chrono::year{2024} / 5 / 1}, std::chrono::seconds(1)};
+    CMemoryHostView m_HostView;
+    CLogCapture m_log;
+    std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
+    std::shared_ptr<Library::CSkinManager> m_pSkins;
+    std::unique_ptr<CHeightmapManager> m_pCells;
+    std::unique_ptr<C3DMapHeightmap> m_pHeightmap;
+    std::unique_ptr<C3DWindow> m_pWindow;
+    std::shared_ptr<C3DMapView> m_pView;
+};
+}  // namespace MorvaTest
