@@ -256,7 +256,7 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
 
     data.m_vecSignpostRoadNumbers = RouteNumbers();
     Audio::VoiceLanesInfo lanes;
-    if (GetLanesInstructionIntern(lanes))
+    if (GetLanesInstructionIntern(*J, lanes))
         data.m_lanes = lanes;
     data.m_vecSignposts = SignpostTexts();
 
@@ -348,7 +348,7 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
     const auto laneLead = [&]
     {
         Audio::VoiceLanesInfo hint;
-        return GetLanesInstructionIntern(hint) ? 2 * v : 0.0;
+        return GetLanesInstructionIntern(*J, hint) ? 2 * v : 0.0;
     };
     // Early.
     bool ok8 = false;
