@@ -14,6 +14,7 @@
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/Routing/Track/Route/RoundaboutManoeuvre.h"
 
 #include <chrono>
 #include <cstdio>
@@ -118,8 +119,9 @@ public:
         return true;
     }
 
-    // Plays the inputs and waits until each has reported how it ended; says why each one that had nothing to play
-    // was not heard.
+    // Plays the inputs and waits until each has reported how it ended, however long they take together, as long as
+    // each ends within a minute of the one before; says which were not heard, and why each one that had nothing to
+    // play was not.
     bool PlayAll(const std::vector<std::shared_ptr<AudioInput>>& inputs)
     {
         for (const std::shared_ptr<AudioInput>& input : inputs)
@@ -127,15 +129,12 @@ public:
             input->m_playStatus.connect(this, &AudioSession::OnEnded);
             Audio().Play(input);
         }
-        const bool ended = CommandClock::RunUntil(
-            [&]
-            {
-                std::lock_guard lock(m_mutex);
-                return m_nEnded == inputs.size();
-            },
-            std::chrono::minutes(5), std::chrono::milliseconds(10));
+        bool ended = true;
+        for (size_t count = Ended(); ended && count < inputs.size(); count = Ended())
+            ended = CommandClock::RunUntil([&] { return Ended() > count; }, kSoundWait, std::chrono::milliseconds(10));
         if (!ended)
-            std::printf("not heard: the sounds did not end within 5 minutes\n");
+            std::printf("not heard: %zu of %zu sounds, none ended within %lld s\n", inputs.size() - Ended(),
+                        inputs.size(), static_cast<long long>(kSoundWait.count()));
         for (const std::shared_ptr<AudioInput>& input : inputs)
             if (!input->m_strUndecoded.empty())
                 std::printf("not heard: %s\n", input->m_strUndecoded.c_str());
@@ -144,6 +143,14 @@ public:
     }
 
 private:
+    static constexpr std::chrono::seconds kSoundWait{60};
+
+    size_t Ended()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_nEnded;
+    }
+
     void OnEnded(AudioInput::EPlayStatus status)
     {
         std::lock_guard lock(m_mutex);
@@ -281,7 +288,9 @@ bool SayPhrases(const AudioWords& words)
         {
             const Routing::CTrackWPPartInterface& part = *route->At(p);
             double previous = 0;
-            for (size_t j = 0; j < part.GetJunctionsCount(); ++j)
+            // Each manoeuvre once: a roundabout is said at its entry, its exit with it.
+            for (size_t j = 0; j < part.GetJunctionsCount();
+                 j = Routing::NextManoeuvre(part, j))
             {
                 Routing::CJunctionEntry* junction = part.GetJunctionAt(int(j));
                 if (junction->type == Routing::CJunctionBaseData::JTStart)
@@ -290,13 +299,13 @@ bool SayPhrases(const AudioWords& words)
                 data.m_eVehicle = words.vehicle;
                 data.m_pJunction = junction;
                 data.m_pRoute = route;
-                if (j + 1 < part.GetJunctionsCount())
+                if (const size_t next = Routing::NextManoeuvre(part, j); next < part.GetJunctionsCount())
                 {
-                    data.m_pNextJunction = part.GetJunctionAt(int(j + 1));
-                    data.m_dJunctionsGap = data.m_pNextJunction->fromStartDistance - junction->fromStartDistance;
+                    data.m_pNextJunction = part.GetJunctionAt(int(next));
+                    data.m_dJunctionsGap = data.m_pNextJunction->fromStartDistance - Routing::ManoeuvreEnd(part, j);
                 }
                 const double gap = junction->fromStartDistance - previous;
-                previous = junction->fromStartDistance;
+                previous = Routing::ManoeuvreEnd(part, j);
                 std::printf("junction %zu at %.0f m, %s onto %s\n", j, junction->fromStartDistance,
                             JunctionText(*junction).c_str(),
                             junction->nextRoad.IsEmpty() ? "(unnamed)" : junction->nextRoad.GetBuffer());

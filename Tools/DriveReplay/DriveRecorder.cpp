@@ -1,6 +1,7 @@
 #include "DriveReplay/DriveRecorder.h"
 
 #include "DriveReplay/DriveLog.h"
+#include "DriveReplay/JunctionLines.h"
 
 #include "Audio/Source/Audio/Module/ISDKAudio.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInput.h"
@@ -166,6 +167,8 @@ void CDriveRecorder::RouteChanged(std::shared_ptr<Routing::IRoute> route)
         fields += " parts=" + std::to_string(route->PartCount()) + " length=" + CDriveLog::Metres(route->Length()) +
                   " duration=" + CDriveLog::Seconds(route->Duration()) +
                   " from=" + CDriveLog::Degrees(start.GetPosition(false));
+        for (const std::string& junction : JunctionLines(route))
+            m_log.Add("junction", m_log.RouteName(route) + " " + junction);
     }
     m_log.Add("route", fields);
 }
@@ -345,6 +348,12 @@ void CDriveRecorder::Instruction(const Audio::CInstructionData& instruction)
         line += " number=" + CDriveLog::Quoted(number.GetBuffer());
     for (const Audio::VoiceSingpostInfo& sign : instruction.m_vecSignposts)
         line += " sign=" + CDriveLog::Quoted(sign.m_strText.GetBuffer());
+    // What the audio module makes of it: the sentence, or the names of the voice's phrases.
+    if (m_pAudio)
+    {
+        const std::shared_ptr<Audio::AudioInput> input = m_pAudio->CreateVoiceInstructionAudioInput(instruction);
+        line += " audio=" + (input ? CDriveLog::Quoted(input->Serialize(false).GetBuffer()) : std::string("-"));
+    }
     m_log.Add("instruction", line);
 }
 

@@ -11,6 +11,7 @@
 #include "MapBuilder/Network/Guidance.h"
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Osm/SearchExtras.h"
@@ -65,11 +66,11 @@ bool Parse(int argc, char** argv, Arguments& arguments)
     return true;
 }
 
-MapBuilder::MapIdentity IdentityOf(const std::string& code, int64_t newestEdit)
+MapBuilder::MapIdentity IdentityOf(const std::string& code, int64_t newestEdit, const MapBuilder::MapSide& side)
 {
     const std::chrono::year_month_day day{
         std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(newestEdit)))};
-    return {code, static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month()))};
+    return {code, static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())), side.leftHand};
 }
 }  // namespace
 
@@ -100,8 +101,9 @@ int main(int argc, char** argv)
         progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
         const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
         progress.Step("writing the map");
+        const MapBuilder::MapSide side = MapBuilder::MapDrivingSide(extract.drivingSides, arguments.code);
         MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
-                                                        IdentityOf(arguments.code, extract.newestEdit),
+                                                        IdentityOf(arguments.code, extract.newestEdit, side),
                                                         MapBuilder::EFileBlocks::Brotli, {}, guidance);
         MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder,
@@ -122,6 +124,7 @@ int main(int argc, char** argv)
         const std::string published = staged.Publish().string();
         progress.Done();
         MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped, guidance);
+        std::printf("driving side:  %s, %s\n", side.leftHand ? "left" : "right", side.reason.c_str());
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;
     }

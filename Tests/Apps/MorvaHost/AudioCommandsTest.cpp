@@ -149,6 +149,27 @@ TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)
     }
 }
 
+// Up the hill from the port to the border above: 28 manoeuvres, 84 sentences, far more than five minutes of speech,
+// every one heard (the command used to stop waiting after five minutes and exit 1 without a word). A roundabout is
+// said once, at its entry, naming the exit it takes; never the exit alone, never as what follows its own entry.
+TEST_F(AudioCommandsTest, PhrasesOfALongRouteAreAllHeardEachRoundaboutOnce)
+{
+    AppsTest::CopyDefaultMap(m_data);
+    const AppsTest::HostRun run = AppsTest::RunHost(
+        m_data, {"phrases", "43.73240, 7.42254", "43.76165, 7.39777", "--voice", "en-tts", "--virtual"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "\nspoken: (69|[7-9][0-9]|[1-9][0-9]{2,}) sentences\n"))
+        << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, ", roundabout, exit 3 onto Boulevard Princesse Charlotte\n"))
+        << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "at the roundabout take the third exit onto Boulevard de la "
+                                                     "Turbie then turn right"))
+        << run.output;
+    EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, "at the roundabout ?(then|\\n)")) << run.output;
+    EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, "exit[^\\n]* then (immediately )?at the roundabout \\n"))
+        << run.output;
+}
+
 // Without a voice a text is still spoken, by the speech engine's default voice; a route's phrases are a voice's own,
 // so phrases says that none is installed and fails before it computes a route.
 TEST(AudioCommandsWithoutAVoiceTest, PhrasesSayThatNoVoiceIsInstalledAndFail)

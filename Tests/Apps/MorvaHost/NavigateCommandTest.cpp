@@ -124,7 +124,7 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     const std::string events = FileText(data.Path("first.log"));
     ASSERT_FALSE(events.empty()) << first.output;
     EXPECT_NE(first.output.find(events), std::string::npos) << "the events file is what was printed";
-    EXPECT_TRUE(MorvaTest::ContainsMatch(events, R"(^t=[0-9]+ route R1 parts=1 length=[0-9.]+ )")) << events;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(events, R"((^|\n)t=[0-9]+ route R1 parts=1 length=[0-9.]+ )")) << events;
     for (const char* kind : {"fix", "onroute", "street", "vehicle"})
         EXPECT_TRUE(MorvaTest::ContainsMatch(events, std::string(R"(\nt=[0-9]+ )") + kind + " ")) << kind;
     // The voice instructions, each with its distance, the start first.

@@ -1,4 +1,7 @@
 #include "Audio/Source/Audio/Instructions/CInstructionsGeneratorCar.h"
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Route/CRoute.h"
 
 #include "VoiceFixture.h"
 
@@ -134,17 +137,32 @@ TEST_F(CarInstructionsTest, SidesAreAnnouncedAsTheRouteModelMeansThem)
         EXPECT_EQ(Said(m_car.Approaching(data)), sound) << side;
         EXPECT_EQ(Said(m_car.Finish(data)), sound) << side;
     }
+    // A roundabout is said at its entry: the exit taken and, where the exit turns off inside the ring, the turn after
+    // it, to the side of the traffic; the manoeuvre after the exit follows with "then". The exit is found on the
+    // record's route, the junction after the entry.
+    Routing::CRoutingSettings settings(false);
+    settings.m_eVehicle = Routing::CarBasic;
+    const auto route = std::make_shared<RouteCompute::CRoute>(Routing::Offline, settings);
+    auto part = std::make_shared<Routing::CTrackWPPartInterface>(settings, nullptr, nullptr, false, false);
     auto roundabout = Junction(J::JTRight, J::JIRoundaboutenter);
     roundabout->roundaboutExitIndex = 2;
     auto exit = Junction(J::JTRight, J::JIRoundaboutInExit);
+    auto after = Junction(J::JTLeft);
+    Routing::CJunctionEntry* const leaving = exit.get();
     data.m_pJunction = roundabout.get();
-    data.m_pNextJunction = exit.get();
+    data.m_pNextJunction = after.get();
+    part->AppendJunction(std::move(roundabout));
+    part->AppendJunction(std::move(exit));
+    part->AppendJunction(std::move(after));
+    part->Validate();
+    route->AddPartToList(part);
+    data.m_pRoute = route;
     data.m_dJunctionDistance = 200;
     data.m_dJunctionsGap = 500;
-    exit->drivingSide = 1;
-    EXPECT_EQ(Said(m_car.Prepare(data)), "after200m.wav rb.wav rbExit2.wav turnLeft.wav then.wav rb.wav");
-    exit->drivingSide = 2;
-    EXPECT_EQ(Said(m_car.Prepare(data)), "after200m.wav rb.wav rbExit2.wav turnRight.wav then.wav rb.wav");
+    leaving->drivingSide = 1;
+    EXPECT_EQ(Said(m_car.Prepare(data)), "after200m.wav rb.wav rbExit2.wav turnLeft.wav then.wav turnLeft.wav");
+    leaving->drivingSide = 2;
+    EXPECT_EQ(Said(m_car.Prepare(data)), "after200m.wav rb.wav rbExit2.wav turnRight.wav then.wav turnLeft.wav");
 }
 
 TEST_F(CarInstructionsTest, SpeechNamesTheStreetWithoutItsBackslashes)

@@ -1,4 +1,5 @@
 #include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Osm/DrivingSideTags.h"
 
 #include "Support/Environment/TempFolder.h"
 #include "Support/Samples/OsmBlobs.h"
@@ -30,6 +31,13 @@ TEST(ExtractReaderTest, TheMonacoExtractGivesItsRoadWaysByIdWithAPointPerNode)
     EXPECT_FALSE(extract.restrictions.empty());
     EXPECT_EQ(extract.skipped.waysOutside, 0u);
     EXPECT_EQ(extract.skipped.clippedWays, 0u);
+    // The boundaries of Monaco and its neighbours, every one of them driving on the right.
+    const std::vector<MapBuilder::CountrySide>& countries = extract.drivingSides.countries;
+    EXPECT_TRUE(std::any_of(countries.begin(), countries.end(),
+                            [](const MapBuilder::CountrySide& country) { return country.alpha2 == "MC"; }));
+    EXPECT_TRUE(std::none_of(countries.begin(), countries.end(),
+                             [](const MapBuilder::CountrySide& country) { return country.leftHand; }));
+    EXPECT_FALSE(MapBuilder::MapDrivingSide(extract.drivingSides, "mco").leftHand);
 }
 
 TEST(ExtractReaderTest, ABrokenExtractIsAnErrorThatNamesTheFileNeverACrash)

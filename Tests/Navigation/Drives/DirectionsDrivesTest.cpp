@@ -42,8 +42,8 @@ TEST_F(DirectionsDrives, FromTheCasinoToTheStadiumThroughTheTunnel)
     };
     EXPECT_TRUE(any(R"(primary=#0/7@205\.4 secondary=#1/6\+103\.4 tunnel=0 remaining=0\.0)")) << log;
     // In the tunnel, its end beyond the next junction: far from the junction, in the tunnel; within 200 m, not.
-    EXPECT_TRUE(any(R"(primary=-@2[0-9]{2}\.[0-9] secondary=#7/16\+0\.0 tunnel=1 remaining=)"));
-    EXPECT_TRUE(any(R"(primary=-@1[0-9]{2}\.[0-9] secondary=#7/16\+0\.0 tunnel=0 remaining=[1-9])"));
+    EXPECT_TRUE(any(R"(primary=-@2[0-9]{2}\.[0-9] secondary=#6/16\+0\.0 tunnel=1 remaining=)"));
+    EXPECT_TRUE(any(R"(primary=-@1[0-9]{2}\.[0-9] secondary=#6/16\+0\.0 tunnel=0 remaining=[1-9])"));
     // Ahead of the roundabout, its exit (10) is passed over.
     EXPECT_TRUE(any(R"(primary=#9/15@[0-9.]+ secondary=#11/2\+)"));
     EXPECT_TRUE(any(R"(primary=#11/2@[0-9.]+ secondary=-\+0\.0)")) << "the last junction has none after it";

@@ -179,6 +179,27 @@ protected:
     }
 };
 
+// The real extracts of Data/osm that the drives are checked on, each built into a map of its own.
+inline const std::vector<std::string> kExtracts = {"monaco", "andorra", "krems", "north-bayreuth"};
+
+inline std::filesystem::path ExtractFile(const std::string& name)
+{
+    return MorvaTest::SourceFolder() / "Data/osm" / (name + ".osm.pbf");
+}
+
+// Drives on the map of the extract the test is given (kExtracts).
+class ExtractDrives : public MorvaTest::FileLayerFixture, public testing::WithParamInterface<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        FileLayerFixture::SetUp();
+        const std::string& name = GetParam();
+        std::filesystem::copy(name == "monaco" ? MorvaTest::DefaultMapsFolder() : MorvaTest::ExtractMapsFolder(name),
+                              m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
+    }
+};
+
 // Drives on both maps of the graded grid.
 class GridDrives : public MorvaTest::FileLayerFixture
 {

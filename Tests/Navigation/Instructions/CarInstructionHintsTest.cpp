@@ -98,6 +98,9 @@ TEST_F(CarInstructionHints, TheLaneHintIsTheFirstBlockOfHighlightedLanes)
         bool worth;
         size_t gaps;
     };
+    // A junction reached on the vehicle's road.
+    Routing::CJunctionEntry junction;
+    junction.fromRoadId = m_trajectory->CurrentRoad()->GetId();
     for (const Case& c : {Case{".xx.", true, {4, 2, 1}, true, 0}, Case{"xxxx", true, {4, 4, 0}, false, 0},
                           Case{"....", false, {}, false, 0}, Case{"x.x", true, {3, 1, 2}, true, 1},
                           Case{"..x", true, {3, 1, 0}, true, 0}, Case{"", false, {}, false, 0}})
@@ -105,15 +108,18 @@ TEST_F(CarInstructionHints, TheLaneHintIsTheFirstBlockOfHighlightedLanes)
         CLogCapture log;
         m_signals.m_lanesChanged.emit(LanesOfTheVehiclesRoad(c.lanes));
         Audio::VoiceLanesInfo out;
-        EXPECT_EQ(m_hints->GetLanesInstructionIntern(out), c.worth) << c.lanes;
+        EXPECT_EQ(m_hints->GetLanesInstructionIntern(junction, out), c.worth) << c.lanes;
         EXPECT_EQ(out, c.hint ? c.expected : Audio::VoiceLanesInfo()) << c.lanes;
         EXPECT_EQ(log.Count("W Gap between highlighted lanes"), c.gaps) << c.lanes;
     }
-    // Another road of the trajectory has no hint.
+    // The hint is that of the road into the junction, wherever the vehicle is: a junction reached on another road
+    // has none, even while the vehicle is on the road with the hint.
     m_signals.m_lanesChanged.emit(LanesOfTheVehiclesRoad(".x"));
     m_trajectory->NextRoad();
+    junction.fromRoadId = m_trajectory->CurrentRoad()->GetId();
+    m_trajectory->PrevRoad();
     Audio::VoiceLanesInfo out;
-    EXPECT_FALSE(m_hints->GetLanesInstructionIntern(out));
+    EXPECT_FALSE(m_hints->GetLanesInstructionIntern(junction, out));
 }
 
 TEST_F(CarInstructionHints, OnlyNumbersAndDestinationsOfSignsOnTheRouteAreKept)

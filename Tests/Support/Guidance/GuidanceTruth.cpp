@@ -289,7 +289,9 @@ bool SameDistance(double a, double b)
 GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::path& pictures)
 {
     GuidanceTruth truth;
-    std::string road = "-";
+    std::string vehicleRoad = "-";
+    // By the junction's place, the road into it, from the junction lines of the routes followed.
+    std::map<std::string, std::string> roadsInto;
     std::map<std::string, std::string> lanes;
     std::string lanesFields = "none";
     std::vector<std::string> pendingPictures;  // lanesvg lines of the moment
@@ -373,7 +375,13 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::
         {
             size_t at = line.fields.find(" road=");
             at = at == std::string::npos ? at : at + 6;
-            road = at == std::string::npos ? std::string("-") : ReadRoad(line.fields, at);
+            vehicleRoad = at == std::string::npos ? std::string("-") : ReadRoad(line.fields, at);
+        }
+        else if (line.kind == "junction")
+        {
+            const size_t into = line.fields.find(" road=");
+            if (const std::optional<std::string> at = Field(line.fields, "at"); at && into != std::string::npos)
+                roadsInto[*at] = line.fields.substr(into + 6);
         }
         else if (line.kind == "lanes")
         {
@@ -400,6 +408,11 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::
             if (instruction.lanes)
             {
                 ++truth.checked;
+                // The lanes of the road into the junction announced; in a log without junction lines, of the
+                // vehicle's road.
+                const std::optional<std::string> at = Field(line.fields, "at");
+                const auto into = at ? roadsInto.find(*at) : roadsInto.end();
+                const std::string& road = into != roadsInto.end() ? into->second : vehicleRoad;
                 const auto shown = lanes.find(road);
                 if (shown == lanes.end())
                     truth.violations.push_back(text + ": lanes spoken, but the latest lanes result has none for " +

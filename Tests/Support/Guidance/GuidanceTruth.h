@@ -8,7 +8,8 @@ namespace MorvaTest
 {
 // What a drive log's guidance says of itself, checked line by line against what navigation published before:
 // - the lanes an instruction speaks (count, lanes to take, lanes on their left) are those of the latest lanes
-//   result for the road of the latest fix;
+//   result for the road into the junction it announces (the log's junction lines name it; without them, the road of
+//   the latest fix);
 // - the route numbers and the sign texts an instruction speaks are those of the latest signpost list, in order;
 // - every exit of an exits line stands on a sign of the signpost list of its moment (when the log has one);
 // - every lane picture ("lanesvg file=F result=HASH") was drawn from the latest lanes line, which HASH names, and

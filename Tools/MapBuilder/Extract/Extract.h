@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapBuilder/Extract/CityCentre.h"
+#include "MapBuilder/Extract/DrivingSides.h"
 #include "MapBuilder/Extract/Outline.h"
 #include "MapBuilder/Extract/Poi.h"
 #include "MapBuilder/Extract/Skipped.h"
@@ -22,6 +23,7 @@ struct Extract
     std::vector<CityCentre> cityCentres;       // by node id
     std::vector<Outline> landUse;              // by way id
     std::vector<Poi> pois;                     // nodes by id, then closed ways by id
+    DrivingSides drivingSides;
     Skipped skipped;
     int64_t newestEdit = 0;  // seconds since 1970 of the newest way read: the data's version
 };

@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Osm/AreaTags.h"
 #include "MapBuilder/Osm/BarrierTags.h"
+#include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
 #include "MapBuilder/Osm/LaneTags.h"
 #include "MapBuilder/Osm/PlaceTags.h"
@@ -30,6 +31,12 @@ bool ReadForGuidance(std::string_view tag)
 {
     const std::string_view key = tag.substr(0, tag.find('='));
     return IsSignKey(key) || IsLaneKey(key);
+}
+
+// Whether a tag the road table skips is one the side of traffic is read from.
+bool ReadForDrivingSide(std::string_view tag)
+{
+    return tag.starts_with("driving_side");
 }
 
 std::vector<std::pair<std::string_view, std::string_view>> TagsOf(const osmium::TagList& list)
@@ -88,9 +95,11 @@ public:
         }
         for (const std::string& tag : mapped.skipped)
         {
-            if (!ReadForGuidance(tag))
+            if (!ReadForGuidance(tag) && !ReadForDrivingSide(tag))
                 ++m_extract.skipped.tags[tag];
         }
+        if (const std::optional<bool> left = LeftHandByTag(TagsOf(way.tags())))
+            ++(*left ? m_extract.drivingSides.leftRoads : m_extract.drivingSides.rightRoads);
 
         std::vector<Way> parts = PartsInExtract(way, mapped);
         std::erase_if(parts, [this](const Way& part) { return LeftOutAsDegenerate(part); });
@@ -104,6 +113,11 @@ public:
     void relation(const osmium::Relation& relation) override
     {
         CountAddress(relation.tags(), /*houseNumbers=*/false);
+        if (std::optional<CountrySide> country = CountryOfBoundary(TagsOf(relation.tags())))
+        {
+            m_extract.drivingSides.countries.push_back(std::move(*country));
+            return;
+        }
         const char* type = relation.tags()["type"];
         if (!type || std::string_view(type) != "restriction")
             return;

@@ -56,6 +56,7 @@ MapWriter::Bytes EncodeHeader(const MapWriter::Bounds& box, const MapIdentity& i
 {
     MapWriter::MapHeader header;
     header.text.country = identity.code;
+    header.text.drivingSide = identity.leftHandTraffic ? "L" : "R";
     header.text.provider = kOpenStreetMapProvider;
     char release[8];
     std::snprintf(release, sizeof(release), "%02d%02d", identity.year % 100, identity.month);

@@ -28,6 +28,7 @@ struct MapIdentity
     std::string code;  // three letters, the map's code
     int year = 0;      // of the extract's data
     int month = 0;
+    bool leftHandTraffic = false;  // the side the map's traffic keeps to, as its header gives it
 };
 
 // How the map's files are stored: block-compressed as the engine's maps are, or plain, as the engine opens them

@@ -139,14 +139,12 @@ std::vector<Audio::VoiceSingpostInfo> CCarInstructionHints::SignpostTexts() cons
     return m_arrSignpostTexts;
 }
 
-bool CCarInstructionHints::GetLanesInstructionIntern(Audio::VoiceLanesInfo& out) const
+bool CCarInstructionHints::GetLanesInstructionIntern(const Routing::CJunctionEntry& junction,
+                                                     Audio::VoiceLanesInfo& out) const
 {
-    const std::shared_ptr<MapReader::IRoadSimple> road = m_pTrajectory ? m_pTrajectory->CurrentRoad() : nullptr;
-    if (!road)
-        return false;
     {
         std::lock_guard lock(m_tablesMutex);
-        const auto hint = m_mapLanes.find(road->GetId());
+        const auto hint = m_mapLanes.find(junction.fromRoadId);
         if (hint == m_mapLanes.end())
             return false;
         out = hint->second;

@@ -57,9 +57,9 @@ public:
     // Dispatcher: any computed route makes the start announcement due.
     void OnComputeFinished(std::shared_ptr<Routing::IRouteID> id, std::shared_ptr<Routing::IRoute> route);
 
-    // The lane hint of the road under the trajectory's cursor, copied into out when there is one; true when it is
-    // worth saying (some lanes, not all, highlighted in one block).
-    bool GetLanesInstructionIntern(Audio::VoiceLanesInfo& out) const;
+    // The lane hint of the road that leads into the junction, where the lanes picture shows the lanes to take, copied
+    // into out when there is one; true when it is worth saying (some lanes, not all, highlighted in one block).
+    bool GetLanesInstructionIntern(const Routing::CJunctionEntry& junction, Audio::VoiceLanesInfo& out) const;
     // The side roads met on each side, node by node, from the vehicle up to the road that leads into the junction,
     // and the distances to the first of each side. False when the map did not answer in time (the counts then
     // hold what was counted). Leaves the trajectory's cursor where the walk stopped.

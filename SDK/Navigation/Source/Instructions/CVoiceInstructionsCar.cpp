@@ -15,6 +15,7 @@
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/Routing/Track/Route/RoundaboutManoeuvre.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 
 #include "Library/Source/Geo/Geometry.h"
@@ -175,8 +176,11 @@ bool CVoiceInstructionsCar::CanPlayLeftRight(const CJunctionEntry* J, double lim
 }
 
 void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoundFlag flag, CJunctionEntry& J,
-                                 CJunctionEntry* N) const
+                                 CJunctionEntry* N, CJunctionEntry* exit) const
 {
+    // The exit is said with the entry, at every stage.
+    if (exit)
+        exit->AddAnnounced(flag);
     if (!N)
         return;
     const auto plainStraight = [](const CJunctionEntry& junction)
@@ -187,8 +191,6 @@ void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoun
         double rightAt = 0;
         GetStreetCountToNextJuction(N, data.m_nNextLeftStreetCount, data.m_nNextRightStreetCount, leftAt, rightAt);
     }
-    if (J.info == CJunctionBaseData::JIRoundaboutenter && IsRoundaboutExit(N->info))
-        N->AddAnnounced(flag);
 }
 
 bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position::CLocationBundle& location)
@@ -247,11 +249,14 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
         Announce(data, CInstructionData::SoundFlagStart, *J);
         return true;
     }
-    CJunctionEntry* N = index + 1 < count ? part->GetJunctionAt(index + 1) : nullptr;
+    // A roundabout is one manoeuvre: the one after it comes after its exit.
+    CJunctionEntry* const exit = Routing::RoundaboutExitOf(*part, size_t(index));
+    const size_t next = Routing::NextManoeuvre(*part, size_t(index));
+    CJunctionEntry* N = next < size_t(count) ? part->GetJunctionAt(int(next)) : nullptr;
 
     data.m_vecSignpostRoadNumbers = RouteNumbers();
     Audio::VoiceLanesInfo lanes;
-    if (GetLanesInstructionIntern(lanes))
+    if (GetLanesInstructionIntern(*J, lanes))
         data.m_lanes = lanes;
     data.m_vecSignposts = SignpostTexts();
 
@@ -289,14 +294,13 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
     // A manoeuvre that follows closely.
     if (N)
     {
-        const double gap = N->fromStartDistance - J->fromStartDistance;
+        const double gap = N->fromStartDistance - Routing::ManoeuvreEnd(*part, size_t(index));
         if (static_cast<int64_t>(gap) < Root::CSingleton<CWarningSettings>::ref().m_nextDirectionDistance.load())
         {
             data.m_pNextJunction = N;
-            data.m_dNextJunctionDistance = d + gap;
+            data.m_dNextJunctionDistance = d + N->fromStartDistance - J->fromStartDistance;
             data.m_dJunctionsGap = gap;
-            if (N->type == CJunctionBaseData::JTEnd || IsRoundaboutExit(N->info) ||
-                Holds(*J, CInstructionData::SoundFlagApproaching))
+            if (N->type == CJunctionBaseData::JTEnd || Holds(*J, CInstructionData::SoundFlagApproaching))
                 DropNext(data);
         }
     }
@@ -344,7 +348,7 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
     const auto laneLead = [&]
     {
         Audio::VoiceLanesInfo hint;
-        return GetLanesInstructionIntern(hint) ? 2 * v : 0.0;
+        return GetLanesInstructionIntern(*J, hint) ? 2 * v : 0.0;
     };
     // Early.
     bool ok8 = false;
@@ -358,7 +362,7 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
             Announce(data, CInstructionData::SoundFlagEarly, *J);
             data.m_dJunctionDistance = said;
             J->AddAnnounced(CInstructionData::SoundFlagEarly);
-            Tail(data, CInstructionData::SoundFlagEarly, *J, N);
+            Tail(data, CInstructionData::SoundFlagEarly, *J, N, exit);
             return true;
         }
     }
@@ -390,7 +394,7 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
                 GetStreetCountToNextJuction(J, data.m_nLeftStreetCount, data.m_nRightStreetCount,
                                             data.m_dLeftStreetDistance, data.m_dRightStreetDistance);
             }
-            Tail(data, CInstructionData::SoundFlagPrepare, *J, N);
+            Tail(data, CInstructionData::SoundFlagPrepare, *J, N, exit);
             return true;
         }
     }
@@ -404,7 +408,7 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
     Announce(data, CInstructionData::SoundFlagApproaching, *J);
     data.m_dJunctionDistance = d;
     J->AddAnnounced(CInstructionData::SoundFlagApproaching);
-    Tail(data, CInstructionData::SoundFlagApproaching, *J, N);
+    Tail(data, CInstructionData::SoundFlagApproaching, *J, N, exit);
     return true;
 }
 }  // namespace Navigation

@@ -42,10 +42,10 @@ public:
 private:
     CarTiming::Road RoadOf(const Routing::CJunctionEntry& J) const;
     bool VoiceCan(int capability) const;
-    // After an early, prepare or approaching announcement of J: the side streets before N, and a roundabout's exit
-    // marked with the entry's flag.
+    // After an early, prepare or approaching announcement of J: the side streets before N, and J's roundabout exit,
+    // if J enters one, marked with the entry's flag.
     void Tail(Audio::CInstructionData& data, Audio::CInstructionData::ESoundFlag flag, Routing::CJunctionEntry& J,
-              Routing::CJunctionEntry* N) const;
+              Routing::CJunctionEntry* N, Routing::CJunctionEntry* exit) const;
 
     const NavigationServices& m_services;
 };

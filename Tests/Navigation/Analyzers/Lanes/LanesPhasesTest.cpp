@@ -135,6 +135,44 @@ TEST(LanesFillMissingData, AnExitLaneNoPairReachesIsReachedFromTheNearestLane)
     EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)), (std::vector<uint8_t>{0x11, 0x22, 0x33, 0x34}));
 }
 
+// A road after a junction that others join keeps the lanes of the road before it, even past a junction whose road
+// before had none (as a real map's lanes come, on the few ways that tag them):
+//
+//   a (2 lanes) --- b (none) -+- c (none) --- d (3 lanes) -+- e (none, lane 2 of d leads into it)
+//                             |                            |
+//                        a side road                  a side road
+TEST(LanesFillMissingData, ARoadAfterAJunctionTakesTheLanesOfTheRoadBefore)
+{
+    auto a = RoadWithLanes(1, {{0, 0}, {100, 0}}, {1, 1});
+    auto b = RoadWithLanes(2, {{100, 0}, {200, 0}}, {});
+    auto c = RoadWithLanes(3, {{200, 0}, {300, 0}}, {});
+    auto d = RoadWithLanes(4, {{300, 0}, {400, 0}}, {1, 1, 2});
+    auto e = RoadWithLanes(5, {{400, 0}, {500, 0}}, {});
+    d->m_conectivity.AddConnectivity(CConectedArray({e->m_road->GetId()}, {0x21}));  // as the map gives it
+    const std::vector<std::shared_ptr<CRoadLanesInfo>> roads = {a, b, c, d, e};
+    const std::vector<CLanesAnalyzedPart::EJunctionType> junctions = {
+        CLanesAnalyzedPart::NoOtherRoad, CLanesAnalyzedPart::OtherSide, CLanesAnalyzedPart::NoOtherRoad,
+        CLanesAnalyzedPart::SmallerAngleSide, CLanesAnalyzedPart::NoOtherRoad};
+    LanesAnalyzerCompute::LanesVector parts;
+    for (size_t r = 0; r < roads.size(); ++r)
+    {
+        auto part = std::make_shared<CLanesAnalyzedPart>();
+        part->m_fromId = roads[r]->m_road->GetId();
+        if (r + 1 < roads.size())
+            part->m_toId = roads[r + 1]->m_road->GetId();
+        part->m_roads = {roads[r]};
+        part->m_fromIndex = 0;
+        part->m_eJunctionType = junctions[r];
+        parts.push_back(part);
+    }
+    LanesAnalyzerCompute compute(nullptr, nullptr);
+    LanesAnalyzerCompute::ConnectedArrays arrays;
+    compute._SetRouteDirection(parts);
+    compute._FillMissingData(parts, arrays);
+    EXPECT_EQ(e->m_conectivity.GetLanesCount(), 3u) << "d's lanes, past the junction after b";
+    EXPECT_EQ(e->m_directions.GetDirection(2), 2u);
+}
+
 CRouteRoadData RouteRoad(int32_t offset, size_t lanes, bool rightSide = true, int64_t firstLane = 1)
 {
     CRouteRoadData road;

@@ -273,7 +273,8 @@ TEST_F(PictureJunctionsTest, ARoadTheJunctionRecordLiesAboutIsLeftOut)
 }
 
 // A turn that stays on the same street is weighed against the roads beside it (angles as the classification
-// leaves them, 180 straight on).
+// leaves them, 180 straight on); a bear is never more than 45 degrees, and two roads without a name or a number
+// are not the same street.
 TEST(MotorizedJunctionRefinementTest, TurnsOnTheSameStreetFollowTheRoadsBeside)
 {
     const RoutingTest::RoadAttributes street{{MapReader::RoadClass, 2}};
@@ -282,21 +283,25 @@ TEST(MotorizedJunctionRefinementTest, TurnsOnTheSameStreetFollowTheRoadsBeside)
         Junction::EJunctionType type;
         float outgoing;
         std::vector<float> others;
+        const char* to;  // the street left onto; the junction is reached on "Rue Grimaldi"
         Junction::EJunctionType refined;
         Junction::EJunctionInfo info;
     } cases[] = {
-        {Junction::JTEALeft, 184, {90}, Junction::JTNone, Junction::JIKeepleft},
-        {Junction::JTStraight, 181, {270}, Junction::JTStraight, Junction::JINone},
-        {Junction::JTEARight, 174, {}, Junction::JTNone, Junction::JIKeepright},
-        {Junction::JTRight, 140, {}, Junction::JTEARight, Junction::JINone},
-        {Junction::JTRight, 100, {90}, Junction::JTEARight, Junction::JINone},
-        {Junction::JTRight, 50, {200, 300}, Junction::JTSharpright, Junction::JINone},
-        {Junction::JTLeft, 320, {100, 200}, Junction::JTSharpleft, Junction::JINone},
-        {Junction::JTLeft, 250, {300}, Junction::JTEALeft, Junction::JINone},
+        {Junction::JTEALeft, 184, {90}, "Rue Grimaldi", Junction::JTNone, Junction::JIKeepleft},
+        {Junction::JTStraight, 181, {270}, "Rue Grimaldi", Junction::JTStraight, Junction::JINone},
+        {Junction::JTEARight, 174, {}, "Rue Grimaldi", Junction::JTNone, Junction::JIKeepright},
+        {Junction::JTRight, 140, {}, "Rue Grimaldi", Junction::JTEARight, Junction::JINone},
+        {Junction::JTRight, 140, {90}, "Rue Grimaldi", Junction::JTEARight, Junction::JINone},
+        {Junction::JTRight, 100, {90}, "Rue Grimaldi", Junction::JTRight, Junction::JINone},
+        {Junction::JTRight, 50, {200, 300}, "Rue Grimaldi", Junction::JTSharpright, Junction::JINone},
+        {Junction::JTLeft, 320, {100, 200}, "Rue Grimaldi", Junction::JTSharpleft, Junction::JINone},
+        {Junction::JTLeft, 220, {300}, "Rue Grimaldi", Junction::JTEALeft, Junction::JINone},
+        {Junction::JTLeft, 250, {300}, "Rue Grimaldi", Junction::JTLeft, Junction::JINone},
+        {Junction::JTRight, 140, {90}, "Rue Princesse Caroline", Junction::JTRight, Junction::JINone},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.type << " at " << c.outgoing);
+        SCOPED_TRACE(testing::Message() << c.type << " at " << c.outgoing << " onto " << c.to);
         std::vector<RoutingTest::Arm> arms{{c.outgoing, street}};
         for (const float angle : c.others)
             arms.push_back({angle, street});
@@ -307,9 +312,19 @@ TEST(MotorizedJunctionRefinementTest, TurnsOnTheSameStreetFollowTheRoadsBeside)
         for (const auto& arm : arms)
             junction.roadAngles.push_back(arm.angle);
         junction.type = c.type;
+        junction.fromRoad = "Rue Grimaldi";
+        junction.nextRoad = c.to;
         RouteCompute::RefineTurnOnSameRoad(junction);
         EXPECT_EQ(junction.type, c.refined);
         EXPECT_EQ(junction.info, c.info);
     }
+    // Unnamed and unnumbered on both sides: left as classified.
+    Routing::CJunctionEntry unnamed = RoutingTest::JunctionOf(street, {{100, street}, {90, street}}, 0);
+    unnamed.fromRoadIndex = 0;
+    unnamed.toRoadIndex = 1;
+    unnamed.roadAngles = {0.0f, 100.0f, 90.0f};
+    unnamed.type = Junction::JTRight;
+    RouteCompute::RefineTurnOnSameRoad(unnamed);
+    EXPECT_EQ(unnamed.type, Junction::JTRight);
 }
 }  // namespace

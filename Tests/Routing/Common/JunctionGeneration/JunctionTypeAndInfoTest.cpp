@@ -98,12 +98,35 @@ TEST(JunctionTypeAndInfoTest, TwoRoadJunctionsAndUTurns)
         {"back on the road of arrival",
          JunctionOf(kStreet, {{90, kStreet}}, -1, 2),
          {true, Junction::JTUTurnleft, Junction::JINone}},
+        // Straight back along the road of arrival, on another road (the other carriageway): a U-turn on either side.
+        {"0 degrees, right-hand traffic",
+         JunctionOf(kStreet, {{0, kStreet}, {90, kStreet}}, 0, 2),
+         {true, Junction::JTUTurnleft, Junction::JINone}},
+        {"0 degrees, left-hand traffic",
+         JunctionOf(kStreet, {{0, kStreet}, {90, kStreet}}, 0, 1),
+         {true, Junction::JTUTurnright, Junction::JINone}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         ExpectOutcome(Classify(c.junction), c.expected);
     }
+}
+
+// A road is measured 20 m along, so that a node a metre or two from the junction does not decide the turn: here
+// the road straight on has its first node 1.5 m to the north-east (map units of 1e-5 degree, y north), and the route
+// that goes on along it crosses the junction straight on, which is no manoeuvre (measured at that node, a turn right).
+//
+//            | (0, 1000)
+//            |
+//   (-1000,0)-J-(1000,0)      J = (0, 0); the road north starts J -> (1, 1) -> (0, 1000)
+//            |
+//            | (0, -1000) the road of arrival
+TEST(JunctionTypeAndInfoTest, ANodeAMetreFromTheJunctionDoesNotDecideTheTurn)
+{
+    Routing::CJunctionEntry junction = JunctionOf(kStreet, {{90, kStreet}, {180, kStreet}, {270, kStreet}}, 1);
+    junction.roadShapes[2] = {{0, 1000}, {1, 1}, {0, 0}};
+    ExpectOutcome(Classify(junction), {true, Junction::JTNone, Junction::JINone});
 }
 
 TEST(JunctionTypeAndInfoTest, RoadKindsGiveTheInfo)

@@ -155,6 +155,9 @@ bool CInstructionsGenerator::CanPlayStreetName(const Routing::CJunctionEntry* ju
     const bool approached = (junction->AnnouncedSet() & CInstructionData::SoundFlagApproaching) != 0;
     if (prepared == approached || junction->info == Junction::JIMotorway)
         return false;
+    // A roundabout is said at its entry, which names the road after its exit.
+    if (junction->info == Junction::JIRoundaboutenter)
+        return true;
     switch (junction->type)
     {
     case Junction::JTStraight:

@@ -54,6 +54,9 @@ private:
     void Add(PlaySounds& sounds, ECommandType command, const CInstructionData& data, const Root::CString& value,
              const Root::CString& key) const;
     void SayRoundaboutExit(PlaySounds& sounds, ECommandType command, const CInstructionData& data) const;
+    // Where the route leaves the roundabout that the record's route enters at entry; none without one.
+    static const Routing::CJunctionEntry* RoundaboutExit(const CInstructionData& data,
+                                                         const Routing::CJunctionEntry* entry);
     // The junction's sound under "takeExit" with the exit number, or under "junction" with the street name and a
     // roundabout's exit.
     void SayTurn(PlaySounds& sounds, ECommandType command, const CInstructionData& data, const Root::CString& sound,

@@ -217,7 +217,7 @@ void CInstructionsGeneratorCar::SayThenImmediately(const CInstructionData& data,
     if (next->info == J::JIRoundaboutenter)
     {
         add(CString("rbExit") + CString(std::to_string(next->roundaboutExitIndex)) + ".wav", "takeExit2");
-        SayAdditionalRBInfo(sounds, command, next, CString("takeExit2"));
+        SayAdditionalRBInfo(sounds, command, RoundaboutExit(data, next), CString("takeExit2"));
     }
 }
 }  // namespace Audio

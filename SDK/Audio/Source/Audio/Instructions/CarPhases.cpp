@@ -1,6 +1,7 @@
 #include "Audio/Source/Audio/Instructions/CInstructionsGeneratorCar.h"
 
 #include "Audio/Source/Audio/Settings/CSoundSettings.h"
+#include "Routing/Source/Routing/Track/Route/RoundaboutManoeuvre.h"
 
 #include "Library/Source/Geo/Geometry.h"
 
@@ -52,7 +53,13 @@ void CInstructionsGeneratorCar::SayRoundaboutExit(PlaySounds& sounds, ECommandTy
     Add(sounds, command, data,
         CString("rbExit") + CString(std::to_string(data.m_pJunction->roundaboutExitIndex)) + ".wav",
         CString("takeExit"));
-    SayAdditionalRBInfo(sounds, command, data.m_pNextJunction, CString("takeExit"));
+    SayAdditionalRBInfo(sounds, command, RoundaboutExit(data, data.m_pJunction), CString("takeExit"));
+}
+
+const Routing::CJunctionEntry* CInstructionsGeneratorCar::RoundaboutExit(const CInstructionData& data,
+                                                                         const Routing::CJunctionEntry* entry)
+{
+    return data.m_pRoute && entry ? Routing::RoundaboutExitOf(*data.m_pRoute, *entry) : nullptr;
 }
 
 CString CInstructionsGeneratorCar::ExitNumber(const Routing::CJunctionEntry& junction) const

@@ -207,14 +207,15 @@ void LanesAnalyzerCompute::_FillMissingData(LanesVector& parts, ConnectedArrays&
         }
     }
 
-    // Roads after a junction that others join keep the lanes of the road before it.
+    // Roads after a junction that others join keep the lanes of the road before it; a junction whose road before
+    // has none gives nothing, and the junctions after it still do (a real map tags the lanes of a few ways only).
     for (size_t i = 1; i < parts.size(); ++i)
     {
         if (HasLanes(FromRoad(*parts[i])) || parts[i - 1]->m_eJunctionType == CLanesAnalyzedPart::NoOtherRoad)
             continue;
         const CRoadLanesInfo& source = FromRoad(*parts[i - 1]);
         if (!HasLanes(source))
-            break;
+            continue;
         for (size_t j = i; j < parts.size(); ++j)
             TakeLanes(FromRoad(*parts[j]), source);
     }

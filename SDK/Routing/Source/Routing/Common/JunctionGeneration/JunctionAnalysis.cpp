@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/JunctionGeneration/JunctionAnalysis.h"
 
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/JunctionNodeRoads.h"
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadDirection.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadKinds.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/JunctionTypeAndInfo.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
@@ -87,6 +88,38 @@ Routing::CRoadElementAttribute EntryOfIncoming(const Routing::CJunctionEntry& ju
     return road;
 }
 
+// The route's points in travel order from the junction on (forward) or back from it, over its elements from the
+// one at index, as far as the direction reach.
+std::vector<Library::LONGPOSITION> RouteFrom(const Routing::CTrackWPPartInterface& part, int64_t index, bool forward,
+                                             const Library::LONGPOSITION& junction)
+{
+    std::vector<Library::LONGPOSITION> points{junction};
+    double metres = 0.0;
+    for (int64_t i = index; i >= 0 && size_t(i) < part.GetPartsCount() && metres < kRoadDirectionReach;
+         i += forward ? 1 : -1)
+    {
+        const Routing::CWPPartElementInterface* element = part.GetPart(size_t(i));
+        if (element == nullptr)
+            break;
+        const Routing::IGeometryView& view = element->Geometry().GetMatchingView(
+            forward ? element->GetFromXYPosition() : element->GetToXYPosition());
+        for (size_t p = 1; p < view.Size(); ++p)
+        {
+            metres += Library::Geometry::HaversineDistance(points.back(), view[p]);
+            points.push_back(view[p]);
+        }
+        if (view.Size() < 2)
+            break;
+    }
+    return points;
+}
+
+RouteReach ReachAt(const Routing::CTrackWPPartInterface& part, int index, const Library::LONGPOSITION& junction)
+{
+    return {PointAlong(RouteFrom(part, index - 1, /*forward=*/false, junction), kRoadDirectionReach),
+            PointAlong(RouteFrom(part, index, /*forward=*/true, junction), kRoadDirectionReach)};
+}
+
 void ReadRoadShapes(MapReaderServiceProvider& provider, Routing::CJunctionEntry& junction)
 {
     junction.roadShapes.resize(junction.roads.size());
@@ -162,7 +195,12 @@ bool _GetRouteJunctionInfo(MapReaderServiceProvider& provider, int index, int /*
     const NodeReading node = ReadJunctionNode(provider, junction, part, index, *outgoing, settings);
     if (node == NodeReading::NoNode && !border)
         return false;
-    if (node == NodeReading::Plain && !border && !RoadKinds::IsRoundabout(incoming->GetElementInfo().m_attributes))
+    // Where the route leaves intersection-internal roads the intersection ends, however few roads meet there: the
+    // junction is what the intersection is merged into.
+    const bool leavesIntersection = RoadKinds::IsInternal(incoming->GetElementInfo().m_attributes) &&
+                                    !RoadKinds::IsInternal(outgoing->GetElementInfo().m_attributes);
+    if (node == NodeReading::Plain && !border && !leavesIntersection &&
+        !RoadKinds::IsRoundabout(incoming->GetElementInfo().m_attributes))
     {
         junction.info = Junction::JINone;
         return true;
@@ -176,7 +214,8 @@ bool _GetRouteJunctionInfo(MapReaderServiceProvider& provider, int index, int /*
     if (junction.roads.empty())
         return false;
     ReadRoadShapes(provider, junction);
-    if (!_SetTypeAndInfoOfJunction(junction, previous, previousNotRoundabout))
+    const RouteReach route = ReachAt(part, index, junction.position);
+    if (!_SetTypeAndInfoOfJunction(junction, previous, previousNotRoundabout, &route))
         return false;
     if (junction.info == Junction::JIRoundaboutenter)
         WalkRoundabout(provider, junction, *outgoing);

@@ -130,9 +130,10 @@ void ClassifyStraightOn(Routing::CJunctionEntry& junction, const JunctionRoadAng
         SetEasyTurn(junction, angles, F, T, fB);
 }
 
+// The outgoing road straight back along the incoming one (a = 0) is a U-turn on either side of the road.
 bool IsUTurn(const Routing::CJunctionEntry& junction, float a)
 {
-    return (a <= 10.0f && junction.drivingSide == 1) || (a >= 350.0f && junction.drivingSide == 2) ||
+    return a == 0.0f || (a <= 10.0f && junction.drivingSide == 1) || (a >= 350.0f && junction.drivingSide == 2) ||
            junction.fromRoadIndex == junction.toRoadIndex;
 }
 
@@ -175,7 +176,7 @@ void ClassifyTurn(Routing::CJunctionEntry& junction, const JunctionRoadAngles& a
 }  // namespace
 
 bool _SetTypeAndInfoOfJunction(Routing::CJunctionEntry& junction, Routing::CJunctionEntry& previous,
-                               bool previousNotRoundabout)
+                               bool previousNotRoundabout, const RouteReach* route)
 {
     if (!FindJunctionRoadIndexes(junction))
         return false;
@@ -187,7 +188,7 @@ bool _SetTypeAndInfoOfJunction(Routing::CJunctionEntry& junction, Routing::CJunc
         junction.type = Junction::JTNone;
         junction.info = Junction::JIInternal;
     }
-    const std::optional<JunctionRoadAngles> angles = MeasureJunctionRoads(junction);
+    const std::optional<JunctionRoadAngles> angles = MeasureJunctionRoads(junction, route);
     if (!angles)
         return false;
     const float a = angles->outgoing;

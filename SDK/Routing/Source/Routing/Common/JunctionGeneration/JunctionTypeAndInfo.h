@@ -7,6 +7,8 @@ class CJunctionEntry;
 
 namespace RouteCompute
 {
+struct RouteReach;
+
 // What a driver is told at a junction of a motorized route: its type (straight on, easy, plain or sharp turn to
 // either side, U-turn, or nothing) and its info (keep left or right, roundabout, ferry, exit, motorway, internal).
 // The junction holds its roads and their shapes as the junction analysis filled them; this also writes the road
@@ -16,6 +18,8 @@ namespace RouteCompute
 //
 //   if (RouteCompute::_SetTypeAndInfoOfJunction(junction, previous, /*previousNotRoundabout=*/true))
 //       Announce(junction.type, junction.info);
+// route: where the route comes from and goes to there (RouteReach), which measures the incoming and the outgoing
+// road; without, their own shapes do.
 bool _SetTypeAndInfoOfJunction(Routing::CJunctionEntry& junction, Routing::CJunctionEntry& previous,
-                               bool previousNotRoundabout);
+                               bool previousNotRoundabout, const RouteReach* route = nullptr);
 }  // namespace RouteCompute

@@ -1,6 +1,8 @@
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/MotorizedJunctionList.h"
 
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadDirection.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadKinds.h"
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadNames.h"
 
 #include <cfloat>
 #include <cmath>
@@ -31,17 +33,14 @@ std::optional<float> OutgoingAngle(const Routing::CJunctionEntry& junction)
     return junction.roadAngles[junction.toRoadIndex].Get();
 }
 
-// The neighbour vertex of a shape at the end that lies at position, and that end; none when neither end does.
+// Where a shape heads from its end that lies at position, and that end; none when neither end does.
 std::optional<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>>
 Oriented(const std::vector<Library::LONGPOSITION>& shape, const Library::LONGPOSITION& position)
 {
-    if (shape.size() < 2)
+    const std::optional<Library::LONGPOSITION> heading = RoadDirectionPoint(shape, position);
+    if (!heading)
         return std::nullopt;
-    if (shape.front() == position)
-        return std::pair(shape[1], shape.front());
-    if (shape.back() == position)
-        return std::pair(shape[shape.size() - 2], shape.back());
-    return std::nullopt;
+    return std::pair(*heading, position);
 }
 
 // What the junctions of one intersection add up to, from the junction that leaves it back to where it was entered.
@@ -244,14 +243,7 @@ void Absorb(Routing::CJunctionEntry& first, const Routing::CJunctionEntry& last)
         first.roadAngles[first.toRoadIndex] = last.roadAngles[last.fromRoadIndex];
     first.toAttributes = last.toAttributes;
     first.toRoadId = last.toRoadId;
-    first.nextRoad = last.nextRoad;
-    first.nextRoadNumber = last.nextRoadNumber;
-    first.nextRoadNumber2 = last.nextRoadNumber2;
-    first.nextRoadPhoneme = last.nextRoadPhoneme;
-    first.nextRoadNumberPhoneme = last.nextRoadNumberPhoneme;
-    first.nextRoadNumber2Phoneme = last.nextRoadNumber2Phoneme;
-    first.nextRoadLanguage = last.nextRoadLanguage;
-    first.nextRoadNumber2Language = last.nextRoadNumber2Language;
+    TakeOutgoingNames(first, last);
     first.roundaboutExitIndex = last.roundaboutExitIndex;
     first.roundaboutCentre = last.roundaboutCentre;
 }
@@ -264,6 +256,41 @@ bool EndsTheWalk(const Routing::CJunctionEntry& junction, bool ownList)
            junction.info == Junction::JIRoundaboutexit || junction.info == Junction::JIRoundaboutInExit ||
            junction.info == Junction::JIUnassigned ||
            (ownList && (junction.info == Junction::JIKeepleft || junction.info == Junction::JIKeepright));
+}
+
+// The junction stands for the whole intersection, from its own incoming road to last's outgoing one.
+// onlyOfANewList: it is the only junction of a list that a regeneration builds anew.
+void StandForIntersection(Routing::CJunctionEntry& first, const Routing::CJunctionEntry& last, IntersectionTurn& turn,
+                          bool onlyOfANewList)
+{
+    if (first.fromRoadIndex < first.roads.size())
+    {
+        if (const std::optional<double> t = TurnThrough(first, last, turn))
+        {
+            if (turn.count == 1 && *t >= 170 && *t <= 190)
+                turn.noLeft = turn.noRight = false;
+            Reclassify(first, last, *t, turn);
+            if (&first != &last)
+                Absorb(first, last);
+        }
+    }
+    if (onlyOfANewList && IsUTurn(first.type))
+        first.info = Junction::JIIfpossible;
+    else if (first.info != Junction::JIKeepleft && first.info != Junction::JIKeepright &&
+             first.info != Junction::JIRoundaboutenter)
+        first.info = Junction::JIUnassigned;
+}
+
+// Whether the intersection is worth a manoeuvre: a change of street that is not straight on, a step of one road
+// class, or a junction that is valid inside it.
+bool WorthAManoeuvre(const Routing::CJunctionEntry& first, const Routing::CJunctionEntry& last,
+                     const IntersectionTurn& turn)
+{
+    if (first.type == Junction::JTNone)
+        return false;
+    return (first.StreetNameChanged() && first.type != Junction::JTStraight) ||
+           ClassOf(first.fromAttributes) - ClassOf(last.toAttributes) == 1 || turn.valid ||
+           first.info == Junction::JIRoundaboutenter;
 }
 }  // namespace
 
@@ -299,45 +326,43 @@ bool MotorizedJunctionList::MergeIntersection(std::unique_ptr<Routing::CJunction
             ++turn.count;
         }
     }
-    if (stop)
-    {
-        turn.removed = m_list.size() > *stop + 1;
-        while (m_list.size() > *stop + 1)
-            Remove(m_list.size() - 1);
-    }
     turn.valid |= last.IsValidInternal();
-
-    if (!stop)
-        return last.type == Junction::JTEnd ? Append(std::move(owned)) : true;
     if (last.type == Junction::JTEnd)
     {
+        const size_t kept = stop ? *stop + 1 : 0;
+        while (m_list.size() > kept)
+            Remove(m_list.size() - 1);
         // Only a junction that led into the intersection where the route ends goes; the last manoeuvre before
         // the destination stays.
-        if (IsInternal(m_list[*stop]->toAttributes))
+        if (stop && IsInternal(m_list[*stop]->toAttributes))
             Remove(*stop);
         return Append(std::move(owned));
     }
 
-    Routing::CJunctionEntry& first = *m_list[*stop];
-    if (first.fromRoadIndex < first.roads.size())
+    // The junction that stands for the whole intersection: the one where the route entered it, which is the
+    // junction the walk stopped at only when that one leads into internal roads; else the first it took. A junction
+    // before the intersection that the route left on an ordinary road (a roundabout's exit, a turn) is a manoeuvre
+    // of its own and keeps its type.
+    std::optional<size_t> entry;
+    if (stop && IsInternal(m_list[*stop]->toAttributes))
+        entry = stop;
+    else if (const size_t taken = stop ? *stop + 1 : 0; taken < m_list.size())
+        entry = taken;
+    if (!entry)
     {
-        if (const std::optional<double> t = TurnThrough(first, last, turn))
-        {
-            if (turn.count == 1 && *t >= 170 && *t <= 190)
-                turn.noLeft = turn.noRight = false;
-            Reclassify(first, last, *t, turn);
-            Absorb(first, last);
-        }
+        // The route came onto the internal roads where it met no junction: the one that leaves them is the whole
+        // intersection.
+        Routing::CJunctionEntry& alone = *owned;
+        StandForIntersection(alone, alone, turn, m_bRegenerating && m_list.empty());
+        return WorthAManoeuvre(alone, alone, turn) ? Append(std::move(owned)) : true;
     }
-    if (m_bRegenerating && m_list.size() == 1 && IsUTurn(first.type))
-        first.info = Junction::JIIfpossible;
-    else if (first.info != Junction::JIKeepleft && first.info != Junction::JIKeepright &&
-             first.info != Junction::JIRoundaboutenter)
-        first.info = Junction::JIUnassigned;
-    const bool keep = (first.StreetNameChanged() && first.type != Junction::JTStraight) ||
-                      ClassOf(first.fromAttributes) - ClassOf(last.toAttributes) == 1 || turn.valid;
-    if (first.type == Junction::JTNone || (!keep && first.info != Junction::JIRoundaboutenter))
-        Remove(*stop);
+    turn.removed = m_list.size() > *entry + 1;
+    while (m_list.size() > *entry + 1)
+        Remove(m_list.size() - 1);
+    Routing::CJunctionEntry& first = *m_list[*entry];
+    StandForIntersection(first, last, turn, m_bRegenerating && m_list.size() == 1);
+    if (!WorthAManoeuvre(first, last, turn))
+        Remove(*entry);
     return true;
 }
 }  // namespace RouteCompute

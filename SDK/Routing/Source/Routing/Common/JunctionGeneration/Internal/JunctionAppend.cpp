@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/MotorizedJunctionList.h"
 
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadKinds.h"
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadNames.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 
@@ -53,13 +54,20 @@ std::optional<Library::Heading> ChordAwayFrom(const std::vector<Library::LONGPOS
     return shape.front() == position ? shape.front().GetHeading(shape.back()) : shape.back().GetHeading(shape.front());
 }
 
+// The same street or the same road number on both sides: two roads without a name or a number are not known to be
+// one road.
 bool OnTheSameRoad(const Routing::CJunctionEntry& junction)
 {
     return junction.fromRoadIndex < junction.roads.size() && junction.toRoadIndex < junction.roads.size() &&
            ClassOf(junction.roads[junction.fromRoadIndex].m_attributes) ==
                ClassOf(junction.roads[junction.toRoadIndex].m_attributes) &&
-           (junction.fromRoad == junction.nextRoad || junction.fromRoadNumber == junction.nextRoadNumber);
+           ((!junction.fromRoad.IsEmpty() && junction.fromRoad == junction.nextRoad) ||
+            (!junction.fromRoadNumber.IsEmpty() && junction.fromRoadNumber == junction.nextRoadNumber));
 }
+
+// How far from straight on a plain turn along its road may still be called a bear: the roads beside it make it
+// the easier of two, never a turn of more than 45 degrees.
+constexpr float kBearOnTheSameRoad = 45.0f;
 
 bool IsPlainRoad(const MapReader::CRoadFerryAttribute& road)
 {
@@ -120,21 +128,22 @@ void RefineTurnOnSameRoad(Routing::CJunctionEntry& junction)
     case Junction::JTRight:
         if (greater == smaller)
         {
-            if (junction.type == Junction::JTLeft && a <= 225.0f)
+            if (junction.type == Junction::JTLeft && a <= 180.0f + kBearOnTheSameRoad)
                 junction.type = Junction::JTEALeft;
-            else if (junction.type == Junction::JTRight && a >= 135.0f)
+            else if (junction.type == Junction::JTRight && a >= 180.0f - kBearOnTheSameRoad)
                 junction.type = Junction::JTEARight;
         }
         else if (junction.type == Junction::JTRight)
         {
-            if (smaller >= 1)
+            if (smaller >= 1 && a >= 180.0f - kBearOnTheSameRoad)
                 junction.type = Junction::JTEARight;
             else if (a < 59.0f && greater >= 2)
                 junction.type = Junction::JTSharpright;
         }
         else if (greater >= 1)
         {
-            junction.type = Junction::JTEALeft;
+            if (a <= 180.0f + kBearOnTheSameRoad)
+                junction.type = Junction::JTEALeft;
         }
         else if (a > 301.0f && smaller >= 2)
         {
@@ -177,14 +186,7 @@ bool MotorizedJunctionList::Append(std::unique_ptr<Routing::CJunctionEntry> owne
         if (last.info == Junction::JIRoundaboutenter &&
             (junction.info == Junction::JIRoundaboutInExit || junction.info == Junction::JIRoundaboutexit))
         {
-            last.nextRoad = junction.nextRoad;
-            last.nextRoadPhoneme = junction.nextRoadPhoneme;
-            last.nextRoadNumber = junction.nextRoadNumber;
-            last.nextRoadNumberPhoneme = junction.nextRoadNumberPhoneme;
-            last.nextRoadNumber2 = junction.nextRoadNumber2;
-            last.nextRoadNumber2Phoneme = junction.nextRoadNumber2Phoneme;
-            last.nextRoadLanguage = junction.nextRoadLanguage;
-            last.nextRoadNumber2Language = junction.nextRoadNumber2Language;
+            TakeOutgoingNames(last, junction);
             junction.fromRoad = last.fromRoad;
             junction.fromRoadNumber = last.fromRoadNumber;
         }

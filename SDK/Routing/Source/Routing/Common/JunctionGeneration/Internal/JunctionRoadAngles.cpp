@@ -1,6 +1,8 @@
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/JunctionRoadAngles.h"
 
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/JunctionBox.h"
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadDirection.h"
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadKinds.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 
 namespace RouteCompute
@@ -29,6 +31,20 @@ float AngleBetween(const Library::LONGPOSITION& a, const Library::LONGPOSITION& 
     return Library::LONGPOSITION::GetAngle(a, junction, b).Get();
 }
 
+// Where road j heads from the junction: a ring road by its tangent there, the vertex next to the junction, since
+// the ring bends away within a few metres; the incoming and the outgoing road by the route when it is given (and has
+// geometry there); any other road by its shape a reach along.
+Library::LONGPOSITION HeadingPoint(const Routing::CJunctionEntry& junction, size_t j, const RouteReach* route)
+{
+    const std::vector<Library::LONGPOSITION>& shape = junction.roadShapes[j];
+    if (RoadKinds::IsRoundabout(junction.roads[j].m_attributes))
+        return *NeighbourAt(shape, junction.position);
+    if (route && j == junction.fromRoadIndex && route->before != junction.position)
+        return route->before;
+    if (route && j == junction.toRoadIndex && route->after != junction.position)
+        return route->after;
+    return *RoadDirectionPoint(shape, junction.position);
+}
 }  // namespace
 
 bool FindJunctionRoadIndexes(Routing::CJunctionEntry& junction)
@@ -48,12 +64,13 @@ bool FindJunctionRoadIndexes(Routing::CJunctionEntry& junction)
            junction.toRoadIndex != Routing::CJunctionBaseData::kNoRoad;
 }
 
-std::optional<JunctionRoadAngles> MeasureJunctionRoads(Routing::CJunctionEntry& junction)
+std::optional<JunctionRoadAngles> MeasureJunctionRoads(Routing::CJunctionEntry& junction, const RouteReach* route)
 {
-    const std::optional<Library::LONGPOSITION> incoming =
-        NeighbourAt(junction.roadShapes[junction.fromRoadIndex], junction.position);
+    const std::vector<Library::LONGPOSITION>& incomingShape = junction.roadShapes[junction.fromRoadIndex];
+    const std::optional<Library::LONGPOSITION> incoming = NeighbourAt(incomingShape, junction.position);
     if (!incoming)
         return std::nullopt;
+    const Library::LONGPOSITION from = HeadingPoint(junction, junction.fromRoadIndex, route);
     junction.roadAngles.assign(junction.roadShapes.size(), Library::AngleDegrees(180.0f));
     GrowBox(junction.roundaboutBoundary, junction.position);
     GrowBox(junction.roundaboutBoundary, *incoming);
@@ -67,7 +84,8 @@ std::optional<JunctionRoadAngles> MeasureJunctionRoads(Routing::CJunctionEntry& 
         if (!vertex)
             return std::nullopt;
         GrowBox(junction.roundaboutBoundary, *vertex);
-        const float angle = AngleBetween(*incoming, junction.position, *vertex);
+        const float angle =
+            j == junction.fromRoadIndex ? 0.0f : AngleBetween(from, junction.position, HeadingPoint(junction, j, route));
         junction.roadAngles[j] = angle;
         if (j != junction.toRoadIndex && angle != 0.0f)
         {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadDirection.h"
 #include "Routing/Source/Routing/Track/Elements/CRoadElementAttribute.h"
 
 #include <optional>
@@ -39,7 +40,10 @@ bool FindJunctionRoadIndexes(Routing::CJunctionEntry& junction);
 // Measures the angle of every road at the junction (counter-clockwise from
 // the incoming road, 180 straight on) and grows the junction's box by each road's vertex next to it. None when the
 // incoming road's shape, or a shape of two or more points, does not end at the junction.
-std::optional<JunctionRoadAngles> MeasureJunctionRoads(Routing::CJunctionEntry& junction);
+// route: where the route comes from and goes to, which measures the incoming and the outgoing road; without, their
+// shapes do.
+std::optional<JunctionRoadAngles> MeasureJunctionRoads(Routing::CJunctionEntry& junction,
+                                                       const RouteReach* route = nullptr);
 
 // |angle - 180|: how far an angle is from straight on.
 inline float Deviation(float angle)

@@ -61,4 +61,16 @@ void NameOutgoingRoad(Routing::CJunctionEntry& junction, const std::shared_ptr<M
     junction.nextRoadNumber = RoadName(road, IName::FirstFurtherName, noName);
     junction.nextRoadNumberPhoneme = RoadName(road, IName::FirstFurtherNamePhoneme, noName);
 }
+
+void TakeOutgoingNames(Routing::CJunctionEntry& junction, const Routing::CJunctionEntry& other)
+{
+    junction.nextRoad = other.nextRoad;
+    junction.nextRoadPhoneme = other.nextRoadPhoneme;
+    junction.nextRoadNumber = other.nextRoadNumber;
+    junction.nextRoadNumberPhoneme = other.nextRoadNumberPhoneme;
+    junction.nextRoadNumber2 = other.nextRoadNumber2;
+    junction.nextRoadNumber2Phoneme = other.nextRoadNumber2Phoneme;
+    junction.nextRoadLanguage = other.nextRoadLanguage;
+    junction.nextRoadNumber2Language = other.nextRoadNumber2Language;
+}
 }  // namespace RouteCompute

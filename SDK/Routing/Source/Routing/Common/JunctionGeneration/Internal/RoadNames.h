@@ -30,4 +30,6 @@ void NameIncomingRoad(Routing::CJunctionEntry& junction, const std::shared_ptr<M
                       const char* noName);
 void NameOutgoingRoad(Routing::CJunctionEntry& junction, const std::shared_ptr<MapReader::IRoadExtended>& road,
                       const char* noName);
+// The names of other's outgoing road, for a junction that now leads onto it.
+void TakeOutgoingNames(Routing::CJunctionEntry& junction, const Routing::CJunctionEntry& other);
 }  // namespace RouteCompute

@@ -1,0 +1,97 @@
+// The turn words of the routes' junctions against the routes' own bends, on every real extract: the seeded car
+// routes that the route checks drive (the first 40 pairs of nodes drawn with seed 2026), each junction held to the
+// angle bands of its type (Support/Guidance/TurnWords.h). And the check's own cases.
+#include "Navigation/Drives/DriveFixtures.h"
+
+#include "DriveReplay/DriveRun.h"
+#include "DriveReplay/JunctionLines.h"
+#include "Support/Guidance/TurnWords.h"
+#include "Support/RoutingGraph/OsmCarRules.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr size_t kSeededPairs = 40;
+constexpr int kNoType = 0;     // JTNone
+constexpr int kInternal = 9;  // JIInternal
+
+using TurnWordsOnSeededRoutes = NavigationTest::ExtractDrives;
+
+TEST_P(TurnWordsOnSeededRoutes, EveryJunctionSaysTheTurnTheRouteMakes)
+{
+    const MorvaTest::RoutingGraph::OsmCarRules rules(NavigationTest::ExtractFile(GetParam()));
+    const std::vector<Library::LONGPOSITION> ends = rules.RandomNodes(2 * kSeededPairs, 2026);
+    DriveReplay::CDriveRun run({});
+    std::string lines;
+    size_t routes = 0;
+    for (size_t pair = 0; pair < kSeededPairs; ++pair)
+    {
+        const auto route = run.ComputeRoute({ends[2 * pair], ends[2 * pair + 1]});
+        if (!route)
+            continue;
+        ++routes;
+        for (const std::string& line : DriveReplay::JunctionLines(route))
+            lines += "t=0 junction R" + std::to_string(pair) + " " + line + "\n";
+    }
+    const std::vector<MorvaTest::LoggedJunction> junctions = MorvaTest::ReadLoggedJunctions(lines);
+    const MorvaTest::TurnWords words = MorvaTest::CheckTurnWords(junctions);
+    std::cout << GetParam() << ": " << routes << " routes, " << words.checked << " turn words, "
+              << words.violations.size() << " against the bend\n";
+    EXPECT_GT(routes, kSeededPairs / 2);
+    EXPECT_GT(words.checked, routes);
+    for (const std::string& violation : words.violations)
+        ADD_FAILURE() << violation;
+    // A junction of no type inside an intersection says nothing, so the sentence that names it says only what
+    // follows it.
+    for (const MorvaTest::LoggedJunction& junction : junctions)
+        EXPECT_FALSE(junction.type == kNoType && junction.info == kInternal) << junction.Name() << " has no type";
+}
+
+INSTANTIATE_TEST_SUITE_P(Extracts, TurnWordsOnSeededRoutes, testing::ValuesIn(NavigationTest::kExtracts),
+                         [](const testing::TestParamInfo<std::string>& info)
+                         { return info.param == "north-bayreuth" ? std::string("NorthBayreuth") : info.param; });
+
+// What the check says of one junction: type and info as the route model numbers them, the bend positive to the right.
+TEST(TurnWords, EachWordHoldsWithinItsBandAndOnItsSide)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        int info;
+        std::optional<int> bend;
+        bool holds;
+    } cases[] = {
+        {"turn right at 90", 11, 0, 90, true},
+        {"turn right on the other side", 11, 0, -40, false},
+        {"turn right at 4 degrees", 11, 0, 4, false},
+        {"turn right within the margin of bear", 11, 0, 16, true},
+        {"bear left at 79", 6, 0, -79, false},
+        {"bear left at 50", 6, 0, -50, true},
+        {"sharp right at 96", 12, 0, 96, false},
+        {"sharp right at 140", 12, 0, 140, true},
+        {"straight on at 30 either way", 5, 0, -30, true},
+        {"straight on at 70", 5, 0, 70, false},
+        {"U-turn at 78", 9, 99, -78, true},
+        {"U-turn at 40", 13, 0, 40, false},
+        {"keep right where the route bends left", 6, 2, -37, true},
+        {"a roundabout", 18, 5, -150, true},
+        {"no bend to tell", 11, 0, std::nullopt, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MorvaTest::LoggedJunction junction;
+        junction.route = "R1";
+        junction.type = c.type;
+        junction.info = c.info;
+        junction.bend = c.bend;
+        EXPECT_EQ(!MorvaTest::TurnWordAgainstBend(junction).has_value(), c.holds);
+    }
+}
+}  // namespace

@@ -1,0 +1,75 @@
+#include "Support/Guidance/LoggedJunctions.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <sstream>
+
+namespace MorvaTest
+{
+namespace
+{
+// The value of "name=value" in the line, up to the next blank; empty without the field.
+std::string Field(const std::string& line, const std::string& name)
+{
+    const size_t at = line.find(" " + name + "=");
+    if (at == std::string::npos)
+        return {};
+    const size_t start = at + name.size() + 2;
+    return line.substr(start, line.find(' ', start) - start);
+}
+
+bool ReadDegrees(const std::string& text, double& latitude, double& longitude)
+{
+    return std::sscanf(text.c_str(), "%lf,%lf", &latitude, &longitude) == 2;
+}
+
+std::optional<LoggedJunction> ReadLine(const std::string& line)
+{
+    LoggedJunction junction;
+    char route[16] = {};
+    if (std::sscanf(line.c_str(), "t=%*d junction %15s %d part=%d type=%d/%d exit=%d", route, &junction.index,
+                    &junction.part, &junction.type, &junction.info, &junction.exit) != 6)
+        return std::nullopt;
+    junction.route = route;
+    if (!ReadDegrees(Field(line, "at"), junction.latitude, junction.longitude) ||
+        !ReadDegrees(Field(line, "from"), junction.fromLatitude, junction.fromLongitude))
+        return std::nullopt;
+    junction.along = std::stod(Field(line, "along"));
+    if (const std::string bend = Field(line, "bend"); !bend.empty() && bend != "-")
+        junction.bend = std::stoi(bend);
+    const size_t road = line.find(" road=");
+    junction.road = road == std::string::npos ? "" : line.substr(road + 6);
+    return junction;
+}
+}  // namespace
+
+std::string LoggedJunction::Name() const
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "%s #%d at=%.6f,%.6f", route.c_str(), index, latitude, longitude);
+    return text;
+}
+
+std::vector<LoggedJunction> ReadLoggedJunctions(const std::string& log)
+{
+    std::vector<LoggedJunction> junctions;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find(" junction R") == std::string::npos)
+            continue;
+        if (std::optional<LoggedJunction> junction = ReadLine(line))
+            junctions.push_back(std::move(*junction));
+    }
+    return junctions;
+}
+
+std::vector<LoggedJunction> JunctionsOf(const std::vector<LoggedJunction>& junctions, const std::string& route)
+{
+    std::vector<LoggedJunction> of;
+    std::copy_if(junctions.begin(), junctions.end(), std::back_inserter(of),
+                 [&](const LoggedJunction& junction) { return junction.route == route; });
+    return of;
+}
+}  // namespace MorvaTest

@@ -1,0 +1,84 @@
+#include "Support/Guidance/TurnWords.h"
+
+#include <cstdlib>
+
+namespace MorvaTest
+{
+namespace
+{
+constexpr int kMargin = 20;
+
+// Junction types and infos of the route model (Routing::CJunctionBaseData).
+enum Type
+{
+    Straight = 5,
+    BearLeft = 6,
+    Left = 7,
+    SharpLeft = 8,
+    UTurnLeft = 9,
+    BearRight = 10,
+    Right = 11,
+    SharpRight = 12,
+    UTurnRight = 13,
+};
+
+bool NamesNoSide(int info)
+{
+    // keep left or right (1, 2, 13 to 18), roundabout (3, 4, 5, 19), ferry (6), waypoint (7), motorway (11)
+    return (info >= 1 && info <= 7) || info == 11 || (info >= 13 && info <= 19);
+}
+
+struct Band
+{
+    const char* word;
+    int side;  // +1 right, -1 left, 0 either
+    int from;  // degrees from straight on, to the side
+    int to;
+};
+
+std::optional<Band> BandOf(int type)
+{
+    switch (type)
+    {
+    case Straight: return Band{"go straight on", 0, 0, 35};
+    case BearLeft: return Band{"bear left", -1, 0, 45};
+    case Left: return Band{"turn left", -1, 35, 130};
+    case SharpLeft: return Band{"turn sharp left", -1, 130, 180};
+    case UTurnLeft:
+    case UTurnRight: return Band{"make a U-turn", 0, 80, 180};
+    case BearRight: return Band{"bear right", +1, 0, 45};
+    case Right: return Band{"turn right", +1, 35, 130};
+    case SharpRight: return Band{"turn sharp right", +1, 130, 180};
+    default: return std::nullopt;
+    }
+}
+}  // namespace
+
+std::optional<std::string> TurnWordAgainstBend(const LoggedJunction& junction)
+{
+    const std::optional<Band> band = BandOf(junction.type);
+    if (!band || NamesNoSide(junction.info) || !junction.bend)
+        return std::nullopt;
+    const int bend = *junction.bend;
+    // Degrees to the band's side: negative on the other side.
+    const int toSide = band->side == 0 ? std::abs(bend) : bend * band->side;
+    if (toSide >= band->from - kMargin && toSide <= band->to + kMargin)
+        return std::nullopt;
+    return junction.Name() + ": \"" + band->word + "\" where the route bends " + std::to_string(std::abs(bend)) +
+           " deg " + (bend >= 0 ? "right" : "left");
+}
+
+TurnWords CheckTurnWords(const std::vector<LoggedJunction>& junctions)
+{
+    TurnWords words;
+    for (const LoggedJunction& junction : junctions)
+    {
+        if (!BandOf(junction.type) || NamesNoSide(junction.info) || !junction.bend)
+            continue;
+        ++words.checked;
+        if (std::optional<std::string> violation = TurnWordAgainstBend(junction))
+            words.violations.push_back(std::move(*violation));
+    }
+    return words;
+}
+}  // namespace MorvaTest

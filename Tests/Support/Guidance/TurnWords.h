@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Support/Guidance/LoggedJunctions.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MorvaTest
+{
+// The turn word a junction's type gives a driver, held to the route's own bend there (its heading 25 m before the
+// junction to its heading 25 m after) by the angle bands of the junction classification, turn angle t from straight
+// on:
+//
+//   straight on   |t| <= 35      (the easy turns that become straight on between side roads included)
+//   bear          0 <= t <= 35   to its side
+//   turn          35 < t <= 130  to its side
+//   sharp         t > 130        to its side
+//   U-turn        |t| > 80       (a turn back is often two turns, the second past the bend's reach)
+//
+// each with a margin of 20 degrees: the classification reads each road's first 20 m, the bend the route's 25 m each
+// way. Keep left and right name no side of their own, and roundabouts, the motorway, ferries, the start and the end no
+// turn: those are not checked.
+struct TurnWords
+{
+    size_t checked = 0;
+    std::vector<std::string> violations;  // "R1 #3 at=...: "turn right" where the route bends 4 deg right"
+};
+
+// None when the junction's word holds, or names no turn.
+std::optional<std::string> TurnWordAgainstBend(const LoggedJunction& junction);
+TurnWords CheckTurnWords(const std::vector<LoggedJunction>& junctions);
+}  // namespace MorvaTest
