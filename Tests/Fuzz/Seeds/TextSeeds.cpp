@@ -1,4 +1,4 @@
-// Seeds of the text formats read from files and replies: JSON documents, online answers, the logging configuration,
+// Seeds of the text formats read from files and replies: JSON documents, online answers, search replies, the logging configuration,
 // the stored values, INI files, NMEA sentences and the time domains of map data.
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Support/Samples/OnlineAnswers.h"
@@ -32,6 +32,28 @@ void WriteOnlineAnswers(const CSeedFolder& seeds)
     seeds.Add("OnlineAnswerFuzzer", "map-list", Answers::Reply(Answers::MapList()));
     seeds.Add("OnlineAnswerFuzzer", "voice-list", Answers::Reply(Answers::VoiceList()));
     seeds.Add("OnlineAnswerFuzzer", "installation", Answers::Reply(Answers::Installation()));
+}
+
+// The online search service's autocomplete and detail replies, one of each kind the readers tell apart.
+void WriteSearchReplies(const CSeedFolder& seeds)
+{
+    seeds.Add("AutocompleteReplyFuzzer", "results",
+              R"([{"id":"s1","type":"street","names":{"city":"Bratislava","street":"Obchodna"},)"
+              R"("highlights":{"city":[[0,3],[5,2]]},"languages":{"city":"sk","street":"sk"},"score":0.8,)"
+              R"("category_id":51,"group_id":2,"approximate_possition":{"lat":48.1234567,"lon":17.1},)"
+              R"("matched_words":["brat"],"unmatched_words":["12"],"iso":"svk"},)"
+              R"({"type":"poi","names":{"poi":"Kiosk"},"languages":{"poi":"de"},"approximate_possition":{}}])");
+    seeds.Add("AutocompleteReplyFuzzer", "empty", "[]");
+    seeds.Add("DetailReplyFuzzer", "poi",
+              R"({"type":"poi","category":151,"group":12,"poi_name":"Station","entry_offset":{"lat":43.7,"lon":7.4},)"
+              R"("position":{"lat":43.7,"lon":7.4},"poi_detail":{"13":["+377 1"]},"iso":"mco",)"
+              R"("boundary":{"left":7.4,"top":43.8,"right":7.5,"bottom":43.7}})");
+    seeds.Add("DetailReplyFuzzer", "category",
+              R"({"type":"poi_category","pois":[{"category":5,"position":{"lat":43.73,"lon":7.42}},{}]})");
+    seeds.Add("DetailReplyFuzzer", "postal",
+              R"({"type":"postal_code","city_names":["Monaco","Monte-Carlo"],"position":{"lat":1,"lon":2}})");
+    seeds.Add("DetailReplyFuzzer", "city", R"({"type":"city","city_is_capital":"true","city_is_builtup":"TRUE"})");
+    seeds.Add("DetailReplyFuzzer", "address", R"({"type":"address_point","matched_name":"12"})");
 }
 
 void WriteLoggingConfigurations(const CSeedFolder& seeds)
@@ -141,6 +163,7 @@ void WriteTextSeeds(const CSeedFolder& seeds)
 {
     WriteJson(seeds);
     WriteOnlineAnswers(seeds);
+    WriteSearchReplies(seeds);
     WriteLoggingConfigurations(seeds);
     WriteStoredValues(seeds);
     WriteIni(seeds);

@@ -58,12 +58,18 @@ struct CSearchResultRankComparator
     }
 };
 
-// The identity of a map result, from which its detail is read later.
+// The identity of a map result, from which its detail is read later: its type (SearchData::Type), its country, the
+// request words it matched, and those matched as house numbers that no name holds.
 class CSearchResultId
 {
 public:
     virtual ~CSearchResultId() = default;
     virtual bool isOnline() const = 0;
+
+    uint32_t m_type = 0;
+    Library::CIso m_iso;
+    std::vector<Root::CString> m_matchedWords;
+    std::vector<Root::CString> m_unmatchedWords;
 };
 
 // A result of a map's own index: the entry (type and index) and its parent, in the map of the code; an empty code
@@ -73,14 +79,18 @@ class COfflineSearchResultId final : public CSearchResultId
 public:
     bool isOnline() const override { return false; }
 
-    uint32_t m_type = 0;
-    Library::CIso m_iso;
-    // The request words the result matched, and those matched as house numbers that no name holds.
-    std::vector<Root::CString> m_matchedWords;
-    std::vector<Root::CString> m_unmatchedWords;
     uint32_t m_parentType = 0;
     uint32_t m_entryIndex = 0xFFFFFFFF;
     uint32_t m_parentIndex = 0xFFFFFFFF;
+};
+
+// A result of the online search service, with the service's own id, from which its detail is asked for later.
+class COnlineSearchResultId final : public CSearchResultId
+{
+public:
+    bool isOnline() const override { return true; }
+
+    Root::CString m_resultId;
 };
 
 // The answer of a text search: its results, best first.

@@ -74,6 +74,9 @@ public:
     Root::CString m_houseNumber;
     // The name distance of the house number from the typed words: 0 for an exact match.
     uint64_t m_nMatchOrder = 0;
+    // Of an online detail: where the entry lies, and the name the service matched.
+    Library::LONGPOSITION m_entryPosition = Library::LONGPOSITION::Invalid;
+    Root::CString m_matchedName;
 };
 
 class CDetailPostalAddress final : public CTypedDetail<SearchData::PostalAddress>
