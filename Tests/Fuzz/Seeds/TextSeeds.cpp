@@ -1,5 +1,5 @@
-// Seeds of the text formats read from files and replies: JSON documents, online answers, search replies, the logging configuration,
-// the stored values, INI files, NMEA sentences and the time domains of map data.
+// Seeds of the text formats read from files and replies: JSON documents, online answers, search replies, the logging
+// configuration, the stored values, INI files, NMEA sentences and the time domains of map data.
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Support/Samples/OnlineAnswers.h"
 

@@ -28,6 +28,8 @@ public:
 
     const std::shared_ptr<CSearchResultId>& GetResultId() const { return m_id; }
     const Root::CString& GetLanguageTag() const { return m_languageTag; }
+    // The caller's name of the request, which the online service receives after the device's identifier.
+    const Root::CString& GetId() const { return m_idText; }
     const Library::LONGPOSITION& GetPosition() const { return m_position; }
     // Counts as set when it is a valid rectangle.
     const Library::LONGRECT& GetBoundary() const { return m_boundary; }
@@ -38,6 +40,7 @@ public:
     bool IsOnline() const;
 
     void SetLanguageTag(Root::CString tag) { m_languageTag = std::move(tag); }
+    void SetId(Root::CString id) { m_idText = std::move(id); }
     void SetBoundary(const Library::LONGRECT& boundary) { m_boundary = boundary; }
     void SetPage(int32_t firstIndex, int32_t maxResults)
     {
@@ -49,6 +52,7 @@ public:
 private:
     std::shared_ptr<CSearchResultId> m_id;
     Root::CString m_languageTag;
+    Root::CString m_idText;
     Library::LONGPOSITION m_position;
     Library::LONGRECT m_boundary;
     int32_t m_nFirstIndex = 0;
