@@ -2,6 +2,7 @@
 
 #include "MorvaHost/AudioCommands.h"
 #include "MorvaHost/NavigateArguments.h"
+#include "MorvaHost/OnlineCommands.h"
 #include "MorvaHost/PositionArguments.h"
 #include "MorvaHost/RenderArguments.h"
 #include "MorvaHost/RouteArguments.h"
@@ -51,6 +52,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         return given(2, kReverseUsage);
     if (command == "gl-info")
         return {0, {}};
+    if (command == "online")
+    {
+        const std::string error = OnlineWordsError(words);
+        return {error.empty() ? 4u : 0u, error};
+    }
     if (command == "texture")
         return given(2, kTextureUsage);
     if (command == "route")
@@ -96,7 +102,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 bool IsCommand(const std::string& word)
 {
     for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices",
-                                "say", "phrases", "gl-info", "texture", "render", "labels"})
+                                "say", "phrases", "gl-info", "texture", "render", "labels", "online"})
     {
         if (word == command)
             return true;
@@ -153,6 +159,8 @@ std::string HostUsage()
                           "seen from above, with their bounds; with --gui the developer panels over it");
     command(kLabelsUsage, "the same frame with the roads' street names drawn as labels instead of the bounds, and "
                           "the label atlases' figures");
+    command("online search \"TEXT\" --server URL",
+            "ask the online search service at the server (scheme, host and port) for suggestions of the text");
     command("--virtual",
             "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
             "what they print depends on their input alone");

@@ -20,6 +20,7 @@
 //   MorvaHost texture FILE OUT.png [resources-folder [data-folder]]
 //   MorvaHost render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui] [resources-folder [data-folder]]
 //   MorvaHost labels OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui] [resources-folder [data-folder]]
+//   MorvaHost online search "TEXT" --server URL [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
@@ -27,7 +28,7 @@
 // through the position module (ReplayCommand.h) or navigates a route as its fixes come (NavigateCommand.h), lists
 // the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h),
 // reports the OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with
-// the street names for labels (RenderCommand.h).
+// the street names for labels (RenderCommand.h), or asks an online service at a server (OnlineCommands.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
@@ -40,6 +41,7 @@
 #include "MapTour.h"
 #include "NavigateArguments.h"
 #include "NavigateCommand.h"
+#include "OnlineCommands.h"
 #include "PositionArguments.h"
 #include "RenderCommand.h"
 #include "ReplayCommand.h"
@@ -158,6 +160,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::PrintGLInfo();
     if (line.command == "texture")
         return MorvaHost::DrawTexture(words[0], words[1]);
+    if (line.command == "online")
+        return MorvaHost::OnlineSearch(words[1], words[3]);
     if (line.command == "render" || line.command == "labels")
         return MorvaHost::RenderFrame(MorvaHost::ReadRenderWords(line.command, words).arguments);
     return MorvaHost::TourMaps();

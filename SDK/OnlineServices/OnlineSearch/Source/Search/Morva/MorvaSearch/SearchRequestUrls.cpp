@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <memory>
 
 namespace Online
@@ -103,7 +102,8 @@ Root::CString urlEncode(const Root::CString& text)
     for (uint32_t i = 0; i < text.GetBufferSize(); ++i)
     {
         const auto byte = static_cast<unsigned char>(text.GetBuffer()[i]);
-        if (byte < 128 && std::isalnum(byte))
+        // Not std::isalnum: the letters of the process's locale are no concern of a URL.
+        if ((byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'))
         {
             encoded += static_cast<char>(byte);
             continue;

@@ -1,0 +1,111 @@
+#include "MorvaHost/OnlineCommands.h"
+
+#include "MorvaHost/SearchCommands.h"
+#include "MorvaHost/TakeInTime.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "OnlineServices/OnlineSearch/Source/Search/Morva/MorvaSearch/CSDKOnlineSearchMorva.h"
+#include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
+
+#include "Search/Source/Search/Geocoder/CMapSearchResult.h"
+#include "Search/Source/Search/Geocoder/CSearchRequest.h"
+
+#include "Library/Source/Http/HttpRequest/UrlForLog.h"
+#include "PAL/Network/CLowNet.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace MorvaHost
+{
+namespace
+{
+constexpr const char* kOnlineUsage = "online search \"TEXT\" --server URL";
+
+const char* StateReason(Search::ESearchResultState state)
+{
+    switch (state)
+    {
+    case Search::Success:
+        return "success";
+    case Search::Error:
+        return "the request failed (the server's error, or no answer)";
+    case Search::NotAvailable:
+        return "no network";
+    case Search::Cancelled:
+        return "the search was cancelled";
+    case Search::OnlineError4:
+        return "the reply is no valid JSON";
+    case Search::OnlineError5:
+        return "the request timed out";
+    }
+    return "an unknown state";
+}
+
+// The network up and a connected session for as long as it lives.
+class COnlineHost
+{
+public:
+    explicit COnlineHost(const Context::CEngineContext& engine) : m_engine(engine)
+    {
+        CLowNet::NetLoad();
+        if (!CLowNet::NetInitialize())
+            throw std::runtime_error("no network interface is up");
+        m_pSession = std::make_unique<Online::CSDKOnline>();
+        Online::OnlineServiceLocator::Provide(*m_pSession);
+        m_engine.OnEngine([this] { m_pSession->SetStatus(Online::ISDKOnline::Connected); });
+    }
+    ~COnlineHost()
+    {
+        Online::OnlineServiceLocator::Reset();
+        m_engine.OnEngine([this] { m_pSession.reset(); });
+        CLowNet::NetDeinitialize();
+        CLowNet::NetUnload();
+    }
+    COnlineHost(const COnlineHost&) = delete;
+    COnlineHost& operator=(const COnlineHost&) = delete;
+
+private:
+    const Context::CEngineContext& m_engine;
+    std::unique_ptr<Online::CSDKOnline> m_pSession;
+};
+}  // namespace
+
+std::string OnlineWordsError(const std::vector<std::string>& words)
+{
+    if (words.size() < 4 || words[0] != "search" || words[1].empty() || words[2] != "--server" || words[3].empty())
+        return "online needs 4 words: " + std::string(kOnlineUsage);
+    return {};
+}
+
+bool OnlineSearch(const std::string& text, const std::string& server)
+{
+    const Context::CEngineContext engine({.modules = {}});
+    const COnlineHost online(engine);
+    Online::COnlineSearchSettings settings = Online::COnlineSearchSettings::Load();
+    settings.m_strSearchUrl = (server + "/v0/api/autocomplete").c_str();
+    settings.m_strDetailUrl = (server + "/v0/api/details").c_str();
+    std::shared_ptr<Online::CSDKOnlineSearchMorva> service;
+    engine.OnEngine([&] { service = std::make_shared<Online::CSDKOnlineSearchMorva>(engine.Dispatcher(), settings); });
+    std::printf("online search: \"%s\" at %s\n", text.c_str(), Library::UrlForLog(server.c_str()).GetBuffer());
+    const Search::CGeocoderSearchResult answer =
+        TakeInTime(service->Search(Search::CSearchRequest(text.c_str())), "the online search service");
+    engine.OnEngine([&] { service.reset(); });
+    if (answer.m_state != Search::Success)
+    {
+        std::printf("the online search failed: %s\n", StateReason(answer.m_state));
+        return false;
+    }
+    std::printf("results: %zu\n", answer.m_results.size());
+    for (const auto& result : answer.m_results)
+    {
+        const auto* id = dynamic_cast<const Search::COnlineSearchResultId*>(
+            static_cast<const Search::CMapSearchResult&>(*result).m_id.get());
+        std::printf("  %s (kind %u) at %.6f, %.6f\n", ResultLabel(*result).c_str(), id ? id->m_type : 0u,
+                    result->m_position.lY / 100000.0, result->m_position.lX / 100000.0);
+    }
+    return true;
+}
+}  // namespace MorvaHost
