@@ -4,11 +4,19 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Servers/LoopbackHttpServer.h"
+#include "Support/Servers/LoopbackSocket.h"
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -49,6 +57,79 @@ TEST(OnlineCommandTest, SearchPrintsTheServersSuggestions)
     EXPECT_EQ(requests[0].target.rfind("/v0/api/autocomplete?query=Brat%2bsla&lang=&id=", 0), 0u);
 }
 
+// The services program runs as a child of the test, which stops it by its id.
+class CServicesProgram
+{
+public:
+    CServicesProgram(uint16_t port, const std::string& data)
+    {
+        int fds[2] = {-1, -1};
+        if (pipe(fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const std::string program = MorvaTest::ServicesProgram().string();
+        const std::string portText = std::to_string(port);
+        std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("--port"),
+                                   const_cast<char*>(portText.c_str()), const_cast<char*>(data.c_str()), nullptr};
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        m_pOutput = fdopen(fds[0], "r");
+    }
+    ~CServicesProgram()
+    {
+        Stop();
+        if (m_pOutput != nullptr)
+            fclose(m_pOutput);
+    }
+    CServicesProgram(const CServicesProgram&) = delete;
+    CServicesProgram& operator=(const CServicesProgram&) = delete;
+
+    // The first line it printed; empty when it printed none.
+    std::string FirstLine()
+    {
+        std::array<char, 512> line{};
+        return m_pOutput != nullptr && fgets(line.data(), line.size(), m_pOutput) != nullptr ? line.data() : "";
+    }
+    // Its wait status after SIGTERM.
+    int Stop()
+    {
+        if (m_pid <= 0)
+            return m_nStatus;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, &m_nStatus, 0);
+        m_pid = -1;
+        return m_nStatus;
+    }
+
+private:
+    pid_t m_pid = -1;
+    FILE* m_pOutput = nullptr;
+    int m_nStatus = -1;
+};
+
+// The services program answers the host from the recorded replies.
+TEST(OnlineCommandTest, SearchAgainstTheServicesProgram)
+{
+    const uint16_t port = MorvaTest::UnusedLoopbackPort();
+    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineSearch/Replies").string();
+    CServicesProgram services(port, replies);
+    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+
+    const MorvaTest::TempFolder data;
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "search", "Monte", "--server", origin});
+    const int stopped = services.Stop();
+    EXPECT_TRUE(WIFEXITED(stopped) && WEXITSTATUS(stopped) == 0) << stopped;
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("Bratislava (kind 3) at 48.123450, 17.100000\n"), std::string::npos) << run.output;
+}
+
 // Failures of the server, and words the command does not take, each with its reason.
 TEST(OnlineCommandTest, RefusalsSayWhy)
 {
@@ -68,4 +149,34 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
                   {{"online", "search", "x"}, 2, usage},
                   {{"online", "find", "x", "--server", "http://127.0.0.1:1"}, 2, usage},
               });
+}
+
+TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
+{
+    struct TCase
+    {
+        std::string words;
+        std::string said;
+    };
+    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineSearch/Replies").string();
+    const TCase cases[] = {
+        {"", "usage: MorvaServices --port N DATA\n"},
+        {"--port 80x '" + replies + "'", "\"80x\" is no port\n\nusage: MorvaServices"},
+        {"--port 70000 '" + replies + "'", "\"70000\" is no port\n"},
+        {"--port 8080 /nonexistent", "\"/nonexistent\" holds no autocomplete.json\n"},
+    };
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.words);
+        FILE* run = popen(("'" + MorvaTest::ServicesProgram().string() + "' " + test.words + " 2>&1").c_str(), "r");
+        ASSERT_NE(run, nullptr);
+        std::string output;
+        std::array<char, 512> buffer{};
+        for (size_t read; (read = fread(buffer.data(), 1, buffer.size(), run)) > 0;)
+            output.append(buffer.data(), read);
+        const int status = pclose(run);
+        ASSERT_TRUE(WIFEXITED(status)) << output;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+        EXPECT_NE(output.find(test.said), std::string::npos) << output;
+    }
 }

@@ -90,6 +90,11 @@ std::filesystem::path HostProgram()
     return BuildPath("host");
 }
 
+std::filesystem::path ServicesProgram()
+{
+    return BuildPath("services");
+}
+
 std::filesystem::path HostResources()
 {
     return BuildPath("host-resources");

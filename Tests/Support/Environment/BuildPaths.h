@@ -23,6 +23,8 @@ std::filesystem::path GuidanceMapsFolder();
 std::filesystem::path ExtractMapsFolder(const std::string& name);
 // The host program the build made.
 std::filesystem::path HostProgram();
+// The loopback server of the online services' recorded answers (Tools/MorvaServices).
+std::filesystem::path ServicesProgram();
 // The resources folder the build copies beside the host (Apps/CMakeLists.txt).
 std::filesystem::path HostResources();
 // The fontconfig configuration of the text tests (the DejaVu fonts alone) and their fonts folder.

@@ -63,6 +63,15 @@ TEST(DetailReplyTest, CategoryListsItsPoisInReplyOrder)
     EXPECT_FALSE(category->m_pois[1]->getPosition().IsValid());
 }
 
+TEST(DetailReplyTest, GroupListsItsPois)
+{
+    const auto group = Detail<CDetailPoiCategoryGroup>(Read("detail-group.json"));
+    ASSERT_EQ(group->m_pois.size(), 1u);
+    EXPECT_EQ(group->m_pois[0]->m_name, "Station Fontvieille");
+    EXPECT_EQ(group->m_pois[0]->m_nGroup, 12u);
+    EXPECT_EQ(group->m_pois[0]->getPosition(), Library::LONGPOSITION(742000, 4373000));
+}
+
 TEST(DetailReplyTest, PoiHasItsRecordAndAttributes)
 {
     const auto poi = Detail<CDetailPoi>(Read("detail-poi.json"));

@@ -1,0 +1,77 @@
+// The loopback server of the online services' recorded answers, for trying the host's online commands and for their
+// tests:
+//
+//   MorvaServices --port N DATA
+//
+// serves on 127.0.0.1:N until it is interrupted (SIGINT or SIGTERM), answering the online search service's requests
+// with the files of the folder DATA: GET "/v0/api/autocomplete" with "autocomplete.json", GET "/v0/api/details" with
+// "detail-poi.json" for a result id, "detail-category.json" for a POI category and "detail-group.json" for a group.
+// It prints "serving DATA on http://127.0.0.1:N" once it serves.
+// Wrong words print the usage and exit 2.
+
+#include "MorvaServices/RecordedAnswers.h"
+
+#include "PAL/Network/CLowHttp.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace
+{
+constexpr const char* kUsage = "usage: MorvaServices --port N DATA\n"
+                               "Serves the recorded answers of the online services in the folder DATA on "
+                               "127.0.0.1:N until interrupted.\n";
+
+// The port of the words, or 0 when they name none.
+int ReadPort(const std::string& word)
+{
+    if (word.empty() || word.size() > 5 || word.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const int port = std::stoi(word);
+    return port <= 65535 ? port : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4 || std::string(argv[1]) != "--port")
+    {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
+    const int port = ReadPort(argv[2]);
+    if (port == 0)
+    {
+        std::fprintf(stderr, "\"%s\" is no port\n\n%s", argv[2], kUsage);
+        return 2;
+    }
+    const std::filesystem::path data = argv[3];
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(data / "autocomplete.json", error))
+    {
+        std::fprintf(stderr, "\"%s\" holds no autocomplete.json\n\n%s", argv[3], kUsage);
+        return 2;
+    }
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    // Blocked before the server's threads start, so that they inherit it and the signal waits for sigwait.
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    const std::shared_ptr<CLowHttpServer> server = CLowHttp::HttpServerStart(port, CLowHttp::eHttpServerWeb);
+    MorvaServices::ServeRecordedAnswers(server, data);
+    std::printf("serving %s on http://127.0.0.1:%d\n", argv[3], port);
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stop, &signal);
+    CLowHttp::HttpServerStop(server);
+    return 0;
+}
