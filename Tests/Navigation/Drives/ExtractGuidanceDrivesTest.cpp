@@ -1,90 +1,101 @@
 // Drives with the voice on, at road speed, on the maps the build makes from the andorra, krems and north-bayreuth
-// extracts and on the "monaco-guidance" map, each against its golden log.
-#include "Navigation/Drives/DriveFixtures.h"
+// extracts and on the "monaco-guidance" map, each against its golden log: what is said at roundabouts, at a left
+// turn onto an expressway, in the lanes of a junction and at a motorway exit. DriveGoldens checks every turn word,
+// announcement and lane advice of these goldens against the extract itself.
+#include "Navigation/Drives/ExtractGuidanceDrives.h"
 
-#include "DriveReplay/DriveRun.h"
-#include "DriveReplay/RouteDriver.h"
-#include "Support/Audio/TestVoices.h"
-#include "Support/Environment/BuildPaths.h"
+#include "Support/Guidance/AnnouncementLeads.h"
 
-#include "Navigation/Source/Interface/ISDKNavigation.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace ExtractGuidance
 {
-using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
-
-// The log without the lengths of the sounds played: espeak-ng renders a text some samples longer or shorter after
-// what it rendered before in the process, so that they depend on the tests run before.
-std::string WithoutSoundLengths(const std::string& log)
+// Four roundabouts in a row through Escaldes-Engordany, each one manoeuvre with its exit, the one after it said in
+// the same sentence when it is close:
+//
+//   start ==> (1) 2nd exit: Avinguda de Tarragona ==> (2) 1st exit: Avinguda de Tarragona
+//         ==> (3) 1st exit ==> (4) 1st exit ==> bear left: Carrer Ciutat de Sabadell ==> the end
+TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
 {
-    std::istringstream lines(log);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.find(" audio sound ms=") == std::string::npos)
-            kept += line + "\n";
-    }
-    return kept;
+    const std::string log = Drive("andorra", At(42.5030, 1.5170), At(42.5080, 1.5380));
+    const std::vector<std::string> expected = {
+        "Attention, after 200 metres at the roundabout take the second exit into Avinguda de Tarragona ",
+        "Attention, at the roundabout take the second exit ",
+        "Attention, after 600 metres at the roundabout take the first exit ",
+        "Attention, after 300 metres at the roundabout take the first exit into Avinguda de Tarragona ",
+        "Attention, at the roundabout take the first exit ",
+        "Attention, after 300 metres at the roundabout take the first exit then at the roundabout take the first exit ",
+        "Attention, at the roundabout take the first exit then at the roundabout take the first exit ",
+        "Attention, after 200 metres at the roundabout take the first exit then bear left ",
+        "Attention, at the roundabout take the first exit then bear left ",
+        "Attention, after 200 metres bear left into Carrer Ciutat de Sabadell ",
+        "Attention, bear left ",
+        "Attention, after 100 metres you will arrive at your destination ",
+        "Attention, your destination is on the right ",
+    };
+    EXPECT_EQ(Sentences(), expected) << log;
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraRoundabouts")));
 }
 
-// A position from degrees of latitude and longitude.
-Library::LONGPOSITION At(double latitude, double longitude)
+// Up from the Rond-Point de la Madone to Boulevard Princesse Charlotte: two right turns 22 m apart, the second first
+// said in the sentence of the first, at least 5 s ahead.
+TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
 {
-    return Library::LONGPOSITION(int32_t(std::lround(longitude * 1e5)), int32_t(std::lround(latitude * 1e5)));
+    const std::string log = Drive("monaco", At(43.73213, 7.41430), At(43.73712, 7.42291));
+    const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
+    EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
+    EXPECT_NE(log.find("audio=\"Attention, turn right onto Boulevard Princesse Charlotte then immediately "),
+              std::string::npos);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoCloseTurns")));
 }
 
-class ExtractGuidanceDrives : public MorvaTest::FileLayerFixture
+// East out of Krems, then left through the junction's connecting roads onto the Stockerauer Schnellstraße: the
+// left turn is said as one, from the road before the connectors to the expressway after them.
+//
+//                       Stockerauer Schnellstraße (west) <== ... ==> the end, back in town
+//                                   |  |
+//   start ==> east 900 m ===========+==+====  (the connectors of the junction)
+TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
 {
-protected:
-    // The drive from one place to another on the map of the extract ("monaco-guidance" for that map), heard by the
-    // speech voice, with the analyzers given besides the instructions; the log's text.
-    std::string Drive(const std::string& extract, Library::LONGPOSITION from, Library::LONGPOSITION to,
-                      std::vector<Kind> analyzers = {})
-    {
-        std::filesystem::copy(extract == "monaco"            ? MorvaTest::DefaultMapsFolder()
-                              : extract == "monaco-guidance" ? MorvaTest::GuidanceMapsFolder()
-                                                             : MorvaTest::ExtractMapsFolder(extract),
-                              m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
-        EXPECT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
-        DriveReplay::CDriveRun::Options options;
-        options.audio = true;
-        options.voice = MorvaTest::Audio::kSpeechVoice;
-        options.analyzers = std::move(analyzers);
-        options.analyzers.push_back(Kind::Instructions);
-        m_run = std::make_unique<DriveReplay::CDriveRun>(options);
-        const auto route = m_run->ComputeRoute({from, to});
-        if (!route)
-            return m_run->Log().Text();
-        m_run->Navigate(route);
-        DriveReplay::CRouteDriver driver({{route, std::nullopt}});
-        return WithoutSoundLengths(m_run->Drive(driver));
-    }
+    const std::string log = Drive("krems", At(48.40683, 15.62689), At(48.40893, 15.60377));
+    const std::vector<std::string> said = Sentences();
+    ASSERT_GE(said.size(), 3u) << log;
+    EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + 3),
+              (std::vector<std::string>{"Attention, after 700 metres turn left ",
+                                        "Attention, turn left after 300 metres into Stockerauer Schnellstraße ",
+                                        "Attention, turn left "}))
+        << log;
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("KremsExpressway")));
+}
 
-    // The sentences spoken, in order, the start's left out.
-    std::vector<std::string> Sentences() const
+// South on the B 85 and left into Austraße, the way in tagged with its lanes:
+//
+//                 Austraße <--+  left|through;right: the left lane to take (of 2, none left of it)
+//                             |
+//   B 85 south  ==============+=====> on
+//
+// Every announcement of the turn speaks that lane, as the lanes picture shows it ("-*" from the rightmost), from
+// the first at 1 km, when the car is still roads before the way in.
+TEST_F(ExtractGuidanceDrives, NorthBayreuthTheLaneOfTheJunctionIsSpoken)
+{
+    const std::string log = Drive("north-bayreuth", At(49.99950, 11.49820), At(49.98530, 11.51350), {Kind::Lanes});
+    const std::vector<std::string> turn =
+        NavigationTest::LinesOf(m_run->Log(), "instruction", "say=");
+    size_t announced = 0;
+    for (const std::string& line : turn)
     {
-        std::vector<std::string> said;
-        for (const std::string& line : NavigationTest::LinesOf(m_run->Log(), "instruction", "say="))
-        {
-            const size_t audio = line.find(" audio=\"");
-            if (line.find("say=start") == std::string::npos && audio != std::string::npos)
-                said.push_back(line.substr(audio + 8, line.size() - audio - 9));
-        }
-        return said;
+        if (line.find(" junction=7/0 ") == std::string::npos || line.find("say=start") != std::string::npos)
+            continue;
+        ++announced;
+        EXPECT_EQ(NavigationTest::FieldOf(line, "lanes"), "2/1/0") << line;
     }
-
-    std::unique_ptr<DriveReplay::CDriveRun> m_run;
-};
+    EXPECT_EQ(announced, 3u) << log;
+    const std::vector<std::string> said = Sentences();
+    ASSERT_FALSE(said.empty()) << log;
+    EXPECT_EQ(said.front(), "Attention, take the left lane then after 1 kilometre turn left ");
+    EXPECT_NE(log.find("offset=7183]|-* "), std::string::npos) << "the lanes drawn on the way in";
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("NorthBayreuthLanes")));
+}
 
 // West on the A 70 and off at exit 24, Kulmbach/Neudrossenfeld, whose ramp leaves at the junction node that names
 // it:
@@ -148,4 +159,20 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("NorthBayreuthA70Exit24")));
 }
 
+// Down exit 56 of the A8 on the "monaco-guidance" map, the way in with three lanes:
+//
+//   A8 east  ==== through|through|slight_right ====> on
+//                                         \___ exit 56, Monaco: the right lane to take (of 3, 2 left of it)
+TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
+{
+    const std::string log = Drive("monaco-guidance", Library::LONGPOSITION(734906, 4374413),
+                                  Library::LONGPOSITION(736945, 4374425), {Kind::Lanes, Kind::NaviSign});
+    const std::vector<std::string> said = Sentences();
+    ASSERT_FALSE(said.empty()) << log;
+    EXPECT_EQ(said.front(),
+              "Attention, take the right lane then after 1 kilometre take the exit on the right number 56 towards "
+              "Monaco ");
+    EXPECT_NE(log.find(" lanes=3/1/2 "), std::string::npos) << log;
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoGuidanceLanes56")));
+}
 }  // namespace ExtractGuidance

@@ -8,6 +8,12 @@
 #include "Library/Source/Math/Speed.h"
 
 #include <memory>
+#include <optional>
+
+namespace Routing
+{
+class CTrackWPPartInterface;
+}  // namespace Routing
 
 namespace Navigation
 {
@@ -40,6 +46,21 @@ public:
     bool CanPlayLeftRight(const Routing::CJunctionEntry* J, double limit, double d) const;
 
 private:
+    // A manoeuvre the floor makes due: said now, alone or as the next one of the one before it.
+    struct FloorSentence
+    {
+        Routing::CJunctionEntry* junction = nullptr;  // what the sentence announces
+        size_t index = 0;                             // its index in the part
+        double distance = 0.0;                        // metres to it
+        Routing::CJunctionEntry* next = nullptr;      // the manoeuvre due, when said after junction
+        double nextDistance = 0.0;
+        double gap = 0.0;
+        Audio::CInstructionData::ESoundFlag flag = Audio::CInstructionData::SoundFlagPrepare;
+    };
+    // The first manoeuvre from J (at index, d metres ahead) that is not yet said and less than the floor away at v;
+    // none while every manoeuvre within the floor is said.
+    std::optional<FloorSentence> OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d,
+                                            double v) const;
     CarTiming::Road RoadOf(const Routing::CJunctionEntry& J) const;
     bool VoiceCan(int capability) const;
     // After an early, prepare or approaching announcement of J: the side streets before N, and J's roundabout exit,
