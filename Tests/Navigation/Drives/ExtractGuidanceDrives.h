@@ -47,9 +47,12 @@ class ExtractGuidanceDrives : public MorvaTest::FileLayerFixture
 {
 protected:
     // A run on the map of the extract ("monaco-guidance" for that map), heard by the speech voice, with the
-    // analyzers given besides the instructions.
+    // analyzers given besides the instructions, in place of the run before.
     void Start(const std::string& extract, std::vector<Kind> analyzers = {})
     {
+        // A run before this one leaves its maps.
+        m_run.reset();
+        std::filesystem::remove_all(m_roots.Writable("maps"));
         std::filesystem::copy(extract == "monaco"            ? MorvaTest::DefaultMapsFolder()
                               : extract == "monaco-guidance" ? MorvaTest::GuidanceMapsFolder()
                                                              : MorvaTest::ExtractMapsFolder(extract),

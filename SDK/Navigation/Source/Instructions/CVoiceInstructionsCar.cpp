@@ -192,9 +192,11 @@ bool CVoiceInstructionsCar::CanPlayLeftRight(const CJunctionEntry* J, double lim
 }
 
 std::optional<CVoiceInstructionsCar::FloorSentence>
-CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d, double v) const
+CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d, double v,
+                                  double seconds) const
 {
-    if (v <= 0)
+    const bool always = std::isinf(seconds);
+    if (v <= 0 && !always)
         return std::nullopt;
     // The manoeuvres ahead, J first, as long as they are within the floor: the first not yet said is said, in the
     // sentence of the one before it when that one is said (a roundabout's exit never is: then alone).
@@ -205,7 +207,7 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
     {
         CJunctionEntry* junction = part.GetJunctionAt(int(at));
         const double distance = d + junction->fromStartDistance - J->fromStartDistance;
-        if (distance / v >= kFloorSeconds || junction->type == CJunctionBaseData::JTEnd)
+        if ((!always && distance / v >= seconds) || junction->type == CJunctionBaseData::JTEnd)
             return std::nullopt;
         const bool sayable = !(at == index && IsRoundaboutExit(junction->info));
         if (sayable && !SaidAtAll(*junction))
@@ -227,12 +229,22 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
                 sentence.nextDistance = distance;
                 sentence.gap = junction->fromStartDistance - Routing::ManoeuvreEnd(part, before);
             }
-            // Approaching when it is as close as an approach, else a prepare.
-            bool ok2 = false;
-            unsigned int min2 = std::numeric_limits<uint32_t>::max();
-            ValidateNavigationCommand(CInstructionData::SoundFlagApproaching, ok2, min2, sentence.distance,
-                                      sentence.junction, Library::SpeedT<double>(v), false);
-            sentence.flag = ok2 ? CInstructionData::SoundFlagApproaching : CInstructionData::SoundFlagPrepare;
+            // Approaching when it is as close as an approach; a follow on a route with nothing said yet when it is
+            // as far as a follow ("follow the route for 3 kilometres"), the bands saying it later; else a prepare.
+            const auto within = [&](CInstructionData::ESoundFlag flag)
+            {
+                bool ok = false;
+                unsigned int least = std::numeric_limits<uint32_t>::max();
+                ValidateNavigationCommand(flag, ok, least, sentence.distance, sentence.junction,
+                                          Library::SpeedT<double>(v), false);
+                return ok;
+            };
+            if (within(CInstructionData::SoundFlagApproaching))
+                sentence.flag = CInstructionData::SoundFlagApproaching;
+            else if (always && !sentence.next && within(CInstructionData::SoundFlagFollow))
+                sentence.flag = CInstructionData::SoundFlagFollow;
+            else
+                sentence.flag = CInstructionData::SoundFlagPrepare;
             return sentence;
         }
         before = at;
@@ -263,6 +275,14 @@ void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoun
 }
 
 bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position::CLocationBundle& location)
+{
+    if (!Decide(data, location))
+        return false;
+    m_pSpokenRoute = data.m_pRoute;
+    return true;
+}
+
+bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLocationBundle& location)
 {
     if (!m_pRouteTrace || !m_pTrajectory)
         return false;
@@ -381,8 +401,11 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
         (ok16 || d > 950))
         DropNext(data);
     // The floor: a manoeuvre neither said by itself nor with the one before is said now that it is less than the
-    // floor away at the speed driven, whatever the bands, the gates and the side streets.
-    if (const std::optional<FloorSentence> floor = OnTheFloor(*part, size_t(index), d, v))
+    // floor away at the speed driven, whatever the bands, the gates and the side streets. On a route nothing was
+    // said for yet (a recomputed one), the next manoeuvre is said at once, however far.
+    const bool unheard = data.m_pRoute && data.m_pRoute != m_pSpokenRoute.lock();
+    const double floorSeconds = unheard ? std::numeric_limits<double>::infinity() : kFloorSeconds;
+    if (const std::optional<FloorSentence> floor = OnTheFloor(*part, size_t(index), d, v, floorSeconds))
     {
         CJunctionEntry& said = *floor->junction;
         Announce(data, floor->flag, said);

@@ -13,6 +13,7 @@
 namespace Routing
 {
 class CTrackWPPartInterface;
+class IRoute;
 }  // namespace Routing
 
 namespace Navigation
@@ -57,10 +58,12 @@ private:
         double gap = 0.0;
         Audio::CInstructionData::ESoundFlag flag = Audio::CInstructionData::SoundFlagPrepare;
     };
-    // The first manoeuvre from J (at index, d metres ahead) that is not yet said and less than the floor away at v;
-    // none while every manoeuvre within the floor is said.
+    // The first manoeuvre from J (at index, d metres ahead) that is not yet said and less than seconds away at v
+    // (at any distance for infinite seconds); none while every manoeuvre within them is said.
     std::optional<FloorSentence> OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d,
-                                            double v) const;
+                                            double v, double seconds) const;
+    // The announcement due in this run, filled into data; false when none is.
+    bool Decide(Audio::CInstructionData& data, const Position::CLocationBundle& location);
     CarTiming::Road RoadOf(const Routing::CJunctionEntry& J) const;
     bool VoiceCan(int capability) const;
     // After an early, prepare or approaching announcement of J: the side streets before N, and J's roundabout exit,
@@ -69,5 +72,7 @@ private:
               Routing::CJunctionEntry* N, Routing::CJunctionEntry* exit) const;
 
     const NavigationServices& m_services;
+    // The route of the last announcement; a route other than this one has had nothing said for it yet.
+    std::weak_ptr<const Routing::IRoute> m_pSpokenRoute;
 };
 }  // namespace Navigation
