@@ -37,6 +37,22 @@ TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraRoundabouts")));
 }
 
+// Two nodes of one crossing 2 m apart, the left turn through them, and a right turn 25 m on: one manoeuvre for the
+// crossing, the right turn said with it, well ahead.
+//
+//   from the north ==> ++ (the crossing: two nodes, 2.2 m) ==> 25 m ==> right turn ==> east to the end
+TEST_F(ExtractGuidanceDrives, AndorraATurnJustAfterACrossingIsSaidWithIt)
+{
+    const std::string log = Drive("andorra", At(42.5490, 1.5905), At(42.53389, 1.59321));
+    const std::vector<std::string> said = Sentences();
+    ASSERT_GE(said.size(), 3u) << log;
+    EXPECT_EQ(said[1], "Attention, turn left after 400 metres then immediately turn right ");
+    EXPECT_EQ(said[2], "Attention, turn left then immediately turn right ");
+    const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
+    EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraOneCrossing")));
+}
+
 // Up from the Rond-Point de la Madone to Boulevard Princesse Charlotte: two right turns 22 m apart, the second first
 // said in the sentence of the first, at least 5 s ahead.
 TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
