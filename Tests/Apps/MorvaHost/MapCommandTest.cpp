@@ -243,3 +243,25 @@ TEST(MapCommandTest, OnlyTheNamedLayersAreDrawn)
     EXPECT_NE(run.output.find("layers drawn: none\n"), std::string::npos) << run.output;
 }
 }  // namespace
+
+namespace
+{
+// With --gui the developer panels and the "Map view" window lie over the view: their figures change from run to
+// run, so the picture is only seen to differ from the view without them over a large share of its pixels, and the
+// GUI keeps the places of the windows it drew.
+TEST(MapCommandTest, TheMapViewWindowLiesOverTheView)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = RunMap(data, {data.Path("gui.png"), "--size", "256x192", "--gui"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    MorvaTest::CPicture drawn;
+    MorvaTest::CPicture bare;
+    ASSERT_TRUE(MorvaTest::ReadPng(data.Path("gui.png"), drawn));
+    ASSERT_TRUE(MorvaTest::ReadPng(Expected("map-zoom16"), bare));
+    EXPECT_GT(MorvaTest::PixelMatch(drawn, bare, MorvaTest::kRenderThreshold, nullptr).nDiffering, 256 * 192 / 10);
+    const std::string places = data.ReadFile("imgui.ini");
+    for (const char* window : {"Map view", "Basic Renderer Stats", "Log"})
+        EXPECT_NE(places.find(std::string("[Window][") + window + "]"), std::string::npos) << window << "\n" << places;
+}
+}  // namespace
