@@ -10,7 +10,7 @@ namespace
 using Library::CPointerEventArgs;
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kLongestStep = 4.0;  // pixels a finger moves at a time
+constexpr double kLongestStep = 4.0;   // pixels a finger moves at a time
 constexpr double kLargestTurn = 10.0;  // degrees two fingers turn at a time
 // Two fingers' detector turns half a degree of tilt per point that both move.
 constexpr double kPointsPerTiltDegree = 2.0;
@@ -22,8 +22,7 @@ struct Finger
 };
 
 // Where the gesture's fingers are at a part (0 to 1) of its way, one finger or two.
-std::vector<Finger> FingersAt(const MapGesture& gesture, double part, double cx, double cy, double radius,
-                              double scale)
+std::vector<Finger> FingersAt(const MapGesture& gesture, double part, double cx, double cy, double radius, double scale)
 {
     switch (gesture.kind)
     {
@@ -87,7 +86,8 @@ int MovesOf(const MapGesture& gesture, int frames, double radius, double scale)
 {
     if (gesture.kind == MapGesture::Tap)
         return 0;
-    const int turns = gesture.kind == MapGesture::Rotate ? static_cast<int>(std::ceil(std::abs(gesture.x) / kLargestTurn)) : 0;
+    const int turns =
+        gesture.kind == MapGesture::Rotate ? static_cast<int>(std::ceil(std::abs(gesture.x) / kLargestTurn)) : 0;
     const int steps = static_cast<int>(std::ceil(LongestWay(gesture, radius, scale) / kLongestStep));
     // As many moves in each frame, so that each frame ends its share of the way.
     const int perFrame = (std::max({turns, steps, 1}) + frames - 1) / frames;

@@ -87,8 +87,8 @@ std::string ReadLayers(const std::string& word, std::vector<std::string>& layers
         {
             std::string known;
             for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                known += std::string(known.empty() ? "" : ", ") +
-                         Map::LayerKindName(static_cast<Map::EGeometryGroup>(kind));
+                known +=
+                    std::string(known.empty() ? "" : ", ") + Map::LayerKindName(static_cast<Map::EGeometryGroup>(kind));
             return "\"" + name + "\" is no layer; the layers are " + known;
         }
         layers.push_back(name);

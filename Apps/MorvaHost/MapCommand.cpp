@@ -95,8 +95,15 @@ struct MapScene
         cells = std::make_unique<CHeightmapManager>();
         heightmap = std::make_unique<C3DMapHeightmap>(*cells, context.MapReader(), context.MapSignals());
         window = MakeWindow(engine, arguments.gui);
-        Map::MapViewServices services{engine,   skins,    *heightmap,  context.MapReader(),     context.MapSignals(),
-                                      position, position.Trajectories(), context.Timer(), context.Dispatcher()};
+        Map::MapViewServices services{engine,
+                                      skins,
+                                      *heightmap,
+                                      context.MapReader(),
+                                      context.MapSignals(),
+                                      position,
+                                      position.Trajectories(),
+                                      context.Timer(),
+                                      context.Dispatcher()};
         services.gui = window->GetGui();
         const Library::CSize size{arguments.width, arguments.height};
         view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
@@ -171,7 +178,8 @@ void PrintView(const C3DMapView& view)
         if (!layer->m_bEnabled)
             continue;
         const char* name = Map::LayerKindName(Map::CGeometryGroupToggler::GetGroupByClassInfo(layer->GetClassInfo()));
-        drawn += std::string(drawn.empty() ? "" : ", ") + (name != nullptr ? name : layer->GetClassInfo()->GetClassName().GetBuffer());
+        drawn += std::string(drawn.empty() ? "" : ", ") +
+                 (name != nullptr ? name : layer->GetClassInfo()->GetClassName().GetBuffer());
         if (const auto* roads = dynamic_cast<const Map::CRoadsGroup*>(layer.get()))
             drawn += " (" + std::to_string(roads->RoadCount()) + " roads as lines)";
     }
@@ -243,10 +251,10 @@ public:
     }
     void Print() const
     {
-        std::printf("frames: %d, %lld ms apart on the engine's clock, drawn in %.2f ms on average, %.2f ms the longest\n",
-                    m_nCount, static_cast<long long>(kFrameStep.count()),
-                    m_nCount == 0 ? 0.0 : static_cast<double>(m_nSum) / m_nCount / 1e6,
-                    static_cast<double>(m_nLongest) / 1e6);
+        std::printf(
+            "frames: %d, %lld ms apart on the engine's clock, drawn in %.2f ms on average, %.2f ms the longest\n",
+            m_nCount, static_cast<long long>(kFrameStep.count()),
+            m_nCount == 0 ? 0.0 : static_cast<double>(m_nSum) / m_nCount / 1e6, static_cast<double>(m_nLongest) / 1e6);
     }
 
 private:

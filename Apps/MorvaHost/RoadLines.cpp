@@ -48,9 +48,10 @@ Library::ResPtr<Library::CEffect> LoadRoadLinesEffect()
         "effect.roads", RoadLinesEffectSettings(), /*load=*/false);
 }
 
-std::vector<std::unique_ptr<CGeometryObject>>
-RoadLineObjects(const std::vector<PictureRoad>& roads, const RoadColours& colours, const PlaceOnScene& place,
-                const Library::ResPtr<Library::CEffect>& effect, Renderer::CObject3D::ETransformationType transform)
+std::vector<std::unique_ptr<CGeometryObject>> RoadLineObjects(const std::vector<PictureRoad>& roads,
+                                                              const RoadColours& colours, const PlaceOnScene& place,
+                                                              const Library::ResPtr<Library::CEffect>& effect,
+                                                              Renderer::CObject3D::ETransformationType transform)
 {
     std::vector<std::unique_ptr<CGeometryObject>> objects;
     for (int kind = PictureRoad::Railway; kind >= PictureRoad::Class0; --kind)

@@ -15,7 +15,8 @@ namespace Map
 void CRoadsGroup::Init()
 {
     std::string failure;
-    const std::optional<MorvaHost::FrameColours> colours = MorvaHost::ReadFrameColours(GetView()->GetSkinManager(), failure);
+    const std::optional<MorvaHost::FrameColours> colours =
+        MorvaHost::ReadFrameColours(GetView()->GetSkinManager(), failure);
     if (!colours)
     {
         MORVA_LOG(Error) << "the road lines draw nothing: " << failure;

@@ -21,7 +21,8 @@ MonacoMapView::MonacoMapView(Library::CSize size) : m_host("", size.cx, size.cy)
     std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
                           std::filesystem::copy_options::recursive);
     MorvaTest::WriteShippedMapResources(m_roots);
-    m_pEngine = std::make_unique<Context::CEngineContext>(Context::EngineOptions{.modules = {Context::EModule::Position}});
+    m_pEngine =
+        std::make_unique<Context::CEngineContext>(Context::EngineOptions{.modules = {Context::EModule::Position}});
     if (!m_pEngine->Maps().LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}))
         throw std::runtime_error("the built Monaco does not load");
     OnEngine(

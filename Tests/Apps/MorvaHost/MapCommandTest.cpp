@@ -60,8 +60,8 @@ TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
         {
             SCOPED_TRACE(std::string(shellFirst) + c.name);
             MorvaTest::TempFolder data;
-            ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in "
-                                                                 << MorvaTest::DefaultMapsFolder();
+            ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty())
+                << "no default map in " << MorvaTest::DefaultMapsFolder();
             std::vector<std::string> words{data.Path("view.png"), "--size", "256x192"};
             words.insert(words.end(), c.words.begin(), c.words.end());
             const AppsTest::HostRun run = RunMap(data, words, shellFirst);
@@ -121,8 +121,8 @@ TEST(MapCommandTest, GesturesMoveTheCameraThroughTheInputQueue)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.gesture);
-        const AppsTest::HostRun run = RunMap(
-            data, {data.Path("gesture.png"), "--size", "256x192", "--center", kHarbour, "--gesture", c.gesture});
+        const AppsTest::HostRun run =
+            RunMap(data, {data.Path("gesture.png"), "--size", "256x192", "--center", kHarbour, "--gesture", c.gesture});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
     }

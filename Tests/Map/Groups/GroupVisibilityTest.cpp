@@ -50,8 +50,8 @@ protected:
         OnEngine(
             [&]
             {
-                m_pProbe = static_cast<CVisibilityProbe*>(
-                    View().CreateGeometryGroupByClass(&CVisibilityProbe::m_ClassInfo));
+                m_pProbe =
+                    static_cast<CVisibilityProbe*>(View().CreateGeometryGroupByClass(&CVisibilityProbe::m_ClassInfo));
                 m_Shipped = View().GetGroupsVisibility()->mVisibilities;
             });
         ASSERT_NE(m_pProbe, nullptr);

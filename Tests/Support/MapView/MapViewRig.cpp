@@ -50,10 +50,15 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, PAL::Graphics::IHostView
     cells = std::make_unique<CHeightmapManager>();
     heightmap = std::make_unique<C3DMapHeightmap>(*cells, engine.MapReader(), engine.MapSignals());
     window = std::make_unique<C3DWindow>(*Renderer::CEngine::ms_pEngine, /*withGui=*/false);
-    const Map::MapViewServices services{*Renderer::CEngine::ms_pEngine, skins,   *heightmap,
-                                        engine.MapReader(),             engine.MapSignals(),
-                                        position,                       position.Trajectories(),
-                                        engine.Timer(),                 engine.Dispatcher()};
+    const Map::MapViewServices services{*Renderer::CEngine::ms_pEngine,
+                                        skins,
+                                        *heightmap,
+                                        engine.MapReader(),
+                                        engine.MapSignals(),
+                                        position,
+                                        position.Trajectories(),
+                                        engine.Timer(),
+                                        engine.Dispatcher()};
     view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                         Library::TMargin<float>{});
     window->SetMainView(size, view);
