@@ -10,10 +10,12 @@
 #     live only in headers;
 #   - outside the tests, the benchmarks and the engine context (which makes the modules), an Internal/ header
 #     included from outside its module;
-#   - outside the engine context and its tests, a call of a module's process-wide entry (SharedInstance(), or the
-#     map reader's SharedPrivateInstance()) that scripts/shared-instance-callers.txt does not list: a module is
-#     handed what it needs by the context. The list only shrinks: an entry that counts more calls than its file
-#     makes is named in a note, so that it is lowered.
+#   - a reach by name of what the engine context makes and hands in, beyond the sites of today that
+#     scripts/named-reach-sites.txt counts per file: outside the context and its tests, a call of a module's
+#     process-wide entry (SharedInstance(), or the map reader's SharedPrivateInstance()); in the modules, the tools,
+#     the host and the benchmarks, the common pool (CommonThreadPool()), the dispatcher's or the timer's singleton;
+#     ThreadSetAsMain outside the dispatcher; DeleteAll() in a test. The list only shrinks: an entry that counts
+#     more sites than its file has is named in a note, so that it is lowered.
 # Each refusal names the file and why, and the check exits 1 after all of them.
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
@@ -162,42 +164,78 @@ while IFS= read -r file; do
   done <<<"${includes[$file]-}"
 done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
 
-# The calls of the process-wide entries, as "file:line": comments, declarations ("static ... SharedInstance()") and
-# definitions (a line from the first column that ends with the entry's name) left out.
-entry_calls() {
-  grep -rnE --include='*.h' --include='*.cpp' 'Shared(Private)?Instance\(\)' SDK Apps Tests Benchmarks Tools |
-    awk '{
-      file = $0; sub(/:.*/, "", file)
-      rest = substr($0, length(file) + 2); line = rest; sub(/:.*/, "", line)
-      code = substr(rest, length(line) + 2); sub(/\/\/.*/, "", code)
-      if (code !~ /(^|[^A-Za-z0-9_])Shared(Private)?Instance\(\)/ || code ~ /static[^(]*Shared(Private)?Instance\(\)/)
-        next
-      if (code ~ /^[^ \t]/ && code ~ /::Shared(Private)?Instance\(\)[ \t]*$/)
-        next
-      print file ":" line
-    }' | grep -v -e '^SDK/Context/' -e '^Tests/Context/' || true
+# The reaches by name of what the engine context makes and hands in, one kind a line: the kind, the folders looked
+# in, the folders that reach it freely (the context, the thing's own code), the pattern, what a site does, and what
+# to do instead.
+reach_kinds=(
+  "entry|SDK Apps Tests Benchmarks Tools|SDK/Context/ Tests/Context/|Shared(Private)?Instance\(\)|calls a module's SharedInstance() outside the engine context|hand the module what it needs where the context makes it"
+  "pool|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Threading/|CommonThreadPool\(\)|reaches the common pool by name|take the executor the engine context hands in"
+  "dispatcher|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CDispatcher>|reaches the dispatcher singleton by name|take the dispatcher the engine context hands in"
+  "timer|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CTimer>|reaches the timer singleton by name|take the timer the engine context hands in"
+  "main-mark|SDK Apps Tests Benchmarks Tools|SDK/Library/Source/Dispatcher/|ThreadSetAsMain\(\)|marks its thread main outside the dispatcher|only the engine's dispatcher thread is main"
+  "delete-all|Tests|Tests/Context/|DeleteAll\(\)|tears the singletons down with DeleteAll() in a test|stop the engine through its context"
+)
+
+# The sites of pattern $2 in the folders $1, as "file:line", but in the folders $3: comments, declarations
+# ("static ... Name()") and definitions (a line from the first column that ends with the name) left out.
+reach_sites() {
+  local roots=() folder
+  for folder in $1; do [ -d "$folder" ] && roots+=("$folder"); done
+  [ ${#roots[@]} -gt 0 ] || return 0
+  grep -rnE --include='*.h' --include='*.cpp' "$2" "${roots[@]}" |
+    PATTERN="$2" FREELY="$3" awk '
+      BEGIN { pattern = ENVIRON["PATTERN"]; count = split(ENVIRON["FREELY"], freely, " ") }
+      {
+        file = $0; sub(/:.*/, "", file)
+        for (i = 1; i <= count; ++i)
+          if (index(file, freely[i]) == 1)
+            next
+        rest = substr($0, length(file) + 2); line = rest; sub(/:.*/, "", line)
+        code = substr(rest, length(line) + 2); sub(/\/\/.*/, "", code)
+        if (code !~ ("(^|[^A-Za-z0-9_])" pattern) || code ~ ("static[^(]*" pattern))
+          next
+        if (code ~ /^[^ \t]/ && code ~ ("::" pattern "[ \t]*$"))
+          next
+        print file ":" line
+      }' || true
 }
-callers_list=scripts/shared-instance-callers.txt
-declare -A allowed calls call_lines
-while read -r count file; do
-  [ -n "${file-}" ] && allowed[$file]=$count
-done < <(grep -v -e '^#' -e '^[[:space:]]*$' "$callers_list")
-while IFS=: read -r file line; do
-  calls[$file]=$((${calls[$file]-0} + 1))
-  call_lines[$file]+=" $line"
-done < <(entry_calls)
-for file in $(printf '%s\n' "${!calls[@]}" | sort); do
-  if [ "${calls[$file]}" -gt "${allowed[$file]-0}" ]; then
-    for line in ${call_lines[$file]}; do
-      refuse "$file:$line calls a module's SharedInstance() outside the engine context ($callers_list allows" \
-             "${allowed[$file]-0} in the file): hand the module what it needs where the context makes it"
-    done
-  fi
+
+# scripts/named-reach-sites.txt counts today's sites of each kind per file, "count kind file": a site in a file not
+# listed, or beyond its count, is refused; a file with fewer sites than listed is named, so that its entry is lowered.
+sites_list=scripts/named-reach-sites.txt
+declare -A allowed sites site_lines
+while read -r count kind file; do
+  [ -n "${file-}" ] && allowed["$kind $file"]=$count
+done < <(grep -v -e '^#' -e '^[[:space:]]*$' "$sites_list")
+declare -A what remedy
+for entry in "${reach_kinds[@]}"; do
+  IFS='|' read -r kind roots freely pattern does instead <<<"$entry"
+  what[$kind]="$does"
+  remedy[$kind]="$instead"
+  while IFS=: read -r file line; do
+    sites["$kind $file"]=$((${sites["$kind $file"]-0} + 1))
+    site_lines["$kind $file"]+=" $line"
+  done < <(reach_sites "$roots" "$pattern" "$freely")
 done
-for file in $(printf '%s\n' "${!allowed[@]}" | sort); do
-  if [ "${calls[$file]-0}" -lt "${allowed[$file]}" ]; then
-    echo "note: $callers_list: $file calls SharedInstance() ${calls[$file]-0} times, not ${allowed[$file]}:" \
+# The refusals in the order of the files and their lines.
+while IFS=$'\t' read -r file line message; do
+  [ -n "${file-}" ] && refuse "$file:$line $message"
+done < <(
+  for key in "${!sites[@]}"; do
+    kind="${key%% *}"
+    file="${key#* }"
+    [ "${sites[$key]}" -gt "${allowed[$key]-0}" ] || continue
+    for line in ${site_lines[$key]}; do
+      printf '%s\t%s\t%s\n' "$file" "$line" \
+        "${what[$kind]} ($sites_list allows ${allowed[$key]-0} $kind in the file): ${remedy[$kind]}"
+    done
+  done | sort -t$'\t' -k1,1 -k2,2n
+)
+while read -r kind file; do
+  [ -n "${file-}" ] || continue
+  if [ "${sites["$kind $file"]-0}" -lt "${allowed["$kind $file"]}" ]; then
+    echo "note: $sites_list: $file has ${sites["$kind $file"]-0} $kind sites, not ${allowed["$kind $file"]}:" \
          "lower its entry" >&2
   fi
-done
+done < <(printf '%s\n' "${!allowed[@]}" | sort -k2 -k1)
 exit $status

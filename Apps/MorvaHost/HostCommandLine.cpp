@@ -1,6 +1,7 @@
 #include "MorvaHost/HostCommandLine.h"
 
 #include "MorvaHost/AudioCommands.h"
+#include "MorvaHost/MapArguments.h"
 #include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/PositionArguments.h"
 #include "MorvaHost/RenderArguments.h"
@@ -63,6 +64,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const RenderWords render = ReadRenderWords(command, words);
         return {render.used, render.error};
     }
+    if (command == "map")
+    {
+        const MapWords map = ReadMapWords(words);
+        return {map.used, map.error};
+    }
     if (command == "navigate")
     {
         const NavigateWords navigate = ReadNavigateWords(words);
@@ -96,7 +102,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 bool IsCommand(const std::string& word)
 {
     for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices",
-                                "say", "phrases", "gl-info", "texture", "render", "labels"})
+                                "say", "phrases", "gl-info", "texture", "render", "labels", "map"})
     {
         if (word == command)
             return true;
@@ -153,6 +159,10 @@ std::string HostUsage()
                           "seen from above, with their bounds; with --gui the developer panels over it");
     command(kLabelsUsage, "the same frame with the roads' street names drawn as labels instead of the bounds, and "
                           "the label atlases' figures");
+    command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "
+                       "options; the gestures go through the view's input queue frame by frame on a virtual clock "
+                       "(with --frames N each frame written, OUT-0001.png on); prints the camera, level of detail, "
+                       "visible area, layers drawn, frame times and what each tap picked");
     command("--virtual",
             "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
             "what they print depends on their input alone");

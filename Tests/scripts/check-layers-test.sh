@@ -28,6 +28,7 @@ put() {
 }
 
 cat >build/morva-layers.txt <<'EOF'
+Library|SDK/Library/CMakeLists.txt|SDK/Library/**||
 Base|SDK/Base/CMakeLists.txt|SDK/Base/Source/A SDK/Base/Source/B||
 Early|SDK/Early/CMakeLists.txt|SDK/Early/**|Late|
 Late|SDK/Late/CMakeLists.txt|SDK/Late/**|Base|
@@ -62,8 +63,18 @@ put Tests/Support/Help/Beyond.h '#pragma once' '    Top::ISDKTop::SharedInstance
   '    Top::ISDKTop::SharedInstance()->Stop();'
 put Tests/Support/Help/New.h '#pragma once' '    Top::ISDKTop::SharedInstance()->Run(); // one more'
 put Tests/Support/Help/Gone.h '#pragma once'
-put scripts/shared-instance-callers.txt '# count file' '2 Tests/Support/Help/Listed.h' '1 Tests/Support/Help/Beyond.h' \
-  '1 Tests/Support/Help/Gone.h'
+# The pool, the dispatcher and the timer reached by name: freely in their own code and in the tests, in a module
+# as often as the list allows. The main-thread mark: in the dispatcher only. DeleteAll(): in no test.
+put SDK/Library/Source/Dispatcher/CDispatcher.cpp '    auto& self = Root::CSingleton<CDispatcher>::ref();' \
+  '    CLowThread::ThreadSetAsMain();'
+put SDK/Top/Reach.cpp '    Library::CThreadPoolManager::CommonThreadPool().Post(task);' \
+  '    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(handler);' \
+  '    // Root::CSingleton<Library::CTimer>::ref() is not asked for here.' \
+  '    Root::CSingleton<CTimer>::ref().Stop();' '    CLowThread::ThreadSetAsMain();'
+put Tests/Top/TopTest.cpp '    Library::CThreadPoolManager::CommonThreadPool().Post(task);' \
+  '    Root::CDeletableBaseObjectSingletonBase::DeleteAll();'
+put scripts/named-reach-sites.txt '# count kind file' '2 entry Tests/Support/Help/Listed.h' \
+  '1 entry Tests/Support/Help/Beyond.h' '1 entry Tests/Support/Help/Gone.h' '1 pool SDK/Top/Reach.cpp'
 put Benchmarks/Top/TopBenchmark.cpp '#include "Top/Top.h"' '#include "Base/Source/A/Internal/Hidden.h"' \
   '#include "Top/Support/Drawn.h"' '#include "Other/Support/Kept.h"'
 
@@ -79,10 +90,14 @@ error: SDK/Top/Top.cpp includes SDK/Base/Source/Stray/Stray.h, which no module b
 error: SDK/Top/Top.cpp:8 includes "Late/Gone.h", which is no file of the project nor of an installed dependency
 error: Tests/Support/Help/Help.h includes SDK/Top/Top.h, but TestHelp does not depend on Top
 error: Tests/Support/Loose/Loose.h is in a folder that no module builds
-error: Tests/Support/Help/Beyond.h:2 calls a module's SharedInstance() outside the engine context (scripts/shared-instance-callers.txt allows 1 in the file): hand the module what it needs where the context makes it
-error: Tests/Support/Help/Beyond.h:3 calls a module's SharedInstance() outside the engine context (scripts/shared-instance-callers.txt allows 1 in the file): hand the module what it needs where the context makes it
-error: Tests/Support/Help/New.h:2 calls a module's SharedInstance() outside the engine context (scripts/shared-instance-callers.txt allows 0 in the file): hand the module what it needs where the context makes it
-note: scripts/shared-instance-callers.txt: Tests/Support/Help/Gone.h calls SharedInstance() 0 times, not 1: lower its entry
+error: SDK/Top/Reach.cpp:2 reaches the dispatcher singleton by name (scripts/named-reach-sites.txt allows 0 dispatcher in the file): take the dispatcher the engine context hands in
+error: SDK/Top/Reach.cpp:4 reaches the timer singleton by name (scripts/named-reach-sites.txt allows 0 timer in the file): take the timer the engine context hands in
+error: SDK/Top/Reach.cpp:5 marks its thread main outside the dispatcher (scripts/named-reach-sites.txt allows 0 main-mark in the file): only the engine's dispatcher thread is main
+error: Tests/Support/Help/Beyond.h:2 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 1 entry in the file): hand the module what it needs where the context makes it
+error: Tests/Support/Help/Beyond.h:3 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 1 entry in the file): hand the module what it needs where the context makes it
+error: Tests/Support/Help/New.h:2 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 0 entry in the file): hand the module what it needs where the context makes it
+error: Tests/Top/TopTest.cpp:2 tears the singletons down with DeleteAll() in a test (scripts/named-reach-sites.txt allows 0 delete-all in the file): stop the engine through its context
+note: scripts/named-reach-sites.txt: Tests/Support/Help/Gone.h has 0 entry sites, not 1: lower its entry
 EOF
 if [ "$status" -ne 1 ] || ! diff -u expected.txt errors.txt; then
   echo "check-layers.sh exited $status; its refusals are above (expected, then found)" >&2

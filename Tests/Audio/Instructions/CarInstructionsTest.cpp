@@ -110,6 +110,35 @@ TEST_F(CarInstructionsTest, StartTurnsRoundOrHeadsByCompass)
     EXPECT_EQ(Said(m_car.Start(CInstructionData())), "(nothing)");
 }
 
+// A route without a heading of its own (Library::Heading::Invalid) gives no direction to head in, nor a U-turn
+// against the vehicle's heading: the sentence keeps to the road.
+TEST_F(CarInstructionsTest, AStartWithoutARouteHeadingNamesNoDirection)
+{
+    struct Case
+    {
+        double speed;
+        int metresOffRoad;
+        const char* said;
+    };
+    const Case cases[] = {
+        {30, 0, "startContinue.wav"},
+        {3, 0, "startContinue.wav"},
+        {3, 40, "proceedRoad.wav"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.speed << " km/h, " << c.metresOffRoad << " m off the road");
+        CInstructionData data;
+        data.m_roadPosition = Library::LONGPOSITION(742217, 4373286);
+        data.m_gpsPosition = Library::LONGPOSITION(742217, 4373286 + c.metresOffRoad);  // 1e-5 degree: about 1.1 m
+        data.m_dAccuracy = 10;
+        data.m_dSpeed = c.speed;
+        data.m_vehicleHeading = Library::Heading(200);
+        ASSERT_FALSE(data.m_routeHeading.IsValid());
+        EXPECT_EQ(Said(m_car.Start(data)), c.said);
+    }
+}
+
 TEST_F(CarInstructionsTest, ExitNumbersThatARecordedVoiceCanSay)
 {
     auto exit = Junction(J::JTRight, J::JIExit);

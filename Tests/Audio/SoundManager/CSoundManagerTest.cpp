@@ -6,6 +6,7 @@
 
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
+#include "PAL/System/ClockWait.h"
 #include "Support/Audio/WavBuilder.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/VirtualTime.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -253,6 +255,32 @@ TEST_F(CSoundManagerTest, ARunEndsWhileTheNextInputIsStillDecoding)
     ASSERT_TRUE(InputsReported(2));
     ASSERT_TRUE(RunUntil([&] { return m_reports.Runs().size() >= 4; }));
     EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1, 0, 1}));
+}
+
+// A second caller of Play on another thread while the first one is still starting the sound thread: one sound
+// thread, both sounds heard in order, and the manager stops.
+TEST_F(CSoundManagerTest, TwoCallersAtOnceStartOneSoundThread)
+{
+    int starts = 0;
+    std::unique_ptr<CSoundManager> manager;
+    const std::shared_ptr<AudioInput> second = Sound("b.wav", 10);
+    manager = std::make_unique<CSoundManager>(
+        [&](std::function<void()> loop)
+        {
+            if (++starts == 1)
+                std::thread([&] { manager->Play(second); }).join();
+            return PAL::StartClockThread(std::move(loop), "CSoundManager", CLowThread::Priority::Normal);
+        });
+    manager->SetStatusCallback([this](ERunStatus status) { m_reports.OnRun(status); });
+    manager->Play(Sound("a.wav", 300));
+    EXPECT_EQ(starts, 1);
+    ASSERT_TRUE(Reported(2, 2));
+    EXPECT_EQ(m_reports.Inputs(), (std::vector<int>{0, 0}));
+    const auto played = m_sink->Played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].bytes, 4800u);
+    EXPECT_EQ(played[1].bytes, 160u);
+    manager.reset();
 }
 
 // An input whose output refuses to play, as a busy or broken device does.

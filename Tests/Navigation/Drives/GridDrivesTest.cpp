@@ -90,6 +90,37 @@ TEST_F(GridDrivesTest, AThreePartRouteToItsFinish)
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridThreeParts")));
 }
 
+// The last value asked for again every half second while the vehicle nears the waypoint and the finish (their last
+// 99 m are checked): a waypoint only approached is no pass, and each is told once, when it is passed.
+TEST_F(GridDrivesTest, TheLastValueAskedForWhileNearingAWaypointTellsNoPass)
+{
+    CDriveRun run({});
+    const auto route = run.ComputeRoute({Town("00", "10"), Town("20", "30"), Town("31", "32"), Town("23", "33")});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    for (const int64_t passed : {89340, 179340, 269340})
+    {
+        for (int64_t at = passed - 20000; at < passed; at += 500)
+        {
+            run.At(at,
+                   [&run]
+                   {
+                       run.Engine().Navigation().NotifyWithLastValue(
+                           Navigation::ISDKNavigation::ENaviAnalyzer::WaypointPass);
+                   });
+        }
+    }
+    CRouteDriver driver({{route, std::nullopt}});
+    run.Drive(driver);
+    NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
+    const std::vector<std::string> passes = {LinesOf(run.Log(), "waypoint", "part=0").at(0),
+                                             LinesOf(run.Log(), "waypoint", "part=1").at(0),
+                                             LinesOf(run.Log(), "finish").at(0)};
+    EXPECT_EQ(TimeOf(passes[0]), 89340);
+    EXPECT_EQ(TimeOf(passes[1]), 179340);
+    EXPECT_EQ(TimeOf(passes[2]), 269340);
+}
+
 // The vehicle keeps east along row 0 instead of turning north to its waypoint: found on the part after the waypoint,
 // it recomputes through the waypoint it skipped.
 TEST_F(GridDrivesTest, ASkippedWaypointIsRecomputedThroughIt)

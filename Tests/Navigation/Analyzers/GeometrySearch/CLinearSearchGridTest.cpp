@@ -160,6 +160,25 @@ TEST_F(CLinearSearchGrid, AnExitAtACornerPutsTwoSmallSquaresThere)
         << "a corner square covers the corner";
 }
 
+// Squares of a half side below 2 (1e-5 degree): the walk still moves on along the path, a metre at least each
+// step, and ends at the trajectory's end.
+TEST_F(CLinearSearchGrid, TheSmallestSquaresStillWalkToTheEnd)
+{
+    for (const uint32_t half : {0u, 1u})
+    {
+        SCOPED_TRACE(testing::Message() << "half side " << half);
+        const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf({{"c1r2", "c2r2"}, {"c2r2", "c3r2"}});
+        ASSERT_NE(trajectory, nullptr);
+        CLinearSearch walk;
+        walk.SetTrajectory(trajectory);
+        walk.SetShape(kLong, half, trajectory->CurrentPosition().l(), false);
+        const std::vector<LONGRECT> squares = Walk(walk);
+        EXPECT_EQ(walk.GetProgress(), 100);
+        EXPECT_NEAR(trajectory->DistanceFromStart().value(), trajectory->Length().value(), 1.0);
+        EXPECT_GT(squares.size(), 1000u) << "about a square per metre or two of the 10 km";
+    }
+}
+
 TEST_F(CLinearSearchGrid, WithoutATrajectoryThereIsNothingToWalk)
 {
     CLinearSearch walk;

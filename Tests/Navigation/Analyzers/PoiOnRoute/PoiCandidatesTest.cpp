@@ -5,6 +5,7 @@
 #include "Navigation/Source/Analyzers/GeometrySearch/CLinearSearch.h"
 
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "Position/Source/Position/Location/CLocation.h"
 
 #include "Support/Library/FutureTestHelpers.h"
@@ -44,27 +45,38 @@ TEST(PoiCandidatesTest, TheRemainingDistanceCountsFromTheVehicleAndNeverGoesBelo
     }
 }
 
-TEST(PoiCandidatesTest, CandidatesOfEqualDistanceAreOnePlaceToTheOrderedSet)
+// Places at one distance are two places, as two on one road are; the same place met again is one.
+TEST(PoiCandidatesTest, OnlyTheSamePlaceAtOneDistanceIsOnePlaceToTheOrderedSet)
 {
-    auto near = std::make_shared<CPoiQuickInfo>();
-    auto far = std::make_shared<CPoiQuickInfo>();
-    auto sameAsNear = std::make_shared<CPoiQuickInfo>();
-    near->SetDistance(100, 0);
-    far->SetDistance(900, 50);
-    sameAsNear->SetDistance(60, 40);
-    for (const auto& candidate : {near, far, sameAsNear})
+    const Library::CIso iso("deu");
+    const auto place = [&iso](int32_t offset, double split, double detour)
+    {
+        auto candidate = std::make_shared<CPoiQuickInfo>(Library::LONGPOSITION(), MapReader::EPoiType::Petrol_Station,
+                                                         MapReader::EPoiGroup(0), iso,
+                                                         MapReader::CPoiIdImpl::Create(0, iso, offset, 0, false));
+        candidate->SetDistance(split, detour);
         candidate->UpdateDistance(0);
+        return candidate;
+    };
+    const auto near = place(1, 100, 0);
+    const auto far = place(2, 900, 50);
+    const auto besideNear = place(3, 60, 40);
+    const auto nearAgain = place(1, 60, 40);
     const CPoiQuickInfo order;
     EXPECT_TRUE(order(near, far));
     EXPECT_FALSE(order(far, near));
-    EXPECT_FALSE(order(near, sameAsNear));
-    EXPECT_FALSE(order(sameAsNear, near));
+    EXPECT_NE(order(near, besideNear), order(besideNear, near));
+    EXPECT_FALSE(order(near, nearAgain));
+    EXPECT_FALSE(order(nearAgain, near));
+    EXPECT_FALSE(order(std::make_shared<CPoiQuickInfo>(), std::make_shared<CPoiQuickInfo>())) << "no id";
 
-    std::set<std::shared_ptr<CPoiQuickInfo>, CPoiQuickInfo> kept;
-    for (const auto& candidate : {far, near, sameAsNear})
+    Navigation::PoiSet kept;
+    for (const auto& candidate : {far, near, besideNear, nearAgain})
         kept.insert(candidate);
-    ASSERT_EQ(kept.size(), 2u);
-    EXPECT_EQ(*kept.begin(), near) << "nearest first, and the first of two at one distance stays";
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(*kept.rbegin(), far) << "nearest first";
+    EXPECT_EQ(kept.count(nearAgain), 1u);
+    EXPECT_EQ(*kept.find(nearAgain), near) << "the first of the same place stays";
 }
 
 TEST(PoiCandidatesTest, TheDetourLimitFollowsTheRoadAndTheCategory)

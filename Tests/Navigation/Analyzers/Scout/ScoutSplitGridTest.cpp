@@ -77,4 +77,33 @@ TEST_F(ScoutSplitGrid, TheDetourRectangleCoversTheElementsThatDiffer)
     EXPECT_FALSE(rect.IsValid());
     EXPECT_FALSE(Comparison::GetScoutPartBoundary(nullptr, m_scout->At(0).get(), rect));
 }
+// Routes that part at c3r2 and differ in one element each, the last one:
+//
+//                      c3r3
+//                       |
+//                       x  driven's end
+//                       |
+//   start -- c2r2 -- c3r2 --- x --- c4r2
+//                             scout's end
+TEST_F(ScoutSplitGrid, ADetourOfOneElementIsCovered)
+{
+    const auto driven = CarRoute({{"c1r2", "c2r2"}, {"c3r2", "c3r3"}});
+    const auto scout = CarRoute({{"c1r2", "c2r2"}, {"c3r2", "c4r2"}});
+    ASSERT_NE(driven, nullptr);
+    ASSERT_NE(scout, nullptr);
+    ASSERT_EQ(PlacesOf(driven), (std::vector<std::string>{"c2r2", "c3r2"}));
+    ASSERT_EQ(PlacesOf(scout), (std::vector<std::string>{"c2r2", "c3r2"}));
+    Library::LONGRECT rect;
+    ASSERT_TRUE(Comparison::GetScoutPartBoundary(driven->At(0).get(), scout->At(0).get(), rect));
+    const auto inside = [&rect](const Library::LONGPOSITION& p) { return rect.IsPointInside(p.lX, p.lY); };
+    const auto halfway = [this](const char* from, const char* to)
+    {
+        const Library::LONGPOSITION a = Place(from);
+        const Library::LONGPOSITION b = Place(to);
+        return Library::LONGPOSITION((a.lX + b.lX) / 2, (a.lY + b.lY) / 2);
+    };
+    EXPECT_TRUE(inside(halfway("c3r2", "c3r3"))) << "the driven element";
+    EXPECT_TRUE(inside(halfway("c3r2", "c4r2"))) << "the scout's element";
+    EXPECT_FALSE(inside(Place("c2r2"))) << "the shared start";
+}
 }  // namespace

@@ -95,6 +95,15 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Start(const CInstructio
     const float accuracy = float(data.m_dAccuracy) / 52.8f;
     const bool offRoad = (distance >= 16 && accuracy < 4) || (distance >= 26 && accuracy < 10) ||
                          (distance >= 51 && accuracy > 10);
+    if (!data.m_routeHeading.IsValid())
+    {
+        // No heading of the route: no direction to head in, and nothing to turn round against.
+        if (data.m_dSpeed < 8 && offRoad)
+            add("proceedRoad.wav", "proceedRoad");
+        else
+            add("startContinue.wav", "startContinue");
+        return CreateAudioOudput(sounds);
+    }
     if (data.m_dSpeed >= 8)
     {
         if (data.m_vehicleHeading.IsValid() &&

@@ -31,7 +31,14 @@ private:
 };
 }  // namespace
 
-CSoundManager::CSoundManager() : m_decodingPool("Audio decoding thread pool", 1)
+CSoundManager::CSoundManager()
+    : CSoundManager([](std::function<void()> loop)
+                    { return PAL::StartClockThread(std::move(loop), "CSoundManager", CLowThread::Priority::Normal); })
+{
+}
+
+CSoundManager::CSoundManager(ThreadStart startThread)
+    : m_decodingPool("Audio decoding thread pool", 1), m_startThread(std::move(startThread))
 {
     m_decodingPool.TryCreate();
 }
@@ -78,10 +85,16 @@ void CSoundManager::ClearQueue()
     m_outputs.Reset();
 }
 
+// Play may be called from several threads at once: the first caller claims the start, the others go on at once,
+// as the thread reads what they queued once it runs. A refused thread gives the claim back to the next Play.
 void CSoundManager::StartSoundThread()
 {
+    bool claimed = false;
+    if (!m_bSoundThreadClaimed.compare_exchange_strong(claimed, true))
+        return;
+    m_soundThread = m_startThread([this] { SoundLoop(); });
     if (!m_soundThread)
-        m_soundThread = PAL::StartClockThread([this] { SoundLoop(); }, "CSoundManager", CLowThread::Priority::Normal);
+        m_bSoundThreadClaimed.store(false);
 }
 
 void CSoundManager::StopSoundThread()

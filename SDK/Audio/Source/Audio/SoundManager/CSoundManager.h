@@ -41,7 +41,13 @@ public:
     using TextRedirect = std::function<void(const Root::CString&)>;
     using PCMRedirect = std::function<void(std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>)>;
 
+    // Starts the sound thread running loop; empty when the host refuses the thread.
+    using ThreadStart = std::function<std::shared_ptr<CThreadHandle>(std::function<void()> loop)>;
+
+    // The sound thread is a thread of the engine's clock, named "CSoundManager".
     CSoundManager();
+    // For a test that orders what callers do while the sound thread starts.
+    explicit CSoundManager(ThreadStart startThread);
     ~CSoundManager();
     CSoundManager(const CSoundManager&) = delete;
     CSoundManager& operator=(const CSoundManager&) = delete;
@@ -75,6 +81,9 @@ private:
     Root::CSynchronizedQueue<std::shared_ptr<AudioInput>> m_inputs;
     Root::CSynchronizedQueue<std::shared_ptr<AudioOutput>> m_outputs;
     Library::CLockableThreadPool<> m_decodingPool;
+    const ThreadStart m_startThread;
+    // Set by the one caller of Play that starts the sound thread; m_soundThread is written by that caller only.
+    std::atomic<bool> m_bSoundThreadClaimed{false};
     std::shared_ptr<CThreadHandle> m_soundThread;
     std::atomic<uint32_t> m_nLastPlayTime{0};
     std::mutex m_outputMutex;

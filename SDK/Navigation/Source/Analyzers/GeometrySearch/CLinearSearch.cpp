@@ -107,7 +107,8 @@ bool CLinearSearch::GetNextRect(Library::LONGRECT& rect)
 bool CLinearSearch::WalkOn(Library::LONGRECT& rect)
 {
     const int32_t h = static_cast<int32_t>(m_nHalfSize);
-    const units::length::meter_t step(static_cast<double>(h / 2));
+    // A metre at least: squares of a half side below 2 would give a step of 0 m, and the walk would never move on.
+    const units::length::meter_t step(static_cast<double>(std::max(h / 2, 1)));
     const Library::LONGRECT box = _CompleteRect(m_center, h);
     m_prevCenter = m_center;
     m_bFinished = false;

@@ -14,7 +14,8 @@ namespace Navigation
 // Covers the road path ahead of the vehicle with squares: the first around the start, each next one centred where
 // the path leaves the last one, mirrored beyond the exit, so the squares follow the path; an exit close to a corner
 // of the square puts two smaller squares at that corner first, so the turn is covered. The walk moves the
-// trajectory's position along as it goes, in steps of half the half side, and ends at the trajectory's end.
+// trajectory's position along as it goes, in steps of half the half side (a metre at least), and ends at the
+// trajectory's end.
 //
 //   CLinearSearch walk;
 //   walk.SetTrajectory(std::move(trajectory));

@@ -121,13 +121,15 @@ CAnalyzePoisTask::ReachableItem CAnalyzePoisTask::IsItemReachable(const MapReade
                                                                   const Position::ITrajectory* trajectory,
                                                                   const CPoiQuickInfo& candidate)
 {
-    const auto cached = m_cache.find(road.GetId());
+    // Per category too: a walk that a pharmacy's limit stopped short of a motorway may reach it for a petrol station.
+    const auto key = std::make_pair(road.GetId(), candidate.GetCategory());
+    const auto cached = m_cache.find(key);
     if (cached != m_cache.end())
         return cached->second;
     ReachableItem answer = CheckReachability(road, candidate, trajectory, MapReader::AlongGeometry);
     if (answer.reachable)
         answer = CheckReachability(road, candidate, trajectory, MapReader::AgainstGeometry);
-    m_cache.emplace(road.GetId(), answer);
+    m_cache.emplace(key, answer);
     return answer;
 }
 

@@ -4,8 +4,9 @@
 
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace MapReader
@@ -67,7 +68,7 @@ public:
 
     explicit CAnalyzePoisTask(MapReader::ISDKMapReader& reader) : m_reader(reader) {}
 
-    // Both walks from the road, once per road of the batch.
+    // Both walks from the road, once per road and category of the batch: the detour limit depends on the category.
     ReachableItem IsItemReachable(const MapReader::IRoadExtended& road, const Position::ITrajectory* trajectory,
                                   const CPoiQuickInfo& candidate);
     // One walk: AlongGeometry with the traffic, AgainstGeometry against it.
@@ -79,6 +80,6 @@ public:
 
 private:
     MapReader::ISDKMapReader& m_reader;
-    std::unordered_map<MapReader::CObjectId, ReachableItem> m_cache;
+    std::map<std::pair<MapReader::CObjectId, MapReader::EPoiType>, ReachableItem> m_cache;
 };
 }  // namespace Navigation

@@ -34,6 +34,18 @@ double CPoiQuickInfo::UpdateDistance(double current)
     return m_dDistance;
 }
 
+bool CPoiQuickInfo::operator()(const std::shared_ptr<CPoiQuickInfo>& a, const std::shared_ptr<CPoiQuickInfo>& b) const
+{
+    if (a->m_dTotalDistance != b->m_dTotalDistance)
+        return a->m_dTotalDistance < b->m_dTotalDistance;
+    if (!(a->m_iso == b->m_iso))
+        return a->m_iso < b->m_iso;
+    // CObjectId refuses to order a candidate's default, invalid id: those come first.
+    if (!a->m_poiId.IsValid() || !b->m_poiId.IsValid())
+        return !a->m_poiId.IsValid() && b->m_poiId.IsValid();
+    return a->m_poiId < b->m_poiId;
+}
+
 Library::CFuture<Root::CString> CPoiQuickInfo::ReadName(MapReader::ISDKMapReader& reader,
                                                         Library::IExecutor& pool) const
 {

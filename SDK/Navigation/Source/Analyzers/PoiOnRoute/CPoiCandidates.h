@@ -9,6 +9,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Library
@@ -69,11 +70,10 @@ public:
     double GetDistance() const { return m_dDistance; }
     double GetSplitDistance() const { return m_dSplitDistance; }
 
-    // Nearest first: strictly less remaining distance.
-    bool operator()(const std::shared_ptr<CPoiQuickInfo>& a, const std::shared_ptr<CPoiQuickInfo>& b) const
-    {
-        return a->m_dDistance < b->m_dDistance;
-    }
+    // Nearest first, then by map and POI id: places on one road are as far, and only the same place met again is
+    // equal. By total distance, which UpdateDistance leaves alone, so that a kept set stays ordered; every place's
+    // remaining distance is its total less the same metres.
+    bool operator()(const std::shared_ptr<CPoiQuickInfo>& a, const std::shared_ptr<CPoiQuickInfo>& b) const;
 
     // The POI's name or brand name as the map has it, read through the reader and converted on pool; a POI the
     // reader no longer knows fails with std::runtime_error.
@@ -94,6 +94,9 @@ private:
     Library::CIso m_iso;
     MapReader::CObjectId m_poiId;
 };
+
+// The places kept along the route, nearest first.
+using PoiSet = std::set<std::shared_ptr<CPoiQuickInfo>, CPoiQuickInfo>;
 
 // Turns the walk along the road ahead into its squares.
 class CPreparePoiRectTask

@@ -146,7 +146,7 @@ CPoiOnRouteAnalyzer::GetRectEnd(std::vector<std::shared_ptr<CPoiRect>>& rects) c
 
 void CPoiOnRouteAnalyzer::UpdateDistanceAndRemoveOldPois()
 {
-    // Every candidate moves by the same metres, so the set's order holds.
+    // The set orders by total distance, which this leaves alone.
     for (const std::shared_ptr<CPoiQuickInfo>& candidate : m_pois)
         candidate->UpdateDistance(m_currentDistance);
 }
@@ -202,7 +202,7 @@ void CPoiOnRouteAnalyzer::CandidatesOf(const std::shared_ptr<CPoiRect>& rect, st
 
 void CPoiOnRouteAnalyzer::Merge(const CAnalyzePoisTask::Candidates& reachable)
 {
-    // A place met again in an overlapping square has the same distance, and so is not kept twice.
+    // A place met again in an overlapping square has the same distance and id, and so is not kept twice.
     for (const std::shared_ptr<CPoiQuickInfo>& candidate : reachable)
         m_pois.insert(candidate);
     if (!reachable.empty())

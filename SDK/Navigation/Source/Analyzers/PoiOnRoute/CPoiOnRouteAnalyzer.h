@@ -36,8 +36,6 @@ public:
     void NotifyWithLastValue(bool reset) override;
 
 private:
-    using PoiSet = std::set<std::shared_ptr<CPoiQuickInfo>, CPoiQuickInfo>;
-
     // Forgets the walk, the squares and every place found.
     void Reset();
     // After a change of the watched categories, and on every run of a walker.

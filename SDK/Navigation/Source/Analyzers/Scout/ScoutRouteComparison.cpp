@@ -43,9 +43,10 @@ int Count(const Routing::CTrackWPPartInterface& part)
     return static_cast<int>(part.GetPartsCount());
 }
 
+// From the first differing element to the last, both included: a detour of one element has from == to.
 void GrowByElements(const Routing::CTrackWPPartInterface& part, int from, int to, Library::LONGRECT& rect)
 {
-    for (int k = from; k < to; ++k)
+    for (int k = from; k <= to; ++k)
     {
         if (const Routing::CWPPartElementInterface* element = part.GetPart(static_cast<size_t>(k)))
             rect.Grow(element->Geometry().Boundary());

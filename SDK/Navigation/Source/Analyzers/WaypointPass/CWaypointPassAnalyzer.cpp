@@ -101,8 +101,9 @@ void CWaypointPassAnalyzer::CheckDone(const CWaypointPassInfo& info)
 
 void CWaypointPassAnalyzer::NotifyWithLastValue(bool reset)
 {
-    // Stopping clears nothing a listener shows, and must not announce a waypoint the vehicle only approached.
-    if (reset)
+    // Stopping clears nothing a listener shows. A waypoint only approached (its last metres checked, not passed) is
+    // no pass: told, it would mark its part passed.
+    if (reset || !m_bPassed)
         return;
     if (m_bFinish)
         Signals().m_finishReached.emit();

@@ -33,8 +33,8 @@ public:
 
     void PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory) override;
     void AnalyzerTask() override;
-    // The last result: the destination, or the last part index checked (passed or only approached); nothing on a
-    // reset, as there is no empty pass to publish.
+    // The last pass again: the destination, or the index of the part whose waypoint was passed; nothing while the
+    // last check found no pass, nor on a reset, as there is no empty pass to publish.
     void NotifyWithLastValue(bool reset) override;
 
 private:
