@@ -54,4 +54,15 @@ bool CommandClock::RunUntil(const std::function<bool()>& done, std::chrono::mill
     }
     throw std::runtime_error("the engine did not become idle: " + time.idle.Describe());
 }
+
+void CommandClock::Advance(std::chrono::milliseconds step)
+{
+    if (!ms_pRunning)
+    {
+        std::this_thread::sleep_for(step);
+        return;
+    }
+    if (!ms_pRunning->idle.Advance(ms_pRunning->clock, step))
+        throw std::runtime_error("the engine did not become idle: " + ms_pRunning->idle.Describe());
+}
 }  // namespace MorvaHost

@@ -31,6 +31,10 @@ public:
     static bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
                          std::chrono::milliseconds poll = std::chrono::milliseconds(50));
 
+    // Lets the engine run for step on its clock: on a virtual clock event by event, each time the engine is idle
+    // (std::runtime_error when it does not become idle); on the host's clocks by sleeping.
+    static void Advance(std::chrono::milliseconds step);
+
     // True when the future is resolved within timeout on the engine's clock.
     template <class T> static bool Await(const Library::CFuture<T>& future, std::chrono::milliseconds timeout)
     {

@@ -1,6 +1,7 @@
 #include "MorvaHost/HostCommandLine.h"
 
 #include "MorvaHost/AudioCommands.h"
+#include "MorvaHost/MapArguments.h"
 #include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/OnlineCommands.h"
 #include "MorvaHost/PositionArguments.h"
@@ -69,6 +70,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const RenderWords render = ReadRenderWords(command, words);
         return {render.used, render.error};
     }
+    if (command == "map")
+    {
+        const MapWords map = ReadMapWords(words);
+        return {map.used, map.error};
+    }
     if (command == "navigate")
     {
         const NavigateWords navigate = ReadNavigateWords(words);
@@ -102,7 +108,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 bool IsCommand(const std::string& word)
 {
     for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices",
-                                "say", "phrases", "gl-info", "texture", "render", "labels", "online"})
+                                "say", "phrases", "gl-info", "texture", "render", "labels", "map", "online"})
     {
         if (word == command)
             return true;
@@ -161,6 +167,10 @@ std::string HostUsage()
                           "the label atlases' figures");
     command("online search \"TEXT\" --server URL",
             "ask the online search service at the server (scheme, host and port) for suggestions of the text");
+    command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "
+                       "options; the gestures go through the view's input queue frame by frame on a virtual clock "
+                       "(with --frames N each frame written, OUT-0001.png on); prints the camera, level of detail, "
+                       "visible area, layers drawn, frame times and what each tap picked");
     command("--virtual",
             "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
             "what they print depends on their input alone");

@@ -1,65 +1,34 @@
 #include "MorvaHost/RenderArguments.h"
 
-#include <cstdio>
+#include "MorvaHost/ArgumentWords.h"
 
 namespace MorvaHost
 {
 const char* const kRenderUsage = "render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui]";
 const char* const kLabelsUsage = "labels OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui]";
 
-namespace
-{
-// A whole word of digits, within bounds.
-bool ReadCount(const std::string& word, int low, int high, int& value)
-{
-    int read = 0;
-    return std::sscanf(word.c_str(), "%d%n", &value, &read) == 1 && read == static_cast<int>(word.size()) &&
-           value >= low && value <= high;
-}
-
-bool ReadSize(const std::string& word, int& width, int& height)
-{
-    const size_t cross = word.find('x');
-    return cross != std::string::npos && ReadCount(word.substr(0, cross), 16, 4096, width) &&
-           ReadCount(word.substr(cross + 1), 16, 4096, height);
-}
-}  // namespace
-
 RenderWords ReadRenderWords(const std::string& command, const std::vector<std::string>& words)
 {
     RenderWords read;
-    read.arguments.labels = command == "labels";
-    const char* const usage = read.arguments.labels ? kLabelsUsage : kRenderUsage;
-    if (words.empty() || words[0].empty() || words[0].rfind("--", 0) == 0)
-    {
-        read.error = "the " + command + " command needs the picture to write: " + usage;
-        return read;
-    }
-    read.arguments.picture = words[0];
-    read.used = 1;
-    while (read.used < words.size() && words[read.used].rfind("--", 0) == 0)
-    {
-        const std::string& option = words[read.used];
-        if (option == "--gui")
+    RenderArguments& arguments = read.arguments;
+    arguments.labels = command == "labels";
+    const PictureWords taken = ReadPictureWords(
+        command, words,
+        [&arguments](const std::string& option)
         {
-            read.arguments.gui = true;
-            ++read.used;
-            continue;
-        }
-        if (read.used + 1 == words.size())
-            break;
-        const std::string& value = words[read.used + 1];
-        const bool known = (option == "--size" && ReadSize(value, read.arguments.width, read.arguments.height)) ||
-                           (option == "--samples" && ReadCount(value, 0, 16, read.arguments.samples));
-        if (!known)
+            arguments.gui = arguments.gui || option == "--gui";
+            return option == "--gui";
+        },
+        [&arguments](const std::string& option, const std::string& value)
         {
-            read.error = "cannot read " + option + " " + value + ": " + usage;
-            return read;
-        }
-        read.used += 2;
-    }
-    if (read.used < words.size() && words[read.used].rfind("--", 0) == 0)
-        read.error = words[read.used] + " needs a value: " + usage;
+            const bool known = (option == "--size" && ReadSizeWord(value, arguments.width, arguments.height)) ||
+                               (option == "--samples" && ReadCountWord(value, 0, 16, arguments.samples));
+            return known ? std::string() : "cannot read " + option + " " + value;
+        });
+    arguments.picture = taken.picture;
+    read.used = taken.used;
+    if (!taken.error.empty())
+        read.error = taken.error + ": " + (arguments.labels ? kLabelsUsage : kRenderUsage);
     return read;
 }
 }  // namespace MorvaHost

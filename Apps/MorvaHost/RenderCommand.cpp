@@ -1,12 +1,13 @@
 #include "MorvaHost/RenderCommand.h"
 
+#include "MorvaHost/FrameColours.h"
 #include "MorvaHost/HostLog.h"
+#include "MorvaHost/HostRenderer.h"
 #include "MorvaHost/MapLoad.h"
-#include "MorvaHost/RouteSvg.h"
+#include "MorvaHost/RoadLines.h"
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/StreetLabels.h"
 
-#include "Context/Source/ContextResources/SkinClasses.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Gui/CGui.h"
@@ -14,8 +15,6 @@
 #include "Renderer/Source/3D/Gui/Panels/CLogGuiObject.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Objects/Fonts/CTextureAtlasManager.h"
-#include "Renderer/Source/3D/Rendering/CRenderer.h"
-#include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 #include "Renderer/Source/3D/Resources/Shaders/CShaderFiles.h"
 #include "Renderer/Source/Resources/CResourceManagers.h"
@@ -30,7 +29,6 @@
 #include "PAL/Graphics/LowFonts/CLowFont.h"
 #include "PAL/System/CLowThread.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
-#include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Debug/CDebug.h"
 #include "Root/Source/Log/Log.h"
@@ -53,23 +51,10 @@ using Renderer::CGeometryObject;
 
 constexpr int32_t kHalfSide = 600;  // 1e-5 degree of latitude: the box is about 1.3 km a side
 constexpr const char* kSkinConfiguration = "res/skin/skin_config.xml";
-// The skin's colours of each kind of road, from the main roads to the railways: the roads' casings, which stand out
-// of the background as the frame's thin lines.
-constexpr std::array<const char*, 7> kRoadColourKeys = {
-    "map/roads/colors/motorway_border", "map/roads/colors/primary_border", "map/roads/colors/secondary_border",
-    "map/roads/colors/street_border",   "map/roads/colors/street_border",  "map/colors/water",
-    "map/roads/colors/railway"};
-
-// Packed red in the lowest byte, as the skin's colours and the vertex colours are.
-struct FrameColours
-{
-    uint32_t background = 0;
-    std::array<uint32_t, 7> roads{};
-};
 
 // The frame's colours from the skin set "default" of the resources' skins; nothing, and why, when the skins cannot
 // be read or lack one of the colours.
-std::optional<FrameColours> ReadFrameColours(std::string& failure)
+std::optional<FrameColours> ReadDefaultColours(std::string& failure)
 {
     Library::CSkinManager skins;
     if (!skins.Init(Root::CFilePath(kSkinConfiguration)) || !skins.SetActiveSkin({Root::CString("default")}, false))
@@ -79,29 +64,7 @@ std::optional<FrameColours> ReadFrameColours(std::string& failure)
             failure += "; " + problem;
         return std::nullopt;
     }
-    const auto colour = [&skins, &failure](const char* key) -> std::optional<uint32_t>
-    {
-        const Library::ResPtr<Library::CColor> found(skins.Get(Root::CString(key)));
-        if (found.Get() == nullptr)
-        {
-            failure = std::string("the skin has no colour ") + key;
-            return std::nullopt;
-        }
-        return found->ColorRef();
-    };
-    FrameColours colours;
-    const std::optional<uint32_t> background = colour("map/colors/background");
-    if (!background)
-        return std::nullopt;
-    colours.background = *background;
-    for (size_t kind = 0; kind < kRoadColourKeys.size(); ++kind)
-    {
-        const std::optional<uint32_t> road = colour(kRoadColourKeys[kind]);
-        if (!road)
-            return std::nullopt;
-        colours.roads[kind] = *road;
-    }
-    return colours;
+    return ReadFrameColours(skins, failure);
 }
 
 // The roads' group: one line object per kind of road, the camera above the box's centre, and the street names'
@@ -129,40 +92,6 @@ Point3 OnPlane(const Library::LONGPOSITION& point, const Library::LONGPOSITION& 
 {
     const double east = std::cos(centre.lY * 1e-5 * 3.14159265358979 / 180.0);
     return Point3(static_cast<float>((point.lX - centre.lX) * east), static_cast<float>(point.lY - centre.lY), 0.0f);
-}
-
-std::unique_ptr<CGeometryObject> Lines(const std::vector<PictureRoad>& roads, PictureRoad::EKind kind, uint32_t colour,
-                                       const Library::LONGPOSITION& centre,
-                                       const Library::ResPtr<Library::CEffect>& effect)
-{
-    std::vector<Point3> points;
-    std::vector<uint16_t> indices;
-    for (const PictureRoad& road : roads)
-    {
-        if (road.kind != kind || road.points.size() < 2 || points.size() + road.points.size() > 65535)
-            continue;
-        const auto first = static_cast<uint16_t>(points.size());
-        for (const Library::LONGPOSITION& point : road.points)
-            points.push_back(OnPlane(point, centre));
-        for (uint16_t k = first; k + 1u < points.size(); ++k)
-            indices.insert(indices.end(), {k, static_cast<uint16_t>(k + 1)});
-    }
-    if (indices.empty())
-        return nullptr;
-    auto object = std::make_unique<CGeometryObject>();
-    Renderer::CVertexBuffer* buffer = object->GetVertexBuffer();
-    buffer->m_Settings.m_ePrimitiveType = Library::C3DTypes::PtLines;
-    buffer->GetColorsStreamSafe(false, false, 0)->LockArray() = std::vector<uint32_t>(points.size(), colour);
-    buffer->GetColorsStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
-    buffer->GetVerticesStreamSafe(false, false, 0)->LockArray() = std::move(points);
-    buffer->GetVerticesStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
-    buffer->GetIndicesStreamSafe(false, false, 0)->LockArray() = std::move(indices);
-    buffer->GetIndicesStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
-    object->RecomputeBounds(nullptr, 0, 0);
-    object->SetProperties(CGeometryObject::DgWorld, Renderer::CObject3D::TtCameraOnly, CGeometryObject::VtBSphere,
-                          /*callUpdate=*/false);
-    object->SetEffect(effect);
-    return object;
 }
 
 std::vector<StreetLine> NamedStreets(const std::vector<PictureRoad>& roads, const Library::LONGPOSITION& centre)
@@ -238,46 +167,37 @@ struct HostPanels
 bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>& roads,
                const Library::LONGPOSITION& centre)
 {
-    // This thread is the engine's, so that its resource managers belong to the global one; the effects link their
-    // uniforms to the engine's members through the class registry, where the skins find their style classes.
+    // This thread is the engine's, so that its resource managers belong to the global one.
     CLowThread::ThreadSetAsMain();
-    Context::RegisterSkinClasses();
-    Root::CRTTI::Init();
+    PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
+    auto renderer = std::make_unique<HostRenderer>(view, arguments.samples);
+    if (!renderer->Ready())
+    {
+        std::printf("render failed: no OpenGL ES context on this machine\n");
+        renderer.reset();
+        CLowThread::ReleaseMainThread();
+        return false;
+    }
     std::string failure;
-    const std::optional<FrameColours> colours = ReadFrameColours(failure);
+    const std::optional<FrameColours> colours = ReadDefaultColours(failure);
     if (!colours)
     {
         std::printf("render failed: %s\n", failure.c_str());
+        renderer.reset();
         CLowThread::ReleaseMainThread();
         return false;
     }
-    PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
-    if (!Renderer::CRenderer::Instantiate() || !Renderer::CRenderer::ms_pRenderer->CreateView(&view))
-    {
-        std::printf("render failed: no OpenGL ES context on this machine\n");
-        Renderer::CRenderer::Destroy();
-        CLowThread::ReleaseMainThread();
-        return false;
-    }
-    Renderer::CRenderer::ms_nSamples = arguments.samples;
-    Renderer::CEngine::Create();
-    Renderer::CEngine& engine = *Renderer::CEngine::ms_pEngine;
+    Renderer::CEngine& engine = renderer->Engine();
     engine.m_dwClearColor = colours->background;
     std::vector<std::unique_ptr<Renderer::CGeometryGroup>> groups;
-    Library::CEffectSettings settings;
-    settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
-    settings.m_dwFlags = Library::CEffect::EfCullFaceDisabled;
-    const Library::ResPtr<Library::CEffect> effect =
-        Root::CDeletableBaseObjectSingleton<Library::CEffectManager>::ref().Load<Library::CEffectLoader>(
-            "effect.roads", settings, /*load=*/false);
+    const Library::CEffectSettings settings = RoadLinesEffectSettings();
+    const Library::ResPtr<Library::CEffect> effect = LoadRoadLinesEffect();
     {
         auto group = std::make_unique<CRoadsGroup>();
         group->m_Camera = TopDown(arguments);
-        // Railways and minor roads first, so that the main roads lie over them.
-        for (int kind = PictureRoad::Railway; kind >= PictureRoad::Class0; --kind)
-            if (auto lines =
-                    Lines(roads, static_cast<PictureRoad::EKind>(kind), colours->roads[size_t(kind)], centre, effect))
-                group->m_vecLines.push_back(std::move(lines));
+        group->m_vecLines = RoadLineObjects(
+            roads, colours->roads, [&centre](const Library::LONGPOSITION& point) { return OnPlane(point, centre); },
+            effect, Renderer::CObject3D::TtCameraOnly);
         if (arguments.labels)
             group->m_pLabels = std::make_unique<StreetLabels>(NamedStreets(roads, centre));
         groups.push_back(std::move(group));
@@ -310,9 +230,7 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
                 totals.m_nSizes[Library::CResource::MtMem] / 1024,
                 totals.m_nSizes[Library::CResource::MtVideoMem] / 1024);
     groups.clear();
-    Renderer::CEngine::Destroy();
-    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
-    Renderer::CRenderer::Destroy();
+    renderer.reset();
     CLowThread::ReleaseMainThread();
     if (!shaded)
     {

@@ -21,7 +21,12 @@ bool SearchSession::HasMaps() const
 
 Library::LONGPOSITION SearchSession::Centre() const
 {
+    return Rectangle().GetCenter();
+}
+
+Library::LONGRECT SearchSession::Rectangle() const
+{
     const MapReader::IMapManager& maps = m_engine.Maps();
-    return maps.GetMap(maps.GetLoadedMaps().front())->GetMapRectangle().GetCenter();
+    return maps.GetMap(maps.GetLoadedMaps().front())->GetMapRectangle();
 }
 }  // namespace MorvaHost

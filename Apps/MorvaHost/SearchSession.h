@@ -2,6 +2,7 @@
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "Library/Source/Geo/LongRect.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include <vector>
@@ -23,6 +24,8 @@ public:
     bool HasMaps() const;
     // The centre of the first map loaded; there must be one.
     Library::LONGPOSITION Centre() const;
+    // The rectangle of the first map loaded; there must be one.
+    Library::LONGRECT Rectangle() const;
     Search::CSDKSearch& Module() { return m_engine.Search(); }
     Context::CEngineContext& Engine() { return m_engine; }
 

@@ -1,23 +1,11 @@
 #include "MorvaHost/TextArguments.h"
 
-#include <cstdlib>
+#include "MorvaHost/ArgumentWords.h"
 
 namespace MorvaHost
 {
 const char* const kTextUsage =
     "text \"TEXT\" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]";
-
-namespace
-{
-
-// A number that is the whole word, within bounds.
-bool ReadNumber(const std::string& word, double low, double high, double& value)
-{
-    char* end = nullptr;
-    value = std::strtod(word.c_str(), &end);
-    return !word.empty() && end == word.c_str() + word.size() && value >= low && value <= high;
-}
-}  // namespace
 
 TextWords ReadTextWords(const std::vector<std::string>& words)
 {
@@ -37,11 +25,11 @@ TextWords ReadTextWords(const std::vector<std::string>& words)
         double number = 0;
         if (option == "--font" && !value.empty())
             read.arguments.font = value;
-        else if (option == "--size" && ReadNumber(value, 1, 512, number))
+        else if (option == "--size" && ReadNumberWord(value, 1, 512, number))
             read.arguments.size = static_cast<int>(number);
-        else if (option == "--outline" && ReadNumber(value, 0, 64, number))
+        else if (option == "--outline" && ReadNumberWord(value, 0, 64, number))
             read.arguments.outline = static_cast<float>(number);
-        else if (option == "--width" && ReadNumber(value, 1, 4096, number))
+        else if (option == "--width" && ReadNumberWord(value, 1, 4096, number))
             read.arguments.maxWidth = static_cast<int>(number);
         else
         {

@@ -20,6 +20,8 @@
 //   MorvaHost texture FILE OUT.png [resources-folder [data-folder]]
 //   MorvaHost render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui] [resources-folder [data-folder]]
 //   MorvaHost labels OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui] [resources-folder [data-folder]]
+//   MorvaHost map OUT.png [--center "LAT, LON"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME]
+//            [--layers NAME,...] [--gesture KIND:ARGS ...] [--frames N] [--gui] [resources-folder [data-folder]]
 //   MorvaHost online search "TEXT" --server URL [resources-folder [data-folder]]
 //   MorvaHost --help
 //
@@ -28,7 +30,8 @@
 // through the position module (ReplayCommand.h) or navigates a route as its fixes come (NavigateCommand.h), lists
 // the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h),
 // reports the OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with
-// the street names for labels (RenderCommand.h), or asks an online service at a server (OnlineCommands.h).
+// the street names for labels (RenderCommand.h), draws the map view with gestures (MapCommand.h), or asks an
+// online service at a server (OnlineCommands.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
@@ -38,6 +41,8 @@
 #include "DriveCommand.h"
 #include "GLCommands.h"
 #include "HostCommandLine.h"
+#include "MapArguments.h"
+#include "MapCommand.h"
 #include "MapTour.h"
 #include "NavigateArguments.h"
 #include "NavigateCommand.h"
@@ -164,6 +169,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::OnlineSearch(words[1], words[3]);
     if (line.command == "render" || line.command == "labels")
         return MorvaHost::RenderFrame(MorvaHost::ReadRenderWords(line.command, words).arguments);
+    if (line.command == "map")
+        return MorvaHost::DrawMap(MorvaHost::ReadMapWords(words).arguments);
     return MorvaHost::TourMaps();
 }
 }  // namespace

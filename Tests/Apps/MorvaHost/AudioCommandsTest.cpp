@@ -215,7 +215,7 @@ TEST_F(AudioCommandsTest, NavigateSpeaksEachInstructionIntoTheWaveAtItsTime)
     ASSERT_FALSE(AppsTest::CopyDefaultMap(m_data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     const std::string from = "Boulevard Albert 1er";
     const std::string to = "Avenue de la Costa";
-    // Four times the road's speed, so that the instructions come seconds apart, each after a silence.
+    // Four times the road's speed, so that most instructions come seconds apart, each after a silence.
     const AppsTest::HostRun drive =
         AppsTest::RunHost(m_data, {"drive", from, to, "drive.nmea", "--speedup", "4", "--virtual"});
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
@@ -249,12 +249,18 @@ TEST_F(AudioCommandsTest, NavigateSpeaksEachInstructionIntoTheWaveAtItsTime)
     }
     ASSERT_FALSE(onsets.empty());
     EXPECT_GE(double(samples.size()) / kRate, said.back() - said.front()) << "lasts until the last instruction";
-    for (const double t : said)
+    // An instruction within 2 s of the one before is heard after it, with no silence between them.
+    size_t checked = 0;
+    for (size_t i = 0; i < said.size(); ++i)
     {
-        const double expected = onsets.front() + t - said.front();
+        if (i > 0 && said[i] - said[i - 1] < 2.0)
+            continue;
+        ++checked;
+        const double expected = onsets.front() + said[i] - said.front();
         const bool heard = std::any_of(onsets.begin(), onsets.end(),
                                        [&](double onset) { return std::fabs(onset - expected) < 0.5; });
-        EXPECT_TRUE(heard) << "the instruction at " << t << " s heard at " << expected << " s of the file";
+        EXPECT_TRUE(heard) << "the instruction at " << said[i] << " s heard at " << expected << " s of the file";
     }
+    EXPECT_GE(checked, 2u) << run.output;
 }
 }  // namespace

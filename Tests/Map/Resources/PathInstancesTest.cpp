@@ -30,17 +30,26 @@ TEST(PathInstancesTest, SlotsAreFilledByIndex)
     EXPECT_EQ(log.CountContaining("E CMultiPathInstance::SetPathInstance(), index 12 out of bounds [0, 11]"), 1u);
 }
 
-// The members are known to the reflection but not serialized, and the arrays are typed by their element and size.
+// The members of a path's look and of the twelve side by side are known to the reflection under the same names,
+// not serialized; the arrays are typed by their element and size.
 TEST(PathInstancesTest, TheMembersAreReflectedWithoutTheSerializedFlag)
 {
-    const Root::CClassInfo& info = Map::CMultiPathInstance::m_ClassInfo;
-    for (const char* key : {"color", "border_color", "max_distance", "width_scales", "masks_scales", "mask",
-                            "mask_oneway", "mask_closed"})
+    const struct
     {
-        const Root::TMember* member = info.GetMemberByAlias(key);
-        ASSERT_NE(member, nullptr) << key;
-        EXPECT_FALSE(member->HasFlag(Root::MfSer)) << key;
+        const Root::CClassInfo* info;
+        size_t slots;  // of the arrays; 0 for a single value
+    } classes[] = {{&Map::CPathInstance::m_ClassInfo, 0}, {&Map::CMultiPathInstance::m_ClassInfo, 12}};
+    for (const auto& c : classes)
+    {
+        SCOPED_TRACE(c.info->GetClassName().GetBuffer());
+        for (const char* key : {"color", "border_color", "max_distance", "width_scales", "masks_scales", "mask",
+                                "mask_oneway", "mask_closed"})
+        {
+            const Root::TMember* member = c.info->GetMemberByAlias(key);
+            ASSERT_NE(member, nullptr) << key;
+            EXPECT_FALSE(member->HasFlag(Root::MfSer)) << key;
+        }
+        EXPECT_EQ(c.info->GetMemberByAlias("max_distance")->GetTotalArraySize(), c.slots);
     }
-    EXPECT_EQ(info.GetMemberByAlias("max_distance")->GetTotalArraySize(), 12u);
 }
 }  // namespace

@@ -145,3 +145,49 @@ TEST_F(MapViewFrameTest, CameraSpeedsAsTimedSamples)
     }
 }
 }  // namespace
+
+namespace
+{
+// A view whose window is made 0 by 0 (a hidden or minimised window) draws nothing and has no map on it: the
+// conversions answer so, not with the numbers a division by its size gives; at its size again it shows the map as
+// before.
+TEST_F(MapViewFrameTest, AZeroSizedViewDrawsNothingAndHasNoMapOnIt)
+{
+    Place(2000.0f, kStraightDown, 0.0f);
+    const Library::DOUBLEPOSITION middle = [&]
+    {
+        Library::DOUBLEPOSITION geo;
+        OnEngine([&] { geo = View().ScreenToGeo(Library::Point2i(m_Size.cx / 2, m_Size.cy / 2)); });
+        return geo;
+    }();
+    const size_t presented = m_HostView.m_vecFrames.size();
+    for (const Library::CSize& size : {Library::CSize{0, 0}, Library::CSize{256, 0}, Library::CSize{0, 192}})
+    {
+        SCOPED_TRACE(size.cx * 1000 + size.cy);
+        OnEngine([&] { Window().Resize(size); });
+        Frames(2);
+        EXPECT_EQ(m_HostView.m_vecFrames.size(), presented);
+        OnEngine(
+            [&]
+            {
+                EXPECT_TRUE(View().ScreenToGeo(Library::Point2i(0, 0)) == Library::DOUBLEPOSITION::Invalid);
+                Library::Point2 screen;
+                EXPECT_FALSE(View().GeoToScreen(screen, kMonaco.l()));
+                for (const Map::C3DMapCamera* camera : {&View().GetFlatCamera(), &View().GetGlobeCamera()})
+                    EXPECT_TRUE(std::isfinite(camera->m_FOV.m_fAspect) &&
+                                std::isfinite(camera->m_FOV.m_fDistanceToRealMpp));
+                EXPECT_TRUE(std::isfinite(View().ConvertZoomLevelToDistance(16.0f)));
+            });
+    }
+    OnEngine([&] { Window().Resize(m_Size); });
+    Frames(1);
+    EXPECT_EQ(m_HostView.m_vecFrames.size(), presented + 1);
+    OnEngine(
+        [&]
+        {
+            const Library::DOUBLEPOSITION again = View().ScreenToGeo(Library::Point2i(m_Size.cx / 2, m_Size.cy / 2));
+            EXPECT_NEAR(again.lX, middle.lX, 1.0);
+            EXPECT_NEAR(again.lY, middle.lY, 1.0);
+        });
+}
+}  // namespace

@@ -42,6 +42,11 @@ TEST(GuidanceTruth, EveryDriveGoldenSpeaksWhatItPublished)
 
 const char* const kRoad = "[RoadId: [iso=mco][lod=0],offset=165394]";
 
+// The route leaves at 901 m.
+const std::string kExit57 = "t=450 junction R1 000 part=0 type=10/10 exit=0 at=43.743660,7.375840 along=901.0 bend=5 "
+                            "from=43.743668,7.375779 road=" +
+                            std::string(kRoad) + "\n";
+
 std::string Fix(int t, const std::string& road = kRoad)
 {
     return "t=" + std::to_string(t) + " fix raw=43.7,7.4 snapped=43.7,7.4 road=" + road + " route=R1 on along=1.0\n";
@@ -49,8 +54,8 @@ std::string Fix(int t, const std::string& road = kRoad)
 
 TEST(GuidanceTruth, CasesOfTheChecker)
 {
-    const std::string lanes = std::string("t=1000 lanes active=1 at=200.0 [RoadId: [iso=mco][lod=0],offset=9]|** ") +
-                              kRoad + "|-**-\n";
+    const std::string lanes =
+        std::string("t=1000 lanes active=1 at=200.0 [RoadId: [iso=mco][lod=0],offset=9]|** ") + kRoad + "|-**-\n";
     const std::string signs = "t=1000 signs count=2 [exitnumber=\"56\" / exitname=\"Monaco\" / route=\"A8\"(1 \"A8\" "
                               "3)]@210.0 p=98 [place=\"Nice \"\"Est\"\"\" /]@210.0 p=40\n";
     const std::string say = "t=1000 instruction say=prepare vehicle=1 junction=5/0 at=43.7,7.4 in=205.0";
@@ -80,7 +85,14 @@ TEST(GuidanceTruth, CasesOfTheChecker)
          0, 0},
         {"an exit on its sign", "t=1000 exits count=1 \"56\" \"Monaco\"@210.5\n" + signs, 0, 0},
         {"an exit at another distance than its sign", "t=1000 exits count=1 \"56\" \"Monaco\"@260.0\n" + signs, 0, 1},
-        {"an exit on no sign", signs + "t=2000 exits count=1 \"57\" \"Roquebrune-Cap Martin\"@900.0\n", 1, 0},
+        {"an exit the route leaves by on no sign",
+         kExit57 + Fix(1000) + signs + "t=2000 exits count=1 \"57\" \"Roquebrune-Cap Martin\"@900.0\n", 1, 0},
+        {"an exit the route passes on no sign",
+         kExit57 + Fix(1000) + signs + "t=2000 exits count=1 \"55\" \"La Turbie\"@500.0\n", 0, 0},
+        {"the sentence heard after the signs",
+         Fix(1000) + signs + say +
+             " number=\"A8\" sign=\"Monaco\" sign=\"Nice \"\"Est\"\"\" audio=\"Attention, take the exit\"\n",
+         0, 0},
         {"exits with no signposts published", "t=2000 exits count=1 \"57\" \"Roquebrune-Cap Martin\"@900.0\n", 0, 0},
     };
     for (const Case& c : cases)
@@ -118,8 +130,7 @@ TEST_F(GuidanceTruthDrives, EveryGuidanceAnalyzerOnAtOnceSpeaksWhatWasPublished)
     for (const auto& drive : drives)
     {
         SCOPED_TRACE(drive.name);
-        DriveReplay::CDriveRun run(
-            {.analyzers = {Kind::Lanes, Kind::NaviSign, Kind::HighwayExit, Kind::Instructions}});
+        DriveReplay::CDriveRun run({.analyzers = {Kind::Lanes, Kind::NaviSign, Kind::HighwayExit, Kind::Instructions}});
         const auto route = run.ComputeRoute({drive.from, drive.to});
         ASSERT_NE(route, nullptr) << run.Log().Text();
         run.Navigate(route);

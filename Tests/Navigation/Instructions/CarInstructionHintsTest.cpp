@@ -152,10 +152,45 @@ TEST_F(CarInstructionHints, OnlyNumbersAndDestinationsOfSignsOnTheRouteAreKept)
     m_signals.m_signpostsChanged.emit({});
     EXPECT_TRUE(m_hints->RouteNumbers().empty()) << "every list replaces the last";
     EXPECT_TRUE(m_hints->SignpostTexts().empty());
+}
 
-    EXPECT_FALSE(m_hints->NewRoute());
-    m_routing.PrimaryComputeFinished.emit(nullptr, nullptr);
-    EXPECT_TRUE(m_hints->NewRoute()) << "any computed route";
+// The start is said for a route a primary computation gave once navigation drives it, in either order of the two
+// signals; not for a route only computed (a preview while driving), nor for one driven that no primary computation
+// gave (a recomputed route).
+TEST_F(CarInstructionHints, OnlyAComputedRouteThatIsDrivenMakesTheStartDue)
+{
+    const std::shared_ptr<Routing::IRoute> preview = CarRoute({PositionTest::kStadium, PositionTest::kCasino});
+    ASSERT_NE(preview, nullptr);
+    enum class Step
+    {
+        Computed,
+        Driven,
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<Step, std::shared_ptr<Routing::IRoute>>> steps;
+        bool start;
+    } cases[] = {
+        {"computed, then driven", {{Step::Computed, m_route}, {Step::Driven, m_route}}, true},
+        {"driven from an earlier slot, then computed", {{Step::Driven, m_route}, {Step::Computed, m_route}}, true},
+        {"a preview computed while driving", {{Step::Driven, m_route}, {Step::Computed, preview}}, false},
+        {"a preview, then a recomputed route driven", {{Step::Computed, preview}, {Step::Driven, m_route}}, false},
+        {"computed, then navigation stopped", {{Step::Computed, m_route}, {Step::Driven, nullptr}}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Hints hints(Facade(), m_signals, m_routing);
+        for (const auto& [step, route] : c.steps)
+        {
+            if (step == Step::Computed)
+                m_routing.PrimaryComputeFinished.emit(nullptr, route);
+            else
+                m_signals.m_currentRouteChanged.emit(route);
+        }
+        EXPECT_EQ(hints.NewRoute(), c.start);
+    }
 }
 
 // From the junction before each manoeuvre, the side roads up to the manoeuvre's road: every count and distance
@@ -225,7 +260,6 @@ TEST_F(CarInstructionHints, NoJunctionOrNoRoutePartCountsNothing)
     EXPECT_EQ(ld + rd, 14.0);
 }
 }  // namespace
-
 
 namespace
 {

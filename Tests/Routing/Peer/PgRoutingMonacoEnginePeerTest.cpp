@@ -8,6 +8,7 @@
 #include "Routing/Reference/EngineReferenceChecks.h"
 
 #include "Support/RoutingGraph/PgRoutingPeer.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(EnginePlainShortestOnMonacoTest, LengthsAgreeWithPgRoutingWithin1PercentO
                 positions.emplace_back(m_graph.junctions[source].position, m_graph.junctions[target].position);
         }
     }
-    const Graph::PeerAnswer peer = Graph::AskPgRouting(positions);
+    const Graph::PeerAnswer peer = Graph::AskPgRouting(MorvaTest::OsmExtractPath(), positions);
     ASSERT_EQ(peer.routes.size(), positions.size()) << peer.failure;
 
     size_t next = 0;

@@ -8,6 +8,7 @@
 #include "Support/RoutingGraph/CostAgreement.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
 #include "Support/RoutingGraph/PgRoutingPeer.h"
+#include "Support/Samples/OsmBlobs.h"
 #include "Support/RoutingGraph/ReferenceDijkstra.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST_F(PgRoutingMonacoPeerTest, ShortestLengthsAgreeWithin1PercentOrHaveAReason)
     std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> positions;
     for (const auto& [from, to] : pairs)
         positions.emplace_back(m_graph.junctions[from].position, m_graph.junctions[to].position);
-    const Graph::PeerAnswer peer = Graph::AskPgRouting(positions);
+    const Graph::PeerAnswer peer = Graph::AskPgRouting(MorvaTest::OsmExtractPath(), positions);
     ASSERT_EQ(peer.routes.size(), pairs.size()) << peer.failure;
 
     // pgRouting's car roads have no ferries.

@@ -70,11 +70,14 @@ run 30 "$pg_bin/psql" -h "$work" -U postgres -d postgres -X -q -c "CREATE DATABA
 sql -c "CREATE EXTENSION postgis; CREATE EXTENSION pgrouting;" >/dev/null
 
 # The ways closed to cars are no car roads, as the map builder reads their access tags (a more specific key that
-# opens such a way again is rare enough to leave aside); osm2pgrouting reads OpenStreetMap XML.
-closed="no,agricultural,forestry"
+# opens such a way again is rare enough to leave aside), lists of such values among them; osm2pgrouting reads
+# OpenStreetMap XML.
+closed="no,agricultural,forestry,agricultural;forestry,forestry;agricultural"
 run 120 osmium tags-filter -i "$extract" "w/access=$closed" "w/vehicle=$closed" "w/motor_vehicle=$closed" \
   "w/motorcar=$closed" -o "$work/open.osm.pbf" --overwrite
-run 120 osmium cat "$work/open.osm.pbf" -o "$work/extract.osm" --overwrite
+# Without the relations: osm2pgrouting gives the member ways of a relation tagged as a road (a county's road network
+# as one relation) that relation's class, so a footpath among its members became a car road.
+run 120 osmium cat "$work/open.osm.pbf" -t node -t way -o "$work/extract.osm" --overwrite
 run 600 osm2pgrouting -f "$work/extract.osm" -c "$here/mapconfig.xml" -d routing -U postgres -h "$work" \
   -p 5432 --clean >"$work/import.log" 2>&1 || { tail -n 20 "$work/import.log" >&2; exit 1; }
 

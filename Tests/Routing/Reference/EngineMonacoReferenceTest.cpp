@@ -35,7 +35,7 @@ TEST_F(EnginePlainShortestOnMonacoTest, LengthsEqualTheReferenceOnTheFinestLevel
     RoutingTest::EngineLegs legs(RoutingMaps(), m_graph, RoutingTest::ReferenceCarSettings(Routing::Shortest));
     const std::vector<LegComparison> comparisons =
         RoutingTest::BesideReference(m_graph, legs, PlainShortestLegs(legs), Routing::Shortest);
-    EXPECT_GE(RoutingTest::ExpectPlainAgreement(comparisons, Pairs().size()), 60u);
+    EXPECT_GE(RoutingTest::ExpectPlainAgreement(comparisons, Pairs().size(), Routing::Shortest), 60u);
 }
 
 class EnginePlainFastestOnMonacoTest : public EngineOnMonaco

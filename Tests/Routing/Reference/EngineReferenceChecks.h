@@ -67,11 +67,15 @@ std::vector<LegComparison> CompareWithReference(const RouteCompute::RoutingMaps&
     return BesideReference(graph, legs, RunLegs<Setup>(legs, pairs, CostOf(type), arguments...), type);
 }
 
-// The plain search's legs between pairCount pairs beside the reference: exact wherever the search stayed on level
-// 0, where both find a path or neither; where it climbed, never shorter, or no path (see
-// PlainSearch::ClimbedAboveLevel0). Returns how many legs stayed on level 0.
-inline size_t ExpectPlainAgreement(const std::vector<LegComparison>& comparisons, size_t pairCount)
+// The plain search's legs between pairCount pairs beside the reference: wherever the search stayed on level 0, both
+// find a path or neither, and the leg is exact, or for the fastest type no faster and within 0.5% (the search weighs
+// each road class's time by its speed factor, 1.0 down to 0.7 on a leg under 30 km, which the reference's hours at
+// the speed levels do not); where it climbed, never shorter, or no path (see PlainSearch::ClimbedAboveLevel0).
+// Returns how many legs stayed on level 0.
+inline size_t ExpectPlainAgreement(const std::vector<LegComparison>& comparisons, size_t pairCount,
+                                   Routing::ERouteComputeType type)
 {
+    const double tolerance = type == Routing::Shortest ? kExact : 0.005;
     EXPECT_GE(comparisons.size(), pairCount * 9 / 10) << "pairs the legs could ask";
     size_t onLevel0 = 0;
     for (const LegComparison& c : comparisons)
@@ -90,7 +94,8 @@ inline size_t ExpectPlainAgreement(const std::vector<LegComparison>& comparisons
         EXPECT_EQ(c.leg.computed, referenceReaches) << c.leg.result;
         if (!c.BothReach())
             continue;
-        EXPECT_NEAR(c.Gap(), 0.0, kExact) << c.engine << " against " << c.reference;
+        EXPECT_GE(c.Gap(), -kExact) << c.engine << " against " << c.reference;
+        EXPECT_LE(c.Gap(), tolerance) << c.engine << " against " << c.reference;
         ++onLevel0;
     }
     std::cout << onLevel0 << " of them stayed on level 0\n";
@@ -104,6 +109,6 @@ inline size_t ExpectPlainSearchAgrees(const RouteCompute::RoutingMaps& maps,
                                       Routing::ERouteComputeType type)
 {
     return ExpectPlainAgreement(CompareWithReference<PlainSearch>(maps, graph, pairs, type, NoTrafficAvoids()),
-                                pairs.size());
+                                pairs.size(), type);
 }
 }  // namespace RoutingTest

@@ -22,6 +22,7 @@
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
 #include "Support/RoutingGraph/PgRoutingPeer.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST_F(ModuleMonacoReferenceTest, ShortestRoutesAreNeverShorterThanTheReferenceO
     std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> positions;
     for (const ModuleLeg& leg : computed)
         positions.emplace_back(m_graph.junctions[leg.pair.first].position, m_graph.junctions[leg.pair.second].position);
-    const Graph::PeerAnswer peer = Graph::AskPgRouting(positions);
+    const Graph::PeerAnswer peer = Graph::AskPgRouting(MorvaTest::OsmExtractPath(), positions);
     ASSERT_EQ(peer.routes.size(), positions.size()) << "pgRouting did not answer: " << peer.failure;
 
     size_t exact = 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,23 @@ TEST(OsmCarRulesTest, AListOfAccessValuesClosesAWayWhenNoneOfThemLetsACarPass)
     const Library::LONGPOSITION onTheTrack(1151904, 4996939);  // node 2735179074
     EXPECT_TRUE(rules.Reachable(onTheRoad, {1151864, 4997326}));  // node 335645761, where the track leaves
     EXPECT_FALSE(rules.Reachable(onTheRoad, onTheTrack));
+}
+
+// North of Bayreuth the track way 36811332 runs into nodes 3162852410 and 343074808, 0.2 m apart and one point of the
+// map, and the tracks 31669915 and 25444643 leave through both the other way round: the ways meet there, though each
+// keeps a different node of the two as the point's. From one track onto the other is 34 m and 29 m, not a drive round.
+//
+//   347326452 *---------------* 343074808 + 3162852410
+//               31669915      |
+//                             | 36811332
+//                             * 354537308
+TEST(OsmCarRulesTest, WaysMeetAtAPointTheyPassThroughDifferentNodesOf)
+{
+    const OsmCarRules rules(MorvaTest::OsmExtractPath("north-bayreuth"));
+    const Library::LONGPOSITION onTheTrackIn(1150677, 4997997);   // node 354537308
+    const Library::LONGPOSITION onTheTrackOut(1150666, 4998029);  // node 347326452
+    const std::optional<double> metres = rules.ShortestMetres(onTheTrackIn, onTheTrackOut);
+    ASSERT_TRUE(metres);
+    EXPECT_NEAR(*metres, 63.0, 2.0);
 }
 }  // namespace

@@ -100,7 +100,7 @@ TEST_P(PricedOnTheGridTest, RoutesKeepTheRulesAndAreWithinOnePercentOfTheBestDri
     const std::vector<Library::LONGPOSITION> ends = rules.RandomNodes(2 * kAllPairs, 2026);
     const RoutingTest::PricedOutcome outcome = RoutingTest::ExpectWithinOnePercent(
         rules, Priced(c.vehicle), c.type, c.withinOnePercentOf100, ends, PairCount(),
-        [&](const auto& from, const auto& to) { return RouteOf(from, to, c.vehicle, c.type); });
+        [&](const auto& from, const auto& to) { return RoutingTest::PairRouteOf(RouteOf(from, to, c.vehicle, c.type)); });
     EXPECT_EQ(outcome.breaking, 0u);
     EXPECT_EQ(outcome.unrouted, 0u);
 }

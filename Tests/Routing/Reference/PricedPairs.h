@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Routing/Reference/OsmMonacoPairs.h"
+#include "Routing/Reference/OsmExtracts.h"
+#include "Routing/Reference/PairRoute.h"
 
 #include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
-#include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/Geo/Geometry.h"
-#include "Support/Engine/RoutePoints.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
@@ -49,8 +48,7 @@ inline PricedOutcome ExpectWithinOnePercent(
     const MorvaTest::RoutingGraph::OsmCarRules& rules, const MorvaTest::RoutingGraph::OsmPricedRoutes& priced,
     Routing::ERouteComputeType type, size_t withinOnePercentOf100, const std::vector<Library::LONGPOSITION>& ends,
     size_t count,
-    const std::function<std::shared_ptr<Routing::IRoute>(const Library::LONGPOSITION&, const Library::LONGPOSITION&)>&
-        routeOf)
+    const std::function<PairRoute(const Library::LONGPOSITION&, const Library::LONGPOSITION&)>& routeOf)
 {
     using MorvaTest::RoutingGraph::OsmCarRules;
     using MorvaTest::RoutingGraph::OsmPricedRoutes;
@@ -71,23 +69,24 @@ inline PricedOutcome ExpectWithinOnePercent(
         const Library::LONGPOSITION& from = ends[2 * pair];
         const Library::LONGPOSITION& to = ends[2 * pair + 1];
         const std::optional<OsmPricedRoutes::Drive> best = priced.Best(from, to, pricing);
-        const auto route = routeOf(from, to);
-        if (!route || !best || best->metres <= 0.0)
+        const PairRoute route = routeOf(from, to);
+        if (!route.routed || !best || best->metres <= 0.0)
         {
-            EXPECT_FALSE(best && !route) << "pair " << pair << " " << Degrees(from) << " " << Degrees(to)
-                                         << ": no route where the reference drives " << best->metres << " m";
-            outcome.unrouted += best && !route ? 1 : 0;
+            EXPECT_FALSE(best && !route.routed) << "pair " << pair << " " << Degrees(from) << " " << Degrees(to)
+                                                << ": \"" << route.words << "\" where the reference drives "
+                                                << best->metres << " m";
+            outcome.unrouted += best && !route.routed ? 1 : 0;
             continue;
         }
-        const std::vector<Library::LONGPOSITION> points = MorvaTest::RoutePoints(*route);
+        const std::vector<Library::LONGPOSITION>& points = route.points;
         const std::vector<OsmCarRules::Breach> breaches = rules.Breaches(points);
         for (const OsmCarRules::Breach& breach : breaches)
             std::cout << "  pair " << pair << " " << Degrees(from) << " " << Degrees(to) << ": " << breach.what << "\n";
         outcome.breaking += breaches.empty() ? 0 : 1;
         const OsmPricedRoutes::Drive own = priced.Price(points, pricing);
-        durationRatios.push_back(route->Duration() / own.seconds);
+        durationRatios.push_back(route.seconds / own.seconds);
         const double gap =
-            type == Routing::Shortest ? route->Length() / best->metres - 1.0 : own.seconds / best->seconds - 1.0;
+            type == Routing::Shortest ? route.metres / best->metres - 1.0 : own.seconds / best->seconds - 1.0;
         std::string why;
         if (std::abs(gap) > 0.01)
         {
@@ -109,12 +108,12 @@ inline PricedOutcome ExpectWithinOnePercent(
                                                    : "a tie of costs";
             ++causes[why];
             std::ostringstream detail;
-            detail << why << ": route " << route->Length() << " m, " << route->Duration() << " s, cost " << own.cost
+            detail << why << ": route " << route.metres << " m, " << route.seconds << " s, cost " << own.cost
                    << " (" << own.junctions << " junctions, " << own.turns << " turns, " << own.turnsBack
                    << " back); reference " << best->metres << " m, " << best->seconds << " s, cost " << best->cost
                    << " (" << best->junctions << ", " << best->turns << ", " << best->turnsBack << ")";
             if (type != Routing::Shortest)
-                detail << "; the route's own duration is " << route->Duration() / own.seconds
+                detail << "; the route's own duration is " << route.seconds / own.seconds
                        << " times its roads' time by the rules";
             // Where the route leaves the best drive: the last point of the drive it follows from the drive's start.
             auto on = std::find(points.begin(), points.end(), best->points.front());

@@ -11,7 +11,7 @@
 
 namespace RoutingTest
 {
-// The map the build makes from the Monaco extract, loaded as "mco", with requests bound to its roads by the road
+// The map the build makes from the Monaco extract (or another the test names), loaded as "mco", with requests bound to its roads by the road
 // locator and paths told by street names.
 class MonacoRouting : public LegSearch
 {
@@ -23,12 +23,13 @@ protected:
         LegSearch::SetUp();
         // The file layer reads below its roots only.
         std::filesystem::copy(MapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
-        LoadStoredMap("mco");
+        LoadStoredMap(MapCode());
         m_provider.emplace(RoutingMaps());
     }
 
-    // The folder of the "mco" map loaded: the default map's.
+    // The folder of the map loaded and its code: the default map's, "mco".
     virtual std::filesystem::path MapsFolder() const { return MorvaTest::DefaultMapsFolder(); }
+    virtual std::string MapCode() const { return "mco"; }
 
     // Bound to the road nearest to the position.
     Routing::CComputeRequest RequestNear(const Library::LONGPOSITION& position, Routing::ERouteVehicle vehicle) const

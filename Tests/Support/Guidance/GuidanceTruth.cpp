@@ -2,6 +2,7 @@
 
 #include "DriveReplay/DriveRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -228,11 +229,15 @@ Instruction ReadInstruction(const std::string& fields)
     }
     // The quoted fields come last: numbers, then sign texts.
     for (size_t at = fields.find(" number=\"") < fields.find(" sign=\"") ? fields.find(" number=\"")
-                                                                           : fields.find(" sign=\"");
+                                                                         : fields.find(" sign=\"");
          at != std::string::npos && at < fields.size();)
     {
         const size_t equals = fields.find('=', at);
-        const bool number = fields.compare(at + 1, equals - at - 1, "number") == 0;
+        const std::string name = fields.substr(at + 1, equals - at - 1);
+        // The sentence heard, audio="...", follows them.
+        if (name != "number" && name != "sign")
+            break;
+        const bool number = name == "number";
         at = equals + 1;
         (number ? instruction.numbers : instruction.signs).push_back(ReadQuoted(fields, at));
         if (at >= fields.size() || fields[at] != ' ')
@@ -258,8 +263,8 @@ std::map<std::string, std::string> ReadPicture(const std::string& svg)
     {
         const size_t idAt = at + roadTag.size();
         std::string id = svg.substr(idAt, svg.find('"', idAt) - idAt);
-        for (const auto& [escaped, plain] : {std::pair<std::string, std::string>{"&quot;", "\""}, {"&lt;", "<"},
-                                             {"&amp;", "&"}})
+        for (const auto& [escaped, plain] :
+             {std::pair<std::string, std::string>{"&quot;", "\""}, {"&lt;", "<"}, {"&amp;", "&"}})
             for (size_t found = id.find(escaped); found != std::string::npos; found = id.find(escaped, found + 1))
                 id.replace(found, escaped.size(), plain);
         const size_t next = svg.find(roadTag, idAt);
@@ -269,7 +274,8 @@ std::map<std::string, std::string> ReadPicture(const std::string& svg)
         {
             const bool highlighted = svg.compare(lane + laneTag.size(), 13, " highlighted\"") == 0;
             const size_t numberAt = svg.find("data-lane=\"", lane);
-            const size_t number = numberAt == std::string::npos ? 0 : std::strtoul(svg.c_str() + numberAt + 11, nullptr, 10);
+            const size_t number =
+                numberAt == std::string::npos ? 0 : std::strtoul(svg.c_str() + numberAt + 11, nullptr, 10);
             if (number == 0 || number > 64)
                 return {};
             lanes.resize(std::max(lanes.size(), number), '?');
@@ -279,6 +285,9 @@ std::map<std::string, std::string> ReadPicture(const std::string& svg)
     }
     return roads;
 }
+
+// An exit this close to a junction of the route is where the route leaves the motorway.
+constexpr double kExitOnTheRoute = 10.0;  // metres
 
 bool SameDistance(double a, double b)
 {
@@ -297,7 +306,9 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::
     std::vector<std::string> pendingPictures;  // lanesvg lines of the moment
     std::vector<Sign> signs;
     bool signsPublished = false;
-    // Each exit listed, with the line that first listed it, and those that stood on a sign.
+    std::optional<double> vehicleAlong;  // metres along the route, at the latest fix
+    std::vector<double> manoeuvres;      // metres along the route of its junctions, the end's left out
+    // Each exit listed where the route leaves, with the line that first listed it, and those that stood on a sign.
     std::map<std::pair<std::string, std::string>, std::string> exits;
     std::set<std::pair<std::string, std::string>> signed_;
     std::set<std::pair<std::string, std::string>> distancesReported;
@@ -376,12 +387,17 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::
             size_t at = line.fields.find(" road=");
             at = at == std::string::npos ? at : at + 6;
             vehicleRoad = at == std::string::npos ? std::string("-") : ReadRoad(line.fields, at);
+            const std::optional<std::string> along = Field(line.fields, "along");
+            vehicleAlong = along ? std::optional<double>(std::atof(along->c_str())) : std::nullopt;
         }
         else if (line.kind == "junction")
         {
             const size_t into = line.fields.find(" road=");
             if (const std::optional<std::string> at = Field(line.fields, "at"); at && into != std::string::npos)
                 roadsInto[*at] = line.fields.substr(into + 6);
+            const std::optional<std::string> along = Field(line.fields, "along");
+            if (along && Field(line.fields, "type") != "2/0")
+                manoeuvres.push_back(std::atof(along->c_str()));
         }
         else if (line.kind == "lanes")
         {
@@ -399,7 +415,13 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::
         {
             pendingExits = ReadExits(line.fields);
             for (const Exit& exit : pendingExits)
-                exits.emplace(std::make_pair(exit.number, exit.name), text);
+            {
+                // The list holds every exit ahead, the signs only those the route takes.
+                const auto leaves = [&](double along)
+                { return vehicleAlong && std::fabs(*vehicleAlong + exit.distance - along) < kExitOnTheRoute; };
+                if (std::any_of(manoeuvres.begin(), manoeuvres.end(), leaves))
+                    exits.emplace(std::make_pair(exit.number, exit.name), text);
+            }
         }
         // A start is announced before the hints are read into it.
         else if (line.kind == "instruction" && line.fields != "none" && line.fields.rfind("say=start", 0) != 0)
@@ -442,9 +464,10 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::
             {
                 ++truth.checked;
                 if (numbers != instruction.numbers || texts != instruction.signs)
-                    truth.violations.push_back(text + ": spoken numbers " + Joined(instruction.numbers) + " and signs " +
-                                               Joined(instruction.signs) + ", the latest signpost list has " +
-                                               Joined(numbers) + " and " + Joined(texts));
+                    truth.violations.push_back(text + ": spoken numbers " + Joined(instruction.numbers) +
+                                               " and signs " + Joined(instruction.signs) +
+                                               ", the latest signpost list has " + Joined(numbers) + " and " +
+                                               Joined(texts));
                 else if (farthest > instruction.in + 50.0 + 0.1 * instruction.in)
                 {
                     std::ostringstream difference;
@@ -471,9 +494,8 @@ GuidanceTruth CheckGuidanceTruth(const std::string& log, const std::filesystem::
 
 std::string Describe(const GuidanceTruth& truth)
 {
-    std::string text = std::to_string(truth.checked) + " claims checked, " +
-                       std::to_string(truth.violations.size()) + " violations, " +
-                       std::to_string(truth.differences.size()) + " differences\n";
+    std::string text = std::to_string(truth.checked) + " claims checked, " + std::to_string(truth.violations.size()) +
+                       " violations, " + std::to_string(truth.differences.size()) + " differences\n";
     for (const std::string& violation : truth.violations)
         text += "violation: " + violation + "\n";
     for (const std::string& difference : truth.differences)

@@ -11,7 +11,8 @@ namespace MorvaTest
 //   result for the road into the junction it announces (the log's junction lines name it; without them, the road of
 //   the latest fix);
 // - the route numbers and the sign texts an instruction speaks are those of the latest signpost list, in order;
-// - every exit of an exits line stands on a sign of the signpost list of its moment (when the log has one);
+// - every exit of an exits line where the route leaves (at one of its junctions) stands on a sign of the signpost
+//   list of its moment (when the log has one); the list holds the exits the route passes as well, the signs do not;
 // - every lane picture ("lanesvg file=F result=HASH") was drawn from the latest lanes line, which HASH names, and
 //   with a folder of pictures, the picture F highlights the lanes that line highlights, road by road.
 // Violations break these; differences are where the rules themselves disagree and are only reported: a spoken sign

@@ -7,10 +7,7 @@
 
 namespace MorvaTest
 {
-namespace
-{
-// The value of "name=value" in the line, up to the next blank; empty without the field.
-std::string Field(const std::string& line, const std::string& name)
+std::string LogField(const std::string& line, const std::string& name)
 {
     const size_t at = line.find(" " + name + "=");
     if (at == std::string::npos)
@@ -19,6 +16,8 @@ std::string Field(const std::string& line, const std::string& name)
     return line.substr(start, line.find(' ', start) - start);
 }
 
+namespace
+{
 bool ReadDegrees(const std::string& text, double& latitude, double& longitude)
 {
     return std::sscanf(text.c_str(), "%lf,%lf", &latitude, &longitude) == 2;
@@ -32,11 +31,11 @@ std::optional<LoggedJunction> ReadLine(const std::string& line)
                     &junction.part, &junction.type, &junction.info, &junction.exit) != 6)
         return std::nullopt;
     junction.route = route;
-    if (!ReadDegrees(Field(line, "at"), junction.latitude, junction.longitude) ||
-        !ReadDegrees(Field(line, "from"), junction.fromLatitude, junction.fromLongitude))
+    if (!ReadDegrees(LogField(line, "at"), junction.latitude, junction.longitude) ||
+        !ReadDegrees(LogField(line, "from"), junction.fromLatitude, junction.fromLongitude))
         return std::nullopt;
-    junction.along = std::stod(Field(line, "along"));
-    if (const std::string bend = Field(line, "bend"); !bend.empty() && bend != "-")
+    junction.along = std::stod(LogField(line, "along"));
+    if (const std::string bend = LogField(line, "bend"); !bend.empty() && bend != "-")
         junction.bend = std::stoi(bend);
     const size_t road = line.find(" road=");
     junction.road = road == std::string::npos ? "" : line.substr(road + 6);

@@ -27,6 +27,9 @@ struct LoggedJunction
     std::string Name() const;
 };
 
+// The value of "name=value" in a drive log's line, up to the next blank; empty without the field.
+std::string LogField(const std::string& line, const std::string& name);
+
 // The junction lines of a drive log, in the order logged; a line that does not read is left out.
 std::vector<LoggedJunction> ReadLoggedJunctions(const std::string& log);
 // The junctions of one route of them.

@@ -3,6 +3,8 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/Map/Window/C3DWindow.h"
 
+#include "Support/MapView/MapViewRig.h"
+
 #include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/GL/GLContext.h"
 #include "Support/Log/CLogCapture.h"
@@ -16,9 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-class CHeightmapManager;
-class C3DMapHeightmap;
 
 namespace Library
 {
@@ -61,9 +60,9 @@ protected:
     // A fix fed to the position module, handed over to its location once the engine is idle.
     void Feed(const Position::CLocation& location);
 
-    C3DMapView& View() const { return *m_pView; }
-    C3DWindow& Window() const { return *m_pWindow; }
-    Library::CSkinManager& Skins() const { return *m_pSkins; }
+    C3DMapView& View() const { return *m_pRig->view; }
+    C3DWindow& Window() const { return *m_pRig->window; }
+    Library::CSkinManager& Skins() const { return *m_pRig->skins; }
     bool IsES3() const;
 
     const Library::CSize m_Size;
@@ -71,10 +70,6 @@ protected:
     CMemoryHostView m_HostView;
     CLogCapture m_log;
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
-    std::shared_ptr<Library::CSkinManager> m_pSkins;
-    std::unique_ptr<CHeightmapManager> m_pCells;
-    std::unique_ptr<C3DMapHeightmap> m_pHeightmap;
-    std::unique_ptr<C3DWindow> m_pWindow;
-    std::shared_ptr<C3DMapView> m_pView;
+    std::unique_ptr<MapViewRig> m_pRig;
 };
 }  // namespace MorvaTest

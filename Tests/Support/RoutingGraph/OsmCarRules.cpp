@@ -1,5 +1,6 @@
 #include "Support/RoutingGraph/OsmCarRules.h"
 #include "Support/RoutingGraph/OsmCarRulesData.h"
+#include "Support/RoutingGraph/OsmNodesAtOnePoint.h"
 
 #include "Support/RoutingGraph/RoutePasses.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -119,6 +121,11 @@ std::optional<EAccess> CarAccess(const osmium::TagList& tags)
     return AccessOf(tags, {"motorcar", "motor_vehicle", "vehicle", "access"});
 }
 
+// Farther than the rounding of two points of one node apart.
+constexpr double kJumpMetres = 2.0;
+// How far from its ends a route may drive a road open only for access to what lies on it.
+constexpr double kAccessOnlyMetres = 150.0;
+
 int32_t MapUnits(int32_t coordinate)
 {
     return (coordinate + (coordinate < 0 ? -50 : 50)) / 100;
@@ -199,20 +206,32 @@ public:
         const size_t index = m_data.ways.size();
         m_data.ways.push_back(road);
 
-        const osmium::WayNodeList& nodes = way.nodes();
-        for (size_t i = 0; i < nodes.size(); ++i)
+        // A node at the position of the one before it along the way is that node, as the map has one point there,
+        // wherever the rules meet either (NodesAtOnePoint).
+        std::optional<NodeId> before;
+        for (const osmium::NodeRef& node : way.nodes())
         {
-            if (!nodes[i].location().valid())
+            // A cut extract lacks the nodes of its ways beyond the cut.
+            if (!node.location().valid())
+            {
+                before.reset();
                 continue;
-            const Library::LONGPOSITION position(MapUnits(nodes[i].location().x()),
-                                                 MapUnits(nodes[i].location().y()));
-            m_data.positionOf.emplace(nodes[i].ref(), position);
-            m_data.ways.back().nodes.push_back(nodes[i].ref());
-            m_data.nodeAt.emplace(PositionKey{position.lX, position.lY}, nodes[i].ref());
+            }
+            const Library::LONGPOSITION position(MapUnits(node.location().x()), MapUnits(node.location().y()));
+            m_data.positionOf.emplace(node.ref(), position);
             if (road.access == EAccess::Open)
-                m_data.openNodes.insert(nodes[i].ref());
-            if (i + 1 < nodes.size() && nodes[i + 1].location().valid())
-                m_data.segments[{nodes[i].ref(), nodes[i + 1].ref()}].push_back(index);
+                m_data.openNodes.insert(node.ref());
+            if (before && m_data.positionOf.at(*before) == position)
+            {
+                m_atOnePoint.Join(node.ref(), *before);
+                continue;
+            }
+            m_data.ways.back().nodes.push_back(node.ref());
+            m_data.nodeAt.emplace(PositionKey{position.lX, position.lY}, node.ref());
+            m_data.nodesAt.emplace(PositionKey{position.lX, position.lY}, node.ref());
+            if (before)
+                m_data.segments[{*before, node.ref()}].push_back(index);
+            before = node.ref();
         }
     }
 
@@ -250,8 +269,11 @@ public:
             m_data.viaWayTurns.push_back(std::move(turn));
     }
 
+    const NodesAtOnePoint& AtOnePoint() const { return m_atOnePoint; }
+
 private:
     OsmCarRules::Data& m_data;
+    NodesAtOnePoint m_atOnePoint;
 };
 
 // One step of the route from one node of a car road to the next, on the way it drives (none when no car road
@@ -278,6 +300,7 @@ OsmCarRules::OsmCarRules(const std::string& extractPath, ETraveller traveller) :
         RulesHandler rules(*m_data);
         osmium::apply(reader, locations, rules);
         reader.close();
+        rules.AtOnePoint().MergeInto(*m_data);
     }
     catch (const std::exception& error)
     {
@@ -314,14 +337,7 @@ OsmCarRules::~OsmCarRules() = default;
 std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library::LONGPOSITION>& points) const
 {
     const Data& data = *m_data;
-    // The route's points that are nodes of car roads, each once in a row.
-    std::vector<std::pair<size_t, NodeId>> nodes;
-    for (size_t i = 0; i < points.size(); ++i)
-    {
-        const auto node = data.nodeAt.find({points[i].lX, points[i].lY});
-        if (node != data.nodeAt.end() && (nodes.empty() || nodes.back().second != node->second))
-            nodes.emplace_back(i, node->second);
-    }
+    const std::vector<std::pair<size_t, NodeId>> nodes = data.NodesAlong(points);
     std::vector<Breach> breaches;
     std::vector<Step> steps;
     for (size_t i = 0; i + 1 < nodes.size(); ++i)
@@ -397,9 +413,45 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
                                                 " onto way " + std::to_string(id)});
     }
 
+    // Two nodes in a row that no road joins: the route's points are out of order, or it takes what is no road.
+    for (const Step& step : steps)
+    {
+        if (!step.way && Library::Geometry::HaversineDistance(data.positionOf.at(step.from),
+                                                              data.positionOf.at(step.to)) > kJumpMetres)
+            breaches.push_back({step.point, "jumps from node " + std::to_string(step.from) + " to node " +
+                                                std::to_string(step.to) + ", which no road joins"});
+    }
+
+    // A road for access only is the route's at its ends, not as a through road: from where the route leaves the
+    // first run of such roads at its start to where it enters the last one at its end, beyond kAccessOnlyMetres
+    // from both ends.
+    std::vector<double> along(points.size(), 0.0);
+    for (size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + Library::Geometry::HaversineDistance(points[i - 1], points[i]);
+    const auto through = [&](const Step& step) { return step.way && data.ways[*step.way].access == EAccess::Open; };
+    const auto firstThrough = std::find_if(steps.begin(), steps.end(), through);
+    const auto lastThrough = std::find_if(steps.rbegin(), steps.rend(), through);
+    for (auto step = firstThrough; lastThrough != steps.rend() && step < lastThrough.base(); ++step)
+    {
+        if (step->way && data.ways[*step->way].access == EAccess::Destination &&
+            std::min(along[step->point], along.back() - along[step->point]) > kAccessOnlyMetres)
+        {
+            breaches.push_back({step->point, "through way " + std::to_string(data.ways[*step->way].id) +
+                                                 ", which is open only for access, " +
+                                                 std::to_string(static_cast<int>(along[step->point])) +
+                                                 " m from the start"});
+            break;
+        }
+    }
+
     if (const auto passed = PassOfTheEnd(points))
         breaches.push_back({passed->first, "passes its end and comes back over " +
                                                std::to_string(static_cast<int>(passed->second)) + " m"});
+    // The same the other way round: the route comes back through its start.
+    if (const auto passed = PassOfTheEnd({points.rbegin(), points.rend()}))
+        breaches.push_back({points.size() - 1 - passed->first,
+                            "comes back through its start after " + std::to_string(static_cast<int>(passed->second)) +
+                                " m"});
     return breaches;
 }
 
@@ -410,15 +462,15 @@ std::optional<size_t> OsmCarRules::ReturnAfterAClass4Stretch(const std::vector<L
     const Data& data = *m_data;
     std::optional<std::pair<std::string, double>> stretch;  // the road left and the metres driven since
     std::optional<size_t> before;
-    for (size_t i = 0; i + 1 < points.size(); ++i)
+    const std::vector<std::pair<size_t, NodeId>> nodes = data.NodesAlong(points);
+    for (size_t n = 0; n + 1 < nodes.size(); ++n)
     {
-        const auto from = data.nodeAt.find({points[i].lX, points[i].lY});
-        const auto to = data.nodeAt.find({points[i + 1].lX, points[i + 1].lY});
-        if (from == data.nodeAt.end() || to == data.nodeAt.end() || from->second == to->second)
+        const size_t i = nodes[n].first;
+        if (nodes[n + 1].first != i + 1)
             continue;
-        auto segment = data.segments.find({from->second, to->second});
+        auto segment = data.segments.find({nodes[n].second, nodes[n + 1].second});
         if (segment == data.segments.end())
-            segment = data.segments.find({to->second, from->second});
+            segment = data.segments.find({nodes[n + 1].second, nodes[n].second});
         if (segment == data.segments.end())
             continue;
         const Data::Way& way = data.ways[segment->second.front()];
@@ -441,8 +493,49 @@ bool OsmCarRules::Reachable(const Library::LONGPOSITION& from, const Library::LO
     return ShortestMetres(from, to).has_value();
 }
 
-std::optional<double> OsmCarRules::ShortestMetres(const Library::LONGPOSITION& from,
-                                                  const Library::LONGPOSITION& to) const
+std::optional<OsmCarRules::EEnd> OsmCarRules::CutOffEnd(const Library::LONGPOSITION& from,
+                                                        const Library::LONGPOSITION& to) const
+{
+    const Data& data = *m_data;
+    const auto start = data.nodeAt.find({from.lX, from.lY});
+    const auto target = data.nodeAt.find({to.lX, to.lY});
+    if (start == data.nodeAt.end() || target == data.nodeAt.end() || Reachable(from, to))
+        return std::nullopt;
+    std::map<NodeId, std::vector<NodeId>> previous;
+    for (const auto& [node, onward] : data.next)
+    {
+        for (const NodeId to : onward)
+            previous[to].push_back(node);
+    }
+    // The nodes reached from the node along the links, through no barrier.
+    const auto reached = [&](NodeId first, const std::map<NodeId, std::vector<NodeId>>& links)
+    {
+        std::set<NodeId> seen{first};
+        std::vector<NodeId> open{first};
+        while (!open.empty())
+        {
+            const NodeId at = open.back();
+            open.pop_back();
+            const auto out = links.find(at);
+            if ((at != first && data.barriers.contains(at)) || out == links.end())
+                continue;
+            for (const NodeId node : out->second)
+            {
+                if (seen.insert(node).second)
+                    open.push_back(node);
+            }
+        }
+        return seen.size();
+    };
+    const bool startCutOff = reached(start->second, data.next) * 2 < data.next.size();
+    const bool destinationCutOff = reached(target->second, previous) * 2 < data.next.size();
+    if (startCutOff && destinationCutOff)
+        return EEnd::Both;
+    return destinationCutOff ? EEnd::Destination : EEnd::Start;
+}
+
+std::optional<double> OsmCarRules::ShortestMetres(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
+                                                  EBarriers barriers) const
 {
     const Data& data = *m_data;
     const auto start = data.nodeAt.find({from.lX, from.lY});
@@ -459,7 +552,8 @@ std::optional<double> OsmCarRules::ShortestMetres(const Library::LONGPOSITION& f
         front.pop();
         if (at == target->second)
             return metres;
-        if (metres > cost.at(at) || (at != start->second && data.barriers.contains(at)))
+        if (metres > cost.at(at) ||
+            (at != start->second && barriers == EBarriers::Stop && data.barriers.contains(at)))
             continue;
         const auto out = data.next.find(at);
         for (const NodeId node : out == data.next.end() ? std::vector<NodeId>{} : out->second)
@@ -477,16 +571,77 @@ std::optional<double> OsmCarRules::ShortestMetres(const Library::LONGPOSITION& f
     return std::nullopt;
 }
 
-std::vector<Library::LONGPOSITION> OsmCarRules::RandomNodes(size_t count, uint32_t seed) const
+namespace
 {
-    const std::vector<NodeId> nodes(m_data->openNodes.begin(), m_data->openNodes.end());
+std::vector<Library::LONGPOSITION> RandomOf(const std::vector<NodeId>& nodes, const OsmCarRules::Data& data,
+                                            size_t count, uint32_t seed)
+{
     if (nodes.empty())
         throw std::invalid_argument("the extract has no road open to the traveller");
     // mt19937 gives the same numbers everywhere; the standard distributions differ between libraries.
     std::mt19937 random(seed);
     std::vector<Library::LONGPOSITION> positions;
     while (positions.size() < count)
-        positions.push_back(m_data->positionOf.at(nodes[random() % nodes.size()]));
+        positions.push_back(data.positionOf.at(nodes[random() % nodes.size()]));
     return positions;
+}
+}  // namespace
+
+std::vector<Library::LONGPOSITION> OsmCarRules::RandomNodes(size_t count, uint32_t seed) const
+{
+    return RandomOf({m_data->openNodes.begin(), m_data->openNodes.end()}, *m_data, count, seed);
+}
+
+std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>>
+OsmCarRules::RandomPairsAlongRoads(size_t count, uint32_t seed) const
+{
+    std::vector<std::pair<NodeId, NodeId>> open;
+    for (const auto& [segment, ways] : m_data->segments)
+    {
+        if (m_data->ways[ways.front()].access == EAccess::Open)
+            open.push_back(segment);
+    }
+    if (open.empty())
+        throw std::invalid_argument("the extract has no road open to the traveller");
+    std::mt19937 random(seed);
+    const auto along = [&](const std::pair<NodeId, NodeId>& segment, double fraction)
+    {
+        const Library::LONGPOSITION& a = m_data->positionOf.at(segment.first);
+        const Library::LONGPOSITION& b = m_data->positionOf.at(segment.second);
+        return Library::LONGPOSITION(a.lX + int32_t(std::lround((b.lX - a.lX) * fraction)),
+                                     a.lY + int32_t(std::lround((b.lY - a.lY) * fraction)));
+    };
+    std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> pairs;
+    while (pairs.size() < count)
+    {
+        const std::pair<NodeId, NodeId>& first = open[random() % open.size()];
+        if (pairs.size() % 2 == 1)
+        {
+            pairs.emplace_back(along(first, 0.7), along(first, 0.3));
+            continue;
+        }
+        const std::pair<NodeId, NodeId>& second = open[random() % open.size()];
+        pairs.emplace_back(along(first, double(random() % 1000) / 1000.0), along(second, double(random() % 1000) / 1000.0));
+    }
+    return pairs;
+}
+
+std::vector<Library::LONGPOSITION> OsmCarRules::RandomJunctions(size_t count, uint32_t seed) const
+{
+    std::map<NodeId, size_t> uses;
+    for (const Data::Way& way : m_data->ways)
+    {
+        for (const NodeId node : way.nodes)
+            ++uses[node];
+        if (!way.nodes.empty())
+            ++uses[way.nodes.front()], ++uses[way.nodes.back()];
+    }
+    std::vector<NodeId> junctions;
+    for (const NodeId node : m_data->openNodes)
+    {
+        if (uses[node] > 1)
+            junctions.push_back(node);
+    }
+    return RandomOf(junctions, *m_data, count, seed);
 }
 }  // namespace MorvaTest::RoutingGraph

@@ -52,10 +52,12 @@ public:
 
     // The rules the route breaks, its points in 1e-5 degree as the route gives them (every node of its roads, and
     // its two ends on their roads). A point that is no node of a car road is passed over; a road closed to cars is
-    // a breach only between the runs of such roads at the route's two ends. Also a breach: turning back over the
-    // way just driven where the road merely goes on (one way on for a car; not where it cannot go on or may choose),
-    // and passing the end to come back to it (from where the route first passes within a metre of its end, more
-    // than 30 m to drive).
+    // a breach only between the runs of such roads at the route's two ends, and a road open only for access to
+    // what lies on it ("private", "destination", ...) between them and more than 150 m from both ends. Also a
+    // breach: two nodes in a row that no road joins (points out of order), turning back over the way just driven
+    // where the road merely goes on (one way on for a car; not where it cannot go on or may choose), passing the end
+    // to come back to it (from where the route first passes within a metre of its end, more than 30 m to drive),
+    // and coming back through its start the same way.
     std::vector<Breach> Breaches(const std::vector<Library::LONGPOSITION>& points) const;
 
     // The point where the route, having left a named road of class 0 to 3 (as the map builder's published tag rules
@@ -67,11 +69,34 @@ public:
     // it, the way their one-ways let it, through no barrier that stops it (turn restrictions aside). False for a
     // position of no node of a car road.
     bool Reachable(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const;
-    // The length of the shortest such drive, metres; none where there is none.
-    std::optional<double> ShortestMetres(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const;
+    // Where no drive joins two nodes, the end that is cut off: an end from which fewer than half the nodes that cars
+    // drive from are reached (the start) or which fewer than half of them reach (the destination); both where both
+    // are, and the start where neither is (only turn restrictions close the way). None where a drive exists.
+    enum class EEnd
+    {
+        Start,
+        Destination,
+        Both,
+    };
+    std::optional<EEnd> CutOffEnd(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const;
+    // The length of the shortest such drive, metres; none where there is none. Through the barriers too when told,
+    // as a router whose graph has none drives.
+    enum class EBarriers
+    {
+        Stop,
+        Passed,
+    };
+    std::optional<double> ShortestMetres(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
+                                         EBarriers barriers = EBarriers::Stop) const;
 
     // count positions of nodes of roads open to the traveller, drawn with the seed: the same everywhere.
     std::vector<Library::LONGPOSITION> RandomNodes(size_t count, uint32_t seed) const;
+    // The same of the nodes where roads end or meet, which are the vertices of an outside router's graph.
+    std::vector<Library::LONGPOSITION> RandomJunctions(size_t count, uint32_t seed) const;
+    // count pairs of positions along roads open to the traveller, between their nodes, drawn with the seed: every
+    // other pair on one stretch between two nodes, the second position behind the first (0.3 and 0.7 of the way).
+    std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> RandomPairsAlongRoads(size_t count,
+                                                                                             uint32_t seed) const;
 
     // What was read, for other checks over the same roads (OsmCarRulesData.h).
     const Data& Read() const { return *m_data; }

@@ -56,14 +56,83 @@ struct OsmCarRules::Data
     bool walker = false;  // the rules are a walker's
     std::vector<Way> ways;
     std::map<std::pair<NodeId, NodeId>, std::vector<size_t>> segments;  // along a way's nodes: the ways
-    std::map<PositionKey, NodeId> nodeAt;
+    std::map<PositionKey, NodeId> nodeAt;        // the first node of a car road read at each position
+    std::multimap<PositionKey, NodeId> nodesAt;  // every one: ways may pass one position more than once
     std::map<NodeId, Library::LONGPOSITION> positionOf;
-    std::set<NodeId> openNodes;     // of car roads open to cars
+    std::set<NodeId> openNodes;     // of car roads open to cars, every one read (OsmNodesAtOnePoint.h)
     std::set<NodeId> barriers;      // that stop cars
     std::set<NodeId> walkwayNodes;  // of the walkways, which the map cuts car roads at too (car rules only)
     std::multimap<NodeId, Turn> turnsAt;
     std::vector<Turn> viaWayTurns;
     std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
+
+    // The points that are nodes of car roads, each with its index and once in a row. Where nodes lie at one position
+    // (ways that pass it more than once, junctions drawn on top of each other) the nodes taken are those that roads
+    // join from one point to the next wherever they can; the route may pass from one such node to another there.
+    std::vector<std::pair<size_t, NodeId>> NodesAlong(const std::vector<Library::LONGPOSITION>& points) const
+    {
+        struct Point
+        {
+            size_t index;
+            std::vector<NodeId> nodes;  // the first read first
+            std::vector<size_t> steps;  // per node, the steps no road joins on the cheapest way there
+            std::vector<size_t> from;   // per node, the node of the point before on that way
+            std::vector<size_t> entry;  // per node, the node of this point it was entered by
+        };
+        const auto joined = [this](NodeId a, NodeId b)
+        { return a == b || segments.contains({a, b}) || segments.contains({b, a}); };
+        std::vector<Point> along;
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            const auto first = nodeAt.find({points[i].lX, points[i].lY});
+            if (first == nodeAt.end())
+                continue;
+            Point point{i, {first->second}, {}, {}, {}};
+            const auto [from, to] = nodesAt.equal_range({points[i].lX, points[i].lY});
+            for (auto other = from; other != to; ++other)
+            {
+                if (other->second != first->second)
+                    point.nodes.push_back(other->second);
+            }
+            const size_t n = point.nodes.size();
+            point.steps.assign(n, 0);
+            point.from.assign(n, 0);
+            point.entry.assign(n, 0);
+            for (size_t j = 0; j < n && !along.empty(); ++j)
+            {
+                const Point& before = along.back();
+                point.steps[j] = SIZE_MAX;
+                for (size_t b = 0; b < before.nodes.size(); ++b)
+                {
+                    // Entered by the node itself, or by another node here and passed on to it.
+                    size_t entry = j;
+                    for (size_t e = 0; e < n && !joined(before.nodes[b], point.nodes[entry]); ++e)
+                        entry = e;
+                    const size_t steps = before.steps[b] + (joined(before.nodes[b], point.nodes[entry]) ? 0 : 1);
+                    if (steps < point.steps[j])
+                        point.steps[j] = steps, point.from[j] = b, point.entry[j] = joined(before.nodes[b], point.nodes[entry]) ? entry : j;
+                }
+            }
+            along.push_back(std::move(point));
+        }
+        std::vector<std::pair<size_t, NodeId>> nodes;
+        if (along.empty())
+            return nodes;
+        size_t at = size_t(std::min_element(along.back().steps.begin(), along.back().steps.end()) -
+                           along.back().steps.begin());
+        for (size_t k = along.size(); k-- > 0;)
+        {
+            const Point& point = along[k];
+            nodes.emplace_back(point.index, point.nodes[at]);
+            if (point.entry[at] != at)
+                nodes.emplace_back(point.index, point.nodes[point.entry[at]]);
+            at = point.from[at];
+        }
+        std::reverse(nodes.begin(), nodes.end());
+        nodes.erase(std::unique(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.second == b.second; }),
+                    nodes.end());
+        return nodes;
+    }
 
     // Whether a restriction over the node forbids the turn from one way onto the other.
     bool Restricted(NodeId at, size_t from, size_t to) const

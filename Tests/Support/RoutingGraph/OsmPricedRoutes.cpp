@@ -415,12 +415,8 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
 {
     const Graph& graph = *m_graph;
     std::vector<NodeId> nodes;
-    for (const Library::LONGPOSITION& point : points)
-    {
-        const auto node = graph.data.nodeAt.find({point.lX, point.lY});
-        if (node != graph.data.nodeAt.end() && (nodes.empty() || nodes.back() != node->second))
-            nodes.push_back(node->second);
-    }
+    for (const auto& [index, node] : graph.data.NodesAlong(points))
+        nodes.push_back(node);
     Drive drive;
     if (nodes.empty())
         return drive;

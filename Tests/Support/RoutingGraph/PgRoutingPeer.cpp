@@ -49,7 +49,8 @@ std::pair<std::string, bool> Run(const std::string& command)
 }
 }  // namespace
 
-PeerAnswer AskPgRouting(const std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>>& pairs)
+PeerAnswer AskPgRouting(const std::string& extractPath,
+                        const std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>>& pairs)
 {
     TempFolder folder;
     std::string text;
@@ -61,7 +62,7 @@ PeerAnswer AskPgRouting(const std::vector<std::pair<Library::LONGPOSITION, Libra
     }
     folder.WriteFile("pairs", text);
     const auto [output, succeeded] = Run("'" + (SourceFolder() / "Tests/Routing/Peer/pgrouting.sh").string() + "' '" +
-                                         (SourceFolder() / "Data/osm/monaco.osm.pbf").string() + "' '" +
+                                         extractPath + "' '" +
                                          folder.Path("pairs") + "' 2>'" + folder.Path("errors") + "'");
     PeerAnswer answer;
     if (!succeeded)

@@ -26,10 +26,11 @@ struct PeerAnswer
     std::string failure;            // what the peer printed when it did not answer: a missing tool, a failed step
 };
 
-// Runs Tests/Routing/Peer/pgrouting.sh over the Monaco extract (Data/osm) for the pairs of positions: a private
+// Runs Tests/Routing/Peer/pgrouting.sh over the extract (Data/osm) for the pairs of positions: a private
 // PostgreSQL server with pgRouting, loaded by osm2pgrouting, answers and is removed again. The tools are installed by
 // scripts/install-deps.sh; without them the answer is a failure, never an empty success.
-PeerAnswer AskPgRouting(const std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>>& pairs);
+PeerAnswer AskPgRouting(const std::string& extractPath,
+                        const std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>>& pairs);
 
 // Farther than the rounding of a position to 1e-5 degree: pgRouting has no vertex at the junction.
 constexpr double kPeerSnapMetres = 2;

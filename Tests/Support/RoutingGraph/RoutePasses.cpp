@@ -36,7 +36,8 @@ std::optional<std::pair<size_t, double>> PassOfTheEnd(const std::vector<Library:
     for (size_t i = 0; i + 1 < points.size(); ++i)
     {
         const auto [metres, at] = ClosestOnSegment(points.back(), points[i], points[i + 1]);
-        if (metres >= kPassMetres)
+        // An end beside the start is no pass where the route leaves it.
+        if (metres >= kPassMetres || along[i] + at * (along[i + 1] - along[i]) < kPassMetres)
             continue;
         const double remaining = along.back() - (along[i] + at * (along[i + 1] - along[i]));
         if (remaining > kBackMetres)

@@ -251,6 +251,11 @@ MapReader::CSDKMapReader& CEngineContext::MapReader() const
     return m_maps->Facade();
 }
 
+MapReader::MapSignals& CEngineContext::MapSignals() const
+{
+    return m_maps->m_signals;
+}
+
 RouteCompute::RoutingMaps CEngineContext::RoutingMaps() const
 {
     return RouteCompute::RoutingMaps{m_maps->Facade(), *m_maps, MapReader::SharedGraphReader(), MapServices()};

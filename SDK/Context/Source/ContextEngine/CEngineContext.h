@@ -27,6 +27,7 @@ namespace MapReader
 class CSDKMapReader;
 class IMapManager;
 class MapManagerImpl;
+struct MapSignals;
 }  // namespace MapReader
 
 namespace Position
@@ -95,6 +96,8 @@ public:
     // The map manager itself, whose class is the map reader's own: for the engine's tests and benchmarks.
     MapReader::MapManagerImpl& Manager() const { return *m_maps; }
     MapReader::CSDKMapReader& MapReader() const;
+    // The maps' notices (loaded, unloaded, updated), which readers of map data follow.
+    MapReader::MapSignals& MapSignals() const;
     // What routing reads: the facade, the map manager, the graph reader and the maps' services.
     RouteCompute::RoutingMaps RoutingMaps() const;
 

@@ -67,6 +67,7 @@ CCarInstructionHints::CCarInstructionHints(MapReader::ISDKMapReader& reader, INa
     signals.m_lanesChanged.connect(this, &CCarInstructionHints::OnLanes);
     signals.m_signpostsChanged.connect(this, &CCarInstructionHints::OnNaviSign);
     routing.PrimaryComputeFinished.connect(this, &CCarInstructionHints::OnComputeFinished);
+    signals.m_currentRouteChanged.connect(this, &CCarInstructionHints::OnCurrentRouteChanged);
 }
 
 void CCarInstructionHints::OnLanes(const CLanesInfo& info)
@@ -122,9 +123,25 @@ void CCarInstructionHints::OnNaviSign(const std::vector<CNaviSignInfo>& signs)
     m_arrSignpostTexts = std::move(texts);
 }
 
-void CCarInstructionHints::OnComputeFinished(std::shared_ptr<Routing::IRouteID>, std::shared_ptr<Routing::IRoute>)
+void CCarInstructionHints::OnComputeFinished(std::shared_ptr<Routing::IRouteID>, std::shared_ptr<Routing::IRoute> route)
 {
-    m_bNewRoute = true;
+    if (!route)
+        return;
+    // Driven already when the application set it from an earlier slot of the same signal.
+    if (m_pDrivenRoute.lock() == route)
+        m_bNewRoute = true;
+    else
+        m_pComputedRoute = route;
+}
+
+void CCarInstructionHints::OnCurrentRouteChanged(std::shared_ptr<Routing::IRoute> route)
+{
+    m_pDrivenRoute = route;
+    if (route && m_pComputedRoute.lock() == route)
+    {
+        m_bNewRoute = true;
+        m_pComputedRoute.reset();
+    }
 }
 
 std::vector<Root::CString> CCarInstructionHints::RouteNumbers() const
@@ -180,12 +197,13 @@ bool CCarInstructionHints::GetStreetCountToNextJuction(const Routing::CJunctionE
             return true;
 
         // The node between the two in the direction of travel.
-        uint32_t offset = TravelledBackward(trajectory, cur->GetId()) ? cur->GetFromPointOffset() : cur->GetToPointOffset();
+        uint32_t offset =
+            TravelledBackward(trajectory, cur->GetId()) ? cur->GetFromPointOffset() : cur->GetToPointOffset();
         Library::CIso iso = cur->GetIso();
         if (offset == kNoOffset)
         {
-            offset = TravelledBackward(trajectory, next->GetId()) ? next->GetToPointOffset()
-                                                                   : next->GetFromPointOffset();
+            offset =
+                TravelledBackward(trajectory, next->GetId()) ? next->GetToPointOffset() : next->GetFromPointOffset();
             iso = next->GetIso();
         }
         if (offset == kNoOffset)
@@ -217,14 +235,16 @@ bool CCarInstructionHints::GetStreetCountToNextJuction(const Routing::CJunctionE
         {
             if (!element)
                 continue;
-            Library::CFuture<std::shared_ptr<MapReader::IRoadExtended>> side = m_reader.GetExtendedRoad(element->GetId());
+            Library::CFuture<std::shared_ptr<MapReader::IRoadExtended>> side =
+                m_reader.GetExtendedRoad(element->GetId());
             if (!Arrived(side, WaitLeft(deadline, kSideRoadWait)))
                 continue;
             const std::shared_ptr<MapReader::IRoadExtended> road = side.GetValue();
             const std::shared_ptr<const MapReader::RoadGeometry> geometry = road ? road->GetGeometry() : nullptr;
             if (!geometry || geometry->size() < 2)
                 continue;
-            const Library::LONGPOSITION q = geometry->front() == p2 ? (*geometry)[1] : (*geometry)[geometry->size() - 2];
+            const Library::LONGPOSITION q =
+                geometry->front() == p2 ? (*geometry)[1] : (*geometry)[geometry->size() - 2];
             const double here = trajectory.DistanceFromStart().value() - start;
             if (leftCount == 0)
                 leftDistance = here;

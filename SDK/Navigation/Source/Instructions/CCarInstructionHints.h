@@ -54,8 +54,11 @@ public:
     void OnLanes(const CLanesInfo& info);
     // Dispatcher, from the signpost analyzer: route numbers, exit and place names of the signs on the route.
     void OnNaviSign(const std::vector<CNaviSignInfo>& signs);
-    // Dispatcher: any computed route makes the start announcement due.
+    // Dispatcher: a route of a primary computation, whose start is due once navigation drives it; a route only
+    // looked at (a preview while driving) never is.
     void OnComputeFinished(std::shared_ptr<Routing::IRouteID> id, std::shared_ptr<Routing::IRoute> route);
+    // Dispatcher: the route navigation drives from now on; the start is due when a primary computation gave it.
+    void OnCurrentRouteChanged(std::shared_ptr<Routing::IRoute> route);
 
     // The lane hint of the road that leads into the junction, where the lanes picture shows the lanes to take, copied
     // into out when there is one; true when it is worth saying (some lanes, not all, highlighted in one block).
@@ -81,5 +84,8 @@ private:
     std::vector<Root::CString> m_arrRouteNumbers;
     std::vector<Audio::VoiceSingpostInfo> m_arrSignpostTexts;
     std::unordered_map<MapReader::CObjectId, Audio::VoiceLanesInfo> m_mapLanes;
+    // On the dispatcher: the primary computation's last route not yet driven, and the route driven.
+    std::weak_ptr<Routing::IRoute> m_pComputedRoute;
+    std::weak_ptr<Routing::IRoute> m_pDrivenRoute;
 };
 }  // namespace Navigation

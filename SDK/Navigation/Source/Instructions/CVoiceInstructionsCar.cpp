@@ -42,10 +42,26 @@ constexpr double kDestinationLeft = 50;   // metres on the last part
 constexpr double kDestinationNear = 30;   // metres from the junction
 constexpr int kLeadPlatform = 7;          // the platform whose audio lags by its buffering time
 constexpr uint32_t kAllLowFlags = 0xFF;
+// No manoeuvre is first said less than this ahead at the speed driven (one analyzer run more, so that the run
+// that says it finds it at least 6 s ahead).
+constexpr double kFloorSeconds = 7.0;
+// How many junctions past the next one the floor looks for a manoeuvre not yet said.
+constexpr size_t kFloorReach = 3;
 
 bool Holds(const CJunctionEntry& junction, CInstructionData::ESoundFlag flag)
 {
     return (junction.AnnouncedSet() & uint32_t(flag)) != 0;
+}
+
+// Said as the manoeuvre that follows another's, in that one's sentence: a mark of the announced set beside the
+// sound flags.
+constexpr uint32_t kSaidAfterTheOneBefore = 0x100;
+
+// Said early, prepared, approached, or with the one before.
+bool SaidAtAll(const CJunctionEntry& junction)
+{
+    return (junction.AnnouncedSet() & (CInstructionData::SoundFlagEarly | CInstructionData::SoundFlagPrepare |
+                                        CInstructionData::SoundFlagApproaching | kSaidAfterTheOneBefore)) != 0;
 }
 
 bool IsRoundaboutExit(CJunctionBaseData::EJunctionInfo info)
@@ -175,6 +191,68 @@ bool CVoiceInstructionsCar::CanPlayLeftRight(const CJunctionEntry* J, double lim
     }
 }
 
+std::optional<CVoiceInstructionsCar::FloorSentence>
+CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d, double v,
+                                  double seconds) const
+{
+    const bool always = std::isinf(seconds);
+    if (v <= 0 && !always)
+        return std::nullopt;
+    // The manoeuvres ahead, J first, as long as they are within the floor: the first not yet said is said, in the
+    // sentence of the one before it when that one is said (a roundabout's exit never is: then alone).
+    const size_t count = part.GetJunctionsCount();
+    const CJunctionEntry* const J = part.GetJunctionAt(int(index));
+    size_t before = count;
+    for (size_t at = index; at < count && at <= index + kFloorReach;)
+    {
+        CJunctionEntry* junction = part.GetJunctionAt(int(at));
+        const double distance = d + junction->fromStartDistance - J->fromStartDistance;
+        if ((!always && distance / v >= seconds) || junction->type == CJunctionBaseData::JTEnd)
+            return std::nullopt;
+        const bool sayable = !(at == index && IsRoundaboutExit(junction->info));
+        if (sayable && !SaidAtAll(*junction))
+        {
+            FloorSentence sentence;
+            if (before == count || IsRoundaboutExit(part.GetJunctionAt(int(before))->info))
+            {
+                sentence.junction = junction;
+                sentence.index = at;
+                sentence.distance = distance;
+            }
+            else
+            {
+                CJunctionEntry* carrier = part.GetJunctionAt(int(before));
+                sentence.junction = carrier;
+                sentence.index = before;
+                sentence.distance = d + carrier->fromStartDistance - J->fromStartDistance;
+                sentence.next = junction;
+                sentence.nextDistance = distance;
+                sentence.gap = junction->fromStartDistance - Routing::ManoeuvreEnd(part, before);
+            }
+            // Approaching when it is as close as an approach; a follow on a route with nothing said yet when it is
+            // as far as a follow ("follow the route for 3 kilometres"), the bands saying it later; else a prepare.
+            const auto within = [&](CInstructionData::ESoundFlag flag)
+            {
+                bool ok = false;
+                unsigned int least = std::numeric_limits<uint32_t>::max();
+                ValidateNavigationCommand(flag, ok, least, sentence.distance, sentence.junction,
+                                          Library::SpeedT<double>(v), false);
+                return ok;
+            };
+            if (within(CInstructionData::SoundFlagApproaching))
+                sentence.flag = CInstructionData::SoundFlagApproaching;
+            else if (always && !sentence.next && within(CInstructionData::SoundFlagFollow))
+                sentence.flag = CInstructionData::SoundFlagFollow;
+            else
+                sentence.flag = CInstructionData::SoundFlagPrepare;
+            return sentence;
+        }
+        before = at;
+        at = Routing::NextManoeuvre(part, at);
+    }
+    return std::nullopt;
+}
+
 void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoundFlag flag, CJunctionEntry& J,
                                  CJunctionEntry* N, CJunctionEntry* exit) const
 {
@@ -185,8 +263,11 @@ void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoun
         return;
     const auto plainStraight = [](const CJunctionEntry& junction)
     { return junction.type == CJunctionBaseData::JTStraight && junction.info == CJunctionBaseData::JINone; };
+    // Straight on after straight on goes unsaid.
     if (!(plainStraight(J) && plainStraight(*N)))
     {
+        if (data.m_pNextJunction == N)
+            N->AddAnnounced(kSaidAfterTheOneBefore);
         double leftAt = 0;
         double rightAt = 0;
         GetStreetCountToNextJuction(N, data.m_nNextLeftStreetCount, data.m_nNextRightStreetCount, leftAt, rightAt);
@@ -194,6 +275,14 @@ void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoun
 }
 
 bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position::CLocationBundle& location)
+{
+    if (!Decide(data, location))
+        return false;
+    m_pSpokenRoute = data.m_pRoute;
+    return true;
+}
+
+bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLocationBundle& location)
 {
     if (!m_pRouteTrace || !m_pTrajectory)
         return false;
@@ -311,6 +400,27 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
                               CInstructionData::SoundFlagEarly)) == 0 &&
         (ok16 || d > 950))
         DropNext(data);
+    // The floor: a manoeuvre neither said by itself nor with the one before is said now that it is less than the
+    // floor away at the speed driven, whatever the bands, the gates and the side streets. On a route nothing was
+    // said for yet (a recomputed one), the next manoeuvre is said at once, however far.
+    const bool unheard = data.m_pRoute && data.m_pRoute != m_pSpokenRoute.lock();
+    const double floorSeconds = unheard ? std::numeric_limits<double>::infinity() : kFloorSeconds;
+    if (const std::optional<FloorSentence> floor = OnTheFloor(*part, size_t(index), d, v, floorSeconds))
+    {
+        CJunctionEntry& said = *floor->junction;
+        Announce(data, floor->flag, said);
+        data.m_dJunctionDistance = floor->distance;
+        DropNext(data);
+        if (floor->next)
+        {
+            data.m_pNextJunction = floor->next;
+            data.m_dNextJunctionDistance = floor->nextDistance;
+            data.m_dJunctionsGap = floor->gap;
+        }
+        said.AddAnnounced(floor->flag);
+        Tail(data, floor->flag, said, floor->next, Routing::RoundaboutExitOf(*part, floor->index));
+        return true;
+    }
     if (IsRoundaboutExit(J->info))
         return false;  // said with the roundabout's entry
     if (!forced)

@@ -8,6 +8,13 @@
 #include "Library/Source/Math/Speed.h"
 
 #include <memory>
+#include <optional>
+
+namespace Routing
+{
+class CTrackWPPartInterface;
+class IRoute;
+}  // namespace Routing
 
 namespace Navigation
 {
@@ -40,6 +47,23 @@ public:
     bool CanPlayLeftRight(const Routing::CJunctionEntry* J, double limit, double d) const;
 
 private:
+    // A manoeuvre the floor makes due: said now, alone or as the next one of the one before it.
+    struct FloorSentence
+    {
+        Routing::CJunctionEntry* junction = nullptr;  // what the sentence announces
+        size_t index = 0;                             // its index in the part
+        double distance = 0.0;                        // metres to it
+        Routing::CJunctionEntry* next = nullptr;      // the manoeuvre due, when said after junction
+        double nextDistance = 0.0;
+        double gap = 0.0;
+        Audio::CInstructionData::ESoundFlag flag = Audio::CInstructionData::SoundFlagPrepare;
+    };
+    // The first manoeuvre from J (at index, d metres ahead) that is not yet said and less than seconds away at v
+    // (at any distance for infinite seconds); none while every manoeuvre within them is said.
+    std::optional<FloorSentence> OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d,
+                                            double v, double seconds) const;
+    // The announcement due in this run, filled into data; false when none is.
+    bool Decide(Audio::CInstructionData& data, const Position::CLocationBundle& location);
     CarTiming::Road RoadOf(const Routing::CJunctionEntry& J) const;
     bool VoiceCan(int capability) const;
     // After an early, prepare or approaching announcement of J: the side streets before N, and J's roundabout exit,
@@ -48,5 +72,7 @@ private:
               Routing::CJunctionEntry* N, Routing::CJunctionEntry* exit) const;
 
     const NavigationServices& m_services;
+    // The route of the last announcement; a route other than this one has had nothing said for it yet.
+    std::weak_ptr<const Routing::IRoute> m_pSpokenRoute;
 };
 }  // namespace Navigation

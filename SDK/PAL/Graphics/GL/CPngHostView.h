@@ -28,6 +28,8 @@ public:
     void Present(TPresentedImage image) override { m_Last = std::move(image); }
     // Writes the last presented frame; false when none was presented or the file cannot be written.
     bool Write() const { return WritePng(m_strFile, m_Last); }
+    // The same to another file: one of a row of frames.
+    bool WriteTo(const std::string& file) const { return WritePng(file, m_Last); }
 
     // RGBA, top row first.
     static bool WritePng(const std::string& file, const TPresentedImage& image);

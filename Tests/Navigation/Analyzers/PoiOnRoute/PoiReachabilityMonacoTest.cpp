@@ -7,6 +7,7 @@
 
 #include "Position/PathBrowse/MonacoOfflineRoutes.h"
 #include "Support/RoutingGraph/PgRoutingPeer.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
@@ -160,7 +161,7 @@ TEST_F(PoiReachabilityMonaco, EveryKeptPoiHasAPeerPathFromTheRouteWithinItsDetou
         pairs.emplace_back(split, k.roadEnds[0]);
         pairs.emplace_back(split, k.roadEnds[1]);
     }
-    const MorvaTest::RoutingGraph::PeerAnswer peer = MorvaTest::RoutingGraph::AskPgRouting(pairs);
+    const MorvaTest::RoutingGraph::PeerAnswer peer = MorvaTest::RoutingGraph::AskPgRouting(MorvaTest::OsmExtractPath(), pairs);
     ASSERT_EQ(peer.routes.size(), pairs.size()) << peer.failure;
     size_t unsnappedByPeer = 0;
     for (size_t i = 0; i < kept.size(); ++i)

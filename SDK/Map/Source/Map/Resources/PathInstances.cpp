@@ -43,24 +43,21 @@ REGISTER_MEMBER_ALIAS(m_widthScale, "width_scale", 0)
 REGISTER_MEMBER_ALIAS(m_color, "color", 0)
 END_REGISTER_CLASS()
 
+// A path's look and the twelve side by side name their members alike.
+#define REGISTER_PATH_LOOK_MEMBERS()                                                                                   \
+    REGISTER_MEMBER_ALIAS(mColor, "color", 0)                                                                          \
+    REGISTER_MEMBER_ALIAS(mBorderColor, "border_color", 0)                                                             \
+    REGISTER_MEMBER_ALIAS(mMaxDistance, "max_distance", 0)                                                             \
+    REGISTER_MEMBER_ALIAS(mWidthScales, "width_scales", 0)                                                             \
+    REGISTER_MEMBER_ALIAS(mMasksScales, "masks_scales", 0)                                                             \
+    REGISTER_MEMBER_ALIAS(mMask, "mask", 0)                                                                            \
+    REGISTER_MEMBER_ALIAS(mMaskOneway, "mask_oneway", 0)                                                               \
+    REGISTER_MEMBER_ALIAS(mMaskClosed, "mask_closed", 0)
+
 BEGIN_REGISTER_CLASS(Map::CPathInstance, Root::CBaseObject)
-REGISTER_MEMBER_ALIAS(mColor, "color", 0)
-REGISTER_MEMBER_ALIAS(mBorderColor, "border_color", 0)
-REGISTER_MEMBER_ALIAS(mMaxDistance, "max_distance", 0)
-REGISTER_MEMBER_ALIAS(mWidthScales, "width_scales", 0)
-REGISTER_MEMBER_ALIAS(mMasksScales, "masks_scales", 0)
-REGISTER_MEMBER_ALIAS(mMask, "mask", 0)
-REGISTER_MEMBER_ALIAS(mMaskOneway, "mask_oneway", 0)
-REGISTER_MEMBER_ALIAS(mMaskClosed, "mask_closed", 0)
+REGISTER_PATH_LOOK_MEMBERS()
 END_REGISTER_CLASS()
 
 BEGIN_REGISTER_CLASS(Map::CMultiPathInstance, Root::CBaseObject)
-REGISTER_MEMBER_ALIAS(mColor, "color", 0)
-REGISTER_MEMBER_ALIAS(mBorderColor, "border_color", 0)
-REGISTER_MEMBER_ALIAS(mMaxDistance, "max_distance", 0)
-REGISTER_MEMBER_ALIAS(mWidthScales, "width_scales", 0)
-REGISTER_MEMBER_ALIAS(mMasksScales, "masks_scales", 0)
-REGISTER_MEMBER_ALIAS(mMask, "mask", 0)
-REGISTER_MEMBER_ALIAS(mMaskOneway, "mask_oneway", 0)
-REGISTER_MEMBER_ALIAS(mMaskClosed, "mask_closed", 0)
+REGISTER_PATH_LOOK_MEMBERS()
 END_REGISTER_CLASS()

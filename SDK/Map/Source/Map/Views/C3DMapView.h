@@ -154,6 +154,8 @@ public:
     bool GeoToScreen(Library::Point3& screen, const Library::LONGPOSITION& position) const;
     bool GeoToScreen(Library::Point2& screen, const Library::Point3& scenePoint) const;
     bool GeoToScreen(Library::Point3& screen, const Library::Point3& scenePoint, const Library::CSize& size) const;
+    // False while the view has no size (a hidden window): no map is on it, and each conversion says so.
+    bool HasArea() const;
     // View pixels; invalid when no map lies under the point.
     Library::DOUBLEPOSITION ScreenToGeo(const Library::Point2i& screen) const;
     bool GetSurface3DCoord(Library::Point3& out, int x, int y) const;

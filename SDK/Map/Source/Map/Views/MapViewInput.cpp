@@ -58,9 +58,13 @@ void C3DMapView::HandleEvents()
 void C3DMapView::OnSizeChanged(const Library::CSizeChangedEventArgs& size)
 {
     const Library::TMargin<float> padding = m_ViewCamera.GetPadding();
-    const Library::CRect viewport(static_cast<int32_t>(padding.left), static_cast<int32_t>(padding.bottom),
-                                  size.m_NewSize.cx - static_cast<int32_t>(padding.right),
-                                  size.m_NewSize.cy - static_cast<int32_t>(padding.top));
+    const auto left = static_cast<int32_t>(padding.left);
+    const auto bottom = static_cast<int32_t>(padding.bottom);
+    // A window of no size (hidden, minimised) would give the cameras no aspect: they keep a pixel each way, and the
+    // view has no map on it (HasArea).
+    const Library::CRect viewport(left, bottom,
+                                  std::max(size.m_NewSize.cx - static_cast<int32_t>(padding.right), left + 1),
+                                  std::max(size.m_NewSize.cy - static_cast<int32_t>(padding.top), bottom + 1));
     m_FlatCamera.OnViewportChanged(viewport);
     m_GlobeCamera.OnViewportChanged(viewport);
     m_ViewCamera.SetDistance(m_ViewCamera.GetDistance(), Map::AnimationProperties{});

@@ -27,9 +27,14 @@ bool IsInvalidPoint(const Library::Point3& point)
 }
 }  // namespace
 
+bool C3DMapView::HasArea() const
+{
+    return ActualWidth() > 0 && ActualHeight() > 0;
+}
+
 Library::DOUBLEPOSITION C3DMapView::ScreenToGeo(const Library::Point2i& screen) const
 {
-    if (screen == Library::Point2i::Invalid)
+    if (screen == Library::Point2i::Invalid || !HasArea())
         return Library::DOUBLEPOSITION::Invalid;
     const Library::Point2 margin = MarginOffset();
     const Library::Point2i point(screen.x - static_cast<int32_t>(margin.x), screen.y - static_cast<int32_t>(margin.y));
@@ -84,7 +89,7 @@ bool C3DMapView::GetSurface3DCoord(Library::Point3& out, int x, int y) const
 bool C3DMapView::GeoToScreen(Library::Point3& screen, const Library::LONGPOSITION& position) const
 {
     Library::Point3 point;
-    if (!GetSurface3DCoord(point, position.lX, position.lY))
+    if (!HasArea() || !GetSurface3DCoord(point, position.lX, position.lY))
         return false;
     return GetCamera().GLToScreen(screen, point);
 }
@@ -99,7 +104,7 @@ bool C3DMapView::GeoToScreen(Library::Point2& screen, const Library::LONGPOSITIO
 
 bool C3DMapView::GeoToScreen(Library::Point2& screen, const Library::Point3& scenePoint) const
 {
-    if (IsInvalidPoint(scenePoint) || (m_nLod <= 0 && scenePoint.y == -FLT_MAX))
+    if (!HasArea() || IsInvalidPoint(scenePoint) || (m_nLod <= 0 && scenePoint.y == -FLT_MAX))
         return false;
     Library::Point3 projected;
     const bool onScreen = GetCamera().GLToScreen(projected, scenePoint);
@@ -110,7 +115,7 @@ bool C3DMapView::GeoToScreen(Library::Point2& screen, const Library::Point3& sce
 bool C3DMapView::GeoToScreen(Library::Point3& screen, const Library::Point3& scenePoint,
                              const Library::CSize& size) const
 {
-    if (IsInvalidPoint(scenePoint) || (m_nLod <= 0 && scenePoint.y == -FLT_MAX))
+    if (!HasArea() || IsInvalidPoint(scenePoint) || (m_nLod <= 0 && scenePoint.y == -FLT_MAX))
         return false;
     return GetCamera().GLToScreen(screen, scenePoint, size);
 }

@@ -9,6 +9,7 @@
 #include "Library/Source/Async/CFuture.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace Navigation
@@ -44,35 +45,40 @@ void CHighwayExitSearch::Update()
 {
     m_exits.clear();
     const double start = m_pTrajectory->DistanceFromStart().value();
-    // The road under the vehicle is never looked at: its exit is behind or being taken.
-    while (m_pTrajectory->NextRoad())
+    // From the vehicle's own road on: a road's signs announce the exit where the road ends and the ramp leaves it,
+    // so that exit is ahead until the vehicle has passed the road's end.
+    for (bool more = true; more;)
     {
         const std::shared_ptr<MapReader::IRoadSimple> road = m_pTrajectory->CurrentRoad();
+        std::optional<CHighwayExitInfo> exit;
         if (road && road->GetAttribute().GetAttribute(MapReader::ControlledAccess) != 0)
-            ParseRoadSigns(road);
+            exit = ParseRoadSigns(road);
+        more = m_pTrajectory->NextRoad() != nullptr;
+        // The cursor is now where the road ends; a road that ends past the trajectory's end has its exit off it.
+        if (exit && more)
+        {
+            exit->m_position = m_pTrajectory->CurrentPosition().l();
+            exit->m_dDistance = m_pTrajectory->DistanceFromStart().value() - m_dStartDistance;
+            m_exits.push_back(std::move(*exit));
+        }
         const double walked = m_pTrajectory->DistanceFromStart().value() - start;
         if ((walked > kFarMetres && !m_exits.empty()) || m_exits.size() > kEnoughExits)
             break;
     }
 }
 
-void CHighwayExitSearch::ParseRoadSigns(const std::shared_ptr<MapReader::IRoadSimple>& road)
+std::optional<CHighwayExitInfo> CHighwayExitSearch::ParseRoadSigns(const std::shared_ptr<MapReader::IRoadSimple>& road)
 {
-    const double distance = m_pTrajectory->DistanceFromStart().value() - m_dStartDistance;
     const auto known = std::find_if(m_lastExits.begin(), m_lastExits.end(),
                                     [&](const CHighwayExitInfo& exit) { return exit.m_roadId == road->GetId(); });
     if (known != m_lastExits.end())
-    {
-        known->m_dDistance = distance;
-        m_exits.push_back(*known);
-        return;
-    }
+        return *known;
     const std::shared_ptr<MapReader::IRoadExtended> extended = m_reader.GetExtendedRoad(road).GetValue();
     if (!extended)
-        return;
+        return std::nullopt;
     const std::unique_ptr<Root::IEnumerator<MapReader::ISignPost::Ptr>> signs = extended->GetSigns().GetValue();
     if (!signs)
-        return;
+        return std::nullopt;
     CHighwayExitInfo exit;
     signs->Reset();
     while (const MapReader::ISignPost::Ptr sign = signs->GetNext())
@@ -87,10 +93,8 @@ void CHighwayExitSearch::ParseRoadSigns(const std::shared_ptr<MapReader::IRoadSi
         }
     }
     if (exit.m_strExitName.IsEmpty() && exit.m_strExitNumber.IsEmpty())
-        return;
-    exit.m_position = m_pTrajectory->CurrentPosition().l();
-    exit.m_dDistance = distance;
+        return std::nullopt;
     exit.m_roadId = road->GetId();
-    m_exits.push_back(std::move(exit));
+    return exit;
 }
 }  // namespace Navigation

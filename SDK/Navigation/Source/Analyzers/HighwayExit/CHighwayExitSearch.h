@@ -5,6 +5,7 @@
 #include "Library/Source/Async/CFutureFwd.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Library
@@ -25,8 +26,10 @@ class ITrajectory;
 
 namespace Navigation
 {
-// One walk of the trajectory ahead for motorway exits: the signs of every controlled-access road after the
-// vehicle's own, read unless the road carried an exit of the list found last, whose entry then only moves. The walk
+// One walk of the trajectory ahead for motorway exits: the signs of every controlled-access road from the
+// vehicle's own on, read unless the road carried an exit of the list found last, whose entry then only moves. An
+// exit lies where its road ends and the ramp leaves it, so it is listed until the vehicle has passed there, and not
+// when that end lies past the trajectory's end. The walk
 // ends at the trajectory's end, past 500 km once something was found, or after more than 10 exits. It moves the
 // trajectory's position and blocks on the map reader.
 //
@@ -51,7 +54,8 @@ public:
     const Exits& Current() const { return m_exits; }
 
 private:
-    void ParseRoadSigns(const std::shared_ptr<MapReader::IRoadSimple>& road);
+    // The exit the road's signs name, its place still to be set; none without an exit name or number.
+    std::optional<CHighwayExitInfo> ParseRoadSigns(const std::shared_ptr<MapReader::IRoadSimple>& road);
 
     Exits m_lastExits;
     Exits m_exits;

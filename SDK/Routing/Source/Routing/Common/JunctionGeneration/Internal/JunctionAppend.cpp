@@ -19,6 +19,7 @@ using namespace RoadKinds;
 
 constexpr double kUTurnPairMetres = 30.0;
 constexpr float kUTurnPairDegrees = 45.0f;
+constexpr double kOneCrossingMetres = 5.0;
 
 bool IsUTurn(Junction::EJunctionType type)
 {
@@ -68,6 +69,19 @@ bool OnTheSameRoad(const Routing::CJunctionEntry& junction)
 // How far from straight on a plain turn along its road may still be called a bear: the roads beside it make it
 // the easier of two, never a turn of more than 45 degrees.
 constexpr float kBearOnTheSameRoad = 45.0f;
+
+bool IsPlainTurnOrStraight(const Routing::CJunctionEntry& junction)
+{
+    return junction.info == Junction::JINone && junction.type >= Junction::JTStraight &&
+           junction.type <= Junction::JTUTurnright;
+}
+
+// Two junctions a few metres apart, two nodes of one crossing, each a plain turn or straight on.
+bool OneCrossing(const Routing::CJunctionEntry& last, const Routing::CJunctionEntry& junction)
+{
+    return IsPlainTurnOrStraight(last) && IsPlainTurnOrStraight(junction) &&
+           Library::Geometry::HaversineDistance(last.position, junction.position) < kOneCrossingMetres;
+}
 
 bool IsPlainRoad(const MapReader::CRoadFerryAttribute& road)
 {
@@ -181,6 +195,14 @@ bool MotorizedJunctionList::Append(std::unique_ptr<Routing::CJunctionEntry> owne
         {
             last.type = left ? Junction::JTUTurnleft : Junction::JTUTurnright;
             last.info = m_bRegenerating && m_list.size() == 1 ? Junction::JIIfpossible : Junction::JINone;
+            return true;
+        }
+        if (OneCrossing(last, junction))
+        {
+            // The first of them is measured along the route past the second; it now leads onto the second's road.
+            last.toRoadId = junction.toRoadId;
+            last.toAttributes = junction.toAttributes;
+            TakeOutgoingNames(last, junction);
             return true;
         }
         if (last.info == Junction::JIRoundaboutenter &&

@@ -1,0 +1,61 @@
+#include "MorvaHost/ArgumentWords.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace MorvaHost
+{
+bool ReadNumberWord(const std::string& word, double low, double high, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return !word.empty() && end == word.c_str() + word.size() && value >= low && value <= high;
+}
+
+bool ReadCountWord(const std::string& word, int low, int high, int& value)
+{
+    int read = 0;
+    return std::sscanf(word.c_str(), "%d%n", &value, &read) == 1 && read == static_cast<int>(word.size()) &&
+           value >= low && value <= high;
+}
+
+bool ReadSizeWord(const std::string& word, int& width, int& height)
+{
+    const size_t cross = word.find('x');
+    return cross != std::string::npos && ReadCountWord(word.substr(0, cross), 16, 4096, width) &&
+           ReadCountWord(word.substr(cross + 1), 16, 4096, height);
+}
+
+PictureWords ReadPictureWords(const std::string& command, const std::vector<std::string>& words,
+                              const std::function<bool(const std::string&)>& isFlag,
+                              const std::function<std::string(const std::string&, const std::string&)>& readValue)
+{
+    PictureWords read;
+    if (words.empty() || words[0].empty() || words[0].rfind("--", 0) == 0)
+    {
+        read.error = "the " + command + " command needs the picture to write";
+        return read;
+    }
+    read.picture = words[0];
+    read.used = 1;
+    while (read.used < words.size() && words[read.used].rfind("--", 0) == 0)
+    {
+        const std::string& option = words[read.used];
+        if (isFlag(option))
+        {
+            ++read.used;
+            continue;
+        }
+        if (read.used + 1 == words.size())
+        {
+            read.error = option + " needs a value";
+            return read;
+        }
+        read.error = readValue(option, words[read.used + 1]);
+        if (!read.error.empty())
+            return read;
+        read.used += 2;
+    }
+    return read;
+}
+}  // namespace MorvaHost

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// How the host's commands read the values of their options: each value is the whole word, within bounds.
+//
+//   int width = 0, height = 0;
+//   if (!MorvaHost::ReadSizeWord("640x480", width, height)) ...
+namespace MorvaHost
+{
+// A number, fractions allowed.
+bool ReadNumberWord(const std::string& word, double low, double high, double& value);
+// A whole number of digits.
+bool ReadCountWord(const std::string& word, int low, int high, int& value);
+// WIDTHxHEIGHT, each 16 to 4096.
+bool ReadSizeWord(const std::string& word, int& width, int& height);
+
+// The words of a drawing command: the picture first, then its options, each "--NAME" with the word after it as its
+// value unless isFlag takes it alone; readValue reads a value and gives why it cannot (empty when it can). The words
+// taken, and the first refusal (without the usage) when there is one.
+struct PictureWords
+{
+    std::string picture;
+    size_t used = 0;
+    std::string error;
+};
+PictureWords ReadPictureWords(const std::string& command, const std::vector<std::string>& words,
+                              const std::function<bool(const std::string&)>& isFlag,
+                              const std::function<std::string(const std::string&, const std::string&)>& readValue);
+}  // namespace MorvaHost

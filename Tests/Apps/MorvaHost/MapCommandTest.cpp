@@ -1,0 +1,267 @@
+// The host's map command on a copy of the built Monaco, run as its users run it: the map view of the roads at three
+// zooms, turned and tilted, at both OpenGL ES levels, each compared with its expected picture; the gestures sent
+// through the view's input queue and the camera they leave; the frames of an animation; and the words and states it
+// refuses, each with its reason.
+
+#include "Apps/MorvaHost/HostRun.h"
+
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Pictures/Picture.h"
+#include "Support/Pictures/PixelMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr const char* kHarbour = "43.7384, 7.4246";
+
+std::filesystem::path Expected(const std::string& name)
+{
+    return MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures" / (name + ".png");
+}
+
+AppsTest::HostRun RunMap(const MorvaTest::TempFolder& data, std::vector<std::string> words,
+                         const std::string& shellFirst = {})
+{
+    words.insert(words.begin(), "map");
+    return AppsTest::RunHost(data, words, shellFirst);
+}
+
+// The Monaco view straight down at zoom 14, 16 and 18, and turned 30 degrees and tilted 45 at zoom 17: the same
+// picture at OpenGL ES 3 and ES 2, within the renderer's tolerance.
+TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> words;
+        const char* camera;
+    } cases[] = {
+        {"map-zoom14", {"--zoom", "14"}, "zoom 14.00 (distance 6651), rotation 0.0, tilt 0.0"},
+        {"map-zoom16", {"--zoom", "16"}, "zoom 16.00 (distance 1663), rotation 0.0, tilt 0.0"},
+        {"map-zoom18", {"--zoom", "18", "--center", kHarbour}, "zoom 18.00 (distance 416), rotation 0.0, tilt 0.0"},
+        {"map-turned-tilted",
+         {"--zoom", "17", "--center", kHarbour, "--rotate", "30", "--tilt", "45"},
+         "zoom 17.00 (distance 831), rotation 30.0, tilt 45.0"},
+    };
+    for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(shellFirst) + c.name);
+            MorvaTest::TempFolder data;
+            ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty())
+                << "no default map in " << MorvaTest::DefaultMapsFolder();
+            std::vector<std::string> words{data.Path("view.png"), "--size", "256x192"};
+            words.insert(words.end(), c.words.begin(), c.words.end());
+            const AppsTest::HostRun run = RunMap(data, words, shellFirst);
+            ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+            ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+            EXPECT_NE(run.output.find(c.camera), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("level of detail: 0 (the flat map)\nvisible area: 43."), std::string::npos)
+                << run.output;
+            EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(layers drawn: Roads \([0-9]+ roads as lines\))"))
+                << run.output;
+            AppsTest::ExpectNoErrorLine(run);
+            MorvaTest::CPicture drawn;
+            ASSERT_TRUE(MorvaTest::ReadPng(data.Path("view.png"), drawn));
+            EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected(c.name), std::string("MapCommandTest.") + c.name));
+        }
+    }
+}
+
+// The comparison sees a picture whose colours are swapped (red for blue) or whose rows come upside down.
+TEST(MapCommandTest, ThePictureCheckSeesWrongColoursAndRows)
+{
+    MorvaTest::CPicture expected;
+    ASSERT_TRUE(MorvaTest::ReadPng(Expected("map-zoom16"), expected));
+    MorvaTest::CPicture swapped = expected;
+    for (size_t pixel = 0; pixel < swapped.m_vecPixels.size(); pixel += 4)
+        std::swap(swapped.m_vecPixels[pixel], swapped.m_vecPixels[pixel + 2]);
+    MorvaTest::CPicture flipped = expected;
+    const size_t row = static_cast<size_t>(expected.m_nWidth) * 4;
+    for (size_t top = 0, bottom = flipped.m_vecPixels.size() - row; top < bottom; top += row, bottom -= row)
+        std::swap_ranges(flipped.m_vecPixels.begin() + long(top), flipped.m_vecPixels.begin() + long(top + row),
+                         flipped.m_vecPixels.begin() + long(bottom));
+    const double allowed = MorvaTest::kRenderAllowedShare * expected.m_nWidth * expected.m_nHeight;
+    for (const MorvaTest::CPicture* wrong : {&swapped, &flipped})
+        EXPECT_GT(MorvaTest::PixelMatch(*wrong, expected, MorvaTest::kRenderThreshold, nullptr).nDiffering,
+                  100 * allowed);
+}
+
+// Each gesture goes through the view's input queue and leaves the camera the gesture means: a pinch to twice the
+// fingers' distance one zoom level nearer, a turn and a tilt by their degrees, a drag of 128 pixels to the right
+// the centre 128 pixels of ground to the west (at zoom 16, where 192 pixels show 1920 units of ground, 1280 units:
+// 0.01771 degree of longitude at the harbour's latitude); and a tap picks the map position under it.
+TEST(MapCommandTest, GesturesMoveTheCameraThroughTheInputQueue)
+{
+    const struct
+    {
+        const char* gesture;
+        const char* printed;
+    } cases[] = {
+        {"pinch:2", "zoom 17.00 (distance 831), rotation 0.0, tilt 0.0"},
+        {"rotate:90", "zoom 16.00 (distance 1663), rotation 90.0, tilt 0.0"},
+        {"tilt:30", "zoom 16.00 (distance 1663), rotation 0.0, tilt 30.0"},
+        {"drag:128,0", "camera: centre 43.73840, 7.40688, zoom 16.00"},
+        {"tap:128,96", "tap 128,96: map position at 43.7384"},
+    };
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.gesture);
+        const AppsTest::HostRun run =
+            RunMap(data, {data.Path("gesture.png"), "--size", "256x192", "--center", kHarbour, "--gesture", c.gesture});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
+    }
+}
+
+// The camera a frame line prints: frame N: FILE, centre LAT, LON, zoom Z (distance D), rotation R, tilt T.
+struct FrameCamera
+{
+    std::string file;
+    double zoom = 0;
+    double rotation = 0;
+};
+
+std::vector<FrameCamera> FrameCameras(const std::string& output)
+{
+    std::vector<FrameCamera> cameras;
+    for (size_t at = output.find("\nframe "); at != std::string::npos; at = output.find("\nframe ", at + 1))
+    {
+        const std::string line = output.substr(at + 1, output.find('\n', at + 1) - at - 1);
+        const size_t colon = line.find(": ");
+        const size_t comma = line.find(", centre ");
+        FrameCamera camera;
+        double distance = 0;
+        if (colon == std::string::npos || comma == std::string::npos ||
+            std::sscanf(line.c_str() + line.find(", zoom "), ", zoom %lf (distance %lf), rotation %lf", &camera.zoom,
+                        &distance, &camera.rotation) != 3)
+            continue;
+        camera.file = line.substr(colon + 2, comma - colon - 2);
+        cameras.push_back(camera);
+    }
+    return cameras;
+}
+
+// With --frames the gestures spread over the frames, one after the other, each frame written: the pinch's frames
+// come a zoom level nearer each, the turn's follow 30 degrees each (within what the fingers' whole pixels allow),
+// and no single picture is written.
+TEST(MapCommandTest, FramesOfAnAnimation)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = RunMap(data, {data.Path("move.png"), "--size", "256x192", "--gesture", "pinch:4",
+                                                "--gesture", "rotate:-60", "--frames", "4"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<FrameCamera> cameras = FrameCameras(run.output);
+    ASSERT_EQ(cameras.size(), 4u) << run.output;
+    const struct
+    {
+        double zoom;
+        double rotation;
+    } expected[] = {{17, 0}, {18, 0}, {18, -30}, {18, -60}};
+    std::vector<MorvaTest::CPicture> frames(4);
+    for (size_t k = 0; k < 4; ++k)
+    {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(cameras[k].file, data.Path("move-000" + std::to_string(k + 1) + ".png"));
+        EXPECT_NEAR(cameras[k].zoom, expected[k].zoom, 0.02);
+        EXPECT_NEAR(cameras[k].rotation, expected[k].rotation, 1.0);
+        ASSERT_TRUE(MorvaTest::ReadPng(cameras[k].file, frames[k]));
+        if (k > 0)
+            EXPECT_GT(MorvaTest::PixelMatch(frames[k], frames[k - 1], MorvaTest::kRenderThreshold, nullptr).nDiffering,
+                      100);
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.Path("move.png")));
+}
+
+// Words it cannot read exit 2 with the reason and the usage; a skin set or maps it cannot have exit 1 with the
+// reason, no picture written.
+TEST(MapCommandTest, WhatItRefusesAndWhy)
+{
+    const struct
+    {
+        std::vector<std::string> words;
+        const char* reason;
+    } refused[] = {
+        {{"--zoom", "16"}, "the map command needs the picture to write: map OUT.png"},
+        {{"view.png", "--zoom", "30"}, "cannot read --zoom 30: map OUT.png"},
+        {{"view.png", "--center", "43.7"}, "cannot read --center 43.7: map OUT.png"},
+        {{"view.png", "--center", "95, 7"}, "cannot read --center 95, 7: map OUT.png"},
+        {{"view.png", "--tilt", "-5"}, "cannot read --tilt -5: map OUT.png"},
+        {{"view.png", "--size", "10x10"}, "cannot read --size 10x10: map OUT.png"},
+        {{"view.png", "--gesture", "spin:3"}, "cannot read --gesture spin:3: map OUT.png"},
+        {{"view.png", "--gesture", "pinch:0"}, "cannot read --gesture pinch:0: map OUT.png"},
+        {{"view.png", "--gesture", "tap:-1,5"}, "cannot read --gesture tap:-1,5: map OUT.png"},
+        {{"view.png", "--layers", "Roads,Rivers"}, "\"Rivers\" is no layer; the layers are AddressPoint, Area, "},
+        {{"view.png", "--frames", "3"}, "--frames spreads the gestures over the frames: it needs a --gesture"},
+        {{"view.png", "--spin", "3"}, "--spin is no option of map: map OUT.png"},
+    };
+    MorvaTest::TempFolder data;
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.reason);
+        const AppsTest::HostRun run = RunMap(data, c.words);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+    }
+    const AppsTest::HostRun noMap = RunMap(data, {data.Path("none.png")});
+    ASSERT_TRUE(WIFEXITED(noMap.status)) << noMap.output;
+    EXPECT_EQ(WEXITSTATUS(noMap.status), 1) << noMap.output;
+    EXPECT_NE(noMap.output.find("map failed: no map is loaded from "), std::string::npos) << noMap.output;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun noSkin = RunMap(data, {data.Path("none.png"), "--skin", "spring"});
+    ASSERT_TRUE(WIFEXITED(noSkin.status)) << noSkin.output;
+    EXPECT_EQ(WEXITSTATUS(noSkin.status), 1) << noSkin.output;
+    EXPECT_NE(noSkin.output.find("map failed: the skin set \"spring\" cannot be read"), std::string::npos)
+        << noSkin.output;
+    EXPECT_FALSE(std::filesystem::exists(data.Path("none.png")));
+}
+
+// A layer kind this build has no layer of is said so, and only the named kinds are drawn.
+TEST(MapCommandTest, OnlyTheNamedLayersAreDrawn)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = RunMap(data, {data.Path("pois.png"), "--size", "128x96", "--layers", "Pois"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("layers: no layer of Pois in this build yet\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("layers drawn: none\n"), std::string::npos) << run.output;
+}
+}  // namespace
+
+namespace
+{
+// With --gui the developer panels and the "Map view" window lie over the view: their figures change from run to
+// run, so the picture is only seen to differ from the view without them over a large share of its pixels, and the
+// GUI keeps the places of the windows it drew.
+TEST(MapCommandTest, TheMapViewWindowLiesOverTheView)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = RunMap(data, {data.Path("gui.png"), "--size", "256x192", "--gui"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    MorvaTest::CPicture drawn;
+    MorvaTest::CPicture bare;
+    ASSERT_TRUE(MorvaTest::ReadPng(data.Path("gui.png"), drawn));
+    ASSERT_TRUE(MorvaTest::ReadPng(Expected("map-zoom16"), bare));
+    EXPECT_GT(MorvaTest::PixelMatch(drawn, bare, MorvaTest::kRenderThreshold, nullptr).nDiffering, 256 * 192 / 10);
+    const std::string places = data.ReadFile("imgui.ini");
+    for (const char* window : {"Map view", "Basic Renderer Stats", "Log"})
+        EXPECT_NE(places.find(std::string("[Window][") + window + "]"), std::string::npos) << window << "\n" << places;
+}
+}  // namespace

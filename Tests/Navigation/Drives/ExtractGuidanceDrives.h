@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Navigation/Drives/DriveFixtures.h"
+
+#include "DriveReplay/DriveRun.h"
+#include "DriveReplay/RouteDriver.h"
+#include "Support/Audio/TestVoices.h"
+#include "Support/Environment/BuildPaths.h"
+
+#include "Navigation/Source/Interface/ISDKNavigation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Drives with the voice on, at road speed, on the maps the build makes from the extracts.
+namespace ExtractGuidance
+{
+using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
+
+// The log without the lengths of the sounds played: espeak-ng renders a text some samples longer or shorter after
+// what it rendered before in the process, so that they depend on the tests run before.
+inline std::string WithoutSoundLengths(const std::string& log)
+{
+    std::istringstream lines(log);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find(" audio sound ms=") == std::string::npos)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
+// A position from degrees of latitude and longitude.
+inline Library::LONGPOSITION At(double latitude, double longitude)
+{
+    return Library::LONGPOSITION(int32_t(std::lround(longitude * 1e5)), int32_t(std::lround(latitude * 1e5)));
+}
+
+class ExtractGuidanceDrives : public MorvaTest::FileLayerFixture
+{
+protected:
+    // A run on the map of the extract ("monaco-guidance" for that map), heard by the speech voice, with the
+    // analyzers given besides the instructions, in place of the run before.
+    void Start(const std::string& extract, std::vector<Kind> analyzers = {})
+    {
+        // A run before this one leaves its maps.
+        m_run.reset();
+        std::filesystem::remove_all(m_roots.Writable("maps"));
+        std::filesystem::copy(extract == "monaco"            ? MorvaTest::DefaultMapsFolder()
+                              : extract == "monaco-guidance" ? MorvaTest::GuidanceMapsFolder()
+                                                             : MorvaTest::ExtractMapsFolder(extract),
+                              m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
+        EXPECT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
+        DriveReplay::CDriveRun::Options options;
+        options.audio = true;
+        options.voice = MorvaTest::Audio::kSpeechVoice;
+        options.analyzers = std::move(analyzers);
+        options.analyzers.push_back(Kind::Instructions);
+        m_run = std::make_unique<DriveReplay::CDriveRun>(options);
+    }
+
+    // The drive from one place to another on the map of the extract, along the route; the log's text.
+    std::string Drive(const std::string& extract, Library::LONGPOSITION from, Library::LONGPOSITION to,
+                      std::vector<Kind> analyzers = {})
+    {
+        Start(extract, std::move(analyzers));
+        const auto route = m_run->ComputeRoute({from, to});
+        if (!route)
+            return m_run->Log().Text();
+        m_run->Navigate(route);
+        DriveReplay::CRouteDriver driver({{route, std::nullopt}});
+        return WithoutSoundLengths(m_run->Drive(driver));
+    }
+
+    // The sentences spoken, in order, the start's left out.
+    std::vector<std::string> Sentences() const
+    {
+        std::vector<std::string> said;
+        for (const std::string& line : NavigationTest::LinesOf(m_run->Log(), "instruction", "say="))
+        {
+            const size_t audio = line.find(" audio=\"");
+            if (line.find("say=start") == std::string::npos && audio != std::string::npos)
+                said.push_back(line.substr(audio + 8, line.size() - audio - 9));
+        }
+        return said;
+    }
+
+    std::unique_ptr<DriveReplay::CDriveRun> m_run;
+};
+
+}  // namespace ExtractGuidance

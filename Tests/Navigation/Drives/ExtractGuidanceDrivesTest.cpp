@@ -1,0 +1,194 @@
+// Drives with the voice on, at road speed, on the maps the build makes from the andorra, krems and north-bayreuth
+// extracts and on the "monaco-guidance" map, each against its golden log: what is said at roundabouts, at a left
+// turn onto an expressway, in the lanes of a junction and at a motorway exit. DriveGoldens checks every turn word,
+// announcement and lane advice of these goldens against the extract itself.
+#include "Navigation/Drives/ExtractGuidanceDrives.h"
+
+#include "Support/Guidance/AnnouncementLeads.h"
+
+#include <optional>
+
+namespace ExtractGuidance
+{
+// Four roundabouts in a row through Escaldes-Engordany, each one manoeuvre with its exit, the one after it said in
+// the same sentence when it is close:
+//
+//   start ==> (1) 2nd exit: Avinguda de Tarragona ==> (2) 1st exit: Avinguda de Tarragona
+//         ==> (3) 1st exit ==> (4) 1st exit ==> bear left: Carrer Ciutat de Sabadell ==> the end
+TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
+{
+    const std::string log = Drive("andorra", At(42.5030, 1.5170), At(42.5080, 1.5380));
+    const std::vector<std::string> expected = {
+        "Attention, after 200 metres at the roundabout take the second exit into Avinguda de Tarragona ",
+        "Attention, at the roundabout take the second exit ",
+        "Attention, after 600 metres at the roundabout take the first exit ",
+        "Attention, after 300 metres at the roundabout take the first exit into Avinguda de Tarragona ",
+        "Attention, at the roundabout take the first exit ",
+        "Attention, after 300 metres at the roundabout take the first exit then at the roundabout take the first exit ",
+        "Attention, at the roundabout take the first exit then at the roundabout take the first exit ",
+        "Attention, after 200 metres at the roundabout take the first exit then bear left ",
+        "Attention, at the roundabout take the first exit then bear left ",
+        "Attention, after 200 metres bear left into Carrer Ciutat de Sabadell ",
+        "Attention, bear left ",
+        "Attention, after 100 metres you will arrive at your destination ",
+        "Attention, your destination is on the right ",
+    };
+    EXPECT_EQ(Sentences(), expected) << log;
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraRoundabouts")));
+}
+
+// Two nodes of one crossing 2 m apart, the left turn through them, and a right turn 25 m on: one manoeuvre for the
+// crossing, the right turn said with it, well ahead.
+//
+//   from the north ==> ++ (the crossing: two nodes, 2.2 m) ==> 25 m ==> right turn ==> east to the end
+TEST_F(ExtractGuidanceDrives, AndorraATurnJustAfterACrossingIsSaidWithIt)
+{
+    const std::string log = Drive("andorra", At(42.5490, 1.5905), At(42.53389, 1.59321));
+    const std::vector<std::string> said = Sentences();
+    ASSERT_GE(said.size(), 3u) << log;
+    EXPECT_EQ(said[1], "Attention, turn left after 400 metres then immediately turn right ");
+    EXPECT_EQ(said[2], "Attention, turn left then immediately turn right ");
+    const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
+    EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraOneCrossing")));
+}
+
+// Up from the Rond-Point de la Madone to Boulevard Princesse Charlotte: two right turns 22 m apart, the second first
+// said in the sentence of the first, at least 5 s ahead.
+TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
+{
+    const std::string log = Drive("monaco", At(43.73213, 7.41430), At(43.73712, 7.42291));
+    const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
+    EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
+    EXPECT_NE(log.find("audio=\"Attention, turn right onto Boulevard Princesse Charlotte then immediately "),
+              std::string::npos);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoCloseTurns")));
+}
+
+// East out of Krems, then left through the junction's connecting roads onto the Stockerauer Schnellstraße: the
+// left turn is said as one, from the road before the connectors to the expressway after them.
+//
+//                       Stockerauer Schnellstraße (west) <== ... ==> the end, back in town
+//                                   |  |
+//   start ==> east 900 m ===========+==+====  (the connectors of the junction)
+TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
+{
+    const std::string log = Drive("krems", At(48.40683, 15.62689), At(48.40893, 15.60377));
+    const std::vector<std::string> said = Sentences();
+    ASSERT_GE(said.size(), 3u) << log;
+    EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + 3),
+              (std::vector<std::string>{"Attention, after 700 metres turn left ",
+                                        "Attention, turn left after 300 metres into Stockerauer Schnellstraße ",
+                                        "Attention, turn left "}))
+        << log;
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("KremsExpressway")));
+}
+
+// South on the B 85 and left into Austraße, the way in tagged with its lanes:
+//
+//                 Austraße <--+  left|through;right: the left lane to take (of 2, none left of it)
+//                             |
+//   B 85 south  ==============+=====> on
+//
+// Every announcement of the turn speaks that lane, as the lanes picture shows it ("-*" from the rightmost), from
+// the first at 1 km, when the car is still roads before the way in.
+TEST_F(ExtractGuidanceDrives, NorthBayreuthTheLaneOfTheJunctionIsSpoken)
+{
+    const std::string log = Drive("north-bayreuth", At(49.99950, 11.49820), At(49.98530, 11.51350), {Kind::Lanes});
+    const std::vector<std::string> turn =
+        NavigationTest::LinesOf(m_run->Log(), "instruction", "say=");
+    size_t announced = 0;
+    for (const std::string& line : turn)
+    {
+        if (line.find(" junction=7/0 ") == std::string::npos || line.find("say=start") != std::string::npos)
+            continue;
+        ++announced;
+        EXPECT_EQ(NavigationTest::FieldOf(line, "lanes"), "2/1/0") << line;
+    }
+    EXPECT_EQ(announced, 3u) << log;
+    const std::vector<std::string> said = Sentences();
+    ASSERT_FALSE(said.empty()) << log;
+    EXPECT_EQ(said.front(), "Attention, take the left lane then after 1 kilometre turn left ");
+    EXPECT_NE(log.find("offset=7183]|-* "), std::string::npos) << "the lanes drawn on the way in";
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("NorthBayreuthLanes")));
+}
+
+// West on the A 70 and off at exit 24, Kulmbach/Neudrossenfeld, whose ramp leaves at the junction node that names
+// it:
+//
+//      the end: the ramp to the B 85, Kulmbach, Neudrossenfeld
+//         \__________
+//                    \ (on the right, north-west off the motorway)
+//   A 70 west  <======(24)=================  start, 4.4 km east
+//
+// The exits list puts the exit where the route leaves the motorway, at every fix until the vehicle passes it, at the
+// distance the signs and the instructions give, and the prepare names its number and where it leads.
+TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
+{
+    const std::string log =
+        Drive("north-bayreuth", At(50.03335, 11.55400), At(50.04005, 11.49292), {Kind::HighwayExit, Kind::NaviSign});
+    const std::vector<std::string> junctions = NavigationTest::LinesOf(m_run->Log(), "junction", "R1 000");
+    ASSERT_EQ(junctions.size(), 1u) << log;
+    ASSERT_NE(junctions[0].find(" type=10/10 "), std::string::npos) << "the exit on the right: " << junctions[0];
+    const double diverge = std::stod(*NavigationTest::FieldOf(junctions[0], "along"));
+    // The distance after the last "@" of a line.
+    const auto at = [](const std::string& line) { return std::stod(line.substr(line.rfind('@') + 1)); };
+    double along = 0.0;
+    std::optional<double> exit;
+    size_t listed = 0;
+    size_t agreed = 0;
+    for (const std::string& line : m_run->Log().Lines())
+    {
+        SCOPED_TRACE(line);
+        if (line.find(" fix ") != std::string::npos && NavigationTest::FieldOf(line, "along"))
+            along = std::stod(*NavigationTest::FieldOf(line, "along"));
+        if (line.find(" exits ") != std::string::npos)
+        {
+            exit.reset();
+            if (along >= diverge)
+            {
+                EXPECT_NE(line.find("exits count=0"), std::string::npos) << "passed";
+                continue;
+            }
+            ++listed;
+            ASSERT_NE(line.find("exits count=1 \"24\" \"Kulmbach/Neudrossenfeld\"@"), std::string::npos);
+            exit = at(line);
+            EXPECT_NEAR(*exit, diverge - along, 1.0);
+        }
+        // The signs of the exit and the instruction of its junction say the same distance as the exits of that tick.
+        const bool sign = line.find(" signs count=1 [exitnumber=\"24\"") != std::string::npos;
+        const bool instruction = line.find(" instruction say=") != std::string::npos &&
+                                 line.find(" junction=10/10 ") != std::string::npos &&
+                                 line.find(" say=start ") == std::string::npos;
+        if (exit && (sign || instruction))
+        {
+            ++agreed;
+            EXPECT_NEAR(sign ? at(line) : std::stod(*NavigationTest::FieldOf(line, "in")), *exit, 0.5);
+        }
+    }
+    EXPECT_GT(listed, 140u) << "at every fix before the diverge";
+    EXPECT_GT(agreed, 100u) << "signs and instructions beside the exits, within the signs' 3 km";
+    const std::vector<std::string> said = Sentences();
+    ASSERT_FALSE(said.empty()) << log;
+    EXPECT_EQ(said.front(),
+              "Attention, after 2 kilometres take the exit on the right number 24 towards Kulmbach/Neudrossenfeld ");
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("NorthBayreuthA70Exit24")));
+}
+
+// Down exit 56 of the A8 on the "monaco-guidance" map, the way in with three lanes:
+//
+//   A8 east  ==== through|through|slight_right ====> on
+//                                         \___ exit 56, Monaco: the right lane to take (of 3, 2 left of it)
+TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
+{
+    const std::string log = Drive("monaco-guidance", Library::LONGPOSITION(734906, 4374413),
+                                  Library::LONGPOSITION(736945, 4374425), {Kind::Lanes, Kind::NaviSign});
+    const std::vector<std::string> said = Sentences();
+    ASSERT_FALSE(said.empty()) << log;
+    EXPECT_EQ(said.front(),
+              "Attention, take the right lane then after 1 kilometre take the exit on the right number 56 towards "
+              "Monaco ");
+    EXPECT_NE(log.find(" lanes=3/1/2 "), std::string::npos) << log;
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoGuidanceLanes56")));
+}
+}  // namespace ExtractGuidance

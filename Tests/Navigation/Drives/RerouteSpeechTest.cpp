@@ -1,0 +1,134 @@
+// Speech at the reroute, on the four extracts: the vehicle leaves its route onto a road towards a place 450 m to the
+// north of it, and drives on along whatever route navigation then follows:
+//
+//                    detour end (450 m north)
+//                      ^
+//                      |  25 s on the detour
+//   start ==> 35 s ==> + - - - - - - - - - - - - ->  the route's end
+//
+// The first instruction of each new route is heard within 1 s of the route (the analyzers' next run), so that the
+// whole reaction, from the first fix off the route to the first word of the new route, takes less than 4 s on the
+// engine's clock wherever the recompute itself comes within 3 s. (A vehicle the position module cannot snap to
+// a road is recomputed for only once it can; one detour on the andorra map drives 7 s so.)
+#include "Navigation/Drives/ExtractGuidanceDrives.h"
+
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <optional>
+
+namespace ExtractGuidance
+{
+namespace
+{
+// The times of one new route, ms of the drive: the first fix off the route before it, the route, and its first word.
+struct Reroute
+{
+    std::string route;
+    int64_t offAt = -1;
+    int64_t routeAt = -1;
+    std::optional<int64_t> heardAt;
+};
+
+// The new routes of a log after its first, each with its times.
+std::vector<Reroute> ReroutesOf(const DriveReplay::CDriveLog& log)
+{
+    std::vector<Reroute> reroutes;
+    int64_t offAt = -1;
+    for (const std::string& line : log.Lines())
+    {
+        const int64_t at = NavigationTest::TimeOf(line);
+        if (line.find(" fix ") != std::string::npos)
+        {
+            const bool off = line.size() >= 4 && line.compare(line.size() - 4, 4, " off") == 0;
+            offAt = off ? (offAt < 0 ? at : offAt) : -1;
+        }
+        else if (line.find(" route R") != std::string::npos && line.find(" parts=") != std::string::npos)
+        {
+            const size_t name = line.find(" route R") + 7;
+            const std::string route = line.substr(name, line.find(' ', name) - name);
+            if (route != "R1" && offAt >= 0)
+                reroutes.push_back({route, offAt, at, std::nullopt});
+        }
+        else if (line.find(" instruction say=") != std::string::npos && line.find(" audio=\"") != std::string::npos &&
+                 !reroutes.empty() && !reroutes.back().heardAt)
+            reroutes.back().heardAt = at;
+    }
+    return reroutes;
+}
+
+struct Detour
+{
+    const char* extract;
+    Library::LONGPOSITION from;
+    Library::LONGPOSITION to;
+};
+
+const Detour kDetours[] = {
+    {"andorra", At(42.5030, 1.5170), At(42.5080, 1.5380)},
+    {"andorra", At(42.5490, 1.5905), At(42.53389, 1.59321)},
+    {"krems", At(48.40683, 15.62689), At(48.40893, 15.60377)},
+    {"monaco", At(43.73213, 7.41430), At(43.73712, 7.42291)},
+    {"monaco", At(43.73712, 7.42291), At(43.73213, 7.41430)},
+    {"north-bayreuth", At(49.99950, 11.49820), At(49.98530, 11.51350)},
+    {"north-bayreuth", At(49.98530, 11.51350), At(49.99950, 11.49820)},
+};
+}  // namespace
+
+class RerouteSpeechDrives : public ExtractGuidanceDrives
+{
+protected:
+    // 35 s along the route, 25 s towards the place 450 m north of where the route is at 350 m, then the route
+    // navigated; the new routes of the drive.
+    std::vector<Reroute> DriveTheDetour(const Detour& detour)
+    {
+        Start(detour.extract);
+        const auto route = m_run->ComputeRoute({detour.from, detour.to});
+        EXPECT_NE(route, nullptr) << m_run->Log().Text();
+        if (!route)
+            return {};
+        auto turn = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
+        turn->MoveByDist(350.0, false);
+        const Library::LONGPOSITION leave = turn->GetPosition(false).l();
+        const auto away = m_run->ComputeRoute({leave, Library::LONGPOSITION(leave.lX, leave.lY + 405)});
+        EXPECT_NE(away, nullptr) << m_run->Log().Text();
+        if (!away)
+            return {};
+        m_run->Navigate(route);
+        DriveReplay::CRouteDriver driver({{route, 35.0}, {away, 25.0, true}, {nullptr, std::nullopt}});
+        m_run->Drive(driver);
+        return ReroutesOf(m_run->Log());
+    }
+};
+
+TEST_F(RerouteSpeechDrives, EachNewRouteIsHeardWithinASecondAndTheReactionIsShort)
+{
+    std::vector<double> reactions;
+    for (const Detour& detour : kDetours)
+    {
+        SCOPED_TRACE(std::string(detour.extract) + " " + std::to_string(&detour - kDetours));
+        for (const Reroute& reroute : DriveTheDetour(detour))
+        {
+            SCOPED_TRACE(reroute.route);
+            ASSERT_TRUE(reroute.heardAt.has_value()) << "never heard\n" << m_run->Log().Text();
+            EXPECT_LE(*reroute.heardAt - reroute.routeAt, 1000) << m_run->Log().Text();
+            reactions.push_back(double(*reroute.heardAt - reroute.offAt) / 1000.0);
+            std::cout << detour.extract << " " << reroute.route << ": off at " << reroute.offAt << " ms, route at "
+                      << reroute.routeAt << " ms, heard at " << *reroute.heardAt << " ms\n";
+            // Speech adds at most the analyzers' next run to the recompute's own reaction.
+            if (reroute.routeAt - reroute.offAt <= 3000)
+                EXPECT_LT(*reroute.heardAt - reroute.offAt, 4000);
+        }
+    }
+    ASSERT_GE(reactions.size(), 5u) << "detours that left their route";
+    std::sort(reactions.begin(), reactions.end());
+    const auto quantile = [&](double q)
+    { return reactions[std::min(reactions.size() - 1, size_t(std::ceil(q * double(reactions.size()))) - 1)]; };
+    std::cout << reactions.size() << " new routes; reaction p50 " << quantile(0.5) << " s, p95 " << quantile(0.95)
+              << " s, worst " << reactions.back() << " s\n";
+    EXPECT_LT(quantile(0.5), 4.0);
+}
+}  // namespace ExtractGuidance

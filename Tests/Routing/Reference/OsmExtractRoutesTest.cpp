@@ -1,0 +1,383 @@
+// Routes of the routing module on the maps the build makes of the real extracts of Data/osm, between seeded random
+// nodes of their roads, held to the extracts themselves (read with libosmium apart from the map builder):
+// - the rules (MorvaTest::RoutingGraph::OsmCarRules): no car route drives a one-way against it, a road closed to cars
+//   between the runs at its ends, a road open only for access as a through road, through a barrier that stops cars
+//   or a restricted turn; none turns back where the road goes on, passes its end to come back or comes back through
+//   its start; none is shorter than the shortest drive the extract allows; the line each route exports is its own
+//   roads in order; and "no route" comes only where the extract has none, naming the end that is cut off;
+// - the best drive priced by the search's own cost rules (MorvaTest::RoutingGraph::OsmPricedRoutes, PricedPairs.h):
+//   the share of shortest lengths, fastest durations and walks within 1% of it, every pair off by more printed with
+//   its cause;
+// - the route types against each other: a shortest route no longer than the fastest one of the same pair, a fastest
+//   route no slower than the shortest;
+// - pgRouting, an outside router over the same extract: the shortest drives of the rules agree with its lengths, and
+//   no shortest route is shorter than its.
+// Each extract is a suite of its own. Each check routes the extract's first 30 of 500 seeded pairs (OsmExtracts.h,
+// which keeps the four suites within two CPU-minutes of the sanitizer tree); the environment variables MORVA_OSM_RULE_PAIRS, MORVA_OSM_PRICED_PAIRS and MORVA_OSM_PEER_PAIRS
+// give other counts for the checks, each route computed once per process whichever checks ask for it.
+#include "Routing/Reference/ExportedLine.h"
+#include "Routing/Reference/ExtractRoutes.h"
+#include "Routing/Reference/PricedPairs.h"
+
+#include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/RoutingGraph/OsmPricedRoutes.h"
+#include "Support/RoutingGraph/PgRoutingPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using MorvaTest::RoutingGraph::OsmCarRules;
+using MorvaTest::RoutingGraph::OsmPricedRoutes;
+using RoutingTest::Degrees;
+using RoutingTest::OsmExtract;
+using RoutingTest::PairRoute;
+
+// What holds on an extract, as bars against regressions: routes within 1% of the best drive, per 100 routed.
+struct ExtractCase
+{
+    OsmExtract extract;
+    size_t shortestWithin;
+    size_t fastestWithin;
+    size_t walksWithin;
+};
+
+class OsmExtractRoutesTest : public RoutingTest::ModuleOnExtract, public ::testing::WithParamInterface<ExtractCase>
+{
+protected:
+    const OsmExtract& Extract() const override { return GetParam().extract; }
+
+    const OsmCarRules& Rules() const { return RoutingTest::OsmRulesOf(Extract()); }
+    const OsmPricedRoutes& Priced() const
+    {
+        static std::map<std::string, std::unique_ptr<OsmPricedRoutes>> priced;
+        std::unique_ptr<OsmPricedRoutes>& known = priced[Extract().name];
+        if (!known)
+            known = std::make_unique<OsmPricedRoutes>(Rules());
+        return *known;
+    }
+    const OsmCarRules& WalkerRules() const
+    {
+        return RoutingTest::OsmRulesOf(Extract(), OsmCarRules::ETraveller::Walker);
+    }
+    const std::vector<Library::LONGPOSITION>& Ends(OsmCarRules::ETraveller traveller = OsmCarRules::ETraveller::Car)
+    {
+        static std::map<std::pair<std::string, OsmCarRules::ETraveller>, std::vector<Library::LONGPOSITION>> ends;
+        std::vector<Library::LONGPOSITION>& known = ends[{Extract().name, traveller}];
+        if (known.empty())
+            known = RoutingTest::OsmPairEnds(Extract(), traveller);
+        return known;
+    }
+    size_t Count(const char* variable) const { return RoutingTest::OsmPairCount(Extract(), variable); }
+    std::string Pair(size_t pair)
+    {
+        return "pair " + std::to_string(pair) + " " + Degrees(Ends()[2 * pair]) + " " + Degrees(Ends()[2 * pair + 1]);
+    }
+    const PairRoute& CarRoute(size_t pair, Routing::ERouteComputeType type)
+    {
+        return RouteOf(Ends()[2 * pair], Ends()[2 * pair + 1], type);
+    }
+    // The rules the route between the nodes breaks. A road open only for access that the cheapest legal drive takes
+    // too is the way in to the destination (or out from the start) and no through road.
+    std::vector<OsmCarRules::Breach> Breaches(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
+                                              const std::vector<Library::LONGPOSITION>& points) const
+    {
+        std::vector<OsmCarRules::Breach> breaches = Rules().Breaches(points);
+        const auto wayOf = [](const OsmCarRules::Breach& breach)
+        { return breach.what.substr(0, breach.what.find(',')); };
+        const auto throughRoad = [](const OsmCarRules::Breach& breach) { return breach.what.starts_with("through way"); };
+        if (std::none_of(breaches.begin(), breaches.end(), throughRoad))
+            return breaches;
+        const auto best = Priced().Best(from, to, OsmPricedRoutes::Shortest);
+        const std::vector<OsmCarRules::Breach> wayIn = best ? Rules().Breaches(best->points) : std::vector<OsmCarRules::Breach>{};
+        std::erase_if(breaches,
+                      [&](const OsmCarRules::Breach& breach)
+                      {
+                          return throughRoad(breach) &&
+                                 std::any_of(wayIn.begin(), wayIn.end(),
+                                             [&](const OsmCarRules::Breach& in) { return wayOf(in) == wayOf(breach); });
+                      });
+        return breaches;
+    }
+};
+
+std::string TypeName(Routing::ERouteComputeType type)
+{
+    return type == Routing::Shortest ? "shortest" : "fastest";
+}
+
+TEST_P(OsmExtractRoutesTest, CarRoutesKeepTheExtractsRules)
+{
+    const size_t count = Count("MORVA_OSM_RULE_PAIRS");
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        size_t routed = 0;
+        size_t breaking = 0;
+        size_t reversedBreaking = 0;
+        size_t scrambled = 0;
+        size_t falseUTurns = 0;
+        size_t unrouted = 0;
+        std::vector<std::pair<double, size_t>> gaps;  // the length over the shortest drive's, less 1; the pair
+        std::map<std::string, size_t> byKind;
+        for (size_t pair = 0; pair < count; ++pair)
+        {
+            const Library::LONGPOSITION& from = Ends()[2 * pair];
+            const Library::LONGPOSITION& to = Ends()[2 * pair + 1];
+            const PairRoute& route = CarRoute(pair, type);
+            if (!route.routed)
+            {
+                ++unrouted;
+                // A request is bound to the car road nearest its position, which is the node's own. No legal drive
+                // there: the end that the roads cut off is named (either where both are), and where only turn
+                // restrictions close the way, the start.
+                std::cout << Pair(pair) << ": " << route.words << "\n";
+                if (const auto drive = Priced().Best(from, to, OsmPricedRoutes::Shortest))
+                {
+                    ADD_FAILURE() << Pair(pair) << ": \"" << route.words << "\" where the extract has a drive of "
+                                  << drive->metres << " m";
+                    continue;
+                }
+                const std::string destinationCutOff = "no route: the destination cannot be reached by car from the "
+                                                      "start: the destination lies on roads cut off from the rest";
+                const std::string startCutOff = "no route: the destination cannot be reached by car from the start, "
+                                                "which lies on roads cut off from the rest";
+                const OsmCarRules::EEnd cutOff = Rules().CutOffEnd(from, to).value_or(OsmCarRules::EEnd::Start);
+                if (cutOff == OsmCarRules::EEnd::Both)
+                    EXPECT_TRUE(route.words == destinationCutOff || route.words == startCutOff) << Pair(pair);
+                else
+                    EXPECT_EQ(route.words, cutOff == OsmCarRules::EEnd::Destination ? destinationCutOff : startCutOff)
+                        << Pair(pair);
+                continue;
+            }
+            ++routed;
+            const std::optional<double> shortest = Rules().ShortestMetres(from, to);
+            if (shortest && *shortest > 0.0)
+                gaps.push_back({route.metres / *shortest - 1.0, pair});
+            // Shorter than the shortest drive the extract allows (turn restrictions aside) takes what it does not.
+            if (shortest && type == Routing::Shortest)
+                EXPECT_GE(route.metres, *shortest * 0.99) << Pair(pair);
+            const std::vector<OsmCarRules::Breach> breaches = Breaches(from, to, route.points);
+            // The same drive the other way round breaks one-ways and turns as often as the map has them: the check
+            // sees them.
+            reversedBreaking += Rules().Breaches({route.points.rbegin(), route.points.rend()}).empty() ? 0 : 1;
+            breaking += breaches.empty() ? 0 : 1;
+            for (const OsmCarRules::Breach& breach : breaches)
+            {
+                ++byKind[breach.what.substr(0, breach.what.find_first_of("0123456789"))];
+                ADD_FAILURE() << Pair(pair) << ": " << breach.what << " at point " << breach.point;
+            }
+            const std::string fault = RoutingTest::ExportedLineFault(Rules(), route);
+            scrambled += fault.empty() ? 0 : 1;
+            EXPECT_EQ(fault, "") << Pair(pair);
+            const std::string uTurn = RoutingTest::FalseUTurnAtTheStart(route);
+            falseUTurns += uTurn.empty() ? 0 : 1;
+            EXPECT_EQ(uTurn, "") << Pair(pair);
+        }
+        std::cout << Extract().name << " " << TypeName(type) << ": " << routed << " of " << count << " pairs routed, "
+                  << unrouted << " not; " << breaking << " breaking a rule";
+        for (const auto& [kind, n] : byKind)
+            std::cout << "; " << n << " " << kind;
+        std::cout << "; " << scrambled << " exported lines scrambled; " << falseUTurns
+                  << " false U-turns at the start; " << reversedBreaking
+                  << " of the routes driven backwards break a rule\n";
+        EXPECT_GT(reversedBreaking, 0u);
+        ASSERT_FALSE(gaps.empty());
+        std::sort(gaps.begin(), gaps.end());
+        const auto percent = [&](size_t at) { return gaps[std::min(at, gaps.size() - 1)].first * 100; };
+        std::cout << "  length against the shortest drive: median " << percent(gaps.size() / 2) << "%, 90% within "
+                  << percent(gaps.size() * 9 / 10) << "%, "
+                  << std::count_if(gaps.begin(), gaps.end(), [](const auto& g) { return g.first <= 0.01; }) << " of "
+                  << gaps.size() << " within 1%; the longest:";
+        for (size_t i = gaps.size(); i-- > 0 && i + 3 >= gaps.size();)
+            std::cout << " " << Pair(gaps[i].second) << " (" << gaps[i].first * 100 << "%)";
+        std::cout << "\n";
+    }
+}
+
+// Between positions along roads, between their nodes, where a driver would give them: every other pair on one
+// stretch, the destination behind the start. No route breaks a rule, passes its end to come back (driven round a
+// block to reach the destination from the side it was thought to lie on) or comes back through its start; the
+// exported line is the route's roads in order, the first instruction no U-turn where the route turns nowhere, and a
+// route of some length takes some time. Through roads for access only are the node pairs' to judge, which know the
+// cheapest legal drive.
+TEST_P(OsmExtractRoutesTest, CarRoutesBetweenPositionsAlongRoadsKeepTheRules)
+{
+    const size_t count = Count("MORVA_OSM_RULE_PAIRS");
+    const auto pairs = Rules().RandomPairsAlongRoads(count, 2026);
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        size_t routed = 0;
+        size_t faulty = 0;
+        for (size_t pair = 0; pair < count; ++pair)
+        {
+            const auto& [from, to] = pairs[pair];
+            const PairRoute& route = RouteOf(from, to, type);
+            if (!route.routed)
+                continue;
+            ++routed;
+            const std::string where = "pair " + std::to_string(pair) + " " + Degrees(from) + " " + Degrees(to);
+            std::vector<std::string> faults;
+            for (const OsmCarRules::Breach& breach : Rules().Breaches(route.points))
+            {
+                if (!breach.what.starts_with("through way"))
+                    faults.push_back(breach.what + " at point " + std::to_string(breach.point));
+            }
+            if (route.metres > 0.0)
+            {
+                if (const std::string line = RoutingTest::ExportedLineFault(Rules(), route); !line.empty())
+                    faults.push_back(line);
+            }
+            if (const std::string uTurn = RoutingTest::FalseUTurnAtTheStart(route); !uTurn.empty())
+                faults.push_back(uTurn);
+            faulty += faults.empty() ? 0 : 1;
+            for (const std::string& fault : faults)
+                ADD_FAILURE() << where << ": " << fault << " (" << route.metres << " m)";
+        }
+        std::cout << Extract().name << " " << TypeName(type) << " between positions along roads: " << routed << " of "
+                  << count << " routed, " << faulty << " with a fault\n";
+    }
+}
+
+TEST_P(OsmExtractRoutesTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedByTheSearchsRules)
+{
+    const size_t count = Count("MORVA_OSM_PRICED_PAIRS");
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        std::cout << Extract().name << " " << TypeName(type) << ":\n";
+        // Breaking the rules is the rules check's to say.
+        RoutingTest::ExpectWithinOnePercent(
+            Rules(), Priced(), type,
+            type == Routing::Shortest ? GetParam().shortestWithin : GetParam().fastestWithin, Ends(), count,
+            [&](const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
+            { return RouteOf(from, to, type); });
+    }
+}
+
+// A walker's search is the shortest whatever the type.
+TEST_P(OsmExtractRoutesTest, WalksAreWithinOnePercentOfTheBestWalkAndKeepTheWalkersRules)
+{
+    static const OsmPricedRoutes priced(WalkerRules());
+    std::cout << Extract().name << " walks:\n";
+    const RoutingTest::PricedOutcome outcome = RoutingTest::ExpectWithinOnePercent(
+        WalkerRules(), priced, Routing::Shortest, GetParam().walksWithin, Ends(OsmCarRules::ETraveller::Walker),
+        Count("MORVA_OSM_PRICED_PAIRS"),
+        [&](const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
+        { return RouteOf(from, to, Routing::Shortest, Routing::Pedestrian); });
+    EXPECT_EQ(outcome.breaking, 0u);
+}
+
+// By the engine's own figures a shortest route is no longer than the fastest one between the same ends (by more than
+// 1%). A fastest route may be slower than the shortest: the fastest search weighs what the durations do not count, a
+// price per junction of three roads (2.8 s) and a return onto a road left for a class-4 stretch (a bad short cut,
+// 15 times the stretch at 20 km/h); a shortest route is priced by its length alone. Of 100 seeded pairs of each
+// extract one fastest route at most was more than 1% slower, the worst by 15% (Krems): at most 1 in 10 such, none by
+// more than a fifth.
+TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
+{
+    const size_t count = Count("MORVA_OSM_RULE_PAIRS");
+    size_t both = 0;
+    size_t longer = 0;
+    size_t slower = 0;
+    double worstLength = 1.0;
+    double worstDuration = 1.0;
+    for (size_t pair = 0; pair < count; ++pair)
+    {
+        const PairRoute& shortest = CarRoute(pair, Routing::Shortest);
+        const PairRoute& fastest = CarRoute(pair, Routing::Fastest);
+        if (!shortest.routed || !fastest.routed)
+            continue;
+        ++both;
+        worstLength = std::max(worstLength, shortest.metres / fastest.metres);
+        worstDuration = std::max(worstDuration, fastest.seconds / shortest.seconds);
+        const bool isLonger = shortest.metres > fastest.metres * 1.01;
+        const bool isSlower = fastest.seconds > shortest.seconds * 1.01;
+        longer += isLonger ? 1 : 0;
+        slower += isSlower ? 1 : 0;
+        if (isLonger || isSlower)
+            std::cout << Pair(pair) << ": shortest " << shortest.metres << " m in " << shortest.seconds
+                      << " s, fastest " << fastest.metres << " m in " << fastest.seconds << " s\n";
+    }
+    std::cout << Extract().name << ": of " << both << " pairs, " << longer
+              << " shortest routes more than 1% longer than the fastest (worst x" << worstLength << "), " << slower
+              << " fastest routes more than 1% slower than the shortest (worst x" << worstDuration << ")\n";
+    EXPECT_EQ(longer, 0u);
+    EXPECT_LE(slower * 10, both);
+    EXPECT_LE(worstDuration, 1.2);
+}
+
+// pgRouting's shortest lengths between seeded pairs of junctions (the vertices of its graph) against the shortest
+// drives of the rules, which leave turn restrictions aside as it does, and here barriers, which its graph lacks:
+// within 1% where both cut the extract alike. North of Bayreuth 92 of 97 agree (100 pairs), each of the others
+// shorter by pgRouting, by 1% to 20%: 9 in 10 at least.
+// The rules check holds every shortest route to no less than those drives.
+TEST_P(OsmExtractRoutesTest, ShortestDrivesAgreeWithPgRouting)
+{
+    const size_t count = Count("MORVA_OSM_PEER_PAIRS");
+    const std::vector<Library::LONGPOSITION> junctions = Rules().RandomJunctions(2 * count, 2026);
+    std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> pairs;
+    for (size_t pair = 0; pair < count; ++pair)
+        pairs.emplace_back(junctions[2 * pair], junctions[2 * pair + 1]);
+    const MorvaTest::RoutingGraph::PeerAnswer peer = MorvaTest::RoutingGraph::AskPgRouting(Extract().Path(), pairs);
+    ASSERT_EQ(peer.routes.size(), pairs.size()) << peer.failure;
+    size_t within = 0;
+    size_t compared = 0;
+    for (size_t pair = 0; pair < count; ++pair)
+    {
+        const MorvaTest::RoutingGraph::PeerRoute& theirs = peer.routes[pair];
+        // Where pgRouting's graph has no vertex at a junction (its car roads and the rules' differ there) it
+        // answers for another place.
+        if (std::max(theirs.fromSnapMetres, theirs.toSnapMetres) > MorvaTest::RoutingGraph::kPeerSnapMetres)
+            continue;
+        ++compared;
+        const std::optional<double> ours =
+            Rules().ShortestMetres(pairs[pair].first, pairs[pair].second, OsmCarRules::EBarriers::Passed);
+        const bool agree = ours.has_value() == theirs.metres.has_value() &&
+                           (!ours || std::fabs(*ours - *theirs.metres) <= 0.01 * std::max(*theirs.metres, 1.0));
+        within += agree ? 1 : 0;
+        if (!agree)
+            std::cout << "junctions " << Degrees(pairs[pair].first) << " " << Degrees(pairs[pair].second)
+                      << ": the rules' shortest drive " << MorvaTest::RoutingGraph::PrintMetres(ours) << ", pgRouting "
+                      << MorvaTest::RoutingGraph::PrintMetres(theirs.metres) << "\n";
+    }
+    std::cout << Extract().name << ": " << within << " of " << compared << " shortest drives of the rules within 1% of "
+              << "pgRouting's (" << count - compared << " junctions where pgRouting has no vertex)\n";
+    EXPECT_GE(within * 10, compared * 9);
+    EXPECT_GE(compared * 10, count * 9);
+}
+
+std::string SuiteName(const ::testing::TestParamInfo<ExtractCase>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char c : std::string(info.param.extract.name))
+    {
+        if (c == '-')
+            upper = true;
+        else
+            name += upper ? char(std::toupper(c)) : c, upper = false;
+    }
+    return name;
+}
+
+// One suite per extract: a ctest entry each, run side by side.
+INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 80, 85, 95}),
+                         SuiteName);
+INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kAndorra, 90, 85, 95}),
+                         SuiteName);
+INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 95, 95, 95}),
+                         SuiteName);
+INSTANTIATE_TEST_SUITE_P(NorthBayreuth, OsmExtractRoutesTest,
+                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 95, 90, 95}), SuiteName);
+}  // namespace

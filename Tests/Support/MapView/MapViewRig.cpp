@@ -1,0 +1,85 @@
+#include "Support/MapView/MapViewRig.h"
+
+#include "Support/Environment/BuildPaths.h"
+#include "Support/GL/SceneRendererTest.h"
+#include "Support/MapView/MapSkinFixture.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Renderer/Source/3D/Engine/CEngine.h"
+#include "Renderer/Source/3D/Rendering/CRenderer.h"
+#include "Renderer/Source/Skin/CSkinManager.h"
+#include "Renderer/Source/Terrain/C3DMapHeightmap.h"
+#include "Renderer/Source/Terrain/CHeightmapManager.h"
+
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace MorvaTest
+{
+void WriteShippedMapResources(const ScopedMorvaRoots& roots)
+{
+    WriteShippedShaders(roots);
+    std::filesystem::create_directories(roots.Bundle("res/skin"));
+    std::filesystem::copy(SourceFolder() / "Data/resources/res/skin", roots.Bundle("res/skin"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+MapViewRig::MapViewRig(Context::CEngineContext& engine, PAL::Graphics::IHostView& host, Library::CSize size)
+{
+    RegisterStyleClasses();
+    if (!Renderer::CRenderer::Instantiate() || !Renderer::CRenderer::ms_pRenderer->CreateView(&host))
+    {
+        Renderer::CRenderer::Destroy();
+        throw std::runtime_error("no OpenGL ES context on this machine");
+    }
+    Renderer::CEngine::Create();
+    skins = std::make_shared<Library::CSkinManager>();
+    if (!skins->Init(Root::CFilePath("res/skin/skin_config.xml")) ||
+        !skins->SetActiveSkin({Root::CString("default")}, false))
+    {
+        Undo();
+        throw std::runtime_error("the skins in res/skin do not load");
+    }
+    Position::CSDKPosition& position = engine.Position();
+    cells = std::make_unique<CHeightmapManager>();
+    heightmap = std::make_unique<C3DMapHeightmap>(*cells, engine.MapReader(), engine.MapSignals());
+    window = std::make_unique<C3DWindow>(*Renderer::CEngine::ms_pEngine, /*withGui=*/false);
+    const Map::MapViewServices services{*Renderer::CEngine::ms_pEngine,
+                                        skins,
+                                        *heightmap,
+                                        engine.MapReader(),
+                                        engine.MapSignals(),
+                                        position,
+                                        position.Trajectories(),
+                                        engine.Timer(),
+                                        engine.Dispatcher()};
+    view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
+                                        Library::TMargin<float>{});
+    window->SetMainView(size, view);
+}
+
+MapViewRig::~MapViewRig()
+{
+    Undo();
+}
+
+void MapViewRig::Undo()
+{
+    view.reset();
+    window.reset();
+    heightmap.reset();
+    cells.reset();
+    if (skins)
+        skins->Destroy();
+    skins.reset();
+    Renderer::CEngine::Destroy();
+    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
+    Renderer::CRenderer::Destroy();
+}
+}  // namespace MorvaTest

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Map/Source/Map/Views/C3DMapView.h"
+#include "Map/Source/Map/Window/C3DWindow.h"
+
+#include <memory>
+
+class CHeightmapManager;
+class C3DMapHeightmap;
+
+namespace Context
+{
+class CEngineContext;
+}  // namespace Context
+
+namespace Library
+{
+class CSkinManager;
+}  // namespace Library
+
+namespace PAL::Graphics
+{
+class IHostView;
+}  // namespace PAL::Graphics
+
+namespace MorvaTest
+{
+class ScopedMorvaRoots;
+
+// The project's shaders and shipped skins into the roots' bundle, where a map view reads them.
+void WriteShippedMapResources(const ScopedMorvaRoots& roots);
+
+// A map view as the map view's tests and benchmarks make it over a running engine (maps and position): the renderer
+// on the host view, the engine, the skins of the file layer's "res/skin" ("default" active), the terrain over the
+// maps, a window without developer GUI and the view in it, handed what it needs; all undone in reverse order, the
+// renderer's managers with them. The project's shaders and skins must be in the file layer.
+//
+//   std::unique_ptr<MorvaTest::MapViewRig> rig;
+//   engine.OnEngine([&] { rig = std::make_unique<MorvaTest::MapViewRig>(engine, host, Library::CSize{256, 192}); });
+//   engine.OnEngine([&] { rig->window->Update(1.0f / 30.0f); });
+//   engine.OnEngine([&] { rig.reset(); });
+//
+// Made, used and destroyed on the engine's thread; throws std::runtime_error, with the reason, when there is no
+// OpenGL ES context or the skins do not load.
+class MapViewRig
+{
+public:
+    MapViewRig(Context::CEngineContext& engine, PAL::Graphics::IHostView& host, Library::CSize size);
+    ~MapViewRig();
+    MapViewRig(const MapViewRig&) = delete;
+    MapViewRig& operator=(const MapViewRig&) = delete;
+
+    std::shared_ptr<Library::CSkinManager> skins;
+    std::unique_ptr<CHeightmapManager> cells;
+    std::unique_ptr<C3DMapHeightmap> heightmap;
+    std::unique_ptr<C3DWindow> window;
+    std::shared_ptr<C3DMapView> view;
+
+private:
+    // What is made is undone, also when making it failed half-way.
+    void Undo();
+};
+}  // namespace MorvaTest
