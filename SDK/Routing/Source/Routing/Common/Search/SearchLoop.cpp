@@ -76,7 +76,14 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         context.m_bFound = true;
         return true;
     }
-    if (m_pFront->IsEmpty())
+    // A search that climbed may have run out only because a coarse level cannot come down far from the target
+    // (CanGoDown): its level-0 branches were refused where a coarse element reached their junctions first. Its
+    // caller runs it again on level 0 alone, which alone knows an end is cut off.
+    if (m_pFront->IsEmpty() && m_bClimbed)
+    {
+        m_bRanOutAfterClimbing = true;
+    }
+    else if (m_pFront->IsEmpty())
     {
         m_rStatus.StopCompute(CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
                                         m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian));
@@ -88,6 +95,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
 {
     ++m_nVisitedVertices;
     ++m_nExpandedEntries;
+    m_bClimbed = m_bClimbed || entry->GetCurrentElement().GetGraphLevel() > 0;
     AdjacentElementFilteringContext request;
     request.m_pEntry = entry;
     request.m_pMeetingEntry = entry->GetInverseScoutingMeetingEdge();
