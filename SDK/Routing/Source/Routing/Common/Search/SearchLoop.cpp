@@ -76,17 +76,19 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         context.m_bFound = true;
         return true;
     }
-    // A search that climbed may have run out only because a coarse level cannot come down far from the target
-    // (CanGoDown): its level-0 branches were refused where a coarse element reached their junctions first. Its
-    // caller runs it again on level 0 alone, which alone knows an end is cut off.
-    if (m_pFront->IsEmpty() && m_bClimbed)
+    if (m_pFront->IsEmpty())
     {
-        m_bRanOutAfterClimbing = true;
-    }
-    else if (m_pFront->IsEmpty())
-    {
-        m_rStatus.StopCompute(CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
-                                        m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian));
+        const Routing::CComputeStatus::EResult cutOff =
+            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
+                      m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
+        // A search that climbed may have run out only because a coarse level cannot come down far from the target
+        // (CanGoDown) and its level-0 branches were refused where a coarse element reached their junctions first:
+        // the end is named, the computation not stopped, and the caller may search again on level 0 alone.
+        m_bRanOutAfterClimbing = m_bClimbed;
+        if (m_bClimbed)
+            m_rStatus.SetError(cutOff);
+        else
+            m_rStatus.StopCompute(cutOff);
     }
     return false;
 }
