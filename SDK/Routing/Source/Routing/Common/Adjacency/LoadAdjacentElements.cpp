@@ -192,7 +192,7 @@ void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansio
 {
     // A walker keeps to level 0: the coarser levels hold none of the footways and paths a walk takes, and the roads
     // closed to walkers cut them apart, so a walk that climbed lost its way ("no route" where a walk exists).
-    if (expansion.pedestrian)
+    if (expansion.pedestrian || expansion.settings.m_bKeepToLevel0)
         return;
     const Library::CIso& iso = expansion.incoming.GetIso();
     const double distance = expansion.context.m_dDistanceToTarget;

@@ -27,14 +27,36 @@ void ComputeExecutorCar::GenerateDirections(MapReaderServiceProvider& mapAccess,
     DirectionMotorized::GenerateJunctionInfoList(mapAccess, status, part, roads, partIndex, keepExisting);
 }
 
-bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
+namespace
+{
+// One car search of the context's leg; ranOutAfterClimbing tells a failure that level 0 alone may mend.
+bool SearchLeg(RouteComputeContext& context, const TrafficAvoidSource& trafficAvoids, bool& ranOutAfterClimbing)
 {
     Car::CRoutingCar search(context.status, context.mapAccess, context.start.get(), context.target.get(),
                             context.part->GetAvoids(), context.part->GetRCSettings(), context.partialRecompute,
                             context.recomputeData, static_cast<int>(context.part->GetFromRequest().GetStartTime()),
-                            m_trafficAvoids);
+                            trafficAvoids);
     const bool found = search.ComputeMinPath(context.path, context.searchCounter, context.arrivalTime);
     context.extendedInfo = search.GetForwardComputeRouteExtendedInfo();
+    ranOutAfterClimbing = !found && search.RanOutAfterClimbing();
+    return found;
+}
+}  // namespace
+
+bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
+{
+    bool ranOutAfterClimbing = false;
+    if (SearchLeg(context, m_trafficAvoids, ranOutAfterClimbing))
+        return true;
+    if (!ranOutAfterClimbing)
+        return false;
+    // The coarse levels lost the way (a drive that leaves the target behind on local roads far from it): level 0
+    // holds every road, so only its search may answer "no route".
+    Routing::CRouteComputeSettings& settings = context.part->GetRCSettings();
+    context.status.ResetError();
+    settings.m_bKeepToLevel0 = true;
+    const bool found = SearchLeg(context, m_trafficAvoids, ranOutAfterClimbing);
+    settings.m_bKeepToLevel0 = false;
     return found;
 }
 

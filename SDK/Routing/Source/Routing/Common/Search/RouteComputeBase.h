@@ -79,6 +79,10 @@ public:
     // Entries the last run took off its front and expanded. Unlike the visited count, which the roads loaded and
     // the backward search's steps add to, this is the forward search's own settled junctions.
     uint32_t ExpandedEntries() const { return m_nExpandedEntries; }
+    // Whether the last run failed only after it climbed above graph level 0 and ran out of entries: no end is known
+    // to be cut off, and the status holds the end it names but no stop. The same leg searched with m_bKeepToLevel0
+    // set tells.
+    bool RanOutAfterClimbing() const { return m_bRanOutAfterClimbing; }
 
 protected:
     // Reads the endpoints, adjusts the settings, checks the maps connect and prepares the avoids; a fault there is
@@ -122,6 +126,8 @@ protected:
     Routing::CAvoids& m_rAvoids;
     uint32_t m_nVisitedVertices = 0;
     uint32_t m_nExpandedEntries = 0;
+    bool m_bClimbed = false;  // an entry above graph level 0 was expanded
+    bool m_bRanOutAfterClimbing = false;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
     // The expanded junctions' distances to the target, its latitude terms computed while it stays where it is.
     std::optional<Library::Geometry::HaversineFrom<Library::LONGPOSITION_XYZ>> m_toTarget;

@@ -78,8 +78,17 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     }
     if (m_pFront->IsEmpty())
     {
-        m_rStatus.StopCompute(CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
-                                        m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian));
+        const Routing::CComputeStatus::EResult cutOff =
+            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
+                      m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
+        // A search that climbed may have run out only because a coarse level cannot come down far from the target
+        // (CanGoDown) and its level-0 branches were refused where a coarse element reached their junctions first:
+        // the end is named, the computation not stopped, and the caller may search again on level 0 alone.
+        m_bRanOutAfterClimbing = m_bClimbed;
+        if (m_bClimbed)
+            m_rStatus.SetError(cutOff);
+        else
+            m_rStatus.StopCompute(cutOff);
     }
     return false;
 }
@@ -88,6 +97,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
 {
     ++m_nVisitedVertices;
     ++m_nExpandedEntries;
+    m_bClimbed = m_bClimbed || entry->GetCurrentElement().GetGraphLevel() > 0;
     AdjacentElementFilteringContext request;
     request.m_pEntry = entry;
     request.m_pMeetingEntry = entry->GetInverseScoutingMeetingEdge();

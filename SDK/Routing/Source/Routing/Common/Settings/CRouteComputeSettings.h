@@ -51,6 +51,8 @@ public:
     bool m_bIgnoreProhibited = false;
     // Raised before each recompute of the part; past 2 no partial recompute is tried. Not stored.
     uint8_t m_nRecomputeCounter = 0;
+    // Set for the search run again on graph level 0 alone after a search that climbed found nothing. Not stored.
+    bool m_bKeepToLevel0 = false;
 
 private:
     void SetMaximumSpeed(uint8_t maxSpeed);

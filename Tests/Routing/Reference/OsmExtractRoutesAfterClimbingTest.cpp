@@ -1,0 +1,68 @@
+// A car search that climbs to the coarse graph levels once it is far enough from the target cannot come down again
+// while it stays that far, and a coarse element that reaches a junction first refuses the level-0 branch there:
+// where the only drive leaves the target behind and comes back on local roads, the search ran out of roads and
+// answered "no route". Seeded pairs of the extracts where that happened, each held to the best drive priced by the
+// search's own rules over the extract itself: north of Bayreuth, pairs 163, 203 and 274, which start on the A 70
+// near the extract's west edge (pair 163 on the eastbound way 206617785, its destination 1.1 km away and 17 km to
+// drive, on to the next exit and back over the villages); in Andorra, pairs 213 and 288 (16 and 36 km).
+#include "Routing/Reference/ExtractRoutes.h"
+
+#include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/RoutingGraph/OsmPricedRoutes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MorvaTest::RoutingGraph::OsmPricedRoutes;
+using RoutingTest::OsmExtract;
+
+struct ClimbCase
+{
+    OsmExtract extract;
+    size_t pair;  // of the extract's seeded pairs (OsmExtracts.h)
+};
+
+class OsmExtractRoutesAfterClimbingTest : public RoutingTest::ModuleOnExtract,
+                                          public ::testing::WithParamInterface<ClimbCase>
+{
+protected:
+    const OsmExtract& Extract() const override { return GetParam().extract; }
+};
+
+TEST_P(OsmExtractRoutesAfterClimbingTest, ADriveBackOverLocalRoadsIsFound)
+{
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const Library::LONGPOSITION& from = ends[2 * GetParam().pair];
+    const Library::LONGPOSITION& to = ends[2 * GetParam().pair + 1];
+    SCOPED_TRACE(RoutingTest::Degrees(from) + " " + RoutingTest::Degrees(to));
+    const OsmPricedRoutes priced(RoutingTest::OsmRulesOf(Extract()));
+    const std::optional<OsmPricedRoutes::Drive> best = priced.Best(from, to, OsmPricedRoutes::Shortest);
+    ASSERT_TRUE(best.has_value());
+    const RoutingTest::PairRoute& route = RouteOf(from, to, Routing::Shortest);
+    ASSERT_TRUE(route.routed) << route.words;
+    EXPECT_NEAR(route.metres, best->metres, best->metres * 0.01);
+    EXPECT_TRUE(RoutingTest::OsmRulesOf(Extract()).Breaches(route.points).empty());
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ClimbCase>& info)
+{
+    std::string name;
+    for (const char c : std::string(info.param.extract.name))
+        name += c == '-' ? '_' : c;
+    return name + "_pair_" + std::to_string(info.param.pair);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededPairs, OsmExtractRoutesAfterClimbingTest,
+                         ::testing::Values(ClimbCase{RoutingTest::kNorthBayreuth, 163},
+                                           ClimbCase{RoutingTest::kNorthBayreuth, 203},
+                                           ClimbCase{RoutingTest::kNorthBayreuth, 274},
+                                           ClimbCase{RoutingTest::kAndorra, 213},
+                                           ClimbCase{RoutingTest::kAndorra, 288}),
+                         CaseName);
+}  // namespace
