@@ -68,6 +68,16 @@ ComputeSnapPointResult LoneFixPoint(const SnapFacade::Candidates& lists)
     result.currentCandidate = nearest->node;
     return result;
 }
+
+ComputeSnapPointResult SnapPointOver(SnapFacade& facade, const SnapFacade::Candidates& lists,
+                                     const Filter::TidiedParameters& tidied)
+{
+    if (tidied.keptIndices.size() == 1)
+        return LoneFixPoint(lists);
+    const auto matchings = Match(facade, lists, tidied.kept.coordinates, tidied.kept.timeStamps, tidied.kept.accuracies,
+                                 /*splitOnTimeGaps=*/true);
+    return SnapPointOf(matchings, tidied.keptIndices);
+}
 }  // namespace
 
 Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFacade> facade,
@@ -98,16 +108,17 @@ Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFa
         {
             const SnapFacade::Candidates lists = found.GetValue();
             SnapFacade::Candidates onTrajectory = CandidatesOnTrajectory(lists, *trajectory);
-            SnapFacade::Candidates matched = onTrajectory.empty() && !lists.empty() ? lists : std::move(onTrajectory);
             return UntilFinal(facade, Library::CThreadPoolManager::CommonThreadPool(),
-                              [matched = std::move(matched), tidied](SnapFacade& candidatesOf)
+                              [lists, onTrajectory = std::move(onTrajectory), tidied](SnapFacade& candidatesOf)
                               {
-                                  if (tidied.keptIndices.size() == 1)
-                                      return LoneFixPoint(matched);
-                                  const auto matchings =
-                                      Match(candidatesOf, matched, tidied.kept.coordinates, tidied.kept.timeStamps,
-                                            tidied.kept.accuracies, /*splitOnTimeGaps=*/true);
-                                  return SnapPointOf(matchings, tidied.keptIndices);
+                                  if (onTrajectory.empty() && !lists.empty())
+                                      return SnapPointOver(candidatesOf, lists, tidied);
+                                  ComputeSnapPointResult preferred = SnapPointOver(candidatesOf, onTrajectory, tidied);
+                                  // The trajectory's roads lie near the fixes but do not carry the drive (the other
+                                  // carriageway of a one-way pair): every road near them is matched instead.
+                                  if (!preferred.currentCandidate && !lists.empty())
+                                      return SnapPointOver(candidatesOf, lists, tidied);
+                                  return preferred;
                               });
         },
         Library::InlineExecutor());
