@@ -152,8 +152,8 @@ bool AddStartArtificialElement(const std::shared_ptr<Track::CWaypoint>& waypoint
             attribute = napRoad->GetAttribute();
         }
     }
-    // A start at the junction where the route leaves needs no stub: one from the request to the junction along its
-    // road would be read as a turn back onto the road the route then takes.
+    // A start at the junction the route leaves from is that junction: a piece of road from the request to it would
+    // be read as a turn back onto the road the route then takes.
     if (AtTheJoin(*waypoint, join))
     {
         return true;
