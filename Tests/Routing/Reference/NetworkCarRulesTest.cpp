@@ -4,7 +4,9 @@
 // from A to D. The reference prices a road for access only as the search does: B-C so, the detour is the best
 // drive to D, and the square the best to C, a target on such a road. A drive's first turn is measured from its start,
 // as the search measures it: from S on the bent road W-S-J, north into J and west-northwest onto J-E is a left turn,
-// though from W it runs nearly straight on.
+// though from W it runs nearly straight on. A road for access only is a breach as a short cut through, not as the way
+// out of a pocket of open roads that leads nowhere else: P-Q is such a pocket, Q-R its road for access only onto the
+// open square R-T-U-V, whose diagonal R-K-U is for access only too (each about 550 m).
 #include "Support/RoutingGraph/NetworkCarRules.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
@@ -27,6 +29,8 @@ const std::map<char, MapBuilder::GeoPoint> kPlaces = {
     {'A', {1000000, 4500000}}, {'B', {1000000, 4500100}}, {'C', {1000100, 4500100}}, {'D', {1000100, 4500000}},
     {'F', {1000050, 4499700}}, {'G', {1000200, 4500100}}, {'J', {1001000, 4500000}}, {'S', {1001000, 4499950}},
     {'W', {1001200, 4499950}}, {'E', {1000900, 4500030}}, {'N', {1001000, 4500100}},
+    {'P', {1002000, 4500000}}, {'Q', {1002000, 4500200}}, {'R', {1002000, 4500700}}, {'T', {1003000, 4500700}},
+    {'U', {1003000, 4501700}}, {'V', {1002000, 4501700}}, {'K', {1002500, 4501200}},
 };
 
 Library::LONGPOSITION At(char place)
@@ -118,6 +122,22 @@ TEST(NetworkCarRulesTest, ARoadForAccessOnlyIsPricedAsTheSearchPricesIt)
         EXPECT_NEAR(toC->metres, Metres("ABC"), 0.01);
         EXPECT_GT(priced.Price({At('A'), At('B'), At('C'), At('D')}, pricing).cost, toD->cost);
     }
+}
+
+TEST(NetworkCarRulesTest, ARoadForAccessOnlyIsABreachAsAShortCutNotAsTheWayOutOfAPocket)
+{
+    MapBuilder::Extract extract = Roads({"PQ", "QR", "RT", "TU", "UV", "VR", "RKU"});
+    extract.ways[1].attributes.carAccess = MapBuilder::EAccess::Destination;
+    extract.ways[6].attributes.carAccess = MapBuilder::EAccess::Destination;
+    const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    const OsmCarRules rules = MorvaTest::RoutingGraph::NetworkCarRules({&network}, {});
+
+    EXPECT_TRUE(rules.Breaches({At('P'), At('Q'), At('R'), At('T')}).empty());
+    EXPECT_TRUE(rules.Breaches({At('T'), At('R'), At('Q'), At('P')}).empty());
+    const std::vector<OsmCarRules::Breach> shortCut = rules.Breaches({At('T'), At('R'), At('K'), At('U')});
+    ASSERT_EQ(shortCut.size(), 1u);
+    EXPECT_EQ(shortCut.front().what, "through way 7, which is open only for access, " +
+                                         std::to_string(static_cast<int>(Metres("TRK"))) + " m from the start");
 }
 
 TEST(NetworkCarRulesTest, TheFirstTurnIsMeasuredFromTheStart)

@@ -57,12 +57,13 @@ protected:
     const OsmExtract& Extract() const override { return GetParam().extract; }
 
     const OsmCarRules& Rules() const { return RoutingTest::OsmRulesOf(Extract()); }
-    const OsmPricedRoutes& Priced() const
+    // Per extract and traveller, so that the suites of several extracts may run in one process.
+    const OsmPricedRoutes& Priced(OsmCarRules::ETraveller traveller = OsmCarRules::ETraveller::Car) const
     {
-        static std::map<std::string, std::unique_ptr<OsmPricedRoutes>> priced;
-        std::unique_ptr<OsmPricedRoutes>& known = priced[Extract().name];
+        static std::map<std::pair<std::string, OsmCarRules::ETraveller>, std::unique_ptr<OsmPricedRoutes>> priced;
+        std::unique_ptr<OsmPricedRoutes>& known = priced[{Extract().name, traveller}];
         if (!known)
-            known = std::make_unique<OsmPricedRoutes>(Rules());
+            known = std::make_unique<OsmPricedRoutes>(RoutingTest::OsmRulesOf(Extract(), traveller));
         return *known;
     }
     const OsmCarRules& WalkerRules() const
@@ -268,10 +269,9 @@ TEST_P(OsmExtractRoutesTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedByT
 // A walker's search is the shortest whatever the type.
 TEST_P(OsmExtractRoutesTest, WalksAreWithinOnePercentOfTheBestWalkAndKeepTheWalkersRules)
 {
-    static const OsmPricedRoutes priced(WalkerRules());
     std::cout << Extract().name << " walks:\n";
     const RoutingTest::PricedOutcome outcome = RoutingTest::ExpectWithinOnePercent(
-        WalkerRules(), priced, Routing::Shortest, GetParam().walksWithin, Ends(OsmCarRules::ETraveller::Walker),
+        WalkerRules(), Priced(OsmCarRules::ETraveller::Walker), Routing::Shortest, GetParam().walksWithin, Ends(OsmCarRules::ETraveller::Walker),
         Count("MORVA_OSM_PRICED_PAIRS"),
         [&](const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
         { return RouteOf(from, to, Routing::Shortest, Routing::Pedestrian); });

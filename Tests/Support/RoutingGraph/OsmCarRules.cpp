@@ -330,6 +330,45 @@ void OsmCarRules::Data::Connect()
                 next[segment.second].push_back(segment.first);
         }
     }
+    throughNetwork = LargestOpenNetwork();
+}
+
+std::set<NodeId> OsmCarRules::Data::LargestOpenNetwork() const
+{
+    std::map<NodeId, std::vector<NodeId>> joined;
+    for (const auto& [segment, on] : segments)
+    {
+        if (std::any_of(on.begin(), on.end(), [this](size_t way) { return ways[way].access == EAccess::Open; }))
+        {
+            joined[segment.first].push_back(segment.second);
+            joined[segment.second].push_back(segment.first);
+        }
+    }
+    std::set<NodeId> largest;
+    std::set<NodeId> seen;
+    for (const auto& [first, unused] : joined)
+    {
+        if (!seen.insert(first).second)
+            continue;
+        std::set<NodeId> network{first};
+        std::vector<NodeId> open{first};
+        while (!open.empty())
+        {
+            const NodeId node = open.back();
+            open.pop_back();
+            for (const NodeId other : joined.at(node))
+            {
+                if (seen.insert(other).second)
+                {
+                    network.insert(other);
+                    open.push_back(other);
+                }
+            }
+        }
+        if (network.size() > largest.size())
+            largest = std::move(network);
+    }
+    return largest;
 }
 
 OsmCarRules::~OsmCarRules() = default;
@@ -422,15 +461,16 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
                                                 std::to_string(step.to) + ", which no road joins"});
     }
 
-    // A road for access only is the route's at its ends, not as a through road: from where the route leaves the
-    // first run of such roads at its start to where it enters the last one at its end, beyond kAccessOnlyMetres
-    // from both ends.
+    // A road for access only is the route's on the way out of its start's pocket and into its end's, not as a short
+    // cut through: from where the route first is on the through network to where it last is, beyond
+    // kAccessOnlyMetres from both ends. A start whose open roads lead nowhere but onto such roads drives out on them.
     std::vector<double> along(points.size(), 0.0);
     for (size_t i = 1; i < points.size(); ++i)
         along[i] = along[i - 1] + Library::Geometry::HaversineDistance(points[i - 1], points[i]);
-    const auto through = [&](const Step& step) { return step.way && data.ways[*step.way].access == EAccess::Open; };
-    const auto firstThrough = std::find_if(steps.begin(), steps.end(), through);
-    const auto lastThrough = std::find_if(steps.rbegin(), steps.rend(), through);
+    const auto firstThrough = std::find_if(steps.begin(), steps.end(),
+                                           [&](const Step& step) { return data.throughNetwork.contains(step.from); });
+    const auto lastThrough = std::find_if(steps.rbegin(), steps.rend(),
+                                          [&](const Step& step) { return data.throughNetwork.contains(step.to); });
     for (auto step = firstThrough; lastThrough != steps.rend() && step < lastThrough.base(); ++step)
     {
         if (step->way && data.ways[*step->way].access == EAccess::Destination &&

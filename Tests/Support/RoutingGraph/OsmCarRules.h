@@ -53,7 +53,8 @@ public:
     // The rules the route breaks, its points in 1e-5 degree as the route gives them (every node of its roads, and
     // its two ends on their roads). A point that is no node of a car road is passed over; a road closed to cars is
     // a breach only between the runs of such roads at the route's two ends, and a road open only for access to
-    // what lies on it ("private", "destination", ...) between them and more than 150 m from both ends. Also a
+    // what lies on it ("private", "destination", ...) between where the route first and last is on the through
+    // network (the largest network of roads open to every car) and more than 150 m from both ends. Also a
     // breach: two nodes in a row that no road joins (points out of order), turning back over the way just driven
     // where the road merely goes on (one way on for a car; not where it cannot go on or may choose), passing the end
     // to come back to it (from where the route first passes within a metre of its end, more than 30 m to drive),

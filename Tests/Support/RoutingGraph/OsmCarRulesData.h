@@ -50,8 +50,10 @@ struct OsmCarRules::Data
         std::vector<int64_t> via;  // the via ways in driving order; none for a turn over a via node
     };
 
-    // Fills next from the segments and the ways' directions and access.
+    // Fills next from the segments and the ways' directions and access, and the through network.
     void Connect();
+    // The nodes of the largest network of roads open to every car, joined whichever way their one-ways run.
+    std::set<NodeId> LargestOpenNetwork() const;
 
     bool walker = false;  // the rules are a walker's
     std::vector<Way> ways;
@@ -65,6 +67,7 @@ struct OsmCarRules::Data
     std::multimap<NodeId, Turn> turnsAt;
     std::vector<Turn> viaWayTurns;
     std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
+    std::set<NodeId> throughNetwork;             // LargestOpenNetwork(): what a road for access only is no short cut of
 
     // The points that are nodes of car roads, each with its index and once in a row. Where nodes lie at one position
     // (ways that pass it more than once, junctions drawn on top of each other) the nodes taken are those that roads
