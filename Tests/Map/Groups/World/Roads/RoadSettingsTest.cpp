@@ -52,13 +52,13 @@ protected:
 TEST_F(RoadSettingsTest, ACompleteEntryGivesEachTypeItsRecord)
 {
     const MorvaTest::ScopedEnvironment scale({{"GDK_SCALE", "3"}, {"QT_SCALE_FACTOR", ""}});
-    const Library::ResPtr<CRoadTypesSettings> settings = Load(Settings(
-        R"(<type_settings size="2">)" +
-        Entry("Map::CRoadType::RtMajor",
-              std::string(kRecord) + R"(<width_by_zoom_level value="map/roads/function.width"/>
+    const Library::ResPtr<CRoadTypesSettings> settings =
+        Load(Settings(R"(<type_settings size="2">)" +
+                      Entry("Map::CRoadType::RtMajor",
+                            std::string(kRecord) + R"(<width_by_zoom_level value="map/roads/function.width"/>
                                         <text_style value="map/textstyles/missing"/>)") +
-        Entry("Map::CRoadType::RtFerry", std::string(kRecord) + R"(<border_scale value="0.5"/>)") +
-        "</type_settings>"));
+                      Entry("Map::CRoadType::RtFerry", std::string(kRecord) + R"(<border_scale value="0.5"/>)") +
+                      "</type_settings>"));
     ASSERT_NE(settings.Get(), nullptr);
     ASSERT_EQ(settings->m_mapSettings.size(), 2u);
     const CRoadSettings& major = settings->m_mapSettings.at(CRoadType::RtMajor);

@@ -13,17 +13,28 @@ CRoadType::EType CRoadType::GetType(MapReader::ERoadType roadClass)
 {
     switch (static_cast<uint16_t>(roadClass))
     {
-    case MapReader::Motorway: return RtMotorway;
-    case MapReader::MainRoad: return RtMain;
-    case MapReader::MajorRoad: return RtMajor;
-    case MapReader::SecondaryRoad: return RtSecondary;
-    case MapReader::LocalConnectingRoad: return RtLocalConnecting;
-    case MapReader::LocalRoadHighImportance: return RtLocalHighImportance;
-    case MapReader::LocalRoad: return RtLocal;
-    case MapReader::LocalRoadMinorImportance: return RtLocalMinorImportance;
-    case MapReader::FerryRoad: return RtFerry;
-    case MapReader::RailwayRoad: return RtRailway;
-    default: return RtOther;
+    case MapReader::Motorway:
+        return RtMotorway;
+    case MapReader::MainRoad:
+        return RtMain;
+    case MapReader::MajorRoad:
+        return RtMajor;
+    case MapReader::SecondaryRoad:
+        return RtSecondary;
+    case MapReader::LocalConnectingRoad:
+        return RtLocalConnecting;
+    case MapReader::LocalRoadHighImportance:
+        return RtLocalHighImportance;
+    case MapReader::LocalRoad:
+        return RtLocal;
+    case MapReader::LocalRoadMinorImportance:
+        return RtLocalMinorImportance;
+    case MapReader::FerryRoad:
+        return RtFerry;
+    case MapReader::RailwayRoad:
+        return RtRailway;
+    default:
+        return RtOther;
     }
 }
 
@@ -42,14 +53,22 @@ TElementType::EType CRoadType::GetElementByType123(EType type)
 {
     switch (type)
     {
-    case RtMotorway: return TElementType::RoadClass0;
-    case RtMain: return TElementType::RoadClass1;
-    case RtMajor: return TElementType::RoadClass2;
-    case RtSecondary: return TElementType::RoadClass3;
-    case RtLocalConnecting: return TElementType::RoadClass4;
-    case RtFerry: return TElementType::Ferry;
-    case RtRailway: return TElementType::Railway;
-    default: return TElementType::None;
+    case RtMotorway:
+        return TElementType::RoadClass0;
+    case RtMain:
+        return TElementType::RoadClass1;
+    case RtMajor:
+        return TElementType::RoadClass2;
+    case RtSecondary:
+        return TElementType::RoadClass3;
+    case RtLocalConnecting:
+        return TElementType::RoadClass4;
+    case RtFerry:
+        return TElementType::Ferry;
+    case RtRailway:
+        return TElementType::Railway;
+    default:
+        return TElementType::None;
     }
 }
 }  // namespace Map
