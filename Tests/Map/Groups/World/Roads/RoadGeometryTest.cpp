@@ -180,6 +180,24 @@ TEST(RoadGeometryTest, JoinedEndsMeetTheirNeighboursWithoutReachingPast)
     }
 }
 
+//   A=========B
+//   N---------+   a next road doubling back almost onto this one, or exactly
+//
+// The corner of two nearly opposite offset lines lies far away, and exactly opposite ones have none: the end keeps
+// its own plain normal rather than a spike or a ribbon turned inside out.
+TEST(RoadGeometryTest, AJoinOntoARoadDoublingBackKeepsThePlainEnd)
+{
+    for (const LONGPOSITION next : {LONGPOSITION(0, 1), LONGPOSITION(0, 0)})
+    {
+        SCOPED_TRACE(next.lY);
+        Ribbon ribbon;
+        ribbon.Add(Plain(0, LONGPOSITION::Invalid, next), {{0, 0}, {100, 0}}, /*split=*/false);
+        ASSERT_EQ(ribbon.vertices.size(), Ribbon::kBase + 4);
+        ExpectPoint(ribbon.V(2), 100.0f, -1.5f);
+        ExpectPoint(ribbon.V(3), 100.0f, 1.5f);
+    }
+}
+
 //   A====B====C   split: each quad owns its four vertices
 TEST(RoadGeometryTest, SplittingGivesEveryQuadItsOwnVertices)
 {

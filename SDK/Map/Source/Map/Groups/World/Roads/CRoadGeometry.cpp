@@ -67,19 +67,25 @@ Metric FrameOffset(const Metric& unit, const CRoadGeometry::CSettings& settings)
     return {unit.x * settings.m_fHalfWidthLongitude, unit.z * settings.m_fHalfWidth};
 }
 
-// The corner where the left offset lines of two directions meet, as a frame offset from the point between them; the
-// plain left normal of the fallback direction where they are parallel. Positions are metric, relative to the point.
-Metric JoinOffset(const Metric& dirA, const Metric& pointA, const Metric& dirB, const Metric& pointB,
-                  const Metric& fallback, const CRoadGeometry::CSettings& settings)
+// The corner where the left offset lines of two directions meet, as a frame offset from the point between them.
+// Where the lines are parallel, or the corner lies more than kMaxJoinMitre half widths away (a road doubling back),
+// the plain left normal of the ribbon's own end direction: the ribbon keeps its width and never turns inside out.
+// Positions are metric, relative to the point.
+Metric JoinOffset(const Metric& dirA, const Metric& pointA, const Metric& dirB, const Metric& pointB, const Metric& own,
+                  const CRoadGeometry::CSettings& settings)
 {
+    // A join of roads that deviate by less than 120 degrees needs at most 2 half widths.
+    constexpr float kMaxJoinMitre = 2.5f;
     const float hw = settings.m_fHalfWidth;
     const Metric na = dirA.LeftNormal();
     const Metric nb = dirB.LeftNormal();
     const Point3 lineA(na.x, na.z, na.Dot({pointA.x + hw * na.x, pointA.z + hw * na.z}));
     const Point3 lineB(nb.x, nb.z, nb.Dot({pointB.x + hw * nb.x, pointB.z + hw * nb.z}));
     Point2 corner;
-    if (!CRoadGeometry::getLinesIntersection(corner, lineA, lineB))
-        return FrameOffset(fallback.LeftNormal(), settings);
+    const float limit = kMaxJoinMitre * hw;
+    if (!CRoadGeometry::getLinesIntersection(corner, lineA, lineB) ||
+        !(corner.x * corner.x + corner.y * corner.y <= limit * limit))
+        return FrameOffset(own.LeftNormal(), settings);
     return {corner.x / settings.m_fScale, corner.y};
 }
 
@@ -353,7 +359,8 @@ float CRoadGeometry::AddVTI(const CSettings& settings, std::vector<Point3>& vert
     if (endJoin)
     {
         const Metric dn = JoinDirection(last, settings.m_next, settings.m_fScale);
-        endOffset = JoinOffset(dLast, {}, dn, MetricDifference(last, settings.m_next, settings.m_fScale), dn, settings);
+        endOffset =
+            JoinOffset(dLast, {}, dn, MetricDifference(last, settings.m_next, settings.m_fScale), dLast, settings);
     }
     else if (!endCap && VertexGenerator::kExtendsEnds)
     {
