@@ -217,6 +217,69 @@ TEST_F(RoadTileSplittingTest, RoadsJoinStraightOnAndOneWayRoadsCarryTheirLength)
     EXPECT_TRUE(sawOneWay);
 }
 
+float MinX(const std::vector<Library::Point3>& vertices)
+{
+    float x = 1e9f;
+    for (const Library::Point3& v : vertices)
+        x = std::min(x, v.x);
+    return x;
+}
+
+// Where AB's ribbon ends at B, past B's longitude:
+//
+//   turning right   A-----B     joined into BC: its outer corner lies half a width (in longitude units) past B
+//                         |
+//                         C
+//   doubling back   A-----B     a deviation of 135 degrees does not join: a plain end, 0.15 past B
+//                        /
+//                       C
+TEST_F(RoadTileSplittingTest, RoadsJoinOnlyWithinAHundredAndTwentyDegrees)
+{
+    const struct
+    {
+        const char* name;
+        const char* picture;
+        float reachMin, reachMax;
+    } cases[] = {
+        {"turning right", "A-----B\n      |\n      C", 1.9f, 2.3f},
+        {"doubling back", "A-----B\n     /\n    C", 0.15f, 0.3f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Load({.picture = c.picture});
+        const LONGRECT rect = Around({'A', 'B', 'C'});
+        const std::vector<RoadGeometryTile> split = Split({CTile(rect, MapReader::Lod(0))}, 0);
+        ASSERT_EQ(split.size(), 1u);
+        ASSERT_EQ(split[0].geometry.types.size(), 1u);
+        const auto& geometry = split[0].geometry.types[0].second;
+        ASSERT_EQ(geometry.parts.size(), 2u);
+        // AB is the piece that reaches furthest west.
+        const Map::PathGeometry& ab =
+            MinX(PieceVertices(geometry, geometry.parts[0])) < MinX(PieceVertices(geometry, geometry.parts[1]))
+                ? geometry.parts[0]
+                : geometry.parts[1];
+        const float reach = MaxX(PieceVertices(geometry, ab)) - static_cast<float>(Junction('B').lX - rect.lLeft);
+        EXPECT_GT(reach, c.reachMin);
+        EXPECT_LT(reach, c.reachMax);
+        ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("deu")}));
+    }
+}
+
+//   A-----B=====C       BC a ramp: ramps are split first, so its piece leads its type
+TEST_F(RoadTileSplittingTest, RampsComeFirst)
+{
+    Load({.picture = "A-----B-----C", .ramps = {"BC"}});
+    const LONGRECT rect = Around({'A', 'C'});
+    const std::vector<RoadGeometryTile> split = Split({CTile(rect, MapReader::Lod(0))}, 0);
+    ASSERT_EQ(split.size(), 1u);
+    ASSERT_EQ(split[0].geometry.types.size(), 1u);
+    const auto& geometry = split[0].geometry.types[0].second;
+    ASSERT_EQ(geometry.parts.size(), 2u);
+    EXPECT_GT(MinX(PieceVertices(geometry, geometry.parts[0])),
+              static_cast<float>(Junction('B').lX - rect.lLeft) - 3.0f);
+}
+
 // On the workers the engine hands in, as the continuation of the road read; a failed read fails the splitting.
 TEST_F(RoadTileSplittingTest, TheSplittingRunsAsTheContinuationOfTheRead)
 {

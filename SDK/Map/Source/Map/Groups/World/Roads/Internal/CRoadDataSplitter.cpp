@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <unordered_map>
+#include <optional>
+#include <utility>
 
 namespace Map
 {
@@ -19,7 +20,6 @@ namespace
 {
 using Library::LONGPOSITION;
 using Library::LONGRECT;
-using RoadList = std::vector<size_t>;
 
 // Roads whose ends meet at a deviation from straight on of this much or more do not join.
 constexpr float kMaxJoinDeviation = 120.0f;
@@ -113,15 +113,13 @@ void CRoadDataSplitter::Preprocess(MapReader::RoadEnumerator& roads)
     RoadList connectors;
     roundabouts.reserve(count / 10);
     connectors.reserve(count / 10);
-    std::unordered_map<LONGPOSITION, RoadList> ends;
+    Ends ends;
     roads->Reset();
     while (const std::shared_ptr<MapReader::IRoadExtended> road = roads->GetNext())
     {
         const size_t index = m_roads.size();
         m_roads.push_back({road.get(), road->GetGeometry()});
-        const MapReader::RoadGeometry* points = m_roads.back().points.get();
-        // A road of fewer than two points has no ribbon: it is neither listed nor cut.
-        const bool usable = points != nullptr && points->size() >= 2;
+        const bool usable = Usable(index);
         const MapReader::CRoadFerryAttribute& attributes = road->GetAttribute();
         const bool roundabout = usable && attributes.GetAttribute(MapReader::RoundAbout) != 0;
         const bool connector = usable && !roundabout &&
@@ -134,70 +132,87 @@ void CRoadDataSplitter::Preprocess(MapReader::RoadEnumerator& roads)
             connectors.push_back(index);
         if (usable)
         {
-            ends[points->front()].push_back(index);
-            ends[points->back()].push_back(index);
+            ends[m_roads[index].points->front()].push_back(index);
+            ends[m_roads[index].points->back()].push_back(index);
         }
     }
     roads->Reset();
-    m_joins.assign(m_roads.size(), {});
 
-    const auto neighbour = [&](size_t road, const LONGPOSITION& at)
-    {
-        const MapReader::RoadGeometry& points = *m_roads[road].points;
-        return points.front() == at ? points[1] : points[points.size() - 2];
-    };
+    m_joins.assign(m_roads.size(), {});
     for (const auto& [at, listed] : ends)
-    {
-        if (listed.size() < 2)
-            continue;
-        RoadList sorted = listed;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [&](size_t a, size_t b) { return ClassOf(*m_roads[a].road) < ClassOf(*m_roads[b].road); });
-        bool found = false;
-        size_t bestA = 0;
-        size_t bestB = 0;
-        float bestDeviation = 0.0f;
-        uint16_t bestClass = ClassOf(*m_roads[sorted.front()].road);
-        for (size_t i = 0; i < sorted.size(); ++i)
-        {
-            for (size_t k = i + 1; k < sorted.size(); ++k)
-            {
-                const uint16_t classK = ClassOf(*m_roads[sorted[k]].road);
-                if (found && classK > bestClass)
-                    goto paired;
-                const Library::AngleDegrees angle =
-                    LONGPOSITION::GetAngle(neighbour(sorted[i], at), at, neighbour(sorted[k], at));
-                const float deviation = angle.Opposite().Abs().Get();
-                if (deviation < kMaxJoinDeviation && (!found || deviation < bestDeviation))
-                {
-                    found = true;
-                    bestA = sorted[i];
-                    bestB = sorted[k];
-                    bestDeviation = deviation;
-                    bestClass = classK;
-                }
-            }
-        }
-    paired:
-        if (!found)
-            continue;
-        for (const auto& [road, other] : {std::pair{bestA, bestB}, std::pair{bestB, bestA}})
-        {
-            const MapReader::RoadGeometry& points = *m_roads[road].points;
-            if (points.front() == at)
-                m_joins[road].previous = neighbour(other, at);
-            if (points.back() == at)
-                m_joins[road].next = neighbour(other, at);
-        }
-    }
+        JoinAt(at, listed);
 
     // Ramps and intersection-internal roads first, then connected groups of one road class, roundabouts last.
     m_order = std::move(connectors);
     m_order.reserve(m_roads.size());
-    std::vector<bool> visited(m_roads.size(), false);
+    GroupByClass(ends, special);
+    m_order.insert(m_order.end(), roundabouts.begin(), roundabouts.end());
+}
+
+bool CRoadDataSplitter::Usable(size_t road) const
+{
+    return m_roads[road].points != nullptr && m_roads[road].points->size() >= 2;
+}
+
+LONGPOSITION CRoadDataSplitter::Neighbour(size_t road, const LONGPOSITION& at) const
+{
+    const MapReader::RoadGeometry& points = *m_roads[road].points;
+    return points.front() == at ? points[1] : points[points.size() - 2];
+}
+
+void CRoadDataSplitter::JoinAt(const LONGPOSITION& at, const RoadList& listed)
+{
+    if (listed.size() < 2)
+        return;
+    RoadList sorted = listed;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](size_t a, size_t b) { return ClassOf(*m_roads[a].road) < ClassOf(*m_roads[b].road); });
+    const std::optional<std::pair<size_t, size_t>> pair = StraightestPair(at, sorted);
+    if (!pair)
+        return;
+    for (const auto& [road, other] : {*pair, std::pair{pair->second, pair->first}})
+    {
+        const MapReader::RoadGeometry& points = *m_roads[road].points;
+        if (points.front() == at)
+            m_joins[road].previous = Neighbour(other, at);
+        if (points.back() == at)
+            m_joins[road].next = Neighbour(other, at);
+    }
+}
+
+std::optional<std::pair<size_t, size_t>> CRoadDataSplitter::StraightestPair(const LONGPOSITION& at,
+                                                                            const RoadList& byClass) const
+{
+    std::optional<std::pair<size_t, size_t>> best;
+    float bestDeviation = 0.0f;
+    uint16_t bestClass = ClassOf(*m_roads[byClass.front()].road);
+    for (size_t i = 0; i < byClass.size(); ++i)
+    {
+        for (size_t k = i + 1; k < byClass.size(); ++k)
+        {
+            const uint16_t roadClass = ClassOf(*m_roads[byClass[k]].road);
+            // Once a pair is found, no road of a lesser class joins in its place.
+            if (best && roadClass > bestClass)
+                return best;
+            const float deviation =
+                LONGPOSITION::GetAngle(Neighbour(byClass[i], at), at, Neighbour(byClass[k], at)).Opposite().Abs().Get();
+            if (deviation < kMaxJoinDeviation && (!best || deviation < bestDeviation))
+            {
+                best = std::pair{byClass[i], byClass[k]};
+                bestDeviation = deviation;
+                bestClass = roadClass;
+            }
+        }
+    }
+    return best;
+}
+
+void CRoadDataSplitter::GroupByClass(const Ends& ends, const std::vector<bool>& special)
+{
     size_t listedRoads = 0;
     for (size_t road = 0; road < m_roads.size(); ++road)
-        listedRoads += m_roads[road].points != nullptr && m_roads[road].points->size() >= 2 ? 1 : 0;
+        listedRoads += Usable(road) ? 1 : 0;
+    std::vector<bool> visited(m_roads.size(), false);
     size_t visitedCount = 0;
     std::vector<LONGPOSITION> stack;
     for (const auto& [start, listed] : ends)
@@ -210,12 +225,13 @@ void CRoadDataSplitter::Preprocess(MapReader::RoadEnumerator& roads)
             {
                 const LONGPOSITION at = stack.back();
                 stack.pop_back();
-                for (const size_t road : ends[at])
+                for (const size_t road : ends.at(at))
                 {
                     if (visitedCount == listedRoads)
-                        goto grouped;
+                        return;
                     if (visited[road])
                         continue;
+                    // Ramps and roundabouts have their own places in the order.
                     if (special[road])
                     {
                         visited[road] = true;
@@ -231,12 +247,10 @@ void CRoadDataSplitter::Preprocess(MapReader::RoadEnumerator& roads)
                     stack.push_back(m_roads[road].points->back());
                 }
                 if (visitedCount == listedRoads)
-                    goto grouped;
+                    return;
             }
         }
     }
-grouped:
-    m_order.insert(m_order.end(), roundabouts.begin(), roundabouts.end());
 }
 
 void CRoadDataSplitter::Cut(size_t index)
@@ -343,7 +357,7 @@ RoadGeometryTile CRoadDataSplitter::Build(const TileList& list) const
     }
     if (dropped != 0)
         MORVA_LOG(Warn) << "SplitRoadData: " << dropped << " road pieces of tile " << rect
-                           << " left out, their road types already hold 65536 vertices";
+                        << " left out, their road types already hold 65536 vertices";
     return result;
 }
 }  // namespace Map

@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Map
@@ -50,7 +53,22 @@ private:
         std::shared_ptr<const MapReader::RoadGeometry> points;
     };
 
+    using RoadList = std::vector<size_t>;
+    // The roads (by index) that start or end at each position.
+    using Ends = std::unordered_map<Library::LONGPOSITION, RoadList>;
+
     void Preprocess(MapReader::RoadEnumerator& roads);
+    // A road of fewer than two points has no ribbon: it is neither listed nor cut.
+    bool Usable(size_t road) const;
+    // The road's second point when it starts at the position, else its second-to-last.
+    Library::LONGPOSITION Neighbour(size_t road, const Library::LONGPOSITION& at) const;
+    // The two roads ending at the position that continue most nearly straight on (within 120 degrees), the most
+    // important class first, join into each other.
+    void JoinAt(const Library::LONGPOSITION& at, const RoadList& listed);
+    std::optional<std::pair<size_t, size_t>> StraightestPair(const Library::LONGPOSITION& at,
+                                                             const RoadList& byClass) const;
+    // Appends the roads that are neither ramps nor roundabouts to the order, in connected groups of one class.
+    void GroupByClass(const Ends& ends, const std::vector<bool>& special);
     void Cut(size_t road);
     void AddPart(TileList& list, TRoadPart part);
     RoadGeometryTile Build(const TileList& list) const;
