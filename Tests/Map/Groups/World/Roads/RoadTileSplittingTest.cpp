@@ -142,16 +142,21 @@ TEST_F(RoadTileSplittingTest, ARoadInsideATileIsOnePiece)
     EXPECT_GE(geometry.parts[0].indexCount, 6 * 5);
     EXPECT_EQ(geometry.pathValues.front(), -1.0f);
 
-    const std::vector<RoadGeometryTile> globe = Split({CTile(rect, MapReader::Lod(2))}, 0);
-    ASSERT_EQ(globe.size(), 1u);
-    ASSERT_EQ(globe[0].geometry.types.size(), 1u);
-    const auto& onGlobe = globe[0].geometry.types[0].second;
-    ExpectWholeTriangles(onGlobe);
-    ASSERT_EQ(onGlobe.parts.size(), 1u);
-    EXPECT_EQ(onGlobe.parts[0].vertexCount, 4);
-    EXPECT_EQ(CapTips(onGlobe), 0u);
-    for (const Library::Point3& v : onGlobe.vertices)
-        EXPECT_NEAR(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 5000.0f, 0.01f);
+    // A level above 3 counts as 3.
+    for (const int level : {2, 5})
+    {
+        SCOPED_TRACE(level);
+        const std::vector<RoadGeometryTile> globe = Split({CTile(rect, MapReader::Lod(level))}, 0);
+        ASSERT_EQ(globe.size(), 1u);
+        ASSERT_EQ(globe[0].geometry.types.size(), 1u);
+        const auto& onGlobe = globe[0].geometry.types[0].second;
+        ExpectWholeTriangles(onGlobe);
+        ASSERT_EQ(onGlobe.parts.size(), 1u);
+        EXPECT_EQ(onGlobe.parts[0].vertexCount, 4);
+        EXPECT_EQ(CapTips(onGlobe), 0u);
+        for (const Library::Point3& v : onGlobe.vertices)
+            EXPECT_NEAR(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 5000.0f, 0.01f);
+    }
 }
 
 //   A-----:-----B       the border between two level-0 tiles runs through the road
