@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteMeshSeeds(seeds);
     MorvaFuzz::WriteLaneSeeds(seeds);
     MorvaFuzz::WriteTurnSeeds(seeds);
+    MorvaFuzz::WriteRibbonSeeds(seeds);
     MorvaFuzz::WriteGraphSeeds(seeds);
     MorvaFuzz::WriteTrafficSeeds(seeds);
     MorvaFuzz::WriteCustomPoiSeeds(seeds);

@@ -35,6 +35,7 @@ void WriteObjectBlockSeeds(const CSeedFolder& seeds);  // blocks of bridges and 
 void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsigns.xml"
 void WriteMeshSeeds(const CSeedFolder& seeds);       // area geometry blocks and landmark models
 void WriteTurnSeeds(const CSeedFolder& seeds);       // bends of the road ahead
+void WriteRibbonSeeds(const CSeedFolder& seeds);     // road polylines about a render tile
 void WriteLaneSeeds(const CSeedFolder& seeds);       // lane record payloads
 void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, junctions and manoeuvre blocks
 void WriteTrafficSeeds(const CSeedFolder& seeds);    // traffic files of TMC locations

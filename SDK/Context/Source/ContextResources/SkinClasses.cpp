@@ -1,5 +1,6 @@
 #include "Context/Source/ContextResources/SkinClasses.h"
 
+#include "Map/Source/Map/Groups/World/Roads/RoadStyleClasses.h"
 #include "Map/Source/Map/Objects/Functions/MapStyleClasses.h"
 
 #include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
@@ -24,5 +25,6 @@ void RegisterSkinClasses()
         Root::CRTTI::RegisterManually(info);
     }
     Map::RegisterMapStyleClasses();
+    Map::RegisterRoadStyleClasses();
 }
 }  // namespace Context

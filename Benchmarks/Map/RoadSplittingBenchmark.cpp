@@ -1,0 +1,117 @@
+// The roads of Monaco's level-0 road tiles read from the built map (the road-list cache emptied before each round)
+// and split into the ribbons of the 2500-unit render tiles they cover, beside the floor the splitting adds to, the
+// same cold read alone. Both report the roads read; the splitting also the vertices it built.
+
+#include "Map/Source/Map/Groups/World/Roads/RoadTileSplitting.h"
+#include "Map/Source/Map/Utils/Tiles/CTile.h"
+
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Root/Source/FileSystem/Filesystem.h"
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+const Library::CIso kMonaco("mco");
+// The principality, from Fontvieille to Larvotto.
+const Library::LONGRECT kMonacoBox(740000, 4375500, 744500, 4372000);
+constexpr size_t kRenderTileSide = 2500;
+constexpr auto kAllRoads = static_cast<MapReader::ERoadType>(0x7FF);
+
+template <class T> T Take(Library::CFuture<T> future)
+{
+    if (future.WaitFor(std::chrono::seconds(10)) != Library::EFutureStatus::Ready)
+        throw std::runtime_error("a road read did not answer in time");
+    return future.GetValue();
+}
+
+// The built Monaco loaded by a map manager of its own, and its level-0 road tiles with the render tiles each covers.
+struct LoadedMonaco
+{
+    struct RoadTile
+    {
+        MapReader::IRoadTile::Ptr tile;
+        std::vector<Map::CTile> renderTiles;
+    };
+
+    LoadedMonaco()
+    {
+        Library::Filesystem::FileInitialize("res", "app");
+        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), roots.Writable("maps"),
+                              std::filesystem::copy_options::recursive);
+        manager->Initialize();
+        if (!manager->LoadOfflineMaps(Root::CFilePath(), {kMonaco}))
+            throw std::runtime_error("Monaco did not load");
+        auto found = Take(manager->Facade().GetRoads(kMonacoBox, MapReader::Lod(0), MapReader::TElementType::Railway));
+        while (MapReader::IRoadTile::Ptr tile = found->GetNext())
+        {
+            RoadTile entry{tile, {}};
+            Map::Detail::GetIntersectedTiles(tile->GetArea(), MapReader::Lod(0), entry.renderTiles, kRenderTileSide,
+                                             kRenderTileSide);
+            tiles.push_back(std::move(entry));
+        }
+    }
+    ~LoadedMonaco()
+    {
+        manager->Deinitialize();
+        Library::Filesystem::FileInitialize("", "");
+    }
+
+    MorvaTest::ScopedMorvaRoots roots;
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
+    std::vector<RoadTile> tiles;
+};
+
+template <bool split> void BM_MonacoRoadTiles(benchmark::State& state)
+{
+    const LoadedMonaco monaco;
+    const Map::RoadGeometrySettings settings;
+    size_t roads = 0;
+    size_t vertices = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        monaco.manager->GetRoadsCache().Clear();
+        roads = 0;
+        vertices = 0;
+        state.ResumeTiming();
+        for (const LoadedMonaco::RoadTile& entry : monaco.tiles)
+        {
+            MapReader::RoadEnumerator read = Take(entry.tile->GetData(kAllRoads));
+            roads += read->GetCount();
+            if constexpr (split)
+            {
+                for (const Map::RoadGeometryTile& tile : Map::SplitRoadData(entry.renderTiles, read, settings))
+                    for (const auto& [type, geometry] : tile.geometry.types)
+                        vertices += geometry.vertices.size();
+            }
+        }
+    }
+    if (roads == 0 || (split && vertices == 0))
+        state.SkipWithError("Monaco's road tiles gave no roads");
+    state.counters["roads"] = static_cast<double>(roads);
+    if (split)
+        state.counters["vertices"] = static_cast<double>(vertices);
+}
+
+void BM_MonacoRoadTilesSplit(benchmark::State& state)
+{
+    BM_MonacoRoadTiles<true>(state);
+}
+BENCHMARK(BM_MonacoRoadTilesSplit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MonacoRoadTilesReadOnly(benchmark::State& state)
+{
+    BM_MonacoRoadTiles<false>(state);
+}
+BENCHMARK(BM_MonacoRoadTilesReadOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace
