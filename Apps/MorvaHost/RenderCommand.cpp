@@ -24,9 +24,7 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/File/CFile.h"
-#include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
-#include "PAL/Graphics/LowFonts/CLowFont.h"
 #include "PAL/System/CLowThread.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -262,7 +260,8 @@ bool RenderFrame(const RenderArguments& arguments)
 {
     try
     {
-        SearchSession session;
+        // The graphics layer of the engine opens the fonts folder for the labels.
+        SearchSession session({Context::EModule::Search, Context::EModule::Graphics});
         if (!session.HasMaps())
         {
             std::printf("render failed: %s\n", NoMapLoaded().c_str());
@@ -271,12 +270,7 @@ bool RenderFrame(const RenderArguments& arguments)
         const Library::LONGPOSITION centre = session.Centre();
         const Library::LONGRECT box(centre.lX - 2 * kHalfSide, centre.lY + kHalfSide, centre.lX + 2 * kHalfSide,
                                     centre.lY - kHalfSide);
-        if (arguments.labels)
-            CLowFont::FontInitialize(CMorvaWritable::realMorvaPath("res/fonts", EPathDestination::Bundle).c_str());
-        const bool drawn = DrawRoads(arguments, RoadsIn(session.Engine().MapReader(), box, arguments.labels), centre);
-        if (arguments.labels)
-            CLowFont::FontDeinitialize();
-        return drawn;
+        return DrawRoads(arguments, RoadsIn(session.Engine().MapReader(), box, arguments.labels), centre);
     }
     catch (...)
     {

@@ -15,6 +15,7 @@
 #include "Routing/Support/PictureRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Support/Library/VirtualTime.h"
+#include "Context/ContextEngine/EngineSteps.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
@@ -120,16 +121,6 @@ private:
     }
 };
 
-// The engine's steps as the log names them, in their order.
-std::vector<std::string> EngineSteps(CLogCapture& log)
-{
-    std::vector<std::string> steps;
-    for (const std::string& line : log.Lines())
-        if (line.rfind("D Engine ", 0) == 0)
-            steps.push_back(line.substr(9));
-    return steps;
-}
-
 // Navigation brings what it follows; it is made once the online services started, which stop first, while it is
 // still made; the steps keep the engine's start-up and shutdown order.
 TEST_F(CEngineContextTest, NavigationIsMadeAfterTheOnlineServicesAndStoppedAfterRouting)
@@ -148,11 +139,11 @@ TEST_F(CEngineContextTest, NavigationIsMadeAfterTheOnlineServicesAndStoppedAfter
     EXPECT_TRUE(online.bRoutingMadeAtStart);
     EXPECT_FALSE(online.bNavigationMadeAtStart);
     EXPECT_TRUE(online.bNavigationMadeAtStop);
-    EXPECT_EQ(EngineSteps(log), (std::vector<std::string>{"start: online services", "start: position", "start: search",
-                                                          "start: routing", "start: navigation", "start: audio",
-                                                          "stop: online services", "stop: traffic", "stop: position",
-                                                          "stop: search", "stop: routing", "stop: navigation",
-                                                          "stop: audio"}));
+    EXPECT_EQ(ContextTest::EngineSteps(log, "start"),
+              (std::vector<std::string>{"online services", "position", "search", "routing", "navigation", "audio"}));
+    EXPECT_EQ(ContextTest::EngineSteps(log, "stop"),
+              (std::vector<std::string>{"online services", "traffic", "position", "search", "routing", "navigation",
+                                        "audio"}));
 }
 
 // The engine's timer waits on the context's virtual clock, which moves only when told; the host's clocks are back

@@ -16,6 +16,7 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
+#include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
@@ -24,6 +25,8 @@
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "PAL/Filesystem/CMorvaWritable.h"
+#include "PAL/Graphics/GL/CLowGL.h"
 #include "PAL/System/CVirtualClock.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
@@ -79,6 +82,14 @@ void LogStep(const char* phase, const char* step)
     MORVA_LOG(Debug) << "Engine " << phase << ": " << step;
 }
 
+// The folder of the resources' fonts, as the file layer finds it.
+std::string FontsFolder()
+{
+    const Root::CFilePath folder =
+        Library::CStorageFolders::GetPath(Library::CStorageFolders::PathResources, Root::CFilePath("fonts"));
+    return CMorvaWritable::realMorvaPath(folder.GetBuffer(), EPathDestination::Bundle);
+}
+
 // The engine's last step: a handler that terminates the dispatcher, which the caller then joins.
 void StopDispatcher()
 {
@@ -97,6 +108,7 @@ struct CEngineContext::Modules
     std::unique_ptr<Audio::CSDKAudio> audio;
     std::unique_ptr<CResourceSync> resources;
     IEngineOnline* online = nullptr;
+    bool bGraphics = false;
     bool bNavigation = false;
     // Navigation's own pool, when the options give it workers; it outlives the module.
     std::unique_ptr<Library::LFThreadPool> navigationPool;
@@ -194,6 +206,7 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     }
     if (Makes(options, EModule::Resources))
         modules.resources = std::make_unique<CResourceSync>(Timer());
+    modules.bGraphics = Makes(options, EModule::Graphics);
     modules.bNavigation = Makes(options, EModule::Navigation);
     modules.online = options.online;
 }
@@ -203,6 +216,11 @@ void CEngineContext::MakeModules(const EngineOptions& options)
 void CEngineContext::StartModules(const EngineOptions& options)
 {
     Modules& modules = *m_modules;
+    if (modules.bGraphics)
+    {
+        LogStep("start", "graphics");
+        CLowGL::GrxInitialize(FontsFolder().c_str(), -1, -1);
+    }
     if (modules.online)
     {
         LogStep("start", "online services");
@@ -308,6 +326,12 @@ void CEngineContext::StopModules()
     {
         LogStep("stop", "resource timer");
         modules.resources->Stop();
+    }
+    if (modules.bGraphics)
+    {
+        LogStep("stop", "graphics");
+        CLowGL::GrxDeinitialize();
+        modules.bGraphics = false;
     }
 }
 

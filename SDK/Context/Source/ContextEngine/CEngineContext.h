@@ -72,9 +72,10 @@ class CResourceSync;
 // the online services it is given. One context runs at a time: it is the process's, which the modules'
 // SharedInstance() entries hand out (SharedInstances.cpp).
 //
-// Start-up: the map manager, the online services, then position, search, routing, navigation (made now, over what
-// the online services provided), audio, traffic and the resource hand-over. Shutdown: the online services, traffic,
-// position, search, routing, navigation, audio, the resource hand-over, then the map manager and the pools.
+// Start-up: the map manager, the graphics layer, the online services, then position, search, routing, navigation
+// (made now, over what the online services provided), audio, traffic and the resource hand-over. Shutdown: the
+// online services, traffic, position, search, routing, navigation, audio, the resource hand-over, the graphics
+// layer, then the map manager and the pools. Each step is named in the log ("Engine start: routing").
 //
 //   Context::CEngineContext engine({.modules = {Context::EModule::Routing}});   // routing with search and traffic
 //   engine.Maps().LoadOfflineMaps(Root::CFilePath(), {});

@@ -34,6 +34,8 @@ enum class EModule
     Audio,
     // The repeating hand-over of the resources loaded in the background, for the renderer.
     Resources,
+    // The graphics layer: the font layer over the resources' fonts folder, for the renderer and the texts it draws.
+    Graphics,
 };
 
 // What the navigation module works with in place of the engine's own.
@@ -47,7 +49,7 @@ struct NavigationOptions
 
 struct EngineOptions
 {
-    // The engine's modules, all but the resource hand-over.
+    // The engine's modules, all but the resource hand-over and the graphics layer.
     std::vector<EModule> modules = {EModule::Search,   EModule::Traffic,    EModule::Routing,
                                     EModule::Position, EModule::Navigation, EModule::Audio};
     // Installed before anything starts and until everything has stopped; null for the host's clocks. It must
