@@ -24,10 +24,7 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/File/CFile.h"
-#include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
-#include "PAL/Graphics/LowFonts/CLowFont.h"
-#include "PAL/System/CLowThread.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Debug/CDebug.h"
@@ -167,15 +164,11 @@ struct HostPanels
 bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>& roads,
                const Library::LONGPOSITION& centre)
 {
-    // This thread is the engine's, so that its resource managers belong to the global one.
-    CLowThread::ThreadSetAsMain();
     PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
     auto renderer = std::make_unique<HostRenderer>(view, arguments.samples);
     if (!renderer->Ready())
     {
         std::printf("render failed: no OpenGL ES context on this machine\n");
-        renderer.reset();
-        CLowThread::ReleaseMainThread();
         return false;
     }
     std::string failure;
@@ -183,8 +176,6 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     if (!colours)
     {
         std::printf("render failed: %s\n", failure.c_str());
-        renderer.reset();
-        CLowThread::ReleaseMainThread();
         return false;
     }
     Renderer::CEngine& engine = renderer->Engine();
@@ -231,7 +222,6 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
                 totals.m_nSizes[Library::CResource::MtVideoMem] / 1024);
     groups.clear();
     renderer.reset();
-    CLowThread::ReleaseMainThread();
     if (!shaded)
     {
         std::string missing;
@@ -262,7 +252,8 @@ bool RenderFrame(const RenderArguments& arguments)
 {
     try
     {
-        SearchSession session;
+        // The graphics layer of the engine opens the fonts folder for the labels.
+        SearchSession session({Context::EModule::Search, Context::EModule::Graphics});
         if (!session.HasMaps())
         {
             std::printf("render failed: %s\n", NoMapLoaded().c_str());
@@ -271,11 +262,10 @@ bool RenderFrame(const RenderArguments& arguments)
         const Library::LONGPOSITION centre = session.Centre();
         const Library::LONGRECT box(centre.lX - 2 * kHalfSide, centre.lY + kHalfSide, centre.lX + 2 * kHalfSide,
                                     centre.lY - kHalfSide);
-        if (arguments.labels)
-            CLowFont::FontInitialize(CMorvaWritable::realMorvaPath("res/fonts", EPathDestination::Bundle).c_str());
-        const bool drawn = DrawRoads(arguments, RoadsIn(session.Engine().MapReader(), box, arguments.labels), centre);
-        if (arguments.labels)
-            CLowFont::FontDeinitialize();
+        const std::vector<PictureRoad> roads = RoadsIn(session.Engine().MapReader(), box, arguments.labels);
+        // Drawn on the engine's thread, whose resource managers are the global one's.
+        bool drawn = false;
+        session.Engine().OnEngine([&] { drawn = DrawRoads(arguments, roads, centre); });
         return drawn;
     }
     catch (...)

@@ -10,7 +10,7 @@
 
 #include "MonacoRoots.h"
 
-#include "Context/Source/ContextNavigation/NavigationServicesOfEngine.h"
+#include "Context/Source/ContextEngine/NavigationServicesOfEngine.h"
 #include "Navigation/Source/Instructions/CVoiceInstructionsCar.h"
 #include "Navigation/Source/Interface/INavigationSignals.h"
 #include "Navigation/Source/Interface/NavigationServices.h"

@@ -5,7 +5,7 @@
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
-#include "Context/Source/ContextNavigation/NavigationServicesOfEngine.h"
+#include "Context/Source/ContextEngine/IEngineOnline.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
@@ -14,66 +14,66 @@
 #include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
-#include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Library/Source/Threading/LFThreadPool.h"
-#include "Root/Source/Base/CSingleton.h"
-
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace DriveReplay
 {
 namespace
 {
-// The engine's services with the drive's own reverse geocoder and pool where it has them.
-Navigation::NavigationServices Adjusted(const Navigation::NavigationServices& services,
-                                        Search::ISDKReverseGeocoder* reverseGeocoder, Library::IExecutor* pool)
-{
-    Navigation::NavigationServices changed{services.position,
-                                           services.trajectories,
-                                           services.routing,
-                                           reverseGeocoder ? *reverseGeocoder : services.reverseGeocoder,
-                                           services.traffic,
-                                           services.maps,
-                                           services.mapReader,
-                                           services.dispatcher,
-                                           services.timer,
-                                           pool ? *pool : services.commonPool};
-    changed.audio = services.audio;
-    changed.onlineRouting = services.onlineRouting;
-    changed.onlineTraffic = services.onlineTraffic;
-    changed.remoteControl = services.remoteControl;
-    return changed;
-}
-
-Context::EngineOptions EngineOptionsOf(const DriveEngine::Options& options)
+Context::EngineOptions EngineOptionsOf(const DriveEngine::Options& options, Context::IEngineOnline& online)
 {
     Context::EngineOptions engine;
     engine.commonWorkers = options.commonWorkers;
     engine.modules = {Context::EModule::Search, Context::EModule::Traffic, Context::EModule::Routing,
                       Context::EModule::Position};
+    if (options.navigation)
+        engine.modules.push_back(Context::EModule::Navigation);
     if (options.audio)
         engine.modules.push_back(Context::EModule::Audio);
+    engine.navigation = {options.reverseGeocoder, options.navigationWorkers};
+    engine.online = &online;
     return engine;
 }
 }  // namespace
 
+// What a drive has online: a remote control with its flags, online routing over the directions service.
+class DriveEngine::COnline final : public Context::IEngineOnline
+{
+public:
+    explicit COnline(const Options& options) : m_remoteFlags(options.remoteFlags), m_directions(options.directions)
+    {
+    }
+
+    void Start(Context::CEngineContext& engine) override
+    {
+        if (!m_remoteFlags.empty())
+            Online::RemoteControlServiceLocator::Provide(
+                std::make_unique<CRemoteFlags>(Root::CString(m_remoteFlags.c_str())));
+        if (!m_directions.empty())
+            m_pOnline = std::make_unique<CDriveOnline>(engine.Routing(), engine.RoutingMaps(), m_directions);
+    }
+    void Stop() override
+    {
+        m_pOnline.reset();
+        Online::RemoteControlServiceLocator::Reset();
+    }
+
+private:
+    const std::string m_remoteFlags;
+    const std::string m_directions;
+    std::unique_ptr<CDriveOnline> m_pOnline;
+};
+
 DriveEngine::DriveEngine(Options options)
-    : m_pContext(std::make_unique<Context::CEngineContext>(EngineOptionsOf(options)))
+    : m_pOnline(std::make_unique<COnline>(options)),
+      m_pContext(std::make_unique<Context::CEngineContext>(EngineOptionsOf(options, *m_pOnline)))
 {
     MapReader::IMapManager& maps = m_pContext->Maps();
     maps.LoadMaps(maps.GetAvailableOfflineMaps(Root::CFilePath()));
     m_bMaps = !maps.GetLoadedMaps().empty();
-    if (!options.directions.empty())
-        m_pOnline = std::make_unique<CDriveOnline>(Routing(), m_pContext->RoutingMaps(), options.directions);
     m_pSource = std::make_shared<Position::CPositionDataSourceCustom>();
-    if (options.navigationWorkers > 0)
-    {
-        m_pNavigationPool = std::make_unique<Library::LFThreadPool>("Drive navigation pool", options.navigationWorkers);
-        m_pNavigationPool->TryCreate();
-    }
-    if (!options.remoteFlags.empty())
-        Online::RemoteControlServiceLocator::Provide(
-            std::make_unique<CRemoteFlags>(Root::CString(options.remoteFlags.c_str())));
     if (options.audio)
         m_pAudio = &m_pContext->Audio();
     OnEngine(
@@ -81,12 +81,6 @@ DriveEngine::DriveEngine(Options options)
         {
             Position().SetPositionDataSource(m_pSource);
             Position().StartUpdating();
-            if (!options.navigation)
-                return;
-            m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(
-                Adjusted(Context::NavigationServicesOfEngine(*m_pContext, m_pAudio), options.reverseGeocoder,
-                         m_pNavigationPool.get()));
-            m_pNavigation->Initialize();
         });
     if (m_pAudio)
         ChooseVoice(options.voice);
@@ -112,24 +106,18 @@ void DriveEngine::ChooseVoice(const std::string& folder)
 
 DriveEngine::~DriveEngine()
 {
-    OnEngine(
-        [&]
-        {
-            if (m_pNavigation)
-                m_pNavigation->Deinitialize();
-            m_pNavigation.reset();
-            Position().SetPositionDataSource(nullptr);
-        });
-    if (m_pNavigationPool)
-        m_pNavigationPool->TryInvalidateAndDestroy();
-    m_pOnline.reset();
-    Online::RemoteControlServiceLocator::Reset();
+    OnEngine([&] { Position().SetPositionDataSource(nullptr); });
     m_pContext.reset();
 }
 
 bool DriveEngine::HasMaps() const
 {
     return m_bMaps;
+}
+
+Navigation::CSDKNavigation& DriveEngine::Navigation()
+{
+    return m_pContext->Navigation();
 }
 
 Position::CSDKPosition& DriveEngine::Position()
@@ -144,7 +132,6 @@ Routing::ISDKRouting& DriveEngine::Routing()
 
 void DriveEngine::OnEngine(const std::function<void()>& work)
 {
-    if (!Root::CSingleton<Library::CDispatcher>::ref().RunSync(Library::CDispatchedHandler::Create("Drive", work)))
-        throw std::runtime_error("the engine thread is not running");
+    Context::CEngineContext::Running().OnEngine(work);
 }
 }  // namespace DriveReplay

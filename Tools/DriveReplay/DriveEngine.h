@@ -16,12 +16,6 @@ namespace Context
 class CEngineContext;
 }  // namespace Context
 
-namespace Library
-{
-class CIso;
-class LFThreadPool;
-}  // namespace Library
-
 namespace Navigation
 {
 class CSDKNavigation;
@@ -45,12 +39,11 @@ class ISDKReverseGeocoder;
 
 namespace DriveReplay
 {
-class CDriveOnline;
-
-// The engine a drive runs in: an engine context (the engine thread and the pools, the maps of the storage folder
-// loaded, the search, position, routing and traffic modules, audio when asked), online routing when asked and the
-// navigation module over them unless asked not to, its analyzers not yet switched on; a remote control when flags are asked. Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
-// caller's, set up before.
+// The engine a drive runs in, started and driven: an engine context with the search, position, routing and traffic
+// modules, the navigation module over them unless asked not to (its analyzers not yet switched on) and audio when
+// asked, online routing and a remote control among its online services when asked, and the maps of the storage
+// folder loaded once it has started. Positions come from a custom source that whoever drives feeds. The file roots
+// and the settings store are the caller's, set up before.
 //
 //   DriveEngine engine({.audio = true, .voice = "en-tts"});
 //   engine.OnEngine([&] { engine.Navigation().SetCurrentRoute(route); });
@@ -87,7 +80,7 @@ public:
     bool HasMaps() const;
 
     // Only with navigation.
-    Navigation::CSDKNavigation& Navigation() { return *m_pNavigation; }
+    Navigation::CSDKNavigation& Navigation();
     Position::CSDKPosition& Position();
     Routing::ISDKRouting& Routing();
     Position::CPositionDataSourceCustom& Source() { return *m_pSource; }
@@ -96,19 +89,20 @@ public:
     // Null without audio.
     Audio::CSDKAudio* Audio() { return m_pAudio; }
 
-    // Runs the work on the engine thread and returns once it ran.
+    // Runs the work on the thread of the engine that runs and returns once it ran.
     static void OnEngine(const std::function<void()>& work);
 
 private:
+    class COnline;
+
     // The installed voice of that folder name; without a name the one detected, if any is.
     void ChooseVoice(const std::string& folder);
 
+    // Started and stopped by the engine, which it outlives.
+    std::unique_ptr<COnline> m_pOnline;
     std::unique_ptr<Context::CEngineContext> m_pContext;
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
-    std::unique_ptr<CDriveOnline> m_pOnline;
-    std::unique_ptr<Library::LFThreadPool> m_pNavigationPool;
     Audio::CSDKAudio* m_pAudio = nullptr;
-    std::unique_ptr<Navigation::CSDKNavigation> m_pNavigation;
     bool m_bMaps = false;
 };
 }  // namespace DriveReplay

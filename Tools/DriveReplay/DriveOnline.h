@@ -22,7 +22,7 @@ namespace DriveReplay
 {
 // The engine online for a drive, for as long as this lives: the network up, a connected session, map streaming on,
 // and online routing over the system's own directions service at the origin given (scheme, host and port), its
-// routes placed on the maps given. Made once routing runs and before navigation, which finds the online routing
+// routes placed on the maps given. Made once routing is made and before navigation, which finds the online routing
 // service when it is made.
 class CDriveOnline
 {

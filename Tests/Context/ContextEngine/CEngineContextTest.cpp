@@ -1,10 +1,12 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Context/Source/ContextEngine/IEngineOnline.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "PAL/System/CVirtualClock.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
@@ -13,6 +15,8 @@
 #include "Routing/Support/PictureRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Support/Library/VirtualTime.h"
+#include "Context/ContextEngine/EngineSteps.h"
+#include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
@@ -22,6 +26,8 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -48,6 +54,7 @@ TEST_F(CEngineContextTest, TheEntriesReachTheRunningContextOnly)
         EXPECT_EQ(Routing::ISDKRouting::SharedInstance(), &engine.Routing());
         EXPECT_EQ(&Position::ISDKPosition::SharedInstance(), &engine.Position());
         EXPECT_EQ(&Audio::ISDKAudio::SharedInstance(), &engine.Audio());
+        EXPECT_NO_THROW(engine.Navigation());
         EXPECT_EQ(MapReader::IMapManager::SharedInstance().get(), &engine.Maps());
         EXPECT_EQ(MapReader::ISDKMapReader::SharedInstance(), &engine.MapReader());
         EXPECT_EQ(Online::MapManagerLocator::Find(), &engine.Maps());
@@ -79,6 +86,64 @@ TEST_F(CEngineContextTest, AModuleBringsWhatItIsMadeOver)
     EXPECT_THROW(engine.Audio(), std::logic_error);
     EXPECT_THROW(engine.Resources(), std::logic_error);
     EXPECT_THROW(Position::ISDKPosition::SharedInstance(), std::logic_error);
+}
+
+// Online services that note what of the engine is made when they start and stop.
+class CNotingOnline : public Context::IEngineOnline
+{
+public:
+    void Start(CEngineContext& engine) override
+    {
+        bRoutingMadeAtStart = MadeIn(engine, &CEngineContext::Routing);
+        bNavigationMadeAtStart = MadeIn(engine, &CEngineContext::Navigation);
+    }
+    void Stop() override
+    {
+        bNavigationMadeAtStop = MadeIn(CEngineContext::Running(), &CEngineContext::Navigation);
+    }
+
+    bool bRoutingMadeAtStart = false;
+    bool bNavigationMadeAtStart = true;
+    bool bNavigationMadeAtStop = false;
+
+private:
+    template <class Module> static bool MadeIn(const CEngineContext& engine, Module& (CEngineContext::*module)() const)
+    {
+        try
+        {
+            (engine.*module)();
+            return true;
+        }
+        catch (const std::logic_error&)
+        {
+            return false;
+        }
+    }
+};
+
+// Navigation brings what it follows; it is made once the online services started, which stop first, while it is
+// still made; the steps keep the engine's start-up and shutdown order.
+TEST_F(CEngineContextTest, NavigationIsMadeAfterTheOnlineServicesAndStoppedAfterRouting)
+{
+    CLogCapture log;
+    CNotingOnline online;
+    {
+        CEngineContext engine({.modules = {EModule::Navigation, EModule::Audio}, .online = &online});
+        EXPECT_NO_THROW(engine.Position());
+        EXPECT_NO_THROW(engine.Search());
+        bool navigating = true;
+        engine.OnEngine([&] { navigating = engine.Navigation().IsNavigating(); });
+        EXPECT_FALSE(navigating);
+        EXPECT_THROW(engine.Resources(), std::logic_error);
+    }
+    EXPECT_TRUE(online.bRoutingMadeAtStart);
+    EXPECT_FALSE(online.bNavigationMadeAtStart);
+    EXPECT_TRUE(online.bNavigationMadeAtStop);
+    EXPECT_EQ(ContextTest::EngineSteps(log, "start"),
+              (std::vector<std::string>{"online services", "position", "search", "routing", "navigation", "audio"}));
+    EXPECT_EQ(ContextTest::EngineSteps(log, "stop"),
+              (std::vector<std::string>{"online services", "traffic", "position", "search", "routing", "navigation",
+                                        "audio"}));
 }
 
 // The engine's timer waits on the context's virtual clock, which moves only when told; the host's clocks are back

@@ -1,10 +1,13 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 
 #include "Context/Source/ContextAudio/AudioStart.h"
+#include "Context/Source/ContextEngine/IEngineOnline.h"
+#include "Context/Source/ContextEngine/NavigationServicesOfEngine.h"
 #include "Context/Source/ContextResources/CResourceSync.h"
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
@@ -13,15 +16,20 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
+#include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "PAL/Filesystem/CMorvaWritable.h"
+#include "PAL/Graphics/GL/CLowGL.h"
 #include "PAL/System/CVirtualClock.h"
 #include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/Log.h"
 
 #include <algorithm>
 #include <atomic>
@@ -48,6 +56,9 @@ bool Makes(const EngineOptions& options, EModule module)
         return Asks(options, EModule::Search) || Makes(options, EModule::Routing) || Makes(options, EModule::Position);
     case EModule::Traffic:
         return Asks(options, EModule::Traffic) || Makes(options, EModule::Routing);
+    case EModule::Routing:
+    case EModule::Position:
+        return Asks(options, module) || Asks(options, EModule::Navigation);
     default:
         return Asks(options, module);
     }
@@ -63,6 +74,20 @@ template <class Pointer> auto& Made(const Pointer& module, const char* name)
 Library::CDispatcher& EngineDispatcher()
 {
     return Root::CSingleton<Library::CDispatcher>::ref();
+}
+
+// Each step of start-up and shutdown is named in the log, so that their order can be read there.
+void LogStep(const char* phase, const char* step)
+{
+    MORVA_LOG(Debug) << "Engine " << phase << ": " << step;
+}
+
+// The folder of the resources' fonts, as the file layer finds it.
+std::string FontsFolder()
+{
+    const Root::CFilePath folder =
+        Library::CStorageFolders::GetPath(Library::CStorageFolders::PathResources, Root::CFilePath("fonts"));
+    return CMorvaWritable::realMorvaPath(folder.GetBuffer(), EPathDestination::Bundle);
 }
 
 // The engine's last step: a handler that terminates the dispatcher, which the caller then joins.
@@ -82,6 +107,12 @@ struct CEngineContext::Modules
     std::unique_ptr<Position::CSDKPosition> position;
     std::unique_ptr<Audio::CSDKAudio> audio;
     std::unique_ptr<CResourceSync> resources;
+    IEngineOnline* online = nullptr;
+    bool bGraphics = false;
+    bool bNavigation = false;
+    // Navigation's own pool, when the options give it workers; it outlives the module.
+    std::unique_ptr<Library::LFThreadPool> navigationPool;
+    std::unique_ptr<Navigation::CSDKNavigation> navigation;
 };
 
 CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_unique<Modules>())
@@ -175,6 +206,9 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     }
     if (Makes(options, EModule::Resources))
         modules.resources = std::make_unique<CResourceSync>(Timer());
+    modules.bGraphics = Makes(options, EModule::Graphics);
+    modules.bNavigation = Makes(options, EModule::Navigation);
+    modules.online = options.online;
 }
 
 // In the engine's start-up order. Traffic made only for routing's sake stays unstarted: routing reads the entries it
@@ -182,43 +216,123 @@ void CEngineContext::MakeModules(const EngineOptions& options)
 void CEngineContext::StartModules(const EngineOptions& options)
 {
     Modules& modules = *m_modules;
+    if (modules.bGraphics)
+    {
+        LogStep("start", "graphics");
+        CLowGL::GrxInitialize(FontsFolder().c_str(), -1, -1);
+    }
+    if (modules.online)
+    {
+        LogStep("start", "online services");
+        modules.online->Start(*this);
+    }
     if (modules.position)
+    {
+        LogStep("start", "position");
         modules.position->Initialize();
+    }
     if (modules.search)
+    {
+        LogStep("start", "search");
         modules.search->Initialize();
+    }
     if (modules.routing)
     {
+        LogStep("start", "routing");
         Routing::RoadLocatorService::Provide(
             std::make_shared<CSearchRoadLocator>(*modules.search->GetReverseGeocoder()));
         modules.routing->Initialize(nullptr);
     }
+    if (modules.bNavigation)
+    {
+        LogStep("start", "navigation");
+        StartNavigation(options.navigation);
+    }
     if (modules.audio)
+    {
+        LogStep("start", "audio");
         StartAudio(*modules.audio, *m_maps);
+    }
     if (modules.traffic && Asks(options, EModule::Traffic))
+    {
+        LogStep("start", "traffic");
         modules.traffic->Initialize();
+    }
     if (modules.resources)
+    {
+        LogStep("start", "resource timer");
         modules.resources->Start();
+    }
+}
+
+// Made only now: it finds the online services their start-up provided.
+void CEngineContext::StartNavigation(const NavigationOptions& options)
+{
+    Modules& modules = *m_modules;
+    if (options.workers > 0)
+    {
+        modules.navigationPool = std::make_unique<Library::LFThreadPool>("Navigation pool", options.workers);
+        modules.navigationPool->TryCreate();
+    }
+    modules.navigation = std::make_unique<Navigation::CSDKNavigation>(NavigationServicesOfEngine(
+        *this, modules.audio.get(), options.reverseGeocoder, modules.navigationPool.get()));
+    modules.navigation->Initialize();
 }
 
 // In the engine's shutdown order.
 void CEngineContext::StopModules()
 {
     Modules& modules = *m_modules;
+    if (modules.online)
+    {
+        LogStep("stop", "online services");
+        modules.online->Stop();
+        modules.online = nullptr;
+    }
     if (modules.traffic)
+    {
+        LogStep("stop", "traffic");
         modules.traffic->Deinitialize();
+    }
     if (modules.position)
+    {
+        LogStep("stop", "position");
         modules.position->Deinitialize();
+    }
     if (modules.search)
+    {
+        LogStep("stop", "search");
         modules.search->Deinitialize();
+    }
     if (modules.routing)
     {
+        LogStep("stop", "routing");
         modules.routing->Deinitialize();
         Routing::RoadLocatorService::Provide(nullptr);
     }
+    if (modules.navigation)
+    {
+        LogStep("stop", "navigation");
+        modules.navigation->Deinitialize();
+    }
+    if (modules.navigationPool)
+        modules.navigationPool->TryInvalidateAndDestroy();
     if (modules.audio)
+    {
+        LogStep("stop", "audio");
         StopAudio(*modules.audio);
+    }
     if (modules.resources)
+    {
+        LogStep("stop", "resource timer");
         modules.resources->Stop();
+    }
+    if (modules.bGraphics)
+    {
+        LogStep("stop", "graphics");
+        CLowGL::GrxDeinitialize();
+        modules.bGraphics = false;
+    }
 }
 
 Library::CDispatcher& CEngineContext::Dispatcher() const
@@ -279,6 +393,11 @@ Routing::CSDKRouting& CEngineContext::Routing() const
 Position::CSDKPosition& CEngineContext::Position() const
 {
     return Made(m_modules->position, "position module");
+}
+
+Navigation::CSDKNavigation& CEngineContext::Navigation() const
+{
+    return Made(m_modules->navigation, "navigation module");
 }
 
 Audio::CSDKAudio& CEngineContext::Audio() const

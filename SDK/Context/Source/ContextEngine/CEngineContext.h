@@ -20,6 +20,7 @@ namespace Library
 class CDispatcher;
 class CThreadPoolManager;
 class CTimer;
+class LFThreadPool;
 }  // namespace Library
 
 namespace MapReader
@@ -29,6 +30,11 @@ class IMapManager;
 class MapManagerImpl;
 struct MapSignals;
 }  // namespace MapReader
+
+namespace Navigation
+{
+class CSDKNavigation;
+}  // namespace Navigation
 
 namespace Position
 {
@@ -62,8 +68,14 @@ class CResourceSync;
 // The engine: the one place where its modules are made, each handed the collaborators it needs when it is made,
 // started in the engine's start-up order and stopped in its shutdown order. It starts the dispatcher thread and the
 // worker pools and stops them last; it owns the map manager with its facade and the search, traffic, routing,
-// position and audio modules (those the options name) and the resource hand-over. One context runs at a time: it
-// is the process's, which the modules' SharedInstance() entries hand out (SharedInstances.cpp).
+// position, navigation and audio modules (those the options name) and the resource hand-over, and starts and stops
+// the online services it is given. One context runs at a time: it is the process's, which the modules'
+// SharedInstance() entries hand out (SharedInstances.cpp).
+//
+// Start-up: the map manager, the graphics layer, the online services, then position, search, routing, navigation
+// (made now, over what the online services provided), audio, traffic and the resource hand-over. Shutdown: the
+// online services, traffic, position, search, routing, navigation, audio, the resource hand-over, the graphics
+// layer, then the map manager and the pools. Each step is named in the log ("Engine start: routing").
 //
 //   Context::CEngineContext engine({.modules = {Context::EModule::Routing}});   // routing with search and traffic
 //   engine.Maps().LoadOfflineMaps(Root::CFilePath(), {});
@@ -106,6 +118,8 @@ public:
     Traffic::CSDKTraffic& Traffic() const;
     Routing::CSDKRouting& Routing() const;
     Position::CSDKPosition& Position() const;
+    // Made once start-up reaches it.
+    Navigation::CSDKNavigation& Navigation() const;
     Audio::CSDKAudio& Audio() const;
     CResourceSync& Resources() const;
 
@@ -119,6 +133,7 @@ private:
     // Start-up and shutdown of the modules, on the dispatcher thread.
     void MakeModules(const EngineOptions& options);
     void StartModules(const EngineOptions& options);
+    void StartNavigation(const NavigationOptions& options);
     void StopModules();
     // What has started stops, the engine thread last; also when start-up failed.
     void Shutdown();

@@ -10,27 +10,48 @@ namespace PAL
 class CVirtualClock;
 }  // namespace PAL
 
+namespace Search
+{
+class ISDKReverseGeocoder;
+}  // namespace Search
+
 namespace Context
 {
+class IEngineOnline;
+
 // The modules an engine context makes beside the dispatcher, the timer, the worker pools and the map manager, which
 // it always has. A module brings the modules it is made over: routing brings search and traffic, position brings
-// search. Search starts whenever it is made; traffic brought by routing only is made but not started.
+// search, navigation brings position and routing. Search starts whenever it is made; traffic brought by routing
+// only is made but not started.
 enum class EModule
 {
     Search,
     Traffic,
     Routing,
     Position,
+    // Over position, routing, search and traffic, and audio when that is made too.
+    Navigation,
     Audio,
     // The repeating hand-over of the resources loaded in the background, for the renderer.
     Resources,
+    // The graphics layer: the font layer over the resources' fonts folder, for the renderer and the texts it draws.
+    Graphics,
+};
+
+// What the navigation module works with in place of the engine's own.
+struct NavigationOptions
+{
+    // Asked for the road at a position instead of the search module's; it must outlive the context.
+    Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
+    // The workers of a pool of navigation's own, for its analyzers' work; the common pool for 0.
+    size_t workers = 0;
 };
 
 struct EngineOptions
 {
-    // The engine's modules, all but the resource hand-over.
-    std::vector<EModule> modules = {EModule::Search, EModule::Traffic, EModule::Routing, EModule::Position,
-                                    EModule::Audio};
+    // The engine's modules, all but the resource hand-over and the graphics layer.
+    std::vector<EModule> modules = {EModule::Search,   EModule::Traffic,    EModule::Routing,
+                                    EModule::Position, EModule::Navigation, EModule::Audio};
     // Installed before anything starts and until everything has stopped; null for the host's clocks. It must
     // outlive the context.
     PAL::CVirtualClock* virtualClock = nullptr;
@@ -39,5 +60,9 @@ struct EngineOptions
     Root::CFilePath voicesFolder{};
     // The workers of the common pool; its default count for 0.
     size_t commonWorkers = 0;
+    NavigationOptions navigation{};
+    // The online services, started before the modules and stopped before them; none for an offline engine. It must
+    // outlive the context.
+    IEngineOnline* online = nullptr;
 };
 }  // namespace Context

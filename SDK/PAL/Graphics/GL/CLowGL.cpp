@@ -4,6 +4,7 @@
 #include "PAL/System/CLowSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -49,7 +50,37 @@ PAL::Graphics::Internal::CEglContext& Context()
     static PAL::Graphics::Internal::CEglContext s_context;
     return s_context;
 }
+
+// The application's size, as start-up and the host gave it; -1 by -1 until known.
+std::atomic<int> g_appWidth{-1};
+std::atomic<int> g_appHeight{-1};
 }  // namespace
+
+void CLowGL::GrxInitialize(const char* fontsFolder, int appWidth, int appHeight)
+{
+    if (fontsFolder != nullptr && *fontsFolder != 0)
+        CLowFont::FontInitialize(fontsFolder);
+    GrxSetAppSize(appWidth, appHeight);
+}
+
+void CLowGL::GrxDeinitialize()
+{
+    CLowFont::FontDeinitialize();
+}
+
+void CLowGL::GrxGetAppSize(int* width, int* height)
+{
+    if (width != nullptr)
+        *width = g_appWidth;
+    if (height != nullptr)
+        *height = g_appHeight;
+}
+
+void CLowGL::GrxSetAppSize(int width, int height)
+{
+    g_appWidth = width;
+    g_appHeight = height;
+}
 
 bool CLowGL::GlLoadLibrary(const char* name, const char* /*path*/)
 {

@@ -39,10 +39,12 @@ struct TGLFunctions
 };
 }  // namespace PAL::Graphics
 
-// The graphics platform layer: the one OpenGL ES context of the process (over EGL, on a small pbuffer, made current
+// The graphics platform layer: its start and stop with the font layer and the application's size, the one OpenGL
+// ES context of the process (over EGL, on a small pbuffer, made current
 // on the engine thread), the view handles of the host views, detection of the context's version, capabilities and
 // extensions, and every GL entry point the engine calls, under its GL name.
 //
+//   CLowGL::GrxInitialize("res/fonts", -1, -1);         // start-up, before any text is drawn
 //   PAL::Graphics::HBITMAPGL view = CLowGL::GlCreateView(&hostView, 0, colourFormat, depthFormat, -1, false);
 //   if (CLowGL::m_dwRendererCaps & CLowGL::CapFramebufferObjects) ...
 //   CLowGL::glClear(GL_COLOR_BUFFER_BIT);
@@ -121,6 +123,14 @@ public:
 
     // The entry points every GL call below goes through.
     static PAL::Graphics::TGLFunctions ms_Functions;
+
+    // Starts the font layer over the fonts folder, unless the folder is empty, and keeps the application's size
+    // (-1 by -1 when it is not known).
+    static void GrxInitialize(const char* fontsFolder, int appWidth, int appHeight);
+    // Stops the font layer.
+    static void GrxDeinitialize();
+    static void GrxGetAppSize(int* width, int* height);
+    static void GrxSetAppSize(int width, int height);
 
     // Accepts exactly "libGLESv2.dll" and "libGLES_CM.dll" (names the renderer offers in turn); loads nothing, the
     // entry points come with the context.

@@ -7,7 +7,7 @@
 
 #include "Support/Engine/EngineFixture.h"
 
-#include "Context/Source/ContextNavigation/NavigationServicesOfEngine.h"
+#include "Context/Source/ContextEngine/NavigationServicesOfEngine.h"
 #include "Library/Source/Async/InlineExecutor.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"

@@ -1,8 +1,7 @@
-#include "Context/Source/ContextNavigation/NavigationServicesOfEngine.h"
+#include "Context/Source/ContextEngine/NavigationServicesOfEngine.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
 #include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
@@ -17,18 +16,20 @@
 
 namespace Context
 {
-Navigation::NavigationServices NavigationServicesOfEngine(const CEngineContext& engine, Audio::ISDKAudio* audio)
+Navigation::NavigationServices NavigationServicesOfEngine(const CEngineContext& engine, Audio::ISDKAudio* audio,
+                                                          Search::ISDKReverseGeocoder* reverseGeocoder,
+                                                          Library::IExecutor* pool)
 {
     Navigation::NavigationServices services{engine.Position(),
                                             engine.Position().Trajectories(),
                                             engine.Routing(),
-                                            *engine.Search().GetReverseGeocoder(),
+                                            reverseGeocoder ? *reverseGeocoder : *engine.Search().GetReverseGeocoder(),
                                             engine.Traffic(),
                                             engine.Maps(),
                                             engine.MapReader(),
                                             engine.Dispatcher(),
                                             engine.Timer(),
-                                            Library::CThreadPoolManager::CommonThreadPool()};
+                                            pool ? *pool : Library::CThreadPoolManager::CommonThreadPool()};
     services.audio = audio;
     services.onlineRouting = Online::RoutingServiceLocator::Find();
     services.onlineTraffic = Online::TrafficServiceLocator::Find();

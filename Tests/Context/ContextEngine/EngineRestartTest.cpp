@@ -1,0 +1,72 @@
+#include "Context/Source/ContextEngine/CEngineContext.h"
+
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Routing/Support/PictureRouting.h"
+#include "Context/ContextEngine/EngineSteps.h"
+#include "Support/Log/CLogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Context::CEngineContext;
+using Context::EModule;
+
+// The names of the process's threads, sorted.
+std::vector<std::string> ThreadNames()
+{
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator("/proc/self/task"))
+    {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every module the engine has, over a map of its own.
+class EngineRestartTest : public RoutingTest::PictureRouting
+{
+protected:
+    EngineRestartTest()
+        : PictureRouting({.modules = {EModule::Search, EModule::Traffic, EModule::Routing, EModule::Position,
+                                      EModule::Navigation, EModule::Audio, EModule::Resources, EModule::Graphics}})
+    {
+    }
+};
+
+// A whole engine started and stopped ten times in one process, a map loaded each time: each stop in the engine's
+// shutdown order, and none of its threads left running once it has stopped (under the sanitizer, nothing of it
+// leaked either, at the process's end).
+TEST_F(EngineRestartTest, AWholeEngineStartsAndStopsTenTimesInItsShutdownOrder)
+{
+    LoadPicture("A-------B");
+    const std::vector<Library::CIso> maps = m_engine->Maps().GetLoadedMaps();
+    ASSERT_FALSE(maps.empty());
+    m_manager.reset();
+    m_engine.reset();
+    const std::vector<std::string> threads = ThreadNames();
+    for (int run = 0; run < 10; ++run)
+    {
+        SCOPED_TRACE(run);
+        CLogCapture log;
+        {
+            CEngineContext engine(m_options);
+            ASSERT_TRUE(engine.Maps().LoadMaps(maps));
+        }
+        EXPECT_EQ(ContextTest::EngineSteps(log, "stop"),
+                  (std::vector<std::string>{"traffic", "position", "search", "routing", "navigation", "audio",
+                                            "resource timer", "graphics"}));
+        EXPECT_EQ(ThreadNames(), threads);
+    }
+}
+}  // namespace
