@@ -143,7 +143,7 @@ TEST(ParkingReplyTest, PricesPerHourWinOverTheFirstShown)
 TEST(ParkingReplyTest, KindsByIconTag)
 {
     const std::pair<const char*, CParkingData::EParkType> cases[] = {
-        {"carpark", CParkingData::CarPark}, {"meter", CParkingData::Meter}, {"private", CParkingData::Private},
+        {"carpark", CParkingData::CarPark}, {"meter", CParkingData::Meter},  {"private", CParkingData::Private},
         {"street", CParkingData::Street},   {"garage", CParkingData::Other}, {"", CParkingData::Other},
     };
     for (const auto& [tag, type] : cases)

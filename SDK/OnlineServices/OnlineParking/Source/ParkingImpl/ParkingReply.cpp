@@ -109,9 +109,9 @@ void ReadAvailability(const Root::JSONObject& element, CParkingData& record)
     if (!JsonText(rt, "total").IsEmpty() && total > 0)
     {
         const float percent = static_cast<float>(record.m_nAvailableSpaces) * 100.0f / static_cast<float>(total);
-        record.m_eFreeSpace = percent >= kHighFreePercent     ? CParkingData::High
+        record.m_eFreeSpace = percent >= kHighFreePercent    ? CParkingData::High
                               : percent > kMediumFreePercent ? CParkingData::Medium
-                                                              : CParkingData::Low;
+                                                             : CParkingData::Low;
     }
     const Root::CString indicator = JsonText(rt, "indicator");
     if (indicator == "high")

@@ -30,7 +30,7 @@ uint32_t UnixNow()
 }
 
 // A parking service whose endpoint is the loopback server's, with a short time-out.
-class CParkingDataTaskTest : public COnlineTest
+class CSDKOnlineParkingTest : public COnlineTest
 {
 protected:
     void SetUp() override
@@ -59,7 +59,7 @@ protected:
 }  // namespace
 
 // The server sees the signed GET; its signature is recomputed from what the server received.
-TEST_F(CParkingDataTaskTest, QuerySendsTheSignedRequestAndReadsThePlaces)
+TEST_F(CSDKOnlineParkingTest, QuerySendsTheSignedRequestAndReadsThePlaces)
 {
     CLogCapture log;
     m_server.Serve(kPath, HttpReply::Answer(200, RecordedServiceReply("OnlineParking", "parking.json")));
@@ -90,7 +90,7 @@ TEST_F(CParkingDataTaskTest, QuerySendsTheSignedRequestAndReadsThePlaces)
     EXPECT_EQ(log.CountContaining(kSecret), 0u);
 }
 
-TEST_F(CParkingDataTaskTest, FaultsOfTheNetworkGiveTheirStatus)
+TEST_F(CSDKOnlineParkingTest, FaultsOfTheNetworkGiveTheirStatus)
 {
     using Status = Library::AsyncTaskStatus;
     const std::string recorded = RecordedServiceReply("OnlineParking", "parking.json");
@@ -122,7 +122,7 @@ TEST_F(CParkingDataTaskTest, FaultsOfTheNetworkGiveTheirStatus)
 }
 
 // A cancelled query completes nobody, also when its answer comes.
-TEST_F(CParkingDataTaskTest, CancelledQueryCompletesNobody)
+TEST_F(CSDKOnlineParkingTest, CancelledQueryCompletesNobody)
 {
     m_server.Serve(kPath, HttpReply::Answer(200, RecordedServiceReply("OnlineParking", "parking.json")));
     CCompletionProbe<const std::vector<CParkingData>&> probe;
