@@ -68,6 +68,16 @@ void WriteParkingReplies(const CSeedFolder& seeds)
     seeds.Add("ParkingReplyFuzzer", "empty", R"({"result":{"spaces":[]}})");
 }
 
+// The fuel-prices service's answers: stations around a position, and one list per point along a route.
+void WriteFuelPricesReplies(const CSeedFolder& seeds)
+{
+    const char* station = R"({"Id":"s","Name":"N","Brand":"B","Latitude":"4814816","Longitude":"1710674",)"
+                          R"("FuelPrices":[{"FuelSupertype":"Diesel","FuelType":"D","Price":1.5,"Currency":"EUR"},)"
+                          R"({"FuelSupertype":"electric","Price":1,"Currency":"EUR"}]})";
+    seeds.Add("FuelPricesReplyFuzzer", "nearby", std::string("[") + station + R"(,{"Id":"t","FuelPrices":[]}])");
+    seeds.Add("FuelPricesReplyFuzzer", "on-route", std::string("[[") + station + "],[" + station + "]]");
+}
+
 void WriteLoggingConfigurations(const CSeedFolder& seeds)
 {
     seeds.Add("LoggingConfigFuzzer", "documented",
@@ -177,6 +187,7 @@ void WriteTextSeeds(const CSeedFolder& seeds)
     WriteOnlineAnswers(seeds);
     WriteSearchReplies(seeds);
     WriteParkingReplies(seeds);
+    WriteFuelPricesReplies(seeds);
     WriteLoggingConfigurations(seeds);
     WriteStoredValues(seeds);
     WriteIni(seeds);
