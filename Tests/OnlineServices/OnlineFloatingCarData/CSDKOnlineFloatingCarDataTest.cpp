@@ -174,6 +174,23 @@ TEST_F(CSDKOnlineFloatingCarDataTest, RecordsOfTheMovesAreSentOnceAMinute)
     EXPECT_EQ(log.CountContaining(kKey), 0u);
 }
 
+// Twenty minutes without a finished upload start a new partition, although records keep coming.
+TEST_F(CSDKOnlineFloatingCarDataTest, ALongPauseStartsANewPartition)
+{
+    Connect("T0K3N");
+    Drive(1000, 11);
+    ASSERT_TRUE(m_time.Advance(61s));
+    SetStatus(Online::ISDKOnline::Offline);
+    ASSERT_TRUE(m_time.Advance(21min));
+    Connect("T0K3N");
+    ASSERT_TRUE(m_time.Advance(61s));
+    const std::vector<HttpRecordedRequest> messages = m_server.Requests();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_FALSE(messages[0].body.empty());
+    EXPECT_FALSE(messages[1].body.empty()) << "the samples outlast the pause";
+    EXPECT_NE(PartitionKey(messages[0]), PartitionKey(messages[1]));
+}
+
 // Fixes of the simulator make no records; the minute's message still goes, empty, in a new partition.
 TEST_F(CSDKOnlineFloatingCarDataTest, SimulatedFixesAreLeftOut)
 {
