@@ -19,6 +19,16 @@ bool ReadCountWord(const std::string& word, int low, int high, int& value)
            value >= low && value <= high;
 }
 
+bool ReadDegreesWord(const std::string& word, double maxLatitude, double& latitude, double& longitude)
+{
+    const size_t comma = word.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const size_t second = word.find_first_not_of(' ', comma + 1);
+    return second != std::string::npos && ReadNumberWord(word.substr(0, comma), -maxLatitude, maxLatitude, latitude) &&
+           ReadNumberWord(word.substr(second), -180, 180, longitude);
+}
+
 bool ReadSizeWord(const std::string& word, int& width, int& height)
 {
     const size_t cross = word.find('x');

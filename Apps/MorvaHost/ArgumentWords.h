@@ -15,6 +15,8 @@ namespace MorvaHost
 bool ReadNumberWord(const std::string& word, double low, double high, double& value);
 // A whole number of digits.
 bool ReadCountWord(const std::string& word, int low, int high, int& value);
+// "LAT, LON" in degrees, the space after the comma optional; the latitude within ±maxLatitude.
+bool ReadDegreesWord(const std::string& word, double maxLatitude, double& latitude, double& longitude);
 // WIDTHxHEIGHT, each 16 to 4096.
 bool ReadSizeWord(const std::string& word, int& width, int& height);
 

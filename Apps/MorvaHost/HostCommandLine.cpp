@@ -167,6 +167,8 @@ std::string HostUsage()
                           "the label atlases' figures");
     command("online search \"TEXT\" --server URL",
             "ask the online search service at the server (scheme, host and port) for suggestions of the text");
+    command("online parking \"LAT, LON\" --server URL",
+            "ask the parking service at the server for the parking places around the position, with a signed request");
     command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "
                        "options; the gestures go through the view's input queue frame by frame on a virtual clock "
                        "(with --frames N each frame written, OUT-0001.png on); prints the camera, level of detail, "

@@ -25,17 +25,12 @@ bool ReadPair(const std::string& word, double& x, double& y)
            ReadNumberWord(word.substr(comma + 1), -1e6, 1e6, y);
 }
 
-// "LAT, LON", the space after the comma optional.
+// "LAT, LON" within the latitudes the map view shows.
 bool ReadCentre(const std::string& word, MapArguments& arguments)
 {
-    const size_t comma = word.find(',');
-    if (comma == std::string::npos)
-        return false;
-    const size_t second = word.find_first_not_of(' ', comma + 1);
     double latitude = 0;
     double longitude = 0;
-    if (second == std::string::npos || !ReadNumberWord(word.substr(0, comma), -85, 85, latitude) ||
-        !ReadNumberWord(word.substr(second), -180, 180, longitude))
+    if (!ReadDegreesWord(word, 85, latitude, longitude))
         return false;
     arguments.latitude = latitude;
     arguments.longitude = longitude;

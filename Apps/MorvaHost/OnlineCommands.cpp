@@ -1,9 +1,11 @@
 #include "MorvaHost/OnlineCommands.h"
 
+#include "MorvaHost/ArgumentWords.h"
 #include "MorvaHost/SearchCommands.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "OnlineServices/OnlineParking/Source/ParkingImpl/CSDKOnlineParking.h"
 #include "OnlineServices/OnlineSearch/Source/Search/Morva/MorvaSearch/CSDKOnlineSearchMorva.h"
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
@@ -14,15 +16,22 @@
 #include "Library/Source/Http/HttpRequest/UrlForLog.h"
 #include "PAL/Network/CLowNet.h"
 
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace MorvaHost
 {
 namespace
 {
-constexpr const char* kOnlineUsage = "online search \"TEXT\" --server URL";
+constexpr const char* kOnlineUsage = "online search \"TEXT\" --server URL | online parking \"LAT, LON\" --server URL";
+// In the parking service's unit.
+constexpr unsigned int kParkingRadius = 500;
 
 const char* StateReason(Search::ESearchResultState state)
 {
@@ -75,8 +84,13 @@ private:
 
 std::string OnlineWordsError(const std::vector<std::string>& words)
 {
-    if (words.size() < 4 || words[0] != "search" || words[1].empty() || words[2] != "--server" || words[3].empty())
+    if (words.size() < 4 || (words[0] != "search" && words[0] != "parking") || words[1].empty() ||
+        words[2] != "--server" || words[3].empty())
         return "online needs 4 words: " + std::string(kOnlineUsage);
+    double latitude = 0;
+    double longitude = 0;
+    if (words[0] == "parking" && !ReadDegreesWord(words[1], 90, latitude, longitude))
+        return "online parking needs a position \"LAT, LON\" in degrees, not \"" + words[1] + "\"";
     return {};
 }
 
@@ -106,6 +120,65 @@ bool OnlineSearch(const std::string& text, const std::string& server)
         std::printf("  %s (kind %u) at %.6f, %.6f\n", ResultLabel(*result).c_str(), id ? id->m_type : 0u,
                     result->m_position.lY / 100000.0, result->m_position.lX / 100000.0);
     }
+    return true;
+}
+
+bool OnlineParking(const std::string& position, const std::string& server)
+{
+    double latitude = 0;
+    double longitude = 0;
+    if (!ReadDegreesWord(position, 90, latitude, longitude))
+        throw std::invalid_argument("not a position: " + position);
+    const Context::CEngineContext engine({.modules = {}});
+    const COnlineHost online(engine);
+    Online::COnlineParkingSettings settings = Online::COnlineParkingSettings::Load();
+    settings.m_strSearchUrl = (server + "/api/Search").c_str();
+    Online::CSDKOnlineParking parking(settings);
+    std::printf("online parking: %s at %s\n", position.c_str(), Library::UrlForLog(server.c_str()).GetBuffer());
+
+    std::mutex mutex;
+    std::condition_variable completed;
+    bool done = false;
+    std::vector<Online::CParkingData> places;
+    Library::AsyncTaskStatus status;
+    const Online::ParkingTaskPtr task =
+        parking.LoadParkingData(Library::LONGPOSITION(static_cast<int32_t>(std::lround(longitude * 100000)),
+                                                      static_cast<int32_t>(std::lround(latitude * 100000))),
+                                kParkingRadius);
+    engine.OnEngine(
+        [&]
+        {
+            task->RunWithCompletion(
+                [&](const std::vector<Online::CParkingData>& found, const Library::AsyncTaskStatus& outcome)
+                {
+                    std::lock_guard lock(mutex);
+                    places = found;
+                    status = outcome;
+                    done = true;
+                    completed.notify_all();
+                },
+                Library::ECallbackContext::Dispatcher);
+        });
+    {
+        // The query ends by its own time-out; this only guards against a completion that never comes.
+        std::unique_lock lock(mutex);
+        if (!completed.wait_for(lock, 2 * std::chrono::milliseconds(settings.m_nTimeoutMs), [&] { return done; }))
+        {
+            std::printf("the parking query failed: no completion\n");
+            return false;
+        }
+    }
+    if (!status.IsSuccess())
+    {
+        std::printf("the parking query failed: status %u %s\n", static_cast<unsigned>(status.GetStatus()),
+                    status.GetMessage().GetBuffer());
+        return false;
+    }
+    std::printf("places: %zu\n", places.size());
+    for (const Online::CParkingData& place : places)
+        std::printf("  %s (kind %u) free %u (%d spaces) %s\n", place.m_strName.GetBuffer(),
+                    static_cast<unsigned>(place.m_eType), static_cast<unsigned>(place.m_eFreeSpace),
+                    place.m_nAvailableSpaces, place.m_strPrice.IsEmpty() ? "-" : place.m_strPrice.GetBuffer());
     return true;
 }
 }  // namespace MorvaHost

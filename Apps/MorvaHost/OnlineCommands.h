@@ -6,14 +6,19 @@
 // The host's online commands, each against a server given by its origin (scheme, host and port):
 //
 //   MorvaHost online search "Monte" --server http://127.0.0.1:8080
+//   MorvaHost online parking "48.14816, 17.10674" --server http://127.0.0.1:8080
 //
 // search asks the online search service at the server for suggestions of the text and prints per result its label,
 // kind and position in degrees; a failed search prints why (no network, the server's error, a reply that is no
 // JSON, a time-out). The key it sends is the settings' (section "Online" / "OnlineSearch"), never one of its own.
+// parking asks the parking service at the server for the places within 500 of the position and prints per place its
+// name, kind, free spaces and price; its request is signed with the settings' secret (section "Online" / "Parking").
 namespace MorvaHost
 {
-// The words "search" "TEXT" "--server" URL; "" when they are, else why not.
+// The words "search" "TEXT" "--server" URL, or "parking" "LAT, LON" "--server" URL; "" when they are, else why not.
 std::string OnlineWordsError(const std::vector<std::string>& words);
 // True when the service answered; false, with the reason printed, when the search failed.
 bool OnlineSearch(const std::string& text, const std::string& server);
+// True when the service answered; false, with the reason printed, when the query failed.
+bool OnlineParking(const std::string& position, const std::string& server);
 }  // namespace MorvaHost

@@ -39,5 +39,11 @@ void ServeRecordedAnswers(const std::shared_ptr<CLowHttpServer>& server, const s
                                        connection->Set("mimeType", "application/json");
                                        *connection << FileText(data / DetailFile(connection));
                                    });
+    CLowHttp::HttpServerAddHandler(server, "/api/search",
+                                   [data](std::shared_ptr<CLowHttpConnection> connection)
+                                   {
+                                       connection->Set("mimeType", "application/json");
+                                       *connection << FileText(data / "parking.json");
+                                   });
 }
 }  // namespace MorvaServices

@@ -5,7 +5,8 @@
 //
 // serves on 127.0.0.1:N until it is interrupted (SIGINT or SIGTERM), answering the online search service's requests
 // with the files of the folder DATA: GET "/v0/api/autocomplete" with "autocomplete.json", GET "/v0/api/details" with
-// "detail-poi.json" for a result id, "detail-category.json" for a POI category and "detail-group.json" for a group.
+// "detail-poi.json" for a result id, "detail-category.json" for a POI category and "detail-group.json" for a group,
+// and the parking service's GET "/api/search" with "parking.json".
 // It prints "serving DATA on http://127.0.0.1:N" once it serves.
 // Wrong words print the usage and exit 2.
 
@@ -55,9 +56,10 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path data = argv[3];
     std::error_code error;
-    if (!std::filesystem::is_regular_file(data / "autocomplete.json", error))
+    if (!std::filesystem::is_regular_file(data / "autocomplete.json", error) &&
+        !std::filesystem::is_regular_file(data / "parking.json", error))
     {
-        std::fprintf(stderr, "\"%s\" holds no autocomplete.json\n\n%s", argv[3], kUsage);
+        std::fprintf(stderr, "\"%s\" holds no autocomplete.json nor parking.json\n\n%s", argv[3], kUsage);
         return 2;
     }
     sigset_t stop;

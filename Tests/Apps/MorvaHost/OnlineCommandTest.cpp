@@ -130,25 +130,57 @@ TEST(OnlineCommandTest, SearchAgainstTheServicesProgram)
     EXPECT_NE(run.output.find("Bratislava (kind 3) at 48.123450, 17.100000\n"), std::string::npos) << run.output;
 }
 
+// The services program answers the host's parking query from the recorded answer; the signed request reaches it.
+TEST(OnlineCommandTest, ParkingAgainstTheServicesProgram)
+{
+    const uint16_t port = MorvaTest::UnusedLoopbackPort();
+    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineParking/Replies").string();
+    CServicesProgram services(port, replies);
+    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+
+    const MorvaTest::TempFolder data;
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"online", "parking", "48.14816, 17.10674", "--server", origin});
+    services.Stop();
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    AppsTest::ExpectNoErrorLine(run);
+    EXPECT_NE(run.output.find("places: 3\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("  Garáže Eurovea (kind 1) free 2 (13 spaces) 0.83EUR / 1 hour\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("  Rybné námestie (kind 2) free 0 (0 spaces) -\n"), std::string::npos) << run.output;
+}
+
 // Failures of the server, and words the command does not take, each with its reason.
 TEST(OnlineCommandTest, RefusalsSayWhy)
 {
     MorvaTest::LoopbackHttpServer failing;
     failing.Serve("/v0/api/autocomplete", HttpReply::Answer(503, "busy"));
+    failing.Serve("/api/search", HttpReply::Answer(503, "busy"));
     MorvaTest::LoopbackHttpServer garbage;
     garbage.Serve("/v0/api/autocomplete", HttpReply::Answer(200, "<html>"));
-    const std::string usage = "online needs 4 words: online search \"TEXT\" --server URL\n\nusage: MorvaHost";
+    const std::string usage = "online needs 4 words: online search \"TEXT\" --server URL | online parking \"LAT, LON\" "
+                              "--server URL\n\nusage: MorvaHost";
     const MorvaTest::TempFolder data;
-    AppsTest::ExpectRefusals(
-        data, {
-                  {{"online", "search", "x", "--server", Origin(failing)}, 1,
-                   "the online search failed: the request failed (the server's error, or no answer)\n"},
-                  {{"online", "search", "x", "--server", Origin(garbage)}, 1,
-                   "the online search failed: the reply is no valid JSON\n"},
-                  {{"online"}, 2, usage},
-                  {{"online", "search", "x"}, 2, usage},
-                  {{"online", "find", "x", "--server", "http://127.0.0.1:1"}, 2, usage},
-              });
+    AppsTest::ExpectRefusals(data,
+                             {
+                                 {{"online", "search", "x", "--server", Origin(failing)},
+                                  1,
+                                  "the online search failed: the request failed (the server's error, or no answer)\n"},
+                                 {{"online", "search", "x", "--server", Origin(garbage)},
+                                  1,
+                                  "the online search failed: the reply is no valid JSON\n"},
+                                 {{"online"}, 2, usage},
+                                 {{"online", "search", "x"}, 2, usage},
+                                 {{"online", "find", "x", "--server", "http://127.0.0.1:1"}, 2, usage},
+                                 {{"online", "parking", "north", "--server", "http://127.0.0.1:1"},
+                                  2,
+                                  "online parking needs a position \"LAT, LON\" in degrees, not \"north\"\n"},
+                                 {{"online", "parking", "48.1, 17.1", "--server", Origin(failing)},
+                                  1,
+                                  "the parking query failed: status 5 503\n"},
+                             });
 }
 
 TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
@@ -163,7 +195,7 @@ TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
         {"", "usage: MorvaServices --port N DATA\n"},
         {"--port 80x '" + replies + "'", "\"80x\" is no port\n\nusage: MorvaServices"},
         {"--port 70000 '" + replies + "'", "\"70000\" is no port\n"},
-        {"--port 8080 /nonexistent", "\"/nonexistent\" holds no autocomplete.json\n"},
+        {"--port 8080 /nonexistent", "\"/nonexistent\" holds no autocomplete.json nor parking.json\n"},
     };
     for (const TCase& test : cases)
     {

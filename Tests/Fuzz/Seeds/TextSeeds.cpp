@@ -56,6 +56,28 @@ void WriteSearchReplies(const CSeedFolder& seeds)
     seeds.Add("DetailReplyFuzzer", "address", R"({"type":"address_point","matched_name":"12"})");
 }
 
+// The parking service's answers: a place with every member the reader uses, and one with only its arrays.
+void WriteParkingReplies(const CSeedFolder& seeds)
+{
+    seeds.Add("ParkingReplyFuzzer", "places",
+              R"({"result":{"spaces":[{"id":"a","name":"N","info":"i","lat":48.1,"lng":17.1,"addresses":["x","y"],)"
+              R"("phone":"1","priceschema":{"currency_code":"EUR","prices":[{"costs":[{"hours":"8-18","amount":1.5,)"
+              R"("dur":30,"dur_text":"30 min"},{"hours":"18-8","amount":0,"dur":60,"dur_text":"1 hour"}]}]},)"
+              R"("images":[{"url":""},{"url":"u"}],"rt":{"state":1,"avail":"13","total":"16","indicator":"mid"},)"
+              R"("icon":{"tag":"carpark"}},{"id":"b","addresses":[],"images":[],"rt":{"state":4,"avail":"2"}}]}})");
+    seeds.Add("ParkingReplyFuzzer", "empty", R"({"result":{"spaces":[]}})");
+}
+
+// The fuel-prices service's answers: stations around a position, and one list per point along a route.
+void WriteFuelPricesReplies(const CSeedFolder& seeds)
+{
+    const char* station = R"({"Id":"s","Name":"N","Brand":"B","Latitude":"4814816","Longitude":"1710674",)"
+                          R"("FuelPrices":[{"FuelSupertype":"Diesel","FuelType":"D","Price":1.5,"Currency":"EUR"},)"
+                          R"({"FuelSupertype":"electric","Price":1,"Currency":"EUR"}]})";
+    seeds.Add("FuelPricesReplyFuzzer", "nearby", std::string("[") + station + R"(,{"Id":"t","FuelPrices":[]}])");
+    seeds.Add("FuelPricesReplyFuzzer", "on-route", std::string("[[") + station + "],[" + station + "]]");
+}
+
 void WriteLoggingConfigurations(const CSeedFolder& seeds)
 {
     seeds.Add("LoggingConfigFuzzer", "documented",
@@ -164,6 +186,8 @@ void WriteTextSeeds(const CSeedFolder& seeds)
     WriteJson(seeds);
     WriteOnlineAnswers(seeds);
     WriteSearchReplies(seeds);
+    WriteParkingReplies(seeds);
+    WriteFuelPricesReplies(seeds);
     WriteLoggingConfigurations(seeds);
     WriteStoredValues(seeds);
     WriteIni(seeds);
