@@ -2,6 +2,8 @@
 
 #include "Map/Source/Map/Objects/Functions/CFunctionObject.h"
 #include "Map/Source/Map/Objects/Functions/CLinearSeqmentsFunction.h"
+#include "Map/Source/Map/Objects/Functions/CRangeLNFunctionObject.h"
+#include "Map/Source/Map/Objects/Functions/CStepFunction.h"
 #include "Map/Source/Map/Resources/AutozoomSettings.h"
 #include "Map/Source/Map/Resources/C3DMapPositionIndicatorSettings.h"
 #include "Map/Source/Map/Resources/C3DMapViewFpsControl.h"
@@ -20,7 +22,8 @@ void RegisterMapStyleClasses()
           &C3DMapPositionIndicatorSettings::m_ClassInfo, &C3DMapViewFpsControl::m_ClassInfo,
           &CGroupsVisibility::m_ClassInfo, &AutozoomSettings::m_ClassInfo, &CFunctionObject::m_ClassInfo,
           &CLinearFunction::m_ClassInfo, &C3DMapFunctionResult::m_ClassInfo, &CLinearSeqmentsFunction::m_ClassInfo,
-          &CLinearSeqmentsTwoColorsFunction::m_ClassInfo})
+          &CLinearSeqmentsTwoColorsFunction::m_ClassInfo, &CStepFunction::m_ClassInfo,
+          &CRangeLNFunctionObject::m_ClassInfo})
     {
         Root::CRTTI::RegisterManually(info);
     }
