@@ -4,6 +4,8 @@
 #include "Map/Source/Map/Objects/Functions/CLinearSeqmentsFunction.h"
 #include "Map/Source/Map/Objects/Functions/CRangeLNFunctionObject.h"
 #include "Map/Source/Map/Objects/Functions/CStepFunction.h"
+#include "Map/Source/Map/Objects/Icons/CFontDistance.h"
+#include "Map/Source/Map/Objects/Icons/CIconConfig.h"
 #include "Map/Source/Map/Resources/AutozoomSettings.h"
 #include "Map/Source/Map/Resources/C3DMapPositionIndicatorSettings.h"
 #include "Map/Source/Map/Resources/C3DMapViewFpsControl.h"
@@ -23,7 +25,7 @@ void RegisterMapStyleClasses()
           &CGroupsVisibility::m_ClassInfo, &AutozoomSettings::m_ClassInfo, &CFunctionObject::m_ClassInfo,
           &CLinearFunction::m_ClassInfo, &C3DMapFunctionResult::m_ClassInfo, &CLinearSeqmentsFunction::m_ClassInfo,
           &CLinearSeqmentsTwoColorsFunction::m_ClassInfo, &CStepFunction::m_ClassInfo,
-          &CRangeLNFunctionObject::m_ClassInfo})
+          &CRangeLNFunctionObject::m_ClassInfo, &CIconConfig::m_ClassInfo, &CFontDistance::m_ClassInfo})
     {
         Root::CRTTI::RegisterManually(info);
     }
