@@ -37,7 +37,6 @@ namespace
 {
 using MapTest::CVisibilityProbe;
 using MapTest::kMonaco;
-using MapTest::kStraightDown;
 
 class GroupVisibilityTest : public MorvaTest::MapViewFixture
 {
@@ -63,17 +62,7 @@ protected:
             OnEngine([&] { View().GetGroupsVisibility()->mVisibilities = m_Shipped; });
         MapViewFixture::TearDown();
     }
-    void Place(float distance)
-    {
-        OnEngine(
-            [&]
-            {
-                View().GetViewCamera().SetPosition(kMonaco, {});
-                View().GetViewCamera().SetDistance(distance, {});
-                View().GetViewCamera().SetTilt(kStraightDown, {});
-            });
-        Frames(1);
-    }
+    void Place(float distance) { LookDown(kMonaco, distance); }
     std::map<Root::CString, CGroupsVisibility::Data>& Records() const
     {
         return View().GetGroupsVisibility()->mVisibilities;

@@ -83,6 +83,19 @@ void MapViewFixture::Frames(int count, std::chrono::milliseconds step)
     ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
 }
 
+void MapViewFixture::LookDown(const Library::DOUBLEPOSITION& position, float distance)
+{
+    constexpr float kStraightDown = -1.5707963f;
+    OnEngine(
+        [&]
+        {
+            View().GetViewCamera().SetPosition(position, {});
+            View().GetViewCamera().SetDistance(distance, {});
+            View().GetViewCamera().SetTilt(kStraightDown, {});
+        });
+    Frames(1);
+}
+
 CPicture MapViewFixture::LastFrame() const
 {
     if (m_HostView.m_vecFrames.empty())

@@ -10,6 +10,7 @@
 #include "Support/Log/CLogCapture.h"
 #include "Support/Pictures/Picture.h"
 
+#include "Library/Source/Geo/DoublePosition.h"
 #include "PAL/System/CVirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ protected:
     void Frames(int count, std::chrono::milliseconds step = std::chrono::milliseconds(40));
     // The clock moved on with the engine idle, and no frame.
     void Advance(std::chrono::milliseconds step);
+    // The camera straight down over the position at the distance (scene units), at once, and one frame.
+    void LookDown(const Library::DOUBLEPOSITION& position, float distance);
     // The last frame presented; empty before the first.
     CPicture LastFrame() const;
     // A fix fed to the position module, handed over to its location once the engine is idle.
