@@ -1,9 +1,12 @@
 #include "MorvaHost/OnlineCommands.h"
 
+#include "MorvaHost/CommandClock.h"
 #include "MorvaHost/SearchCommands.h"
+#include "MorvaHost/SearchSession.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "OnlineServices/OnlineIncidents/Source/IncidentsImpl/CSDKOnlineIncidents.h"
 #include "OnlineServices/OnlineSearch/Source/Search/Morva/MorvaSearch/CSDKOnlineSearchMorva.h"
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
@@ -14,15 +17,18 @@
 #include "Library/Source/Http/HttpRequest/UrlForLog.h"
 #include "PAL/Network/CLowNet.h"
 
+#include <chrono>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace MorvaHost
 {
 namespace
 {
-constexpr const char* kOnlineUsage = "online search \"TEXT\" --server URL";
+constexpr const char* kOnlineUsage = "online search \"TEXT\" --server URL | online cameras --server URL";
 
 const char* StateReason(Search::ESearchResultState state)
 {
@@ -42,6 +48,23 @@ const char* StateReason(Search::ESearchResultState state)
         return "the request timed out";
     }
     return "an unknown state";
+}
+
+// The message of a failed future: the reason the exception carries.
+std::string FailureText(const std::exception_ptr& failure)
+{
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const std::exception& exception)
+    {
+        return exception.what();
+    }
+    catch (...)
+    {
+        return "an unknown failure";
+    }
 }
 
 // The network up and a connected session for as long as it lives.
@@ -75,9 +98,17 @@ private:
 
 std::string OnlineWordsError(const std::vector<std::string>& words)
 {
-    if (words.size() < 4 || words[0] != "search" || words[1].empty() || words[2] != "--server" || words[3].empty())
-        return "online needs 4 words: " + std::string(kOnlineUsage);
+    const bool bCameras = words.size() >= 3 && words[0] == "cameras" && words[1] == "--server" && !words[2].empty();
+    const bool bSearch =
+        words.size() >= 4 && words[0] == "search" && !words[1].empty() && words[2] == "--server" && !words[3].empty();
+    if (!bCameras && !bSearch)
+        return "online needs its words: " + std::string(kOnlineUsage);
     return {};
+}
+
+size_t OnlineWordCount(const std::vector<std::string>& words)
+{
+    return words[0] == "cameras" ? 3 : 4;
 }
 
 bool OnlineSearch(const std::string& text, const std::string& server)
@@ -105,6 +136,52 @@ bool OnlineSearch(const std::string& text, const std::string& server)
             static_cast<const Search::CMapSearchResult&>(*result).m_id.get());
         std::printf("  %s (kind %u) at %.6f, %.6f\n", ResultLabel(*result).c_str(), id ? id->m_type : 0u,
                     result->m_position.lY / 100000.0, result->m_position.lX / 100000.0);
+    }
+    return true;
+}
+
+bool OnlineCameras(const std::string& server)
+{
+    SearchSession session(std::vector<Context::EModule>{});
+    if (!session.HasMaps())
+    {
+        std::printf("the cameras were not asked for: the data folder holds no map\n");
+        return false;
+    }
+    const Context::CEngineContext& engine = session.Engine();
+    const COnlineHost online(engine);
+    Online::CIncidentsSettings settings = Online::CIncidentsSettings::Load();
+    settings.m_strDownloadIncidentsUrl = server.c_str();
+    // No vehicle: the command asks for one area and refreshes nothing.
+    Online::IncidentsServices::LocationSignal noLocations;
+    Online::IncidentsServices services{engine.Dispatcher(), engine.Timer(), noLocations,
+                                       [] { return Library::LONGPOSITION(); }};
+    std::shared_ptr<Online::CSDKOnlineIncidents> service;
+    engine.OnEngine([&] { service = std::make_shared<Online::CSDKOnlineIncidents>(services, settings); });
+    const Library::LONGRECT area = session.Rectangle();
+    std::printf("online cameras: %.6f, %.6f to %.6f, %.6f at %s\n", area.lBottom / 100000.0, area.lLeft / 100000.0,
+                area.lTop / 100000.0, area.lRight / 100000.0, Library::UrlForLog(server.c_str()).GetBuffer());
+    Library::CFuture<Online::CSDKOnlineIncidents::Cameras> cameras = service->DownloadIncidents(area);
+    const bool bAnswered = CommandClock::Await(cameras, std::chrono::seconds(30));
+    engine.OnEngine([&] { service.reset(); });
+    if (!bAnswered)
+    {
+        std::printf("the cameras download failed: the incidents service gave no answer within 30 s\n");
+        return false;
+    }
+    if (cameras.HasException())
+    {
+        std::printf("the cameras download failed: %s\n", FailureText(cameras.GetException()).c_str());
+        return false;
+    }
+    const Online::CSDKOnlineIncidents::Cameras answered = cameras.GetValue();
+    std::printf("cameras: %zu\n", answered.size());
+    for (const MapReader::CSpeedCamera& camera : answered)
+    {
+        std::printf("  %d at %.6f, %.6f: type %d, %d km/h, heading %.0f, pair %s\n", camera.GetCameraId(),
+                    camera.GetPosition().lY / 100000.0, camera.GetPosition().lX / 100000.0,
+                    static_cast<int>(camera.GetType()), camera.GetSpeedLimit(), camera.GetHeading().Get(),
+                    camera.GetPairObjectId().Dump().GetBuffer());
     }
     return true;
 }

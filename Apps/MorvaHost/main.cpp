@@ -23,6 +23,7 @@
 //   MorvaHost map OUT.png [--center "LAT, LON"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME]
 //            [--layers NAME,...] [--gesture KIND:ARGS ...] [--frames N] [--gui] [resources-folder [data-folder]]
 //   MorvaHost online search "TEXT" --server URL [resources-folder [data-folder]]
+//   MorvaHost online cameras --server URL [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
@@ -166,7 +167,7 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
     if (line.command == "texture")
         return MorvaHost::DrawTexture(words[0], words[1]);
     if (line.command == "online")
-        return MorvaHost::OnlineSearch(words[1], words[3]);
+        return words[0] == "cameras" ? MorvaHost::OnlineCameras(words[2]) : MorvaHost::OnlineSearch(words[1], words[3]);
     if (line.command == "render" || line.command == "labels")
         return MorvaHost::RenderFrame(MorvaHost::ReadRenderWords(line.command, words).arguments);
     if (line.command == "map")
