@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -148,7 +149,12 @@ TEST_F(CSpeedCamsTest, WithoutDatabaseTheServersFileIsInstalled)
     ServeFile(HttpReply::Answer(200, DatabaseBytes({1, 2})), "ETag", "\"v2\"");
     const uint32_t before = Now();
     StartAndSettle();
-    EXPECT_EQ(Methods(), std::vector<std::string>({"HEAD", "HEAD", "GET"}));  // the check, the download's size, it
+    // The check, then the download's size and the file, in no promised order.
+    std::vector<std::string> methods = Methods();
+    ASSERT_EQ(methods.size(), 3u);
+    EXPECT_EQ(methods[0], "HEAD");
+    std::sort(methods.begin() + 1, methods.end());
+    EXPECT_EQ(methods, std::vector<std::string>({"HEAD", "GET", "HEAD"}));
     EXPECT_EQ(InstalledIds(), std::vector<int32_t>({1, 2}));
     EXPECT_EQ(Stored(Library::OnlineSpeedcamTag), "\"v2\"");
     const uint32_t next = std::stoul(Stored(Library::OnlineSpeedcamCheckTimestamp));

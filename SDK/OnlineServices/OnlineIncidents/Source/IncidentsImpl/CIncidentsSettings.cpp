@@ -1,7 +1,7 @@
 #include "OnlineServices/OnlineIncidents/Source/IncidentsImpl/CIncidentsSettings.h"
 
-#include "Library/Source/App/CSettings.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineSettingsSection.h"
+
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -15,12 +15,8 @@ CIncidentsSettings::CIncidentsSettings()
 CIncidentsSettings CIncidentsSettings::Load()
 {
     CIncidentsSettings settings;
-    if (!Root::CSingleton<Library::CSettings>::ref().Load({Root::CString("Online"), Root::CString("Incidents")},
-                                                          settings))
-    {
+    if (!LoadOnlineSection("Incidents", settings))
         MORVA_LOG(Error) << "Unable to read Incidents service settings! Using default values";
-        settings = CIncidentsSettings();
-    }
     return settings;
 }
 }  // namespace Online

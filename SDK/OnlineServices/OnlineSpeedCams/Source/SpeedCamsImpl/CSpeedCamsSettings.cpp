@@ -1,7 +1,7 @@
 #include "OnlineServices/OnlineSpeedCams/Source/SpeedCamsImpl/CSpeedCamsSettings.h"
 
-#include "Library/Source/App/CSettings.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineSettingsSection.h"
+
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -16,12 +16,8 @@ CSpeedCamsSettings::CSpeedCamsSettings()
 CSpeedCamsSettings CSpeedCamsSettings::Load()
 {
     CSpeedCamsSettings settings;
-    if (!Root::CSingleton<Library::CSettings>::ref().Load({Root::CString("Online"), Root::CString("SpeedCameras")},
-                                                          settings))
-    {
+    if (!LoadOnlineSection("SpeedCameras", settings))
         MORVA_LOG(Error) << "Unable to read SpeedCameras update server url from settings! Using default values";
-        settings = CSpeedCamsSettings();
-    }
     return settings;
 }
 }  // namespace Online
