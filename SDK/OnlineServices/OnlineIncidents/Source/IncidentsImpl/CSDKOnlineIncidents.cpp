@@ -27,6 +27,7 @@ CSDKOnlineIncidents::~CSDKOnlineIncidents()
 {
     if (m_nUpdateTimer != 0)
         m_services.timer.Cancel(m_nUpdateTimer);
+    // Under the signal's own lock: a location may come on another thread while the service goes.
     m_services.locationUpdated.disconnect(this);
     // While the members are still there: a cancelled request's completion never runs, its promise is abandoned.
     CancelAllRequests();
