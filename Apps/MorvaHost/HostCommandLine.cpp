@@ -56,7 +56,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
     if (command == "online")
     {
         const std::string error = OnlineWordsError(words);
-        return {error.empty() ? 4u : 0u, error};
+        return {error.empty() ? OnlineWordCount(words) : 0u, error};
     }
     if (command == "texture")
         return given(2, kTextureUsage);
@@ -169,6 +169,8 @@ std::string HostUsage()
             "ask the online search service at the server (scheme, host and port) for suggestions of the text");
     command("online parking \"LAT, LON\" --server URL",
             "ask the parking service at the server for the parking places around the position, with a signed request");
+    command("online cameras --server URL",
+            "ask the incidents service at the server for the mobile speed cameras of the first map's rectangle");
     command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "
                        "options; the gestures go through the view's input queue frame by frame on a virtual clock "
                        "(with --frames N each frame written, OUT-0001.png on); prints the camera, level of detail, "

@@ -1,10 +1,13 @@
 #include "MorvaHost/OnlineCommands.h"
 
 #include "MorvaHost/ArgumentWords.h"
+#include "MorvaHost/CommandClock.h"
 #include "MorvaHost/SearchCommands.h"
+#include "MorvaHost/SearchSession.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "OnlineServices/OnlineIncidents/Source/IncidentsImpl/CSDKOnlineIncidents.h"
 #include "OnlineServices/OnlineParking/Source/ParkingImpl/CSDKOnlineParking.h"
 #include "OnlineServices/OnlineSearch/Source/Search/Morva/MorvaSearch/CSDKOnlineSearchMorva.h"
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
@@ -20,16 +23,19 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace MorvaHost
 {
 namespace
 {
-constexpr const char* kOnlineUsage = "online search \"TEXT\" --server URL | online parking \"LAT, LON\" --server URL";
+constexpr const char* kOnlineUsage =
+    "online search \"TEXT\" --server URL | online parking \"LAT, LON\" --server URL | online cameras --server URL";
 // In the parking service's unit.
 constexpr unsigned int kParkingRadius = 500;
 
@@ -51,6 +57,23 @@ const char* StateReason(Search::ESearchResultState state)
         return "the request timed out";
     }
     return "an unknown state";
+}
+
+// The message of a failed future: the reason the exception carries.
+std::string FailureText(const std::exception_ptr& failure)
+{
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const std::exception& exception)
+    {
+        return exception.what();
+    }
+    catch (...)
+    {
+        return "an unknown failure";
+    }
 }
 
 // The network up and a connected session for as long as it lives.
@@ -84,14 +107,21 @@ private:
 
 std::string OnlineWordsError(const std::vector<std::string>& words)
 {
-    if (words.size() < 4 || (words[0] != "search" && words[0] != "parking") || words[1].empty() ||
-        words[2] != "--server" || words[3].empty())
-        return "online needs 4 words: " + std::string(kOnlineUsage);
+    const bool bCameras = words.size() >= 3 && words[0] == "cameras" && words[1] == "--server" && !words[2].empty();
+    const bool bTextAndServer = words.size() >= 4 && (words[0] == "search" || words[0] == "parking") &&
+                                !words[1].empty() && words[2] == "--server" && !words[3].empty();
+    if (!bCameras && !bTextAndServer)
+        return "online needs its words: " + std::string(kOnlineUsage);
     double latitude = 0;
     double longitude = 0;
     if (words[0] == "parking" && !ReadDegreesWord(words[1], 90, latitude, longitude))
         return "online parking needs a position \"LAT, LON\" in degrees, not \"" + words[1] + "\"";
     return {};
+}
+
+size_t OnlineWordCount(const std::vector<std::string>& words)
+{
+    return words[0] == "cameras" ? 3 : 4;
 }
 
 bool OnlineSearch(const std::string& text, const std::string& server)
@@ -179,6 +209,52 @@ bool OnlineParking(const std::string& position, const std::string& server)
         std::printf("  %s (kind %u) free %u (%d spaces) %s\n", place.m_strName.GetBuffer(),
                     static_cast<unsigned>(place.m_eType), static_cast<unsigned>(place.m_eFreeSpace),
                     place.m_nAvailableSpaces, place.m_strPrice.IsEmpty() ? "-" : place.m_strPrice.GetBuffer());
+    return true;
+}
+
+bool OnlineCameras(const std::string& server)
+{
+    SearchSession session(std::vector<Context::EModule>{});
+    if (!session.HasMaps())
+    {
+        std::printf("the cameras were not asked for: the data folder holds no map\n");
+        return false;
+    }
+    const Context::CEngineContext& engine = session.Engine();
+    const COnlineHost online(engine);
+    Online::CIncidentsSettings settings = Online::CIncidentsSettings::Load();
+    settings.m_strDownloadIncidentsUrl = server.c_str();
+    // No vehicle: the command asks for one area and refreshes nothing.
+    Online::IncidentsServices::LocationSignal noLocations;
+    Online::IncidentsServices services{engine.Dispatcher(), engine.Timer(), noLocations,
+                                       [] { return Library::LONGPOSITION(); }};
+    std::shared_ptr<Online::CSDKOnlineIncidents> service;
+    engine.OnEngine([&] { service = std::make_shared<Online::CSDKOnlineIncidents>(services, settings); });
+    const Library::LONGRECT area = session.Rectangle();
+    std::printf("online cameras: %.6f, %.6f to %.6f, %.6f at %s\n", area.lBottom / 100000.0, area.lLeft / 100000.0,
+                area.lTop / 100000.0, area.lRight / 100000.0, Library::UrlForLog(server.c_str()).GetBuffer());
+    Library::CFuture<Online::CSDKOnlineIncidents::Cameras> cameras = service->DownloadIncidents(area);
+    const bool bAnswered = CommandClock::Await(cameras, std::chrono::seconds(30));
+    engine.OnEngine([&] { service.reset(); });
+    if (!bAnswered)
+    {
+        std::printf("the cameras download failed: the incidents service gave no answer within 30 s\n");
+        return false;
+    }
+    if (cameras.HasException())
+    {
+        std::printf("the cameras download failed: %s\n", FailureText(cameras.GetException()).c_str());
+        return false;
+    }
+    const Online::CSDKOnlineIncidents::Cameras answered = cameras.GetValue();
+    std::printf("cameras: %zu\n", answered.size());
+    for (const MapReader::CSpeedCamera& camera : answered)
+    {
+        std::printf("  %d at %.6f, %.6f: type %d, %d km/h, heading %.0f, pair %s\n", camera.GetCameraId(),
+                    camera.GetPosition().lY / 100000.0, camera.GetPosition().lX / 100000.0,
+                    static_cast<int>(camera.GetType()), camera.GetSpeedLimit(), camera.GetHeading().Get(),
+                    camera.GetPairObjectId().Dump().GetBuffer());
+    }
     return true;
 }
 }  // namespace MorvaHost

@@ -24,6 +24,7 @@
 //            [--layers NAME,...] [--gesture KIND:ARGS ...] [--frames N] [--gui] [resources-folder [data-folder]]
 //   MorvaHost online search "TEXT" --server URL [resources-folder [data-folder]]
 //   MorvaHost online parking "LAT, LON" --server URL [resources-folder [data-folder]]
+//   MorvaHost online cameras --server URL [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
@@ -166,6 +167,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::PrintGLInfo();
     if (line.command == "texture")
         return MorvaHost::DrawTexture(words[0], words[1]);
+    if (line.command == "online" && words[0] == "cameras")
+        return MorvaHost::OnlineCameras(words[2]);
     if (line.command == "online")
         return words[0] == "parking" ? MorvaHost::OnlineParking(words[1], words[3])
                                      : MorvaHost::OnlineSearch(words[1], words[3]);

@@ -32,6 +32,12 @@ std::string RecordedReply(const std::string& name)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+std::string RecordedIncidents()
+{
+    std::ifstream file(MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineIncidents/Replies/inarea.json");
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 // The loopback server's origin, as the command takes it.
 std::string Origin(const MorvaTest::LoopbackHttpServer& server)
 {
@@ -55,6 +61,29 @@ TEST(OnlineCommandTest, SearchPrintsTheServersSuggestions)
     const std::vector<MorvaTest::HttpRecordedRequest> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target.rfind("/v0/api/autocomplete?query=Brat%2bsla&lang=&id=", 0), 0u);
+}
+
+// The host asks the incidents service for the cameras of the first map's rectangle (Monaco) and prints what it
+// answered.
+TEST(OnlineCommandTest, CamerasPrintsTheServersCameras)
+{
+    MorvaTest::LoopbackHttpServer server;
+    server.Serve("/api/speedcam/inarea", HttpReply::Answer(200, RecordedIncidents()));
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "cameras", "--server", Origin(server)});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    AppsTest::ExpectNoErrorLine(run);
+    EXPECT_NE(run.output.find("cameras: 3\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("  4101 at 48.208490, 16.372080: type 1, 50 km/h, heading 135, pair "), std::string::npos)
+        << run.output;
+    const std::vector<MorvaTest::HttpRecordedRequest> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].target, "/api/speedcam/inarea?version=2");
+    EXPECT_NE(requests[0].body.find(R"("latitudeFrom" : "43.)"), std::string::npos) << requests[0].body;
+    EXPECT_EQ(requests[0].Header("x-morva-authorization").rfind("MorvaHMAC ", 0), 0u);
 }
 
 // The services program runs as a child of the test, which stops it by its id.
@@ -158,10 +187,12 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
     MorvaTest::LoopbackHttpServer failing;
     failing.Serve("/v0/api/autocomplete", HttpReply::Answer(503, "busy"));
     failing.Serve("/api/search", HttpReply::Answer(503, "busy"));
+    failing.Serve("/api/speedcam/inarea", HttpReply::Answer(503, "busy"));
     MorvaTest::LoopbackHttpServer garbage;
     garbage.Serve("/v0/api/autocomplete", HttpReply::Answer(200, "<html>"));
-    const std::string usage = "online needs 4 words: online search \"TEXT\" --server URL | online parking \"LAT, LON\" "
-                              "--server URL\n\nusage: MorvaHost";
+    const std::string usage =
+        "online needs its words: online search \"TEXT\" --server URL | online parking \"LAT, LON\" "
+        "--server URL | online cameras --server URL\n\nusage: MorvaHost";
     const MorvaTest::TempFolder data;
     AppsTest::ExpectRefusals(data,
                              {
@@ -171,6 +202,9 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
                                  {{"online", "search", "x", "--server", Origin(garbage)},
                                   1,
                                   "the online search failed: the reply is no valid JSON\n"},
+                                 {{"online", "cameras", "--server", Origin(failing)},
+                                  1,
+                                  "the cameras were not asked for: the data folder holds no map\n"},
                                  {{"online"}, 2, usage},
                                  {{"online", "search", "x"}, 2, usage},
                                  {{"online", "find", "x", "--server", "http://127.0.0.1:1"}, 2, usage},
@@ -180,7 +214,20 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
                                  {{"online", "parking", "48.1, 17.1", "--server", Origin(failing)},
                                   1,
                                   "the parking query failed: status 5 503\n"},
+                                 {{"online", "cameras", "http://127.0.0.1:1"}, 2, usage},
+                                 {{"online", "cameras"}, 2, usage},
                              });
+    const MorvaTest::TempFolder monaco;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(monaco).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    AppsTest::ExpectRefusals(
+        monaco, {
+                    {{"online", "cameras", "--server", Origin(failing)},
+                     1,
+                     "the cameras download failed: incidents download failed: http code 503, platform status 1\n"},
+                    {{"online", "cameras", "--server", "http://127.0.0.1:1"},
+                     1,
+                     "the cameras download failed: incidents download failed: http code 0, platform status 2\n"},
+                });
 }
 
 TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)

@@ -54,6 +54,9 @@ void WriteSearchReplies(const CSeedFolder& seeds)
               R"({"type":"postal_code","city_names":["Monaco","Monte-Carlo"],"position":{"lat":1,"lon":2}})");
     seeds.Add("DetailReplyFuzzer", "city", R"({"type":"city","city_is_capital":"true","city_is_builtup":"TRUE"})");
     seeds.Add("DetailReplyFuzzer", "address", R"({"type":"address_point","matched_name":"12"})");
+    seeds.Add("IncidentsReplyFuzzer", "area",
+              R"({"speedcams":[{"speedcamId":4101,"speedcamPairId":4102,"type":1,"angle":135,"speedLimit":50,)"
+              R"("longitude":16.37208,"latitude":48.20849},{"latitude":30000},{"angle":"90.7"}]})");
 }
 
 // The parking service's answers: a place with every member the reader uses, and one with only its arrays.

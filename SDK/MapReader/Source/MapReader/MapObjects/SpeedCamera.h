@@ -34,6 +34,9 @@ public:
     const CObjectId& GetPairObjectId() const { return m_pairObjectId; }
     bool IsImperial() const { return m_bImperial; }
 
+    // Every field equal: what tells a refreshed list of cameras from the one it replaces.
+    bool operator==(const CSpeedCamera& other) const = default;
+
 private:
     Library::LONGPOSITION m_position;
     int32_t m_nCameraId;

@@ -1,7 +1,7 @@
 #include "OnlineServices/OnlineSearch/Source/Search/Morva/MorvaSearch/COnlineSearchSettings.h"
 
-#include "Library/Source/App/CSettings.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineSettingsSection.h"
+
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -16,12 +16,8 @@ COnlineSearchSettings::COnlineSearchSettings()
 COnlineSearchSettings COnlineSearchSettings::Load()
 {
     COnlineSearchSettings settings;
-    if (!Root::CSingleton<Library::CSettings>::ref().Load({Root::CString("Online"), Root::CString("OnlineSearch")},
-                                                          settings))
-    {
+    if (!LoadOnlineSection("OnlineSearch", settings))
         MORVA_LOG(Error) << "Unable to read OnlineSearch settings! Setting default values";
-        settings = COnlineSearchSettings();
-    }
     return settings;
 }
 }  // namespace Online

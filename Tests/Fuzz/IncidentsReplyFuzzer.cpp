@@ -1,0 +1,17 @@
+// Feeds arbitrary text to the reader of the incidents service's replies: it never throws, and every camera it keeps
+// has a valid position.
+#include "OnlineServices/OnlineIncidents/Source/IncidentsImpl/IncidentsReply.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    for (const MapReader::CSpeedCamera& camera :
+         Online::ParseIncidents(Root::CString(reinterpret_cast<const char*>(data), static_cast<int>(size))))
+    {
+        if (!camera.GetPosition().IsValid())
+            std::abort();
+    }
+    return 0;
+}
