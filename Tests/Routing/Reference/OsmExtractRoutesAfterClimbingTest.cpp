@@ -5,6 +5,9 @@
 // search's own rules over the extract itself: north of Bayreuth, pairs 163, 203 and 274, which start on the A 70
 // near the extract's west edge (pair 163 on the eastbound way 206617785, its destination 1.1 km away and 17 km to
 // drive, on to the next exit and back over the villages); in Andorra, pairs 213 and 288 (16 and 36 km).
+// Monaco pair 39: the best drive (12.8 km) leaves the Route de Menton (way 357167422) for a local road 2.2 km from
+// the target; a coarse element of the road, rounded half a metre below the road on level 0, had taken the junction
+// from the level-0 branch, and the coarse level holds no local roads (a 15.9 km route, 24% longer).
 #include "Routing/Reference/ExtractRoutes.h"
 
 #include "Support/RoutingGraph/OsmCarRules.h"
@@ -63,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(SeededPairs, OsmExtractRoutesAfterClimbingTest,
                                            ClimbCase{RoutingTest::kNorthBayreuth, 203},
                                            ClimbCase{RoutingTest::kNorthBayreuth, 274},
                                            ClimbCase{RoutingTest::kAndorra, 213},
-                                           ClimbCase{RoutingTest::kAndorra, 288}),
+                                           ClimbCase{RoutingTest::kAndorra, 288},
+                                           ClimbCase{RoutingTest::kMonaco, 39}),
                          CaseName);
 }  // namespace

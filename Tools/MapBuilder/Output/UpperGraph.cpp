@@ -18,6 +18,8 @@ namespace
 // No record at offset 0, which means none; and room behind the last record for the readers' fixed-size reads.
 constexpr size_t kLeadingFiller = 16;
 constexpr size_t kTrailingFiller = 64;
+// Over the length of the road's points: the readers measure a road on a sphere up to 0.03% larger.
+constexpr double kLengthMargin = 1.001;
 
 MapWriter::LxElementRecord ElementOf(const Road& road, uint32_t roadOffset, uint32_t from, uint32_t to)
 {
@@ -32,7 +34,10 @@ MapWriter::LxElementRecord ElementOf(const Road& road, uint32_t roadOffset, uint
     record.road = roadOffset;
     record.endRoad = roadOffset;
     record.averageSpeed = kSpeedLevels[road.attributes.speedCategory];
-    record.length = static_cast<uint32_t>(std::lround(LengthOf(road.points)));
+    // Never shorter than the road on level 0: the search keeps one arrival per junction and road whatever its level,
+    // and a coarse element rounded below its own road took the junction from the level-0 branch, and with it the
+    // local roads the coarse level does not hold.
+    record.length = static_cast<uint32_t>(std::ceil(LengthOf(road.points) * kLengthMargin));
     return record;
 }
 }  // namespace

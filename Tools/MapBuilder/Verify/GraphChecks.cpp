@@ -89,8 +89,23 @@ Neighbours ExpectedNeighbours(const Verification& verification, Node node)
     return expected;
 }
 
+// The lengths of the junction's roads on level 0, by road offset.
+std::map<uint32_t, double> Level0Lengths(Verification& verification, uint32_t junction)
+{
+    std::map<uint32_t, double> lengths;
+    const MapReader::AdjacentBufferPtr buffer =
+        Take(verification.reader.GetAdjacentElementsOld(Start(verification, {0, junction}), nullptr));
+    bool forward = false;
+    bool backward = false;
+    CGraphElement element;
+    for (unsigned char i = 0; buffer && buffer->GetGraphElement(i, forward, backward, true, element); ++i)
+        lengths[element.m_nRoadOffset] = element.GetLength();
+    return lengths;
+}
+
 // The junction's offsets on the levels below and above, -1 where it has none; the classes of its roads within
-// the level's range, as the search asks before it keeps a road of the level.
+// the level's range, as the search asks before it keeps a road of the level; and no road of a coarse level
+// shorter than on level 0, where the search keeps one arrival per junction and road whatever the level.
 void CheckLinks(Verification& verification, Node node)
 {
     MapReader::ISDKMapReader& reader = verification.reader;
@@ -103,6 +118,8 @@ void CheckLinks(Verification& verification, Node node)
     if (!buffer || buffer->GetToUpLevelOffset() != linked(node.level + 1) ||
         (node.level > 0 && buffer->GetToDownLevelOffset() != linked(node.level - 1)))
         verification.Fail(Describe(verification, node) + " is not linked to the levels below and above");
+    const std::map<uint32_t, double> level0 = node.level > 0 ? Level0Lengths(verification, node.junction)
+                                                             : std::map<uint32_t, double>{};
     bool forward = false;
     bool backward = false;
     CGraphElement element;
@@ -112,6 +129,11 @@ void CheckLinks(Verification& verification, Node node)
             verification.Fail(Describe(verification, node) + " holds a road of class " +
                               std::to_string(element.m_attributes.GetAttribute(MapReader::RoadClass)) +
                               " outside the level's range");
+        const auto road = level0.find(element.m_nRoadOffset);
+        if (road != level0.end() && element.GetLength() < road->second)
+            verification.Fail(Describe(verification, node) + " holds road " + std::to_string(element.m_nRoadOffset) +
+                              " " + std::to_string(road->second - element.GetLength()) +
+                              " m shorter than on level 0");
     }
 }
 
