@@ -23,13 +23,13 @@ TEST(PictureMapTest, AChangeToAJunctionThePictureDoesNotDrawIsRefused)
 // lanes (rightmost first) with their arrows, and the sign at B towards C on the roads driven into B.
 TEST(PictureMapTest, DrawnLanesAndSignsAreTheMapsRecords)
 {
-    const MorvaTest::BuiltMaps::PictureMap map = MorvaTest::BuiltMaps::BuildPictureMap(
-        {.picture = R"(
+    const MorvaTest::BuiltMaps::PictureMap map =
+        MorvaTest::BuiltMaps::BuildPictureMap({.picture = R"(
 A--[left|through|through;right]->--B--[> to Menton]--C
                                    |
                                    D
 )"},
-        "deu", MapBuilder::EFileBlocks::Plain);
+                                              "deu", MapBuilder::EFileBlocks::Plain);
     const MapBuilder::RoadGuidance& guidance = map.build.guidance;
     ASSERT_EQ(guidance.lanes.size(), 1u);
     std::vector<uint32_t> arrows;

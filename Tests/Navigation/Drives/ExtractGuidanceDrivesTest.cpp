@@ -5,6 +5,7 @@
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
 #include "Support/Guidance/AnnouncementLeads.h"
+#include "Support/Guidance/PictureGuidance.h"
 
 #include <optional>
 
@@ -95,15 +96,16 @@ TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
 TEST_F(ExtractGuidanceDrives, NorthBayreuthTheLaneOfTheJunctionIsSpoken)
 {
     const std::string log = Drive("north-bayreuth", At(49.99950, 11.49820), At(49.98530, 11.51350), {Kind::Lanes});
-    const std::vector<std::string> turn =
-        NavigationTest::LinesOf(m_run->Log(), "instruction", "say=");
+    const std::vector<std::string> turn = NavigationTest::LinesOf(m_run->Log(), "instruction", "say=");
     size_t announced = 0;
     for (const std::string& line : turn)
     {
-        if (line.find(" junction=7/0 ") == std::string::npos || line.find("say=start") != std::string::npos)
+        if (MorvaTest::LoggedKind(line) != "turn left" || line.find("say=start") != std::string::npos)
             continue;
         ++announced;
-        EXPECT_EQ(NavigationTest::FieldOf(line, "lanes"), "2/1/0") << line;
+        EXPECT_EQ(MorvaTest::SpokenLanes(NavigationTest::FieldOf(line, "lanes").value_or(""), "left|through;right"),
+                  "left:true through;right:false")
+            << line;
     }
     EXPECT_EQ(announced, 3u) << log;
     const std::vector<std::string> said = Sentences();
@@ -129,7 +131,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
         Drive("north-bayreuth", At(50.03335, 11.55400), At(50.04005, 11.49292), {Kind::HighwayExit, Kind::NaviSign});
     const std::vector<std::string> junctions = NavigationTest::LinesOf(m_run->Log(), "junction", "R1 000");
     ASSERT_EQ(junctions.size(), 1u) << log;
-    ASSERT_NE(junctions[0].find(" type=10/10 "), std::string::npos) << "the exit on the right: " << junctions[0];
+    ASSERT_EQ(MorvaTest::LoggedKind(junctions[0]), "bear right, exit") << junctions[0];
     const double diverge = std::stod(*NavigationTest::FieldOf(junctions[0], "along"));
     // The distance after the last "@" of a line.
     const auto at = [](const std::string& line) { return std::stod(line.substr(line.rfind('@') + 1)); };
@@ -158,7 +160,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
         // The signs of the exit and the instruction of its junction say the same distance as the exits of that tick.
         const bool sign = line.find(" signs count=1 [exitnumber=\"24\"") != std::string::npos;
         const bool instruction = line.find(" instruction say=") != std::string::npos &&
-                                 line.find(" junction=10/10 ") != std::string::npos &&
+                                 MorvaTest::LoggedKind(line) == "bear right, exit" &&
                                  line.find(" say=start ") == std::string::npos;
         if (exit && (sign || instruction))
         {
@@ -188,7 +190,18 @@ TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
     EXPECT_EQ(said.front(),
               "Attention, take the right lane then after 1 kilometre take the exit on the right number 56 towards "
               "Monaco ");
-    EXPECT_NE(log.find(" lanes=3/1/2 "), std::string::npos) << log;
+    size_t spoken = 0;
+    for (const std::string& line : NavigationTest::LinesOf(m_run->Log(), "instruction", "say="))
+    {
+        if (const std::optional<std::string> lanes = NavigationTest::FieldOf(line, "lanes"))
+        {
+            ++spoken;
+            EXPECT_EQ(MorvaTest::SpokenLanes(*lanes, "through|through|slight_right"),
+                      "through:false through:false slight_right:true")
+                << line;
+        }
+    }
+    EXPECT_GT(spoken, 0u) << log;
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoGuidanceLanes56")));
 }
 }  // namespace ExtractGuidance

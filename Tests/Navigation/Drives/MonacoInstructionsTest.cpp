@@ -4,6 +4,7 @@
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
+#include "Support/Guidance/PictureGuidance.h"
 
 #include "Navigation/Source/Interface/ISDKNavigation.h"
 
@@ -69,7 +70,8 @@ TEST_F(MonacoInstructionsTest, ACarHearsTheStartEachManoeuvreOnceAPhaseAndTheDes
     }
     const std::vector<std::string> approaching = NavigationTest::LinesOf(run.Log(), "instruction", "say=approaching");
     ASSERT_FALSE(approaching.empty());
-    EXPECT_NE(approaching.back().find("junction=2/"), std::string::npos) << "the destination: " << approaching.back();
+    EXPECT_EQ(MorvaTest::LoggedKind(approaching.back()).rfind("the end", 0), 0u)
+        << "the destination: " << approaching.back();
     EXPECT_LT(In(approaching.back()), 50.0);
     EXPECT_GE(NavigationTest::LinesOf(run.Log(), "instruction", "say=prepare").size(), 3u) << log;
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoInstructions")));
@@ -134,7 +136,7 @@ TEST_F(MonacoInstructionsTest, AForcedReplaySaysTheLastAnnouncementAgain)
     const std::string last = before.back().substr(before.back().find("say="));
     const std::string again = after.front().substr(after.front().find("say="));
     EXPECT_EQ(again.substr(0, again.find(" in=")), last.substr(0, last.find(" in="))) << before.back() << "\n"
-                                                                                       << after.front();
+                                                                                      << after.front();
     EXPECT_NE(last.find("say=prepare"), std::string::npos) << last;
     EXPECT_LT(NavigationTest::TimeOf(after.front()), kForceAt + 2000) << "at the next run";
 }

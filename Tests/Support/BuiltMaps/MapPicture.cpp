@@ -208,8 +208,7 @@ void ReadNotes(const Grid& grid, const std::map<Cell, size_t>& drawn, Drawing& d
         }
         if (direction == MapBuilder::EDirection::Both)
             Refuse("the note [" + note.text + "] of a road both ways begins with '>' or '<'", note.cell);
-        DrawnGuidance& guidance =
-            direction == MapBuilder::EDirection::Forward ? drawnRoad.forward : drawnRoad.backward;
+        DrawnGuidance& guidance = direction == MapBuilder::EDirection::Forward ? drawnRoad.forward : drawnRoad.backward;
         if (text.rfind("to ", 0) == 0)
         {
             if (!guidance.places.empty())

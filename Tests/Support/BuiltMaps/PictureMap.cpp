@@ -233,8 +233,8 @@ std::optional<MapBuilder::WayLanes> LanesOf(const DrawnRoad& road)
 }
 
 // The signposts and lanes the picture draws and its legend gives, the signposts changed as asked.
-MapBuilder::RoadGuidance GuidanceOf(const MapPicture& picture, const Drawing& drawing,
-                                    MapBuilder::RoadNetwork& network, const SignpostChanges& changes)
+MapBuilder::RoadGuidance GuidanceOf(const MapPicture& picture, const Drawing& drawing, MapBuilder::RoadNetwork& network,
+                                    const SignpostChanges& changes)
 {
     MapBuilder::GuidanceExtract extract;
     for (const auto& [letters, destinations] : picture.destinations)
