@@ -3,6 +3,7 @@
 // turn onto an expressway, in the lanes of a junction and at a motorway exit. DriveGoldens checks every turn word,
 // announcement and lane advice of these goldens against the extract itself.
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
+#include "Navigation/Drives/DriveGolden.h"
 
 #include "Support/Guidance/AnnouncementLeads.h"
 #include "Support/Guidance/PictureGuidance.h"
@@ -35,7 +36,7 @@ TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
         "Attention, your destination is on the right ",
     };
     EXPECT_EQ(Sentences(), expected) << log;
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraRoundabouts")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "AndorraRoundabouts", {"instruction"}));
 }
 
 // Two nodes of one crossing 2 m apart, the left turn through them, and a right turn 25 m on: one manoeuvre for the
@@ -51,7 +52,7 @@ TEST_F(ExtractGuidanceDrives, AndorraATurnJustAfterACrossingIsSaidWithIt)
     EXPECT_EQ(said[2], "Attention, turn left then immediately turn right ");
     const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraOneCrossing")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "AndorraOneCrossing", {"instruction"}));
 }
 
 // Up from the Rond-Point de la Madone to Boulevard Princesse Charlotte: two right turns 22 m apart, the second first
@@ -63,7 +64,7 @@ TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
     EXPECT_NE(log.find("audio=\"Attention, turn right onto Boulevard Princesse Charlotte then immediately "),
               std::string::npos);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoCloseTurns")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoCloseTurns", {"instruction"}));
 }
 
 // East out of Krems, then left through the junction's connecting roads onto the Stockerauer Schnellstraße: the
@@ -82,7 +83,7 @@ TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
                                         "Attention, turn left after 300 metres into Stockerauer Schnellstraße ",
                                         "Attention, turn left "}))
         << log;
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("KremsExpressway")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "KremsExpressway", {"instruction"}));
 }
 
 // South on the B 85 and left into Austraße, the way in tagged with its lanes:
@@ -112,7 +113,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheLaneOfTheJunctionIsSpoken)
     ASSERT_FALSE(said.empty()) << log;
     EXPECT_EQ(said.front(), "Attention, take the left lane then after 1 kilometre turn left ");
     EXPECT_NE(log.find("offset=7183]|-* "), std::string::npos) << "the lanes drawn on the way in";
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("NorthBayreuthLanes")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "NorthBayreuthLanes", {"lanes", "instruction"}));
 }
 
 // West on the A 70 and off at exit 24, Kulmbach/Neudrossenfeld, whose ramp leaves at the junction node that names
@@ -174,7 +175,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
     ASSERT_FALSE(said.empty()) << log;
     EXPECT_EQ(said.front(),
               "Attention, after 2 kilometres take the exit on the right number 24 towards Kulmbach/Neudrossenfeld ");
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("NorthBayreuthA70Exit24")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "NorthBayreuthA70Exit24", {"exits", "signs", "instruction"}));
 }
 
 // Down exit 56 of the A8 on the "monaco-guidance" map, the way in with three lanes:
@@ -202,6 +203,6 @@ TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
         }
     }
     EXPECT_GT(spoken, 0u) << log;
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoGuidanceLanes56")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoGuidanceLanes56", {"lanes", "signs", "instruction"}));
 }
 }  // namespace ExtractGuidance

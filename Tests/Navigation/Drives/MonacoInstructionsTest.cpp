@@ -1,6 +1,7 @@
 // The voice instructions of drives and walks on the built Monaco through the whole engine, on the virtual clock,
 // each against its golden log.
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -74,7 +75,7 @@ TEST_F(MonacoInstructionsTest, ACarHearsTheStartEachManoeuvreOnceAPhaseAndTheDes
         << "the destination: " << approaching.back();
     EXPECT_LT(In(approaching.back()), 50.0);
     EXPECT_GE(NavigationTest::LinesOf(run.Log(), "instruction", "say=prepare").size(), 3u) << log;
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoInstructions")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoInstructions", {"instruction"}));
 }
 
 TEST_F(MonacoInstructionsTest, AWalkerHearsEachPlainManoeuvreWithin70Metres)
@@ -94,7 +95,7 @@ TEST_F(MonacoInstructionsTest, AWalkerHearsEachPlainManoeuvreWithin70Metres)
         EXPECT_LT(In(line), 70.0) << line;
         EXPECT_LE(++perJunction[Junction(line)], 2) << line;
     }
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoWalkInstructions")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoWalkInstructions", {"instruction"}));
 }
 
 // Mend: once the finish is reached nothing more is said of the route. At four times the speed of its roads, from

@@ -6,6 +6,7 @@
 //   A8 west ===(signs)===> 56 ===> 57                 A8 south ===(signs)===> 58 ===> Monaco
 //                           \___ A 500 ramp ==> end                            \___ ramp ==> end
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -76,7 +77,7 @@ TEST_F(SignpostDrives, DownExit56ItsNumberAndNameAreListedUntilItIsTaken)
               (std::vector<std::string>{R"(count=1 [exitnumber="56" / exitname="Monaco" /]@ p=98)", "count=0"}))
         << log;
     NavigationTest::ExpectRepublishedThenCleared(log, "signs", "count=0", {40500, 80500});
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoExit56Signs")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoExit56Signs", {"signs"}));
 }
 
 // A---->----B---->----C---->----D      300 m each at 60 km/h, one way east; at B a sign towards Menton (BC), at C one
@@ -239,7 +240,7 @@ TEST_F(GuidanceSignpostDrives, AtThePatchedJunctionsTheirDestinationsAreListedWi
         CDriveRun run({.analyzers = {Kind::NaviSign}});
         const std::string log = DriveDown(run, c.exit);
         EXPECT_EQ(ListsOf(run.Log()), c.lists) << log;
-        EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden(std::string("MonacoGuidanceSigns") + c.name)));
+        EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, std::string("MonacoGuidanceSigns") + c.name, {"signs"}));
     }
 }
 }  // namespace
