@@ -80,8 +80,9 @@ TEST_F(SignpostDrives, DownExit56ItsNumberAndNameAreListedUntilItIsTaken)
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoExit56Signs", {"signs"}));
 }
 
-// A---->----B---->----C---->----D      300 m each at 60 km/h, one way east; at B a sign towards Menton (BC), at C one
-//                                      towards Nice (CD) whose line the map gives as of no known type
+// A---->----B--[to Menton]>--C--[to Nice]>--D      300 m each at 60 km/h, one way east; at B a sign towards Menton
+//                                                (BC), at C one towards Nice (CD) whose line the map gives as of no
+//                                                known type
 //
 // From A the list holds Menton's sign (the one at C only raises what it repeats). Once past B the walk meets the
 // bad sign first: its runs fail, and the last good list stays, as no later run of the route succeeds (the walk from
@@ -91,9 +92,8 @@ using SignpostPictureDrives = MorvaTest::FileLayerFixture;
 TEST_F(SignpostPictureDrives, ABadSignAheadKeepsTheLastGoodList)
 {
     const MorvaTest::BuiltMaps::MapPicture picture{
-        .picture = "A--------->--------------------B--------->--------------------C--------->--------------------D",
-        .speedCategories = {{"AB", 4}, {"BC", 4}, {"CD", 4}},
-        .destinations = {{"BC", {.places = {"Menton"}}}, {"CD", {.places = {"Nice"}}}}};
+        .picture = "A--------->--------------------B--[to Menton]>----------------C--[to Nice]>------------------D",
+        .speedCategories = {{"AB", 4}, {"BC", 4}, {"CD", 4}}};
     const auto junction = [&](char letter)
     {
         const MapBuilder::GeoPoint point =
