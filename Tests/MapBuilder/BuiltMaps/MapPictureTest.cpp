@@ -67,6 +67,14 @@ TEST(MapPictureTest, APictureThatBreaksTheRulesIsRefusedWithWhere)
         {"A---B---C\n  :  :", "row 2 column 6: a second border column"},
         {"A---B---C\n      :", "row 1 column 5: the road BC crosses the border between junctions"},
         {"  :\n  A\n  |\n  B\n  :", "row 2 column 3: the road AB runs along the border"},
+        {"A->[through->B", "row 1 column 4: a note without its ']'"},
+        {"A->--B  [through]", "row 1 column 9: the note [through] stands beside no road"},
+        {"A->--B [through]", "row 1 column 8: the note [through] stands beside no road"},
+        {"A--[through]--B", "row 1 column 4: the note [through] of a road both ways begins with '>' or '<'"},
+        {"A->[< through]--B", "row 1 column 4: the note [< through] holds against its one-way road"},
+        {"A->[through]-[right]->B", "row 1 column 14: a second lanes note for the road"},
+        {"A->[to Nice]-[to Menton]->B", "row 1 column 14: a second sign note for the road"},
+        {"A->[]->B", "row 1 column 4: an empty note"},
     };
     for (const auto& c : cases)
     {
@@ -106,6 +114,26 @@ A----------B
     EXPECT_THROW(FixPosition(drawing, 11), std::invalid_argument);
     EXPECT_THROW(ReadPicture({.picture = "A---B\n 1 3", .names = {}, .classes = {}, .bans = {}}),
                  std::invalid_argument);  // no fix 2
+}
+
+// Notes inside and beside roads, for the direction their one-way road runs or their arrow gives.
+TEST(MapPictureTest, NotesGiveARoadItsLanesAndSignsForOneDirection)
+{
+    const Drawing drawing = ReadPicture({.picture = R"(
+A--[left|through;right]->--B--[< through|right]--C
+                           |
+                           | [> to Menton; Nice]
+                           D
+)"});
+    EXPECT_EQ(Roads(drawing), (std::vector<std::string>{"AB>", "BC", "BD"}));
+    const DrawnRoad& ab = drawing.roads[0];
+    EXPECT_EQ(ab.forward.lanes, "left|through;right");
+    EXPECT_TRUE(ab.backward.lanes.empty());
+    EXPECT_EQ(drawing.roads[1].backward.lanes, "through|right");
+    EXPECT_TRUE(drawing.roads[1].forward.lanes.empty());
+    EXPECT_EQ(drawing.roads[2].forward.places, (std::vector<std::string>{"Menton", "Nice"}));
+    // The road runs on through its note: B is as far east as the columns count.
+    EXPECT_NEAR(drawing.junctions[1].position.x - drawing.junctions[0].position.x, 27 * 10 / (1.11319 * 0.7226), 1);
 }
 
 TEST(MapPictureTest, ABorderColumnSplitsTheRoadsBetweenTwoMapsAtItsJunctions)

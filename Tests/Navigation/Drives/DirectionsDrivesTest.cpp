@@ -2,6 +2,7 @@
 // the route's junctions counted down one after the other, the Tunnel Aureglia ahead with its junctions put second,
 // and a roundabout whose exit is never shown as the manoeuvre after its entry.
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -49,6 +50,6 @@ TEST_F(DirectionsDrives, FromTheCasinoToTheStadiumThroughTheTunnel)
     EXPECT_TRUE(any(R"(primary=#11/2@[0-9.]+ secondary=-\+0\.0)")) << "the last junction has none after it";
     NavigationTest::ExpectRepublishedThenCleared(
         log, "directions", "primary=-@0.0 secondary=-+0.0 tunnel=0 remaining=-1.0", {100500, 195500});
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoDirections")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoDirections", {"directions"}));
 }
 }  // namespace

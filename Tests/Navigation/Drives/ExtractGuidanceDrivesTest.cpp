@@ -3,8 +3,10 @@
 // turn onto an expressway, in the lanes of a junction and at a motorway exit. DriveGoldens checks every turn word,
 // announcement and lane advice of these goldens against the extract itself.
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
+#include "Navigation/Drives/DriveGolden.h"
 
 #include "Support/Guidance/AnnouncementLeads.h"
+#include "Support/Guidance/PictureGuidance.h"
 
 #include <optional>
 
@@ -34,7 +36,7 @@ TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
         "Attention, your destination is on the right ",
     };
     EXPECT_EQ(Sentences(), expected) << log;
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraRoundabouts")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "AndorraRoundabouts", {"instruction"}));
 }
 
 // Two nodes of one crossing 2 m apart, the left turn through them, and a right turn 25 m on: one manoeuvre for the
@@ -50,7 +52,7 @@ TEST_F(ExtractGuidanceDrives, AndorraATurnJustAfterACrossingIsSaidWithIt)
     EXPECT_EQ(said[2], "Attention, turn left then immediately turn right ");
     const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("AndorraOneCrossing")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "AndorraOneCrossing", {"instruction"}));
 }
 
 // Up from the Rond-Point de la Madone to Boulevard Princesse Charlotte: two right turns 22 m apart, the second first
@@ -62,7 +64,7 @@ TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
     EXPECT_NE(log.find("audio=\"Attention, turn right onto Boulevard Princesse Charlotte then immediately "),
               std::string::npos);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoCloseTurns")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoCloseTurns", {"instruction"}));
 }
 
 // East out of Krems, then left through the junction's connecting roads onto the Stockerauer Schnellstraße: the
@@ -81,7 +83,7 @@ TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
                                         "Attention, turn left after 300 metres into Stockerauer Schnellstraße ",
                                         "Attention, turn left "}))
         << log;
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("KremsExpressway")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "KremsExpressway", {"instruction"}));
 }
 
 // South on the B 85 and left into Austraße, the way in tagged with its lanes:
@@ -95,22 +97,23 @@ TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
 TEST_F(ExtractGuidanceDrives, NorthBayreuthTheLaneOfTheJunctionIsSpoken)
 {
     const std::string log = Drive("north-bayreuth", At(49.99950, 11.49820), At(49.98530, 11.51350), {Kind::Lanes});
-    const std::vector<std::string> turn =
-        NavigationTest::LinesOf(m_run->Log(), "instruction", "say=");
+    const std::vector<std::string> turn = NavigationTest::LinesOf(m_run->Log(), "instruction", "say=");
     size_t announced = 0;
     for (const std::string& line : turn)
     {
-        if (line.find(" junction=7/0 ") == std::string::npos || line.find("say=start") != std::string::npos)
+        if (MorvaTest::LoggedKind(line) != "turn left" || line.find("say=start") != std::string::npos)
             continue;
         ++announced;
-        EXPECT_EQ(NavigationTest::FieldOf(line, "lanes"), "2/1/0") << line;
+        EXPECT_EQ(MorvaTest::SpokenLanes(NavigationTest::FieldOf(line, "lanes").value_or(""), "left|through;right"),
+                  "left:true through;right:false")
+            << line;
     }
     EXPECT_EQ(announced, 3u) << log;
     const std::vector<std::string> said = Sentences();
     ASSERT_FALSE(said.empty()) << log;
     EXPECT_EQ(said.front(), "Attention, take the left lane then after 1 kilometre turn left ");
     EXPECT_NE(log.find("offset=7183]|-* "), std::string::npos) << "the lanes drawn on the way in";
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("NorthBayreuthLanes")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "NorthBayreuthLanes", {"lanes", "instruction"}));
 }
 
 // West on the A 70 and off at exit 24, Kulmbach/Neudrossenfeld, whose ramp leaves at the junction node that names
@@ -129,7 +132,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
         Drive("north-bayreuth", At(50.03335, 11.55400), At(50.04005, 11.49292), {Kind::HighwayExit, Kind::NaviSign});
     const std::vector<std::string> junctions = NavigationTest::LinesOf(m_run->Log(), "junction", "R1 000");
     ASSERT_EQ(junctions.size(), 1u) << log;
-    ASSERT_NE(junctions[0].find(" type=10/10 "), std::string::npos) << "the exit on the right: " << junctions[0];
+    ASSERT_EQ(MorvaTest::LoggedKind(junctions[0]), "bear right, exit") << junctions[0];
     const double diverge = std::stod(*NavigationTest::FieldOf(junctions[0], "along"));
     // The distance after the last "@" of a line.
     const auto at = [](const std::string& line) { return std::stod(line.substr(line.rfind('@') + 1)); };
@@ -158,7 +161,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
         // The signs of the exit and the instruction of its junction say the same distance as the exits of that tick.
         const bool sign = line.find(" signs count=1 [exitnumber=\"24\"") != std::string::npos;
         const bool instruction = line.find(" instruction say=") != std::string::npos &&
-                                 line.find(" junction=10/10 ") != std::string::npos &&
+                                 MorvaTest::LoggedKind(line) == "bear right, exit" &&
                                  line.find(" say=start ") == std::string::npos;
         if (exit && (sign || instruction))
         {
@@ -172,7 +175,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
     ASSERT_FALSE(said.empty()) << log;
     EXPECT_EQ(said.front(),
               "Attention, after 2 kilometres take the exit on the right number 24 towards Kulmbach/Neudrossenfeld ");
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("NorthBayreuthA70Exit24")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "NorthBayreuthA70Exit24", {"exits", "signs", "instruction"}));
 }
 
 // Down exit 56 of the A8 on the "monaco-guidance" map, the way in with three lanes:
@@ -188,7 +191,18 @@ TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
     EXPECT_EQ(said.front(),
               "Attention, take the right lane then after 1 kilometre take the exit on the right number 56 towards "
               "Monaco ");
-    EXPECT_NE(log.find(" lanes=3/1/2 "), std::string::npos) << log;
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoGuidanceLanes56")));
+    size_t spoken = 0;
+    for (const std::string& line : NavigationTest::LinesOf(m_run->Log(), "instruction", "say="))
+    {
+        if (const std::optional<std::string> lanes = NavigationTest::FieldOf(line, "lanes"))
+        {
+            ++spoken;
+            EXPECT_EQ(MorvaTest::SpokenLanes(*lanes, "through|through|slight_right"),
+                      "through:false through:false slight_right:true")
+                << line;
+        }
+    }
+    EXPECT_GT(spoken, 0u) << log;
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoGuidanceLanes56", {"lanes", "signs", "instruction"}));
 }
 }  // namespace ExtractGuidance

@@ -1,5 +1,6 @@
 #include "Navigation/Drives/DirectionsServer.h"
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 #include "Navigation/Drives/FailingReverseGeocoder.h"
 
 #include "Support/Audio/TestVoices.h"
@@ -87,7 +88,7 @@ TEST_F(GridDrivesTest, AThreePartRouteToItsFinish)
     CRouteDriver driver({{route, std::nullopt}});
     const std::string log = run.Drive(driver);
     NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridThreeParts")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridThreeParts"));
 }
 
 // The last value asked for again every half second while the vehicle nears the waypoint and the finish (their last
@@ -132,7 +133,7 @@ TEST_F(GridDrivesTest, ASkippedWaypointIsRecomputedThroughIt)
     EXPECT_NE(routes.front().find(" parts=2 "), std::string::npos);
     EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=0").size(), 1u);
     EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridSkippedWaypoint")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridSkippedWaypoint"));
 }
 
 // Two drives one after the other in one process: nothing of the first (process-wide state, a pool's threads, the
@@ -150,7 +151,7 @@ TEST_F(GridDrivesTest, TheSameDriveTwiceInOneProcessLogsTheSame)
 
 TEST_F(GridDrivesTest, TheSameDriveWithOneOrFourNavigationWorkers)
 {
-    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers(
+    NavigationTest::ExpectTheDriveGoldenWithOneOrFourWorkers(
         "GridSkippedWaypoint", [this](CDriveRun& run) { return SkipAWaypoint(run); },
         NavigationTest::EPool::Navigation);
 }
@@ -171,7 +172,7 @@ TEST_F(GridDrivesTest, TrafficToAvoidIsRecomputedAroundOnce)
     EXPECT_FALSE(LinesOf(run.Log(), "warning", "traffic delay=600.0").empty());
     EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
     EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridTrafficAvoided")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridTrafficAvoided", {"traffic", "warning"}));
 }
 
 // The same jam without the ask to avoid it: the scout finds the parallel row faster and offers it, with the time it
@@ -196,7 +197,7 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     ASSERT_EQ(spoken.size(), 1u);
     EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 7 minutes\""), std::string::npos) << spoken.front();
     EXPECT_EQ(LinesOf(run.Log(), "audio", "sound").size(), LinesOf(run.Log(), "warning").size());
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridScout")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridScout", {"scout", "scoutjob", "warning", "audio"}));
 }
 
 // The scout's first launch, at 11.41 s, fails: at once, or by telling nothing until its deadline a minute later.
@@ -260,6 +261,6 @@ TEST_F(GridDrivesTest, AnOnlineRecomputeThroughTheDirectionsService)
     ASSERT_EQ(ends.size(), 1u) << log;
     EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
     EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridOnlineRecompute")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridOnlineRecompute"));
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 #include "Navigation/Drives/FailingReverseGeocoder.h"
 #include "Routing/Support/MonacoPlaces.h"
 
@@ -91,19 +92,19 @@ TEST_F(MonacoDetour, OneRecomputeFromTheRawPositionAfterTheHoldOffs)
     ASSERT_GE(lastOnRoute, 0) << log;
     EXPECT_GT(TimeOf(started.front()) - lastOnRoute, 2000);
     EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoDetour")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoDetour"));
 }
 
 TEST_F(MonacoDetour, TheSameDriveWithOneOrFourNavigationWorkers)
 {
-    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers(
+    NavigationTest::ExpectTheDriveGoldenWithOneOrFourWorkers(
         "MonacoDetour", [this](CDriveRun& run) { return Detour(run); }, NavigationTest::EPool::Navigation);
 }
 
 // The engine's common pool runs the road snapping, the trajectories and the route position of every fix.
 TEST_F(MonacoDetour, TheSameDriveWithOneOrFourCommonWorkers)
 {
-    NavigationTest::ExpectTheGoldenWithOneOrFourWorkers(
+    NavigationTest::ExpectTheDriveGoldenWithOneOrFourWorkers(
         "MonacoDetour", [this](CDriveRun& run) { return Detour(run); }, NavigationTest::EPool::Common);
 }
 
@@ -137,6 +138,6 @@ TEST_F(MonacoDetour, TheSameDriveAcrossTheTickCountersSignTurn)
     options.startTick = std::chrono::milliseconds((int64_t{1} << 31) - 10000);
     CDriveRun run(options);
     const std::string log = Detour(run);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoDetour")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoDetour"));
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 #include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
@@ -54,6 +55,7 @@ TEST_F(MonacoDrivesTest, OnTheRouteToItsFinish)
     const std::vector<std::string> kinds = run.Log().Kinds();
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "finish"), 1);
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "recompute"), 0);
+    // The one golden of every kind of line: what navigation publishes along a plain drive.
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoOnRoute")));
 }
 
@@ -83,7 +85,7 @@ TEST_F(MonacoDrivesTest, AThreePartRouteToItsFinish)
         NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
         EXPECT_EQ(log.find(" off"), std::string::npos);
         if (c.golden)
-            EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden(*c.golden)));
+            EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, *c.golden));
     }
 }
 
@@ -146,7 +148,7 @@ TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
     const std::string log = run.Drive(driver);
     EXPECT_NE(log.find(R"(exits count=1 "57" "Roquebrune-Cap Martin"@)"), std::string::npos) << log;
     NavigationTest::ExpectRepublishedThenCleared(log, "exits", "count=0", when);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoA8Exits")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoA8Exits", {"exits"}));
 }
 
 // Pharmacies, of which Monaco has many, as the watched places along the route.
@@ -210,7 +212,7 @@ protected:
 TEST_F(MonacoPoisOnRoute, PlacesBeyondTheFirstMatchedStretchAreFoundToo)
 {
     const std::string log = Drive(/*republish=*/true);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoPoisOnRoute")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoPoisOnRoute", {"poionroute"}));
     NavigationTest::ExpectRepublishedThenCleared(log, "poionroute", "final count=0");
     // The first list of the drive, made while the vehicle stands at the start, reaches past the stretch that the
     // trajectory matched first (about a kilometre ahead).

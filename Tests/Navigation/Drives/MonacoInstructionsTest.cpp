@@ -1,9 +1,11 @@
 // The voice instructions of drives and walks on the built Monaco through the whole engine, on the virtual clock,
 // each against its golden log.
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
+#include "Support/Guidance/PictureGuidance.h"
 
 #include "Navigation/Source/Interface/ISDKNavigation.h"
 
@@ -69,10 +71,11 @@ TEST_F(MonacoInstructionsTest, ACarHearsTheStartEachManoeuvreOnceAPhaseAndTheDes
     }
     const std::vector<std::string> approaching = NavigationTest::LinesOf(run.Log(), "instruction", "say=approaching");
     ASSERT_FALSE(approaching.empty());
-    EXPECT_NE(approaching.back().find("junction=2/"), std::string::npos) << "the destination: " << approaching.back();
+    EXPECT_EQ(MorvaTest::LoggedKind(approaching.back()).rfind("the end", 0), 0u)
+        << "the destination: " << approaching.back();
     EXPECT_LT(In(approaching.back()), 50.0);
     EXPECT_GE(NavigationTest::LinesOf(run.Log(), "instruction", "say=prepare").size(), 3u) << log;
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoInstructions")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoInstructions", {"instruction"}));
 }
 
 TEST_F(MonacoInstructionsTest, AWalkerHearsEachPlainManoeuvreWithin70Metres)
@@ -92,7 +95,7 @@ TEST_F(MonacoInstructionsTest, AWalkerHearsEachPlainManoeuvreWithin70Metres)
         EXPECT_LT(In(line), 70.0) << line;
         EXPECT_LE(++perJunction[Junction(line)], 2) << line;
     }
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoWalkInstructions")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoWalkInstructions", {"instruction"}));
 }
 
 // Mend: once the finish is reached nothing more is said of the route. At four times the speed of its roads, from
@@ -134,7 +137,7 @@ TEST_F(MonacoInstructionsTest, AForcedReplaySaysTheLastAnnouncementAgain)
     const std::string last = before.back().substr(before.back().find("say="));
     const std::string again = after.front().substr(after.front().find("say="));
     EXPECT_EQ(again.substr(0, again.find(" in=")), last.substr(0, last.find(" in="))) << before.back() << "\n"
-                                                                                       << after.front();
+                                                                                      << after.front();
     EXPECT_NE(last.find("say=prepare"), std::string::npos) << last;
     EXPECT_LT(NavigationTest::TimeOf(after.front()), kForceAt + 2000) << "at the next run";
 }

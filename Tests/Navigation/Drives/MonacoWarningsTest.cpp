@@ -1,4 +1,5 @@
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -314,7 +315,7 @@ TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}}, 1.6);
     const std::string log = run.Drive(driver);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoMoyenneCorniche")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoMoyenneCorniche", {"speedlimit", "camera", "warning"}));
     ExpectTheObjectsOfTheExtract(run.Log(), *route, "camera");
 
     // Each warning is of a record published at its moment that is over the limit by more than 10 km/h, the first of

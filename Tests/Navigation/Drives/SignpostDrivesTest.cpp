@@ -6,6 +6,7 @@
 //   A8 west ===(signs)===> 56 ===> 57                 A8 south ===(signs)===> 58 ===> Monaco
 //                           \___ A 500 ramp ==> end                            \___ ramp ==> end
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -76,11 +77,12 @@ TEST_F(SignpostDrives, DownExit56ItsNumberAndNameAreListedUntilItIsTaken)
               (std::vector<std::string>{R"(count=1 [exitnumber="56" / exitname="Monaco" /]@ p=98)", "count=0"}))
         << log;
     NavigationTest::ExpectRepublishedThenCleared(log, "signs", "count=0", {40500, 80500});
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoExit56Signs")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoExit56Signs", {"signs"}));
 }
 
-// A---->----B---->----C---->----D      300 m each at 60 km/h, one way east; at B a sign towards Menton (BC), at C one
-//                                      towards Nice (CD) whose line the map gives as of no known type
+// A---->----B--[to Menton]>--C--[to Nice]>--D      300 m each at 60 km/h, one way east; at B a sign towards Menton
+//                                                (BC), at C one towards Nice (CD) whose line the map gives as of no
+//                                                known type
 //
 // From A the list holds Menton's sign (the one at C only raises what it repeats). Once past B the walk meets the
 // bad sign first: its runs fail, and the last good list stays, as no later run of the route succeeds (the walk from
@@ -90,9 +92,8 @@ using SignpostPictureDrives = MorvaTest::FileLayerFixture;
 TEST_F(SignpostPictureDrives, ABadSignAheadKeepsTheLastGoodList)
 {
     const MorvaTest::BuiltMaps::MapPicture picture{
-        .picture = "A--------->--------------------B--------->--------------------C--------->--------------------D",
-        .speedCategories = {{"AB", 4}, {"BC", 4}, {"CD", 4}},
-        .destinations = {{"BC", {.places = {"Menton"}}}, {"CD", {.places = {"Nice"}}}}};
+        .picture = "A--------->--------------------B--[to Menton]>----------------C--[to Nice]>------------------D",
+        .speedCategories = {{"AB", 4}, {"BC", 4}, {"CD", 4}}};
     const auto junction = [&](char letter)
     {
         const MapBuilder::GeoPoint point =
@@ -239,7 +240,7 @@ TEST_F(GuidanceSignpostDrives, AtThePatchedJunctionsTheirDestinationsAreListedWi
         CDriveRun run({.analyzers = {Kind::NaviSign}});
         const std::string log = DriveDown(run, c.exit);
         EXPECT_EQ(ListsOf(run.Log()), c.lists) << log;
-        EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden(std::string("MonacoGuidanceSigns") + c.name)));
+        EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, std::string("MonacoGuidanceSigns") + c.name, {"signs"}));
     }
 }
 }  // namespace

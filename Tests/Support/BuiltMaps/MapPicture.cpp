@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace MorvaTest::BuiltMaps
@@ -33,6 +34,32 @@ struct Cell
     auto operator<=>(const Cell&) const = default;
 };
 
+// A note of the picture: where its '[' stands, and its text between the brackets.
+struct Note
+{
+    Cell cell;
+    std::string text;
+    bool inside = false;  // inside a west-east road
+};
+
+bool IsJunction(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+// A character that may stand beside a note inside a west-east road.
+bool JoinsWestEast(char c)
+{
+    return c == '-' || c == '<' || c == '>' || IsJunction(c);
+}
+
+[[noreturn]] void Refuse(const std::string& what, Cell cell)
+{
+    throw std::invalid_argument("map picture, row " + std::to_string(cell.row + 1) + " column " +
+                                std::to_string(cell.column + 1) + ": " + what);
+}
+
+// The picture's rows with its notes cut out: a note inside a west-east road becomes road, any other spaces.
 class Grid
 {
 public:
@@ -40,7 +67,10 @@ public:
     {
         std::istringstream lines(picture);
         for (std::string line; std::getline(lines, line);)
+        {
+            CutNotes(line, static_cast<int>(m_rows.size()));
             m_rows.push_back(line);
+        }
     }
 
     char At(Cell cell) const
@@ -52,21 +82,27 @@ public:
     }
     int Rows() const { return static_cast<int>(m_rows.size()); }
     int Columns(int row) const { return static_cast<int>(m_rows[row].size()); }
+    const std::vector<Note>& Notes() const { return m_notes; }
 
 private:
+    void CutNotes(std::string& line, int row)
+    {
+        for (size_t open = line.find('['); open != std::string::npos; open = line.find('[', open + 1))
+        {
+            const size_t close = line.find(']', open);
+            if (close == std::string::npos)
+                Refuse("a note without its ']'", {row, static_cast<int>(open)});
+            const char before = open > 0 ? line[open - 1] : ' ';
+            const char after = close + 1 < line.size() ? line[close + 1] : ' ';
+            const bool inside = JoinsWestEast(before) && JoinsWestEast(after);
+            m_notes.push_back({{row, static_cast<int>(open)}, line.substr(open + 1, close - open - 1), inside});
+            line.replace(open, close - open + 1, close - open + 1, inside ? '-' : ' ');
+        }
+    }
+
     std::vector<std::string> m_rows;
+    std::vector<Note> m_notes;
 };
-
-[[noreturn]] void Refuse(const std::string& what, Cell cell)
-{
-    throw std::invalid_argument("map picture, row " + std::to_string(cell.row + 1) + " column " +
-                                std::to_string(cell.column + 1) + ": " + what);
-}
-
-bool IsJunction(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
 
 bool IsDigit(char c)
 {
@@ -111,8 +147,9 @@ MapBuilder::GeoPoint PositionOf(const MapPicture& picture, Cell cell)
 }
 
 // The road that leaves the junction at start along the line, if the picture draws one there; the cells it covers
-// join drawn.
-std::optional<DrawnRoad> TraceRoad(const Grid& grid, Cell start, const Line& line, std::set<Cell>& drawn)
+// join drawn, as road number index.
+std::optional<DrawnRoad> TraceRoad(const Grid& grid, Cell start, const Line& line, std::map<Cell, size_t>& drawn,
+                                   size_t index)
 {
     Cell cell{start.row + line.rows, start.column + line.columns};
     // Only a line character starts a diagonal road: an arrow next to a junction belongs to the straight ones.
@@ -131,13 +168,67 @@ std::optional<DrawnRoad> TraceRoad(const Grid& grid, Cell start, const Line& lin
             Refuse(std::string("the road from ") + grid.At(start) + " has arrows both ways", cell);
         if (arrow != 0)
             sense = arrow;
-        drawn.insert(cell);
+        drawn.emplace(cell, index);
     }
     const MapBuilder::EDirection direction = sense > 0   ? MapBuilder::EDirection::Forward
                                              : sense < 0 ? MapBuilder::EDirection::Backward
                                                          : MapBuilder::EDirection::Both;
     return DrawnRoad{grid.At(start), grid.At(cell), direction};
 }
+std::string Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+// Puts each note on the road it stands in or beside, for the direction it holds for.
+void ReadNotes(const Grid& grid, const std::map<Cell, size_t>& drawn, Drawing& drawing)
+{
+    for (const Note& note : grid.Notes())
+    {
+        const Cell left{note.cell.row, note.cell.column - 1};
+        const Cell owner = note.inside || grid.At(left) != ' ' ? left : Cell{left.row, left.column - 1};
+        const auto road = drawn.find(note.inside ? note.cell : owner);
+        if (road == drawn.end())
+            Refuse("the note [" + note.text + "] stands beside no road", note.cell);
+        DrawnRoad& drawnRoad = drawing.roads[road->second];
+        std::string text = Trimmed(note.text);
+        MapBuilder::EDirection direction = drawnRoad.direction;
+        if (!text.empty() && (text.front() == '>' || text.front() == '<'))
+        {
+            const MapBuilder::EDirection given =
+                text.front() == '>' ? MapBuilder::EDirection::Forward : MapBuilder::EDirection::Backward;
+            if (direction != MapBuilder::EDirection::Both && direction != given)
+                Refuse("the note [" + note.text + "] holds against its one-way road", note.cell);
+            direction = given;
+            text = Trimmed(std::string_view(text).substr(1));
+        }
+        if (direction == MapBuilder::EDirection::Both)
+            Refuse("the note [" + note.text + "] of a road both ways begins with '>' or '<'", note.cell);
+        DrawnGuidance& guidance = direction == MapBuilder::EDirection::Forward ? drawnRoad.forward : drawnRoad.backward;
+        if (text.rfind("to ", 0) == 0)
+        {
+            if (!guidance.places.empty())
+                Refuse("a second sign note for the road", note.cell);
+            for (size_t at = 3; at <= text.size();)
+            {
+                const size_t end = std::min(text.find(';', at), text.size());
+                guidance.places.push_back(Trimmed(std::string_view(text).substr(at, end - at)));
+                at = end + 1;
+            }
+        }
+        else
+        {
+            if (!guidance.lanes.empty() || text.empty())
+                Refuse(text.empty() ? "an empty note" : "a second lanes note for the road", note.cell);
+            guidance.lanes = text;
+        }
+    }
+}
+
 // The fixes by number: each run of digits is one, at the cell of its first digit.
 std::vector<MapBuilder::GeoPoint> ReadFixes(const MapPicture& picture, const Grid& grid)
 {
@@ -216,7 +307,7 @@ Drawing ReadPicture(const MapPicture& picture)
 {
     const Grid grid(picture.picture);
     Drawing drawing;
-    std::set<Cell> drawn;
+    std::map<Cell, size_t> drawn;
     std::set<std::pair<char, char>> joined;
     std::map<char, Cell> letters;
     for (int row = 0; row < grid.Rows(); ++row)
@@ -231,7 +322,7 @@ Drawing ReadPicture(const MapPicture& picture)
             drawing.junctions.push_back({grid.At(cell), PositionOf(picture, cell)});
             for (const Line& line : kLines)
             {
-                const std::optional<DrawnRoad> road = TraceRoad(grid, cell, line, drawn);
+                const std::optional<DrawnRoad> road = TraceRoad(grid, cell, line, drawn, drawing.roads.size());
                 if (!road)
                     continue;
                 if (!joined.insert(std::minmax(road->from, road->to)).second)
@@ -249,6 +340,7 @@ Drawing ReadPicture(const MapPicture& picture)
                 Refuse(std::string("'") + c + "' belongs to no road", {row, column});
         }
     }
+    ReadNotes(grid, drawn, drawing);
     std::sort(drawing.junctions.begin(), drawing.junctions.end(),
               [](const DrawnJunction& a, const DrawnJunction& b) { return a.letter < b.letter; });
     if (const std::optional<int> border = ReadBorder(grid))

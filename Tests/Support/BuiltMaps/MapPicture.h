@@ -32,6 +32,20 @@ namespace MorvaTest::BuiltMaps
 //   1  2  3  4         fixes 1 to 4 along AB; B is in both maps, BC only in the second
 //   A--------B--C
 //            :
+//
+// A note in square brackets beside a road tells what it carries for one direction of travel: the lanes, as an
+// extract's "turn:lanes" gives them from the left ("left|through;right", "|" between lanes, ";" between the
+// arrows of a lane, "none" or nothing for a lane without arrows), or with "to" the places a signpost where the road
+// begins names, as a "destination" tag lists them ("to Menton;Nice"). A note stands inside a west-east road (the
+// road runs on through it) or right of a road's character, at most one space off. It holds for a one-way road's
+// direction; on a road both ways it begins with '>' (from the road's first junction, west of or north of the
+// other) or '<' (towards it).
+//
+//   A--[left|through;right]->--B---C      the lanes of AB towards B
+//                              |
+//                              | [> to Menton]   the sign at B towards D, for drivers from B
+//                              D
+//
 // A house number beside a road of the picture, tagged as an extract tags it: at a fraction of the road's length
 // from its first junction (west of, or north of, the other), metresOff to its left or right as it runs from there.
 struct PictureHouse
@@ -81,12 +95,21 @@ struct DrawnJunction
     bool border = false;  // on the border: in both maps
 };
 
+// What a road's notes say for one direction of travel along it.
+struct DrawnGuidance
+{
+    std::string lanes;                // "left|through;right"; empty when no note gives lanes
+    std::vector<std::string> places;  // signed towards the road where that direction begins
+};
+
 struct DrawnRoad
 {
     char from = 0;  // the junction it starts at: west of, or north of, the other
     char to = 0;
     MapBuilder::EDirection direction = MapBuilder::EDirection::Both;
-    size_t map = 0;  // 1 east of the border
+    size_t map = 0;            // 1 east of the border
+    DrawnGuidance forward{};   // from its first junction
+    DrawnGuidance backward{};  // towards it
 };
 
 struct Drawing

@@ -1,9 +1,11 @@
 #include "Support/BuiltMaps/PictureMap.h"
 
 #include "MapBuilder/Network/HouseNumbers.h"
+#include "MapBuilder/Network/Lanes.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Network/Signposts.h"
 #include "MapBuilder/Osm/BarrierTags.h"
+#include "MapBuilder/Osm/LaneTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
 
@@ -199,17 +201,65 @@ void KeepSide(MapBuilder::Extract& extract, std::vector<MapBuilder::HouseAddress
     addresses = std::move(kept);
 }
 
-// The signposts of the picture's destinations, changed as asked.
-MapBuilder::RoadGuidance SignpostsOf(const MapPicture& picture, const Drawing& drawing,
-                                     const MapBuilder::RoadNetwork& network, const SignpostChanges& changes)
+// The lanes of a drawn road, read by the builder as the "turn:lanes" of its way; a lane whose arrows the builder
+// does not read is refused.
+std::optional<MapBuilder::WayLanes> LanesOf(const DrawnRoad& road)
+{
+    std::vector<std::pair<std::string_view, std::string_view>> tags;
+    if (!road.forward.lanes.empty())
+        tags.emplace_back("turn:lanes:forward", road.forward.lanes);
+    if (!road.backward.lanes.empty())
+        tags.emplace_back("turn:lanes:backward", road.backward.lanes);
+    if (tags.empty())
+        return std::nullopt;
+    std::optional<MapBuilder::WayLanes> lanes = MapBuilder::MapWayLaneTags(tags, road.direction);
+    for (const auto& [drawn, read] : {std::pair(&road.forward.lanes, lanes ? &lanes->forward : nullptr),
+                                      std::pair(&road.backward.lanes, lanes ? &lanes->backward : nullptr)})
+    {
+        if (drawn->empty())
+            continue;
+        std::vector<std::string_view> texts;  // from the left
+        for (size_t at = 0; at <= drawn->size(); at = std::min(drawn->find('|', at), drawn->size()) + 1)
+            texts.push_back(std::string_view(*drawn).substr(at, std::min(drawn->find('|', at), drawn->size()) - at));
+        // The builder's lanes are rightmost first.
+        bool readable = read && read->size() == texts.size();
+        for (size_t lane = 0; readable && lane < texts.size(); ++lane)
+            readable = texts[lane].empty() || texts[lane] == "none" || (*read)[texts.size() - 1 - lane].arrows != 0;
+        if (!readable)
+            throw std::invalid_argument("road \"" + std::string{road.from, road.to} +
+                                        "\": the builder reads no lanes \"" + *drawn + "\"");
+    }
+    return lanes;
+}
+
+// The signposts and lanes the picture draws and its legend gives, the signposts changed as asked.
+MapBuilder::RoadGuidance GuidanceOf(const MapPicture& picture, const Drawing& drawing, MapBuilder::RoadNetwork& network,
+                                    const SignpostChanges& changes)
 {
     MapBuilder::GuidanceExtract extract;
     for (const auto& [letters, destinations] : picture.destinations)
         extract.waySigns[DrawnWayId(drawing, letters)].forward = destinations;
+    for (size_t road = 0; road < drawing.roads.size(); ++road)
+    {
+        const DrawnRoad& drawn = drawing.roads[road];
+        const int64_t way = static_cast<int64_t>(road + 1);
+        for (const auto& [guidance, signs] : {std::pair(&drawn.forward, &MapBuilder::WaySigns::forward),
+                                              std::pair(&drawn.backward, &MapBuilder::WaySigns::backward)})
+        {
+            if (guidance->places.empty())
+                continue;
+            MapBuilder::Destinations& destinations = extract.waySigns[way].*signs;
+            if (!destinations.Empty())
+                throw std::invalid_argument("road \"" + std::string{drawn.from, drawn.to} +
+                                            "\": a sign both drawn and in the legend");
+            destinations.places = guidance->places;
+        }
+        if (std::optional<MapBuilder::WayLanes> lanes = LanesOf(drawn))
+            extract.wayLanes[way] = std::move(*lanes);
+    }
     MapBuilder::RoadGuidance guidance;
-    if (extract.waySigns.empty())
-        return guidance;
     MapBuilder::AddSignposts(network, extract, guidance);
+    MapBuilder::AddLanes(network, extract, guidance, MapBuilder::ELaneCounts::Leave);
     for (const auto& [letters, change] : changes)
     {
         const int64_t way = DrawnWayId(drawing, letters);
@@ -250,7 +300,7 @@ PictureMap BuildSide(const MapPicture& picture, const Drawing& drawing, std::opt
     PictureMap map;
     map.code = code;
     map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks, ChangeOf(drawing, network, changes),
-                                     SignpostsOf(picture, drawing, network, signChanges));
+                                     GuidanceOf(picture, drawing, network, signChanges));
     if (!addresses.empty())
         MapBuilder::AddSearchIndex(map.build, network, {}, {}, {});
     for (size_t road = 0; road < network.roads.size(); ++road)

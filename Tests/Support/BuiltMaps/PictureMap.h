@@ -15,7 +15,8 @@
 namespace MorvaTest::BuiltMaps
 {
 // The map folder of a map picture, made by the map builder from its in-memory road network (each road a way,
-// each ban a turn restriction) and written by the map writer, with the ids the map gave the roads and junctions,
+// each ban a turn restriction, each note's lanes and signs the way's "turn:lanes" and "destination") and written by
+// the map writer, with the ids the map gave the roads and junctions,
 // so that a test asks and expects by name.
 //
 //   const PictureMap map = BuildPictureMap({.picture = R"(
@@ -62,7 +63,8 @@ using SignpostChanges = std::map<std::string, std::function<void(MapBuilder::Sig
 
 // code: the map's three letters. Throws std::invalid_argument for a picture ReadPicture refuses or that draws a
 // border, and for a legend that names a road the picture does not draw, a class above 4, a speed category above 7
-// or a ban that is no turn between two roads, and for a change to a letter the picture does not draw.
+// or a ban that is no turn between two roads, for drawn lanes the builder does not read, a sign both drawn and in the
+// legend, and for a change to a letter the picture does not draw.
 PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code = "deu",
                            MapBuilder::EFileBlocks blocks = MapBuilder::EFileBlocks::Brotli,
                            const JunctionRecordChanges& changes = {}, const SignpostChanges& signChanges = {});

@@ -66,7 +66,9 @@ private:
     std::vector<TaggedWay>& m_ways;
 };
 
-std::vector<std::string> Split(const std::string& text, char separator)
+}  // namespace
+
+std::vector<std::string> TurnLaneParts(const std::string& text, char separator)
 {
     std::vector<std::string> pieces;
     std::istringstream stream(text);
@@ -76,7 +78,6 @@ std::vector<std::string> Split(const std::string& text, char separator)
         pieces.emplace_back();
     return pieces;
 }
-}  // namespace
 
 struct OsmTurnLanes::Data
 {
@@ -137,13 +138,13 @@ std::optional<OsmTurnLanes::Approach> OsmTurnLanes::Approaching(const LoggedJunc
 
 std::vector<size_t> LanesTowards(const std::string& lanes, int type, int info)
 {
-    const std::vector<std::string> arrows = Split(lanes, '|');
+    const std::vector<std::string> arrows = TurnLaneParts(lanes, '|');
     const auto with = [&](const std::vector<std::string>& wanted)
     {
         std::vector<size_t> found;
         for (size_t lane = 0; lane < arrows.size(); ++lane)
         {
-            for (const std::string& arrow : Split(arrows[lane], ';'))
+            for (const std::string& arrow : TurnLaneParts(arrows[lane], ';'))
             {
                 if (std::find(wanted.begin(), wanted.end(), arrow) != wanted.end())
                 {
@@ -190,7 +191,7 @@ LaneAgreement CheckLanesAgainstTheExtract(const std::string& log, const OsmTurnL
         if (!approach)
             continue;
         const std::vector<size_t> towards = LanesTowards(approach->lanes, junction.type, junction.info);
-        const size_t count = Split(approach->lanes, '|').size();
+        const size_t count = TurnLaneParts(approach->lanes, '|').size();
         if (towards.empty() || towards.size() == count)
             continue;
         ++agreement.junctions;

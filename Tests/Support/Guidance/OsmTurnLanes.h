@@ -42,6 +42,10 @@ private:
     std::unique_ptr<Data> m_data;
 };
 
+// The parts of a turn:lanes text between its separators ('|' between lanes, ';' between the arrows of a lane), the
+// empty ones kept: "left||right" has three lanes.
+std::vector<std::string> TurnLaneParts(const std::string& text, char separator);
+
 // The lanes, counted from the left, whose arrows lead where a junction of that type and info goes: left turns to the
 // lanes with a left arrow, right turns to the right ones, straight on to "through" or no arrow, a bear or a keep to
 // the slight arrow of its side, else the plain one, else through. Empty when no lane leads there.

@@ -12,6 +12,8 @@
 #include <cfloat>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -27,7 +29,7 @@ std::shared_ptr<CRoadLanesInfo> RoadWithLanes(int32_t offset, std::vector<Librar
     CLanesDirections codes;
     codes.Resize(static_cast<uint32_t>(directions.size()));
     for (uint32_t lane = 0; lane < directions.size(); ++lane)
-        codes.Set(lane, directions[lane], 0xFFFF);
+        codes.Set(lane, directions[lane], std::numeric_limits<uint16_t>::max());  // for every vehicle
     CLanesConectivity conectivity;
     conectivity.SetLanesCount(static_cast<uint8_t>(std::max(lanes.size(), directions.size())));
     for (uint32_t lane = 0; lane < lanes.size(); ++lane)
@@ -40,12 +42,23 @@ uint32_t Divider(uint32_t type)
     return type << 9;
 }
 
-std::vector<uint8_t> Pairs(const CConectedArray& array)
+// The pairs of a connection array, "3->1" for from-lane 3 to to-lane 1.
+std::vector<std::string> Pairs(const CConectedArray& array)
 {
-    std::vector<uint8_t> pairs;
+    std::vector<std::string> pairs;
     for (uint32_t pair = 0; pair < array.GetCLanesCount(); ++pair)
-        pairs.push_back(static_cast<uint8_t>(array.GetFromRoadIndex(pair) * 16 + array.GetToRoadIndex(pair)));
+        pairs.push_back(std::to_string(array.GetFromRoadIndex(pair)) + "->" +
+                        std::to_string(array.GetToRoadIndex(pair)));
     return pairs;
+}
+
+// The codes of the pairs as a lane record holds them: the from-lane in the high four bits, the to-lane in the low.
+std::vector<uint8_t> Codes(const std::vector<std::string>& pairs)
+{
+    std::vector<uint8_t> codes;
+    for (const std::string& pair : pairs)
+        codes.push_back(static_cast<uint8_t>(std::stoi(pair) << 4 | std::stoi(pair.substr(pair.find("->") + 2))));
+    return codes;
 }
 
 //   from (1 -> 2, driven 2 -> 1) ---> reached (4 lanes, driven against its points)
@@ -53,8 +66,9 @@ TEST(LanesSwitchOppositeRoads, ARoadDrivenAgainstItsPointsIsTurnedWithItsLanesDi
 {
     auto from = RoadWithLanes(1, {{100, 0}, {0, 0}}, {1, 2, 0}, {Divider(1), Divider(2), Divider(3)});
     auto reached = RoadWithLanes(2, {{300, 0}, {100, 0}}, {1, 1, 1, 1});
-    from->m_conectivity.AddConnectivity(CConectedArray({MorvaTest::LaneTestRoad(9, {})->GetId()}, {0x12, 0x31}));
-    from->m_conectivity.AddConnectivity(CConectedArray({reached->m_road->GetId()}, {0x21}));
+    from->m_conectivity.AddConnectivity(
+        CConectedArray({MorvaTest::LaneTestRoad(9, {})->GetId()}, Codes({"1->2", "3->1"})));
+    from->m_conectivity.AddConnectivity(CConectedArray({reached->m_road->GetId()}, Codes({"2->1"})));
     from->m_bForward = false;
     reached->m_bForward = false;
     auto part = std::make_shared<CLanesAnalyzedPart>();
@@ -75,14 +89,14 @@ TEST(LanesSwitchOppositeRoads, ARoadDrivenAgainstItsPointsIsTurnedWithItsLanesDi
     EXPECT_EQ(from->m_road->GetGeometry()->front(), Library::LONGPOSITION(100, 0)) << "the shared road stays";
     // The from-road's pairs count from its other side: (1,2), (3,1) become (3,2), (1,1); the reversed 4-lane
     // road's to-lanes too: (2,1) first becomes (2,1) from the from-road's side, then (2,4).
-    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)), (std::vector<uint8_t>{0x32, 0x11}));
-    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(1)), (std::vector<uint8_t>{0x24}));
+    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)), (std::vector<std::string>{"3->2", "1->1"}));
+    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(1)), (std::vector<std::string>{"2->4"}));
     EXPECT_TRUE(from->m_bForward);
     EXPECT_TRUE(reached->m_bForward);
 
     // Turned once: the next run finds it driven along its points and leaves it.
     LanesAnalyzerCompute::_SwitchOppositeRoads(parts);
-    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)), (std::vector<uint8_t>{0x32, 0x11}));
+    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)), (std::vector<std::string>{"3->2", "1->1"}));
 }
 
 // The junction at the end of from, and next as the last road.
@@ -114,10 +128,10 @@ TEST(LanesFillMissingData, AMissingConnectionJoinsTheLanesFromTheDrivingSide)
     compute._SetRouteDirection(parts);
     compute._FillMissingData(parts, arrays);
     ASSERT_EQ(from->m_conectivity.GetConectivityCount(), 1u);
-    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)), (std::vector<uint8_t>{0x32, 0x22, 0x11}));
+    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)), (std::vector<std::string>{"3->2", "2->2", "1->1"}));
     const auto mapped = arrays.find(Navigation::CComplexObjectId(first.m_fromId, first.m_toId));
     ASSERT_NE(mapped, arrays.end());
-    EXPECT_EQ(Pairs(*mapped->second), (std::vector<uint8_t>{0x32, 0x22, 0x11}));
+    EXPECT_EQ(Pairs(*mapped->second), (std::vector<std::string>{"3->2", "2->2", "1->1"}));
 }
 
 // An exit lane (lane 4) of the next road that no pair reaches gets the pair 3 -> 4.
@@ -125,14 +139,15 @@ TEST(LanesFillMissingData, AnExitLaneNoPairReachesIsReachedFromTheNearestLane)
 {
     auto from = RoadWithLanes(1, {{0, 0}, {100, 0}}, {1, 1, 1});
     auto next = RoadWithLanes(2, {{100, 0}, {200, 0}}, {1, 1, 1, 1}, {0, 0, 0, 1u << 23});
-    from->m_conectivity.AddConnectivity(CConectedArray({next->m_road->GetId()}, {0x11, 0x22, 0x33}));
+    from->m_conectivity.AddConnectivity(CConectedArray({next->m_road->GetId()}, Codes({"1->1", "2->2", "3->3"})));
     LanesAnalyzerCompute::LanesVector parts = FromRoadIntoNext(from, next);
     LanesAnalyzerCompute compute(nullptr, nullptr);
     LanesAnalyzerCompute::ConnectedArrays arrays;
     compute._SetRouteDirection(parts);
     EXPECT_EQ(compute.RouteDirection(), 1u);
     compute._FillMissingData(parts, arrays);
-    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)), (std::vector<uint8_t>{0x11, 0x22, 0x33, 0x34}));
+    EXPECT_EQ(Pairs(from->m_conectivity.GetConnectivity(0)),
+              (std::vector<std::string>{"1->1", "2->2", "3->3", "3->4"}));
 }
 
 // A road after a junction that others join keeps the lanes of the road before it, even past a junction whose road
@@ -148,7 +163,7 @@ TEST(LanesFillMissingData, ARoadAfterAJunctionTakesTheLanesOfTheRoadBefore)
     auto c = RoadWithLanes(3, {{200, 0}, {300, 0}}, {});
     auto d = RoadWithLanes(4, {{300, 0}, {400, 0}}, {1, 1, 2});
     auto e = RoadWithLanes(5, {{400, 0}, {500, 0}}, {});
-    d->m_conectivity.AddConnectivity(CConectedArray({e->m_road->GetId()}, {0x21}));  // as the map gives it
+    d->m_conectivity.AddConnectivity(CConectedArray({e->m_road->GetId()}, Codes({"2->1"})));  // as the map gives it
     const std::vector<std::shared_ptr<CRoadLanesInfo>> roads = {a, b, c, d, e};
     const std::vector<CLanesAnalyzedPart::EJunctionType> junctions = {
         CLanesAnalyzedPart::NoOtherRoad, CLanesAnalyzedPart::OtherSide, CLanesAnalyzedPart::NoOtherRoad,
@@ -192,17 +207,17 @@ TEST(LanesAlignLanesOnRoad, TheOffsetFollowsTheOneToOnePairOrTheSplit)
         const char* name;
         size_t lanesA;
         size_t lanesB;
-        std::vector<uint8_t> pairs;
+        std::vector<std::string> pairs;
         bool toB;  // the connection's last road is b
         int32_t right;
         int32_t left;
     };
     const Case cases[] = {
         {"no connection, 3 lanes into 2", 3, 2, {}, true, 0, 1},
-        {"a connection to another road", 3, 2, {0x11}, false, 7, 7},
-        {"1->1 the only one-to-one pair", 3, 2, {0x11, 0x22, 0x32}, true, 0, 0},
-        {"1->2 and 2->3", 3, 3, {0x12, 0x23}, true, -1, -1},
-        {"one lane feeding three", 1, 3, {0x11, 0x12, 0x13}, true, -1, -2},
+        {"a connection to another road", 3, 2, {"1->1"}, false, 7, 7},
+        {"1->1 the only one-to-one pair", 3, 2, {"1->1", "2->2", "3->2"}, true, 0, 0},
+        {"1->2 and 2->3", 3, 3, {"1->2", "2->3"}, true, -1, -1},
+        {"one lane feeding three", 1, 3, {"1->1", "1->2", "1->3"}, true, -1, -2},
     };
     for (const Case& c : cases)
     {
@@ -214,7 +229,7 @@ TEST(LanesAlignLanesOnRoad, TheOffsetFollowsTheOneToOnePairOrTheSplit)
             b.m_nConnectedLanesOffset = 7;
             CLanesDirections da;
             CLanesDirections db;
-            const CConectedArray connection({c.toB ? b.m_id : a.m_id}, c.pairs);
+            const CConectedArray connection({c.toB ? b.m_id : a.m_id}, Codes(c.pairs));
             LanesAnalyzerCompute::_AlignLanesOnRoad(a, b, c.pairs.empty() ? nullptr : &connection, da, db);
             EXPECT_EQ(b.m_nConnectedLanesOffset, right ? c.right : c.left) << (right ? "right" : "left");
         }
@@ -227,7 +242,7 @@ TEST(LanesSetFormingFlag, TheLanesOfASplitBeyondTheOneThatContinuesAreForming)
     {
         const char* name;
         size_t lanesB;
-        std::vector<size_t> into;    // lane 0 of a splits into these lanes of b
+        std::vector<size_t> into;      // lane 0 of a splits into these lanes of b
         std::vector<uint32_t> arrows;  // direction category of b's lanes
         CLanesAnalyzedPart::EJunctionType type;
         std::vector<uint32_t> states;  // of b's lanes after marking

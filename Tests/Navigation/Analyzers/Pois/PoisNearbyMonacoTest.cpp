@@ -1,6 +1,7 @@
 // The places near the vehicle along a drive across Monaco, checked at every list published against brute force
 // over every POI of the map: the watched ones within the distance of the location the list was made for.
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/DriveGolden.h"
 #include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
@@ -112,7 +113,7 @@ TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocat
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}});
     const std::string log = run.Drive(driver);
-    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoPoisNearby")));
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoPoisNearby", {"pois"}));
     NavigationTest::ExpectRepublishedThenCleared(log, "pois", "count=0");
 
     const std::map<std::string, MapReader::IPoi::Ptr> every = EveryPoi(run.Engine().Context().MapReader());
