@@ -1,7 +1,7 @@
 #include "OnlineServices/OnlineFloatingCarData/Source/COnlineFcdSettings.h"
 
-#include "Library/Source/App/CSettings.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineSettingsSection.h"
+
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -17,12 +17,8 @@ COnlineFcdSettings::COnlineFcdSettings()
 COnlineFcdSettings COnlineFcdSettings::Load()
 {
     COnlineFcdSettings settings;
-    if (!Root::CSingleton<Library::CSettings>::ref().Load({Root::CString("Online"), Root::CString("FloatingCarData")},
-                                                          settings))
-    {
+    if (!LoadOnlineSection("FloatingCarData", settings))
         MORVA_LOG(Error) << "Unable to read FloatingCarData settings! Setting default values";
-        settings = COnlineFcdSettings();
-    }
     return settings;
 }
 }  // namespace Online

@@ -1,7 +1,7 @@
 #include "OnlineServices/OnlineFuelPrices/Source/FuelPricesImpl/COnlineFuelPricesSettings.h"
 
-#include "Library/Source/App/CSettings.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineSettingsSection.h"
+
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -16,12 +16,8 @@ COnlineFuelPricesSettings::COnlineFuelPricesSettings()
 COnlineFuelPricesSettings COnlineFuelPricesSettings::Load()
 {
     COnlineFuelPricesSettings settings;
-    if (!Root::CSingleton<Library::CSettings>::ref().Load({Root::CString("Online"), Root::CString("FuelPrices")},
-                                                          settings))
-    {
+    if (!LoadOnlineSection("FuelPrices", settings))
         MORVA_LOG(Error) << "Unable to read FuelPrices settings! Setting default values";
-        settings = COnlineFuelPricesSettings();
-    }
     return settings;
 }
 }  // namespace Online

@@ -1,7 +1,7 @@
 #include "OnlineServices/OnlineParking/Source/ParkingImpl/COnlineParkingSettings.h"
 
-#include "Library/Source/App/CSettings.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineSettingsSection.h"
+
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -12,12 +12,8 @@ COnlineParkingSettings::COnlineParkingSettings() : m_strSearchUrl("https://parki
 COnlineParkingSettings COnlineParkingSettings::Load()
 {
     COnlineParkingSettings settings;
-    if (!Root::CSingleton<Library::CSettings>::ref().Load({Root::CString("Online"), Root::CString("Parking")},
-                                                          settings))
-    {
+    if (!LoadOnlineSection("Parking", settings))
         MORVA_LOG(Error) << "Unable to read Parking settings! Setting default values";
-        settings = COnlineParkingSettings();
-    }
     return settings;
 }
 }  // namespace Online

@@ -349,7 +349,7 @@ RoadGeometryTile CRoadDataSplitter::Build(const TileList& list) const
             continue;
         }
         geometry.directions.resize(geometry.vertices.size(),
-                                   static_cast<EPathDirection>(part.direction <= PdClosed ? part.direction : PdNone));
+                                   part.direction <= PdClosed ? static_cast<EPathDirection>(part.direction) : PdNone);
         geometry.pathValues.resize(geometry.vertices.size(), value);
         geometry.parts.push_back({static_cast<int32_t>(firstVertex), static_cast<int32_t>(added),
                                   static_cast<int32_t>(firstIndex),
