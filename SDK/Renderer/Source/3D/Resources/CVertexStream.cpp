@@ -45,6 +45,13 @@ const StreamComponent* CVertexStreamBase::GetComponent(StreamComponent::EUsage u
     return nullptr;
 }
 
+void CVertexStreamBase::SetNormalized(StreamComponent::EUsage usage, bool normalized)
+{
+    for (StreamComponent& component : m_vecComponents)
+        if (component.m_eUsage == usage)
+            component.m_bNormalized = normalized;
+}
+
 int CVertexStreamBase::GetComponentUsageCount(StreamComponent::EUsage usage) const
 {
     return static_cast<int>(std::count_if(m_vecComponents.begin(), m_vecComponents.end(),

@@ -81,6 +81,10 @@ public:
     void ReleaseFromServer();
     // The element count a growable stream's first lock makes room for.
     void SetInitialCount(int32_t count) { m_nInitialCount = count; }
+    // The share of room a growable stream reserves beyond what a lock asks for (0.25 unless set).
+    void SetGrowth(float growth) { m_fGrowth = growth; }
+    // Whether integer data of the usage reaches the shaders scaled to 0..1 (true unless set) or as it is.
+    void SetNormalized(StreamComponent::EUsage usage, bool normalized);
 
     virtual uint32_t GetElementCount() const = 0;
     virtual uint32_t GetSizeSafe() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Map/Source/Map/Groups/World/Roads/CRoadType.h"
+#include "Map/Source/Map/Objects/PathGeometryObject/PathGeometry.h"
 #include "Map/Source/Map/Utils/Tiles/CTile.h"
 
 #include "Library/Source/Math/Point2.h"
@@ -12,27 +13,6 @@
 
 namespace Map
 {
-// The road's traffic direction as a ribbon vertex carries it: as the map reader's, 0 for anything above 4.
-enum EPathDirection : int32_t
-{
-    PdNone = 0,
-    PdAlongGeometry = 1,
-    PdAgainstGeometry = 2,
-    PdBothWays = 3,
-    PdClosed = 4,
-};
-
-// One road piece within the arrays of its road type.
-struct PathGeometry
-{
-    int32_t firstVertex = 0;
-    int32_t vertexCount = 0;
-    int32_t firstIndex = 0;
-    int32_t indexCount = 0;
-
-    bool operator==(const PathGeometry&) const = default;
-};
-
 // What a roads layer hands its splitting with each request; the splitting reads none of it.
 struct RoadGeometrySettings
 {
