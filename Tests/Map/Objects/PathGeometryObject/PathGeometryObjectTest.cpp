@@ -2,6 +2,7 @@
 
 #include "Support/Log/CLogCapture.h"
 #include "PathRibbons.h"
+#include "TestPathObject.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace
 using Map::CPathGeometryObject;
 using Map::CPathVertexBuffer;
 using MorvaTest::PathRibbons;
+using MorvaTest::TestPathObject;
 
 const Library::LONGPOSITION kOrigin(742000, 4373000);
 
@@ -80,7 +82,7 @@ TEST(PathGeometryObjectTest, PathsFillBuffersUpToTheVertexLimitWithoutSplitting)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CPathGeometryObject object(3, /*compactLayout=*/true);
+        TestPathObject object(3, /*compactLayout=*/true);
         size_t bytes = 0;
         for (const Call& call : c.calls)
         {
@@ -107,7 +109,7 @@ TEST(PathGeometryObjectTest, PathsFillBuffersUpToTheVertexLimitWithoutSplitting)
 // an empty type's range starts where the types above it end.
 TEST(PathGeometryObjectTest, IndexRangesStayInDescendingTypeOrder)
 {
-    CPathGeometryObject object(6, /*compactLayout=*/true);
+    TestPathObject object(6, /*compactLayout=*/true);
     std::vector<PathRibbons> ribbons(6);
     for (const auto& [type, quads] : std::vector<std::pair<size_t, int>>{{1, 2}, {5, 3}, {3, 1}})
     {
@@ -127,7 +129,7 @@ TEST(PathGeometryObjectTest, IndexRangesStayInDescendingTypeOrder)
     for (const size_t t : {1u, 3u, 5u})
     {
         SCOPED_TRACE(t);
-        CPathGeometryObject alone(6, /*compactLayout=*/true);
+        TestPathObject alone(6, /*compactLayout=*/true);
         alone.UpdateVertexBuffer(t, kOrigin, ribbons[t].View());
         EXPECT_EQ(TrianglesOf(buffer, t), TrianglesOf(*alone.GetPathVertexBuffer(0), t));
     }
@@ -141,12 +143,12 @@ TEST(PathGeometryObjectTest, IndicesFollowTheirBatchToItsSlot)
         SCOPED_TRACE(compact ? "compact" : "detailed");
         PathRibbons street;
         street.AddPaths(3, 8);
-        CPathGeometryObject empty(2, compact);
+        TestPathObject empty(2, compact);
         empty.UpdateVertexBuffer(1, kOrigin, street.View());
 
         PathRibbons filler;
         filler.AddPath(60000);
-        CPathGeometryObject behind(2, compact);
+        TestPathObject behind(2, compact);
         behind.UpdateVertexBuffer(0, kOrigin, filler.View());
         behind.UpdateVertexBuffer(1, kOrigin, street.View());
         EXPECT_EQ(TrianglesOf(*behind.GetPathVertexBuffer(0), 1), TrianglesOf(*empty.GetPathVertexBuffer(0), 1));
@@ -167,7 +169,7 @@ TEST(PathGeometryObjectTest, TheDetailedLayoutLiftsCrossSectionsAndCarriesTheOpp
     quad.uvs[3].x = 2.5f;        // rounds half away from zero
     quad.directions[1] = Map::PdAgainstGeometry;
     int lookups = 0;
-    CPathGeometryObject object(4, /*compactLayout=*/false, [&lookups](int32_t x, int32_t y) {
+    TestPathObject object(4, /*compactLayout=*/false, [&lookups](int32_t x, int32_t y) {
         ++lookups;
         return static_cast<float>(x - kOrigin.lX) + 10.0f * static_cast<float>(y - kOrigin.lY);
     });
@@ -197,7 +199,7 @@ TEST(PathGeometryObjectTest, TheCompactLayoutKeepsPositionsAndLooksUpNoTerrain)
     quad.vectors[2] = {0.25f, 0.5f, 0.75f};
     quad.uvs[0].x = -1.5f;
     int lookups = 0;
-    CPathGeometryObject object(11, /*compactLayout=*/true, [&lookups](int32_t, int32_t) {
+    TestPathObject object(11, /*compactLayout=*/true, [&lookups](int32_t, int32_t) {
         ++lookups;
         return 100.0f;
     });
@@ -226,7 +228,7 @@ TEST(PathGeometryObjectTest, CommitUploadsTheChangesAndDiscardFreesTheLocalCopie
         SCOPED_TRACE(compact ? "compact" : "detailed");
         PathRibbons ribbons;
         ribbons.AddPaths(2, 40000);
-        CPathGeometryObject object(1, compact);
+        TestPathObject object(1, compact);
         object.UpdateVertexBuffer(0, kOrigin, ribbons.View());
         ASSERT_EQ(object.GetPathVertexBufferCount(), 2u);
         const int32_t before = object.GetSize(Library::CResource::MtMem);
@@ -275,7 +277,7 @@ TEST(PathGeometryObjectTest, GeometryThatDisagreesWithItselfIsRefused)
         PathRibbons ribbons;
         ribbons.AddPaths(2, 4);
         c.spoil(ribbons);
-        CPathGeometryObject object(2, c.compact);
+        TestPathObject object(2, c.compact);
         CLogCapture log;
         EXPECT_EQ(object.UpdateVertexBuffer(1, kOrigin, ribbons.View()), 0u);
         EXPECT_EQ(log.CountContaining(c.logged), 1u);
@@ -284,7 +286,7 @@ TEST(PathGeometryObjectTest, GeometryThatDisagreesWithItselfIsRefused)
     }
     PathRibbons ribbons;
     ribbons.AddPath(4);
-    CPathGeometryObject object(2, true);
+    TestPathObject object(2, true);
     CLogCapture log;
     EXPECT_EQ(object.UpdateVertexBuffer(2, kOrigin, ribbons.View()), 0u);
     EXPECT_EQ(log.CountContaining("Path type 2 out of bounds [0, 2]"), 1u);

@@ -244,4 +244,5 @@ int32_t CPathGeometryObject::GetSize(EMemTarget target) const
 }  // namespace Map
 
 BEGIN_REGISTER_CLASS(Map::CPathGeometryObject, Renderer::CGeometryObject)
+REGISTER_STATIC_MEMBER_ALIAS(mRenderBorders, "render_borders", 0)
 END_REGISTER_CLASS()

@@ -3,7 +3,10 @@
 #include "Map/Source/Map/Objects/PathGeometryObject/CPathVertexBuffer.h"
 #include "Map/Source/Map/Objects/PathGeometryObject/PathGeometry.h"
 
+#include "Map/Source/Map/Resources/PathInstances.h"
+
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
+#include "Renderer/Source/3D/Resources/Types/C3DTypes.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 
@@ -25,7 +28,12 @@ namespace Map
 //   tile.CommitChangedGeometry(/*discardAfterUpload=*/false);
 //   tile.DiscardLocalGeometry();                   // the GPU keeps the copy
 //
-// Engine thread only.
+// At draw time the object turns its buffers into a chain of draw records, one per visible path type and buffer, or
+// in multi-path mode one per run of types that may share a draw, each with an instance record the derived class
+// fills with the type's style (its four type hooks). Two pass settings, shared by a layer's objects, say per pass
+// whether to draw, in which type order, how many quads at most, with borders or not, and the stencil state.
+//
+// Engine thread only; the chain and the border switch are the frame's and class-wide.
 class CPathGeometryObject : public Renderer::CGeometryObject
 {
     DECLARE_CLASS(Map::CPathGeometryObject)
@@ -37,6 +45,23 @@ public:
     static constexpr int32_t kMaxBufferVertices = 65536;
     // The nominal width ribbons are built with; derived classes scale their ribbons relative to it.
     static constexpr float mPathGeometryWidth = 3.0f;
+
+    // How one kind of render pass draws the object's paths.
+    struct PassRenderSettings
+    {
+        bool bRender = true;
+        bool bRevertOrder = true;  // path types from the highest number down
+        bool bRenderBorder = false;
+        int32_t nMaxQuads = -1;  // per draw; negative: no limit
+        bool bUseStencil = false;
+        int32_t nStencilMask = 255;
+        Library::C3DTypes::EFunctionType eStencilFunction = Library::C3DTypes::FtAlways;
+        int32_t nStencilRef = 0;
+        int32_t nStencilFunctionMask = 255;
+        Library::C3DTypes::EOperationType eStencilFail = Library::C3DTypes::OtKeep;
+        Library::C3DTypes::EOperationType eDepthFail = Library::C3DTypes::OtKeep;
+        Library::C3DTypes::EOperationType eDepthPass = Library::C3DTypes::OtKeep;
+    };
 
     // Without a terrain height the detailed layout keeps the ribbons' own heights.
     CPathGeometryObject(size_t typeCount, bool compactLayout, TerrainHeight terrainHeight = {});
@@ -61,7 +86,36 @@ public:
     bool HasAnyGeometry() const { return !mVertexBuffers.empty(); }
     int32_t GetSize(EMemTarget target) const override;
 
+    // The settings of the first render pass and of every other one; null draws nothing in those passes.
+    void SetPassRenderSettings(std::shared_ptr<PassRenderSettings> firstPass,
+                               std::shared_ptr<PassRenderSettings> otherPasses);
+    // In multi-path mode draws carry multi-path instances, and neighbouring types may share one draw.
+    void SetMultiPath(bool multiPath) { mMultiPath = multiPath; }
+    // False for missing settings or a pass that does not draw; else takes their stencil state and border switch.
+    bool UpdatePassRenderSettings(const std::shared_ptr<PassRenderSettings>& settings);
+    // Builds the chain in the first pass, hands out the same chain in the others; null when nothing is drawn.
+    Renderer::CVertexBufferBaseRenderData* GetRenderData(bool prepare) override;
+    // One instance per draw record, in chain order.
+    std::vector<Root::CBaseObject*>* GetInstanceData() override { return &mInstances; }
+
+    // The border switch of the pass drawn last, for an effect to link to.
+    static bool mRenderBorders;
+
+protected:
+    virtual bool IsTypeVisible(size_t pathType) = 0;
+    // False skips the draw.
+    virtual bool FillPathInstanceData(CPathInstance& instance, size_t pathType) = 0;
+    virtual bool FillMultiPathInstanceData(CMultiPathInstance& instance, const std::vector<size_t>& pathTypes);
+    // Whether the next type may join the run.
+    virtual bool ContinueMultiPath(const std::vector<size_t>& pathTypes, size_t nextType);
+
 private:
+    void FillPathTypeRenderData();
+    void FillMultiPathTypeRenderData();
+    // Appends a record drawing count indices of the buffer from offset bytes past the range's start.
+    void AddRenderData(const Renderer::CFlexibleVertexBufferRenderData& record,
+                       const Renderer::CVertexStreamRenderData& range, uint32_t offset, int32_t count);
+
     // The count caller vertices from first into the buffer's slots from next on.
     void WriteVertices(CPathVertexBuffer& buffer, size_t pathType, const Library::LONGPOSITION& origin,
                        const PathTypeGeometry& geometry, int32_t first, int32_t count, int32_t next);
@@ -73,6 +127,19 @@ private:
     size_t mTypeCount;
     bool mCompactLayout;
     TerrainHeight mTerrainHeight;
+    bool mMultiPath = false;
+    // The lists below are reserved for the most draws a frame can have before they are filled, so that records
+    // and instance pointers may point into them.
+    std::vector<CMultiPathInstance> mMultiPathInstances;
+    std::vector<CPathInstance> mPathInstances;
+    std::vector<Root::CBaseObject*> mInstances;
     std::vector<std::unique_ptr<CPathVertexBuffer>> mVertexBuffers;
+    std::vector<Renderer::CFlexibleVertexBufferRenderData> mRenderData;
+    std::vector<Renderer::CVertexStreamRenderData> mIndexRanges;
+    std::shared_ptr<PassRenderSettings> mFirstPassSettings;
+    std::shared_ptr<PassRenderSettings> mOtherPassSettings;
+
+    // The types of the run being built.
+    static std::vector<size_t> renderDataTypes;
 };
 }  // namespace Map
