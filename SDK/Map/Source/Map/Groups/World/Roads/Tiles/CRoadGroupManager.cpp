@@ -1,19 +1,9 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
-
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 
 namespace Map
 {
-CRoadGroupManager::CRoadGroupManager()
-    : CRoadGroupManager(MapReader::IMapManager::SharedInstance()->m_signals,
-                        Root::CSingleton<Library::CThreadPoolManager>::ref())
-{
-}
-
 CRoadGroupManager::CRoadGroupManager(MapReader::MapSignals& maps, const Library::CThreadPoolManager& pools)
     : CMapResourceManager(maps, pools, /*pool=*/nullptr, kBucketCount, kBlockSize)
 {
