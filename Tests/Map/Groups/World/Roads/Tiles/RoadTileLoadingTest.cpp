@@ -1,0 +1,238 @@
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoading.h"
+
+#include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "Support/BuiltMaps/PictureMap.h"
+#include "Support/Engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+using Library::LONGRECT;
+using Map::CRoadTileLoadState;
+using Map::CTile;
+using Map::RoadLoadContext;
+using MorvaTest::BuiltMaps::MapPicture;
+
+// A road tile object as the road tile cache holds it, with nothing but its load state.
+class LoadTarget : public Library::CResource, public Map::IRoadLoadTarget
+{
+public:
+    explicit LoadTarget(const CTile& tile) : m_state(tile) {}
+    int32_t GetSize(EMemTarget /*target*/) const override { return 0; }
+    CRoadTileLoadState& GetLoadState() override { return m_state; }
+
+private:
+    CRoadTileLoadState m_state;
+};
+
+// A map road tile whose first reads fail.
+class FailingRoadTile : public MapReader::IRoadTile
+{
+public:
+    FailingRoadTile(Ptr tile, int failures) : m_tile(std::move(tile)), m_failures(failures) {}
+
+    const LONGRECT& GetArea() const override { return m_tile->GetArea(); }
+    const Library::CIso& GetIso() const override { return m_tile->GetIso(); }
+    MapReader::TElementType::EType GetType() const override { return m_tile->GetType(); }
+    const MapReader::Lod& GetLod() const override { return m_tile->GetLod(); }
+    const MapReader::CObjectId& GetId() const override { return m_tile->GetId(); }
+    double GetTimeZone() const override { return m_tile->GetTimeZone(); }
+    bool UseDST() const override { return m_tile->UseDST(); }
+    Library::CFuture<MapReader::RoadEnumerator> GetData(MapReader::ERoadType roadTypes) override
+    {
+        ++m_reads;
+        if (m_failures-- <= 0)
+            return m_tile->GetData(roadTypes);
+        Library::CPromise<MapReader::RoadEnumerator> failed;
+        failed.SetException(std::make_exception_ptr(std::runtime_error("read failed")));
+        return failed.GetFuture();
+    }
+    Library::CFuture<MapReader::NamesResult> GetNames(MapReader::RoadEnumerator& roads,
+                                                      const std::vector<MapReader::IName::ENameType>& types) override
+    {
+        return m_tile->GetNames(roads, types);
+    }
+
+    std::atomic<int> m_reads{0};
+
+private:
+    Ptr m_tile;
+    std::atomic<int> m_failures;
+};
+
+// A picture map built and loaded through the engine; its road tiles read through the map reader facade, loads run
+// on the common pool and come back on the dispatcher, and the idle barrier says when all of it is done.
+class RoadTileLoadingTest : public MorvaTest::EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        MorvaTest::EngineFixture::SetUp();
+        MapPicture picture{.picture = "A----------B"};
+        picture.metresPerColumn = 100;
+        picture.metresPerRow = 100;
+        m_drawing = MorvaTest::BuiltMaps::ReadPicture(picture);
+        Write(MorvaTest::BuiltMaps::BuildPictureMap(picture).build.folder);
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
+        m_engine->OnEngine([this] {
+            m_tiles = std::make_unique<Map::CRoadGroupManager>(m_engine->MapSignals(), m_engine->Pools());
+            m_loading = std::make_unique<Map::CRoadTileLoading>(*m_tiles, Library::CThreadPoolManager::CommonThreadPool(),
+                                                                m_engine->Dispatcher());
+        });
+    }
+    void TearDown() override
+    {
+        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+        m_engine->OnEngine([this] {
+            m_loading.reset();
+            m_tiles.reset();
+        });
+        MorvaTest::EngineFixture::TearDown();
+    }
+
+    int32_t X(char letter) const { return MorvaTest::BuiltMaps::JunctionPosition(m_drawing, letter).x; }
+    int32_t Y(char letter) const { return MorvaTest::BuiltMaps::JunctionPosition(m_drawing, letter).y; }
+
+    // West and east of the road's middle, and a tile north of it that no road touches.
+    std::vector<CTile> Tiles() const
+    {
+        const int32_t middle = (X('A') + X('B')) / 2;
+        const int32_t y = Y('A');
+        return {CTile(LONGRECT(X('A') - 500, y + 500, middle, y - 500), MapReader::Lod(0)),
+                CTile(LONGRECT(middle, y + 500, X('B') + 500, y - 500), MapReader::Lod(0)),
+                CTile(LONGRECT(X('A') - 500, y + 5000, X('B') + 500, y + 4000), MapReader::Lod(0))};
+    }
+
+    // The map's road tile of ordinary roads.
+    MapReader::IRoadTile::Ptr RoadTile() const
+    {
+        const LONGRECT everywhere(700000, 4400000, 800000, 4300000);
+        auto tiles = Facade().GetRoads(everywhere, MapReader::Lod(0), MapReader::TElementType::Railway);
+        EXPECT_EQ(tiles.WaitFor(std::chrono::seconds(30)), Library::EFutureStatus::Ready);
+        auto enumerator = tiles.GetValue();
+        while (MapReader::IRoadTile::Ptr tile = enumerator->GetNext())
+            if (tile->GetType() != MapReader::TElementType::Railway)
+                return tile;
+        ADD_FAILURE() << "no road tile";
+        return nullptr;
+    }
+
+    // A context for the tiles, each with its object in the cache waiting for it, queued.
+    std::shared_ptr<RoadLoadContext> Queue(MapReader::IRoadTile::Ptr roadTile, const std::vector<CTile>& tiles)
+    {
+        auto context = std::make_shared<RoadLoadContext>();
+        context->mRoadTile = std::move(roadTile);
+        context->mTiles = tiles;
+        context->mWanted.assign(tiles.size(), true);
+        context->mGeometrySettings = std::make_shared<Map::RoadGeometrySettings>();
+        for (const CTile& tile : tiles)
+        {
+            if (m_tiles->FindAndTouch(tile) == nullptr)
+                m_tiles->AddManual(tile, new LoadTarget(tile), false);
+            State(tile)->Await(context);
+        }
+        m_loading->Queue(context);
+        return context;
+    }
+    CRoadTileLoadState* State(const CTile& tile) const
+    {
+        auto* target = dynamic_cast<LoadTarget*>(m_tiles->FindAndTouch(tile));
+        return target != nullptr ? &target->GetLoadState() : nullptr;
+    }
+    void StartAndWait()
+    {
+        m_engine->OnEngine([this] { m_loading->StartLoading(); });
+        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    }
+
+    MorvaTest::BuiltMaps::Drawing m_drawing;
+    std::unique_ptr<Map::CRoadGroupManager> m_tiles;
+    std::unique_ptr<Map::CRoadTileLoading> m_loading;
+};
+
+//   A-----|-----B      one road across two tiles; a third tile north of it has none
+//
+// One read serves both tiles; each gets its own piece, the third nothing, and none waits any more.
+TEST_F(RoadTileLoadingTest, OneReadDeliversEachTileItsPieceAndReleasesEveryTile)
+{
+    const MapReader::IRoadTile::Ptr roadTile = RoadTile();
+    const std::vector<CTile> tiles = Tiles();
+    m_engine->OnEngine([&] { Queue(roadTile, tiles); });
+    StartAndWait();
+    m_engine->OnEngine([&] {
+        EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
+        for (size_t i = 0; i < tiles.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            CRoadTileLoadState& state = *State(tiles[i]);
+            EXPECT_FALSE(state.IsAwaiting());
+            const std::vector<Map::RoadTile3DGeometry> geometry = state.TakeGeometry();
+            ASSERT_EQ(geometry.size(), i < 2 ? 1u : 0u);
+            if (i < 2)
+            {
+                ASSERT_EQ(geometry[0].types.size(), 1u);
+                EXPECT_EQ(geometry[0].types[0].second.parts.size(), 1u);
+            }
+        }
+    });
+}
+
+// Targets whose objects the cache dropped while their context waited: it is still read, and its delivery reaches
+// nobody, makes no object and queues nothing.
+TEST_F(RoadTileLoadingTest, ADeliveryToDroppedTilesReachesNobody)
+{
+    const auto counted = std::make_shared<FailingRoadTile>(RoadTile(), 0);
+    const std::vector<CTile> tiles = Tiles();
+    std::shared_ptr<RoadLoadContext> context;
+    m_engine->OnEngine([&] {
+        context = Queue(counted, tiles);
+        m_tiles->ClearAllHolders();
+        EXPECT_EQ(context->mWanted, (std::vector<bool>{false, false, false}));
+    });
+    StartAndWait();
+    EXPECT_EQ(counted->m_reads, 1);
+    m_engine->OnEngine([&] {
+        EXPECT_EQ(m_tiles->GetHoldersNum(), 0);
+        EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
+    });
+}
+
+// A failing read is tried again with every later start while a tile still wants it, and no more once none does.
+TEST_F(RoadTileLoadingTest, AFailedReadIsRetriedWhileATileWantsIt)
+{
+    const auto failing = std::make_shared<FailingRoadTile>(RoadTile(), 2);
+    const std::vector<CTile> tiles = Tiles();
+    m_engine->OnEngine([&] { Queue(failing, {tiles[0]}); });
+    for (const int reads : {1, 2, 3})
+    {
+        SCOPED_TRACE(reads);
+        StartAndWait();
+        EXPECT_EQ(failing->m_reads, reads);
+    }
+    m_engine->OnEngine([&] {
+        EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
+        EXPECT_EQ(State(tiles[0])->TakeGeometry().size(), 1u);
+    });
+
+    const auto failingAlways = std::make_shared<FailingRoadTile>(RoadTile(), 1000);
+    m_engine->OnEngine([&] { Queue(failingAlways, {tiles[1]}); });
+    StartAndWait();
+    m_engine->OnEngine([&] {
+        EXPECT_EQ(m_loading->GetQueuedCount(), 1u);
+        m_tiles->ClearAllHolders();
+    });
+    StartAndWait();
+    EXPECT_EQ(failingAlways->m_reads, 2);
+    m_engine->OnEngine([&] { EXPECT_EQ(m_loading->GetQueuedCount(), 0u); });
+}
+}  // namespace
