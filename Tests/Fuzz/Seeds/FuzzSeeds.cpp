@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteLaneSeeds(seeds);
     MorvaFuzz::WriteTurnSeeds(seeds);
     MorvaFuzz::WriteRibbonSeeds(seeds);
+    MorvaFuzz::WritePathGeometrySeeds(seeds);
     MorvaFuzz::WriteGraphSeeds(seeds);
     MorvaFuzz::WriteTrafficSeeds(seeds);
     MorvaFuzz::WriteCustomPoiSeeds(seeds);

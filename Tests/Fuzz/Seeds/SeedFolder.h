@@ -36,6 +36,7 @@ void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsig
 void WriteMeshSeeds(const CSeedFolder& seeds);       // area geometry blocks and landmark models
 void WriteTurnSeeds(const CSeedFolder& seeds);       // bends of the road ahead
 void WriteRibbonSeeds(const CSeedFolder& seeds);     // road polylines about a render tile
+void WritePathGeometrySeeds(const CSeedFolder& seeds);  // ribbon arrays of path types for a path geometry object
 void WriteLaneSeeds(const CSeedFolder& seeds);       // lane record payloads
 void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, junctions and manoeuvre blocks
 void WriteTrafficSeeds(const CSeedFolder& seeds);    // traffic files of TMC locations
