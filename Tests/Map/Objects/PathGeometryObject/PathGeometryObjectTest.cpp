@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -198,6 +199,8 @@ TEST(PathGeometryObjectTest, TheCompactLayoutKeepsPositionsAndLooksUpNoTerrain)
     quad.positions[1].y = 7.0f;
     quad.vectors[2] = {0.25f, 0.5f, 0.75f};
     quad.uvs[0].x = -1.5f;
+    quad.uvs[1].x = std::nanf("");  // no number to round: byte 2 stays 0
+    quad.uvs[2].x = 1e20f;          // beyond any integer: likewise
     int lookups = 0;
     TestPathObject object(11, /*compactLayout=*/true, [&lookups](int32_t, int32_t) {
         ++lookups;
@@ -215,6 +218,8 @@ TEST(PathGeometryObjectTest, TheCompactLayoutKeepsPositionsAndLooksUpNoTerrain)
     }
     // -1.5 rounds to -2, whose low byte is 0xFE.
     EXPECT_EQ(vertices[0].Get<3>(), 0x00FE010Au);
+    EXPECT_EQ(vertices[1].Get<3>(), 0x0000010Au);
+    EXPECT_EQ(vertices[2].Get<3>(), 0x0000010Au);
     const Renderer::StreamComponent* colour =
         object.GetPathVertexBuffer(0)->GetCompactStream()->GetComponent(Renderer::StreamComponent::UsColor0);
     ASSERT_NE(colour, nullptr);

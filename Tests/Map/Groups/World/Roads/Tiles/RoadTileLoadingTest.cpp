@@ -35,11 +35,14 @@ private:
     CRoadTileLoadState m_state;
 };
 
-// A map road tile whose first reads fail.
+// A map road tile whose first reads fail, with a failed future or by throwing at once.
 class FailingRoadTile : public MapReader::IRoadTile
 {
 public:
-    FailingRoadTile(Ptr tile, int failures) : m_tile(std::move(tile)), m_failures(failures) {}
+    FailingRoadTile(Ptr tile, int failures, bool throws = false)
+        : m_tile(std::move(tile)), m_failures(failures), m_throws(throws)
+    {
+    }
 
     const LONGRECT& GetArea() const override { return m_tile->GetArea(); }
     const Library::CIso& GetIso() const override { return m_tile->GetIso(); }
@@ -53,6 +56,8 @@ public:
         ++m_reads;
         if (m_failures-- <= 0)
             return m_tile->GetData(roadTypes);
+        if (m_throws)
+            throw std::runtime_error("read refused");
         Library::CPromise<MapReader::RoadEnumerator> failed;
         failed.SetException(std::make_exception_ptr(std::runtime_error("read failed")));
         return failed.GetFuture();
@@ -68,6 +73,7 @@ public:
 private:
     Ptr m_tile;
     std::atomic<int> m_failures;
+    bool m_throws;
 };
 
 // A picture map built and loaded through the engine; its road tiles read through the map reader facade, loads run
@@ -210,19 +216,23 @@ TEST_F(RoadTileLoadingTest, ADeliveryToDroppedTilesReachesNobody)
 // A failing read is tried again with every later start while a tile still wants it, and no more once none does.
 TEST_F(RoadTileLoadingTest, AFailedReadIsRetriedWhileATileWantsIt)
 {
-    const auto failing = std::make_shared<FailingRoadTile>(RoadTile(), 2);
     const std::vector<CTile> tiles = Tiles();
-    m_engine->OnEngine([&] { Queue(failing, {tiles[0]}); });
-    for (const int reads : {1, 2, 3})
+    for (const bool throws : {false, true})
     {
-        SCOPED_TRACE(reads);
-        StartAndWait();
-        EXPECT_EQ(failing->m_reads, reads);
+        SCOPED_TRACE(throws ? "a read that throws" : "a failed future");
+        const auto failing = std::make_shared<FailingRoadTile>(RoadTile(), 2, throws);
+        m_engine->OnEngine([&] { Queue(failing, {tiles[0]}); });
+        for (const int reads : {1, 2, 3})
+        {
+            SCOPED_TRACE(reads);
+            StartAndWait();
+            EXPECT_EQ(failing->m_reads, reads);
+        }
+        m_engine->OnEngine([&] {
+            EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
+            EXPECT_EQ(State(tiles[0])->TakeGeometry().size(), 1u);
+        });
     }
-    m_engine->OnEngine([&] {
-        EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
-        EXPECT_EQ(State(tiles[0])->TakeGeometry().size(), 1u);
-    });
 
     const auto failingAlways = std::make_shared<FailingRoadTile>(RoadTile(), 1000);
     m_engine->OnEngine([&] { Queue(failingAlways, {tiles[1]}); });
