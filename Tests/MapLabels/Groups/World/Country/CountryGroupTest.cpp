@@ -81,9 +81,21 @@ TEST_F(CountryGroupTest, OnTheGlobeTheNamesArePlacedWithoutCoveringEachOther)
                 for (size_t b = a + 1; b < placed.size(); ++b)
                     EXPECT_FALSE(placed[a].Overlaps(placed[b])) << a << " " << b;
         });
+}
+
+// The same names as a picture, on OpenGL ES 3 and 2: the places and the Mediterranean in their two styles where
+// they lie, none over another.
+class GLCountryNamesPictureTest : public CountryGroupTest
+{
+};
+
+TEST_F(GLCountryNamesPictureTest, EuropeOnTheGlobe)
+{
+    LookDown(kEurope, kGlobeDistance);
+    Frames(12);
     EXPECT_TRUE(MorvaTest::MatchesPicture(
         LastFrame(), MorvaTest::SourceFolder() / "Tests/MapLabels/Groups/World/Country/Pictures/europe-names.png",
-        "europe-names"));
+        IsES3() ? "europe-names" : "europe-names-es2"));
 }
 
 TEST_F(CountryGroupTest, NoNamesOnTheFlatMapNorBeyondTheBordersGroundDistance)
