@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <vector>
 
 namespace Map
@@ -80,6 +81,65 @@ TEST_F(CountryGroupTest, OnTheGlobeTheNamesArePlacedWithoutCoveringEachOther)
             for (size_t a = 0; a < placed.size(); ++a)
                 for (size_t b = a + 1; b < placed.size(); ++b)
                     EXPECT_FALSE(placed[a].Overlaps(placed[b])) << a << " " << b;
+        });
+}
+
+// Germany's line is long enough on screen for its name, Monaco's is not: a name stands centred between the
+// projections of its line's ends, or not at all.
+TEST_F(CountryGroupTest, ANameStandsOnlyWhereItsLineIsLongEnough)
+{
+    LookDown(kEurope, kGlobeDistance);
+    Frames(2);
+    OnEngine(
+        [&]
+        {
+            const auto centreOf = [&](const char* code)
+            {
+                for (const Map::CountryCollection& country : Layer<Map::CCountryGroup>().GetCountries())
+                {
+                    if (!(country.GetIso().m_strIso == code))
+                        continue;
+                    Library::Point3 first;
+                    Library::Point3 second;
+                    EXPECT_TRUE(View().GeoToScreen(first, country.GetIso().m_posLeft));
+                    EXPECT_TRUE(View().GeoToScreen(second, country.GetIso().m_posRight));
+                    return Library::Point2((first.x + second.x) * 0.5f, (first.y + second.y) * 0.5f);
+                }
+                return Library::Point2(-1.0f, -1.0f);
+            };
+            const auto namedAt = [&](const Library::Point2& centre)
+            {
+                for (const Library::TRect<float>& rect : Placed())
+                    if (std::abs((rect.left + rect.right) * 0.5f - centre.x) < 0.5f &&
+                        std::abs((rect.top + rect.bottom) * 0.5f - centre.y) < 0.5f)
+                        return true;
+                return false;
+            };
+            EXPECT_TRUE(namedAt(centreOf("DEU")));
+            EXPECT_FALSE(namedAt(centreOf("MCO")));
+        });
+}
+
+// A text style that does not wrap never measures its name's limits: no name is drawn, though all are submitted.
+TEST_F(CountryGroupTest, NoNameWithAStyleThatDoesNotWrap)
+{
+    OnEngine(
+        [&]
+        {
+            Map::CCountryGroup& countries = Layer<Map::CCountryGroup>();
+            for (const auto type : {CCountryIso::ItCountry, CCountryIso::ItOcean})
+                countries.GetTextStyle(type).Get()->m_TextWrap = Library::ETextWrap::Singleline;
+            countries.Init();
+        });
+    LookDown(kEurope, kGlobeDistance);
+    Frames(2);
+    OnEngine(
+        [&]
+        {
+            EXPECT_EQ(CountriesSubmitted(), 207u);
+            EXPECT_TRUE(Placed().empty());
+            for (const auto type : {CCountryIso::ItCountry, CCountryIso::ItOcean})
+                Layer<Map::CCountryGroup>().GetTextStyle(type).Get()->m_TextWrap = Library::ETextWrap::Multiline;
         });
 }
 
