@@ -169,11 +169,7 @@ bool C3DMapBaseGroup::IsAreaVisible(const Library::LONGRECT& rect, const Map::Pr
         return proximity.IsVisible(rect);
     if (lod == 3)
     {
-        const Renderer::CCamera& camera = GetCamera();
-        const Library::Point3 eye(camera.m_vTranslation.x / camera.m_fCorrectionX + camera.m_vWorldOffset.x,
-                                  camera.m_vTranslation.y + camera.m_vWorldOffset.y,
-                                  camera.m_vTranslation.z + camera.m_vWorldOffset.z);
-        return C3DMapView::IsRectVisibleOnGlobe(eye, rect);
+        return C3DMapView::IsRectVisibleOnGlobe(GetCamera().GetEyePoint(), rect);
     }
     return true;
 }

@@ -137,6 +137,8 @@ public:
     int GetLod() const { return m_nLod; }
     int GetPreferredLod() const { return m_nPreferredLod; }
     int GetUpdateCount() const { return m_nUpdateCount; }
+    // The frame time in seconds of the view's frame that runs or ran last; 0 before the first.
+    float GetFrameSeconds() const { return m_fFrameSeconds; }
     Map::EDataState GetDataState() const { return m_DataTracker.GetState(); }
     const Position::CLocationBundle& GetLastLocation() const { return m_Location; }
 
@@ -272,6 +274,7 @@ private:
     uint32_t m_nViewId;
     Map::ISDKMapModel* m_pMapModel;
     int32_t m_nUpdateCount = 0;
+    float m_fFrameSeconds = 0.0f;
     int32_t m_nLod = -1;
     int32_t m_nPreferredLod = -1;
     int32_t m_nLastFrameLod = -1;

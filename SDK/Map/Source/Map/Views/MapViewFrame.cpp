@@ -42,6 +42,7 @@ void C3DMapView::Update(float frameSeconds)
 {
     ms_pCurrentView = this;
     const CFrameCount count(m_nUpdateCount);
+    m_fFrameSeconds = frameSeconds;
     HandleEvents();
     ApplyToggles();
     const Library::CRect& viewport = m_Engine.m_rcViewport;

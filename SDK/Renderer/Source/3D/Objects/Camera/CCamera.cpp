@@ -239,6 +239,12 @@ float CCamera::GetGroundDistance() const
     return m_vTranslation.y;
 }
 
+Library::Point3 CCamera::GetEyePoint() const
+{
+    return Library::Point3(m_vTranslation.x / m_fCorrectionX + m_vWorldOffset.x, m_vTranslation.y + m_vWorldOffset.y,
+                           m_vTranslation.z + m_vWorldOffset.z);
+}
+
 float CCamera::GetDistanceScaleFactor() const
 {
     return 1.0f;

@@ -70,6 +70,8 @@ public:
     virtual float GetGroundMpp() const;
     virtual float GetRealGroundMpp() const;
     virtual float GetGroundDistance() const;
+    // The eye in world space: the local translation with its x correction undone, plus the world offset.
+    Library::Point3 GetEyePoint() const;
     virtual float GetDistanceScaleFactor() const;
     virtual bool IsGlobeView() const;
 

@@ -1,0 +1,104 @@
+#include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
+
+#include "Map/Source/Map/Groups/World/Collections/CollectionGrid.h"
+#include "Map/Source/Map/Views/C3DMapView.h"
+
+#include "Root/Source/Base/RTTIRegistration.h"
+
+#include <algorithm>
+
+namespace Map
+{
+Renderer::CGeometryGroup::EProcessingMode CCollectionsGroup::ms_eProcessingMode =
+    Renderer::CGeometryGroup::PmEnableProcessingAndRendering;
+
+CCollectionsGroup::~CCollectionsGroup()
+{
+    m_pSpareRegionHandle.reset();
+    m_pRegionHandle.reset();
+}
+
+void CCollectionsGroup::Init()
+{
+    CCanvasView& canvas = m_pMapView->GetCanvasView();
+    m_pRegionHandle = canvas.CreateCollectionRegion();
+    m_pSpareRegionHandle = canvas.CreateCollectionRegion();
+    m_RegionKey = m_pRegionHandle->GetKey();
+}
+
+void CCollectionsGroup::PrepareData(const MapReader::Lod& lod, const MapReader::Lod& /*preferred*/)
+{
+    m_Stats.Clear();
+    // Requests of a frame whose Update did not run (processing switched off) are dropped unplaced: their objects
+    // are not kept beyond that frame.
+    m_Buckets.Clear();
+    m_vecDrawList.clear();
+    m_GridRect = ComputeGridRect(lod);
+}
+
+Library::LONGRECT CCollectionsGroup::ComputeGridRect(const MapReader::Lod& lod) const
+{
+    const Library::LONGRECT& visible = m_pMapView->GetMaxVisibleArea();
+    if (IsGlobeView())
+        return GlobeCollectionGrid(visible, lod.GetValue());
+    return FlatCollectionGrid(visible, m_pMapView->GetViewCamera().GetPosition().l(), GetMaxVisibleRadius());
+}
+
+void CCollectionsGroup::AddCollectionDraw(CCollectionDraw* draw, const Library::LONGPOSITION& position,
+                                          ECollectionGroup group, int priority)
+{
+    if (draw == nullptr)
+        return;
+    if (!m_bEnabled)
+    {
+        HandBack(draw);
+        return;
+    }
+    const CDrawPosition request{position, group, priority, draw};
+    m_Stats.IncreaseCollection(group);
+    const std::optional<size_t> bucket = CollectionBucket(m_GridRect, position);
+    if (!bucket)
+    {
+        HandBack(draw);
+        return;
+    }
+    if (CCollectionDraw* back = m_Buckets.Admit(request, *bucket, m_pMapView->m_DebugGuiData.m_bDrawAllCollections))
+        HandBack(back);
+}
+
+void CCollectionsGroup::AddScreenDraw(CCollectionDraw* draw, ECollectionGroup group, int priority)
+{
+    if (draw == nullptr)
+        return;
+    if (!m_bEnabled)
+    {
+        HandBack(draw);
+        return;
+    }
+    m_vecDrawList.push_back(CDrawPosition{Library::LONGPOSITION(INT32_MIN, INT32_MIN), group, priority, draw});
+    m_Stats.IncreaseCollection(group);
+}
+
+void CCollectionsGroup::Update(float /*frameTime*/)
+{
+    m_Buckets.MoveInto(m_vecDrawList);
+    std::stable_sort(m_vecDrawList.begin(), m_vecDrawList.end());
+    CCollectionRegion& labels = m_pMapView->GetCanvasView().GetCollectionRegion(0ul);
+    for (const CDrawPosition& request : m_vecDrawList)
+    {
+        m_Stats.IncreaseCollectionVisible(request.m_eGroup);
+        request.m_pDraw->UpdateAndDraw(*m_pMapView, labels, true);
+    }
+    m_vecDrawList.clear();
+    m_GridRect = Library::LONGRECT::Invalid;
+}
+
+void CCollectionsGroup::HandBack(CCollectionDraw* draw)
+{
+    draw->UpdateAndDraw(*m_pMapView, m_pMapView->GetCanvasView().GetCollectionRegion(m_RegionKey), false);
+}
+}  // namespace Map
+
+BEGIN_REGISTER_CLASS(Map::CCollectionsGroup, C3DMapBaseGroup)
+REGISTER_STATIC_MEMBER(ms_eProcessingMode, 0)
+END_REGISTER_CLASS()
