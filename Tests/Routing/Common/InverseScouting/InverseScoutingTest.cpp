@@ -225,6 +225,40 @@ A-------B-------C
     EXPECT_TRUE(m_pTree->IsEmpty());
 }
 
+// CA and AD are closed to cars, FA and AB open: the tree reaches a target on AB over FA alone, and one on CA over
+// AD too.
+//
+//           F
+//           |
+//   C-------A-------B
+//           |
+//           D
+TEST_F(InverseScoutingMapTest, ARoadClosedToCarsLeadsOnlyToATargetOnAClosedRoad)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+        F
+        |
+C-------A-------B
+        |
+        D
+)");
+    picture.access = {{"CA", {{"access", "no"}}}, {"AD", {{"access", "no"}}}};
+    Load(picture);
+    {
+        SCOPED_TRACE("the target on an open road");
+        InverseScouting scouting = ScoutFrom("AB", 'A');
+        EXPECT_TRUE(InTree("FA", 'A'));
+        EXPECT_FALSE(InTree("CA", 'A'));
+        EXPECT_FALSE(InTree("AD", 'A'));
+    }
+    {
+        SCOPED_TRACE("the target on a closed road");
+        InverseScouting scouting = ScoutFrom("CA", 'A');
+        EXPECT_TRUE(InTree("FA", 'A'));
+        EXPECT_TRUE(InTree("AD", 'A'));
+    }
+}
+
 // No turn from AB onto BC, nor from CB onto BD.
 //
 //   A-------B-------C

@@ -103,8 +103,11 @@ private:
             bool away = false;
             junction->GetDirections(i, ignoreOneWays, away, into);
             const CGraphElement& road = roads[i];
+            // A road closed both ways leads only to a target on a closed road, the target's own road included:
+            // taken from the target's road wherever that was open, it gave a way round one-ways where no legal
+            // drive exists.
             if (!ignoreOneWays && !into && !away &&
-                ((element.GetLength() > 0.0 && !entryWithoutDirections) ||
+                (!entryWithoutDirections ||
                  !KeepsClosedRoadDirection(m_rJunctions.Provider(), road, /*backwards=*/true)))
                 continue;
             context.m_bPositiveDirection = into;
