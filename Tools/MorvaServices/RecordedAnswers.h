@@ -1,15 +1,18 @@
 #pragma once
 
-#include "PAL/Network/CLowHttp.h"
+#include "MorvaServices/ServicesServer.h"
 
 #include <filesystem>
-#include <memory>
+#include <map>
+#include <string>
 
 namespace MorvaServices
 {
-// Binds the online search service's paths to the recorded answers of the folder: "/v0/api/autocomplete" to
-// "autocomplete.json", "/v0/api/details" to "detail-poi.json" for a result id, "detail-category.json" for a POI
-// category and "detail-group.json" for a group; the parking service's lower-cased "/api/search" to "parking.json".
-// A file the folder lacks answers empty.
-void ServeRecordedAnswers(const std::shared_ptr<CLowHttpServer>& server, const std::filesystem::path& data);
+// The services' paths, each answered by a recorded answer of the folder: the online search service's
+// "/v0/api/autocomplete" by "autocomplete.json", "/v0/api/details" by "detail-poi.json" for a result id,
+// "detail-category.json" for a POI category and "detail-group.json" for a group; the parking service's lower-cased
+// "/api/search" by "parking.json"; the fuel-prices service's POSTs "/api/FuelStation/Nearby" by "nearby.json" and
+// "/api/FuelStation/OnRoute" by "onroute.json", once the request is as the service takes it (else 400 with the
+// reason). A file the folder lacks answers empty.
+std::map<std::string, PathHandler> RecordedAnswers(const std::filesystem::path& data);
 }  // namespace MorvaServices
