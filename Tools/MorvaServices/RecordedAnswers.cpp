@@ -1,6 +1,6 @@
 #include "MorvaServices/RecordedAnswers.h"
 
-#include "MorvaServices/FuelRequestCheck.h"
+#include "MorvaServices/RequestChecks.h"
 
 #include <fstream>
 #include <iterator>
@@ -55,6 +55,14 @@ std::map<std::string, PathHandler> RecordedAnswers(const std::filesystem::path& 
          }},
         {"/api/FuelStation/Nearby", CheckedFile(data / "nearby.json", &NearbyRequestFault)},
         {"/api/FuelStation/OnRoute", CheckedFile(data / "onroute.json", &RouteRequestFault)},
+        {"/api/speedcam/inarea", CheckedFile(data / "inarea.json", &IncidentsRequestFault)},
+        {"/fcd/messages",
+         [](const ServedRequest& request)
+         {
+             if (const std::string why = FcdRequestFault(request); !why.empty())
+                 return ServedAnswer{400, "text/plain", why + "\n"};
+             return ServedAnswer{201, "text/plain", ""};
+         }},
     };
 }
 }  // namespace MorvaServices

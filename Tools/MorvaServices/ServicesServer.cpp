@@ -62,6 +62,8 @@ int CServicesServer::Handle(mg_connection* connection, void* handler)
     request.query = info->query_string ? info->query_string : "";
     const char* contentType = mg_get_header(connection, "Content-Type");
     request.contentType = contentType ? contentType : "";
+    for (int header = 0; header < info->num_headers; ++header)
+        request.headers[info->http_headers[header].name] = info->http_headers[header].value;
     if (request.method != "GET" && request.method != "POST")
     {
         Send(connection, {405, "text/plain", request.method + " is not served\n"});

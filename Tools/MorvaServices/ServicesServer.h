@@ -16,6 +16,14 @@ struct ServedRequest
     std::string query;
     std::string contentType;
     std::string body;
+    std::map<std::string, std::string> headers;  // by name as sent
+
+    // The header's value, empty when it was not sent.
+    std::string Header(const std::string& name) const
+    {
+        const auto found = headers.find(name);
+        return found == headers.end() ? std::string() : found->second;
+    }
 };
 
 // What a path answers: the status, its content type and the body (a recorded answer, or the reason of a refusal).

@@ -7,8 +7,9 @@
 // with the files of the folder DATA: GET "/v0/api/autocomplete" with "autocomplete.json", GET "/v0/api/details" with
 // "detail-poi.json" for a result id, "detail-category.json" for a POI category and "detail-group.json" for a group,
 // the parking service's GET "/api/search" with "parking.json", and the fuel-prices service's POSTs
-// "/api/FuelStation/Nearby" and "/api/FuelStation/OnRoute" with "nearby.json" and "onroute.json" once their body is
-// as the service takes it (else 400 with the reason).
+// "/api/FuelStation/Nearby" and "/api/FuelStation/OnRoute" with "nearby.json" and "onroute.json", the incidents
+// service's POST "/api/speedcam/inarea" with "inarea.json" and the floating-car-data upload's POST "/fcd/messages"
+// with 201, each once the request is as its service takes it (else 400 with the reason).
 // It prints "serving DATA on http://127.0.0.1:N" once it serves.
 // Wrong words print the usage and exit 2.
 
@@ -58,9 +59,11 @@ int main(int argc, char** argv)
     std::error_code error;
     if (!std::filesystem::is_regular_file(data / "autocomplete.json", error) &&
         !std::filesystem::is_regular_file(data / "parking.json", error) &&
-        !std::filesystem::is_regular_file(data / "nearby.json", error))
+        !std::filesystem::is_regular_file(data / "nearby.json", error) &&
+        !std::filesystem::is_regular_file(data / "inarea.json", error))
     {
-        std::fprintf(stderr, "\"%s\" holds no autocomplete.json, parking.json nor nearby.json\n\n%s", argv[3], kUsage);
+        std::fprintf(stderr, "\"%s\" holds no autocomplete.json, parking.json, nearby.json nor inarea.json\n\n%s",
+                     argv[3], kUsage);
         return 2;
     }
     sigset_t stop;

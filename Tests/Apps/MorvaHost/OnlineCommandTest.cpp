@@ -218,37 +218,87 @@ TEST(OnlineCommandTest, FuelAgainstTheServicesProgram)
         << route.output;
 }
 
-// The services program refuses a fuel-prices request that is not as the service takes it, with the reason.
-TEST(OnlineCommandTest, ServicesProgramRefusesFuelRequestsItDoesNotTake)
+// The services program answers the host's signed incidents request for the map's rectangle from the recorded
+// answer.
+TEST(OnlineCommandTest, CamerasAgainstTheServicesProgram)
+{
+    const uint16_t port = MorvaTest::UnusedLoopbackPort();
+    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineIncidents/Replies").string();
+    CServicesProgram services(port, replies);
+    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "cameras", "--server", origin});
+    services.Stop();
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("cameras: 3\n"), std::string::npos) << run.output;
+}
+
+// The services program answers a POST only when it is as its service takes it, else 400 with the reason.
+TEST(OnlineCommandTest, ServicesProgramRefusesPostsItDoesNotTake)
 {
     struct TCase
     {
-        std::string path;
+        std::string target;
         std::string method;
         std::string contentType;
+        std::string headers;
         std::string body;
         std::string said;
     };
     const std::string nearby = R"({"DeviceId" : "d","Latitude" : "4814816","Limit" : "10","Longitude" : "1710674",)"
                                R"("Radius" : "5000"})";
+    const std::string area = R"({"latitudeFrom" : "43.723000","latitudeTo" : "43.752000",)"
+                             R"("longitudeFrom" : "7.409000","longitudeTo" : "7.440000"})";
+    const std::string signedArea =
+        "X-Morva-Authorization: MorvaHMAC 1714521600:" + std::string(40, 'a') + "\r\nAuthorization: Bearer token\r\n";
+    const std::string fcdTarget = "/fcd/messages?timeout=60&api-version=2015-01";
+    const std::string fcdHeaders =
+        "Authorization: SharedAccessSignature sr=fcd&sig=x&se=1&skn=Sender\r\nBrokerProperties: "
+        "{\"PartitionKey\":\"0123\"}\r\n";
     const TCase cases[] = {
-        {"/api/FuelStation/Nearby", "POST", "application/json", nearby, "200 OK"},
-        {"/api/FuelStation/Nearby", "GET", "", "", "the service takes POST, not GET"},
-        {"/api/FuelStation/Nearby", "POST", "text/plain", nearby, "the body is no application/json but \"text/plain\""},
-        {"/api/FuelStation/Nearby", "POST", "application/json", "{\"DeviceId\"", "the body is no JSON"},
-        {"/api/FuelStation/Nearby", "POST", "application/json", R"({"DeviceId" : "d"})",
+        {"/api/FuelStation/Nearby", "POST", "application/json", "", nearby, "200 OK"},
+        {"/api/FuelStation/Nearby", "GET", "", "", "", "the service takes POST, not GET"},
+        {"/api/FuelStation/Nearby", "POST", "text/plain", "", nearby,
+         "the body is no application/json but \"text/plain\""},
+        {"/api/FuelStation/Nearby", "POST", "application/json", "", "{\"DeviceId\"", "the body is no JSON"},
+        {"/api/FuelStation/Nearby", "POST", "application/json", "", R"({"DeviceId" : "d"})",
          "the body holds 1 members, not 5"},
-        {"/api/FuelStation/Nearby", "POST", "application/json",
+        {"/api/FuelStation/Nearby", "POST", "application/json", "",
          R"({"DeviceId" : "d","Latitude" : 4814816,"Limit" : "10","Longitude" : "1710674","Radius" : "5000"})",
          "the body has no decimal integer text \"Latitude\""},
-        {"/api/FuelStation/OnRoute", "POST", "application/json",
+        {"/api/FuelStation/OnRoute", "POST", "application/json", "",
          R"({"DeviceId" : "d","Limit" : "1","Points" : [{"Latitude" : "4814816","Longitude" : "-1710674"}]})",
          "200 OK"},
-        {"/api/FuelStation/OnRoute", "POST", "application/json", R"({"DeviceId" : "d","Limit" : "1","Points" : []})",
-         "the route has no points"},
-        {"/api/FuelStation/OnRoute", "POST", "application/json",
+        {"/api/FuelStation/OnRoute", "POST", "application/json", "",
+         R"({"DeviceId" : "d","Limit" : "1","Points" : []})", "the route has no points"},
+        {"/api/FuelStation/OnRoute", "POST", "application/json", "",
          R"({"DeviceId" : "d","Limit" : "1","Points" : [{"Latitude" : "4814816"}]})", "a point holds 1 members, not 2"},
-        {"/api/FuelStation/OnRoute", "POST", "application/json", nearby, "the body has no array \"Points\""},
+        {"/api/FuelStation/OnRoute", "POST", "application/json", "", nearby, "the body has no array \"Points\""},
+        {"/api/speedcam/inarea?version=2", "POST", "application/json", signedArea, area, "200 OK"},
+        {"/api/speedcam/inarea?version=1", "POST", "application/json", signedArea, area,
+         "the query is \"version=1\", not \"version=2\""},
+        {"/api/speedcam/inarea?version=2", "POST", "application/json", signedArea,
+         R"({"latitudeFrom" : "43","latitudeTo" : "43.752000","longitudeFrom" : "7.409000","longitudeTo" : "7.44"})",
+         "the body has no degrees text \"latitudeFrom\""},
+        {"/api/speedcam/inarea?version=2", "POST", "application/json", "Authorization: Bearer token\r\n", area,
+         "\"X-Morva-Authorization\" is no \"MorvaHMAC T:DIGEST\" but \"\""},
+        {"/api/speedcam/inarea?version=2", "POST", "application/json",
+         "X-Morva-Authorization: MorvaHMAC 1714521600:" + std::string(40, 'a') + "\r\n", area,
+         "\"Authorization\" carries no bearer token"},
+        {fcdTarget, "POST", "application/octet-stream", fcdHeaders, std::string(80, 'r'), "201 Created"},
+        {fcdTarget, "POST", "application/octet-stream", fcdHeaders, std::string(41, 'r'),
+         "the body of 41 bytes is no whole number of 40-byte records"},
+        {fcdTarget, "POST", "application/json", fcdHeaders, std::string(40, 'r'),
+         "the body is no application/octet-stream but \"application/json\""},
+        {fcdTarget, "POST", "application/octet-stream", "BrokerProperties: {\"PartitionKey\":\"0123\"}\r\n",
+         std::string(40, 'r'), "\"Authorization\" is no shared-access signature"},
+        {fcdTarget, "POST", "application/octet-stream",
+         "Authorization: SharedAccessSignature sr=fcd&sig=x&se=1&skn=Sender\r\n", std::string(40, 'r'),
+         "\"BrokerProperties\" names no \"PartitionKey\""},
     };
     const uint16_t port = MorvaTest::UnusedLoopbackPort();
     const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineFuelPrices/Replies").string();
@@ -256,17 +306,18 @@ TEST(OnlineCommandTest, ServicesProgramRefusesFuelRequestsItDoesNotTake)
     ASSERT_NE(services.FirstLine(), "");
     for (const TCase& test : cases)
     {
-        SCOPED_TRACE(test.path + " " + test.body);
+        SCOPED_TRACE(test.target + " " + test.headers + test.body);
         MorvaTest::LoopbackConnection connection = MorvaTest::LoopbackConnection::Connect(port);
         ASSERT_TRUE(connection.IsOpen());
-        std::string request = test.method + " " + test.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+        std::string request =
+            test.method + " " + test.target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + test.headers;
         if (!test.contentType.empty())
             request += "Content-Type: " + test.contentType + "\r\n";
         request += "Content-Length: " + std::to_string(test.body.size()) + "\r\n\r\n" + test.body;
         ASSERT_TRUE(connection.SendAll(request));
         const std::string answer = connection.ReceiveUntilClosed();
         EXPECT_NE(answer.find(test.said), std::string::npos) << answer;
-        if (test.said != "200 OK")
+        if (test.said.find("20") != 0)
             EXPECT_EQ(answer.rfind("HTTP/1.1 400 ", 0), 0u) << answer;
     }
 }
@@ -345,7 +396,8 @@ TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
         {"", "usage: MorvaServices --port N DATA\n"},
         {"--port 80x '" + replies + "'", "\"80x\" is no port\n\nusage: MorvaServices"},
         {"--port 70000 '" + replies + "'", "\"70000\" is no port\n"},
-        {"--port 8080 /nonexistent", "\"/nonexistent\" holds no autocomplete.json, parking.json nor nearby.json\n"},
+        {"--port 8080 /nonexistent",
+         "\"/nonexistent\" holds no autocomplete.json, parking.json, nearby.json nor inarea.json\n"},
     };
     for (const TCase& test : cases)
     {
