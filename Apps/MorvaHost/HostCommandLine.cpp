@@ -169,6 +169,9 @@ std::string HostUsage()
             "ask the online search service at the server (scheme, host and port) for suggestions of the text");
     command("online parking \"LAT, LON\" --server URL",
             "ask the parking service at the server for the parking places around the position, with a signed request");
+    command("online fuel \"LAT, LON[; LAT, LON...]\" --server URL",
+            "ask the fuel-prices service at the server for the petrol stations and their prices around the position, "
+            "or for the station nearest to each point of a route");
     command("online cameras --server URL",
             "ask the incidents service at the server for the mobile speed cameras of the first map's rectangle");
     command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "

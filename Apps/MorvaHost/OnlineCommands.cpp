@@ -2,30 +2,28 @@
 
 #include "MorvaHost/ArgumentWords.h"
 #include "MorvaHost/CommandClock.h"
+#include "MorvaHost/OnlineHost.h"
 #include "MorvaHost/SearchCommands.h"
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "OnlineServices/OnlineFuelPrices/Source/FuelPricesImpl/CSDKOnlineFuelPrices.h"
 #include "OnlineServices/OnlineIncidents/Source/IncidentsImpl/CSDKOnlineIncidents.h"
 #include "OnlineServices/OnlineParking/Source/ParkingImpl/CSDKOnlineParking.h"
 #include "OnlineServices/OnlineSearch/Source/Search/Morva/MorvaSearch/CSDKOnlineSearchMorva.h"
-#include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
-#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
 
 #include "Library/Source/Http/HttpRequest/UrlForLog.h"
-#include "PAL/Network/CLowNet.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,9 +33,58 @@ namespace MorvaHost
 namespace
 {
 constexpr const char* kOnlineUsage =
-    "online search \"TEXT\" --server URL | online parking \"LAT, LON\" --server URL | online cameras --server URL";
+    "online search \"TEXT\" --server URL | online parking \"LAT, LON\" --server URL | online fuel "
+    "\"LAT, LON[; LAT, LON...]\" --server URL | online cameras --server URL";
 // In the parking service's unit.
 constexpr unsigned int kParkingRadius = 500;
+// In the fuel-prices service's unit, and the most stations it answers.
+constexpr unsigned int kFuelRadius = 5000;
+constexpr unsigned int kFuelLimit = 10;
+
+// The positions of a word "LAT, LON", or of a route "LAT, LON; LAT, LON; ...", in the engine's 1e-5 degree units;
+// empty when a part is no position.
+std::vector<Library::LONGPOSITION> PositionsOfWord(const std::string& word)
+{
+    std::vector<Library::LONGPOSITION> positions;
+    for (size_t start = 0; start <= word.size();)
+    {
+        const size_t end = std::min(word.find(';', start), word.size());
+        const size_t first = word.find_first_not_of(' ', start);
+        double latitude = 0;
+        double longitude = 0;
+        if (first >= end || !ReadDegreesWord(word.substr(first, end - first), 90, latitude, longitude))
+            return {};
+        positions.emplace_back(static_cast<int32_t>(std::lround(longitude * 100000)),
+                               static_cast<int32_t>(std::lround(latitude * 100000)));
+        start = end + 1;
+    }
+    return positions;
+}
+
+// The one position of the word; throws std::invalid_argument for a word that is none.
+Library::LONGPOSITION PositionOfWord(const std::string& word)
+{
+    const std::vector<Library::LONGPOSITION> positions = PositionsOfWord(word);
+    if (positions.size() != 1)
+        throw std::invalid_argument("not a position: " + word);
+    return positions.front();
+}
+
+const char* FuelKindName(Online::CFuelPrice::EFuelType kind)
+{
+    switch (kind)
+    {
+    case Online::CFuelPrice::Petrol:
+        return "petrol";
+    case Online::CFuelPrice::Diesel:
+        return "diesel";
+    case Online::CFuelPrice::Cng:
+        return "cng";
+    case Online::CFuelPrice::Lpg:
+        return "lpg";
+    }
+    return "unknown";
+}
 
 const char* StateReason(Search::ESearchResultState state)
 {
@@ -75,47 +122,21 @@ std::string FailureText(const std::exception_ptr& failure)
         return "an unknown failure";
     }
 }
-
-// The network up and a connected session for as long as it lives.
-class COnlineHost
-{
-public:
-    explicit COnlineHost(const Context::CEngineContext& engine) : m_engine(engine)
-    {
-        CLowNet::NetLoad();
-        if (!CLowNet::NetInitialize())
-            throw std::runtime_error("no network interface is up");
-        m_pSession = std::make_unique<Online::CSDKOnline>();
-        Online::OnlineServiceLocator::Provide(*m_pSession);
-        m_engine.OnEngine([this] { m_pSession->SetStatus(Online::ISDKOnline::Connected); });
-    }
-    ~COnlineHost()
-    {
-        Online::OnlineServiceLocator::Reset();
-        m_engine.OnEngine([this] { m_pSession.reset(); });
-        CLowNet::NetDeinitialize();
-        CLowNet::NetUnload();
-    }
-    COnlineHost(const COnlineHost&) = delete;
-    COnlineHost& operator=(const COnlineHost&) = delete;
-
-private:
-    const Context::CEngineContext& m_engine;
-    std::unique_ptr<Online::CSDKOnline> m_pSession;
-};
 }  // namespace
 
 std::string OnlineWordsError(const std::vector<std::string>& words)
 {
     const bool bCameras = words.size() >= 3 && words[0] == "cameras" && words[1] == "--server" && !words[2].empty();
-    const bool bTextAndServer = words.size() >= 4 && (words[0] == "search" || words[0] == "parking") &&
-                                !words[1].empty() && words[2] == "--server" && !words[3].empty();
+    const bool bPosition = words.size() >= 1 && (words[0] == "parking" || words[0] == "fuel");
+    const bool bTextAndServer = words.size() >= 4 && (words[0] == "search" || bPosition) && !words[1].empty() &&
+                                words[2] == "--server" && !words[3].empty();
     if (!bCameras && !bTextAndServer)
         return "online needs its words: " + std::string(kOnlineUsage);
-    double latitude = 0;
-    double longitude = 0;
-    if (words[0] == "parking" && !ReadDegreesWord(words[1], 90, latitude, longitude))
+    if (words[0] == "parking" && PositionsOfWord(words[1]).size() != 1)
         return "online parking needs a position \"LAT, LON\" in degrees, not \"" + words[1] + "\"";
+    if (words[0] == "fuel" && PositionsOfWord(words[1]).empty())
+        return "online fuel needs a position \"LAT, LON\" or a route \"LAT, LON; LAT, LON\" in degrees, not \"" +
+               words[1] + "\"";
     return {};
 }
 
@@ -155,10 +176,7 @@ bool OnlineSearch(const std::string& text, const std::string& server)
 
 bool OnlineParking(const std::string& position, const std::string& server)
 {
-    double latitude = 0;
-    double longitude = 0;
-    if (!ReadDegreesWord(position, 90, latitude, longitude))
-        throw std::invalid_argument("not a position: " + position);
+    const Library::LONGPOSITION at = PositionOfWord(position);
     const Context::CEngineContext engine({.modules = {}});
     const COnlineHost online(engine);
     Online::COnlineParkingSettings settings = Online::COnlineParkingSettings::Load();
@@ -166,38 +184,16 @@ bool OnlineParking(const std::string& position, const std::string& server)
     Online::CSDKOnlineParking parking(settings);
     std::printf("online parking: %s at %s\n", position.c_str(), Library::UrlForLog(server.c_str()).GetBuffer());
 
-    std::mutex mutex;
-    std::condition_variable completed;
-    bool done = false;
-    std::vector<Online::CParkingData> places;
-    Library::AsyncTaskStatus status;
-    const Online::ParkingTaskPtr task =
-        parking.LoadParkingData(Library::LONGPOSITION(static_cast<int32_t>(std::lround(longitude * 100000)),
-                                                      static_cast<int32_t>(std::lround(latitude * 100000))),
-                                kParkingRadius);
-    engine.OnEngine(
-        [&]
-        {
-            task->RunWithCompletion(
-                [&](const std::vector<Online::CParkingData>& found, const Library::AsyncTaskStatus& outcome)
-                {
-                    std::lock_guard lock(mutex);
-                    places = found;
-                    status = outcome;
-                    done = true;
-                    completed.notify_all();
-                },
-                Library::ECallbackContext::Dispatcher);
-        });
+    const Online::ParkingTaskPtr task = parking.LoadParkingData(at, kParkingRadius);
+    const DirectQueryOutcome<Online::CParkingData> outcome =
+        AwaitDirectQuery<Online::CParkingData>(engine, task, std::chrono::milliseconds(settings.m_nTimeoutMs));
+    if (!outcome.bCompleted)
     {
-        // The query ends by its own time-out; this only guards against a completion that never comes.
-        std::unique_lock lock(mutex);
-        if (!completed.wait_for(lock, 2 * std::chrono::milliseconds(settings.m_nTimeoutMs), [&] { return done; }))
-        {
-            std::printf("the parking query failed: no completion\n");
-            return false;
-        }
+        std::printf("the parking query failed: no completion\n");
+        return false;
     }
+    const Library::AsyncTaskStatus& status = outcome.status;
+    const std::vector<Online::CParkingData>& places = outcome.records;
     if (!status.IsSuccess())
     {
         std::printf("the parking query failed: status %u %s\n", static_cast<unsigned>(status.GetStatus()),
@@ -209,6 +205,50 @@ bool OnlineParking(const std::string& position, const std::string& server)
         std::printf("  %s (kind %u) free %u (%d spaces) %s\n", place.m_strName.GetBuffer(),
                     static_cast<unsigned>(place.m_eType), static_cast<unsigned>(place.m_eFreeSpace),
                     place.m_nAvailableSpaces, place.m_strPrice.IsEmpty() ? "-" : place.m_strPrice.GetBuffer());
+    return true;
+}
+
+bool OnlineFuel(const std::string& position, const std::string& server)
+{
+    const std::vector<Library::LONGPOSITION> points = PositionsOfWord(position);
+    if (points.empty())
+        throw std::invalid_argument("not a position nor a route: " + position);
+    const Context::CEngineContext engine({.modules = {}});
+    const COnlineHost online(engine);
+    Online::COnlineFuelPricesSettings settings = Online::COnlineFuelPricesSettings::Load();
+    settings.m_strAreaUrl = (server + "/api/FuelStation/Nearby").c_str();
+    settings.m_strRouteUrl = (server + "/api/FuelStation/OnRoute").c_str();
+    Online::CSDKOnlineFuelPrices fuel(settings);
+    std::printf("online fuel: %s at %s\n", position.c_str(), Library::UrlForLog(server.c_str()).GetBuffer());
+
+    // Along a route the service answers the station nearest to each point.
+    const Online::FuelPricesTaskPtr task = points.size() == 1
+                                               ? fuel.LoadFuelPrices(points.front(), kFuelRadius, kFuelLimit)
+                                               : fuel.LoadFuelPrices(points, kFuelLimit);
+    const DirectQueryOutcome<Online::CPetrolStation> outcome =
+        AwaitDirectQuery<Online::CPetrolStation>(engine, task, std::chrono::milliseconds(settings.m_nTimeoutMs));
+    if (!outcome.bCompleted)
+    {
+        std::printf("the fuel-prices query failed: no completion\n");
+        return false;
+    }
+    if (!outcome.status.IsSuccess())
+    {
+        std::printf("the fuel-prices query failed: status %u %s\n", static_cast<unsigned>(outcome.status.GetStatus()),
+                    outcome.status.GetMessage().GetBuffer());
+        return false;
+    }
+    std::printf("stations: %zu\n", outcome.records.size());
+    for (const Online::CPetrolStation& station : outcome.records)
+    {
+        std::printf("  %s (%s) at %.5f, %.5f:", station.m_strName.GetBuffer(),
+                    station.m_strBrand.IsEmpty() ? "-" : station.m_strBrand.GetBuffer(),
+                    station.m_position.lY / 100000.0, station.m_position.lX / 100000.0);
+        for (const Online::CFuelPrice& price : station.m_prices)
+            std::printf(" %s %s %.3f %s;", FuelKindName(price.m_eFuelType), price.m_strFuelTypeName.GetBuffer(),
+                        price.m_fPrice, price.m_strCurrency.GetBuffer());
+        std::printf("\n");
+    }
     return true;
 }
 

@@ -169,9 +169,12 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::DrawTexture(words[0], words[1]);
     if (line.command == "online" && words[0] == "cameras")
         return MorvaHost::OnlineCameras(words[2]);
+    if (line.command == "online" && words[0] == "parking")
+        return MorvaHost::OnlineParking(words[1], words[3]);
+    if (line.command == "online" && words[0] == "fuel")
+        return MorvaHost::OnlineFuel(words[1], words[3]);
     if (line.command == "online")
-        return words[0] == "parking" ? MorvaHost::OnlineParking(words[1], words[3])
-                                     : MorvaHost::OnlineSearch(words[1], words[3]);
+        return MorvaHost::OnlineSearch(words[1], words[3]);
     if (line.command == "render" || line.command == "labels")
         return MorvaHost::RenderFrame(MorvaHost::ReadRenderWords(line.command, words).arguments);
     if (line.command == "map")

@@ -1,5 +1,7 @@
 #include "MorvaServices/RecordedAnswers.h"
 
+#include "MorvaServices/RequestChecks.h"
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,35 +17,52 @@ std::string FileText(const std::filesystem::path& path)
 }
 
 // The detail file that answers a request: by the query parameter that names what it asks for.
-std::string DetailFile(const std::shared_ptr<CLowHttpConnection>& connection)
+std::string DetailFile(const std::string& query)
 {
-    if (!connection->Get("poiCategory").empty())
+    if (query.find("poiCategory=") != std::string::npos)
         return "detail-category.json";
-    if (!connection->Get("poiGroup").empty())
+    if (query.find("poiGroup=") != std::string::npos)
         return "detail-group.json";
     return "detail-poi.json";
 }
+
+// The file of the folder once the request is as the service takes it; a refusal with the reason else.
+PathHandler CheckedFile(const std::filesystem::path& file, std::string (*fault)(const ServedRequest&))
+{
+    return [file, fault](const ServedRequest& request)
+    {
+        if (const std::string why = fault(request); !why.empty())
+            return ServedAnswer{400, "text/plain", why + "\n"};
+        return ServedAnswer{200, "application/json", FileText(file)};
+    };
+}
 }  // namespace
 
-void ServeRecordedAnswers(const std::shared_ptr<CLowHttpServer>& server, const std::filesystem::path& data)
+std::map<std::string, PathHandler> RecordedAnswers(const std::filesystem::path& data)
 {
-    CLowHttp::HttpServerAddHandler(server, "/v0/api/autocomplete",
-                                   [data](std::shared_ptr<CLowHttpConnection> connection)
-                                   {
-                                       connection->Set("mimeType", "application/json");
-                                       *connection << FileText(data / "autocomplete.json");
-                                   });
-    CLowHttp::HttpServerAddHandler(server, "/v0/api/details",
-                                   [data](std::shared_ptr<CLowHttpConnection> connection)
-                                   {
-                                       connection->Set("mimeType", "application/json");
-                                       *connection << FileText(data / DetailFile(connection));
-                                   });
-    CLowHttp::HttpServerAddHandler(server, "/api/search",
-                                   [data](std::shared_ptr<CLowHttpConnection> connection)
-                                   {
-                                       connection->Set("mimeType", "application/json");
-                                       *connection << FileText(data / "parking.json");
-                                   });
+    return {
+        {"/v0/api/autocomplete",
+         [data](const ServedRequest&) {
+             return ServedAnswer{200, "application/json", FileText(data / "autocomplete.json")};
+         }},
+        {"/v0/api/details",
+         [data](const ServedRequest& request) {
+             return ServedAnswer{200, "application/json", FileText(data / DetailFile(request.query))};
+         }},
+        {"/api/search",
+         [data](const ServedRequest&) {
+             return ServedAnswer{200, "application/json", FileText(data / "parking.json")};
+         }},
+        {"/api/FuelStation/Nearby", CheckedFile(data / "nearby.json", &NearbyRequestFault)},
+        {"/api/FuelStation/OnRoute", CheckedFile(data / "onroute.json", &RouteRequestFault)},
+        {"/api/speedcam/inarea", CheckedFile(data / "inarea.json", &IncidentsRequestFault)},
+        {"/fcd/messages",
+         [](const ServedRequest& request)
+         {
+             if (const std::string why = FcdRequestFault(request); !why.empty())
+                 return ServedAnswer{400, "text/plain", why + "\n"};
+             return ServedAnswer{201, "text/plain", ""};
+         }},
+    };
 }
 }  // namespace MorvaServices

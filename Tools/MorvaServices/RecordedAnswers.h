@@ -1,15 +1,20 @@
 #pragma once
 
-#include "PAL/Network/CLowHttp.h"
+#include "MorvaServices/ServicesServer.h"
 
 #include <filesystem>
-#include <memory>
+#include <map>
+#include <string>
 
 namespace MorvaServices
 {
-// Binds the online search service's paths to the recorded answers of the folder: "/v0/api/autocomplete" to
-// "autocomplete.json", "/v0/api/details" to "detail-poi.json" for a result id, "detail-category.json" for a POI
-// category and "detail-group.json" for a group; the parking service's lower-cased "/api/search" to "parking.json".
-// A file the folder lacks answers empty.
-void ServeRecordedAnswers(const std::shared_ptr<CLowHttpServer>& server, const std::filesystem::path& data);
+// The services' paths, each answered by a recorded answer of the folder: the online search service's
+// "/v0/api/autocomplete" by "autocomplete.json", "/v0/api/details" by "detail-poi.json" for a result id,
+// "detail-category.json" for a POI category and "detail-group.json" for a group; the parking service's lower-cased
+// "/api/search" by "parking.json"; the fuel-prices service's POSTs "/api/FuelStation/Nearby" by "nearby.json" and
+// "/api/FuelStation/OnRoute" by "onroute.json"; the incidents service's POST "/api/speedcam/inarea" by
+// "inarea.json"; the floating-car-data upload's POST "/fcd/messages" by 201 and no body. Each POST is answered once
+// the request is as its service takes it (RequestChecks.h), else with 400 and the reason. A file the folder lacks
+// answers empty.
+std::map<std::string, PathHandler> RecordedAnswers(const std::filesystem::path& data);
 }  // namespace MorvaServices

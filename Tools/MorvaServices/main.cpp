@@ -6,13 +6,15 @@
 // serves on 127.0.0.1:N until it is interrupted (SIGINT or SIGTERM), answering the online search service's requests
 // with the files of the folder DATA: GET "/v0/api/autocomplete" with "autocomplete.json", GET "/v0/api/details" with
 // "detail-poi.json" for a result id, "detail-category.json" for a POI category and "detail-group.json" for a group,
-// and the parking service's GET "/api/search" with "parking.json".
+// the parking service's GET "/api/search" with "parking.json", and the fuel-prices service's POSTs
+// "/api/FuelStation/Nearby" and "/api/FuelStation/OnRoute" with "nearby.json" and "onroute.json", the incidents
+// service's POST "/api/speedcam/inarea" with "inarea.json" and the floating-car-data upload's POST "/fcd/messages"
+// with 201, each once the request is as its service takes it (else 400 with the reason).
 // It prints "serving DATA on http://127.0.0.1:N" once it serves.
 // Wrong words print the usage and exit 2.
 
 #include "MorvaServices/RecordedAnswers.h"
-
-#include "PAL/Network/CLowHttp.h"
+#include "MorvaServices/ServicesServer.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -20,7 +22,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <system_error>
 
@@ -57,9 +58,12 @@ int main(int argc, char** argv)
     const std::filesystem::path data = argv[3];
     std::error_code error;
     if (!std::filesystem::is_regular_file(data / "autocomplete.json", error) &&
-        !std::filesystem::is_regular_file(data / "parking.json", error))
+        !std::filesystem::is_regular_file(data / "parking.json", error) &&
+        !std::filesystem::is_regular_file(data / "nearby.json", error) &&
+        !std::filesystem::is_regular_file(data / "inarea.json", error))
     {
-        std::fprintf(stderr, "\"%s\" holds no autocomplete.json nor parking.json\n\n%s", argv[3], kUsage);
+        std::fprintf(stderr, "\"%s\" holds no autocomplete.json, parking.json, nearby.json nor inarea.json\n\n%s",
+                     argv[3], kUsage);
         return 2;
     }
     sigset_t stop;
@@ -68,12 +72,15 @@ int main(int argc, char** argv)
     sigaddset(&stop, SIGTERM);
     // Blocked before the server's threads start, so that they inherit it and the signal waits for sigwait.
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    const std::shared_ptr<CLowHttpServer> server = CLowHttp::HttpServerStart(port, CLowHttp::eHttpServerWeb);
-    MorvaServices::ServeRecordedAnswers(server, data);
+    const MorvaServices::CServicesServer server(port, MorvaServices::RecordedAnswers(data));
+    if (!server.IsRunning())
+    {
+        std::fprintf(stderr, "port %d could not be bound\n", port);
+        return 1;
+    }
     std::printf("serving %s on http://127.0.0.1:%d\n", argv[3], port);
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stop, &signal);
-    CLowHttp::HttpServerStop(server);
     return 0;
 }

@@ -137,10 +137,39 @@ public:
     }
 
     // Work away starts or ends: a change the barrier sees.
-    void Away(bool starts)
+    void StartAway()
     {
         std::lock_guard lock(m_mutex);
-        starts ? ++m_nAway : --m_nAway;
+        ++m_nAway;
+        ++m_nChanges;
+    }
+
+    void EndAway(CWorkAway& work)
+    {
+        std::lock_guard lock(m_mutex);
+        if (work.m_bEnded)
+            return;
+        work.m_bEnded = true;
+        --m_nAway;
+        if (work.m_bLimitPending)
+            --m_nAwayOnLimit;
+        ++m_nChanges;
+    }
+
+    void SetLimitPending(CWorkAway& work, bool bPending)
+    {
+        std::lock_guard lock(m_mutex);
+        if (work.m_bEnded || work.m_bLimitPending == bPending)
+            return;
+        work.m_bLimitPending = bPending;
+        bPending ? ++m_nAwayOnLimit : --m_nAwayOnLimit;
+        ++m_nChanges;
+    }
+
+    void Hold(bool starts)
+    {
+        std::lock_guard lock(m_mutex);
+        starts ? ++m_nHeld : --m_nHeld;
         ++m_nChanges;
     }
 
@@ -150,8 +179,8 @@ public:
         std::lock_guard lock(m_mutex);
         ClockWaitsState state;
         state.changes = m_nChanges;
-        state.away = m_nAway;
-        state.busy = m_nClockThreadsBusy.load() + m_nAway;
+        state.away = m_nAway - std::min(m_nHeld, m_nAwayOnLimit);
+        state.busy = m_nClockThreadsBusy.load() + state.away;
         for (const CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
             if (!wait->m_pBusy || !wait->m_bParked)
@@ -172,6 +201,9 @@ private:
     CClockWait* m_pFirst = nullptr;
     uint64_t m_nChanges = 0;
     std::size_t m_nAway = 0;
+    // Of the work away, what waits on a pending time limit; and the peers that hold an answer back.
+    std::size_t m_nAwayOnLimit = 0;
+    std::size_t m_nHeld = 0;
     // Read without the lock by the wakes, which pass over an empty list.
     std::atomic<std::size_t> m_nListed{0};
 };
@@ -211,7 +243,7 @@ std::shared_ptr<CThreadHandle> StartClockThread(std::function<void()> fn, const 
 
 CWorkAway::CWorkAway()
 {
-    CClockWaitList::Get().Away(/*starts=*/true);
+    CClockWaitList::Get().StartAway();
 }
 
 CWorkAway::~CWorkAway()
@@ -221,8 +253,22 @@ CWorkAway::~CWorkAway()
 
 void CWorkAway::End()
 {
-    if (!m_bEnded.exchange(true))
-        CClockWaitList::Get().Away(/*starts=*/false);
+    CClockWaitList::Get().EndAway(*this);
+}
+
+void CWorkAway::SetLimitPending(bool bPending)
+{
+    CClockWaitList::Get().SetLimitPending(*this, bPending);
+}
+
+CPeerHold::CPeerHold()
+{
+    CClockWaitList::Get().Hold(/*starts=*/true);
+}
+
+CPeerHold::~CPeerHold()
+{
+    CClockWaitList::Get().Hold(/*starts=*/false);
 }
 
 CClockWait::CClockWait(const void* key, std::atomic<std::uint32_t>& word, std::uint32_t bump,

@@ -58,9 +58,28 @@ public:
     CWorkAway& operator=(const CWorkAway&) = delete;
 
     void End();
+    // While a time limit on the engine's clock is pending for it (a request's total time-out): a peer that holds
+    // its answer back (CPeerHold) then leaves it waiting on that limit instead of busy.
+    void SetLimitPending(bool bPending);
 
 private:
-    std::atomic<bool> m_bEnded{false};
+    friend class CClockWaitList;
+
+    // Under the list's lock.
+    bool m_bEnded = false;
+    bool m_bLimitPending = false;
+};
+
+// A peer that holds back its answer on purpose, as a test's silent server does: while it lives, one request away
+// whose time limit is pending waits on that limit, so that a clock that moves only when told can reach it. A peer
+// that answers late is no such hold: its request stays busy, and the clock waits for the answer.
+class CPeerHold
+{
+public:
+    CPeerHold();
+    ~CPeerHold();
+    CPeerHold(const CPeerHold&) = delete;
+    CPeerHold& operator=(const CPeerHold&) = delete;
 };
 
 // Starts fn on a thread driven by the engine's clock (a timer, a time watcher, a log replay, a sound thread): it

@@ -181,18 +181,161 @@ TEST(OnlineCommandTest, ParkingAgainstTheServicesProgram)
     EXPECT_NE(run.output.find("  Rybné námestie (kind 2) free 0 (0 spaces) -\n"), std::string::npos) << run.output;
 }
 
+// The services program answers the host's fuel-prices queries around a position and along a route from the recorded
+// answers, once the request's body is as the service takes it.
+TEST(OnlineCommandTest, FuelAgainstTheServicesProgram)
+{
+    const uint16_t port = MorvaTest::UnusedLoopbackPort();
+    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineFuelPrices/Replies").string();
+    CServicesProgram services(port, replies);
+    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+
+    const MorvaTest::TempFolder data;
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "fuel", "48.14816, 17.10674", "--server", origin});
+    services.Stop();
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("stations: 3\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("  Slovnaft Einsteinova (Slovnaft) at 48.12901, 17.10744: petrol Natural 95 1.629 EUR; "
+                              "diesel Diesel 1.529 EUR;\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("  OMV Panónska (-) at 48.10022, 17.09871:\n"), std::string::npos) << run.output;
+
+    // Along a route: the station nearest to each point.
+    CServicesProgram again(port, replies);
+    ASSERT_NE(again.FirstLine(), "");
+    const AppsTest::HostRun route =
+        AppsTest::RunHost(data, {"online", "fuel", "48.14500, 17.12900; 48.22000, 17.39800", "--server", origin});
+    again.Stop();
+    ASSERT_TRUE(WIFEXITED(route.status)) << route.output;
+    EXPECT_EQ(WEXITSTATUS(route.status), 0) << route.output;
+    EXPECT_NE(route.output.find("stations: 2\n"
+                                "  OMV Mlynské nivy (OMV) at 48.14501, 17.12950: diesel MaxxMotion Diesel 1.689 EUR;\n"
+                                "  Shell Senec (Shell) at 48.22010, 17.39810: lpg Autogas 0.799 EUR;\n"),
+              std::string::npos)
+        << route.output;
+}
+
+// The services program answers the host's signed incidents request for the map's rectangle from the recorded
+// answer.
+TEST(OnlineCommandTest, CamerasAgainstTheServicesProgram)
+{
+    const uint16_t port = MorvaTest::UnusedLoopbackPort();
+    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineIncidents/Replies").string();
+    CServicesProgram services(port, replies);
+    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "cameras", "--server", origin});
+    services.Stop();
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("cameras: 3\n"), std::string::npos) << run.output;
+}
+
+// The services program answers a POST only when it is as its service takes it, else 400 with the reason.
+TEST(OnlineCommandTest, ServicesProgramRefusesPostsItDoesNotTake)
+{
+    struct TCase
+    {
+        std::string target;
+        std::string method;
+        std::string contentType;
+        std::string headers;
+        std::string body;
+        std::string said;
+    };
+    const std::string nearby = R"({"DeviceId" : "d","Latitude" : "4814816","Limit" : "10","Longitude" : "1710674",)"
+                               R"("Radius" : "5000"})";
+    const std::string area = R"({"latitudeFrom" : "43.723000","latitudeTo" : "43.752000",)"
+                             R"("longitudeFrom" : "7.409000","longitudeTo" : "7.440000"})";
+    const std::string signedArea =
+        "X-Morva-Authorization: MorvaHMAC 1714521600:" + std::string(40, 'a') + "\r\nAuthorization: Bearer token\r\n";
+    const std::string fcdTarget = "/fcd/messages?timeout=60&api-version=2015-01";
+    const std::string fcdHeaders =
+        "Authorization: SharedAccessSignature sr=fcd&sig=x&se=1&skn=Sender\r\nBrokerProperties: "
+        "{\"PartitionKey\":\"0123\"}\r\n";
+    const TCase cases[] = {
+        {"/api/FuelStation/Nearby", "POST", "application/json", "", nearby, "200 OK"},
+        {"/api/FuelStation/Nearby", "GET", "", "", "", "the service takes POST, not GET"},
+        {"/api/FuelStation/Nearby", "POST", "text/plain", "", nearby,
+         "the body is no application/json but \"text/plain\""},
+        {"/api/FuelStation/Nearby", "POST", "application/json", "", "{\"DeviceId\"", "the body is no JSON"},
+        {"/api/FuelStation/Nearby", "POST", "application/json", "", R"({"DeviceId" : "d"})",
+         "the body holds 1 members, not 5"},
+        {"/api/FuelStation/Nearby", "POST", "application/json", "",
+         R"({"DeviceId" : "d","Latitude" : 4814816,"Limit" : "10","Longitude" : "1710674","Radius" : "5000"})",
+         "the body has no decimal integer text \"Latitude\""},
+        {"/api/FuelStation/OnRoute", "POST", "application/json", "",
+         R"({"DeviceId" : "d","Limit" : "1","Points" : [{"Latitude" : "4814816","Longitude" : "-1710674"}]})",
+         "200 OK"},
+        {"/api/FuelStation/OnRoute", "POST", "application/json", "",
+         R"({"DeviceId" : "d","Limit" : "1","Points" : []})", "the route has no points"},
+        {"/api/FuelStation/OnRoute", "POST", "application/json", "",
+         R"({"DeviceId" : "d","Limit" : "1","Points" : [{"Latitude" : "4814816"}]})", "a point holds 1 members, not 2"},
+        {"/api/FuelStation/OnRoute", "POST", "application/json", "", nearby, "the body has no array \"Points\""},
+        {"/api/speedcam/inarea?version=2", "POST", "application/json", signedArea, area, "200 OK"},
+        {"/api/speedcam/inarea?version=1", "POST", "application/json", signedArea, area,
+         "the query is \"version=1\", not \"version=2\""},
+        {"/api/speedcam/inarea?version=2", "POST", "application/json", signedArea,
+         R"({"latitudeFrom" : "43","latitudeTo" : "43.752000","longitudeFrom" : "7.409000","longitudeTo" : "7.44"})",
+         "the body has no degrees text \"latitudeFrom\""},
+        {"/api/speedcam/inarea?version=2", "POST", "application/json", "Authorization: Bearer token\r\n", area,
+         "\"X-Morva-Authorization\" is no \"MorvaHMAC T:DIGEST\" but \"\""},
+        {"/api/speedcam/inarea?version=2", "POST", "application/json",
+         "X-Morva-Authorization: MorvaHMAC 1714521600:" + std::string(40, 'a') + "\r\n", area,
+         "\"Authorization\" carries no bearer token"},
+        {fcdTarget, "POST", "application/octet-stream", fcdHeaders, std::string(80, 'r'), "201 Created"},
+        {fcdTarget, "POST", "application/octet-stream", fcdHeaders, std::string(41, 'r'),
+         "the body of 41 bytes is no whole number of 40-byte records"},
+        {fcdTarget, "POST", "application/json", fcdHeaders, std::string(40, 'r'),
+         "the body is no application/octet-stream but \"application/json\""},
+        {fcdTarget, "POST", "application/octet-stream", "BrokerProperties: {\"PartitionKey\":\"0123\"}\r\n",
+         std::string(40, 'r'), "\"Authorization\" is no shared-access signature"},
+        {fcdTarget, "POST", "application/octet-stream",
+         "Authorization: SharedAccessSignature sr=fcd&sig=x&se=1&skn=Sender\r\n", std::string(40, 'r'),
+         "\"BrokerProperties\" names no \"PartitionKey\""},
+    };
+    const uint16_t port = MorvaTest::UnusedLoopbackPort();
+    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineFuelPrices/Replies").string();
+    CServicesProgram services(port, replies);
+    ASSERT_NE(services.FirstLine(), "");
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.target + " " + test.headers + test.body);
+        MorvaTest::LoopbackConnection connection = MorvaTest::LoopbackConnection::Connect(port);
+        ASSERT_TRUE(connection.IsOpen());
+        std::string request =
+            test.method + " " + test.target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + test.headers;
+        if (!test.contentType.empty())
+            request += "Content-Type: " + test.contentType + "\r\n";
+        request += "Content-Length: " + std::to_string(test.body.size()) + "\r\n\r\n" + test.body;
+        ASSERT_TRUE(connection.SendAll(request));
+        const std::string answer = connection.ReceiveUntilClosed();
+        EXPECT_NE(answer.find(test.said), std::string::npos) << answer;
+        if (test.said.find("20") != 0)
+            EXPECT_EQ(answer.rfind("HTTP/1.1 400 ", 0), 0u) << answer;
+    }
+}
+
 // Failures of the server, and words the command does not take, each with its reason.
 TEST(OnlineCommandTest, RefusalsSayWhy)
 {
     MorvaTest::LoopbackHttpServer failing;
     failing.Serve("/v0/api/autocomplete", HttpReply::Answer(503, "busy"));
     failing.Serve("/api/search", HttpReply::Answer(503, "busy"));
+    failing.Serve("/api/FuelStation/Nearby", HttpReply::Answer(503, "busy"));
     failing.Serve("/api/speedcam/inarea", HttpReply::Answer(503, "busy"));
     MorvaTest::LoopbackHttpServer garbage;
     garbage.Serve("/v0/api/autocomplete", HttpReply::Answer(200, "<html>"));
     const std::string usage =
         "online needs its words: online search \"TEXT\" --server URL | online parking \"LAT, LON\" "
-        "--server URL | online cameras --server URL\n\nusage: MorvaHost";
+        "--server URL | online fuel \"LAT, LON[; LAT, LON...]\" --server URL | online cameras --server URL\n\n"
+        "usage: MorvaHost";
     const MorvaTest::TempFolder data;
     AppsTest::ExpectRefusals(data,
                              {
@@ -214,6 +357,17 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
                                  {{"online", "parking", "48.1, 17.1", "--server", Origin(failing)},
                                   1,
                                   "the parking query failed: status 5 503\n"},
+                                 {{"online", "fuel", "48.1", "--server", "http://127.0.0.1:1"},
+                                  2,
+                                  "online fuel needs a position \"LAT, LON\" or a route \"LAT, LON; LAT, LON\" in "
+                                  "degrees, not \"48.1\"\n"},
+                                 {{"online", "fuel", "48.1, 17.1;", "--server", "http://127.0.0.1:1"},
+                                  2,
+                                  "online fuel needs a position \"LAT, LON\" or a route \"LAT, LON; LAT, LON\" in "
+                                  "degrees, not \"48.1, 17.1;\"\n"},
+                                 {{"online", "fuel", "48.1, 17.1", "--server", Origin(failing)},
+                                  1,
+                                  "the fuel-prices query failed: status 5 503\n"},
                                  {{"online", "cameras", "http://127.0.0.1:1"}, 2, usage},
                                  {{"online", "cameras"}, 2, usage},
                              });
@@ -242,7 +396,8 @@ TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
         {"", "usage: MorvaServices --port N DATA\n"},
         {"--port 80x '" + replies + "'", "\"80x\" is no port\n\nusage: MorvaServices"},
         {"--port 70000 '" + replies + "'", "\"70000\" is no port\n"},
-        {"--port 8080 /nonexistent", "\"/nonexistent\" holds no autocomplete.json nor parking.json\n"},
+        {"--port 8080 /nonexistent",
+         "\"/nonexistent\" holds no autocomplete.json, parking.json, nearby.json nor inarea.json\n"},
     };
     for (const TCase& test : cases)
     {

@@ -2,6 +2,8 @@
 
 #include "Support/Servers/TestCertificate.h"
 
+#include "PAL/System/ClockWait.h"
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -253,7 +255,7 @@ void LoopbackHttpServer::Handle(LoopbackConnection connection)
         connection.Reset();
         break;
     case HttpReply::EAction::Silence:
-        Wait(std::chrono::hours(1));
+        HoldUntilClosed(connection);
         break;
     }
 }
@@ -302,6 +304,15 @@ HttpReply LoopbackHttpServer::ReplyFor(const HttpRecordedRequest& request) const
     }
     // Unlocked: the maker may take its time, and other connections are served meanwhile.
     return RangeOf(maker(request), request);
+}
+
+void LoopbackHttpServer::HoldUntilClosed(LoopbackConnection& connection)
+{
+    // Only while the client still waits: a hold left behind would let a later request's time limit pass unasked.
+    const PAL::CPeerHold hold;
+    while (!connection.WaitForClose(std::chrono::milliseconds(10)) && Wait(std::chrono::milliseconds(0)))
+    {
+    }
 }
 
 bool LoopbackHttpServer::Wait(std::chrono::milliseconds delay)

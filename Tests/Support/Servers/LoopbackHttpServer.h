@@ -27,7 +27,7 @@ struct HttpReply
         Answer,   // send the answer (raw when set, else status, headers and body) and close
         Close,    // close the connection without answering
         Reset,    // close the connection with a TCP reset, answering nothing
-        Silence,  // keep the connection open without answering until the server stops
+        Silence,  // keep the connection open without answering until the client closes or the server stops
     };
 
     static HttpReply Answer(int status, std::string body,
@@ -101,6 +101,8 @@ private:
     void HandleTls(LoopbackConnection connection);
     HttpReply ReplyFor(const HttpRecordedRequest& request) const;
     void SendAnswer(LoopbackConnection& connection, const HttpReply& reply, bool bWithBody);
+    // Silence: holds the answer back, for the engine's idle barrier too, until the client closes or the server stops.
+    void HoldUntilClosed(LoopbackConnection& connection);
     // Waits for the time or until the server stops; false when it stopped.
     bool Wait(std::chrono::milliseconds delay);
 

@@ -8,6 +8,8 @@
 #include "PAL/System/ClockWait.h"
 #include "Root/Source/Base/CSingleton.h"
 
+#include <utility>
+
 namespace Library
 {
 namespace
@@ -97,9 +99,9 @@ void CHttpRequest::SendRequest(CHttpRequestPtr request, bool dispatch, int conne
     CLowHttp::HttpRequestSetMaxResponseSize(platformRequest, request->m_nMaxResponseSize);
     if (connectionTimeout > 0)
         CLowHttp::HttpRequestSetTimeout(platformRequest, connectionTimeout);
-    request->SetTotalTimeout(totalTimeout);
     // Until its answer is queued, for the idle barrier: a drive on the virtual clock waits for the network.
     auto away = std::make_shared<PAL::CWorkAway>();
+    request->SetTotalTimeout(totalTimeout, away);
     CLowHttp::HttpRequestSend(platformRequest,
                               [request, dispatch, cancellationsAtSend, away](std::shared_ptr<CLowHttpResponse> response,
                                                                              ELowHttpResponseStatus status)
@@ -149,28 +151,49 @@ void CHttpRequest::Cancel(CHttpRequestPtr request)
     request->m_stateChanged.emit(request, Cancelled);
 }
 
-void CHttpRequest::SetTotalTimeout(int milliseconds)
+void CHttpRequest::SetTotalTimeout(int milliseconds, const std::shared_ptr<PAL::CWorkAway>& away)
 {
     CancelTotalTimeout();
     if (milliseconds <= 0)
         return;
-    // Weak: the owner may let the request go before this runs.
+    {
+        std::lock_guard lock(m_platformMutex);
+        m_limitedWork = away;
+    }
+    // Weak: the owner may let the request go before this runs, and the answer may end the work first.
     Dispatcher().RunAsync(CDispatchedHandler::Create(
         "SetTotalTimeout",
-        [weakRequest = weak_from_this(), milliseconds]
+        [weakRequest = weak_from_this(), weakAway = std::weak_ptr<PAL::CWorkAway>(away), milliseconds]
         {
             const CHttpRequestPtr request = weakRequest.lock();
             std::shared_ptr<CLowHttpRequest> platformRequest = request ? request->PlatformRequest() : nullptr;
-            if (!platformRequest)
+            const std::shared_ptr<PAL::CWorkAway> pendingAway = weakAway.lock();
+            if (!platformRequest || !pendingAway)
                 return;
+            // Set before the timer can fire, which takes it back before it cancels: from there the request is busy
+            // again until its time-out is queued.
+            pendingAway->SetLimitPending(true);
             request->m_nTotalTimeoutTimer = Timer().Schedule(
                 "request timeout", milliseconds,
-                [platformRequest] { CLowHttp::HttpRequestCancelWithTimeout(platformRequest); }, /*repeat=*/false);
+                [platformRequest, weakAway]
+                {
+                    if (const std::shared_ptr<PAL::CWorkAway> firing = weakAway.lock())
+                        firing->SetLimitPending(false);
+                    CLowHttp::HttpRequestCancelWithTimeout(platformRequest);
+                },
+                /*repeat=*/false);
         }));
 }
 
 void CHttpRequest::CancelTotalTimeout()
 {
+    std::shared_ptr<PAL::CWorkAway> limited;
+    {
+        std::lock_guard lock(m_platformMutex);
+        limited = std::exchange(m_limitedWork, {}).lock();
+    }
+    if (limited)
+        limited->SetLimitPending(false);
     const uint32_t timer = m_nTotalTimeoutTimer.exchange(0);
     if (timer != 0)
         Dispatcher().RunAsync(CDispatchedHandler::Create("CancelTotalTimeout", [timer] { Timer().Cancel(timer); }));

@@ -2,7 +2,9 @@
 
 // HTTP requests of the engine. A request is built (method, URL, headers, a body or a multipart form), sent
 // once or again later, and answers its owner through its completion and then its state signal; it can be
-// cancelled at any time and can be given a total time limit. Every request carries "X-Client-Version".
+// cancelled at any time and can be given a total time limit, which reads the engine's clock: on a virtual clock
+// a request whose peer holds its answer back (PAL::CPeerHold) times out when the clock reaches the limit. Every
+// request carries "X-Client-Version".
 //
 //   auto request = Library::CHttpRequest::Create(url, Library::CHttpRequest::POST,
 //                                                [](Library::IHttpResponsePtr response) { ... });
@@ -25,6 +27,11 @@
 #include <mutex>
 #include <unordered_map>
 #include <vector>
+
+namespace PAL
+{
+class CWorkAway;
+}  // namespace PAL
 
 namespace Library
 {
@@ -74,7 +81,10 @@ public:
     CHttpContentType::EHttpContentType ContentType() const { return m_eContentType; }
     void SetHttpContentDisposition(const CHttpContentDisposition& disposition) { m_contentDisposition = disposition; }
     const CHttpContentDisposition& ContentDisposition() const { return m_contentDisposition; }
-    void SetHttpRequestHeaderVariable(const Root::CString& name, const Root::CString& value) { m_headers[name] = value; }
+    void SetHttpRequestHeaderVariable(const Root::CString& name, const Root::CString& value)
+    {
+        m_headers[name] = value;
+    }
     // The longest answer body the caller expects; a longer one fails the request (CLowHttp's default unless set).
     void SetMaxResponseSize(uint64_t bytes) { m_nMaxResponseSize = bytes; }
 
@@ -95,7 +105,7 @@ private:
                               ELowHttpResponseStatus status, bool dispatch, uint64_t cancellationsAtSend);
     static void SendCompletion(CHttpRequestPtr request, IHttpResponsePtr response, uint64_t cancellationsAtSend);
     std::vector<uint8_t> Body() const;
-    void SetTotalTimeout(int milliseconds);
+    void SetTotalTimeout(int milliseconds, const std::shared_ptr<PAL::CWorkAway>& away);
     void CancelTotalTimeout();
     std::shared_ptr<CLowHttpRequest> PlatformRequest();
 
@@ -110,6 +120,8 @@ private:
     CHttpContentType::EHttpContentType m_eContentType = CHttpContentType::FormUrlEncoded;
     std::unordered_map<Root::CString, Root::CString> m_headers;
     uint64_t m_nMaxResponseSize = CLowHttp::DefaultMaxResponseBytes;
+    // The send's work away while its total time-out is pending; guarded by m_platformMutex.
+    std::weak_ptr<PAL::CWorkAway> m_limitedWork;
     // The pending total time-out's timer, 0 when none; stored on the engine thread, taken on others.
     std::atomic<uint32_t> m_nTotalTimeoutTimer{0};
     // Counts the cancellations: a response belongs to the send that saw the same count, and is dropped when
