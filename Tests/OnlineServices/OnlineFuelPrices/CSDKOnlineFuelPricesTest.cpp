@@ -55,7 +55,7 @@ TEST_F(CSDKOnlineFuelPricesTest, NearbyQueryPostsThePositionAndReadsTheStations)
     m_server.Serve(kNearbyPath, HttpReply::Answer(200, RecordedServiceReply("OnlineFuelPrices", "nearby.json")));
     const auto [stations, status] = Run(m_service->LoadFuelPrices({1710674, 4814816}, 5000, 10));
     EXPECT_EQ(status, Library::AsyncTaskStatus(Library::AsyncTaskStatus::Success));
-    EXPECT_EQ(stations.size(), 3u);
+    EXPECT_EQ(stations.size(), 2u);
 
     const std::vector<HttpRecordedRequest> requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -71,18 +71,18 @@ TEST_F(CSDKOnlineFuelPricesTest, RouteQueryPostsThePointsAndKeepsTheNearestStati
 {
     const std::string nearby = RecordedServiceReply("OnlineFuelPrices", "nearby.json");
     m_server.Serve(kOnRoutePath, HttpReply::Answer(200, "[" + nearby + "," + nearby + "]"));
-    const auto [stations, status] = Run(m_service->LoadFuelPrices({{1710700, 4812900}, {1713000, 0}}, 1));
+    const auto [stations, status] = Run(m_service->LoadFuelPrices({{1710700, 4812900}, {1709800, 4810100}}, 1));
     EXPECT_EQ(status, Library::AsyncTaskStatus(Library::AsyncTaskStatus::Success));
     ASSERT_EQ(stations.size(), 2u);
     EXPECT_EQ(stations[0].m_strId, "st-17");
-    EXPECT_EQ(stations[1].m_strId, "st-20");
+    EXPECT_EQ(stations[1].m_strId, "st-18");
 
     const std::vector<HttpRecordedRequest> requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target, kOnRoutePath);
     EXPECT_EQ(requests[0].body, R"({"DeviceId" : ")" + DeviceId() +
                                     R"(","Limit" : "1","Points" : [{"Latitude" : "4812900","Longitude" : "1710700"},)"
-                                    R"({"Latitude" : "0","Longitude" : "1713000"}]})");
+                                    R"({"Latitude" : "4810100","Longitude" : "1709800"}]})");
 }
 
 TEST_F(CSDKOnlineFuelPricesTest, FaultsOfTheNetworkGiveTheirStatus)

@@ -41,7 +41,7 @@ TEST(FuelPricesReplyTest, RecordedAnswerKeepsUsableStationsAndPrices)
     bool ok = false;
     const std::vector<CPetrolStation> stations = Near(RecordedServiceReply("OnlineFuelPrices", "nearby.json"), ok);
     ASSERT_TRUE(ok);
-    ASSERT_EQ(stations.size(), 3u);
+    ASSERT_EQ(stations.size(), 2u);  // st-20's latitude "48.15" is no whole number of units
 
     const CPetrolStation& slovnaft = stations[0];
     EXPECT_EQ(slovnaft.m_strId, "st-17");
@@ -62,10 +62,6 @@ TEST(FuelPricesReplyTest, RecordedAnswerKeepsUsableStationsAndPrices)
     EXPECT_EQ(stations[1].m_strId, "st-18");
     EXPECT_TRUE(stations[1].m_prices.empty());
     EXPECT_EQ(stations[1].m_strBrand, "");
-    // A latitude that is no whole number reads as its leading digits.
-    EXPECT_EQ(stations[2].m_strId, "st-20");
-    EXPECT_EQ(stations[2].m_position, Library::LONGPOSITION(1713000, 48));
-    EXPECT_EQ(stations[2].m_prices.at(0).m_eFuelType, CFuelPrice::Cng);
 }
 
 TEST(FuelPricesReplyTest, PricesNeedAKnownKindACurrencyAndAnAmount)
@@ -79,6 +75,7 @@ TEST(FuelPricesReplyTest, PricesNeedAKnownKindACurrencyAndAnAmount)
     const TCase cases[] = {
         {R"({"FuelSupertype":"DIESEL","Price":1.5,"Currency":"EUR"})", true, 0},
         {R"({"FuelSupertype":"lpg","Price":"0.7","Currency":"CZK"})", true, 0},
+        {R"({"FuelSupertype":"CNG","Price":1.199,"Currency":"EUR"})", true, 0},
         {R"({"FuelSupertype":"hydrogen","Price":9,"Currency":"EUR"})", false, 1},
         {R"({"FuelSupertype":"","Price":1.5,"Currency":"EUR"})", false, 0},
         {R"({"Price":1.5,"Currency":"EUR"})", false, 0},
@@ -98,6 +95,21 @@ TEST(FuelPricesReplyTest, PricesNeedAKnownKindACurrencyAndAnAmount)
         EXPECT_EQ(stations[0].m_prices.size(), test.kept ? 1u : 0u);
         EXPECT_EQ(log.CountContaining("Unknown fuel type"), test.errors);
     }
+}
+
+// A coordinate text that is no whole number of units is no position: such a station is neither kept near a position
+// nor the nearest of a route point, where its leading digits would have put it at the point itself.
+TEST(FuelPricesReplyTest, APositionThatIsNoWholeNumberIsNoStation)
+{
+    const std::string fractional = R"({"Id":"fractional","Longitude":"0","Latitude":"0.0","FuelPrices":[]})";
+    bool ok = false;
+    EXPECT_TRUE(Near("[" + fractional + "]", ok).empty());
+    EXPECT_TRUE(ok);
+
+    const std::vector<CPetrolStation> stations =
+        Along("[[" + fractional + "," + Station("near", 3, 0) + "]]", {{0, 0}});
+    ASSERT_EQ(stations.size(), 1u);
+    EXPECT_EQ(stations[0].m_strId, "near");
 }
 
 //   point A (0,0): stations at squared distances 9, 4 and 4: the first of the two nearest wins

@@ -13,10 +13,18 @@ namespace Online
 {
 namespace
 {
-Library::LONGPOSITION ReadPosition(const Root::JSONObject& station)
+// The service answers in whole 1e-5 degree units; a text that is no whole number ("48.15") is no position, rather
+// than its leading digits placing the station near the equator.
+std::optional<Library::LONGPOSITION> ReadPosition(const Root::JSONObject& station)
 {
-    return Library::LONGPOSITION(Root::CStringConversion::ToInt(JsonText(&station, "Longitude"), nullptr),
-                                 Root::CStringConversion::ToInt(JsonText(&station, "Latitude"), nullptr));
+    bool longitudeRead = false;
+    bool latitudeRead = false;
+    const Library::LONGPOSITION position(
+        Root::CStringConversion::ToInt(JsonText(&station, "Longitude"), &longitudeRead),
+        Root::CStringConversion::ToInt(JsonText(&station, "Latitude"), &latitudeRead));
+    if (!longitudeRead || !latitudeRead)
+        return std::nullopt;
+    return position;
 }
 
 std::optional<CFuelPrice::EFuelType> FuelType(Root::CString supertype)
@@ -66,9 +74,10 @@ std::optional<CPetrolStation> ReadStation(const Root::JSONObject& object)
     }
     CPetrolStation station;
     station.m_strId = JsonText(&object, "Id");
-    station.m_position = ReadPosition(object);
-    if (station.m_strId.IsEmpty() || !station.m_position.IsValid())
+    const std::optional<Library::LONGPOSITION> position = ReadPosition(object);
+    if (station.m_strId.IsEmpty() || !position || !position->IsValid())
         return std::nullopt;
+    station.m_position = *position;
     station.m_strName = JsonText(&object, "Name");
     station.m_strBrand = JsonText(&object, "Brand");
     for (const auto& element : JsonElements(object.GetNode("FuelPrices")))
@@ -86,9 +95,11 @@ const Root::JSONObject* Nearest(const Root::JSONObject* entry, Library::LONGPOSI
     float best = std::numeric_limits<float>::max();
     for (const auto& station : JsonElements(entry))
     {
-        const Library::LONGPOSITION position = ReadPosition(*station);
-        const double dx = static_cast<double>(position.lX) - point.lX;
-        const double dy = static_cast<double>(position.lY) - point.lY;
+        const std::optional<Library::LONGPOSITION> position = ReadPosition(*station);
+        if (!position)
+            continue;
+        const double dx = static_cast<double>(position->lX) - point.lX;
+        const double dy = static_cast<double>(position->lY) - point.lY;
         const float distance = static_cast<float>(dx * dx + dy * dy);
         if (distance < best)
         {
