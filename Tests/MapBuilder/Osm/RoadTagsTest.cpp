@@ -128,6 +128,29 @@ TEST(RoadTagsTest, NamesComePlainFirstThenByLanguageAndUnknownTagsAreCountedByKe
     EXPECT_FALSE(building.road);
 }
 
+
+TEST(RoadTagsTest, RoadNumbersAreJoinedByBarsTrimmedAndAnEmptyRefIsSkipped)
+{
+    const struct
+    {
+        std::string_view ref;
+        std::string numbers;
+    } cases[] = {
+        {"D6007", "D6007"},
+        {"D 6007; E 80", "D 6007|E 80"},
+        {"A8;;E80;", "A8|E80"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.ref));
+        const MapBuilder::MappedWay way = MapWayTags({{"highway", "primary"}, {"ref", c.ref}});
+        EXPECT_EQ(way.roadNumbers, c.numbers);
+        EXPECT_TRUE(way.skipped.empty());
+    }
+    const MapBuilder::MappedWay blank = MapWayTags({{"highway", "primary"}, {"ref", " ; "}});
+    EXPECT_EQ(blank.roadNumbers, "");
+    EXPECT_EQ(blank.skipped, (std::vector<std::string>{"ref= ; "}));
+}
 // The more specific key decides: motorcar over motor_vehicle over vehicle over access for cars, foot over access
 // for walkers; a value the table does not know is skipped.
 TEST(RoadTagsTest, AccessTagsCloseARoadOrKeepItForItsDestinationsForCarsAndWalkersApart)

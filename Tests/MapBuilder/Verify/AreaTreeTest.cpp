@@ -19,7 +19,7 @@ TEST(AreaTreeTest, AreasOfMoreRectanglesThanATileHoldsAreSplitOverATreeOfTilesAn
 {
     MapBuilder::RoadNetwork network;
     network.junctions = {{1, {700000, 4300000}, {{0, false}}}, {2, {720000, 4320000}, {{0, true}}}};
-    network.roads = {{1, 0, 1, {{700000, 4300000}, {720000, 4320000}}, {}, {}}};
+    network.roads = {{1, 0, 1, {{700000, 4300000}, {720000, 4320000}}, {}, {}, {}}};
     std::vector<MapBuilder::LandArea> areas;
     for (int32_t column = 0; column < 20; ++column)
     {

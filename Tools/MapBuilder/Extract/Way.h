@@ -44,6 +44,7 @@ struct RoadAttributes
 {
     uint8_t roadClass = 4;      // 0 the most important (motorways) to 4 (local roads), as the element ids count
     uint8_t speedCategory = 7;  // 0 the fastest to 7; no faster than the speed limit allows
+    uint8_t roadType = 9;       // the map reader's road type code: 1 motorways to 9 other roads (RoadTags.cpp)
     EDirection direction = EDirection::Both;
     uint16_t speedLimit = 0;  // km/h, 0 when the extract gives none
     uint32_t maxWeight = 0;   // kg a truck may weigh at most, 0 when the extract gives none
@@ -78,6 +79,7 @@ struct Way
     std::vector<Name> names;
     std::vector<int64_t> nodes;
     std::vector<GeoPoint> points;  // one per node
+    std::string roadNumbers;       // separated by "|"; empty for none
 };
 
 struct RawRestriction

@@ -56,7 +56,8 @@ std::set<int64_t> JunctionNodes(const std::vector<Way>& ways, const std::vector<
 // one point is left out.
 void CutWay(const Way& way, const std::map<int64_t, uint32_t>& junctionOf, RoadNetwork& network, Skipped& skipped)
 {
-    Road road{way.id, junctionOf.at(way.nodes.front()), 0, {way.points.front()}, way.attributes, way.names};
+    Road road{way.id,         junctionOf.at(way.nodes.front()), 0, {way.points.front()}, way.attributes, way.names,
+              way.roadNumbers};
     for (size_t i = 1; i < way.nodes.size(); ++i)
     {
         if (way.points[i] != road.points.back())

@@ -34,6 +34,7 @@ struct Road
     std::vector<GeoPoint> points;  // from the from-junction to the to-junction, no two neighbours equal
     RoadAttributes attributes;
     std::vector<Name> names;
+    std::string roadNumbers;  // separated by "|"; empty for none
 };
 
 // Roads in driving order that must not be driven one after the other, kept at every junction they pass: the via

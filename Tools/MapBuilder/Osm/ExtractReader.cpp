@@ -152,7 +152,7 @@ private:
     std::vector<Way> PartsInExtract(const osmium::Way& way, const MappedWay& mapped)
     {
         std::vector<Way> parts;
-        Way part{way.id(), mapped.attributes, mapped.names, {}, {}};
+        Way part{way.id(), mapped.attributes, mapped.names, {}, {}, mapped.roadNumbers};
         size_t missing = 0;
         size_t kept = 0;
         const auto endPart = [&parts, &part, &kept]()

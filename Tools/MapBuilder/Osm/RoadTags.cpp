@@ -28,38 +28,40 @@ struct TagRule
     Apply apply;
 };
 
-template <uint8_t roadClass, uint8_t speedCategory> bool Highway(WayTags& tags, std::string_view, std::string_view)
+template <uint8_t roadClass, uint8_t speedCategory, uint8_t roadType>
+bool Highway(WayTags& tags, std::string_view, std::string_view)
 {
     tags.way.road = true;
     tags.way.attributes.roadClass = roadClass;
     tags.way.attributes.speedCategory = speedCategory;
+    tags.way.attributes.roadType = roadType;
     return true;
 }
 
-template <uint8_t roadClass, uint8_t speedCategory>
+template <uint8_t roadClass, uint8_t speedCategory, uint8_t roadType>
 bool Link(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.way.attributes.ramp = true;
-    return Highway<roadClass, speedCategory>(tags, key, value);
+    return Highway<roadClass, speedCategory, roadType>(tags, key, value);
 }
 
 bool Motorway(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.way.attributes.controlledAccess = true;
     tags.impliedOneWay = true;
-    return Highway<0, 0>(tags, key, value);
+    return Highway<0, 0, 1>(tags, key, value);
 }
 
 bool MotorwayLink(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.impliedOneWay = true;
-    return Link<0, 2>(tags, key, value);
+    return Link<0, 2, 1>(tags, key, value);
 }
 
 bool Walkway(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.way.attributes.walkway = true;
-    return Highway<4, 7>(tags, key, value);
+    return Highway<4, 7, 9>(tags, key, value);
 }
 
 bool Pedestrian(WayTags& tags, std::string_view key, std::string_view value)
@@ -71,7 +73,7 @@ bool Pedestrian(WayTags& tags, std::string_view key, std::string_view value)
 bool Ferry(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.way.attributes.ferry = true;
-    return Highway<4, 7>(tags, key, value);
+    return Highway<4, 7, 9>(tags, key, value);
 }
 
 template <EDirection direction> bool OneWay(WayTags& tags, std::string_view, std::string_view)
@@ -185,27 +187,49 @@ bool LanguageName(WayTags& tags, std::string_view key, std::string_view value)
     return true;
 }
 
+// "A8;E80" as "A8|E80": the numbers of one road, each trimmed, empty ones left out.
+bool RoadNumbers(WayTags& tags, std::string_view, std::string_view value)
+{
+    std::string joined;
+    while (!value.empty())
+    {
+        const size_t end = std::min(value.find(';'), value.size());
+        std::string_view number = value.substr(0, end);
+        value.remove_prefix(std::min(end + 1, value.size()));
+        number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
+        number.remove_suffix(number.size() - std::min(number.find_last_not_of(' ') + 1, number.size()));
+        if (number.empty())
+            continue;
+        joined += (joined.empty() ? "" : "|") + std::string(number);
+    }
+    tags.way.roadNumbers = joined;
+    return !joined.empty();
+}
+
 // clang-format off
 // The road class counts from 0 (motorways) to 4 (local roads); the speed category from 0 (131 km/h on average) to
-// 7 (8 km/h), as the map reader's table of average speeds gives them.
+// 7 (8 km/h), as the map reader's table of average speeds gives them. The road type code, 1 (motorways) to 9
+// (other roads), is the finer class a level-0 road is drawn by; it stays within the road class's element kind, so
+// that a road keeps one look from level 0 to level 1: class 2 gives major roads, class 3 local connecting roads, and
+// class 4 splits by importance.
 constexpr TagRule kRoadTags[] = {
-    // key           value              what it gives the road: Highway<road class, speed category>
+    // key           value              what it gives the road: Highway<road class, speed category, road type code>
     {"highway",      "motorway",        Motorway},
     {"highway",      "motorway_link",   MotorwayLink},
-    {"highway",      "trunk",           Highway<0, 1>},
-    {"highway",      "trunk_link",      Link<0, 3>},
-    {"highway",      "primary",         Highway<1, 3>},
-    {"highway",      "primary_link",    Link<1, 4>},
-    {"highway",      "secondary",       Highway<2, 4>},
-    {"highway",      "secondary_link",  Link<2, 5>},
-    {"highway",      "tertiary",        Highway<3, 5>},
-    {"highway",      "tertiary_link",   Link<3, 5>},
-    {"highway",      "unclassified",    Highway<4, 5>},
-    {"highway",      "residential",     Highway<4, 5>},
-    {"highway",      "road",            Highway<4, 5>},
-    {"highway",      "living_street",   Highway<4, 6>},
-    {"highway",      "service",         Highway<4, 6>},
-    {"highway",      "track",           Highway<4, 6>},
+    {"highway",      "trunk",           Highway<0, 1, 1>},
+    {"highway",      "trunk_link",      Link<0, 3, 1>},
+    {"highway",      "primary",         Highway<1, 3, 2>},
+    {"highway",      "primary_link",    Link<1, 4, 2>},
+    {"highway",      "secondary",       Highway<2, 4, 3>},
+    {"highway",      "secondary_link",  Link<2, 5, 3>},
+    {"highway",      "tertiary",        Highway<3, 5, 5>},
+    {"highway",      "tertiary_link",   Link<3, 5, 5>},
+    {"highway",      "unclassified",    Highway<4, 5, 6>},
+    {"highway",      "residential",     Highway<4, 5, 7>},
+    {"highway",      "road",            Highway<4, 5, 7>},
+    {"highway",      "living_street",   Highway<4, 6, 7>},
+    {"highway",      "service",         Highway<4, 6, 8>},
+    {"highway",      "track",           Highway<4, 6, 8>},
     {"highway",      "pedestrian",      Pedestrian},
     {"highway",      "footway",         Walkway},
     {"highway",      "path",            Walkway},
@@ -238,6 +262,7 @@ constexpr TagRule kRoadTags[] = {
     {"motorcar",     "*",               Access},
     {"foot",         "*",               Access},
     {"name",         "*",               PlainName},
+    {"ref",          "*",               RoadNumbers},
     {"name:",        "*",               LanguageName},
 };
 

@@ -18,6 +18,7 @@ struct MappedWay
     bool road = false;  // a highway or ferry way the table knows
     RoadAttributes attributes;
     std::vector<Name> names;           // the plain name first, then by language code
+    std::string roadNumbers;           // "ref": its road numbers separated by "|", as the map stores them
     std::vector<std::string> skipped;  // "key" or "key=value"
 };
 

@@ -175,6 +175,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.roadTiles = level0.roadTiles;
     map.junctionOffsets = junctions;
     map.nameOffsets = names.nameOffsets;
+    map.roadNumberOffsets = names.roadNumberOffsets;
     map.houseNameOffsets = names.houseNameOffsets;
     map.centreNameOffsets = names.centreNameOffsets;
     map.box = box;

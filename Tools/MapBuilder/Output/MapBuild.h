@@ -46,6 +46,7 @@ struct MapBuild
     std::vector<uint32_t> roadTiles;    // by road: the level-0 file offset its tile's id carries
     JunctionOffsets junctionOffsets;    // by graph level, by junction: its record in the level's graph file
     std::vector<std::vector<uint32_t>> nameOffsets;              // by road: its names' records in the name file
+    std::vector<uint32_t> roadNumberOffsets;  // by road: its numbers' record in the name file, kNoSideRecord for none
     std::vector<uint32_t> houseNameOffsets;                      // by house: its number's record in the name file
     std::vector<uint32_t> centreNameOffsets;                     // by city centre: its name's record in the name file
     MapWriter::Bounds box;                                       // the map's, as its header gives it

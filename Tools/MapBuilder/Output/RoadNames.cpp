@@ -75,6 +75,11 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
                 ++skipped.tags["name (no room)"];
         }
         road.names = std::move(kept);
+        if (!road.roadNumbers.empty() && !IsStorableName({std::string(kPlainNameLanguage), road.roadNumbers}))
+        {
+            road.roadNumbers.clear();
+            ++skipped.tags["ref (no room)"];
+        }
     }
 }
 
@@ -89,6 +94,11 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
             recordOf.emplace(std::make_pair(name.language, name.text), 0);
     }
     const auto plain = [](const std::string& text) { return std::make_pair(std::string(kPlainNameLanguage), text); };
+    for (const Road& road : network.roads)
+    {
+        if (!road.roadNumbers.empty())
+            recordOf.emplace(plain(road.roadNumbers), 0);
+    }
     for (const CityCentre& centre : centres)
         recordOf.emplace(plain(centre.name), 0);
     for (const House& house : network.houses)
@@ -132,6 +142,11 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
             add(MapWriter::kStreetNameTag, offsets.back(), "name file");
         }
         names.nameOffsets.push_back(offsets);
+        const std::string& numbers = network.roads[road].roadNumbers;
+        names.roadNumberOffsets.push_back(numbers.empty() ? kNoSideRecord
+                                                          : written.recordOffsets[recordOf.at(plain(numbers))]);
+        if (!numbers.empty())
+            add(MapWriter::kFurtherNameTag, names.roadNumberOffsets.back(), "name file");
         if (!laneOffsets.empty() && laneOffsets[road] != kNoSideRecord)
             add(MapWriter::kLanesTag, laneOffsets[road], "sign file");
         if (!signOffsets.empty() && signOffsets[road] != kNoSideRecord)

@@ -13,7 +13,7 @@
 
 // The names of the map: the name file (".nam") with one record per distinct name of the roads and city centres and
 // house number and text of a sign, and a language table, and the side-data file (".cof") with one record per
-// distinct list of a road's names and its lane, sign and logistics records. Roads with the same names and records
+// distinct list of a road's names, its road numbers and its lane, sign and logistics records. Roads with the same names and records
 // share a side-data record.
 namespace MapBuilder
 {
@@ -26,6 +26,7 @@ struct RoadNames
     MapWriter::Bytes sideData;
     std::vector<uint32_t> complexOffsets;            // by road; all ones for a road without names
     std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
+    std::vector<uint32_t> roadNumberOffsets;         // by road: its numbers' record, kNoSideRecord for none
     std::vector<uint32_t> centreNameOffsets;         // by city centre
     std::vector<uint32_t> houseNameOffsets;          // by house of the network
     std::map<std::string, uint32_t> textOffsets;     // by text of a sign
@@ -35,7 +36,8 @@ struct RoadNames
 bool IsStorableName(const Name& name);
 
 // Leaves out the names a name record or a road record cannot hold: past the sixth of a road, and those too long
-// for a name record, whose city centres go with them. Counted as skipped tags ("name (no room)").
+// for a name record, whose city centres go with them, and road numbers too long for one. Counted as skipped tags
+// ("name (no room)", "ref (no room)").
 void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, Skipped& skipped);
 
 // logisticOffsets by road: its record in the logistics file, kNoLogistics for none; empty when no road has one.

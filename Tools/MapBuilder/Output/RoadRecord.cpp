@@ -35,6 +35,7 @@ enum EAttribute : int
     kWalkway = 29,
     kPedestrianZone = 30,
     kLanes = 32,
+    kRoadType = 33,
 };
 
 constexpr uint32_t kClosed = 3;
@@ -97,6 +98,7 @@ std::map<int, uint32_t> StoredAttributes(const RoadAttributes& attributes)
         {kWalkway, attributes.walkway},
         {kPedestrianZone, attributes.pedestrianZone},
         {kLanes, attributes.lanes},
+        {kRoadType, attributes.roadType},
     };
     if (attributes.speedLimit != 0)
         stored[kSpeedLimit] = SpeedLimitCode(attributes.speedLimit);

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Network/Length.h"
+#include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapBuilder/Output/Tiles.h"
@@ -67,6 +68,7 @@ std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(c
         {MapReader::PedestrianZone, road.pedestrianZone},
         {MapReader::Prohibited, road.endsProhibitedManoeuvre},
         {MapReader::Logistics, road.HasLogistics()},
+        {MapReader::RoadTypeCode, road.roadType},
     };
 }
 
@@ -264,7 +266,18 @@ void CheckWeightLimit(Verification& verification, uint32_t road, const MapReader
         verification.Fail(verification.Describe(road) + " reads back with another weight limit");
 }
 
-// Each road by its id, with its names and weight limit; each name by its offset.
+// The numbers the road's first further name holds, as the extract's "ref" gave them.
+void CheckRoadNumbers(Verification& verification, uint32_t road, const MapReader::IRoadExtended& read)
+{
+    const std::string& numbers = verification.network.roads[road].roadNumbers;
+    const MapReader::IName::Ptr name = Take(read.GetName(MapReader::IName::FirstFurtherName));
+    const std::string readNumbers = name ? name->ToString().GetBuffer() : "";
+    if (readNumbers != numbers)
+        verification.Fail(verification.Describe(road) + " reads back with road numbers \"" + readNumbers +
+                          "\", not \"" + numbers + "\"");
+}
+
+// Each road by its id, with its names, road numbers and weight limit; each name by its offset.
 void CheckNames(Verification& verification)
 {
     std::map<uint32_t, const Name*> names;
@@ -276,6 +289,9 @@ void CheckNames(Verification& verification)
             expected.push_back(NameId(verification, verification.map.nameOffsets[road][i]));
             names.emplace(verification.map.nameOffsets[road][i], &verification.network.roads[road].names[i]);
         }
+        // The reader lists the first further name, the road numbers, among the street names.
+        if (verification.map.roadNumberOffsets[road] != kNoSideRecord)
+            expected.push_back(NameId(verification, verification.map.roadNumberOffsets[road]));
         verification.Run(verification.Describe(road) + " read by its id",
                          [&]
                          {
@@ -284,6 +300,7 @@ void CheckNames(Verification& verification)
                                  return;
                              if (read->GetStreetNames() != expected)
                                  verification.Fail(verification.Describe(road) + " reads back with other names");
+                             CheckRoadNumbers(verification, road, *read);
                              CheckWeightLimit(verification, road, *read);
                          });
     }

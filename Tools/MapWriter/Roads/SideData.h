@@ -19,6 +19,8 @@ struct SideDataLayout
 
 // A street name: the value is the name's record offset in the name file.
 inline constexpr uint8_t kStreetNameTag = 0;
+// A further name, the first of them the road's numbers ("A8|E80"): the value is the name's record offset.
+inline constexpr uint8_t kFurtherNameTag = 1;
 // The road's lanes: the value is its lane record's offset in the sign file (the level-2 file of united maps).
 inline constexpr uint8_t kLanesTag = 2;
 // The road's signposts: the value is its sign record's offset in the sign file (the level-2 file of united maps).
