@@ -209,13 +209,13 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     if (Makes(options, EModule::Traffic))
         modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade);
     if (Makes(options, EModule::Routing))
-        modules.routing = std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic);
+        modules.routing = std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic, CommonPool());
     if (Makes(options, EModule::Position))
         modules.position =
             std::make_unique<Position::CSDKPosition>(facade, *m_maps, *modules.search->GetReverseGeocoder());
     if (Makes(options, EModule::Audio))
     {
-        modules.audio = std::make_unique<Audio::CSDKAudio>();
+        modules.audio = std::make_unique<Audio::CSDKAudio>(CommonPool());
         if (!options.voicesFolder.IsEmpty())
             modules.audio->SetVoicesFolder(options.voicesFolder);
     }
@@ -377,6 +377,11 @@ Library::CTimer& CEngineContext::Timer() const
 Library::CThreadPoolManager& CEngineContext::Pools() const
 {
     return Root::CSingleton<Library::CThreadPoolManager>::ref();
+}
+
+Library::LFThreadPool& CEngineContext::CommonPool() const
+{
+    return Library::CThreadPoolManager::CommonThreadPool();
 }
 
 MapReader::IMapManager& CEngineContext::Maps() const

@@ -106,6 +106,8 @@ public:
     Library::CDispatcher& Dispatcher() const;
     Library::CTimer& Timer() const;
     Library::CThreadPoolManager& Pools() const;
+    // The common pool the context starts and stops, the executor of the engine's background work.
+    Library::LFThreadPool& CommonPool() const;
     const Library::CIdleBarrier& Idle() const { return m_idle; }
 
     MapReader::IMapManager& Maps() const;
