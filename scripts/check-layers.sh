@@ -173,7 +173,7 @@ reach_kinds=(
   "dispatcher|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CDispatcher>|reaches the dispatcher singleton by name|take the dispatcher the engine context hands in"
   "timer|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CTimer>|reaches the timer singleton by name|take the timer the engine context hands in"
   "main-mark|SDK Apps Tests Benchmarks Tools|SDK/Library/Source/Dispatcher/|ThreadSetAsMain\(\)|marks its thread main outside the dispatcher|only the engine's dispatcher thread is main"
-  "delete-all|Tests|Tests/Context/|DeleteAll\(\)|tears the singletons down with DeleteAll() in a test|stop the engine through its context"
+  "delete-all|Tests|Tests/Context/ Tests/Root/Base/Serialize/CSerializeTest.cpp|DeleteAll\(\)|tears the singletons down with DeleteAll() in a test|stop the engine through its context"
 )
 
 # The sites of pattern $2 in the folders $1, as "file:line", but in the folders $3: comments, declarations

@@ -3,7 +3,6 @@
 #include "MorvaHost/CommandClock.h"
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
-#include "MorvaHost/HostRenderer.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/RoadLinesLayer.h"
 #include "MorvaHost/RouteSvg.h"
@@ -65,18 +64,13 @@ std::unique_ptr<C3DWindow> MakeWindow(Renderer::CEngine& engine, bool gui)
     return window;
 }
 
-// The renderer, the skin, the terrain and the map window with its view, made on the engine's thread and undone there
-// in reverse order.
+// The skin, the terrain and the map window with its view over the engine's renderer, made on the engine's thread and
+// undone there in reverse order.
 struct MapScene
 {
-    MapScene(const MapArguments& arguments, Context::CEngineContext& context)
-        : host(arguments.picture, arguments.width, arguments.height), renderer(host, /*samples=*/0)
+    MapScene(const MapArguments& arguments, Context::CEngineContext& context, PAL::Graphics::CPngHostView& host)
+        : host(host)
     {
-        if (!renderer.Ready())
-        {
-            failure = "no OpenGL ES context on this machine";
-            return;
-        }
         skins = std::make_shared<Library::CSkinManager>();
         if (!skins->Init(Root::CFilePath("res/skin/skin_config.xml")) ||
             !skins->SetActiveSkin({Root::CString(arguments.skin.c_str())}, false))
@@ -89,7 +83,7 @@ struct MapScene
         const std::optional<FrameColours> colours = ReadFrameColours(*skins, failure);
         if (!colours)
             return;
-        Renderer::CEngine& engine = renderer.Engine();
+        Renderer::CEngine& engine = context.RenderEngine();
         engine.m_dwClearColor = colours->background;
         Position::CSDKPosition& position = context.Position();
         cells = std::make_unique<CHeightmapManager>();
@@ -122,8 +116,7 @@ struct MapScene
     MapScene(const MapScene&) = delete;
     MapScene& operator=(const MapScene&) = delete;
 
-    PAL::Graphics::CPngHostView host;
-    HostRenderer renderer;
+    PAL::Graphics::CPngHostView& host;
     std::string failure;  // empty when the view is made
     std::shared_ptr<Library::CSkinManager> skins;
     std::unique_ptr<CHeightmapManager> cells;
@@ -353,7 +346,8 @@ bool DrawMap(const MapArguments& arguments)
     try
     {
         const CommandClock clock(/*virtualClock=*/true);
-        SearchSession session({Context::EModule::Position});
+        PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
+        SearchSession session({Context::EModule::Position, Context::EModule::Renderer}, {.view = &host});
         if (!session.HasMaps())
         {
             std::printf("map failed: %s\n", NoMapLoaded().c_str());
@@ -366,7 +360,7 @@ bool DrawMap(const MapArguments& arguments)
         context.OnEngine(
             [&]
             {
-                scene = std::make_unique<MapScene>(arguments, context);
+                scene = std::make_unique<MapScene>(arguments, context, host);
                 if (!scene->failure.empty())
                     return;
                 if (auto* lines = dynamic_cast<Map::CRoadsGroup*>(

@@ -2,7 +2,6 @@
 
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/HostLog.h"
-#include "MorvaHost/HostRenderer.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/RoadLines.h"
 #include "MorvaHost/SearchSession.h"
@@ -162,15 +161,8 @@ struct HostPanels
 };
 
 bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>& roads,
-               const Library::LONGPOSITION& centre)
+               const Library::LONGPOSITION& centre, Renderer::CEngine& engine, PAL::Graphics::CPngHostView& view)
 {
-    PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
-    auto renderer = std::make_unique<HostRenderer>(view, arguments.samples);
-    if (!renderer->Ready())
-    {
-        std::printf("render failed: no OpenGL ES context on this machine\n");
-        return false;
-    }
     std::string failure;
     const std::optional<FrameColours> colours = ReadDefaultColours(failure);
     if (!colours)
@@ -178,7 +170,6 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
         std::printf("render failed: %s\n", failure.c_str());
         return false;
     }
-    Renderer::CEngine& engine = renderer->Engine();
     engine.m_dwClearColor = colours->background;
     std::vector<std::unique_ptr<Renderer::CGeometryGroup>> groups;
     const Library::CEffectSettings settings = RoadLinesEffectSettings();
@@ -221,7 +212,6 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
                 totals.m_nSizes[Library::CResource::MtMem] / 1024,
                 totals.m_nSizes[Library::CResource::MtVideoMem] / 1024);
     groups.clear();
-    renderer.reset();
     if (!shaded)
     {
         std::string missing;
@@ -253,7 +243,9 @@ bool RenderFrame(const RenderArguments& arguments)
     try
     {
         // The graphics layer of the engine opens the fonts folder for the labels.
-        SearchSession session({Context::EModule::Search, Context::EModule::Graphics});
+        PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
+        SearchSession session({Context::EModule::Search, Context::EModule::Graphics, Context::EModule::Renderer},
+                              {.view = &view, .samples = arguments.samples});
         if (!session.HasMaps())
         {
             std::printf("render failed: %s\n", NoMapLoaded().c_str());
@@ -265,7 +257,8 @@ bool RenderFrame(const RenderArguments& arguments)
         const std::vector<PictureRoad> roads = RoadsIn(session.Engine().MapReader(), box, arguments.labels);
         // Drawn on the engine's thread, whose resource managers are the global one's.
         bool drawn = false;
-        session.Engine().OnEngine([&] { drawn = DrawRoads(arguments, roads, centre); });
+        session.Engine().OnEngine(
+            [&] { drawn = DrawRoads(arguments, roads, centre, session.Engine().RenderEngine(), view); });
         return drawn;
     }
     catch (...)

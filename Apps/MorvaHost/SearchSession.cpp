@@ -9,7 +9,8 @@
 
 namespace MorvaHost
 {
-SearchSession::SearchSession(std::vector<Context::EModule> modules) : m_engine({.modules = std::move(modules)})
+SearchSession::SearchSession(std::vector<Context::EModule> modules, Context::RendererOptions renderer)
+    : m_engine({.modules = std::move(modules), .renderer = renderer})
 {
     LoadAvailableMaps(m_engine.Maps());
 }

@@ -17,7 +17,9 @@ namespace MorvaHost
 class SearchSession
 {
 public:
-    explicit SearchSession(std::vector<Context::EModule> modules = {Context::EModule::Search});
+    // With the renderer among the modules, it draws into the options' view.
+    explicit SearchSession(std::vector<Context::EModule> modules = {Context::EModule::Search},
+                           Context::RendererOptions renderer = {});
     SearchSession(const SearchSession&) = delete;
     SearchSession& operator=(const SearchSession&) = delete;
 

@@ -21,14 +21,14 @@ MonacoMapView::MonacoMapView(Library::CSize size) : m_host("", size.cx, size.cy)
     std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
                           std::filesystem::copy_options::recursive);
     MorvaTest::WriteShippedMapResources(m_roots);
-    m_pEngine =
-        std::make_unique<Context::CEngineContext>(Context::EngineOptions{.modules = {Context::EModule::Position}});
+    m_pEngine = std::make_unique<Context::CEngineContext>(Context::EngineOptions{
+        .modules = {Context::EModule::Position, Context::EModule::Renderer}, .renderer = {.view = &m_host}});
     if (!m_pEngine->Maps().LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}))
         throw std::runtime_error("the built Monaco does not load");
     OnEngine(
         [&]
         {
-            m_pRig = std::make_unique<MorvaTest::MapViewRig>(*m_pEngine, m_host, size);
+            m_pRig = std::make_unique<MorvaTest::MapViewRig>(*m_pEngine, size);
             Map::CViewCamera& camera = m_pRig->view->GetViewCamera();
             camera.SetPosition(kHarbour, {});
             camera.SetDistance(2000.0f, {});

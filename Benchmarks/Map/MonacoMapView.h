@@ -14,9 +14,9 @@ class CEngineContext;
 }  // namespace Context
 
 // A map view over the built Monaco for one benchmark run, as an application has one: the engine made through its
-// context (maps and position), and on the engine's thread the renderer on Mesa's context, the engine, the project's
-// shaders and skins ("default" active), the terrain over the maps, a window without developer GUI and the view in
-// it, its camera straight down on the harbour at 2000 units. No layer class is linked in: the view is empty.
+// context (maps, position and the renderer on Mesa's context), and on the engine's thread the project's shaders and
+// skins ("default" active), the terrain over the maps, a window without developer GUI and the view in it, its camera
+// straight down on the harbour at 2000 units. No layer class is linked in: the view is empty.
 //
 //   MonacoMapView map(Library::CSize{256, 192});
 //   map.OnEngine([&] { for (auto _ : state) map.Window().Update(1.0f / 30.0f); });

@@ -25,7 +25,6 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 
 #include <benchmark/benchmark.h>
@@ -157,7 +156,7 @@ void BM_PoiReachability(benchmark::State& state)
     CDriveRun run({});
     const std::shared_ptr<Position::ITrajectory> trajectory = TrajectoryOf(run, {kStadium, kCasino});
     const Corridor corridor = CorridorOf(run, *trajectory);
-    Library::IExecutor& pool = Library::CThreadPoolManager::CommonThreadPool();
+    Library::IExecutor& pool = run.Engine().Context().CommonPool();
     const Navigation::CAnalyzePoisTask::World world{*run.Engine().Context().Search().GetReverseGeocoder(),
                                                     run.Engine().Context().MapReader(), pool, pool};
     size_t kept = 0;

@@ -36,7 +36,6 @@
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "Root/Source/Base/CSingleton.h"
 
@@ -87,6 +86,7 @@ public:
     double Length() const { return m_trajectory->Length().value(); }
     MapReader::ISDKMapReader& Reader() { return m_run.Engine().Context().MapReader(); }
     MapReader::IMapManager& Maps() { return m_run.Engine().Context().Maps(); }
+    Library::IExecutor& Pool() { return m_run.Engine().Context().CommonPool(); }
 
     // Every point of the trajectory, in order.
     std::vector<Library::DOUBLEPOSITION> Points()
@@ -105,11 +105,6 @@ private:
     Trajectory m_cursor;
 };
 
-Library::IExecutor& Pool()
-{
-    return Library::CThreadPoolManager::CommonThreadPool();
-}
-
 std::vector<double> Starts(RouteTrajectory& route)
 {
     std::vector<double> starts;
@@ -122,7 +117,7 @@ void BM_SpeedLimitLookup(benchmark::State& state)
 {
     const MonacoRoots roots;
     RouteTrajectory route({kPaulDoumerEast, kMoyenneCornicheWest});
-    const Navigation::CSpeedLimitTask::SpeedLimitMaps maps{route.Reader(), route.Maps(), Pool()};
+    const Navigation::CSpeedLimitTask::SpeedLimitMaps maps{route.Reader(), route.Maps(), route.Pool()};
     const std::vector<double> starts = Starts(route);
     size_t next = 0;
     for (auto _ : state)
@@ -176,7 +171,7 @@ void BM_CamerasOnTrajectory(benchmark::State& state)
 {
     const MonacoRoots roots;
     RouteTrajectory route({kPaulDoumerEast, kMoyenneCornicheWest});
-    const Navigation::CameraSearch search{route.Reader(), Pool()};
+    const Navigation::CameraSearch search{route.Reader(), route.Pool()};
     size_t cameras = 0;
     for (auto _ : state)
     {

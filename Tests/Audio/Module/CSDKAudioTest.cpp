@@ -4,6 +4,8 @@
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
 
 #include "../Instructions/VoiceFixture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/Sound/CLowSound.h"
 #include "Support/Library/ScopedCommonPool.h"
 
@@ -42,7 +44,7 @@ protected:
     }
     static Audio::CSoundSettings& Settings() { return Root::CSingleton<Audio::CSoundSettings>::ref(); }
 
-    Audio::CSDKAudio m_audio;
+    Audio::CSDKAudio m_audio{Library::CThreadPoolManager::CommonThreadPool()};
 };
 
 TEST_F(CSDKAudioTest, VoicesSwitchTheSoundSystemEverywhere)

@@ -143,7 +143,7 @@ TEST_F(CEngineContextTest, NavigationIsMadeAfterTheOnlineServicesAndStoppedAfter
               (std::vector<std::string>{"online services", "position", "search", "routing", "navigation", "audio"}));
     EXPECT_EQ(ContextTest::EngineSteps(log, "stop"),
               (std::vector<std::string>{"online services", "traffic", "position", "search", "routing", "navigation",
-                                        "audio"}));
+                                        "audio", "registered singletons"}));
 }
 
 // The engine's timer waits on the context's virtual clock, which moves only when told; the host's clocks are back

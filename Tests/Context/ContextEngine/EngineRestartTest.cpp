@@ -1,8 +1,12 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Renderer/Source/3D/Engine/CEngine.h"
+#include "Renderer/Source/3D/Rendering/CRenderer.h"
+#include "Renderer/Source/Resources/CGlobalManager.h"
 #include "Routing/Support/PictureRouting.h"
 #include "Context/ContextEngine/EngineSteps.h"
+#include "Support/GL/GLContext.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +37,24 @@ std::vector<std::string> ThreadNames()
     return names;
 }
 
-// Every module the engine has, over a map of its own.
+// Every module the engine has, over a map of its own, the renderer drawing into a view in memory.
 class EngineRestartTest : public RoutingTest::PictureRouting
 {
 protected:
     EngineRestartTest()
-        : PictureRouting({.modules = {EModule::Search, EModule::Traffic, EModule::Routing, EModule::Position,
-                                      EModule::Navigation, EModule::Audio, EModule::Resources, EModule::Graphics}})
+        : PictureRouting(
+              {.modules = {EModule::Search, EModule::Traffic, EModule::Routing, EModule::Position, EModule::Navigation,
+                           EModule::Audio, EModule::Resources, EModule::Graphics, EModule::Renderer},
+               .renderer = {.view = &m_view}})
     {
     }
+
+    MorvaTest::CMemoryHostView m_view{32, 32};
 };
 
-// A whole engine started and stopped ten times in one process, a map loaded each time: each stop in the engine's
-// shutdown order, and none of its threads left running once it has stopped (under the sanitizer, nothing of it
-// leaked either, at the process's end).
+// A whole engine started and stopped ten times in one process, a map loaded and a frame drawn each time: each stop
+// in the engine's shutdown order, the renderer and every resource manager gone, and none of the engine's threads
+// left running once it has stopped (under the sanitizer, nothing of it leaked either, at the process's end).
 TEST_F(EngineRestartTest, AWholeEngineStartsAndStopsTenTimesInItsShutdownOrder)
 {
     LoadPicture("A-------B");
@@ -55,6 +63,7 @@ TEST_F(EngineRestartTest, AWholeEngineStartsAndStopsTenTimesInItsShutdownOrder)
     m_manager.reset();
     m_engine.reset();
     const std::vector<std::string> threads = ThreadNames();
+    const size_t managers = Library::CGlobalManager::ref().GetResourceManagers().size();
     for (int run = 0; run < 10; ++run)
     {
         SCOPED_TRACE(run);
@@ -62,10 +71,23 @@ TEST_F(EngineRestartTest, AWholeEngineStartsAndStopsTenTimesInItsShutdownOrder)
         {
             CEngineContext engine(m_options);
             ASSERT_TRUE(engine.Maps().LoadMaps(maps));
+            const size_t presented = m_view.m_vecFrames.size();
+            engine.OnEngine(
+                [&]
+                {
+                    Renderer::CEngine& frame = engine.RenderEngine();
+                    frame.StartFrame({}, nullptr);
+                    frame.Update(1.0f / 30.0f, Renderer::CCamera(), {});
+                    frame.FinishFrame(nullptr);
+                });
+            EXPECT_EQ(m_view.m_vecFrames.size(), presented + 1);
         }
         EXPECT_EQ(ContextTest::EngineSteps(log, "stop"),
-                  (std::vector<std::string>{"traffic", "position", "search", "routing", "navigation", "audio",
-                                            "resource timer", "graphics"}));
+                  (std::vector<std::string>{"renderer", "traffic", "position", "search", "routing", "navigation",
+                                            "audio", "resource timer", "graphics", "registered singletons"}));
+        EXPECT_EQ(Renderer::CRenderer::ms_pRenderer, nullptr);
+        EXPECT_EQ(Renderer::CEngine::ms_pEngine, nullptr);
+        EXPECT_EQ(Library::CGlobalManager::ref().GetResourceManagers().size(), managers);
         EXPECT_EQ(ThreadNames(), threads);
     }
 }

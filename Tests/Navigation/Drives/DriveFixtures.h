@@ -12,7 +12,6 @@
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
 #include "Library/Source/Geo/LongPosition.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +135,7 @@ template <class Drive> void ExpectTheGoldenWithOneOrFourWorkers(const std::strin
         DriveReplay::CDriveRun run(options);
         if (pool == EPool::Common)
         {
-            EXPECT_EQ(Library::CThreadPoolManager::CommonThreadPool().Size(), workers);
+            EXPECT_EQ(run.Engine().Context().CommonPool().Size(), workers);
         }
         EXPECT_TRUE(MorvaTest::MatchesGolden(drive(run), Golden(golden)));
     }

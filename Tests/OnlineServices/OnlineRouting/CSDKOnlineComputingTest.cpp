@@ -15,6 +15,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ protected:
     void SetUp() override
     {
         RoutingProviderTest::SetUp();
-        m_routing.emplace(RoutingMaps(), m_engine->Traffic());
+        m_routing.emplace(RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool());
         auto pool = std::make_shared<Library::CThreadPool<>>("Route compute test pool", 1);
         pool->TryCreate();
         m_routing->Initialize(pool);

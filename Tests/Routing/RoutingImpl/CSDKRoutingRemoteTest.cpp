@@ -12,6 +12,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CThreadPool.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Support/Engine/EngineFixture.h"
 #include "Support/Library/DispatcherTestSupport.h"
 
@@ -59,7 +60,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        m_routing.emplace(RoutingMaps(), m_engine->Traffic());
+        m_routing.emplace(RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool());
         m_recorder.emplace(*m_routing);
         auto pool = std::make_shared<Library::CThreadPool<>>("Route compute test pool", 1);
         pool->TryCreate();

@@ -13,6 +13,7 @@
 #include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Dispatcher/CThreadPool.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowTime.h"
 #include "Support/Engine/RoutePoints.h"
 #include "Support/Library/DispatcherTestSupport.h"
@@ -36,7 +37,7 @@ protected:
     {
         MonacoRouting::SetUp();
         m_routing = std::make_unique<Routing::CSDKRouting>(
-            RoutingMaps(), m_engine->Traffic(),
+            RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool(),
             [this] { return m_nNow != 0 ? m_nNow.load() : CLowTime::TimeGetTickApp(); });
         m_recorder = std::make_unique<RoutingSignalRecorder>(*m_routing);
     }

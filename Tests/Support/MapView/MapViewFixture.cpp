@@ -14,8 +14,10 @@
 namespace MorvaTest
 {
 MapViewFixture::MapViewFixture(Library::CSize size)
-    : MonacoEngineFixture({.modules = {Context::EModule::Position}, .virtualClock = &m_clock}), m_Size(size),
-      m_HostView(size.cx, size.cy)
+    : MonacoEngineFixture({.modules = {Context::EModule::Position, Context::EModule::Renderer},
+                           .virtualClock = &m_clock,
+                           .renderer = {.view = &m_HostView}}),
+      m_Size(size), m_HostView(size.cx, size.cy)
 {
 }
 
@@ -23,10 +25,11 @@ MapViewFixture::~MapViewFixture() = default;
 
 void MapViewFixture::SetUp()
 {
+    // Before the engine starts its renderer.
+    WriteShippedMapResources(m_roots);
     MonacoEngineFixture::SetUp();
     if (HasFatalFailure())
         return;
-    WriteShippedMapResources(m_roots);
     m_pSource = std::make_shared<Position::CPositionDataSourceCustom>();
     std::string failure;
     OnEngine(
@@ -37,7 +40,7 @@ void MapViewFixture::SetUp()
             position.StartUpdating();
             try
             {
-                m_pRig = std::make_unique<MapViewRig>(*m_engine, m_HostView, m_Size);
+                m_pRig = std::make_unique<MapViewRig>(*m_engine, m_Size);
             }
             catch (const std::runtime_error& error)
             {

@@ -34,8 +34,8 @@ class CPositionDataSourceCustom;
 namespace MorvaTest
 {
 // A map view over the built Monaco as an application has one: the engine made through its context on a virtual
-// clock (the maps, search and position), and on the engine's thread the renderer on Mesa's context, the engine, the
-// project's shaders and skins ("default" active), the terrain over the maps, a window without developer GUI and the
+// clock (the maps, search, position and the renderer on Mesa's context), and on the engine's thread the project's
+// shaders and skins ("default" active), the terrain over the maps, a window without developer GUI and the
 // view in it, handed what it needs. Frames run on the engine's thread, each after the clock moved on by its time
 // with the engine idle, so that the same frames give the same camera on any machine.
 //

@@ -8,14 +8,11 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
-#include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
 
-#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
-#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -30,15 +27,10 @@ void WriteShippedMapResources(const ScopedMorvaRoots& roots)
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
-MapViewRig::MapViewRig(Context::CEngineContext& engine, PAL::Graphics::IHostView& host, Library::CSize size)
+MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
 {
     RegisterStyleClasses();
-    if (!Renderer::CRenderer::Instantiate() || !Renderer::CRenderer::ms_pRenderer->CreateView(&host))
-    {
-        Renderer::CRenderer::Destroy();
-        throw std::runtime_error("no OpenGL ES context on this machine");
-    }
-    Renderer::CEngine::Create();
+    Renderer::CEngine& renderEngine = engine.RenderEngine();
     skins = std::make_shared<Library::CSkinManager>();
     if (!skins->Init(Root::CFilePath("res/skin/skin_config.xml")) ||
         !skins->SetActiveSkin({Root::CString("default")}, false))
@@ -49,8 +41,8 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, PAL::Graphics::IHostView
     Position::CSDKPosition& position = engine.Position();
     cells = std::make_unique<CHeightmapManager>();
     heightmap = std::make_unique<C3DMapHeightmap>(*cells, engine.MapReader(), engine.MapSignals());
-    window = std::make_unique<C3DWindow>(*Renderer::CEngine::ms_pEngine, /*withGui=*/false);
-    const Map::MapViewServices services{*Renderer::CEngine::ms_pEngine,
+    window = std::make_unique<C3DWindow>(renderEngine, /*withGui=*/false);
+    const Map::MapViewServices services{renderEngine,
                                         skins,
                                         *heightmap,
                                         engine.MapReader(),
@@ -78,8 +70,5 @@ void MapViewRig::Undo()
     if (skins)
         skins->Destroy();
     skins.reset();
-    Renderer::CEngine::Destroy();
-    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
-    Renderer::CRenderer::Destroy();
 }
 }  // namespace MorvaTest

@@ -18,11 +18,6 @@ namespace Library
 class CSkinManager;
 }  // namespace Library
 
-namespace PAL::Graphics
-{
-class IHostView;
-}  // namespace PAL::Graphics
-
 namespace MorvaTest
 {
 class ScopedMorvaRoots;
@@ -30,22 +25,22 @@ class ScopedMorvaRoots;
 // The project's shaders and shipped skins into the roots' bundle, where a map view reads them.
 void WriteShippedMapResources(const ScopedMorvaRoots& roots);
 
-// A map view as the map view's tests and benchmarks make it over a running engine (maps and position): the renderer
-// on the host view, the engine, the skins of the file layer's "res/skin" ("default" active), the terrain over the
-// maps, a window without developer GUI and the view in it, handed what it needs; all undone in reverse order, the
-// renderer's managers with them. The project's shaders and skins must be in the file layer.
+// A map view as the map view's tests and benchmarks make it over a running engine (maps, position and the renderer):
+// the skins of the file layer's "res/skin" ("default" active), the terrain over the maps, a window without developer
+// GUI and the view in it, handed what it needs; all undone in reverse order. The project's shaders and skins must be
+// in the file layer.
 //
 //   std::unique_ptr<MorvaTest::MapViewRig> rig;
-//   engine.OnEngine([&] { rig = std::make_unique<MorvaTest::MapViewRig>(engine, host, Library::CSize{256, 192}); });
+//   engine.OnEngine([&] { rig = std::make_unique<MorvaTest::MapViewRig>(engine, Library::CSize{256, 192}); });
 //   engine.OnEngine([&] { rig->window->Update(1.0f / 30.0f); });
 //   engine.OnEngine([&] { rig.reset(); });
 //
-// Made, used and destroyed on the engine's thread; throws std::runtime_error, with the reason, when there is no
-// OpenGL ES context or the skins do not load.
+// Made, used and destroyed on the engine's thread; throws std::runtime_error, with the reason, when the skins do not
+// load.
 class MapViewRig
 {
 public:
-    MapViewRig(Context::CEngineContext& engine, PAL::Graphics::IHostView& host, Library::CSize size);
+    MapViewRig(Context::CEngineContext& engine, Library::CSize size);
     ~MapViewRig();
     MapViewRig(const MapViewRig&) = delete;
     MapViewRig& operator=(const MapViewRig&) = delete;

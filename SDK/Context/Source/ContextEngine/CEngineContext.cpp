@@ -3,6 +3,7 @@
 #include "Context/Source/ContextAudio/AudioStart.h"
 #include "Context/Source/ContextEngine/IEngineOnline.h"
 #include "Context/Source/ContextEngine/NavigationServicesOfEngine.h"
+#include "Context/Source/ContextRenderer/RendererStart.h"
 #include "Context/Source/ContextResources/CResourceSync.h"
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 
@@ -10,6 +11,8 @@
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Renderer/Source/3D/Engine/CEngine.h"
+#include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
@@ -28,6 +31,7 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Graphics/GL/CLowGL.h"
 #include "PAL/System/CVirtualClock.h"
+#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
@@ -90,11 +94,20 @@ std::string FontsFolder()
     return CMorvaWritable::realMorvaPath(folder.GetBuffer(), EPathDestination::Bundle);
 }
 
-// The engine's last step: a handler that terminates the dispatcher, which the caller then joins.
+// The last handler of the engine thread: the dispatcher told to end, the registered singletons deleted, then the
+// renderer, in whose context the resource managers among them have freed their objects.
+void EndEngineThread()
+{
+    EngineDispatcher().Terminate();
+    LogStep("stop", "registered singletons");
+    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
+    Renderer::CRenderer::Destroy();
+}
+
+// The engine's last step, which the caller joins.
 void StopDispatcher()
 {
-    EngineDispatcher().RunAsync(
-        Library::CDispatchedHandler::Create("StopEngine", [] { EngineDispatcher().Terminate(); }));
+    EngineDispatcher().RunAsync(Library::CDispatchedHandler::Create("StopEngine", EndEngineThread));
     Library::CDispatcher::WaitForTermination();
 }
 }  // namespace
@@ -110,6 +123,8 @@ struct CEngineContext::Modules
     IEngineOnline* online = nullptr;
     bool bGraphics = false;
     bool bNavigation = false;
+    // Set once the renderer has started, until its engine stops.
+    bool bRenderer = false;
     // Navigation's own pool, when the options give it workers; it outlives the module.
     std::unique_ptr<Library::LFThreadPool> navigationPool;
     std::unique_ptr<Navigation::CSDKNavigation> navigation;
@@ -194,13 +209,13 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     if (Makes(options, EModule::Traffic))
         modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade);
     if (Makes(options, EModule::Routing))
-        modules.routing = std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic);
+        modules.routing = std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic, CommonPool());
     if (Makes(options, EModule::Position))
         modules.position =
             std::make_unique<Position::CSDKPosition>(facade, *m_maps, *modules.search->GetReverseGeocoder());
     if (Makes(options, EModule::Audio))
     {
-        modules.audio = std::make_unique<Audio::CSDKAudio>();
+        modules.audio = std::make_unique<Audio::CSDKAudio>(CommonPool());
         if (!options.voicesFolder.IsEmpty())
             modules.audio->SetVoicesFolder(options.voicesFolder);
     }
@@ -263,6 +278,14 @@ void CEngineContext::StartModules(const EngineOptions& options)
         LogStep("start", "resource timer");
         modules.resources->Start();
     }
+    if (Makes(options, EModule::Renderer))
+    {
+        LogStep("start", "renderer");
+        if (options.renderer.view == nullptr)
+            throw std::logic_error("CEngineContext: the renderer has no view to draw into");
+        StartRenderer(*options.renderer.view, options.renderer.samples);
+        modules.bRenderer = true;
+    }
 }
 
 // Made only now: it finds the online services their start-up provided.
@@ -283,6 +306,12 @@ void CEngineContext::StartNavigation(const NavigationOptions& options)
 void CEngineContext::StopModules()
 {
     Modules& modules = *m_modules;
+    if (modules.bRenderer)
+    {
+        LogStep("stop", "renderer");
+        Renderer::CEngine::Destroy();
+        modules.bRenderer = false;
+    }
     if (modules.online)
     {
         LogStep("stop", "online services");
@@ -350,6 +379,11 @@ Library::CThreadPoolManager& CEngineContext::Pools() const
     return Root::CSingleton<Library::CThreadPoolManager>::ref();
 }
 
+Library::LFThreadPool& CEngineContext::CommonPool() const
+{
+    return Library::CThreadPoolManager::CommonThreadPool();
+}
+
 MapReader::IMapManager& CEngineContext::Maps() const
 {
     return *m_maps;
@@ -408,6 +442,11 @@ Audio::CSDKAudio& CEngineContext::Audio() const
 CResourceSync& CEngineContext::Resources() const
 {
     return Made(m_modules->resources, "resource hand-over");
+}
+
+Renderer::CEngine& CEngineContext::RenderEngine() const
+{
+    return Made(m_modules->bRenderer ? Renderer::CEngine::ms_pEngine : nullptr, "renderer");
 }
 
 void CEngineContext::OnEngine(const std::function<void()>& work) const

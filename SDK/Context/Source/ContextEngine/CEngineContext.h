@@ -41,6 +41,11 @@ namespace Position
 class CSDKPosition;
 }  // namespace Position
 
+namespace Renderer
+{
+class CEngine;
+}  // namespace Renderer
+
 namespace RouteCompute
 {
 struct RoutingMaps;
@@ -68,14 +73,15 @@ class CResourceSync;
 // The engine: the one place where its modules are made, each handed the collaborators it needs when it is made,
 // started in the engine's start-up order and stopped in its shutdown order. It starts the dispatcher thread and the
 // worker pools and stops them last; it owns the map manager with its facade and the search, traffic, routing,
-// position, navigation and audio modules (those the options name) and the resource hand-over, and starts and stops
-// the online services it is given. One context runs at a time: it is the process's, which the modules'
+// position, navigation and audio modules (those the options name), the resource hand-over and the renderer, and
+// starts and stops the online services it is given. One context runs at a time: it is the process's, which the modules'
 // SharedInstance() entries hand out (SharedInstances.cpp).
 //
 // Start-up: the map manager, the graphics layer, the online services, then position, search, routing, navigation
-// (made now, over what the online services provided), audio, traffic and the resource hand-over. Shutdown: the
-// online services, traffic, position, search, routing, navigation, audio, the resource hand-over, the graphics
-// layer, then the map manager and the pools. Each step is named in the log ("Engine start: routing").
+// (made now, over what the online services provided), audio, traffic, the resource hand-over and the renderer.
+// Shutdown: the renderer's engine, the online services, traffic, position, search, routing, navigation, audio, the
+// resource hand-over, the graphics layer, then the map manager and the pools, and once the dispatcher is told to
+// end, the registered singletons and the renderer. Each step is named in the log ("Engine start: routing").
 //
 //   Context::CEngineContext engine({.modules = {Context::EModule::Routing}});   // routing with search and traffic
 //   engine.Maps().LoadOfflineMaps(Root::CFilePath(), {});
@@ -100,6 +106,8 @@ public:
     Library::CDispatcher& Dispatcher() const;
     Library::CTimer& Timer() const;
     Library::CThreadPoolManager& Pools() const;
+    // The common pool the context starts and stops, the executor of the engine's background work.
+    Library::LFThreadPool& CommonPool() const;
     const Library::CIdleBarrier& Idle() const { return m_idle; }
 
     MapReader::IMapManager& Maps() const;
@@ -122,6 +130,8 @@ public:
     Navigation::CSDKNavigation& Navigation() const;
     Audio::CSDKAudio& Audio() const;
     CResourceSync& Resources() const;
+    // The renderer's engine, for the engine thread.
+    Renderer::CEngine& RenderEngine() const;
 
     // Runs the work on the dispatcher thread and returns once it ran (at once on the dispatcher thread); what it
     // throws is thrown here. Throws std::runtime_error when the dispatcher did not run it.

@@ -10,6 +10,11 @@ namespace PAL
 class CVirtualClock;
 }  // namespace PAL
 
+namespace PAL::Graphics
+{
+class IHostView;
+}  // namespace PAL::Graphics
+
 namespace Search
 {
 class ISDKReverseGeocoder;
@@ -36,6 +41,8 @@ enum class EModule
     Resources,
     // The graphics layer: the font layer over the resources' fonts folder, for the renderer and the texts it draws.
     Graphics,
+    // The renderer on the options' host view and the engine that draws frames over it, on the engine thread.
+    Renderer,
 };
 
 // What the navigation module works with in place of the engine's own.
@@ -47,9 +54,18 @@ struct NavigationOptions
     size_t workers = 0;
 };
 
+// What the renderer draws into.
+struct RendererOptions
+{
+    // The view whose OpenGL ES context the renderer makes; it must outlive the context.
+    PAL::Graphics::IHostView* view = nullptr;
+    // The samples of a multisampled frame; none for 0.
+    int samples = 0;
+};
+
 struct EngineOptions
 {
-    // The engine's modules, all but the resource hand-over and the graphics layer.
+    // The engine's modules, all but the resource hand-over, the graphics layer and the renderer.
     std::vector<EModule> modules = {EModule::Search,   EModule::Traffic,    EModule::Routing,
                                     EModule::Position, EModule::Navigation, EModule::Audio};
     // Installed before anything starts and until everything has stopped; null for the host's clocks. It must
@@ -61,6 +77,7 @@ struct EngineOptions
     // The workers of the common pool; its default count for 0.
     size_t commonWorkers = 0;
     NavigationOptions navigation{};
+    RendererOptions renderer{};
     // The online services, started before the modules and stopped before them; none for an offline engine. It must
     // outlive the context.
     IEngineOnline* online = nullptr;

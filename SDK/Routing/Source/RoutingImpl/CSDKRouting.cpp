@@ -11,8 +11,6 @@
 #include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 namespace Routing
@@ -29,9 +27,9 @@ bool IsValidRoute(const IRoutingSignals::Route& route)
 }  // namespace
 
 CSDKRouting::CSDKRouting(const RouteCompute::RoutingMaps& maps, Traffic::ISDKTraffic& traffic,
-                         RouteCompute::CComputeJobDispatcher::TickSource ticks)
+                         Library::IExecutor& executor, RouteCompute::CComputeJobDispatcher::TickSource ticks)
     : m_maps(maps), m_trafficOnRoute([&traffic] { return traffic.GetEntries(Library::LONGRECT::World); },
-                                     ReadAdjacencyFrom(maps.facade), Library::CThreadPoolManager::CommonThreadPool()),
+                                     ReadAdjacencyFrom(maps.facade), executor),
       m_dispatcher(
           *this, maps, [this](const CRouteComputeSettings& settings) { return m_trafficOnRoute.GetAvoids(settings); },
           std::move(ticks))

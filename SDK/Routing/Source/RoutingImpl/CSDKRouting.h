@@ -18,8 +18,9 @@ namespace Routing
 class CSDKRouting final : public ISDKRouting
 {
 public:
-    // ticks: run-time milliseconds for the recompute rule, CLowTime's when empty.
-    CSDKRouting(const RouteCompute::RoutingMaps& maps, Traffic::ISDKTraffic& traffic,
+    // The traffic on a route is read on the executor, which must outlive the module; ticks: run-time milliseconds
+    // for the recompute rule, CLowTime's when empty.
+    CSDKRouting(const RouteCompute::RoutingMaps& maps, Traffic::ISDKTraffic& traffic, Library::IExecutor& executor,
                 RouteCompute::CComputeJobDispatcher::TickSource ticks = nullptr);
     CSDKRouting(const CSDKRouting&) = delete;
     CSDKRouting& operator=(const CSDKRouting&) = delete;

@@ -5,8 +5,6 @@
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
 
 #include "Library/Source/Async/CPromise.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/TTS/CLowTTS.h"
 
@@ -80,7 +78,7 @@ Library::CFuture<std::vector<AudioVoice>> CSDKAudio::GetInstalledVoices()
 {
     auto promise = std::make_shared<Library::CPromise<std::vector<AudioVoice>>>();
     Library::CFuture<std::vector<AudioVoice>> future = promise->GetFuture();
-    Library::CThreadPoolManager::CommonThreadPool().Post(nullptr, 0, 0, [this, promise] {
+    m_executor.Post(nullptr, 0, 0, [this, promise] {
         try
         {
             std::vector<VoiceEntry> entries;

@@ -5,6 +5,8 @@
 #include "Audio/Source/Audio/Module/ISDKAudio.h"
 #include "Audio/Source/Audio/SoundManager/CSoundManager.h"
 
+#include "Library/Source/Async/IExecutor.h"
+
 namespace Audio
 {
 // The audio module: a thin owner of the sound queue, the sound translator (shared with both sentence generators),
@@ -12,6 +14,9 @@ namespace Audio
 class CSDKAudio final : public ISDKAudio, public sigslot::has_slots<>
 {
 public:
+    // The installed voices are listed on the executor, which must outlive the module.
+    explicit CSDKAudio(Library::IExecutor& executor) : m_executor(executor) {}
+
     // Whether a country's map is American, for the generators; set before Initialize.
     void SetAmericanMapTest(IsAmericanMap isAmerican) { m_isAmerican = std::move(isAmerican); }
     // The voices folder to scan instead of the storage folder of the voices; set before Initialize.
@@ -47,6 +52,7 @@ public:
 private:
     AudioVoice ToAudioVoice(const VoiceEntry& entry) const;
 
+    Library::IExecutor& m_executor;
     AudioVoice m_currentVoice;
     ESoundSystem m_eSoundSystem = SoundSystemVoice;
     std::shared_ptr<CSoundTranslate> m_pSoundTranslate;

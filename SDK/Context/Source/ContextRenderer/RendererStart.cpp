@@ -1,41 +1,28 @@
-#include "MorvaHost/HostRenderer.h"
+#include "Context/Source/ContextRenderer/RendererStart.h"
 
 #include "Context/Source/ContextResources/SkinClasses.h"
+
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 
-#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Root/Source/Base/CRTTI.h"
 
-namespace MorvaHost
+#include <stdexcept>
+
+namespace Context
 {
-HostRenderer::HostRenderer(PAL::Graphics::IHostView& view, int samples)
+void StartRenderer(PAL::Graphics::IHostView& view, int samples)
 {
     // The effects link their uniforms to the engine's members through the class registry, where the skins find
     // their style classes too.
-    Context::RegisterSkinClasses();
+    RegisterSkinClasses();
     Root::CRTTI::Init();
     if (!Renderer::CRenderer::Instantiate() || !Renderer::CRenderer::ms_pRenderer->CreateView(&view))
     {
         Renderer::CRenderer::Destroy();
-        return;
+        throw std::runtime_error("no OpenGL ES context on this machine");
     }
     Renderer::CRenderer::ms_nSamples = samples;
     Renderer::CEngine::Create();
-    m_bReady = true;
 }
-
-HostRenderer::~HostRenderer()
-{
-    if (!m_bReady)
-        return;
-    Renderer::CEngine::Destroy();
-    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
-    Renderer::CRenderer::Destroy();
-}
-
-Renderer::CEngine& HostRenderer::Engine() const
-{
-    return *Renderer::CEngine::ms_pEngine;
-}
-}  // namespace MorvaHost
+}  // namespace Context
