@@ -181,7 +181,9 @@ public:
         road.access = CarAccess(tags).value_or(EAccess::Open);
         road.closedToCars = road.access == EAccess::Closed;
         road.unpaved = Among(kUnpaved, tags["surface"]);
-        road.name = tags["name"] ? tags["name"] : "";
+        // A road is known by its name and its numbers together, as the map's name records hold them.
+        road.name = std::string(tags["name"] ? tags["name"] : "") +
+                    (tags["ref"] ? std::string("\n") + tags["ref"] : "");
         if (m_data.walker)
         {
             // Walkers go both ways; a way that is not open to them is theirs only at its ends.
