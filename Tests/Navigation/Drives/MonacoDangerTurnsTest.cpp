@@ -157,8 +157,9 @@ TEST_F(MonacoDangerTurnsTest, EachBendHasTheVerticesOfTheCurvatureScanOverTheExt
     }
     EXPECT_GT(compared, 1500u);
     EXPECT_GT(bends, 500u);
-    // Rounding decides a few (straight on, mostly), and the builder's own points are few.
-    EXPECT_LT(unclear * 20, compared);
+    // Rounding decides a few (straight on, mostly, and runs of collinear vertices such as those of Avenue Prince
+    // Rainier III), and the builder's own points are few.
+    EXPECT_LT(unclear * 10, compared);
     EXPECT_LT(unknown * 20, compared);
     std::printf("compared %zu, bends of several vertices %zu, unclear %zu, not the extract's %zu\n", compared, bends,
                 unclear, unknown);

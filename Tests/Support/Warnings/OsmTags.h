@@ -33,7 +33,7 @@ inline bool ForCars(const osmium::TagList& tags)
     static const std::set<std::string> kClasses = {"motorway",      "motorway_link", "trunk",        "trunk_link",
                                                    "primary",       "primary_link",  "secondary",    "secondary_link",
                                                    "tertiary",      "tertiary_link", "unclassified", "residential",
-                                                   "living_street", "service",       "road"};
+                                                   "living_street", "service",       "road",         "track"};
     const char* highway = tags.get_value_by_key("highway");
     return highway && kClasses.contains(highway) && !Tagged(tags, "access", "no");
 }

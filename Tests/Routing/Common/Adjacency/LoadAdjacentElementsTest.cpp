@@ -122,6 +122,11 @@ TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
     ASSERT_NE(Find(deadEnd, "FE"), nullptr);
     EXPECT_EQ(Find(deadEnd, "FE")->Angle().Get(), 0.0f);  // turning back
     EXPECT_EQ(straight->m_nLevelElementCount, 3u);  // BA, BC, BD on level 0
+    // Its twin on level 1 counts them too, not BA and BC alone: it passes B for no less than BC on level 0.
+    const auto climbed = std::find_if(followers.begin(), followers.end(),
+                                      [](const ElementCostContext& f) { return f.m_element.GetGraphLevel() == 1; });
+    ASSERT_NE(climbed, followers.end());
+    EXPECT_EQ(climbed->m_nLevelElementCount, 3u);
     EXPECT_TRUE(straight->m_bJunctionOfMoreThanTwo);
     EXPECT_EQ(straight->m_nTimeAtStart, 1060u);
     EXPECT_GT(straight->m_nTimeAtEnd, 60u);

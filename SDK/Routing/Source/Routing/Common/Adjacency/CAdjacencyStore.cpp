@@ -34,4 +34,14 @@ void CAdjacencyStore::Append(const std::shared_ptr<CAdjacentBuffer>& buffer)
     // One buffer is one junction on one graph level.
     m_arrLevelCounts.at(elements[roads - 1].GetGraphLevel()) += roads;
 }
+
+int CAdjacencyStore::FinestLevelSize() const
+{
+    for (const int roads : m_arrLevelCounts)
+    {
+        if (roads > 0)
+            return roads;
+    }
+    return 0;
+}
 }  // namespace RouteCompute

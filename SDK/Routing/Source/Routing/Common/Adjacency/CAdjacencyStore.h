@@ -43,6 +43,8 @@ public:
 
     int Size() const { return m_nCount; }
     int Size(int level) const { return m_arrLevelCounts[static_cast<size_t>(level)]; }
+    // The roads of the finest graph level read at the junction.
+    int FinestLevelSize() const;
 
     const AdjacentElement& At(int index) const { return m_vecElements[static_cast<size_t>(index)]; }
     const AdjacentElement& operator[](int index) const { return At(index); }

@@ -192,7 +192,9 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     candidate.m_dDistanceToStart = distances.toStart;
     candidate.m_dStartToTargetDistance = m_bundle.m_dAirDistance;
     candidate.m_dRC1ToEndDistance = m_distances.ToEndDistance(1);
-    candidate.m_nLevelElementCount = static_cast<uint32_t>(m_store.Size(road.GetGraphLevel()));
+    // The junction's roads on the finest level read, whatever the road's level: counted on its own coarse level, a
+    // road passed junctions where local roads join for no penalty, and so took them from its own road on level 0.
+    candidate.m_nLevelElementCount = static_cast<uint32_t>(m_store.FinestLevelSize());
 
     const Library::CIso& startMap = m_bundle.m_fromInfo.m_primaryPoint.m_iso;
     const Library::CIso& targetMap = m_bundle.m_toInfo.m_primaryPoint.m_iso;

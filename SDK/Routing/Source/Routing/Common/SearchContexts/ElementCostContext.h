@@ -45,7 +45,7 @@ struct ElementCostContext
     uint32_t m_nProhibitedOrder = 0;            // 0: entering the road completes no prohibited manoeuvre
     uint32_t m_nTimeAtEnd = 0xFFFFFFFF;         // seconds from the departure to the road's end
     uint32_t m_nTimeAtStart = 0;                // clock time at the road's start
-    uint32_t m_nLevelElementCount = 0;          // roads of this road's graph level at the junction
+    uint32_t m_nLevelElementCount = 0;          // roads of the finest graph level read at the junction
     uint16_t m_wNodeFlags = 0;                  // 5: an avoided road leaves the junction
     uint8_t m_byRoadClass = 0xFF;
     uint8_t m_bySpeedCategory = 0xFF;
