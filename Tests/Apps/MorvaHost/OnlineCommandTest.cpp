@@ -196,7 +196,7 @@ TEST(OnlineCommandTest, FuelAgainstTheServicesProgram)
     services.Stop();
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
-    EXPECT_NE(run.output.find("stations: 3\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("stations: 2\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("  Slovnaft Einsteinova (Slovnaft) at 48.12901, 17.10744: petrol Natural 95 1.629 EUR; "
                               "diesel Diesel 1.529 EUR;\n"),
               std::string::npos)

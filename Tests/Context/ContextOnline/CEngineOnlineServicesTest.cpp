@@ -44,8 +44,8 @@ Strings Provided()
 }
 
 // The online services start once the engine's modules are made and before any starts, in the engine's order; they
-// stop first, in reverse, and leave no locator filled. Floating car data needs the position module. The
-// application's credentials never reach the log.
+// stop first, in reverse (the registered singletons go last of all), and leave no locator filled. Floating car data
+// needs the position module. The application's credentials never reach the log.
 TEST_F(CEngineOnlineServicesTest, ClientsStartInTheEnginesOrderAndStopInReverse)
 {
     struct Case
@@ -61,13 +61,14 @@ TEST_F(CEngineOnlineServicesTest, ClientsStartInTheEnginesOrderAndStopInReverse)
          {"online services", "online session", "online floating car data", "online parking", "online fuel prices",
           "online incidents", "online search", "speed-camera database", "position", "search"},
          {"online services", "speed-camera database", "online search", "online incidents", "online fuel prices",
-          "online parking", "online floating car data", "online session", "position", "search"}},
+          "online parking", "online floating car data", "online session", "position", "search",
+          "registered singletons"}},
         {{},
          {"session", "parking", "fuel prices", "camera database"},
          {"online services", "online session", "online parking", "online fuel prices", "online incidents",
           "online search", "speed-camera database"},
          {"online services", "speed-camera database", "online search", "online incidents", "online fuel prices",
-          "online parking", "online session"}},
+          "online parking", "online session", "registered singletons"}},
     };
     for (const Case& c : cases)
     {
