@@ -48,7 +48,7 @@ TEST_F(DefaultSkinTest, EveryObjectOfEverySetLoads)
         }
     }
     EXPECT_GT(objects, 30u);
-    const Library::ResPtr<Library::CTextStyle> street(m_skins.Get(Root::CString("map/textstyles/street")));
+    const Library::ResPtr<Library::CTextStyle> street(m_skins.Get(Root::CString("map/textstyles/textstyle.street")));
     ASSERT_NE(street.Get(), nullptr);
     EXPECT_NE(street->m_ResFont.Get(), nullptr);
     EXPECT_EQ(street->m_ColorText, 0xFFDCDCDCu);  // the night's
