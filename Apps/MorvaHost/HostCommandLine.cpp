@@ -174,6 +174,8 @@ std::string HostUsage()
             "or for the station nearest to each point of a route");
     command("online cameras --server URL",
             "ask the incidents service at the server for the mobile speed cameras of the first map's rectangle");
+    command("online incidents \"LAT, LON\" --server URL",
+            "ask the incidents service at the server for the mobile speed cameras 0.3 degree around the position");
     command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "
                        "options; the gestures go through the view's input queue frame by frame on a virtual clock "
                        "(with --frames N each frame written, OUT-0001.png on); prints the camera, level of detail, "

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -34,12 +35,15 @@ namespace
 {
 constexpr const char* kOnlineUsage =
     "online search \"TEXT\" --server URL | online parking \"LAT, LON\" --server URL | online fuel "
-    "\"LAT, LON[; LAT, LON...]\" --server URL | online cameras --server URL";
+    "\"LAT, LON[; LAT, LON...]\" --server URL | online cameras --server URL | online incidents \"LAT, LON\" "
+    "--server URL";
 // In the parking service's unit.
 constexpr unsigned int kParkingRadius = 500;
 // In the fuel-prices service's unit, and the most stations it answers.
 constexpr unsigned int kFuelRadius = 5000;
 constexpr unsigned int kFuelLimit = 10;
+// The incidents service's area around a vehicle: 0.3 degree on each side, in 1e-5 degree units.
+constexpr int32_t kIncidentsMargin = 30000;
 
 // The positions of a word "LAT, LON", or of a route "LAT, LON; LAT, LON; ...", in the engine's 1e-5 degree units;
 // empty when a part is no position.
@@ -122,18 +126,60 @@ std::string FailureText(const std::exception_ptr& failure)
         return "an unknown failure";
     }
 }
+
+// Asks the incidents service at the server for the mobile speed cameras of the area and prints them, or why the
+// request failed; the command's name heads what it prints.
+bool AreaCameras(const Context::CEngineContext& engine, const Library::LONGRECT& area, const std::string& server,
+                 const char* command)
+{
+    const COnlineHost online(engine);
+    Online::CIncidentsSettings settings = Online::CIncidentsSettings::Load();
+    settings.m_strDownloadIncidentsUrl = server.c_str();
+    // No vehicle: the command asks for one area and refreshes nothing.
+    Online::IncidentsServices::LocationSignal noLocations;
+    Online::IncidentsServices services{engine.Dispatcher(), engine.Timer(), noLocations,
+                                       [] { return Library::LONGPOSITION(); }};
+    std::shared_ptr<Online::CSDKOnlineIncidents> service;
+    engine.OnEngine([&] { service = std::make_shared<Online::CSDKOnlineIncidents>(services, settings); });
+    std::printf("online %s: %.6f, %.6f to %.6f, %.6f at %s\n", command, area.lBottom / 100000.0, area.lLeft / 100000.0,
+                area.lTop / 100000.0, area.lRight / 100000.0, Library::UrlForLog(server.c_str()).GetBuffer());
+    Library::CFuture<Online::CSDKOnlineIncidents::Cameras> cameras = service->DownloadIncidents(area);
+    const bool bAnswered = CommandClock::Await(cameras, std::chrono::seconds(30));
+    engine.OnEngine([&] { service.reset(); });
+    if (!bAnswered)
+    {
+        std::printf("the cameras download failed: the incidents service gave no answer within 30 s\n");
+        return false;
+    }
+    if (cameras.HasException())
+    {
+        std::printf("the cameras download failed: %s\n", FailureText(cameras.GetException()).c_str());
+        return false;
+    }
+    const Online::CSDKOnlineIncidents::Cameras answered = cameras.GetValue();
+    std::printf("cameras: %zu\n", answered.size());
+    for (const MapReader::CSpeedCamera& camera : answered)
+    {
+        std::printf("  %d at %.6f, %.6f: type %d, %d km/h, heading %.0f, pair %s\n", camera.GetCameraId(),
+                    camera.GetPosition().lY / 100000.0, camera.GetPosition().lX / 100000.0,
+                    static_cast<int>(camera.GetType()), camera.GetSpeedLimit(), camera.GetHeading().Get(),
+                    camera.GetPairObjectId().Dump().GetBuffer());
+    }
+    return true;
+}
 }  // namespace
 
 std::string OnlineWordsError(const std::vector<std::string>& words)
 {
     const bool bCameras = words.size() >= 3 && words[0] == "cameras" && words[1] == "--server" && !words[2].empty();
-    const bool bPosition = words.size() >= 1 && (words[0] == "parking" || words[0] == "fuel");
+    const bool bPosition =
+        words.size() >= 1 && (words[0] == "parking" || words[0] == "fuel" || words[0] == "incidents");
     const bool bTextAndServer = words.size() >= 4 && (words[0] == "search" || bPosition) && !words[1].empty() &&
                                 words[2] == "--server" && !words[3].empty();
     if (!bCameras && !bTextAndServer)
         return "online needs its words: " + std::string(kOnlineUsage);
-    if (words[0] == "parking" && PositionsOfWord(words[1]).size() != 1)
-        return "online parking needs a position \"LAT, LON\" in degrees, not \"" + words[1] + "\"";
+    if ((words[0] == "parking" || words[0] == "incidents") && PositionsOfWord(words[1]).size() != 1)
+        return "online " + words[0] + " needs a position \"LAT, LON\" in degrees, not \"" + words[1] + "\"";
     if (words[0] == "fuel" && PositionsOfWord(words[1]).empty())
         return "online fuel needs a position \"LAT, LON\" or a route \"LAT, LON; LAT, LON\" in degrees, not \"" +
                words[1] + "\"";
@@ -260,41 +306,15 @@ bool OnlineCameras(const std::string& server)
         std::printf("the cameras were not asked for: the data folder holds no map\n");
         return false;
     }
-    const Context::CEngineContext& engine = session.Engine();
-    const COnlineHost online(engine);
-    Online::CIncidentsSettings settings = Online::CIncidentsSettings::Load();
-    settings.m_strDownloadIncidentsUrl = server.c_str();
-    // No vehicle: the command asks for one area and refreshes nothing.
-    Online::IncidentsServices::LocationSignal noLocations;
-    Online::IncidentsServices services{engine.Dispatcher(), engine.Timer(), noLocations,
-                                       [] { return Library::LONGPOSITION(); }};
-    std::shared_ptr<Online::CSDKOnlineIncidents> service;
-    engine.OnEngine([&] { service = std::make_shared<Online::CSDKOnlineIncidents>(services, settings); });
-    const Library::LONGRECT area = session.Rectangle();
-    std::printf("online cameras: %.6f, %.6f to %.6f, %.6f at %s\n", area.lBottom / 100000.0, area.lLeft / 100000.0,
-                area.lTop / 100000.0, area.lRight / 100000.0, Library::UrlForLog(server.c_str()).GetBuffer());
-    Library::CFuture<Online::CSDKOnlineIncidents::Cameras> cameras = service->DownloadIncidents(area);
-    const bool bAnswered = CommandClock::Await(cameras, std::chrono::seconds(30));
-    engine.OnEngine([&] { service.reset(); });
-    if (!bAnswered)
-    {
-        std::printf("the cameras download failed: the incidents service gave no answer within 30 s\n");
-        return false;
-    }
-    if (cameras.HasException())
-    {
-        std::printf("the cameras download failed: %s\n", FailureText(cameras.GetException()).c_str());
-        return false;
-    }
-    const Online::CSDKOnlineIncidents::Cameras answered = cameras.GetValue();
-    std::printf("cameras: %zu\n", answered.size());
-    for (const MapReader::CSpeedCamera& camera : answered)
-    {
-        std::printf("  %d at %.6f, %.6f: type %d, %d km/h, heading %.0f, pair %s\n", camera.GetCameraId(),
-                    camera.GetPosition().lY / 100000.0, camera.GetPosition().lX / 100000.0,
-                    static_cast<int>(camera.GetType()), camera.GetSpeedLimit(), camera.GetHeading().Get(),
-                    camera.GetPairObjectId().Dump().GetBuffer());
-    }
-    return true;
+    return AreaCameras(session.Engine(), session.Rectangle(), server, "cameras");
+}
+
+bool OnlineIncidents(const std::string& position, const std::string& server)
+{
+    const Library::LONGPOSITION at = PositionOfWord(position);
+    Library::LONGRECT area(at.lX, at.lY, at.lX, at.lY);
+    area.GrowBy(kIncidentsMargin, kIncidentsMargin);
+    const Context::CEngineContext engine({.modules = {}});
+    return AreaCameras(engine, area, server, "incidents");
 }
 }  // namespace MorvaHost

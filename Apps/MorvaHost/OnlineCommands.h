@@ -11,6 +11,7 @@
 //   MorvaHost online fuel "48.14816, 17.10674" --server http://127.0.0.1:8080
 //   MorvaHost online fuel "48.14500, 17.12900; 48.22000, 17.39800" --server http://127.0.0.1:8080
 //   MorvaHost online cameras --server http://127.0.0.1:8080
+//   MorvaHost online incidents "48.20849, 16.37208" --server http://127.0.0.1:8080
 //
 // search asks the online search service at the server for suggestions of the text and prints per result its label,
 // kind and position in degrees; a failed search prints why (no network, the server's error, a reply that is no
@@ -23,10 +24,13 @@
 // cameras asks the incidents service at the server for the mobile speed cameras of the first map's rectangle and
 // prints per camera its id, position in degrees, type, speed limit, heading and pair; a failed request prints its
 // HTTP code and the platform's status. It signs with the settings' key (section "Online" / "Incidents").
+// incidents asks the same service, and prints the same, for the area 0.3 degree around the position on each side,
+// the area the engine fetches around a vehicle; it needs no map.
 namespace MorvaHost
 {
 // The words "search" "TEXT" "--server" URL, "parking" "LAT, LON" "--server" URL, "fuel" "LAT, LON" (or a route
-// "LAT, LON; LAT, LON") "--server" URL, or "cameras" "--server" URL; "" when they are, else why not.
+// "LAT, LON; LAT, LON") "--server" URL, "cameras" "--server" URL, or "incidents" "LAT, LON" "--server" URL; "" when
+// they are, else why not.
 std::string OnlineWordsError(const std::vector<std::string>& words);
 // How many words the online command takes, once OnlineWordsError found none wrong.
 size_t OnlineWordCount(const std::vector<std::string>& words);
@@ -38,4 +42,6 @@ bool OnlineParking(const std::string& position, const std::string& server);
 bool OnlineFuel(const std::string& position, const std::string& server);
 // True when the service answered; false, with the reason printed, when there is no map or the request failed.
 bool OnlineCameras(const std::string& server);
+// True when the service answered; false, with the reason printed, when the request failed.
+bool OnlineIncidents(const std::string& position, const std::string& server);
 }  // namespace MorvaHost

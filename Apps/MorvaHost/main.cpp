@@ -25,6 +25,7 @@
 //   MorvaHost online search "TEXT" --server URL [resources-folder [data-folder]]
 //   MorvaHost online parking "LAT, LON" --server URL [resources-folder [data-folder]]
 //   MorvaHost online cameras --server URL [resources-folder [data-folder]]
+//   MorvaHost online incidents "LAT, LON" --server URL [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
@@ -171,6 +172,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::OnlineCameras(words[2]);
     if (line.command == "online" && words[0] == "parking")
         return MorvaHost::OnlineParking(words[1], words[3]);
+    if (line.command == "online" && words[0] == "incidents")
+        return MorvaHost::OnlineIncidents(words[1], words[3]);
     if (line.command == "online" && words[0] == "fuel")
         return MorvaHost::OnlineFuel(words[1], words[3]);
     if (line.command == "online")

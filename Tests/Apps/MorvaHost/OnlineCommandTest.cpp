@@ -141,18 +141,35 @@ private:
     int m_nStatus = -1;
 };
 
+// The services program serving one folder of recorded replies on an unused port.
+struct CServedReplies
+{
+    explicit CServedReplies(const std::string& service)
+        : port(MorvaTest::UnusedLoopbackPort()), origin("http://127.0.0.1:" + std::to_string(port)),
+          replies((MorvaTest::SourceFolder() / "Tests/OnlineServices" / service / "Replies").string()),
+          program(port, replies)
+    {
+    }
+    // The first line it printed, which should say it serves the folder at the origin.
+    std::string Said() { return program.FirstLine(); }
+    std::string Serving() const { return "serving " + replies + " on " + origin + "\n"; }
+
+    const uint16_t port;
+    const std::string origin;
+    const std::string replies;
+    CServicesProgram program;
+};
+
 // The services program answers the host from the recorded replies.
 TEST(OnlineCommandTest, SearchAgainstTheServicesProgram)
 {
-    const uint16_t port = MorvaTest::UnusedLoopbackPort();
-    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
-    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineSearch/Replies").string();
-    CServicesProgram services(port, replies);
-    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+    CServedReplies services("OnlineSearch");
+    ASSERT_EQ(services.Said(), services.Serving());
+    const std::string& origin = services.origin;
 
     const MorvaTest::TempFolder data;
     const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "search", "Monte", "--server", origin});
-    const int stopped = services.Stop();
+    const int stopped = services.program.Stop();
     EXPECT_TRUE(WIFEXITED(stopped) && WEXITSTATUS(stopped) == 0) << stopped;
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
@@ -162,16 +179,14 @@ TEST(OnlineCommandTest, SearchAgainstTheServicesProgram)
 // The services program answers the host's parking query from the recorded answer; the signed request reaches it.
 TEST(OnlineCommandTest, ParkingAgainstTheServicesProgram)
 {
-    const uint16_t port = MorvaTest::UnusedLoopbackPort();
-    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
-    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineParking/Replies").string();
-    CServicesProgram services(port, replies);
-    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+    CServedReplies services("OnlineParking");
+    ASSERT_EQ(services.Said(), services.Serving());
+    const std::string& origin = services.origin;
 
     const MorvaTest::TempFolder data;
     const AppsTest::HostRun run =
         AppsTest::RunHost(data, {"online", "parking", "48.14816, 17.10674", "--server", origin});
-    services.Stop();
+    services.program.Stop();
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     AppsTest::ExpectNoErrorLine(run);
@@ -185,15 +200,13 @@ TEST(OnlineCommandTest, ParkingAgainstTheServicesProgram)
 // answers, once the request's body is as the service takes it.
 TEST(OnlineCommandTest, FuelAgainstTheServicesProgram)
 {
-    const uint16_t port = MorvaTest::UnusedLoopbackPort();
-    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
-    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineFuelPrices/Replies").string();
-    CServicesProgram services(port, replies);
-    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+    CServedReplies services("OnlineFuelPrices");
+    ASSERT_EQ(services.Said(), services.Serving());
+    const std::string& origin = services.origin;
 
     const MorvaTest::TempFolder data;
     const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "fuel", "48.14816, 17.10674", "--server", origin});
-    services.Stop();
+    services.program.Stop();
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     EXPECT_NE(run.output.find("stations: 2\n"), std::string::npos) << run.output;
@@ -204,7 +217,7 @@ TEST(OnlineCommandTest, FuelAgainstTheServicesProgram)
     EXPECT_NE(run.output.find("  OMV Panónska (-) at 48.10022, 17.09871:\n"), std::string::npos) << run.output;
 
     // Along a route: the station nearest to each point.
-    CServicesProgram again(port, replies);
+    CServicesProgram again(services.port, services.replies);
     ASSERT_NE(again.FirstLine(), "");
     const AppsTest::HostRun route =
         AppsTest::RunHost(data, {"online", "fuel", "48.14500, 17.12900; 48.22000, 17.39800", "--server", origin});
@@ -222,19 +235,40 @@ TEST(OnlineCommandTest, FuelAgainstTheServicesProgram)
 // answer.
 TEST(OnlineCommandTest, CamerasAgainstTheServicesProgram)
 {
-    const uint16_t port = MorvaTest::UnusedLoopbackPort();
-    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
-    const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineIncidents/Replies").string();
-    CServicesProgram services(port, replies);
-    ASSERT_EQ(services.FirstLine(), "serving " + replies + " on " + origin + "\n");
+    CServedReplies services("OnlineIncidents");
+    ASSERT_EQ(services.Said(), services.Serving());
+    const std::string& origin = services.origin;
 
     const MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "cameras", "--server", origin});
-    services.Stop();
+    services.program.Stop();
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     EXPECT_NE(run.output.find("cameras: 3\n"), std::string::npos) << run.output;
+}
+
+// The services program answers the host's signed incidents request for the area around a position, without a map,
+// from the recorded answer.
+TEST(OnlineCommandTest, IncidentsAgainstTheServicesProgram)
+{
+    CServedReplies services("OnlineIncidents");
+    ASSERT_EQ(services.Said(), services.Serving());
+    const std::string& origin = services.origin;
+
+    const MorvaTest::TempFolder data;
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"online", "incidents", "48.20849, 16.37208", "--server", origin});
+    services.program.Stop();
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    AppsTest::ExpectNoErrorLine(run);
+    EXPECT_NE(run.output.find("online incidents: 47.908490, 16.072080 to 48.508490, 16.672080 at " + origin + "\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("cameras: 3\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("  4210 at 48.231150, 16.413770: type 3, 80 km/h, heading 90, pair "), std::string::npos)
+        << run.output;
 }
 
 // The services program answers a POST only when it is as its service takes it, else 400 with the reason.
@@ -334,7 +368,8 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
     garbage.Serve("/v0/api/autocomplete", HttpReply::Answer(200, "<html>"));
     const std::string usage =
         "online needs its words: online search \"TEXT\" --server URL | online parking \"LAT, LON\" "
-        "--server URL | online fuel \"LAT, LON[; LAT, LON...]\" --server URL | online cameras --server URL\n\n"
+        "--server URL | online fuel \"LAT, LON[; LAT, LON...]\" --server URL | online cameras --server URL | online "
+        "incidents \"LAT, LON\" --server URL\n\n"
         "usage: MorvaHost";
     const MorvaTest::TempFolder data;
     AppsTest::ExpectRefusals(data,
@@ -368,6 +403,18 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
                                  {{"online", "fuel", "48.1, 17.1", "--server", Origin(failing)},
                                   1,
                                   "the fuel-prices query failed: status 5 503\n"},
+                                 {{"online", "incidents", "48.1; 17.1", "--server", "http://127.0.0.1:1"},
+                                  2,
+                                  "online incidents needs a position \"LAT, LON\" in degrees, not \"48.1; 17.1\"\n"},
+                                 {{"online", "incidents", "48.1, 17.1", "--server", Origin(failing)},
+                                  1,
+                                  "the cameras download failed: incidents download failed: http code 503, platform "
+                                  "status 1\n"},
+                                 {{"online", "incidents", "48.1, 17.1", "--server", "http://127.0.0.1:1"},
+                                  1,
+                                  "the cameras download failed: incidents download failed: http code 0, platform "
+                                  "status 2\n"},
+                                 {{"online", "incidents", "--server", "http://127.0.0.1:1"}, 2, usage},
                                  {{"online", "cameras", "http://127.0.0.1:1"}, 2, usage},
                                  {{"online", "cameras"}, 2, usage},
                              });
