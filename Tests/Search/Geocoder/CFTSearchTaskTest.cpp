@@ -2,6 +2,8 @@
 
 #include "Search/Source/Search/Geocoder/CGeocoderBase.h"
 #include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/COnlineGeocoder.h"
+#include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
 #include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -193,6 +195,85 @@ TEST(CFTSearchTaskTest, EveryWayToTheAnswerOrdersItByRankOrEmptiesItWhenCancelle
         }
     }
 }
+// An online service that answers one result titled "online", with network access as it is told.
+class FakeProvider final : public Search::IOnlineSearchProvider
+{
+public:
+    FakeProvider(bool available, bool allowed) : m_available(available), m_allowed(allowed) {}
+
+    void SetTimeout(int, int) override {}
+    Answer Search(const Search::CSearchRequest&) override
+    {
+        ++m_asked;
+        return Library::MakeReadyFuture(FakeGeocoder::Found("online"));
+    }
+    Library::CFuture<Search::CGeocoderDetailResult> GetDetail(const Search::CDetailRequest&) override
+    {
+        return Library::MakeReadyFuture(Search::CGeocoderDetailResult{});
+    }
+    bool IsNetworkAccessAllowed() const override { return m_allowed; }
+    bool IsNetworkAccessAvailable() const override { return m_available; }
+
+    int m_asked = 0;
+
+private:
+    const bool m_available;
+    const bool m_allowed;
+};
+
+// The words go to the online service only for an online request while the service can be used, and then not to
+// the maps; the other geocoders are asked either way.
+TEST(CFTSearchTaskTest, TheWordsGoOnlineOrToTheMapsNeverToBoth)
+{
+    enum class Provider
+    {
+        None,
+        Unavailable,
+        NotAllowed,
+        Usable,
+    };
+    struct Case
+    {
+        bool onlineRequest;
+        Provider provider;
+        std::multiset<std::string> titles;
+    };
+    const Case cases[] = {
+        {true, Provider::Usable, {"online", "history"}},       {false, Provider::Usable, {"map", "history"}},
+        {true, Provider::None, {"map", "history"}},            {true, Provider::Unavailable, {"map", "history"}},
+        {true, Provider::NotAllowed, {"map", "history"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.provider) * 2 + c.onlineRequest);
+        std::shared_ptr<FakeProvider> provider;
+        if (c.provider != Provider::None)
+            provider = std::make_shared<FakeProvider>(c.provider != Provider::Unavailable,
+                                                      c.provider != Provider::NotAllowed);
+        Search::CSearchRequest request(Root::CString("Monte Carlo"));
+        request.SetOnline(c.onlineRequest);
+        auto task = std::make_shared<Search::CFTSearchTask>(request, provider);
+        auto geocoders = std::make_shared<Search::CGeocoderSet>();
+        auto map = std::make_shared<FakeGeocoder>("map");
+        geocoders->m_map = map;
+        geocoders->m_online = std::make_shared<Search::COnlineGeocoder>();
+        geocoders->m_history = std::make_shared<FakeGeocoder>("history");
+        EXPECT_EQ(TitleSet(TakeInTime(task->ExecuteAsync(geocoders), 5s)), c.titles);
+        const bool online = c.titles.count("online") != 0;
+        EXPECT_EQ(map->m_asked, online ? 0 : 1);
+        EXPECT_EQ(provider ? provider->m_asked : 0, online ? 1 : 0);
+    }
+}
+
+TEST(CFTSearchTaskTest, TheOnlineGeocoderOfATaskWithoutProviderAnswersNotAvailable)
+{
+    Searched searched;
+    Search::COnlineGeocoder online;
+    const CGeocoderSearchResult answer = TakeInTime(online.Search(*searched.task, {Root::CString("MONTE")}), 5s);
+    EXPECT_EQ(answer.m_state, Search::NotAvailable);
+    EXPECT_TRUE(answer.m_results.empty());
+}
+
 // Text from outside is searched only so far: a word of a million letters becomes one of kMaxWordLength, and of a
 // long text the words of its first kMaxInputLength characters remain, the last one cut where the text is.
 TEST(CFTSearchTaskTest, TheWordsOfAnInputAreBoundedBeforeAnyIndexIsWalked)

@@ -3,6 +3,9 @@
 #include "OnlineServices/OnlineSearch/SearchImpl/RecordedReplies.h"
 
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/COnlineGeocoder.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
@@ -109,6 +112,24 @@ TEST_F(CSDKOnlineSearchMorvaTest, SearchSendsTheRequestOfTheSettingsAndReadsTheR
                                       DeviceId() + "1&maxResults=5&key=" + kKey);
     EXPECT_FALSE(requests[0].Header("x-client-version").empty());
     EXPECT_EQ(log.CountContaining(kKey), 0u);
+}
+
+// A text search of the geocoder asks the service through the online geocoder: the words reach the server as typed
+// and its results are the search's.
+TEST_F(CSDKOnlineSearchMorvaTest, AnOnlineTextSearchOfTheGeocoderIsTheServicesAnswer)
+{
+    m_server.Serve(kSearchPath, HttpReply::Answer(200, RecordedReply("autocomplete.json")));
+    Search::CSearchRequest request("Brat sla");
+    request.SetOnline(true);
+    auto task = std::make_shared<Search::CFTSearchTask>(request, m_service);
+    auto geocoders = std::make_shared<Search::CGeocoderSet>();
+    geocoders->m_online = std::make_shared<Search::COnlineGeocoder>();
+    const Search::CGeocoderSearchResult answer = TakeInTime(task->ExecuteAsync(geocoders));
+    EXPECT_EQ(answer.m_state, Search::Success);
+    EXPECT_EQ(answer.m_results.size(), 3u);
+    const std::vector<HttpRecordedRequest> requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target.find(std::string(kSearchPath) + "?query=Brat%2bsla&"), 0u) << requests[0].target;
 }
 
 // The first answer waits at the door until the first search has ended; the second search cancelled it, so its late

@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/CGeocoderBase.h"
 #include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -40,6 +41,14 @@ Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task)
     {
         return Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
     }
+}
+
+// The geocoder of the words: the online one for an online request while the service can be used, else the maps'
+// (never both).
+const std::shared_ptr<CGeocoderBase>& TextGeocoder(const CFTSearchTask& task, const CGeocoderSet& geocoders)
+{
+    const bool online = task.GetRequest().IsOnline() && IsOnlineUsable(task.GetOnlineSearchProvider());
+    return online ? geocoders.m_online : geocoders.m_map;
 }
 
 // Every answer has come: their results in order and their states merged, or the first failure in order.
@@ -85,10 +94,10 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                 CGeocoderSearchResult found = coordinate.GetValue();
                 if (!found.m_results.empty())
                     return Library::MakeReadyFuture(Ordered(*self, std::move(found)));
-                // The map geocoder is asked last, as it may do its lookups on the spot: the others are under way
-                // by then. Their answers keep the order map, contacts, history, favourites, custom POIs; one that
-                // the request gives nothing to search (mostly no client data) is not asked, as it would add
-                // nothing.
+                // The geocoder of the words (the maps' or the online one) is asked last, as it may do its lookups
+                // on the spot: the others are under way by then. Their answers keep the order words, contacts,
+                // history, favourites, custom POIs; one that the request gives nothing to search (mostly no client
+                // data) is not asked, as it would add nothing.
                 const auto others = {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
                                      &geocoders->m_customPois};
                 // The answers in place: the step that merges them holds them without a vector of its own.
@@ -99,15 +108,15 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                     if (*geocoder && (*geocoder)->Searches(self->GetRequest()))
                         answers[asked++] = Ask(*geocoder, *self);
                 }
-                answers.front() = Ask(geocoders->m_map, *self);
-                // The others mostly answer at once: then only the map geocoder's answer is waited for, which
+                answers.front() = Ask(TextGeocoder(*self, *geocoders), *self);
+                // The others mostly answer at once: then only the answer to the words is waited for, which
                 // fails the merge first when it fails.
                 if (std::all_of(answers.begin() + 1, answers.begin() + asked,
                                 [](const Answer& answer) { return answer.IsReady(); }))
                 {
-                    // The work held by the map's answer holds the others alone, not that answer itself.
-                    Answer map = std::move(answers.front());
-                    return map.Then(
+                    // The work held by the answer to the words holds the others alone, not that answer itself.
+                    Answer words = std::move(answers.front());
+                    return words.Then(
                         [self, geocoders, answers = std::move(answers), asked](Answer done) mutable
                         {
                             answers.front() = std::move(done);

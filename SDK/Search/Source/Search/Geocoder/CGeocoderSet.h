@@ -16,6 +16,6 @@ struct CGeocoderSet
     std::shared_ptr<CGeocoderBase> m_customPois;
     std::shared_ptr<CGeocoderBase> m_coordinate;
     std::shared_ptr<CGeocoderBase> m_contacts;
-    // No online geocoder: it joins when the online search client that provides it exists.
+    std::shared_ptr<CGeocoderBase> m_online;  // the task's online search provider
 };
 }  // namespace Search

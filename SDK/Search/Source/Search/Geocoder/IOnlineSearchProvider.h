@@ -4,6 +4,8 @@
 
 #include "Library/Source/Async/CFutureFwd.h"
 
+#include <memory>
+
 namespace Search
 {
 class CDetailRequest;
@@ -22,4 +24,10 @@ public:
     virtual bool IsNetworkAccessAllowed() const = 0;
     virtual bool IsNetworkAccessAvailable() const = 0;
 };
+
+// Whether online requests can go to the provider: there is one, and network access is available and allowed.
+inline bool IsOnlineUsable(const std::shared_ptr<IOnlineSearchProvider>& provider)
+{
+    return provider && provider->IsNetworkAccessAvailable() && provider->IsNetworkAccessAllowed();
+}
 }  // namespace Search

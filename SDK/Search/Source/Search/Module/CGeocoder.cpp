@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/COnlineGeocoder.h"
 #include "Search/Source/Search/Geocoder/ClientData/CClientDataGeocoder.h"
 #include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
@@ -73,7 +74,6 @@ CGeocoder::~CGeocoder()
 
 void CGeocoder::Initialize(MapReader::ISDKMapReader& reader)
 {
-    // The online geocoder joins when an online search service exists; until then requests stay offline.
     auto geocoders = std::make_shared<CGeocoderSet>();
     auto map = std::make_shared<CMapGeocoder>(m_manager, reader);
     geocoders->m_map = map;
@@ -82,6 +82,7 @@ void CGeocoder::Initialize(MapReader::ISDKMapReader& reader)
     geocoders->m_contacts = std::make_shared<CContactsGeocoder>();
     geocoders->m_favorites = std::make_shared<CFavoritesGeocoder>();
     geocoders->m_customPois = std::make_shared<CCustomPoisGeocoder>();
+    geocoders->m_online = std::make_shared<COnlineGeocoder>();
     const std::lock_guard lock(m_mutex);
     m_mapGeocoder = std::move(map);
     m_geocoders = std::move(geocoders);
@@ -171,7 +172,7 @@ Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailReques
         provider = m_provider;
         map = m_mapGeocoder;
     }
-    if (provider && provider->IsNetworkAccessAllowed() && provider->IsNetworkAccessAvailable() && request.IsOnline())
+    if (request.IsOnline() && IsOnlineUsable(provider))
         return provider->GetDetail(request);
     if (request.GetResultId()->isOnline())
         return Library::MakeReadyFuture(CGeocoderDetailResult{NotAvailable, nullptr});
