@@ -6,6 +6,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -56,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!map)
         std::abort();
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpFtsFile);
-    const Search::SearchMaps maps{
-        Search::CFullTextSearch::Open(std::move(file), kMap, Search::CMapDataAccess(manager.Facade(), std::move(map)))};
+    const Search::SearchMaps maps{Search::CFullTextSearch::Open(
+        std::move(file), kMap,
+        Search::CMapDataAccess(manager.Facade(), std::move(map), Library::CThreadPoolManager::CommonThreadPool()))};
 
     const uint32_t entry = MorvaFuzz::StreetAddressMap().streetEntry;
     auto id = std::make_shared<Search::COfflineSearchResultId>();

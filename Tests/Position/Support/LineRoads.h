@@ -36,7 +36,8 @@ public:
     // A reverse-search result on the road, snapped at position on the segment that ends at point snapIndex.
     Candidate On(const std::string& name, const Library::LONGPOSITION& position, int snapIndex = 1) const
     {
-        return std::make_shared<Search::CReverseSearchResult>(m_roads.at(name), 0.0, position, snapIndex, nullptr);
+        return std::make_shared<Search::CReverseSearchResult>(m_roads.at(name), 0.0, position, snapIndex, nullptr,
+                                                              nullptr);
     }
 
     std::string NameOf(const MapReader::CObjectId& id) const

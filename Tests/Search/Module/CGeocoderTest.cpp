@@ -5,6 +5,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include "Support/Library/FutureTestHelpers.h"
@@ -57,7 +58,8 @@ protected:
 
     const MorvaTest::ScopedCommonPool m_commonPool;
     std::optional<MorvaTest::PoolHold> m_hold;
-    std::unique_ptr<Search::CGeocoder> m_geocoder = std::make_unique<Search::CGeocoder>(*m_manager);
+    std::unique_ptr<Search::CGeocoder> m_geocoder =
+        std::make_unique<Search::CGeocoder>(*m_manager, Library::CThreadPoolManager::CommonThreadPool());
 };
 
 TEST_F(CGeocoderTest, ASearchOrADetailBeforeInitializeFailsWithItsReason)

@@ -3,6 +3,8 @@
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
@@ -21,7 +23,7 @@ class CReverseGeocoderTest : public MorvaTest::MapManagerFixture
 {
 protected:
     const MorvaTest::ScopedCommonPool m_commonPool;
-    Search::CReverseGeocoder m_reverse{*m_manager};
+    Search::CReverseGeocoder m_reverse{*m_manager, Library::CThreadPoolManager::CommonThreadPool()};
 };
 
 TEST_F(CReverseGeocoderTest, AQueryBeforeInitializeFailsAndOneAfterItFindsNoRoadWhereNoMapIs)

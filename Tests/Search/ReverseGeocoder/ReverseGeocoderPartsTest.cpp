@@ -19,7 +19,8 @@ const MapReader::CObjectId kNoRoad = MapReader::CreateEmptyId(MapReader::EIdType
 
 Search::IReverseSearchResult::Handle Roadless(double distance)
 {
-    return std::make_shared<Search::CReverseSearchResult>(nullptr, distance, Library::LONGPOSITION(0, 0), 1, nullptr);
+    return std::make_shared<Search::CReverseSearchResult>(nullptr, distance, Library::LONGPOSITION(0, 0), 1, nullptr,
+                                                          nullptr);
 }
 
 TEST(SelectionCacheTest, TheTwentyFirstKeyEmptiesTheCacheBeforeItIsStored)
@@ -56,7 +57,7 @@ TEST(SelectionCacheTest, AnInvalidIdThrowsTheReason)
 TEST(ReverseSearchResultTest, UpdatesMoveTheResultButKeepItsDistanceAndARoadlessResultHasNoDescription)
 {
     const auto result =
-        std::make_shared<Search::CReverseSearchResult>(nullptr, 7.5, Library::LONGPOSITION(1, 2), 3, nullptr);
+        std::make_shared<Search::CReverseSearchResult>(nullptr, 7.5, Library::LONGPOSITION(1, 2), 3, nullptr, nullptr);
     EXPECT_EQ(result->GetReferencedPosition(), Library::LONGPOSITION::Invalid);
     result->UpdateData(Library::LONGPOSITION(4, 5), Library::LONGPOSITION(6, 7), 8);
     EXPECT_EQ(result->GetPosition(), Library::LONGPOSITION(4, 5));

@@ -205,7 +205,7 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     Modules& modules = *m_modules;
     MapReader::CSDKMapReader& facade = m_maps->Facade();
     if (Makes(options, EModule::Search))
-        modules.search = std::make_unique<Search::CSDKSearch>(*m_maps, facade);
+        modules.search = std::make_unique<Search::CSDKSearch>(*m_maps, facade, CommonPool());
     if (Makes(options, EModule::Traffic))
         modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade);
     if (Makes(options, EModule::Routing))

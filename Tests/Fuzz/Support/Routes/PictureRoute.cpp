@@ -4,6 +4,7 @@
 
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
@@ -83,7 +84,8 @@ CPictureRoute::CPictureRoute() : m_pMap(std::make_unique<SMap>())
         std::abort();
     map.provider.emplace(Maps());
     Library::CThreadPoolManager::Initialize();
-    map.search = std::make_unique<Search::CSDKSearch>(*map.manager, map.manager->Facade());
+    map.search = std::make_unique<Search::CSDKSearch>(*map.manager, map.manager->Facade(),
+                                                      Library::CThreadPoolManager::CommonThreadPool());
     map.search->Initialize();
     Routing::RoadLocatorService::Provide(
         std::make_shared<Context::CSearchRoadLocator>(*map.search->GetReverseGeocoder()));

@@ -132,7 +132,7 @@ Position::NextRoadReader::NetworkAccess Reselected(Position::NextRoadReader::Net
                     return Search::IReverseSearchResult::Handle(std::make_shared<Search::CReverseSearchResult>(
                         selection->GetRoadData(), selection->GetDistance(),
                         Library::LONGPOSITION(at.lX + offset, at.lY),
-                        snapIndex.value_or(selection->GetGeometrySnapIndex()), nullptr));
+                        snapIndex.value_or(selection->GetGeometrySnapIndex()), nullptr, nullptr));
                 },
                 Library::InlineExecutor());
     };

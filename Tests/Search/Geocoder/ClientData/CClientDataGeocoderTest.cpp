@@ -5,6 +5,8 @@
 #include "Search/Source/Search/Geocoder/ClientData/ClientDataResults.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Support/Library/ScopedCommonPool.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,8 @@ protected:
         return records;
     }
 
+    static Library::IExecutor& Pool() { return Library::CThreadPoolManager::CommonThreadPool(); }
+
     std::shared_ptr<Search::CSearchDataProviders> m_providers = std::make_shared<Search::CSearchDataProviders>();
     std::vector<std::shared_ptr<Search::CSearchResult>> m_last;
 };
@@ -57,7 +61,7 @@ using TitleCosts = std::vector<std::pair<std::string, float>>;
 TEST_F(CClientDataGeocoderTest, ContactsKeepAtMostThreeOfTheBestCostRanked)
 {
     m_providers->m_contacts = std::make_shared<Search::CDataProvider<Search::CContactData>>();
-    Search::CContactsGeocoder contacts;
+    Search::CContactsGeocoder contacts{Pool()};
 
     m_providers->m_contacts->SetRecords(Records({"Anna Rossi", "Anne Rossi", "Anna Bianchi", "Marco Rossi"}));
     EXPECT_EQ(Found(contacts, "anna"), (TitleCosts{{"Anna Rossi", 70.0f}, {"Anna Bianchi", 70.0f}}));
@@ -83,10 +87,10 @@ TEST_F(CClientDataGeocoderTest, FavouritesAndCustomPoisKeepEveryMatchInRecordOrd
     m_providers->m_customPois->SetRecords(records);
     const TitleCosts expected{{"Casino", 0.0f}, {"Casino Square", 0.0f}};
 
-    Search::CFavoritesGeocoder favourites;
+    Search::CFavoritesGeocoder favourites{Pool()};
     EXPECT_EQ(Found(favourites, "casino"), expected);
     EXPECT_EQ(m_last[0]->GetType(), Search::CSearchResult::Favorite);
-    Search::CCustomPoisGeocoder customPois;
+    Search::CCustomPoisGeocoder customPois{Pool()};
     EXPECT_EQ(Found(customPois, "casin"), expected);  // the last word may be a word's start
     EXPECT_EQ(m_last[0]->GetType(), Search::CSearchResult::CustomPoi);
 }
@@ -100,7 +104,7 @@ TEST_F(CClientDataGeocoderTest, HistoryRanksByCostAndDistanceAndKeepsItsRecordsF
     visited.m_timestamp = 1700000000;
     m_providers->m_history = std::make_shared<Search::CDataProvider<Search::CHistoryData>>();
     m_providers->m_history->SetRecords({visited});
-    Search::CHistoryGeocoder history;
+    Search::CHistoryGeocoder history{Pool()};
 
     EXPECT_EQ(Found(history, "museum"), (TitleCosts{{"Oceanographic Museum", 150.0f}}));
     // 0.009 degree of latitude north: about 1000 m, worth 98 of the 100 that distance adds.
@@ -120,7 +124,7 @@ TEST_F(CClientDataGeocoderTest, HistoryRanksByCostAndDistanceAndKeepsItsRecordsF
 
 TEST_F(CClientDataGeocoderTest, WithoutTheCollectionTheAnswerIsReadyAndEmpty)
 {
-    Search::CContactsGeocoder contacts;
+    Search::CContactsGeocoder contacts{Pool()};
     for (const bool withProviders : {false, true})
     {
         SCOPED_TRACE(withProviders);
@@ -138,10 +142,10 @@ TEST_F(CClientDataGeocoderTest, WithoutTheCollectionTheAnswerIsReadyAndEmpty)
 
 TEST_F(CClientDataGeocoderTest, EachGeocoderSearchesOnlyARequestHoldingItsCollection)
 {
-    const Search::CHistoryGeocoder history;
-    const Search::CContactsGeocoder contacts;
-    const Search::CFavoritesGeocoder favorites;
-    const Search::CCustomPoisGeocoder customPois;
+    const Search::CHistoryGeocoder history{Pool()};
+    const Search::CContactsGeocoder contacts{Pool()};
+    const Search::CFavoritesGeocoder favorites{Pool()};
+    const Search::CCustomPoisGeocoder customPois{Pool()};
     const std::vector<const Search::CClientDataGeocoder*> geocoders{&history, &contacts, &favorites, &customPois};
     Search::CSearchRequest request{Root::CString("anna")};
     for (const auto* geocoder : geocoders)
@@ -173,7 +177,7 @@ TEST_F(CClientDataGeocoderTest, ACancelledSearchStopsBeforeTheRecordsAndStillAns
     request.SetDataProviders(m_providers);
     auto task = std::make_shared<Search::CFTSearchTask>(request);
     task->Cancel();
-    Search::CFavoritesGeocoder favourites;
+    Search::CFavoritesGeocoder favourites{Pool()};
     Library::CFuture<Search::CGeocoderSearchResult> future = favourites.Search(*task, {"CASINO"});
     ASSERT_EQ(future.WaitFor(20s), Library::EFutureStatus::Ready);
     EXPECT_TRUE(future.GetValue().m_results.empty());

@@ -11,8 +11,6 @@
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "PAL/System/CClockCondition.h"
 #include "Root/Source/Log/Log.h"
@@ -24,15 +22,6 @@
 
 namespace Search
 {
-namespace
-{
-// Where the search module's requests run.
-Library::IExecutor& Pool()
-{
-    return Library::CThreadPoolManager::CommonThreadPool();
-}
-}  // namespace
-
 struct CGeocoder::Tasks
 {
     std::mutex mutex;
@@ -61,7 +50,8 @@ struct CGeocoder::Tasks
     }
 };
 
-CGeocoder::CGeocoder(MapReader::IMapManager& manager) : m_manager(manager), m_tasks(std::make_shared<Tasks>())
+CGeocoder::CGeocoder(MapReader::IMapManager& manager, Library::IExecutor& pool)
+    : m_manager(manager), m_pool(pool), m_tasks(std::make_shared<Tasks>())
 {
     manager.m_signals.MapsWillRelease.connect(this, &CGeocoder::MapsWillRelease);
 }
@@ -75,13 +65,13 @@ CGeocoder::~CGeocoder()
 void CGeocoder::Initialize(MapReader::ISDKMapReader& reader)
 {
     auto geocoders = std::make_shared<CGeocoderSet>();
-    auto map = std::make_shared<CMapGeocoder>(m_manager, reader);
+    auto map = std::make_shared<CMapGeocoder>(m_manager, reader, m_pool);
     geocoders->m_map = map;
     geocoders->m_coordinate = std::make_shared<CCoordinateGeocoder>();
-    geocoders->m_history = std::make_shared<CHistoryGeocoder>();
-    geocoders->m_contacts = std::make_shared<CContactsGeocoder>();
-    geocoders->m_favorites = std::make_shared<CFavoritesGeocoder>();
-    geocoders->m_customPois = std::make_shared<CCustomPoisGeocoder>();
+    geocoders->m_history = std::make_shared<CHistoryGeocoder>(m_pool);
+    geocoders->m_contacts = std::make_shared<CContactsGeocoder>(m_pool);
+    geocoders->m_favorites = std::make_shared<CFavoritesGeocoder>(m_pool);
+    geocoders->m_customPois = std::make_shared<CCustomPoisGeocoder>(m_pool);
     geocoders->m_online = std::make_shared<COnlineGeocoder>();
     const std::lock_guard lock(m_mutex);
     m_mapGeocoder = std::move(map);
@@ -148,7 +138,7 @@ Library::CFuture<CGeocoderSearchResult> CGeocoder::Search(const CSearchRequest& 
     // The search is one task of the pool: its steps run there at once, on the inline executor, and only the map
     // passes that take long share their maps out among other workers. A refused post fails the search.
     const Library::CFuture<CGeocoderSearchResult> running = Library::Async(
-        "Search", Pool(),
+        "Search", m_pool,
         [task, geocoders = std::move(geocoders)]() mutable { return task->ExecuteAsync(std::move(geocoders)); });
     // The end is recorded once, whether the search succeeded or failed: Then is skipped on a failure, which
     // OnFailure records and passes on to the caller. A moment's bookkeeping, wherever the search ends.
@@ -180,7 +170,7 @@ Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailReques
         return Library::MakeExceptionalFuture<CGeocoderDetailResult>(
             std::make_exception_ptr(std::logic_error("the search module is not initialised")));
     // One task of the pool, as a search is: the detail's parsers run there at once.
-    return Library::Async("SearchDetail", Pool(), [map, request] { return map->GetDetail(request); });
+    return Library::Async("SearchDetail", m_pool, [map, request] { return map->GetDetail(request); });
 }
 
 void CGeocoder::Cancel(const Root::CString& id)

@@ -9,6 +9,10 @@
 #include <memory>
 #include <mutex>
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
 namespace MapReader
 {
 class IMapManager;
@@ -27,7 +31,8 @@ struct CGeocoderSet;
 class CGeocoder final : public ISDKGeocoder, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    explicit CGeocoder(MapReader::IMapManager& manager);
+    // The searches and their geocoders run on the pool.
+    CGeocoder(MapReader::IMapManager& manager, Library::IExecutor& pool);
     ~CGeocoder() override;
     CGeocoder(const CGeocoder&) = delete;
     CGeocoder& operator=(const CGeocoder&) = delete;
@@ -60,6 +65,7 @@ private:
     void RegisterTask(const Root::CString& id, const Task& task);
 
     MapReader::IMapManager& m_manager;
+    Library::IExecutor& m_pool;
     // The running searches; shared with the end of each, which may come after the front is gone.
     const std::shared_ptr<Tasks> m_tasks;
     mutable std::mutex m_mutex;

@@ -11,13 +11,13 @@ class ISDKMapReader;
 
 namespace Search
 {
-// The search module over one map manager and the map reader facade over its maps, which outlive it: the engine
-// context's, or a test's own.
+// The search module over one map manager, the map reader facade over its maps and the pool its searches run on,
+// which outlive it: the engine context's, or a test's own.
 class CSDKSearch final : public ISDKSearch
 {
 public:
-    CSDKSearch(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader)
-        : m_reader(reader), m_geocoder(manager), m_reverseGeocoder(manager)
+    CSDKSearch(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader, Library::IExecutor& pool)
+        : m_reader(reader), m_geocoder(manager, pool), m_reverseGeocoder(manager, pool)
     {
     }
     ~CSDKSearch() override { m_reverseGeocoder.Deinitialize(); }

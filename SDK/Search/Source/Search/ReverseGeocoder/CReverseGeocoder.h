@@ -9,7 +9,7 @@ namespace Search
 class CReverseGeocoder final : public ISDKReverseGeocoder
 {
 public:
-    explicit CReverseGeocoder(MapReader::IMapManager& manager) : m_selections(manager) {}
+    CReverseGeocoder(MapReader::IMapManager& manager, Library::IExecutor& pool) : m_selections(manager, pool) {}
 
     // Connects the cache to the releases of maps; the roads are read through the reader until Deinitialize.
     void Initialize(MapReader::ISDKMapReader& reader) { m_selections.Initialize(reader); }

@@ -8,8 +8,9 @@ namespace Search
 {
 CReverseSearchResult::CReverseSearchResult(std::shared_ptr<MapReader::IRoadExtended> road, double distance,
                                            const Library::LONGPOSITION& position, int snapIndex,
-                                           MapReader::ISDKMapReader* reader)
-    : m_ptrRoad(std::move(road)), m_distance(distance), m_pReader(reader), m_position(position), m_nSnapIndex(snapIndex)
+                                           MapReader::ISDKMapReader* reader, Library::IExecutor* pool)
+    : m_ptrRoad(std::move(road)), m_distance(distance), m_pReader(reader), m_pPool(pool), m_position(position),
+      m_nSnapIndex(snapIndex)
 {
 }
 

@@ -4,8 +4,6 @@
 #include "Search/Source/Search/ReverseGeocoder/SelectionRanking.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
 #include <algorithm>
@@ -47,7 +45,8 @@ ISDKReverseGeocoder::SelectionsQuery SingleRoadQuery(const MapReader::CObjectId&
 }
 }  // namespace
 
-CSelectionManager::CSelectionManager(MapReader::IMapManager& manager) : m_manager(manager)
+CSelectionManager::CSelectionManager(MapReader::IMapManager& manager, Library::IExecutor& pool)
+    : m_manager(manager), m_pool(pool)
 {
 }
 
@@ -103,7 +102,7 @@ Library::CFuture<IReverseSearchResult::Handle> CSelectionManager::CreateSelectio
                 cache->Set(position, objectId, generation, chosen);
                 return chosen;
             },
-            Library::CThreadPoolManager::CommonThreadPool());
+            m_pool);
 }
 
 Library::CFuture<CSelectionManager::Handles>
@@ -125,6 +124,6 @@ CSelectionManager::CreateSelectionsTask(const Library::LONGPOSITION& position,
     if (reader == nullptr)
         return Library::MakeExceptionalFuture<Handles>(
             std::make_exception_ptr(std::logic_error("the reverse geocoder is not initialised")));
-    return FindRoadsAround(m_manager, *reader, position, bounded, bounded.m_radius);
+    return FindRoadsAround(m_manager, *reader, m_pool, position, bounded, bounded.m_radius);
 }
 }  // namespace Search

@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
 namespace MapReader
 {
 class IMapManager;
@@ -25,7 +29,7 @@ class CSelectionManager final : public sigslot::has_slots<sigslot::multi_threade
 public:
     using Handles = std::vector<IReverseSearchResult::Handle>;
 
-    explicit CSelectionManager(MapReader::IMapManager& manager);
+    CSelectionManager(MapReader::IMapManager& manager, Library::IExecutor& pool);
     ~CSelectionManager() override;
     CSelectionManager(const CSelectionManager&) = delete;
     CSelectionManager& operator=(const CSelectionManager&) = delete;
@@ -47,6 +51,7 @@ private:
     void OnMapChange(const MapReader::MapList& maps);
 
     MapReader::IMapManager& m_manager;
+    Library::IExecutor& m_pool;  // the reads of the roads and the choice among them
     // Set from Initialize to Deinitialize; read by the queries of any thread.
     std::atomic<MapReader::ISDKMapReader*> m_pReader = nullptr;
     // Shared with the selections under way, which may finish after the manager is gone.

@@ -25,7 +25,7 @@ inline Position::MapMatching::SnapCandidate OnRoad(const std::shared_ptr<MapRead
                                                    const Library::DOUBLEPOSITION& position, double distance)
 {
     const Library::LONGPOSITION snapped(road->GetGeometry()->front().lX, int32_t(std::lround(position.lY)));
-    return std::make_shared<Search::CReverseSearchResult>(road, distance, snapped, 1, nullptr);
+    return std::make_shared<Search::CReverseSearchResult>(road, distance, snapped, 1, nullptr, nullptr);
 }
 
 // Candidates as the test hands them over (at once, or later through the promise), network distances straight from

@@ -7,8 +7,6 @@
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 
 #include <map>
 #include <type_traits>
@@ -156,7 +154,7 @@ Library::CFuture<CGeocoderSearchResult> CClientDataGeocoder::Search(CFTSearchTas
     if (!HasCollection(m_collection, providers.get()))
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     // The work holds the task and the providers: the caller's references may end first.
-    return Library::Async("SearchClientData", Library::CThreadPoolManager::CommonThreadPool(),
+    return Library::Async("SearchClientData", m_pool,
                           [collection = m_collection, running = task.shared_from_this(), providers, tokens]
                           { return CGeocoderSearchResult{Success, Walk(collection, *running, *providers, tokens)}; });
 }

@@ -7,8 +7,6 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPoint.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
@@ -166,7 +164,7 @@ Library::CFuture<IReverseSearchDetail::Ptr> ReadDescription(const std::shared_pt
                 detail->SetName(CountryIso, road->GetIso().GetText());
                 return std::make_pair(detail, road->GetAddresses());
             },
-            Library::CThreadPoolManager::CommonThreadPool())
+            result->Pool())
         .Then(
             [weak, road,
              snapped](Library::CFuture<std::pair<Detail, Library::CFuture<std::vector<MapReader::CAddress>>>> named)

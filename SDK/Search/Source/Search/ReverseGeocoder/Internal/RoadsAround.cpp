@@ -6,8 +6,6 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -38,10 +36,11 @@ bool IsWalkwayLeftOut(const MapReader::IMapManager& manager, const MapReader::IR
 class RoadCollector
 {
 public:
-    RoadCollector(const MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader,
+    RoadCollector(const MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader, Library::IExecutor& pool,
                   const Library::LONGPOSITION& position, const ISDKReverseGeocoder::SelectionsQuery& query,
                   double radius, const Library::LONGRECT& box)
-        : m_manager(manager), m_reader(reader), m_position(position), m_query(query), m_radius(radius), m_box(box)
+        : m_manager(manager), m_reader(reader), m_pool(pool), m_position(position), m_query(query), m_radius(radius),
+          m_box(box)
     {
     }
 
@@ -63,7 +62,7 @@ public:
         if (!m_query.m_bKeepAllInRadius && !(nearest.distance - kNearerBy < m_lastAdded))
             return;
         auto result = std::make_shared<CReverseSearchResult>(road, nearest.distance, nearest.point.l(),
-                                                             static_cast<int>(nearest.index + 1), &m_reader);
+                                                             static_cast<int>(nearest.index + 1), &m_reader, &m_pool);
         result->SetRefPosition(m_position);
         m_ranked.insert(std::move(result));
         m_lastAdded = nearest.distance;
@@ -76,6 +75,7 @@ public:
 private:
     const MapReader::IMapManager& m_manager;
     MapReader::ISDKMapReader& m_reader;
+    Library::IExecutor& m_pool;
     const Library::LONGPOSITION m_position;
     const ISDKReverseGeocoder::SelectionsQuery m_query;
     const double m_radius;
@@ -93,12 +93,11 @@ bool SameRadius(double a, double b)
 }  // namespace
 
 Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader,
-                                          const Library::LONGPOSITION& position,
+                                          Library::IExecutor& pool, const Library::LONGPOSITION& position,
                                           const ISDKReverseGeocoder::SelectionsQuery& query, double radius)
 {
     Library::LONGRECT box(position.lX, position.lY, position.lX, position.lY);
     box.GrowByDistance(std::trunc(radius));
-    Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
     return reader.GetRoads(box, MapReader::Lod::FromLegacyCountry(2), query.m_maxElementType)
         .Then(
             "ReverseRoadTiles",
@@ -113,9 +112,9 @@ Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, MapRe
             pool)
         .Then(
             "ReverseRoads",
-            [&manager, &reader, position, query, radius, box](Library::CFuture<RoadReads> all)
+            [&manager, &reader, &pool, position, query, radius, box](Library::CFuture<RoadReads> all)
             {
-                RoadCollector collector(manager, reader, position, query, radius, box);
+                RoadCollector collector(manager, reader, pool, position, query, radius, box);
                 for (auto& read : all.GetValue())
                 {
                     const MapReader::RoadEnumerator roads = read.GetValue();
@@ -126,7 +125,8 @@ Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, MapRe
                 const bool widen = found.empty() && query.m_maxRadius >= 0.0 && !SameRadius(query.m_maxRadius, radius);
                 if (!widen)
                     return Library::MakeReadyFuture(std::move(found));
-                return FindRoadsAround(manager, reader, position, query, std::min(radius * 2.0, query.m_maxRadius));
+                return FindRoadsAround(manager, reader, pool, position, query,
+                                       std::min(radius * 2.0, query.m_maxRadius));
             },
             pool);
 }

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
 namespace MapReader
 {
 class IMapManager;
@@ -13,10 +17,10 @@ class ISDKMapReader;
 namespace Search
 {
 // The level-0 roads within radius of the position, ranked and bounded by the query; while none is found the
-// radius doubles up to the query's limit. A failed map read fails the future. The results read their descriptions
-// through the same reader.
+// radius doubles up to the query's limit; the roads are read and chosen on the pool. A failed map read fails the
+// future. The results read their descriptions through the same reader, on the same pool.
 Library::CFuture<std::vector<IReverseSearchResult::Handle>>
-FindRoadsAround(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader,
+FindRoadsAround(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader, Library::IExecutor& pool,
                 const Library::LONGPOSITION& position, const ISDKReverseGeocoder::SelectionsQuery& query,
                 double radius);
 }  // namespace Search

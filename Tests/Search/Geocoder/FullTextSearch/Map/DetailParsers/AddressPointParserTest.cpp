@@ -13,6 +13,8 @@
 #include "MapWriter/Search/SearchPackFile.h"
 #include "MapWriter/Search/StreetRecords.h"
 
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
@@ -74,8 +76,10 @@ protected:
         auto loaded = std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager->GetMap(iso));
         ASSERT_TRUE(loaded);
         std::shared_ptr<Library::CFile> file = loaded->GetFileHandle(MfpFtsFile);
-        m_search = Search::CFullTextSearch::Open(std::move(file), iso,
-                                                 Search::CMapDataAccess(m_manager->Facade(), std::move(loaded)));
+        m_search =
+            Search::CFullTextSearch::Open(std::move(file), iso,
+                                          Search::CMapDataAccess(m_manager->Facade(), std::move(loaded),
+                                                                 Library::CThreadPoolManager::CommonThreadPool()));
     }
 
     // The file as the road maps store theirs: block-compressed or plain.

@@ -8,16 +8,30 @@
 
 namespace Search
 {
-CMapDataAccess::CMapDataAccess(MapReader::ISDKMapReader& reader, std::shared_ptr<const MapReader::CMMFMap> map)
-    : m_pReader(&reader), m_map(std::move(map))
+namespace
+{
+template <class T> T& Needed(T* member)
+{
+    if (member == nullptr)
+        throw std::logic_error("the search index was opened without its map's data");
+    return *member;
+}
+}  // namespace
+
+CMapDataAccess::CMapDataAccess(MapReader::ISDKMapReader& reader, std::shared_ptr<const MapReader::CMMFMap> map,
+                               Library::IExecutor& pool)
+    : m_pReader(&reader), m_pPool(&pool), m_map(std::move(map))
 {
 }
 
 MapReader::ISDKMapReader& CMapDataAccess::Reader() const
 {
-    if (m_pReader == nullptr)
-        throw std::logic_error("the search index was opened without its map's data");
-    return *m_pReader;
+    return Needed(m_pReader);
+}
+
+Library::IExecutor& CMapDataAccess::Pool() const
+{
+    return Needed(m_pPool);
 }
 
 std::shared_ptr<Library::CFile> CMapDataAccess::File(EMapFileType type) const

@@ -10,8 +10,6 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 
 #include "Library/Source/Async/Async.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 
 #include <algorithm>
 
@@ -94,10 +92,11 @@ template <class TDetail> Library::CFuture<CGeocoderDetailResult> Answer(Library:
                      Library::InlineExecutor());
 }
 
-// The index is read on the pool; the POI details continue on the reader's answers.
-template <class TDetail, class Work> Library::CFuture<CGeocoderDetailResult> OnPool(Work&& work)
+// The index is read on the pool of the map's search; the POI details continue on the reader's answers.
+template <class TDetail, class Work>
+Library::CFuture<CGeocoderDetailResult> OnPool(Work&& work, const CFullTextSearch& fts)
 {
-    return Library::Async("PoiCategoryDetail", Library::CThreadPoolManager::CommonThreadPool(),
+    return Library::Async("PoiCategoryDetail", fts.mapData().Pool(),
                           [work = std::forward<Work>(work)]() mutable { return Answer<TDetail>(work()); });
 }
 }  // namespace
@@ -121,7 +120,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::parse(const st
     if (IdOf(request).m_type != SearchData::PoiCategory)
         return DetailAnswers::Ready(Error);
     return Library::Async(
-        "PoiCategoryDetail", Library::CThreadPoolManager::CommonThreadPool(),
+        "PoiCategoryDetail", fts->mapData().Pool(),
         [fts, entry, request]
         {
             if (IsSdkIndex(fts->pack().GetVersion()))
@@ -169,7 +168,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::Merge(const Se
             }
             SortIfPlaced(request, infos);
             return PoiCategorySearch::getPoisDetail(maps, infos, request);
-        });
+        },
+        *maps.front());
 }
 
 Library::CFuture<CGeocoderDetailResult>
@@ -202,7 +202,8 @@ CDetailParserPoiCategoryGroup::parse(const std::shared_ptr<CFullTextSearch>& fts
             }
             SortIfPlaced(request, infos);
             return PoiCategorySearch::getPoisDetail({fts}, infos, request);
-        });
+        },
+        *fts);
 }
 
 Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::Merge(const SearchMaps& maps,
@@ -239,6 +240,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::Merge(con
             }
             SortIfPlaced(request, infos);
             return PoiCategorySearch::getPoisDetail(maps, infos, request);
-        });
+        },
+        *maps.front());
 }
 }  // namespace Search

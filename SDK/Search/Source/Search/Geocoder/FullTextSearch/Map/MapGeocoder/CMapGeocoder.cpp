@@ -10,8 +10,6 @@
 #include "Search/Source/Search/Geocoder/CSearchResult.h"
 
 #include "Library/Source/Async/ErrorText.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -37,11 +35,11 @@ using TokenResults = std::shared_ptr<CTokenSearchResults>;
 class PassLookups final : public MapsPass
 {
 public:
-    PassLookups(std::shared_ptr<const SearchMaps> maps, std::shared_ptr<const CFTSearchTask> task,
-                std::vector<TrieDataCacheKey> keys, CFullTextSearch::Method method, const Library::CIso& language)
-        : MapsPass(std::move(maps), Library::CThreadPoolManager::CommonThreadPool()), m_task(std::move(task)),
-          m_keys(std::move(keys)), m_method(method), m_language(language),
-          m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
+    PassLookups(std::shared_ptr<const SearchMaps> maps, Library::IExecutor& pool,
+                std::shared_ptr<const CFTSearchTask> task, std::vector<TrieDataCacheKey> keys,
+                CFullTextSearch::Method method, const Library::CIso& language)
+        : MapsPass(std::move(maps), pool), m_task(std::move(task)), m_keys(std::move(keys)), m_method(method),
+          m_language(language), m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
     {
     }
 
@@ -112,8 +110,8 @@ void Rank(std::vector<CFullTextSearchResult>& results)
 }
 }  // namespace
 
-CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader)
-    : m_manager(manager), m_reader(reader)
+CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader, Library::IExecutor& pool)
+    : m_manager(manager), m_reader(reader), m_pool(pool)
 {
     m_sources.m_detail = [this](const CDetailRequest& request) { return GetDetail(request); };
     m_sources.m_isAmerican = [this](const Library::CIso& iso) { return IsAmerican(iso); };
@@ -166,7 +164,7 @@ void CMapGeocoder::Open(const MapReader::MapList& maps)
         // A map whose pack lies, or a reader that throws, leaves the other maps of the signal to be opened.
         try
         {
-            OpenMap open{CFullTextSearch::Open(std::move(file), iso, CMapDataAccess(m_reader, std::move(map))),
+            OpenMap open{CFullTextSearch::Open(std::move(file), iso, CMapDataAccess(m_reader, std::move(map), m_pool)),
                          RegionOf(m_manager, iso)};
             const std::lock_guard lock(m_mutex);
             // Announced for release while it was being opened: it must not stay searchable.
@@ -373,7 +371,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
     Library::CFuture<std::vector<TokenResults>> looked =
-        LookUpMaps(std::make_shared<PassLookups>(MapsFor(request), running, std::move(keys), method, language));
+        LookUpMaps(std::make_shared<PassLookups>(MapsFor(request), m_pool, running, std::move(keys), method, language));
     return looked.Then(
         [this, running, words](Library::CFuture<std::vector<TokenResults>> all)
         {

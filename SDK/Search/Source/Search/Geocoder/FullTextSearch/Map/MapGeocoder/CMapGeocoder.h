@@ -18,6 +18,10 @@
 #include <set>
 #include <vector>
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
 namespace MapReader
 {
 class CMMFMap;
@@ -32,16 +36,16 @@ class CDetailRequest;
 // The offline geocoder: the full-text search over the search packs (".fts") of the loaded maps. It opens the pack
 // of every map the manager holds, and of each map it loads later, and drops a map's pack before the map is
 // released. A search is an exact pass and, when that finds nothing, a fuzzy pass: each looks the words up in every
-// map that passes the request's filters on the common pool, joins and ranks the hits, keeps the best over all maps
+// map that passes the request's filters on the pool given, joins and ranks the hits, keeps the best over all maps
 // and builds them into map results. The details of its maps read them through the manager's maps and the reader.
 //
-//   Search::CMapGeocoder geocoder(manager, reader);
+//   Search::CMapGeocoder geocoder(manager, reader, engine.CommonPool());
 //   geocoder.Search(task, Search::CFTSearchTask::Tokens(task.GetRequest().GetInput()))
 //       .Then(..., Library::InlineExecutor());
 class CMapGeocoder final : public CGeocoderBase, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    CMapGeocoder(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader);
+    CMapGeocoder(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader, Library::IExecutor& pool);
     ~CMapGeocoder() override;
     CMapGeocoder(const CMapGeocoder&) = delete;
     CMapGeocoder& operator=(const CMapGeocoder&) = delete;
@@ -113,6 +117,7 @@ private:
 
     MapReader::IMapManager& m_manager;
     MapReader::ISDKMapReader& m_reader;
+    Library::IExecutor& m_pool;  // the lookups of the maps and their longer details
     mutable std::mutex m_mutex;
     std::map<Library::CIso, OpenMap> m_maps;
     // Every open map in code order, never changed once made: the passes that take every map share it.
