@@ -1,7 +1,12 @@
 #include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Traffic/Support/TmcSquareMap.h"
 
@@ -28,7 +33,10 @@ protected:
     {
         TmcSquareFixture::SetUp();
         ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
-        m_traffic = std::make_shared<Traffic::CSDKTraffic>(*m_manager, m_manager->Facade());
+        m_traffic = std::make_shared<Traffic::CSDKTraffic>(*m_manager, m_manager->Facade(),
+                                                           Root::CSingleton<Library::CDispatcher>::ref(),
+                                                           Root::CSingleton<Library::CTimer>::ref(),
+                                                           Library::CThreadPoolManager::CommonThreadPool());
         m_traffic->m_sigTrafficChanged.connect(&m_changes, &ChangeCounter::OnChanged);
     }
     void TearDown() override

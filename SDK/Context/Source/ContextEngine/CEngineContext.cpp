@@ -207,7 +207,7 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     if (Makes(options, EModule::Search))
         modules.search = std::make_unique<Search::CSDKSearch>(*m_maps, facade, CommonPool());
     if (Makes(options, EModule::Traffic))
-        modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade);
+        modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade, Dispatcher(), Timer(), CommonPool());
     if (Makes(options, EModule::Routing))
         modules.routing = std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic, CommonPool());
     if (Makes(options, EModule::Position))

@@ -3,7 +3,6 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -12,8 +11,9 @@
 
 namespace Traffic
 {
-CSDKTraffic::CSDKTraffic(MapReader::IMapManager& maps, MapReader::ISDKMapReader& reader)
-    : m_maps(maps), m_reader(reader)
+CSDKTraffic::CSDKTraffic(MapReader::IMapManager& maps, MapReader::ISDKMapReader& reader,
+                         Library::CDispatcher& dispatcher, Library::CTimer& timer, Library::IExecutor& commonPool)
+    : m_maps(maps), m_reader(reader), m_dispatcher(dispatcher), m_timer(timer), m_commonPool(commonPool)
 {
 }
 
@@ -37,14 +37,14 @@ void CSDKTraffic::Initialize()
             return;
         if (!m_pManager)
             m_pManager = std::make_shared<CTrafficManager>(m_reader, m_maps, Root::CSingleton<CTmcMessageParser>::ref(),
-                                                           m_pool, Library::CThreadPoolManager::CommonThreadPool());
+                                                           m_pool, m_commonPool);
         manager = m_pManager;
         m_bRunning = true;
     }
     manager->Initialize();
     m_pool.TryCreate();
     std::weak_ptr<CTrafficManager> swept = manager;
-    m_nSweepTimer = Root::CSingleton<Library::CTimer>::ref().Schedule(
+    m_nSweepTimer = m_timer.Schedule(
         "TrafficTiles", static_cast<int32_t>(manager->SweepPeriod()),
         [swept]
         {
@@ -64,7 +64,7 @@ void CSDKTraffic::Deinitialize()
         m_bRunning = false;
         manager = m_pManager;
     }
-    Root::CSingleton<Library::CTimer>::ref().Cancel(std::exchange(m_nSweepTimer, 0));
+    m_timer.Cancel(std::exchange(m_nSweepTimer, 0));
     manager->Deinitialize();
     m_pool.TryInvalidateAndDestroy();
 }
@@ -114,7 +114,7 @@ void CSDKTraffic::AddUserEntry(std::shared_ptr<CTrafficEntry>& entry)
 
 void CSDKTraffic::PostTrafficChanged()
 {
-    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
+    m_dispatcher.RunAsync(
         Library::CDispatchedHandler::Create("TrafficChanged", [this] { m_sigTrafficChanged(); }));
 }
 }  // namespace Traffic

@@ -12,6 +12,12 @@
 #include <mutex>
 #include <vector>
 
+namespace Library
+{
+class CDispatcher;
+class CTimer;
+class IExecutor;
+}  // namespace Library
 namespace MapReader
 {
 class IMapManager;
@@ -26,7 +32,7 @@ class CTrafficManager;
 // the map's traffic layer and routing. m_sigTrafficChanged is emitted on the dispatcher after every decoded tile
 // (failed or empty ones too) and every added user entry.
 //
-//   auto traffic = std::make_shared<Traffic::CSDKTraffic>(maps, reader);   // the engine context makes it
+//   auto traffic = std::make_shared<Traffic::CSDKTraffic>(maps, reader, dispatcher, timer, pool);   // the engine's
 //   traffic->Initialize();
 //   traffic->DecodeTile(batch);
 //   for (const auto& entry : traffic->GetEntries(screen)) ...
@@ -51,13 +57,15 @@ public:
     sigslot::signal<> m_sigTrafficChanged;
 };
 
-// Made in a shared pointer over the map manager and the map reader facade, which outlive it.
+// Made in a shared pointer over the map manager, the map reader facade, the engine thread's dispatcher and timer and
+// the common pool, which outlive it.
 class CSDKTraffic : public ISDKTraffic,
                     public std::enable_shared_from_this<CSDKTraffic>,
                     public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    CSDKTraffic(MapReader::IMapManager& maps, MapReader::ISDKMapReader& reader);
+    CSDKTraffic(MapReader::IMapManager& maps, MapReader::ISDKMapReader& reader, Library::CDispatcher& dispatcher,
+                Library::CTimer& timer, Library::IExecutor& commonPool);
     ~CSDKTraffic() override;
 
     // Starts the traffic pool and the manager (made on the first start), and the sweep of old tiles.
@@ -80,6 +88,9 @@ private:
     mutable std::mutex m_mutex;
     MapReader::IMapManager& m_maps;
     MapReader::ISDKMapReader& m_reader;
+    Library::CDispatcher& m_dispatcher;
+    Library::CTimer& m_timer;
+    Library::IExecutor& m_commonPool;
     std::shared_ptr<CTrafficManager> m_pManager;  // kept after Deinitialize: late steps may still reach it
     uint32_t m_nSweepTimer = 0;
     bool m_bRunning = false;

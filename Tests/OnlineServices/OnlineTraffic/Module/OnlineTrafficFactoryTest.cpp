@@ -1,8 +1,12 @@
 #include "OnlineServices/OnlineTraffic/Source/Module/CSDKOnlineTraffic.h"
 
+#include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Support/Library/ScopedCommonPool.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
@@ -46,7 +50,9 @@ TEST_F(COnlineTrafficFactoryTest, TheModuleFollowsThePositionModulesFixesUntilIt
     fix.m_raw = Position::CLocation(Library::DOUBLEPOSITION(742000.0, 4373000.0));
     const std::shared_ptr<MapReader::MapManagerImpl> maps = MapReader::MapManagerImpl::Create();
     OnDispatcher([&] { ASSERT_TRUE(maps->Initialize()); });
-    const auto traffic = std::make_shared<Traffic::CSDKTraffic>(*maps, maps->Facade());
+    const auto traffic = std::make_shared<Traffic::CSDKTraffic>(*maps, maps->Facade(), Dispatcher(),
+                                                                Root::CSingleton<Library::CTimer>::ref(),
+                                                                Library::CThreadPoolManager::CommonThreadPool());
     Online::LocationSignal locations;
     std::unique_ptr<Online::ISDKOnlineTraffic> module;
     OnDispatcher([&] { module = Online::CreateOnlineTrafficService(traffic, maps, locations); });
