@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Map/Source/Map/Groups/World/Roads/Labels/RoadNamesTile.h"
+
+#include <vector>
+
+namespace MapReader
+{
+class CSDKMapReader;
+}  // namespace MapReader
+
+namespace MorvaTest
+{
+// The street names and shields of every road tile of the built Monaco at the level, extracted as the roads layer
+// extracts them, into render tiles of 2500 units.
+std::vector<Map::RoadNamesTile> SplitMonacoRoadNames(MapReader::CSDKMapReader& reader, int level);
+}  // namespace MorvaTest
