@@ -10,7 +10,7 @@
 
 namespace MorvaTest
 {
-std::vector<Map::RoadNamesTile> SplitMonacoRoadNames(MapReader::CSDKMapReader& reader, int level)
+std::vector<Map::RoadNamesTile> SplitMonacoRoadNames(MapReader::CSDKMapReader& reader, int level, int32_t tileSide)
 {
     std::vector<Map::RoadNamesTile> split;
     const Library::LONGRECT everywhere(700000, 4400000, 800000, 4300000);
@@ -24,7 +24,7 @@ std::vector<Map::RoadNamesTile> SplitMonacoRoadNames(MapReader::CSDKMapReader& r
         const MapReader::NamesResult names =
             TakeInTime(tile->GetNames(roads, {MapReader::IName::StreetName, MapReader::IName::FirstFurtherName}));
         std::vector<Map::CTile> cells;
-        Map::Detail::GetIntersectedTiles(tile->GetArea(), MapReader::Lod(level), cells, 2500, 2500);
+        Map::Detail::GetIntersectedTiles(tile->GetArea(), MapReader::Lod(level), cells, tileSide, tileSide);
         for (Map::RoadNamesTile& cell : Map::SplitRoadNames(*tile, cells, roads, names, settings))
             split.push_back(std::move(cell));
     }

@@ -45,6 +45,7 @@ public:
     bool IsValid(const ProximityCheck& proximity, const Library::LONGRECT& area) const;
     // The middle of the line's rectangle; east of the 180th meridian for a rectangle across it.
     Library::LONGPOSITION GetPosition() const;
+    const StreetPolyline& GetLine() const { return *m_pLine; }
     const std::vector<NameData>& GetInstances() const { return m_instances; }
 
 private:
