@@ -63,8 +63,7 @@ bool LayOutRest(const IStreetScreen& screen, Root::CStringHashKey text, size_t i
             const Library::CSize partSize = screen.TextSize(part);
             if (!IsMeasured(partSize) || !(length > static_cast<float>(partSize.cx)))
                 return false;
-            labels.push_back(
-                Label{part, angle, PieceCentre(from, to, length, partSize.cx) - Half(partSize), partSize});
+            labels.push_back(Label{part, angle, PieceCentre(from, to, length, partSize.cx) - Half(partSize), partSize});
         }
         text = std::move(rest);
         ++index;
@@ -137,8 +136,8 @@ std::vector<Label> LayOutStreetName(const IStreetScreen& screen, const Root::CSt
     const Library::CSize partSize = screen.TextSize(part);
     if (!IsMeasured(partSize) || partSize.cx > static_cast<int>(length))
         return {};
-    std::vector<Label> labels{Label{part, PieceAngle(upright, p0, p1),
-                                    PieceCentre(p1, p0, length, partSize.cx) - Half(partSize), partSize}};
+    std::vector<Label> labels{
+        Label{part, PieceAngle(upright, p0, p1), PieceCentre(p1, p0, length, partSize.cx) - Half(partSize), partSize}};
     if (!LayOutRest(screen, std::move(rest), segment + 1, p1, labels) || !TurnsGently(labels))
         return {};
     return labels;

@@ -45,8 +45,7 @@ float PieceAngle(float upright, const Library::Point2& from, const Library::Poin
 
 // The text before the first space and the text after it, swapped when reverse; without a space the whole text and
 // an empty one.
-std::pair<Root::CStringHashKey, Root::CStringHashKey> SplitByDelimiter(const Root::CStringHashKey& text,
-                                                                      bool reverse);
+std::pair<Root::CStringHashKey, Root::CStringHashKey> SplitByDelimiter(const Root::CStringHashKey& text, bool reverse);
 
 // The name laid along the line from the segment on: whole on the segment's middle when it fits there, otherwise its
 // words along the following segments. None when a piece does not fit, the line ends first, a point does not project,
