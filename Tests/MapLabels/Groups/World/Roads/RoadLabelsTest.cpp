@@ -1,8 +1,9 @@
-// Monaco's street names drawn through the label collections in a map view over the built Monaco: the records split
-// from the map's road tiles as the roads layer splits them, handed to the label collections every frame by a layer
-// of the test in the roads layer's place. Every name drawn lies along its road and reads from left to right; the
-// picture shows them.
-#include "Map/Source/Map/Groups/World/Roads/Labels/CStreetNameView.h"
+// Monaco's street names and road-number shields drawn through the label collections in a map view over the built
+// Monaco: the records split from the map's road tiles as the roads layer splits them, handed to the label
+// collections every frame by a layer of the test in the roads layer's place. Every name drawn lies along its road
+// and reads from left to right, every shield stands on a road that carries its number; the pictures show them.
+#include "Map/Source/Map/Groups/World/Roads/LabelViews/CRoadSignView.h"
+#include "Map/Source/Map/Groups/World/Roads/LabelViews/CStreetNameView.h"
 
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
@@ -25,29 +26,35 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace MorvaTest
 {
-// The street-name views of the given records, handed to the label collections in every frame's preparation, after
-// the collections prepared theirs: what the roads layer does with its records.
-class StreetNamesLayer : public C3DMapBaseGroup
+// The street-name and shield views of the given records, handed to the label collections in every frame's
+// preparation, after the collections prepared theirs: what the roads layer does with its records.
+class RoadLabelsLayer : public C3DMapBaseGroup
 {
-    DECLARE_CLASS(MorvaTest::StreetNamesLayer)
+    DECLARE_CLASS(MorvaTest::RoadLabelsLayer)
 
 public:
     void Init() override
     {
         m_pResources = std::make_unique<Map::CRoadLabelResources>(m_pMapView->GetSkinManager());
         m_pResources->Load();
+        m_pResources->RefreshRectGlyph();
     }
-    void Show(std::vector<Map::CStreetNameData> streets)
+    void Show(std::vector<Map::CStreetNameData> streets, std::vector<Map::CRoadSignData> signs)
     {
         m_streets = std::move(streets);
+        m_signs = std::move(signs);
         m_views.clear();
+        m_shields.clear();
         for (size_t i = 0; i < m_streets.size(); ++i)
             m_views.emplace_back(*m_pResources, Map::CVectorPtr<Map::CStreetNameData>(m_streets, i));
+        for (size_t i = 0; i < m_signs.size(); ++i)
+            m_shields.emplace_back(*m_pResources, Map::CVectorPtr<Map::CRoadSignData>(m_signs, i));
     }
     void PrepareData(const MapReader::Lod& /*current*/, const MapReader::Lod& /*preferred*/) override
     {
@@ -59,17 +66,27 @@ public:
         const Map::ProximityCheck near(area.GetCenter(), 20000.0f);
         for (Map::CStreetNameView& view : m_views)
             view.Update(m_pResources->m_resRoadSettings.Get()->m_majorRoadsDelimiter, *collections, near, area);
+        for (Map::CRoadSignView& shield : m_shields)
+        {
+            const Map::CRoadSignData& sign = shield.GetRecord();
+            if (!sign.GetPositions().empty() && shield.UpdateName(m_pMapView->GetDrawer()))
+                collections->AddCollectionDraw(&shield, sign.GetPositions().front().GetPosition(),
+                                               Map::ECollectionGroup::RoadSign, static_cast<int>(sign.GetType()));
+        }
     }
     const std::vector<Map::CStreetNameView>& GetViews() const { return m_views; }
+    const std::vector<Map::CRoadSignView>& GetShields() const { return m_shields; }
 
 private:
     std::unique_ptr<Map::CRoadLabelResources> m_pResources;
     std::vector<Map::CStreetNameData> m_streets;
+    std::vector<Map::CRoadSignData> m_signs;
     std::vector<Map::CStreetNameView> m_views;
+    std::vector<Map::CRoadSignView> m_shields;
 };
 }  // namespace MorvaTest
 
-BEGIN_REGISTER_CLASS(MorvaTest::StreetNamesLayer, C3DMapBaseGroup)
+BEGIN_REGISTER_CLASS(MorvaTest::RoadLabelsLayer, C3DMapBaseGroup)
 END_REGISTER_CLASS()
 
 namespace
@@ -77,19 +94,31 @@ namespace
 // Around the Casino, close enough for names on the streets' longer straight stretches.
 constexpr Library::DOUBLEPOSITION kMonteCarlo{742460.0, 4374180.0};
 constexpr float kStreetDistance = 250.0f;
+// All of Monaco, with the motorway and the corniches above it.
+constexpr Library::DOUBLEPOSITION kAllOfMonaco{742000.0, 4374000.0};
+constexpr float kShieldDistance = 4000.0f;
 
-class StreetNamesTest : public MorvaTest::MapViewFixture
+class RoadLabelsTest : public MorvaTest::MapViewFixture
 {
 protected:
-    StreetNamesTest() : MorvaTest::MapViewFixture(Library::CSize{480, 320}) {}
+    RoadLabelsTest() : MorvaTest::MapViewFixture(Library::CSize{480, 320}) {}
 
     void SetUp() override
     {
         MorvaTest::MapViewFixture::SetUp();
         // One render tile over all of Monaco, so that a street's pieces of every road tile meet in one record.
         std::map<std::pair<uint32_t, Map::CRoadType::EType>, Map::CStreetNameData> streets;
+        std::map<std::string, Map::CRoadSignData> signs;
         for (Map::RoadNamesTile& tile : MorvaTest::SplitMonacoRoadNames(Facade(), 0, 100000))
         {
+            for (Map::CRoadSignData& sign : tile.roadSigns)
+            {
+                const std::string key = sign.GetKey().GetText().GetBuffer();
+                if (auto found = signs.find(key); found != signs.end())
+                    found->second.Merge(std::move(sign));
+                else
+                    signs.emplace(key, std::move(sign));
+            }
             for (Map::CStreetNameData& street : tile.streetNames)
             {
                 const auto key = std::pair(street.GetName()->GetHash(), street.GetType());
@@ -105,17 +134,20 @@ protected:
             street.ComputePolylines();
             records.push_back(std::move(street));
         }
+        std::vector<Map::CRoadSignData> shields;
+        for (auto& [key, sign] : signs)
+            shields.push_back(std::move(sign));
         OnEngine(
             [&]
             {
-                m_pLayer = static_cast<MorvaTest::StreetNamesLayer*>(
-                    View().CreateGeometryGroupByClass(&MorvaTest::StreetNamesLayer::m_ClassInfo));
+                m_pLayer = static_cast<MorvaTest::RoadLabelsLayer*>(
+                    View().CreateGeometryGroupByClass(&MorvaTest::RoadLabelsLayer::m_ClassInfo));
                 ASSERT_NE(m_pLayer, nullptr);
-                m_pLayer->Show(std::move(records));
+                m_pLayer->Show(std::move(records), std::move(shields));
             });
     }
 
-    MorvaTest::StreetNamesLayer* m_pLayer = nullptr;
+    MorvaTest::RoadLabelsLayer* m_pLayer = nullptr;
 };
 
 // The screen distance from the point to the segment.
@@ -128,7 +160,7 @@ float DistanceToSegment(const Library::Point2& p, const Library::Point2& a, cons
 
 // Every piece of every name laid out stands on a segment of its own street line, turned along it and reading from
 // left to right; several streets get their names.
-TEST_F(StreetNamesTest, EveryNameLiesAlongItsRoadAndReadsFromLeftToRight)
+TEST_F(RoadLabelsTest, EveryNameLiesAlongItsRoadAndReadsFromLeftToRight)
 {
     LookDown(kMonteCarlo, kStreetDistance);
     Frames(12);
@@ -181,16 +213,33 @@ TEST_F(StreetNamesTest, EveryNameLiesAlongItsRoadAndReadsFromLeftToRight)
 // changes about half a percent of the picture, so no more than a tenth of a percent may differ.
 constexpr double kOneNameShare = 0.001;
 
-class GLStreetNamesPictureTest : public StreetNamesTest
+class GLRoadLabelsPictureTest : public RoadLabelsTest
 {
 };
 
-TEST_F(GLStreetNamesPictureTest, MonteCarlo)
+TEST_F(GLRoadLabelsPictureTest, MonteCarloStreets)
 {
     LookDown(kMonteCarlo, kStreetDistance);
     Frames(12);
     EXPECT_TRUE(MorvaTest::MatchesPicture(
         LastFrame(), MorvaTest::SourceFolder() / "Tests/MapLabels/Groups/World/Roads/Pictures/monte-carlo-streets.png",
         IsES3() ? "monte-carlo-streets" : "monte-carlo-streets-es2", 24, kOneNameShare));
+}
+// Monaco's numbered roads from above, with the shields of their numbers in their rules' colours: the French A roads
+// red, the D roads yellow, the others white with a black border. Every one of the 25 road numbers has its rule.
+TEST_F(GLRoadLabelsPictureTest, MonacoShields)
+{
+    OnEngine(
+        [&]
+        {
+            ASSERT_EQ(m_pLayer->GetShields().size(), 25u);
+            for (const Map::CRoadSignView& shield : m_pLayer->GetShields())
+                EXPECT_NE(shield.GetRecord().GetRule(), nullptr) << shield.GetRecord().GetText().GetText().GetBuffer();
+        });
+    LookDown(kAllOfMonaco, kShieldDistance);
+    Frames(40);
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        LastFrame(), MorvaTest::SourceFolder() / "Tests/MapLabels/Groups/World/Roads/Pictures/monaco-shields.png",
+        IsES3() ? "monaco-shields" : "monaco-shields-es2", 24, kOneNameShare));
 }
 }  // namespace

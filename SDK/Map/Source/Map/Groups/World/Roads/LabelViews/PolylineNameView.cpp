@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Groups/World/Roads/Labels/PolylineNameView.h"
+#include "Map/Source/Map/Groups/World/Roads/LabelViews/PolylineNameView.h"
 
 #include "Map/Source/Map/Groups/World/Roads/Labels/CRoadLabelResources.h"
 #include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"

@@ -2,8 +2,8 @@
 
 #include "Map/Source/Map/Groups/World/Roads/CRoadType.h"
 #include "Map/Source/Map/Groups/World/Roads/Labels/CStreetNameData.h"
-#include "Map/Source/Map/Groups/World/Roads/Labels/CVectorPtr.h"
-#include "Map/Source/Map/Groups/World/Roads/Labels/PolylineNameView.h"
+#include "Map/Source/Map/Groups/World/Roads/LabelViews/CVectorPtr.h"
+#include "Map/Source/Map/Groups/World/Roads/LabelViews/PolylineNameView.h"
 
 #include "Library/Source/Geo/LongRect.h"
 #include "Root/Source/String/CStringHashKey.h"

@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Groups/World/Roads/Labels/CRoadSignView.h"
+#include "Map/Source/Map/Groups/World/Roads/LabelViews/CRoadSignView.h"
 
 #include "Map/Source/Map/Groups/World/Roads/Labels/CRoadLabelResources.h"
 #include "Map/Source/Map/Groups/World/Roads/Labels/RoadSignShield.h"

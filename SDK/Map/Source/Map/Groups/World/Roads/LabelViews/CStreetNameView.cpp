@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Groups/World/Roads/Labels/CStreetNameView.h"
+#include "Map/Source/Map/Groups/World/Roads/LabelViews/CStreetNameView.h"
 
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 
