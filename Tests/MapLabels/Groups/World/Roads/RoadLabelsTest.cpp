@@ -242,4 +242,65 @@ TEST_F(GLRoadLabelsPictureTest, MonacoShields)
         LastFrame(), MorvaTest::SourceFolder() / "Tests/MapLabels/Groups/World/Roads/Pictures/monaco-shields.png",
         IsES3() ? "monaco-shields" : "monaco-shields-es2", 24, kOneNameShare));
 }
+// A street line is handed to the collections while it lies in the area and near the camera, anchored at its
+// rectangle's middle: in the street-name group up to the delimiter's road type, in the minor one above it, with
+// its road type as priority.
+TEST_F(RoadLabelsTest, AStreetIsAMinorStreetAboveTheDelimiter)
+{
+    const Library::LONGPOSITION from{742300, 4374100};
+    const Library::LONGPOSITION to{742500, 4374200};
+    const Map::ProximityCheck near(from, 2000.0f);
+    const struct
+    {
+        const char* name;
+        Map::CRoadType::EType type;
+        Library::LONGRECT area;
+        Map::ECollectionGroup group;
+        uint32_t handed;
+    } cases[] = {
+        {"at the delimiter",
+         Map::CRoadType::RtMajor,
+         {742000, 4375000, 743000, 4373000},
+         Map::ECollectionGroup::StreetName,
+         1},
+        {"above it",
+         Map::CRoadType::RtSecondary,
+         {742000, 4375000, 743000, 4373000},
+         Map::ECollectionGroup::MinorStreetName,
+         1},
+        {"outside the area",
+         Map::CRoadType::RtMajor,
+         {744000, 4375000, 745000, 4373000},
+         Map::ECollectionGroup::StreetName,
+         0},
+    };
+    OnEngine(
+        [&]
+        {
+            auto& collections = *static_cast<Map::CCollectionsGroup*>(
+                View().GetGeometryGroupByClass(&Map::CCollectionsGroup::m_ClassInfo));
+            Map::CRoadLabelResources resources(View().GetSkinManager());
+            const auto handedTo = [&](Map::ECollectionGroup group)
+            {
+                const auto& stats = collections.GetStats().Collections();
+                const auto index = static_cast<size_t>(group);
+                return index < stats.size() ? stats[index].m_nAll : 0u;
+            };
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                std::vector<Map::CStreetNameData> records;
+                records.emplace_back(std::make_shared<Root::CStringHashKey>("Rue Grimaldi"), c.type);
+                records.back().AddGeometry({from, Library::LONGPOSITION{742400, 4374150}, to});
+                records.back().ComputePolylines();
+                ASSERT_EQ(records.back().GetStreetLines().size(), 1u);
+                Map::CStreetNameView view(resources, Map::CVectorPtr<Map::CStreetNameData>(records, 0));
+                const uint32_t before = handedTo(c.group);
+                view.Update(Map::CRoadType::RtMajor, collections, near, c.area);
+                EXPECT_EQ(handedTo(c.group) - before, c.handed);
+                ASSERT_EQ(view.GetLineViews().size(), 1u);
+                EXPECT_EQ(view.GetLineViews()[0].GetPosition(), (Library::LONGPOSITION{742400, 4374150}));
+            }
+        });
+}
 }  // namespace
