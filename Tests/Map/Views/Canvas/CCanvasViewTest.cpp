@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 using Rect = Library::TRect<float>;
@@ -74,5 +77,35 @@ TEST(CCanvasViewTest, ARectangleIsPlacedWhereItCoversNothing)
     canvas.Reset(Rect{0, 0, 100, 50});
     EXPECT_TRUE(region.m_vecRects.empty());
     EXPECT_EQ(region.m_Bounds, (Rect{0, 0, 100, 50}));
+}
+// A label's rectangles go in together or not at all: they may overlap each other, one in the area is enough, and one
+// that covers a taken rectangle keeps all of them out.
+TEST(CCanvasViewTest, TheRectanglesOfOneLabelArePlacedAsASet)
+{
+    Map::CCanvasView canvas;
+    Map::CCollectionRegion& region = canvas.GetCollectionRegion(1ul);
+    canvas.Reset(Rect{0, 0, 100, 50});
+    ASSERT_TRUE(region.TryPlace(Rect{40, 0, 50, 10}));
+    const struct
+    {
+        const char* name;
+        std::vector<Rect> rects;
+        bool placed;
+    } cases[] = {
+        {"overlapping each other", {{0, 20, 10, 30}, {5, 20, 15, 30}}, true},
+        {"one reaching into the area", {{90, 40, 110, 60}, {110, 40, 130, 60}}, true},
+        {"none in the area", {{200, 0, 210, 10}, {210, 0, 220, 10}}, false},
+        {"one over a taken rectangle", {{30, 0, 41, 10}, {20, 0, 30, 10}}, false},
+    };
+    size_t taken = region.m_vecRects.size();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(region.TryPlaceAll(c.rects), c.placed);
+        taken += c.placed ? c.rects.size() : 0;
+        EXPECT_EQ(region.m_vecRects.size(), taken);
+    }
+    canvas.SetCollisionsEnabled(false);
+    EXPECT_TRUE(region.TryPlaceAll({{30, 0, 41, 10}}));
 }
 }  // namespace

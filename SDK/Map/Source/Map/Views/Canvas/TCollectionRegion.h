@@ -27,6 +27,26 @@ template <class RECT> struct TCollectionRegion
         m_vecRects.push_back(rect);
         return true;
     }
+    // The rectangles of one label as a set: taken all together when one of them overlaps the area and none overlaps
+    // a rectangle taken before (they may overlap each other); with collisions off, always.
+    bool TryPlaceAll(const std::vector<RECT>& rects)
+    {
+        if (m_bCollisionsEnabled)
+        {
+            bool inArea = false;
+            for (const RECT& rect : rects)
+            {
+                inArea = inArea || rect.Overlaps(m_Bounds);
+                for (const RECT& taken : m_vecRects)
+                    if (taken.Overlaps(rect))
+                        return false;
+            }
+            if (!inArea)
+                return false;
+        }
+        m_vecRects.insert(m_vecRects.end(), rects.begin(), rects.end());
+        return true;
+    }
 
     std::vector<RECT> m_vecRects;  // in placing order
     RECT m_Bounds{};

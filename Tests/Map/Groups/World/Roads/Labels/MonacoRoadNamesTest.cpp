@@ -2,10 +2,8 @@
 // and "ref" tags of the extract's ways read apart with libosmium.
 #include "Map/Source/Map/Groups/World/Roads/Labels/RoadNamesSplitting.h"
 
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "Support/Engine/MonacoEngineFixture.h"
-#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapView/MonacoRoadNames.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
 
@@ -134,29 +132,7 @@ protected:
         s_scan = nullptr;
     }
 
-    // Every road tile of Monaco split into render tiles of 2500 units at the level.
-    std::vector<Map::RoadNamesTile> Split(int level) const
-    {
-        std::vector<Map::RoadNamesTile> split;
-        const Library::LONGRECT everywhere(700000, 4400000, 800000, 4300000);
-        const CRoadSignSettings::Ptr settings = Facade().GetRoadSignSettings();
-        auto tiles = TakeInTime(
-            Facade().GetRoads(everywhere, MapReader::Lod(level), MapReader::TElementType::Railway));
-        while (const std::shared_ptr<MapReader::IRoadTile> tile = tiles->GetNext())
-        {
-            MapReader::RoadEnumerator roads =
-                TakeInTime(tile->GetData(static_cast<MapReader::ERoadType>(0x7FF)));
-            if (!roads)
-                continue;
-            const MapReader::NamesResult names = TakeInTime(
-                tile->GetNames(roads, {MapReader::IName::StreetName, MapReader::IName::FirstFurtherName}));
-            std::vector<Map::CTile> cells;
-            Map::Detail::GetIntersectedTiles(tile->GetArea(), MapReader::Lod(level), cells, 2500, 2500);
-            for (Map::RoadNamesTile& cell : Map::SplitRoadNames(*tile, cells, roads, names, settings))
-                split.push_back(std::move(cell));
-        }
-        return split;
-    }
+    std::vector<Map::RoadNamesTile> Split(int level) const { return MorvaTest::SplitMonacoRoadNames(Facade(), level); }
 
     inline static WayScan* s_scan = nullptr;
 };
