@@ -79,6 +79,7 @@ TEST(CPathGeometryInputTest, ValidInputsCanBeDrawn)
         {"no width", {At(0, 0, 0), At(10, 0, 5)}, 0, 1, false},
         {"width not a number", {At(0, 0, 0), At(10, 0, 5)}, std::nanf(""), 1, false},
         {"no texture scale", {At(0, 0, 0), At(10, 0, 5)}, 1, 0, false},
+        {"infinite texture scale", {At(0, 0, 0), At(10, 0, 5)}, 1, INFINITY, false},
     };
     for (const auto& c : cases)
     {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
 
 namespace
 {
@@ -123,7 +124,9 @@ void CPathGeometryInput::EnsureRect()
 
 bool CPathGeometryInput::IsValid() const
 {
-    if (m_Points.size() < 2 || !m_PrevPoint.IsSet() || !m_NextPoint.IsSet() || !(m_fWidth > 0.0f) ||
+    const bool optionsFinite = std::isfinite(m_fWidth) && std::isfinite(m_fTexScale) && std::isfinite(m_fShift) &&
+                               std::isfinite(m_fAddHeight);
+    if (m_Points.size() < 2 || !m_PrevPoint.IsSet() || !m_NextPoint.IsSet() || !optionsFinite || !(m_fWidth > 0.0f) ||
         m_fTexScale == 0.0f)
         return false;
     return std::adjacent_find(m_Points.begin(), m_Points.end()) == m_Points.end();
