@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Groups/World/Roads/CRoadCutTemplate.h"
+#include "Map/Source/Map/Utils/Math/CRoadCutTemplate.h"
 #include "Map/Source/Map/Groups/World/Roads/CRoadIntersectTemplate.h"
 
 #include <gtest/gtest.h>

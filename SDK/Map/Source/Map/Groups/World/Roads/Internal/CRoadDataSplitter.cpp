@@ -1,6 +1,6 @@
 #include "Map/Source/Map/Groups/World/Roads/Internal/CRoadDataSplitter.h"
 
-#include "Map/Source/Map/Groups/World/Roads/CRoadCutTemplate.h"
+#include "Map/Source/Map/Utils/Math/CRoadCutTemplate.h"
 #include "Map/Source/Map/Groups/World/Roads/CRoadGeometry.h"
 #include "Map/Source/Map/Groups/World/Roads/CRoadIntersectTemplate.h"
 
