@@ -44,6 +44,14 @@ CPathGeometryInput Input(const std::vector<LONGPOSITION>& positions, float width
     return input;
 }
 
+std::vector<LONGPOSITION> LongLine(int32_t points)
+{
+    std::vector<LONGPOSITION> line;
+    for (int32_t i = 0; i < points; ++i)
+        line.emplace_back(i * 10, 0);
+    return line;
+}
+
 class CPathGeometryTest : public testing::Test
 {
 protected:
@@ -67,6 +75,7 @@ TEST_F(CPathGeometryTest, NothingIsBuiltForAnInputThatCannotBeDrawn)
         {"a point repeated", Input({{0, 0}, {100, 0}, {100, 0}, {200, 0}}, 2)},
         {"width not a number", Input({{0, 0}, {100, 0}}, std::nanf(""))},
         {"no width", Input({{0, 0}, {100, 0}}, 0)},
+        {"too long for 16-bit indices: 32,769 points of 2 vertices", Input(LongLine(32769), 2)},
     };
     for (auto c : cases)
     {
@@ -75,6 +84,9 @@ TEST_F(CPathGeometryTest, NothingIsBuiltForAnInputThatCannotBeDrawn)
     }
     EXPECT_EQ(m_ribbons.GetHoldersNum(), 0);
     EXPECT_EQ(m_surface.lifts, 0);
+    // 32,768 points fill the indices exactly.
+    CPathGeometryInput longest = Input(LongLine(32768), 2);
+    ASSERT_NE(CPathGeometry::Create(longest, m_ribbons, m_surface), nullptr);
 }
 
 TEST_F(CPathGeometryTest, ARibbonIsBuiltOnceTheTerrainIsLoadedAndThenShared)

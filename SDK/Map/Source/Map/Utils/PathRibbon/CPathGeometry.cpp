@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Map
 {
@@ -34,20 +35,27 @@ CPathGeometry* CPathGeometry::Create(CPathGeometryInput& input, CPathGeometryMan
         return cached;
     if (!input.GetOnGlobe() && !surface.HeightsLoaded(input.GetRect()))
         return nullptr;
-    auto* ribbon = new CPathGeometry(input);
-    ribbon->GenerateGeometry(surface);
-    cache.AddManual(key, ribbon, /*bUpdateSizes=*/true);
+    auto ribbon = std::make_unique<CPathGeometry>(input);
+    if (!ribbon->GenerateGeometry(surface))
+    {
+        // Callers cut long paths into pieces; a piece that still does not fit would draw wrapped indices.
+        MORVA_LOG(Error) << "PathGeometry of " << input.GetSize() << " points needs more than " << kMaxVertices
+                         << " vertices";
+        return nullptr;
+    }
+    CPathGeometry* built = ribbon.release();
+    cache.AddManual(key, built, /*bUpdateSizes=*/true);
     MORVA_LOG(Debug).Format("PathGeometry generated: hash=%d, width=%.2f, points=%d, OnGlobe=%d(frame=%d)",
                             static_cast<int>(std::hash<CPathGeometryKey>{}(key)), static_cast<double>(key.width),
                             key.count, key.onGlobe ? 1 : 0, static_cast<int>(CLowGL::m_dwCurrentFrame));
-    return ribbon;
+    return built;
 }
 
 CPathGeometry::CPathGeometry(const CPathGeometryInput& input) : m_Instances{this}, m_Input(input)
 {
 }
 
-void CPathGeometry::GenerateGeometry(const IPathSurface& surface)
+bool CPathGeometry::GenerateGeometry(const IPathSurface& surface)
 {
     const bool onGlobe = m_Input.GetOnGlobe();
     SetProperties(DgFarBackground, onGlobe ? TtCameraOnly : TtCameraAndObjectPosition, VtNone, false);
@@ -60,6 +68,14 @@ void CPathGeometry::GenerateGeometry(const IPathSurface& surface)
     const float xScale = onGlobe ? 1.0f : surface.XFactor();
     CPathGeometryCollector strip(vertices, indices);
     BuildPathRibbon(m_Input, xScale, strip);
+    if (vertices.size() > kMaxVertices)
+    {
+        vertices.clear();
+        indices.clear();
+        vertexStream->UnlockArray(Renderer::UcNoUpload);
+        indexStream->UnlockArray(Renderer::UcNoUpload);
+        return false;
+    }
 
     // Each vertex holds its position, then its texture coordinate.
     constexpr size_t kStride = sizeof(TVertex);
@@ -93,6 +109,7 @@ void CPathGeometry::GenerateGeometry(const IPathSurface& surface)
     indexStream->UnlockArray(Renderer::UcUpload);
     m_VertexBuffer.m_Settings.m_ePrimitiveType = Library::C3DTypes::PtTriangleStrip;
     m_VertexBuffer.m_Settings.m_bIndexed = true;
+    return true;
 }
 
 void CPathGeometry::SetCutDistance(units::length::meter_t fromFirstPoint)

@@ -34,15 +34,19 @@ public:
     using TVertex = Renderer::CVB_P3T2::TData0;
 
     // The cached ribbon of the input (completed in place), built when the cache has none; null while there is
-    // nothing to draw: no point, one point without both round caps, an input that is not valid, or on the flat map
-    // terrain heights of its rectangle not yet loaded (a later update asks again).
+    // nothing to draw: no point, one point without both round caps, an input that is not valid or too long for
+    // one ribbon, or on the flat map terrain heights of its rectangle not yet loaded (a later update asks again).
     static CPathGeometry* Create(CPathGeometryInput& input, CPathGeometryManager& cache, const IPathSurface& surface);
 
     explicit CPathGeometry(const CPathGeometryInput& input);
 
+    // 16-bit indices address this many vertices at most.
+    static constexpr size_t kMaxVertices = 65536;
+
     // Fills the vertex buffer from the input: on the flat map relative to the hover, lifted onto the surface's
-    // terrain; on the globe on the sphere, where the surface goes unused.
-    void GenerateGeometry(const IPathSurface& surface);
+    // terrain; on the globe on the sphere, where the surface goes unused. False, leaving the buffer empty, when the
+    // ribbon needs more vertices than its indices address.
+    bool GenerateGeometry(const IPathSurface& surface);
 
     // The cut in texture V from the ribbon's first point.
     void SetCutDistance(units::length::meter_t fromFirstPoint);
