@@ -27,13 +27,19 @@ TEST(PathFilterTest, ThinningKeepsThePointsFartherThanTheToleranceFromTheirChord
         {"10 off, tolerance 5", {{0, 0}, {50, 10}, {100, 0}}, 5, {{0, 0}, {50, 10}, {100, 0}}},
         {"10 off, tolerance 10", {{0, 0}, {50, 10}, {100, 0}}, 10, {{0, 0}, {100, 0}}},
         {"10 off, tolerance 20", {{0, 0}, {50, 10}, {100, 0}}, 20, {{0, 0}, {100, 0}}},
-        {"tolerance 0 drops what lies on its chord", {{0, 0}, {50, 0}, {100, 0}, {100, 50}}, 0,
+        {"tolerance 0 drops what lies on its chord",
+         {{0, 0}, {50, 0}, {100, 0}, {100, 50}},
+         0,
          {{0, 0}, {100, 0}, {100, 50}}},
         // Two points 10 off the chord: the first splits, and the second is then 3.3 off its own chord.
-        {"equal distances, the lower index splits", {{0, 0}, {40, 10}, {60, 10}, {100, 0}}, 5,
+        {"equal distances, the lower index splits",
+         {{0, 0}, {40, 10}, {60, 10}, {100, 0}},
+         5,
          {{0, 0}, {40, 10}, {100, 0}}},
         // A ring measured against its chord as a segment keeps its shape rather than collapsing to its ends.
-        {"a closed ring", {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, 5,
+        {"a closed ring",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}},
+         5,
          {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}},
         // A road that turns back keeps its turning point, which lies on the line through its ends.
         {"out and back", {{0, 0}, {100, 0}, {50, 0}}, 5, {{0, 0}, {100, 0}, {50, 0}}},
@@ -122,9 +128,9 @@ TEST(PathFilterTest, ThinningAgreesWithAPlainDouglasPeucker)
                 kept = i;
                 continue;
             }
-            const size_t next = static_cast<size_t>(std::find(reference.kept.begin() + static_cast<long>(i),
-                                                              reference.kept.end(), true) -
-                                                    reference.kept.begin());
+            const size_t next = static_cast<size_t>(
+                std::find(reference.kept.begin() + static_cast<long>(i), reference.kept.end(), true) -
+                reference.kept.begin());
             deviation = std::max(deviation, reference.Distance(i, kept, next));
         }
         EXPECT_LE(deviation, tol);
@@ -139,11 +145,11 @@ TEST(PathFilterTest, PathPointsAreCutAtTheGridWithTheirDistances)
     std::vector<CPathPoint> out;
     Cutter::CutLine({{0, 0}, 0.0}, {{1000, 0}, 100.7}, out);
     EXPECT_EQ(out, (std::vector<CPathPoint>{{{0, 0}, 0.0},
-                                             {{240, 0}, 24.0},
-                                             {{480, 0}, 48.0},
-                                             {{720, 0}, 72.0},
-                                             {{960, 0}, 96.0},
-                                             {{1000, 0}, 100.7}}));
+                                            {{240, 0}, 24.0},
+                                            {{480, 0}, 48.0},
+                                            {{720, 0}, 72.0},
+                                            {{960, 0}, 96.0},
+                                            {{1000, 0}, 100.7}}));
     // The next segment shares the joint; a segment that stays put at another distance still adds its end.
     Cutter::CutLine({{1000, 0}, 100.7}, {{1000, 0}, 130.0}, out);
     EXPECT_EQ(out.size(), 7u);

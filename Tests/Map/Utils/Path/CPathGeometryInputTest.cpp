@@ -76,6 +76,8 @@ TEST(CPathGeometryInputTest, ValidInputsCanBeDrawn)
         {"one position at two distances", {At(0, 0, 0), At(0, 0, 5)}, 1, 1, true},
         {"two equal points", {At(0, 0, 5), At(0, 0, 5)}, 1, 1, false},
         {"one point", {At(0, 0, 0)}, 1, 1, false},
+        {"a point off the earth", {At(0, 0, 0), At(INT32_MIN, 0, 5)}, 1, 1, false},
+        {"a point beyond the pole", {At(0, 0, 0), At(0, 9000001, 5)}, 1, 1, false},
         {"no width", {At(0, 0, 0), At(10, 0, 5)}, 0, 1, false},
         {"width not a number", {At(0, 0, 0), At(10, 0, 5)}, std::nanf(""), 1, false},
         {"no texture scale", {At(0, 0, 0), At(10, 0, 5)}, 1, 0, false},
@@ -107,10 +109,14 @@ TEST(CPathGeometryInputTest, TheTextureRepeatsAtThePowerOfTwoAboveTheWidth)
         bool continuous;
         float multiplier;
     } cases[] = {
-        {10, 1, false, 1.0f / 17}, {8, 1, false, 1.0f / 9}, {1, 1, false, 0.5f}, {0.5f, 1, false, 0.5f},
+        {10, 1, false, 1.0f / 17},
+        {8, 1, false, 1.0f / 9},
+        {1, 1, false, 0.5f},
+        {0.5f, 1, false, 0.5f},
         {4, 1, true, 0.25f},
         // A negative or infinite ratio neither hangs nor overflows.
-        {-3, 1, false, 0.5f}, {1, 1e-38f, false, 1.0f / (0x1p62f + 1)},
+        {-3, 1, false, 0.5f},
+        {1, 1e-38f, false, 1.0f / (0x1p62f + 1)},
     };
     for (const auto& c : cases)
     {

@@ -64,6 +64,9 @@ TEST_F(CPathGeometryTest, NothingIsBuiltForAnInputThatCannotBeDrawn)
 {
     CPathGeometryInput oneCap = Input({{0, 0}}, 2);
     oneCap.SetRoundEnd(true);
+    CPathGeometryInput dotOffTheEarth = Input({{INT32_MIN, 0}}, 2);
+    dotOffTheEarth.SetRoundBegin(true);
+    dotOffTheEarth.SetRoundEnd(true);
     const struct
     {
         const char* name;
@@ -72,6 +75,7 @@ TEST_F(CPathGeometryTest, NothingIsBuiltForAnInputThatCannotBeDrawn)
         {"no point", Input({}, 2)},
         {"one point", Input({{0, 0}}, 2)},
         {"one point, one cap", oneCap},
+        {"a dot off the earth", dotOffTheEarth},
         {"a point repeated", Input({{0, 0}, {100, 0}, {100, 0}, {200, 0}}, 2)},
         {"width not a number", Input({{0, 0}, {100, 0}}, std::nanf(""))},
         {"no width", Input({{0, 0}, {100, 0}}, 0)},
@@ -101,8 +105,8 @@ TEST_F(CPathGeometryTest, ARibbonIsBuiltOnceTheTerrainIsLoadedAndThenShared)
     ASSERT_NE(ribbon, nullptr);
     EXPECT_TRUE(path.GetPrevPoint().IsSet());  // the caller's input is completed in place
     // The same ends, count and width with another point between: the same ribbon, not built again.
-    CPathGeometryInput bent(std::vector<CPathPoint>{path.GetPoint(0), {{100, 50}, path.GetPoint(1).distance},
-                                                    path.GetPoint(2)});
+    CPathGeometryInput bent(
+        std::vector<CPathPoint>{path.GetPoint(0), {{100, 50}, path.GetPoint(1).distance}, path.GetPoint(2)});
     bent.SetWidth(2.05f);
     EXPECT_EQ(CPathGeometry::Create(bent, m_ribbons, m_surface), ribbon);
     EXPECT_EQ(m_surface.lifts, 1);

@@ -27,8 +27,8 @@ class FlatSurface : public Map::IPathSurface
 public:
     bool HeightsLoaded(const Library::LONGRECT& /*area*/) const override { return true; }
     float XFactor() const override { return 1.0f; }
-    void Lift(Renderer::CGeometryObject& /*object*/, Library::Point3* /*vertices*/, size_t /*count*/,
-              size_t /*stride*/, float /*addHeight*/) const override
+    void Lift(Renderer::CGeometryObject& /*object*/, Library::Point3* /*vertices*/, size_t /*count*/, size_t /*stride*/,
+              float /*addHeight*/) const override
     {
     }
 };
@@ -88,10 +88,12 @@ protected:
 TEST_F(GLPathRibbonPictureTest, JoinsCornersAndCaps)
 {
     std::vector<Map::CPathGeometry*> ribbons{
-        Ribbon({{-50, 30}, {20, 30}}, [](CPathGeometryInput& input) {
-            input.SetRoundBegin(true);
-            input.SetRoundEnd(true);
-        }),
+        Ribbon({{-50, 30}, {20, 30}},
+               [](CPathGeometryInput& input)
+               {
+                   input.SetRoundBegin(true);
+                   input.SetRoundEnd(true);
+               }),
         Ribbon({{-70, 5}, {-40, 5}, {-40, -35}}, [](CPathGeometryInput&) {}),
         Ribbon({{-25, -30}, {-15, -30}, {-5, -10}, {5, -30}, {15, -10}, {25, -30}},
                [](CPathGeometryInput& input) { input.SetPerpendicularCorners(true); }),
@@ -102,15 +104,18 @@ TEST_F(GLPathRibbonPictureTest, JoinsCornersAndCaps)
         Effect("effect.ribbon", "common.vsh", "ribbon.psh", "TEXTURE0", {}, Library::CEffect::EfCullFaceDisabled);
     const float pi = std::numbers::pi_v<float>;
     const Renderer::CCamera camera = Camera(Library::Point3(0, 120, 0), Library::Point3(-pi / 2, 0, 0));
-    const MorvaTest::CPicture picture = DrawOffscreen(0xFF302820u, [&] {
-        Renderer().SetProjectionMatrix(&camera.m_matProjection);
-        Renderer().SetModelViewMatrix(&camera.m_matView);
-        for (Map::CPathGeometry* ribbon : ribbons)
-        {
-            ASSERT_NE(ribbon, nullptr);
-            Renderer::CGeometryObjectRenderer::Render(&camera, ribbon, effect);
-        }
-    });
+    const MorvaTest::CPicture picture =
+        DrawOffscreen(0xFF302820u,
+                      [&]
+                      {
+                          Renderer().SetProjectionMatrix(&camera.m_matProjection);
+                          Renderer().SetModelViewMatrix(&camera.m_matView);
+                          for (Map::CPathGeometry* ribbon : ribbons)
+                          {
+                              ASSERT_NE(ribbon, nullptr);
+                              Renderer::CGeometryObjectRenderer::Render(&camera, ribbon, effect);
+                          }
+                      });
     EXPECT_TRUE(MorvaTest::MatchesRender(
         picture, MorvaTest::SourceFolder() / "Tests/Map/Utils/PathRibbon/Pictures/joins-corners-caps.png",
         "GLPathRibbonPictureTest.JoinsCornersAndCaps"));

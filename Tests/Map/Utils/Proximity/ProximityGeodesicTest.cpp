@@ -33,7 +33,9 @@ struct Draw
         const double xReach = reach / std::cos(centre.lY * 1e-5 * 3.14159265358979323846 / 180.0);
         std::uniform_real_distribution<double> unit(-1.0, 1.0);
         const int64_t x = centre.lX + static_cast<int64_t>(unit(random) * xReach);
-        return LONGPOSITION(static_cast<int32_t>(x > 18000000 ? x - 36000000 : x < -18000000 ? x + 36000000 : x),
+        return LONGPOSITION(static_cast<int32_t>(x > 18000000    ? x - 36000000
+                                                 : x < -18000000 ? x + 36000000
+                                                                 : x),
                             centre.lY + static_cast<int32_t>(unit(random) * reach));
     }
 };

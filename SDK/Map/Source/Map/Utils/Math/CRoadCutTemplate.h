@@ -77,9 +77,12 @@ void CRoadCutTemplate<TPoint>::CutLine(const TPoint& from, const TPoint& to, std
     if (from == to)
         return;
     using Library::LONGPOSITION;
-    AppendCrossings(from, to, [](const LONGPOSITION& p) { return int64_t{p.lX}; }, out);
-    AppendCrossings(from, to, [](const LONGPOSITION& p) { return int64_t{p.lY}; }, out);
-    AppendCrossings(from, to, [](const LONGPOSITION& p) { return int64_t{p.lX} - p.lY; }, out);
+    AppendCrossings(
+        from, to, [](const LONGPOSITION& p) { return int64_t{p.lX}; }, out);
+    AppendCrossings(
+        from, to, [](const LONGPOSITION& p) { return int64_t{p.lY}; }, out);
+    AppendCrossings(
+        from, to, [](const LONGPOSITION& p) { return int64_t{p.lX} - p.lY; }, out);
     out.push_back(to);
 
     const LONGPOSITION& a = PolylinePoint::PositionOf(from);

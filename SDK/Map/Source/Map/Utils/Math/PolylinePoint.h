@@ -21,8 +21,8 @@ inline const Library::LONGPOSITION& PositionOf(const CPathPoint& point)
 }
 
 // from + (to - from) * n / d, the coordinates in 128-bit products truncated towards zero; d must not be 0.
-inline Library::LONGPOSITION Interpolated(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
-                                          int64_t n, int64_t d)
+inline Library::LONGPOSITION Interpolated(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to, int64_t n,
+                                          int64_t d)
 {
     const auto along = [n, d](int32_t a, int32_t b)
     { return static_cast<int32_t>(a + static_cast<int64_t>(static_cast<__int128>(int64_t{b} - a) * n / d)); };

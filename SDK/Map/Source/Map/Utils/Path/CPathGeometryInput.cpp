@@ -41,8 +41,7 @@ CPathGeometryInput::CPathGeometryInput(const CPathGeometryInput& source, int fir
       m_NextPoint(source.m_NextPoint), m_fWidth(source.m_fWidth), m_fTexScale(source.m_fTexScale),
       m_fShift(source.m_fShift), m_fAddHeight(source.m_fAddHeight), m_bRoundBegin(source.m_bRoundBegin),
       m_bRoundEnd(source.m_bRoundEnd), m_bOnGlobe(source.m_bOnGlobe),
-      m_bPerpendicularCorners(source.m_bPerpendicularCorners),
-      m_bContinuousTexCoords(source.m_bContinuousTexCoords)
+      m_bPerpendicularCorners(source.m_bPerpendicularCorners), m_bContinuousTexCoords(source.m_bContinuousTexCoords)
 {
     assert(0 <= first && first <= last && last <= source.GetSize());
 }
@@ -95,17 +94,19 @@ void CPathGeometryInput::PrepareInput()
         const CPathPoint& last = m_Points.back();
         if (!m_PrevPoint.IsSet())
         {
-            m_PrevPoint = m_Points.size() > 1
-                              ? Extrapolated(first, m_Points[1])
-                              : CPathPoint{Library::LONGPOSITION(first.position.lX - 1, first.position.lY),
-                                           first.distance};
+            m_PrevPoint =
+                m_Points.size() > 1
+                    ? Extrapolated(first, m_Points[1])
+                    : CPathPoint{Library::LONGPOSITION(Wrapped(int64_t{first.position.lX} - 1), first.position.lY),
+                                 first.distance};
         }
         if (!m_NextPoint.IsSet())
         {
-            m_NextPoint = m_Points.size() > 1
-                              ? Extrapolated(last, m_Points[m_Points.size() - 2])
-                              : CPathPoint{Library::LONGPOSITION(last.position.lX + 1, last.position.lY),
-                                           last.distance};
+            m_NextPoint =
+                m_Points.size() > 1
+                    ? Extrapolated(last, m_Points[m_Points.size() - 2])
+                    : CPathPoint{Library::LONGPOSITION(Wrapped(int64_t{last.position.lX} + 1), last.position.lY),
+                                 last.distance};
         }
     }
     EnsureRect();
@@ -124,12 +125,15 @@ void CPathGeometryInput::EnsureRect()
 
 bool CPathGeometryInput::IsValid() const
 {
-    const bool optionsFinite = std::isfinite(m_fWidth) && std::isfinite(m_fTexScale) && std::isfinite(m_fShift) &&
-                               std::isfinite(m_fAddHeight);
+    const bool optionsFinite =
+        std::isfinite(m_fWidth) && std::isfinite(m_fTexScale) && std::isfinite(m_fShift) && std::isfinite(m_fAddHeight);
     if (m_Points.size() < 2 || !m_PrevPoint.IsSet() || !m_NextPoint.IsSet() || !optionsFinite || !(m_fWidth > 0.0f) ||
         m_fTexScale == 0.0f)
         return false;
-    return std::adjacent_find(m_Points.begin(), m_Points.end()) == m_Points.end();
+    // Positions off the earth would overflow the offsets from the hover.
+    return std::all_of(m_Points.begin(), m_Points.end(),
+                       [](const CPathPoint& point) { return point.position.IsValidGeo(); }) &&
+           std::adjacent_find(m_Points.begin(), m_Points.end()) == m_Points.end();
 }
 
 float CPathGeometryInput::GetTexScaleMultiplicator() const
@@ -147,8 +151,8 @@ float CPathGeometryInput::GetTexScaleMultiplicator() const
 
 float CPathGeometryInput::GetTextureV(int index, float multiplier) const
 {
-    const float base = m_bOnGlobe ? static_cast<float>(m_nReferenceDistance)
-                                  : static_cast<float>(m_Points.front().distance);
+    const float base =
+        m_bOnGlobe ? static_cast<float>(m_nReferenceDistance) : static_cast<float>(m_Points.front().distance);
     return (static_cast<float>(m_Points[static_cast<size_t>(index)].distance) - base) * multiplier;
 }
 
@@ -180,13 +184,11 @@ int CPathGeometryInput::InsertNewPoint(std::vector<CPathPoint>& points, units::l
     const CPathPoint& next = *found;
     const float t = static_cast<float>(d - prev.distance) / static_cast<float>(next.distance - prev.distance);
     const float s = 1.0f - t;
-    const CPathPoint inserted{
-        Library::LONGPOSITION(
-            static_cast<int32_t>(t * static_cast<float>(next.position.lX)) +
-                static_cast<int32_t>(s * static_cast<float>(prev.position.lX)),
-            static_cast<int32_t>(t * static_cast<float>(next.position.lY)) +
-                static_cast<int32_t>(s * static_cast<float>(prev.position.lY))),
-        static_cast<double>(t) * next.distance + static_cast<double>(s) * prev.distance};
+    const CPathPoint inserted{Library::LONGPOSITION(static_cast<int32_t>(t * static_cast<float>(next.position.lX)) +
+                                                        static_cast<int32_t>(s * static_cast<float>(prev.position.lX)),
+                                                    static_cast<int32_t>(t * static_cast<float>(next.position.lY)) +
+                                                        static_cast<int32_t>(s * static_cast<float>(prev.position.lY))),
+                              static_cast<double>(t) * next.distance + static_cast<double>(s) * prev.distance};
     points.insert(found, inserted);
     return index;
 }

@@ -68,8 +68,8 @@ public:
 
     // Extrapolates the previous and next points that are not set and computes the rectangle and hover.
     void PrepareInput();
-    // At least two points, no two consecutive ones equal, the previous and next points set, finite options, a
-    // positive width and a texture scale other than 0.
+    // At least two points, all on the earth and no two consecutive ones equal, the previous and next points set,
+    // finite options, a positive width and a texture scale other than 0.
     bool IsValid() const;
 
     // Texture V per metre along the path.

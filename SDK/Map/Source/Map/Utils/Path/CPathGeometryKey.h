@@ -23,7 +23,7 @@ struct CPathGeometryKey
     // The key of a prepared input that has points.
     static CPathGeometryKey Of(const CPathGeometryInput& input)
     {
-        return {input.GetPoint(0), input.GetPoint(input.GetSize() - 1), input.GetSize(), input.GetWidth(),
+        return {input.GetPoint(0),  input.GetPoint(input.GetSize() - 1), input.GetSize(), input.GetWidth(),
                 input.GetOnGlobe(), input.HasPerpendicularCorners()};
     }
 

@@ -26,8 +26,10 @@ CPathGeometry* CPathGeometry::Create(CPathGeometryInput& input, CPathGeometryMan
     if (input.GetSize() == 0 || (input.GetSize() == 1 && !dot))
         return nullptr;
     input.PrepareInput();
-    // A dot has one point, which no segment joins: only its width can be wrong.
-    const bool drawable = dot ? std::isfinite(input.GetWidth()) && input.GetWidth() > 0.0f : input.IsValid();
+    // A dot has one point, which no segment joins: only its width and position can be wrong.
+    const bool drawable =
+        dot ? std::isfinite(input.GetWidth()) && input.GetWidth() > 0.0f && input.GetPoint(0).position.IsValidGeo()
+            : input.IsValid();
     if (!drawable)
         return nullptr;
     const CPathGeometryKey key = CPathGeometryKey::Of(input);
@@ -51,9 +53,7 @@ CPathGeometry* CPathGeometry::Create(CPathGeometryInput& input, CPathGeometryMan
     return built;
 }
 
-CPathGeometry::CPathGeometry(const CPathGeometryInput& input) : m_Instances{this}, m_Input(input)
-{
-}
+CPathGeometry::CPathGeometry(const CPathGeometryInput& input) : m_Instances{this}, m_Input(input) {}
 
 bool CPathGeometry::GenerateGeometry(const IPathSurface& surface)
 {

@@ -36,7 +36,7 @@ std::array<Point2, 10> CPathGeometryCollector::Rim(const Point2& centre, const P
     const Point2 e67 = Scaled(Unit(a + e45), halfWidth);
     const Point2 e112 = Scaled(Unit(a + e135), halfWidth);
     const Point2 e157 = Scaled(Unit(e135 - normal), halfWidth);
-    return {centre + normal, centre + e22,   centre + e45,   centre + e67,   centre + a,
+    return {centre + normal, centre + e22,  centre + e45,  centre + e67,  centre + a,
             centre + a,      centre + e112, centre + e135, centre + e157, centre - normal};
 }
 

@@ -27,13 +27,13 @@ constexpr float kLeastMitreCosine = 0.7f;
 struct Corner
 {
     Point2 point;
-    Point2 width;       // full, along x and y
-    Point2 half;        // half the width
-    Point2 r1, r2;      // right normals of the segments before and after
-    Point2 b;           // their bisector
-    Point2 c, c1, c2;   // the point shifted along b, r1 and r2
-    float len1, len2;   // lengths of the segments before and after
-    float cosHalf;      // cosine of half the turn
+    Point2 width;      // full, along x and y
+    Point2 half;       // half the width
+    Point2 r1, r2;     // right normals of the segments before and after
+    Point2 b;          // their bisector
+    Point2 c, c1, c2;  // the point shifted along b, r1 and r2
+    float len1, len2;  // lengths of the segments before and after
+    float cosHalf;     // cosine of half the turn
     float cosTurn;
     bool turnsLeft;
 
@@ -51,8 +51,7 @@ Corner CornerAt(const CPathGeometryInput& input, int i, float xScale)
     const Point2 before = input.GetGeometryPoint(i - 1, xScale);
     k.point = input.GetGeometryPoint(i, xScale);
     const Point2 after = input.GetGeometryPoint(i + 1, xScale);
-    const float correction = input.GetOnGlobe() ? Renderer::CCamera::GetCorrectionX(static_cast<int>(k.point.y))
-                                                : 1.0f;
+    const float correction = input.GetOnGlobe() ? Renderer::CCamera::GetCorrectionX(static_cast<int>(k.point.y)) : 1.0f;
     k.width = Point2(input.GetWidth() / correction, input.GetWidth());
     k.half = k.width * 0.5f;
     const Point2 u1 = Unit(k.point - before);
