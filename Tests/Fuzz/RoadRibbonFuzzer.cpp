@@ -4,9 +4,9 @@
 // ribbon's reach (its widest mitre, cap and end overlap); globe vertices lie on the globe.
 #include "Fuzz/Support/RibbonInput.h"
 
-#include "Map/Source/Map/Groups/World/Roads/CRoadCutTemplate.h"
 #include "Map/Source/Map/Groups/World/Roads/CRoadGeometry.h"
 #include "Map/Source/Map/Groups/World/Roads/CRoadIntersectTemplate.h"
+#include "Map/Source/Map/Utils/Math/CRoadCutTemplate.h"
 
 #include <cmath>
 #include <cstdint>

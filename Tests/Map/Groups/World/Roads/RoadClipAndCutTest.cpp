@@ -1,5 +1,5 @@
-#include "Map/Source/Map/Groups/World/Roads/CRoadCutTemplate.h"
 #include "Map/Source/Map/Groups/World/Roads/CRoadIntersectTemplate.h"
+#include "Map/Source/Map/Utils/Math/CRoadCutTemplate.h"
 
 #include <gtest/gtest.h>
 

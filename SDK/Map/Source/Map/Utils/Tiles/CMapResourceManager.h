@@ -26,6 +26,17 @@ public:
     {
     }
 
+    // The key's resource with its holder's time stamp renewed; null when the key has no entry or its entry lost its
+    // resource.
+    V* FindAndTouch(const K& key) const
+    {
+        Library::CResourceHolder* holder = this->Find(key).GetHolder();
+        if (holder == nullptr)
+            return nullptr;
+        holder->SetTimeStamp();
+        return static_cast<V*>(holder->GetResource());
+    }
+
     void OnMapsWillReleaseOrLoaded(const MapReader::MapList& /*maps*/) override { this->ClearAllHolders(); }
     // A cache whose loads run on a pool may only let go of a released map's data while the pools stand still.
     void OnMapDidRelease(const MapReader::MapList& /*maps*/) override

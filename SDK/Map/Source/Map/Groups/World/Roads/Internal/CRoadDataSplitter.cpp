@@ -1,8 +1,8 @@
 #include "Map/Source/Map/Groups/World/Roads/Internal/CRoadDataSplitter.h"
 
-#include "Map/Source/Map/Groups/World/Roads/CRoadCutTemplate.h"
 #include "Map/Source/Map/Groups/World/Roads/CRoadGeometry.h"
 #include "Map/Source/Map/Groups/World/Roads/CRoadIntersectTemplate.h"
+#include "Map/Source/Map/Utils/Math/CRoadCutTemplate.h"
 
 #include "Library/Source/Math/AngleDegrees.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
