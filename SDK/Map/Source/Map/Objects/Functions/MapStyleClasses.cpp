@@ -9,6 +9,7 @@
 #include "Map/Source/Map/Objects/Marks/BlinnShadingModel.h"
 #include "Map/Source/Map/Objects/Marks/C3DMapMarkObject.h"
 #include "Map/Source/Map/Objects/Marks/C3DMapMarkSettings.h"
+#include "Map/Source/Map/Objects/Models/C3DMapFileModelObject.h"
 #include "Map/Source/Map/Objects/Styles/ArrowStyle.h"
 #include "Map/Source/Map/Objects/Styles/CAddressPointConfig.h"
 #include "Map/Source/Map/Objects/Styles/CCityCentersConfig.h"
@@ -56,7 +57,8 @@ void RegisterMapStyleClasses()
                                          &ArrowStyle::m_ClassInfo,
                                          &C3DMapMarkSettings::m_ClassInfo,
                                          &C3DMapMarkObject::m_ClassInfo,
-                                         &BlinnShadingModel::m_ClassInfo})
+                                         &BlinnShadingModel::m_ClassInfo,
+                                         &C3DMapFileModelObject::m_ClassInfo})
     {
         Root::CRTTI::RegisterManually(info);
     }
