@@ -5,6 +5,7 @@ find_package(PkgConfig REQUIRED)
 find_package(utf8cpp CONFIG REQUIRED)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(TINYOBJLOADER REQUIRED IMPORTED_TARGET tinyobjloader)  # the OBJ model loader's parser
 # Dear ImGui (libimgui-dev): the in-map log window's text buffer and filter, and the developer GUI.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 # The platform text engine: fonts found by fontconfig, outlines by FreeType, shaping by HarfBuzz, bidirectional

@@ -1,31 +1,47 @@
 #pragma once
 
-#include "Map/Source/Map/MapModel/CMapObject.h"
+#include "Map/Source/Map/MapModel/CClusterLayer.h"
+#include "Map/Source/Map/MapModel/CMapCircle.h"
+#include "Map/Source/Map/MapModel/CMapMarker.h"
+#include "Map/Source/Map/MapModel/CMapPolyline.h"
+#include "Map/Source/Map/MapModel/CMapRoute.h"
+#include "Map/Source/Map/MapModel/IMapObjectHandler.h"
+#include "Map/Source/Map/MapModel/MapSmartLabel.h"
 
 #include <mutex>
 
 namespace Map
 {
-// The objects of one kind in a map model: an object with id 0 is added and given an id (written into it); one with
-// an id updates the stored copy. Both operations return the model's status.
-template <class T> class IMapObjectHandler
-{
-public:
-    virtual ~IMapObjectHandler() = default;
-    virtual int AddObjectImpl(T& object) = 0;
-    virtual int ClearObjectImpl(int id) = 0;
-};
-
-// The user map objects of a map view, which the map facade owns. Its mutex guards the objects: whoever adds, updates
-// or removes one holds it.
+// The user map objects of one map view. The public interface writes records on the application's thread; the
+// layers take changed records over and purge removed ones in their frames on the engine thread. The model notifies
+// nobody: records carry their changed and removed flags. Whoever touches the records holds `m_lock`.
 //
-//   std::lock_guard lock(model.GetMutex());
-//   model.Circles().AddObjectImpl(circle);
-class ISDKMapModel
+//   Map::CMapMarker marker(base, color);
+//   {
+//       const std::lock_guard lock(model.m_lock);
+//       model.AddObjectImpl(marker);  // marker.m_id is now the marker's id
+//   }
+class ISDKMapModel : public virtual IMapObjectHandler<CMapMarker>,
+                     public virtual IMapObjectHandler<CMapRoute>,
+                     public virtual IMapObjectHandler<CMapCircle>,
+                     public virtual IMapObjectHandler<CMapPolyline>,
+                     public virtual IMapObjectHandler<CClusterLayer>,
+                     public virtual IMapObjectHandler<MapSmartLabel>
 {
 public:
-    virtual ~ISDKMapModel() = default;
-    virtual std::recursive_mutex& GetMutex() = 0;
-    virtual IMapObjectHandler<CMapCircle>& Circles() = 0;
+#define MORVA_MAP_MODEL_KIND(T)                                                                                        \
+    using IMapObjectHandler<T>::AddObjectImpl;                                                                         \
+    using IMapObjectHandler<T>::ClearObjectImpl;                                                                       \
+    using IMapObjectHandler<T>::FindObjectImpl;                                                                        \
+    using IMapObjectHandler<T>::GetObjects;
+    MORVA_MAP_MODEL_KIND(CMapMarker)
+    MORVA_MAP_MODEL_KIND(CMapRoute)
+    MORVA_MAP_MODEL_KIND(CMapCircle)
+    MORVA_MAP_MODEL_KIND(CMapPolyline)
+    MORVA_MAP_MODEL_KIND(CClusterLayer)
+    MORVA_MAP_MODEL_KIND(MapSmartLabel)
+#undef MORVA_MAP_MODEL_KIND
+
+    std::mutex m_lock;
 };
 }  // namespace Map

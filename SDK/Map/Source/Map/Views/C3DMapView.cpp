@@ -1,7 +1,6 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
-#include "Map/Source/Map/MapModel/ISDKMapModel.h"
 #include "Map/Source/Map/Resources/AutozoomSettings.h"
 #include "Map/Source/Map/Views/Gui/CMapViewGuiObject.h"
 
@@ -86,15 +85,11 @@ void C3DMapView::Construct()
     centres.m_freeAnimation = Map::AnimationProperties(Curve::AccelerateDecelerate, 500, false);
     m_ViewCamera.SetScreenCenterSettings(centres, Map::AnimationProperties{});
 
-    m_AccuracyCircle.m_dRadius = 0.0;
-    m_AccuracyCircle.m_dLineWidth = 0.0;
-    m_AccuracyCircle.m_dwColor = 0x78FFE6E6u;
-    m_AccuracyCircle.m_dwBorderColor = 0x78FFE6E6u;
-    if (m_pMapModel != nullptr)
-    {
-        const std::lock_guard lock(m_pMapModel->GetMutex());
-        m_pMapModel->Circles().AddObjectImpl(m_AccuracyCircle);
-    }
+    // The model takes the circle once the view has a vehicle position to put it at.
+    m_AccuracyCircle.m_radius = 0.0;
+    m_AccuracyCircle.m_lineWidth = 0.0;
+    m_AccuracyCircle.m_lineColor = 0x78FFE6E6u;
+    m_AccuracyCircle.m_fillColor = 0x78FFE6E6u;
 
     if (m_pGui != nullptr)
     {

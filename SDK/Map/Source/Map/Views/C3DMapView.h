@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Map/Source/Map/Groups/GroupDataState.h"
-#include "Map/Source/Map/MapModel/CMapObject.h"
+#include "Map/Source/Map/MapModel/CMapCircle.h"
 #include "Map/Source/Map/Objects/ScreenLabels/CScreenLabels.h"
 #include "Map/Source/Map/Views/C3DMapCamera.h"
 #include "Map/Source/Map/Views/CGeometryGroupToggler.h"

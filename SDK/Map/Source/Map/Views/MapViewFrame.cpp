@@ -217,17 +217,17 @@ void C3DMapView::KeepAccuracyCircle()
     C3DMapPositionIndicatorSettings* settings = m_PositionIndicatorSettings.Get();
     if (!Map::IsNoPosition(vehicle) && settings != nullptr && settings->GetAccuracyIndicatorVisible())
     {
-        m_AccuracyCircle.m_Position = vehicle;
-        m_AccuracyCircle.m_dRadius = m_Location.m_raw.m_accuracy.value();
-        m_AccuracyCircle.m_dwColor = settings->GetAccuracyIndicatorColor();
-        const std::lock_guard lock(m_pMapModel->GetMutex());
-        m_pMapModel->Circles().AddObjectImpl(m_AccuracyCircle);
+        m_AccuracyCircle.m_position = vehicle;
+        m_AccuracyCircle.m_radius = m_Location.m_raw.m_accuracy.value();
+        m_AccuracyCircle.m_lineColor = settings->GetAccuracyIndicatorColor();
+        const std::lock_guard lock(m_pMapModel->m_lock);
+        m_pMapModel->AddObjectImpl(m_AccuracyCircle);
     }
-    else if (m_AccuracyCircle.m_nId != 0)
+    else if (m_AccuracyCircle.IsExisting())
     {
-        const std::lock_guard lock(m_pMapModel->GetMutex());
-        m_pMapModel->Circles().ClearObjectImpl(m_AccuracyCircle.m_nId);
-        m_AccuracyCircle.m_nId = 0;
+        const std::lock_guard lock(m_pMapModel->m_lock);
+        m_pMapModel->ClearObjectImpl(m_AccuracyCircle.GetId(), Map::CMapCircle::Tag{});
+        m_AccuracyCircle.SetId(0);
     }
 }
 

@@ -6,6 +6,10 @@
 #include "Map/Source/Map/Objects/Functions/CStepFunction.h"
 #include "Map/Source/Map/Objects/Icons/CFontDistance.h"
 #include "Map/Source/Map/Objects/Icons/CIconConfig.h"
+#include "Map/Source/Map/Objects/Marks/BlinnShadingModel.h"
+#include "Map/Source/Map/Objects/Marks/C3DMapMarkObject.h"
+#include "Map/Source/Map/Objects/Marks/C3DMapMarkSettings.h"
+#include "Map/Source/Map/Objects/Models/C3DMapFileModelObject.h"
 #include "Map/Source/Map/Objects/Styles/ArrowStyle.h"
 #include "Map/Source/Map/Objects/Styles/CAddressPointConfig.h"
 #include "Map/Source/Map/Objects/Styles/CCityCentersConfig.h"
@@ -50,7 +54,11 @@ void RegisterMapStyleClasses()
                                          &CPoiCategory::m_ClassInfo,
                                          &CSpeedCamConfig::m_ClassInfo,
                                          &CTrafficConfig::m_ClassInfo,
-                                         &ArrowStyle::m_ClassInfo})
+                                         &ArrowStyle::m_ClassInfo,
+                                         &C3DMapMarkSettings::m_ClassInfo,
+                                         &C3DMapMarkObject::m_ClassInfo,
+                                         &BlinnShadingModel::m_ClassInfo,
+                                         &C3DMapFileModelObject::m_ClassInfo})
     {
         Root::CRTTI::RegisterManually(info);
     }
