@@ -19,9 +19,15 @@ TEST(LaneAssistGeometryTest, LaneTexCoordsFollowTheStripsOfTheLaneTexture)
         float u0;
         float u1;
     } cases[] = {
-        {0, 0.0f, 0.0f},           {1, 0.00390625f, 0.06640625f}, {2, 0.0703125f, 0.1328125f},
-        {3, 0.13671875f, 0.19921875f}, {4, 0.26953125f, 0.33203125f}, {5, 0.203125f, 0.265625f},
-        {6, 0.3359375f, 0.3984375f},  {7, 0.0f, 0.0f},               {8, 0.0f, 0.0f},
+        {0, 0.0f, 0.0f},
+        {1, 0.00390625f, 0.06640625f},
+        {2, 0.0703125f, 0.1328125f},
+        {3, 0.13671875f, 0.19921875f},
+        {4, 0.26953125f, 0.33203125f},
+        {5, 0.203125f, 0.265625f},
+        {6, 0.3359375f, 0.3984375f},
+        {7, 0.0f, 0.0f},
+        {8, 0.0f, 0.0f},
         {0xFFFFFFFFu, 0.0f, 0.0f},
     };
     for (const auto& c : cases)
@@ -42,10 +48,10 @@ TEST(LaneAssistGeometryTest, StraightLinesMeetUnlessParallel)
         Point2 tu;
     } cases[] = {
         {{0, 0}, {1, 0}, {1, -1}, {0, 1}, true, {1, 1}},
-        {{0, 0}, {2, 0}, {3, 4}, {0, -2}, true, {1.5f, 2}},   // behind and beyond: unbounded parameters
-        {{0, 0}, {1, 0}, {0, 1}, {-3, 0}, false, {}},       // parallel
-        {{0, 0}, {0, 0}, {1, -1}, {0, 1}, false, {}},       // zero direction
-        {{0, 0}, {1, 1e-8f}, {0, 1}, {1, 0}, false, {}},    // within the float epsilon of parallel
+        {{0, 0}, {2, 0}, {3, 4}, {0, -2}, true, {1.5f, 2}},  // behind and beyond: unbounded parameters
+        {{0, 0}, {1, 0}, {0, 1}, {-3, 0}, false, {}},        // parallel
+        {{0, 0}, {0, 0}, {1, -1}, {0, 1}, false, {}},        // zero direction
+        {{0, 0}, {1, 1e-8f}, {0, 1}, {1, 0}, false, {}},     // within the float epsilon of parallel
     };
     for (const auto& c : cases)
     {

@@ -9,9 +9,15 @@ namespace Map::LaneAssist
 {
 namespace
 {
-float Cross(const Library::Point2& u, const Library::Point2& v) { return u.x * v.y - u.y * v.x; }
+float Cross(const Library::Point2& u, const Library::Point2& v)
+{
+    return u.x * v.y - u.y * v.x;
+}
 
-bool CountsAsZero(float c) { return std::fabs(c) <= FLT_EPSILON * std::max(std::fabs(c), 1.0f); }
+bool CountsAsZero(float c)
+{
+    return std::fabs(c) <= FLT_EPSILON * std::max(std::fabs(c), 1.0f);
+}
 
 // Below this squared distance two hull vertices are one.
 constexpr float kHullMergeDistanceSquared = 0.02f;
@@ -22,13 +28,20 @@ std::pair<float, float> _GetLaneTexCoords(uint32_t dividerType)
     // Strips 16/256 wide with gaps of 1/256, in the order the lane texture holds them.
     switch (dividerType)
     {
-    case 1: return {1.0f / 256.0f, 17.0f / 256.0f};
-    case 2: return {18.0f / 256.0f, 34.0f / 256.0f};
-    case 3: return {35.0f / 256.0f, 51.0f / 256.0f};
-    case 4: return {69.0f / 256.0f, 85.0f / 256.0f};
-    case 5: return {52.0f / 256.0f, 68.0f / 256.0f};
-    case 6: return {86.0f / 256.0f, 102.0f / 256.0f};
-    default: return {0.0f, 0.0f};
+    case 1:
+        return {1.0f / 256.0f, 17.0f / 256.0f};
+    case 2:
+        return {18.0f / 256.0f, 34.0f / 256.0f};
+    case 3:
+        return {35.0f / 256.0f, 51.0f / 256.0f};
+    case 4:
+        return {69.0f / 256.0f, 85.0f / 256.0f};
+    case 5:
+        return {52.0f / 256.0f, 68.0f / 256.0f};
+    case 6:
+        return {86.0f / 256.0f, 102.0f / 256.0f};
+    default:
+        return {0.0f, 0.0f};
     }
 }
 
@@ -63,18 +76,20 @@ std::pair<bool, std::vector<Library::Point2>> MakeConvexHull(std::vector<Library
 {
     if (points.size() < 3)
         return {false, {}};
-    const auto lowest = std::min_element(points.begin(), points.end(), [](const auto& a, const auto& b) {
-        return a.y < b.y || (a.y == b.y && a.x < b.x);
-    });
+    const auto lowest =
+        std::min_element(points.begin(), points.end(),
+                         [](const auto& a, const auto& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
     std::iter_swap(points.begin(), lowest);
     const Library::Point2 pivot = points.front();
     points.push_back(pivot);
-    std::stable_sort(points.begin() + 1, points.end() - 1, [&pivot](const auto& a, const auto& b) {
-        const float turn = Cross(a - pivot, b - pivot);
-        if (turn != 0.0f)
-            return turn > 0.0f;
-        return (a - pivot).LengthSquared() > (b - pivot).LengthSquared();
-    });
+    std::stable_sort(points.begin() + 1, points.end() - 1,
+                     [&pivot](const auto& a, const auto& b)
+                     {
+                         const float turn = Cross(a - pivot, b - pivot);
+                         if (turn != 0.0f)
+                             return turn > 0.0f;
+                         return (a - pivot).LengthSquared() > (b - pivot).LengthSquared();
+                     });
     std::deque<Library::Point2> stack(points.begin(), points.begin() + 3);
     for (auto next = points.begin() + 3; next != points.end(); ++next)
     {
@@ -89,12 +104,14 @@ std::pair<bool, std::vector<Library::Point2>> MakeConvexHull(std::vector<Library
         stack.pop_back();
     }
     Library::Point2 previous = points.back();
-    std::erase_if(points, [&previous](const Library::Point2& point) {
-        if ((point - previous).LengthSquared() < kHullMergeDistanceSquared)
-            return true;
-        previous = point;
-        return false;
-    });
+    std::erase_if(points,
+                  [&previous](const Library::Point2& point)
+                  {
+                      if ((point - previous).LengthSquared() < kHullMergeDistanceSquared)
+                          return true;
+                      previous = point;
+                      return false;
+                  });
     const bool hull = points.size() > 2;
     return {hull, std::move(points)};
 }
