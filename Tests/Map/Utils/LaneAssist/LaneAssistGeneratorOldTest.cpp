@@ -1,103 +1,26 @@
 #include "Map/Source/Map/Utils/LaneAssist/Old/LaneAssistGeneratorOld.h"
 
+#include "Support/Lanes/LaneAssistRoads.h"
 #include "Support/Log/CLogCapture.h"
-
-#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
 using Library::LONGPOSITION;
-using Navigation::CRoadData;
 using Navigation::CRouteRoadData;
 using Vertex = Map::CLaneAssistObject::Vertex;
+using Road = MorvaTest::LaneAssistRoad;
+using MorvaTest::LaneAssistRoute;
 
 // u of the lane texture the tests look for.
 constexpr float kHighlightU[] = {0.4296875f, 0.4609375f};
 constexpr float kBackgroundU = 0.484375f;
-
-MapReader::CObjectId RoadId(uint32_t offset)
-{
-    return MapReader::CRoadIdImpl::Create(Library::CIso("mco"), offset, MapReader::Lod(0));
-}
-
-// One lane from the notation "arrows:taken[:forming|ending]", arrows as in turn:lanes ("through;right").
-CLaneInfo Lane(const std::string& text)
-{
-    static const std::map<std::string, uint32_t> arrows{{"through", 0},     {"slight_right", 1}, {"right", 2},
-                                                        {"sharp_right", 3}, {"sharp_left", 5},   {"left", 6},
-                                                        {"slight_left", 7}};
-    std::vector<std::string> fields;
-    std::stringstream parts(text);
-    for (std::string field; std::getline(parts, field, ':');)
-        fields.push_back(field);
-    uint32_t word = 0;
-    std::stringstream arrowParts(fields.at(0));
-    for (std::string arrow; std::getline(arrowParts, arrow, ';');)
-        word |= 1u << arrows.at(arrow);
-    CLaneInfo lane(word);
-    lane.SetLaneDividerType(1);  // long dashed
-    lane.SetHighlighted(fields.at(1) == "true");
-    if (fields.size() > 2)
-        lane.SetFormingEnding(fields[2] == "forming" ? CLaneInfo::Forming : CLaneInfo::Ending);
-    return lane;
-}
-
-// The lanes of a road from the left, "through:false|through:true"; the road's list holds them from the right.
-std::vector<CLaneInfo> Lanes(const std::string& text)
-{
-    std::vector<CLaneInfo> lanes;
-    std::stringstream parts(text);
-    for (std::string part; std::getline(parts, part, '|');)
-        lanes.insert(lanes.begin(), Lane(part));
-    return lanes;
-}
-
-// A road of the picture: map units of 1e-5 degree around (0, 0), where a frame unit is a map unit and y points
-// south (a picture's down is the frame's +y, so points are given as (x, −y) of the map).
-struct Road
-{
-    uint32_t id;
-    std::vector<LONGPOSITION> points;
-    std::string lanes;
-    int32_t offset = 0;  // lane j of this road continues lane j + offset of the road before
-    bool ramp = false;
-};
-
-CRoadData Data(const Road& road, uint32_t toId)
-{
-    return CRoadData(RoadId(road.id), RoadId(toId), /*rightSideDriving=*/true, 1, 1, road.offset,
-                     units::length::meter_t(0.0), /*hasExitEntranceLane=*/road.ramp, /*junctionInternal=*/false,
-                     /*rampHighwayOrRoundabout=*/road.ramp, MapReader::Lod(0), Lanes(road.lanes), road.points);
-}
-
-// The route roads in order, each leading into the next, with the roads that leave the route at their end.
-std::vector<CRouteRoadData> Route(const std::vector<Road>& route,
-                                  const std::map<uint32_t, std::vector<Road>>& leaving = {},
-                                  bool complexJunction = false)
-{
-    std::vector<CRouteRoadData> roads;
-    for (size_t k = 0; k < route.size(); ++k)
-    {
-        const uint32_t next = k + 1 < route.size() ? route[k + 1].id : 0;
-        std::vector<CRoadData> sideRoads;
-        if (const auto found = leaving.find(route[k].id); found != leaving.end())
-            for (const Road& side : found->second)
-                sideRoads.push_back(Data(side, next));
-        roads.emplace_back(Data(route[k], next), std::vector<bool>{}, std::move(sideRoads),
-                           std::vector<std::vector<bool>>{}, complexJunction && k + 1 < route.size());
-    }
-    return roads;
-}
 
 struct Mesh
 {
@@ -223,7 +146,7 @@ TEST(LaneAssistGeneratorOldTest, AMotorwayExitHighlightsTheRightLaneIntoTheRamp)
     const Road ab{1, {{0, 0}, {100, 0}}, "through:false|through:false|through;right:true"};
     const Road bd{2, {{100, 0}, {130, -30}, {130, -60}}, "right:true", 0, /*ramp=*/true};
     const Road bc{3, {{100, 0}, {200, 0}}, "through:false|through:false|through:false"};
-    const auto picture = Generate(Route({ab, bd}, {{1, {bc}}}));
+    const auto picture = Generate(LaneAssistRoute({ab, bd}, {{1, {bc}}}));
     ASSERT_NE(picture, nullptr);
     const Mesh mesh = SoundMesh(*picture);
 
@@ -250,7 +173,7 @@ TEST(LaneAssistGeneratorOldTest, AForkGetsAJunctionAreaAndACurveThroughIt)
     const Road ab{1, {{0, 0}, {100, 0}}, "through:true|through:false"};
     const Road bc{2, {{100, 0}, {160, 60}}, "through:true", /*offset=*/1};
     const Road bd{3, {{100, 0}, {160, -60}}, "through:false"};
-    const auto picture = Generate(Route({ab, bc}, {{1, {bd}}}));
+    const auto picture = Generate(LaneAssistRoute({ab, bc}, {{1, {bd}}}));
     ASSERT_NE(picture, nullptr);
     const Mesh mesh = SoundMesh(*picture);
 
@@ -277,7 +200,7 @@ TEST(LaneAssistGeneratorOldTest, ALaneThatEndsTapersIntoTheRoadAfter)
 {
     const Road ab{1, {{0, 0}, {100, 0}}, "through:false:ending|through:true|through:true"};
     const Road bc{2, {{100, 0}, {200, 0}}, "through:true|through:true"};
-    const auto picture = Generate(Route({ab, bc}));
+    const auto picture = Generate(LaneAssistRoute({ab, bc}));
     ASSERT_NE(picture, nullptr);
     const Mesh mesh = SoundMesh(*picture);
 
@@ -303,7 +226,7 @@ TEST(LaneAssistGeneratorOldTest, WithoutJunctionsAndJoinsOnlyRoadsAreDrawn)
     Map::LaneAssistGeneratorSettings settings = AtOrigin();
     settings.m_bGenerateJunctions = false;
     settings.m_bGenerateJoins = false;
-    const auto picture = Generate(Route({ab, bc}), settings);
+    const auto picture = Generate(LaneAssistRoute({ab, bc}), settings);
     ASSERT_NE(picture, nullptr);
     const Mesh mesh = SoundMesh(*picture);
     EXPECT_EQ(CountU(mesh, kBackgroundU), 0u);
@@ -324,12 +247,12 @@ TEST(LaneAssistGeneratorOldTest, RoadsItCannotDrawGiveNoPicture)
         const char* logged;
     } cases[] = {
         {"no roads", {}, nullptr},
-        {"one point", Route({Road{1, {{0, 0}}, "through:true"}}), nullptr},
-        {"one point twice", Route({Road{1, {{5, 5}, {5, 5}}, "through:true"}}), nullptr},
+        {"one point", LaneAssistRoute({Road{1, {{0, 0}}, "through:true"}}), nullptr},
+        {"one point twice", LaneAssistRoute({Road{1, {{5, 5}, {5, 5}}, "through:true"}}), nullptr},
         // A road leaving the last route road is drawn with no group: the counts do not match.
-        {"leaving the last road", Route({ab}, {{1, {Road{3, {{100, 0}, {200, 0}}, "through:false"}}}}),
+        {"leaving the last road", LaneAssistRoute({ab}, {{1, {Road{3, {{100, 0}, {200, 0}}, "through:false"}}}}),
          "W LaneAssist geometry generator validation failed."},
-        {"more vertices than 16-bit indices reach", Route({Road{1, winding, "through:true"}}),
+        {"more vertices than 16-bit indices reach", LaneAssistRoute({Road{1, winding, "through:true"}}),
          "W LaneAssist geometry of 96000 vertices exceeds 65536."},
     };
     for (const auto& c : cases)
@@ -345,7 +268,7 @@ TEST(LaneAssistGeneratorOldTest, RoadsItCannotDrawGiveNoPicture)
 //                     vertex is NaN
 TEST(LaneAssistGeneratorOldTest, ARoadThatTurnsBackStaysFinite)
 {
-    const auto picture = Generate(Route({Road{1, {{0, 0}, {100, 0}, {0, 0}}, "through:true|through:false"}}));
+    const auto picture = Generate(LaneAssistRoute({Road{1, {{0, 0}, {100, 0}, {0, 0}}, "through:true|through:false"}}));
     ASSERT_NE(picture, nullptr);
     SoundMesh(*picture);
 }
