@@ -264,12 +264,28 @@ TEST(LaneAssistGeneratorOldTest, RoadsItCannotDrawGiveNoPicture)
     }
 }
 
-//   A=====B=====A     a road that turns back on itself has no bisector at B: its row there has no width, and no
-//                     vertex is NaN
-TEST(LaneAssistGeneratorOldTest, ARoadThatTurnsBackStaysFinite)
+//   A=====B=====A      a road that turns back on itself has no bisector at B;
+//
+//   A=====B            BC's first point, moved 5 south to line BC's one lane up with AB's right lane, lands on its
+//         C-----D      second point C: the first segment has no direction. Both draw rows of no width, never NaN.
+TEST(LaneAssistGeneratorOldTest, RoadsWithoutADirectionSomewhereStayFinite)
 {
-    const auto picture = Generate(LaneAssistRoute({Road{1, {{0, 0}, {100, 0}, {0, 0}}, "through:true|through:false"}}));
-    ASSERT_NE(picture, nullptr);
-    SoundMesh(*picture);
+    const struct
+    {
+        const char* name;
+        std::vector<CRouteRoadData> roads;
+    } cases[] = {
+        {"turns back", LaneAssistRoute({Road{1, {{0, 0}, {100, 0}, {0, 0}}, "through:true|through:false"}})},
+        {"moved onto its next point",
+         LaneAssistRoute({Road{1, {{0, 0}, {100, 0}}, "through:false|through:false|through:true"},
+                          Road{2, {{100, 0}, {100, -5}, {200, -5}}, "through:true"}})},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto picture = Generate(c.roads);
+        ASSERT_NE(picture, nullptr);
+        SoundMesh(*picture);
+    }
 }
 }  // namespace

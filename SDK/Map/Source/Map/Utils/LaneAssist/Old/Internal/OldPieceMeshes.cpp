@@ -227,7 +227,7 @@ void AddStartRows(CRoad3D& road, CMesh& mesh)
     const Library::Point2 g = road.Second() - road.First();
     const float length = g.Length();
     _GenerateRoadRow(mesh, road.First(), road.m_ptStartNormal, lanes);
-    _GenerateRoadRow(mesh, road.First() + g / length * std::min(length, kStartRowReach),
+    _GenerateRoadRow(mesh, road.First() + Unit(g) * std::min(length, kStartRowReach),
                      SegmentNormal(road.First(), road.Second()), lanes);
     const uint32_t row = 2 * lanes;
     for (uint32_t c = 0; c < lanes; ++c)

@@ -99,10 +99,11 @@ struct CPreparedRoads
     std::vector<CLeavingRoad3D> m_vLeavingRoads;
 };
 
-// The unit normal of the segment p→q.
-Library::Point2 SegmentNormal(const Library::Point2& p, const Library::Point2& q);
-// The zero vector for a zero vector (two opposite directions summed), so that no NaN reaches the picture.
+// The zero vector for a zero vector (two opposite directions summed, or a segment whose first point was moved onto
+// its second), so that no NaN reaches the picture.
 Library::Point2 Unit(const Library::Point2& v);
+// The unit normal of the segment p→q; zero for p = q.
+Library::Point2 SegmentNormal(const Library::Point2& p, const Library::Point2& q);
 
 // The road in the frame; false when fewer than two distinct points remain (a repeated point has no segment normal
 // and is dropped).
