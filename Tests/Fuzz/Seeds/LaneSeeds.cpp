@@ -69,6 +69,7 @@ void WriteLaneSeeds(const CSeedFolder& seeds)
     {
         const std::vector<uint8_t> bytes = MorvaTest::RandomLaneBytes(seed);
         seeds.Add("LaneComputationFuzzer", "chain-" + std::to_string(seed), MapWriter::Bytes(bytes.begin(), bytes.end()));
+        seeds.Add("LaneAssistMeshFuzzer", "chain-" + std::to_string(seed), MapWriter::Bytes(bytes.begin(), bytes.end()));
     }
     AddBuilderPayloads(seeds);
     AddPayload(seeds, "empty", MapWriter::LaneRecord{});
