@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <set>
 #include <vector>
 
@@ -61,6 +63,22 @@ private:
     std::shared_ptr<const Map::RoadGeometrySettings> m_widths = std::make_shared<Map::RoadGeometrySettings>();
 };
 
+// The common pool, but refusing its first posts as a stopped pool does.
+class RefusingFirstPosts final : public Library::IExecutor
+{
+public:
+    explicit RefusingFirstPosts(int refusals) : m_refusals(refusals) {}
+    void Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work) override
+    {
+        if (m_refusals-- > 0)
+            throw std::runtime_error("work queue done");
+        Library::CThreadPoolManager::CommonThreadPool().Post(name, taskId, taskData, std::move(work));
+    }
+
+private:
+    std::atomic<int> m_refusals;
+};
+
 class RoadsObjectTest : public MorvaTest::MapViewFixture
 {
 protected:
@@ -71,13 +89,16 @@ protected:
             m_tiles = std::make_unique<Map::CRoadGroupManager>(m_engine->MapSignals(), m_engine->Pools());
             m_loading = std::make_unique<Map::CRoadTileLoading>(
                 *m_tiles, Library::CThreadPoolManager::CommonThreadPool(), m_engine->Dispatcher());
-            auto services = std::make_shared<Map::RoadTileServices>(Map::RoadTileServices{
-                *m_tiles, *m_loading, Facade(), Library::CThreadPoolManager::CommonThreadPool(),
-                m_engine->Dispatcher(), {}});
-            m_layer = std::make_unique<TestRoadLayer>(
-                std::move(services), View(),
-                Library::ResPtr<CRoadTypesSettings>(Skins().Get(Root::CString("map/roads/settings"))));
+            MakeLayer(Library::CThreadPoolManager::CommonThreadPool());
         });
+    }
+    void MakeLayer(Library::IExecutor& workers)
+    {
+        auto services = std::make_shared<Map::RoadTileServices>(
+            Map::RoadTileServices{*m_tiles, *m_loading, Facade(), workers, m_engine->Dispatcher(), {}});
+        m_layer = std::make_unique<TestRoadLayer>(
+            std::move(services), View(),
+            Library::ResPtr<CRoadTypesSettings>(Skins().Get(Root::CString("map/roads/settings"))));
     }
     void TearDown() override
     {
@@ -228,6 +249,21 @@ TEST_F(RoadsObjectTest, RoadTilesOfUnreadTypesStayAndKeepTheCellOpen)
             EXPECT_FALSE(Find(cell)->IsComplete());
         });
     }
+}
+
+// A read that cannot start (the pool refuses it) leaves the cell unread, and the next step reads again.
+TEST_F(RoadsObjectTest, AFailedReadIsAskedForAgainOnTheNextStep)
+{
+    RefusingFirstPosts workers(1);
+    OnEngine([&] { MakeLayer(workers); });
+    const CTile cell(LONGRECT(741000, 4376000, 742000, 4375000), MapReader::Lod(0));
+    Visit({cell});
+    OnEngine([&] { EXPECT_EQ(Find(cell)->GetReadState(), CRoadsObject::EReadState::NotRead); });
+    Visit({cell});
+    OnEngine([&] {
+        EXPECT_EQ(Find(cell)->GetReadState(), CRoadsObject::EReadState::Read);
+        EXPECT_FALSE(Find(cell)->IsEmpty());
+    });
 }
 
 // Loaded Monaco cells under a camera 400 m over them draw their roads in the skin's styles, and nothing before the
