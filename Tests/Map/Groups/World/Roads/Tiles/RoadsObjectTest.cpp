@@ -266,6 +266,18 @@ TEST_F(RoadsObjectTest, AFailedReadIsAskedForAgainOnTheNextStep)
     });
 }
 
+// The cache drops the cell while its read runs: the read's result reaches nothing and makes no object again.
+TEST_F(RoadsObjectTest, ACellEvictedWhileReadingDropsItsRead)
+{
+    const CTile cell(LONGRECT(741000, 4376000, 742000, 4375000), MapReader::Lod(0));
+    OnEngine([&] {
+        Object(cell).LoadGeometry(*m_layer);
+        m_tiles->ClearAllHolders();
+    });
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    OnEngine([&] { EXPECT_EQ(Find(cell), nullptr); });
+}
+
 // Loaded Monaco cells under a camera 400 m over them draw their roads in the skin's styles, and nothing before the
 // layer has road settings.
 TEST_F(RoadsObjectTest, ALoadedCellDrawsOnceItHasTheLayersSettings)
