@@ -1,6 +1,6 @@
 // Road tile objects over the built Monaco, loaded through the engine: their reads on the common pool, the hand-out of
 // each map road tile to every cell it covers, the shared loads and the upload, on the virtual clock with the engine's
-// idle barrier between the layer's passes.
+// idle barrier between the layer's passes; where the ribbons land, against the extract's ways read with libosmium.
 #include "Map/Source/Map/Groups/World/Roads/CRoadTypesSettings.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoading.h"
@@ -10,6 +10,12 @@
 #include "Library/Source/Geo/CGrid.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/Samples/OsmBlobs.h"
+#include "Support/Warnings/OsmTags.h"
+
+#include <osmium/handler.hpp>
+#include <osmium/io/pbf_input.hpp>
+#include <osmium/visitor.hpp>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,7 @@
 #include <memory>
 #include <stdexcept>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -61,6 +68,33 @@ private:
     C3DMapView& m_view;
     Library::ResPtr<CRoadTypesSettings> m_settings;
     std::shared_ptr<const Map::RoadGeometrySettings> m_widths = std::make_shared<Map::RoadGeometrySettings>();
+};
+
+// How many nodes of the extract's road ways (any "highway" way of two nodes or more) lie in each cell.
+class RoadNodesPerCell : public osmium::handler::Handler
+{
+public:
+    explicit RoadNodesPerCell(int32_t side) : m_side(side) {}
+
+    void node(const osmium::Node& node) { m_locations[node.id()] = MorvaTest::Warnings::PointOf(node.location()); }
+    void way(const osmium::Way& way)
+    {
+        if (way.tags().get_value_by_key("highway") == nullptr || way.nodes().size() < 2 ||
+            way.nodes().front().ref() == way.nodes().back().ref())
+            return;
+        for (const osmium::NodeRef& node : way.nodes())
+            if (const auto at = m_locations.find(node.ref()); at != m_locations.end())
+                ++nodes[{Floor(at->second.first), Floor(at->second.second)}];
+    }
+
+    // Keyed by the cell's west and south edges.
+    std::map<std::pair<int32_t, int32_t>, int> nodes;
+
+private:
+    int32_t Floor(int32_t value) const { return value - ((value % m_side) + m_side) % m_side; }
+
+    int32_t m_side;
+    std::map<int64_t, MorvaTest::Warnings::OsmPoint> m_locations;
 };
 
 // The common pool, but refusing its first posts as a stopped pool does.
@@ -190,16 +224,31 @@ TEST_F(RoadsObjectTest, EveryMapRoadTileIsHandedOutOnceAndEveryCellCompletes)
     }
     EXPECT_EQ(contexts, roadTileIds.size());
     EXPECT_GT(bytes, 0u);
+
+    RoadNodesPerCell extract(1000);
+    osmium::io::Reader file(MorvaTest::OsmExtractPath());
+    osmium::apply(file, extract);
+    file.close();
     OnEngine([&] {
         size_t drawn = 0;
+        size_t roadCells = 0;
         for (const CTile& cell : cells)
         {
+            SCOPED_TRACE(testing::Message() << cell.GetRect().lLeft << " " << cell.GetRect().lBottom);
             const CRoadsObject& object = *Find(cell);
             EXPECT_TRUE(object.IsComplete() || object.IsEmpty());
             EXPECT_EQ(object.GetReadState(), CRoadsObject::EReadState::Read);
             drawn += object.HasAnyGeometry() ? 1 : 0;
+            // A cell that a few road nodes lie in has ribbons.
+            const auto found = extract.nodes.find({cell.GetRect().lLeft, cell.GetRect().lBottom});
+            if (found != extract.nodes.end() && found->second >= 5)
+            {
+                ++roadCells;
+                EXPECT_TRUE(object.HasAnyGeometry()) << found->second << " road nodes";
+            }
         }
-        EXPECT_GT(drawn, 0u);
+        EXPECT_GT(roadCells, 0u);
+        EXPECT_GE(drawn, roadCells);
         // One geometry uploaded per delivered piece: at least one per cell with roads.
         EXPECT_GE(m_layer->m_uploads, static_cast<float>(drawn));
     });
