@@ -194,11 +194,6 @@ size_t CRoadsObject::UpdateGeometry(IRoadTileLayer& layer)
     return total;
 }
 
-size_t CRoadsObject::CommitGeometry(const RoadTile3DGeometry& geometry)
-{
-    return WriteGeometry(geometry);
-}
-
 size_t CRoadsObject::WriteGeometry(const RoadTile3DGeometry& geometry)
 {
     const Library::LONGRECT& rect = GetTile().GetRect();
@@ -214,16 +209,6 @@ void CRoadsObject::SetCurrentSettings(IRoadTileLayer& layer)
     C3DMapView& view = layer.GetMapView();
     mStyle.SetCurrentSettings(layer.GetRoadsSettings(), view.GetSkinManager());
     mCamera = RoadStyleCameraOf(view);
-}
-
-bool CRoadsObject::IsCollectionTypeVisible(const CRoadSettings& settings) const
-{
-    return mStyle.IsCollectionTypeVisible(settings, mCamera);
-}
-
-bool CRoadsObject::IsRoadSignTypeVisible(const CRoadSettings& settings) const
-{
-    return mStyle.IsRoadSignTypeVisible(settings, mCamera);
 }
 
 bool CRoadsObject::IsTypeVisible(size_t pathType)

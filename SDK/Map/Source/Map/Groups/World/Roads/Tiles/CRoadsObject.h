@@ -49,27 +49,16 @@ public:
     bool IsComplete() const { return mComplete; }
     // Road tiles passed over because their element type is not read at the layer's level.
     uint64_t GetSkippedRoadTiles() const { return mSkippedRoadTiles; }
-    bool HasDataReady() const { return !mEmpty && mReadState == EReadState::Read; }
     CRoadTileLoadState& GetLoadState() { return mLoadState; }
 
     // Advances the read and hand-out by one step; returns the load contexts made.
     unsigned LoadGeometry(IRoadTileLayer& layer);
     // Uploads every queued geometry; returns the bytes of vertices and indices written.
     size_t UpdateGeometry(IRoadTileLayer& layer);
-    // Writes one geometry as UpdateGeometry writes a queue entry, and nothing else.
-    size_t CommitGeometry(const RoadTile3DGeometry& geometry);
 
     // The layer's settings and the skin's default masks, and the camera the frame's draw reads.
     void SetCurrentSettings(IRoadTileLayer& layer);
     void SetApproxDistance(float distance) { mStyle.SetApproxDistance(distance); }
-    const CRoadTileStyle& GetStyle() const { return mStyle; }
-    bool IsCollectionTypeVisible(const CRoadSettings& settings) const;
-    bool IsRoadSignTypeVisible(const CRoadSettings& settings) const;
-
-    // The map's road tiles, as the read continuation files them on the engine thread.
-    void TakeRoadTiles(std::vector<std::shared_ptr<MapReader::IRoadTile>> roadTiles);
-    // After a failed read: the next LoadGeometry reads again.
-    void ForgetRead() { mReadState = EReadState::NotRead; }
 
 protected:
     bool IsTypeVisible(size_t pathType) override;
@@ -79,6 +68,10 @@ protected:
 
 private:
     void StartRead(const std::shared_ptr<RoadTileServices>& services);
+    // The map's road tiles, as the read continuation files them on the engine thread.
+    void TakeRoadTiles(std::vector<std::shared_ptr<MapReader::IRoadTile>> roadTiles);
+    // After a failed read: the next LoadGeometry reads again.
+    void ForgetRead() { mReadState = EReadState::NotRead; }
     unsigned HandOutRoadTiles(IRoadTileLayer& layer);
     // Files the context with the cell's object (made when missing) unless that object has the road tile already.
     void AssignTo(const CTile& cell, const std::shared_ptr<RoadLoadContext>& context, RoadTileServices& services);
