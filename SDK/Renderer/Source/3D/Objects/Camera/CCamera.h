@@ -45,7 +45,6 @@ public:
     bool Init();
 
     void SetFOV(const CFOV& fov);
-    const CFOV& GetFOV() const { return m_FOV; }
     // Only the stored angle and the projection change; see the note in the source.
     void SetFOVY(float degrees);
     void SetNearFarPlanes(float zNear, float zFar);
