@@ -182,14 +182,20 @@ TEST_F(RoadTileStyleTest, AMultiPathRecordTakesEachTypeAtItsOwnSlot)
     EXPECT_EQ(multi.mColor[0], untouched);
 }
 
-// A skin with its own default masks, a type (main roads) naming a mask the skin lacks, and one (local streets)
-// that lays its own one-way arrows; no type names a distance function.
+// A skin with its own default masks, a type (main roads) naming a mask the skin lacks, one (local streets) that lays
+// its own one-way arrows, none of them naming a distance function, and one (other roads) never drawn at all.
 constexpr const char* kMaskSkin = R"(<skin><map><roads>
+  <object name="function.distance" type="CLinearFunction"><parent type="CFunctionObject">
+    <definition><x value="1"/><y value="5"/><z value="0"/><w value="10"/></definition></parent></object>
   <textures>
     <object name="mask_none" type="Library::CTexture"/><object name="mask_oneway" type="Library::CTexture"/>
     <object name="mask_closed" type="Library::CTexture"/><object name="arrows" type="Library::CTexture"/>
   </textures>
-  <object name="settings" type="CRoadTypesSettings"><type_settings size="3">
+  <object name="settings" type="CRoadTypesSettings"><type_settings size="4">
+    <data><key value="Map::CRoadType::RtOther"/><value>
+      <max_ground_distance value="0"/><max_sign_ground_distance value="0"/><scale value="1"/>
+      <max_street_ground_distance value="3"/><max_street_radius value="1"/>
+      <max_distance_by_ground_distance value="map/roads/function.distance"/></value></data>
     <data><key value="Map::CRoadType::RtMotorway"/><value>
       <max_ground_distance value="40"/><max_sign_ground_distance value="20"/><scale value="1"/>
       <max_street_ground_distance value="3"/><max_street_radius value="1"/>
@@ -256,5 +262,10 @@ TEST_F(RoadTileStyleTest, MasksFallBackToTheSkinsDefaultsAndDecideWhichTypesShar
     EXPECT_EQ(instance.mMaskOneway.GetHolder(), holder("map/roads/textures/arrows"));
     // Without a distance function nothing but the camera height bounds the type.
     EXPECT_EQ(instance.mMaxDistance, std::numeric_limits<float>::max());
+
+    // A type of no ground distance shows neither its roads nor, however near, its street names.
+    const CRoadSettings& other = m_settings->m_mapSettings.at(CRoadType::RtOther);
+    EXPECT_FALSE(style.IsTypeVisible(CRoadType::RtOther, Camera(0.5f)));
+    EXPECT_FALSE(style.IsCollectionTypeVisible(other, Camera(0.5f)));
 }
 }  // namespace
