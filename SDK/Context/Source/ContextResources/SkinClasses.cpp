@@ -1,5 +1,6 @@
 #include "Context/Source/ContextResources/SkinClasses.h"
 
+#include "Map/Source/Map/Groups/World/City/Colors/CityColorClasses.h"
 #include "Map/Source/Map/Groups/World/Roads/RoadStyleClasses.h"
 #include "Map/Source/Map/Objects/Functions/MapStyleClasses.h"
 
@@ -26,5 +27,6 @@ void RegisterSkinClasses()
     }
     Map::RegisterMapStyleClasses();
     Map::RegisterRoadStyleClasses();
+    Map::RegisterCityColorClasses();
 }
 }  // namespace Context

@@ -1,4 +1,5 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoading.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
 
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
@@ -22,18 +23,6 @@ using Map::CRoadTileLoadState;
 using Map::CTile;
 using Map::RoadLoadContext;
 using MorvaTest::BuiltMaps::MapPicture;
-
-// A road tile object as the road tile cache holds it, with nothing but its load state.
-class LoadTarget : public Library::CResource, public Map::IRoadLoadTarget
-{
-public:
-    explicit LoadTarget(const CTile& tile) : m_state(tile) {}
-    int32_t GetSize(EMemTarget /*target*/) const override { return 0; }
-    CRoadTileLoadState& GetLoadState() override { return m_state; }
-
-private:
-    CRoadTileLoadState m_state;
-};
 
 // A map road tile whose first reads fail, with a failed future or by throwing at once.
 class FailingRoadTile : public MapReader::IRoadTile
@@ -144,7 +133,7 @@ protected:
         for (const CTile& tile : tiles)
         {
             if (m_tiles->FindAndTouch(tile) == nullptr)
-                m_tiles->AddManual(tile, new LoadTarget(tile), false);
+                m_tiles->AddManual(tile, new Map::CRoadsObject(tile.GetRect(), tile.GetLod()), false);
             State(tile)->Await(context);
         }
         m_loading->Queue(context);
@@ -152,7 +141,7 @@ protected:
     }
     CRoadTileLoadState* State(const CTile& tile) const
     {
-        auto* target = dynamic_cast<LoadTarget*>(m_tiles->FindAndTouch(tile));
+        auto* target = dynamic_cast<Map::CRoadsObject*>(m_tiles->FindAndTouch(tile));
         return target != nullptr ? &target->GetLoadState() : nullptr;
     }
     void StartAndWait()

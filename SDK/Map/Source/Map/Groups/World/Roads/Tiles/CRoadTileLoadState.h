@@ -38,14 +38,4 @@ private:
     std::vector<std::shared_ptr<RoadLoadContext>> m_contexts;
     std::vector<RoadTile3DGeometry> m_geometry;
 };
-
-// A tile object that road loads deliver to: what the road tile cache holds for a road cell.
-class IRoadLoadTarget
-{
-public:
-    virtual CRoadTileLoadState& GetLoadState() = 0;
-
-protected:
-    ~IRoadLoadTarget() = default;
-};
 }  // namespace Map

@@ -1,6 +1,7 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoading.h"
 
 #include "Map/Source/Map/Groups/World/Roads/RoadTileSplitting.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
 
 #include "Library/Source/Async/Async.h"
 
@@ -66,7 +67,7 @@ void CRoadTileLoading::Read(const Job& job, const std::shared_ptr<RoadLoadContex
 
 CRoadTileLoadState* CRoadTileLoading::WantingTarget(const RoadLoadContext& context, size_t position) const
 {
-    auto* target = dynamic_cast<IRoadLoadTarget*>(m_tiles.FindAndTouch(context.mTiles[position]));
+    auto* target = dynamic_cast<CRoadsObject*>(m_tiles.FindAndTouch(context.mTiles[position]));
     return target != nullptr && context.mWanted[position] ? &target->GetLoadState() : nullptr;
 }
 

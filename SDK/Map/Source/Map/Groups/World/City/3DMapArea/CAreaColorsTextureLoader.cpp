@@ -1,0 +1,25 @@
+#include "Map/Source/Map/Groups/World/City/3DMapArea/CAreaColorsTextureLoader.h"
+
+#include "Root/Source/Base/RTTIRegistration.h"
+
+namespace Map
+{
+std::vector<unsigned int> AreaColorTexels(const CAreaColors* colors)
+{
+    std::vector<unsigned int> texels;
+    if (colors == nullptr)
+        return texels;
+    for (const auto& [kind, colour] : colors->m_mapColors)
+        texels.push_back(colour.ColorRef());
+    return texels;
+}
+}  // namespace Map
+
+Library::CResource* CAreaColorsTextureLoader::Load()
+{
+    const Library::ResPtr<Map::CAreaColors> colors = ReadTable<Map::CAreaColors>();
+    return CreateTexture(Map::AreaColorTexels(colors.Get()), Library::CSize{Map::kAreaColorCount, 1});
+}
+
+BEGIN_REGISTER_CLASS(CAreaColorsTextureLoader, Library::CTextureLoader)
+END_REGISTER_CLASS()

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoadState.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileStyle.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/IRoadTileLayer.h"
+#include "Map/Source/Map/Objects/PathGeometryObject/CPathGeometryObject.h"
+
+#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace Map
+{
+// The road tile object: the ribbons of one road cell at one level of detail, one path type per road type. Each frame
+// the road layer advances it: LoadGeometry reads the map's road tiles of the cell in the background and hands each
+// road tile, once, to every cell it covers as a shared load (making the missing neighbours in the cache); the loads
+// deliver ribbon geometry into its load state, UpdateGeometry uploads it, and the type hooks draw it in the style of
+// the layer's settings at the camera of SetCurrentSettings.
+//
+//   object.SetApproxDistance(distance);
+//   object.LoadGeometry(layer);
+//   if (uploaded <= kUploadBudget) uploaded += object.UpdateGeometry(layer);
+//   if (object.HasAnyGeometry()) object.SetCurrentSettings(layer);    // then its draw call
+//
+// Engine thread only; background reads carry the cell's key and find the object again through the cache.
+class CRoadsObject : public CPathGeometryObject
+{
+    DECLARE_CLASS(Map::CRoadsObject)
+
+public:
+    // Read state: nothing asked, read under way, road tiles read.
+    enum class EReadState
+    {
+        NotRead,
+        Reading,
+        Read
+    };
+
+    CRoadsObject(const Library::LONGRECT& rect, const MapReader::Lod& lod, TerrainHeight terrainHeight = {});
+
+    const CTile& GetTile() const { return mLoadState.GetTile(); }
+    EReadState GetReadState() const { return mReadState; }
+    bool IsEmpty() const { return mEmpty; }
+    bool IsComplete() const { return mComplete; }
+    // Road tiles passed over because their element type is not read at the layer's level.
+    uint64_t GetSkippedRoadTiles() const { return mSkippedRoadTiles; }
+    CRoadTileLoadState& GetLoadState() { return mLoadState; }
+
+    // Advances the read and hand-out by one step; returns the load contexts made.
+    unsigned LoadGeometry(IRoadTileLayer& layer);
+    // Uploads every queued geometry; returns the bytes of vertices and indices written.
+    size_t UpdateGeometry(IRoadTileLayer& layer);
+
+    // The layer's settings and the skin's default masks, and the camera the frame's draw reads.
+    void SetCurrentSettings(IRoadTileLayer& layer);
+    void SetApproxDistance(float distance) { mStyle.SetApproxDistance(distance); }
+
+protected:
+    bool IsTypeVisible(size_t pathType) override;
+    bool FillPathInstanceData(CPathInstance& instance, size_t pathType) override;
+    bool FillMultiPathInstanceData(CMultiPathInstance& instance, const std::vector<size_t>& pathTypes) override;
+    bool ContinueMultiPath(const std::vector<size_t>& pathTypes, size_t nextType) override;
+
+private:
+    void StartRead(const std::shared_ptr<RoadTileServices>& services);
+    // The map's road tiles, as the read continuation files them on the engine thread.
+    void TakeRoadTiles(std::vector<std::shared_ptr<MapReader::IRoadTile>> roadTiles);
+    // After a failed read: the next LoadGeometry reads again.
+    void ForgetRead() { mReadState = EReadState::NotRead; }
+    unsigned HandOutRoadTiles(IRoadTileLayer& layer);
+    // Files the context with the cell's object (made when missing) unless that object has the road tile already.
+    void AssignTo(const CTile& cell, const std::shared_ptr<RoadLoadContext>& context, RoadTileServices& services);
+    void CompleteWhenDone();
+    size_t WriteGeometry(const RoadTile3DGeometry& geometry);
+
+    CRoadTileLoadState mLoadState;
+    CRoadTileStyle mStyle;
+    RoadStyleCamera mCamera;
+    EReadState mReadState = EReadState::NotRead;
+    bool mEmpty = false;
+    bool mComplete = false;
+    uint64_t mSkippedRoadTiles = 0;
+    std::vector<std::shared_ptr<MapReader::IRoadTile>> mRoadTiles;
+    std::set<MapReader::CObjectId> mAssignedRoadTileIds;
+};
+}  // namespace Map
