@@ -13,8 +13,8 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/Map/Window/C3DWindow.h"
 
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
@@ -90,8 +90,8 @@ struct MapScene
         Position::CSDKPosition& position = context.Position();
         cells = std::make_unique<CHeightmapManager>();
         heightmap = std::make_unique<C3DMapHeightmap>(*cells, context.MapReader(), context.MapSignals());
-        pointTiles = std::make_unique<Map::PointTileCaches>(context.MapSignals(), context.Pools(),
-                                                                  context.CommonPool());
+        pointTiles =
+            std::make_unique<Map::PointTileCaches>(context.MapSignals(), context.Pools(), context.CommonPool());
         window = MakeWindow(engine, arguments.gui);
         Map::MapViewServices services{engine,
                                       skins,

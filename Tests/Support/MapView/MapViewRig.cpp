@@ -6,15 +6,15 @@
 #include "Support/Roots/ScopedMorvaRoots.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
-#include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
 
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <filesystem>
 #include <stdexcept>

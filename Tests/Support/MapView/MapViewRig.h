@@ -31,9 +31,9 @@ class ScopedMorvaRoots;
 void WriteShippedMapResources(const ScopedMorvaRoots& roots);
 
 // A map view as the map view's tests and benchmarks make it over a running engine (maps, position and the renderer):
-// the skins of the file layer's "res/skin" ("default" active), the terrain over the maps, the point layers' tile caches, a window without developer
-// GUI and the view in it, handed what it needs; all undone in reverse order. The project's shaders and skins must be
-// in the file layer.
+// the skins of the file layer's "res/skin" ("default" active), the terrain over the maps, the point layers' tile
+// caches, a window without developer GUI and the view in it, handed what it needs; all undone in reverse order. The
+// project's shaders and skins must be in the file layer.
 //
 //   std::unique_ptr<MorvaTest::MapViewRig> rig;
 //   engine.OnEngine([&] { rig = std::make_unique<MorvaTest::MapViewRig>(engine, Library::CSize{256, 192}); });
