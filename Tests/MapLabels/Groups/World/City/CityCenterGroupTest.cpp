@@ -1,6 +1,6 @@
 // The city-name layer in a map view over built maps: every place node of the extract (read apart with libosmium)
 // that the map stores becomes a record and a queued label; over seeded random views of Monaco the names placed never
-// cover each other.
+// cover each other; and the picture of Monaco's place names.
 #include "Map/Source/Map/Groups/World/City/CCityCenterGroup.h"
 
 #include "Map/Source/Map/Groups/World/City/CCityCenterRect.h"
@@ -10,6 +10,7 @@
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/Pictures/Picture.h"
 
 #include "Library/Source/Async/InlineExecutor.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
@@ -435,4 +436,44 @@ TEST_F(CityNamesTest, NoTwoPlacedNamesOverlapOverRandomViews)
     EXPECT_GE(viewsWithNames, kViews / 2);
 }
 
+// Labels of lower priority values win contested places: the capital's style has the lowest of the places, so Monaco
+// keeps its name among the districts around it.
+TEST_F(CityNamesTest, TheCapitalKeepsItsNameAmongItsDistricts)
+{
+    const Place monaco = []
+    {
+        for (const Place& place : PlacesOf("monaco"))
+            if (place.kind == "city" && place.name == "Monaco")
+                return place;
+        return Place{};
+    }();
+    ASSERT_EQ(monaco.name, "Monaco");
+    LookDown(kMonacoCentre, 3000.0f);
+    Frames(16);
+    OnEngine(
+        [&]
+        {
+            const std::vector<Map::CScreenLabel> names = PlacedNames();
+            EXPECT_GT(names.size(), 5u);
+            EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                                    [&](const Map::CScreenLabel& name) {
+                                        return std::abs(name.GetPosition().lX - monaco.x) <= 1 &&
+                                               std::abs(name.GetPosition().lY - monaco.y) <= 1;
+                                    }));
+        });
+}
+
+// Monaco's place names from 3 km above, on OpenGL ES 3 and 2.
+class GLCityNamesPictureTest : public CityNamesTest
+{
+};
+
+TEST_F(GLCityNamesPictureTest, MonacoPlaceNames)
+{
+    LookDown(kMonacoCentre, 3000.0f);
+    Frames(16);
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        LastFrame(), MorvaTest::SourceFolder() / "Tests/MapLabels/Groups/World/City/Pictures/monaco-names.png",
+        IsES3() ? "monaco-names" : "monaco-names-es2"));
+}
 }  // namespace
