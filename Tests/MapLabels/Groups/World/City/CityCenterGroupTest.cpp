@@ -4,6 +4,7 @@
 #include "Map/Source/Map/Groups/World/City/CCityCenterGroup.h"
 
 #include "Map/Source/Map/Groups/World/City/CCityCenterRect.h"
+#include "Map/Source/Map/Groups/World/City/CameraHeight.h"
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
@@ -15,6 +16,7 @@
 #include "Library/Source/Async/InlineExecutor.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "Renderer/Source/Skin/CSkinManager.h"
 
 #include <gtest/gtest.h>
 #include <osmium/handler.hpp>
@@ -336,6 +338,62 @@ TEST_F(CityNamesTest, AMissingStyleAndTheResourcesThatReloadTheSkin)
                 m_log.CountContaining("W Could not find skin settings for [city_type=CityRegional] city center type."),
                 2u);
         });
+}
+
+// The whole layer stops while the camera is higher than the ground distance of the capitals' style: at that height
+// it still counts its tiles, a little below it counts none.
+TEST_F(CityNamesTest, TheLayerStopsAboveTheCapitalsGroundDistance)
+{
+    LookDown(kMonacoCentre, 20000.0f);
+    float height = 0.0f;
+    OnEngine([&] { height = Map::CameraHeightKm(View()); });
+    ASSERT_GT(height, 1.0f);
+    const struct
+    {
+        const char* name;
+        float distance;
+        bool counted;
+    } cases[] = {{"at the camera's height", height, true}, {"just below it", height * 0.999f, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OnEngine(
+            [&]
+            {
+                const Library::ResPtr<Map::CCityConfig> capitals(
+                    Skins().Get(Root::CString("map/city/aboveMilion-capitals")));
+                ASSERT_NE(capitals.Get(), nullptr);
+                capitals.Get()->mGroundVis = c.distance;
+                CityLayer()->OnResourceChanged(Root::CString("map/city/aboveMilion-capitals"));
+            });
+        Frames(2);
+        OnEngine([&] { EXPECT_EQ(CityLayer()->m_DataState.m_nResourceCount > 0, c.counted); });
+    }
+}
+
+// At the coarse levels of detail a placed name claims its type's icon with it, at the fine ones its name alone.
+TEST_F(CityNamesTest, IconsAtTheCoarseLevelsOnly)
+{
+    const struct
+    {
+        float distance;
+        int lod;
+        size_t rectsPerName;
+    } cases[] = {{3000.0f, 0, 1}, {250000.0f, 2, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.lod);
+        LookDown(kMonacoCentre, c.distance);
+        Frames(12);
+        OnEngine(
+            [&]
+            {
+                ASSERT_EQ(View().GetLod(), c.lod);
+                const size_t names = PlacedNames().size();
+                EXPECT_GT(names, 0u);
+                EXPECT_EQ(View().GetCanvasView().GetCollectionRegion(0ul).m_vecRects.size(), names * c.rectsPerName);
+            });
+    }
 }
 
 // A name whose style allows several places takes the first free one of below, right of, above and left of its
