@@ -75,13 +75,12 @@ std::vector<Place> PlacesOf(const std::string& extract)
     return scan.places;
 }
 
-// A view of one built extract: its name, its country code, a centre to look down on from a height (scene units),
-// the level of detail the view then has and the kinds of place the map holds at that level.
+// Views of one built extract: its name, its country code, the height looked down from (scene units), the level of
+// detail the views then have and the kinds of place the map holds at that level.
 struct Look
 {
     const char* name;
     const char* iso;
-    Library::DOUBLEPOSITION centre;
     float distance;
     int lod;
     std::set<std::string> kinds;
@@ -92,10 +91,10 @@ const std::set<std::string> kEveryKind = {"city",    "town",   "suburb",  "borou
 const std::set<std::string> kTownsAndCities = {"city", "town"};
 
 const Look kLooks[] = {
-    {"monaco", "mco", {742460.0, 4373840.0}, 3000.0f, 0, kEveryKind},
-    {"monaco", "mco", {742460.0, 4373840.0}, 12000.0f, 1, kTownsAndCities},
-    {"andorra", "and", {152000.0, 4251000.0}, 4000.0f, 0, kEveryKind},
-    {"andorra", "and", {155000.0, 4254000.0}, 30000.0f, 1, kTownsAndCities},
+    {"monaco", "mco", 3000.0f, 0, kEveryKind},
+    {"monaco", "mco", 12000.0f, 1, kTownsAndCities},
+    {"andorra", "and", 6000.0f, 0, kEveryKind},
+    {"andorra", "and", 30000.0f, 1, kTownsAndCities},
 };
 
 class CityCenterGroupTest : public MorvaTest::MapViewFixture, public testing::WithParamInterface<Look>
@@ -146,7 +145,7 @@ protected:
         const std::lock_guard<std::mutex> lock(guard);
         return tiles;
     }
-    // The records the layer made of the tiles of the country's map at the level that it read, by name.
+    // The records the layer made of the tiles of the country's map at the level whose data is ready, by name.
     std::multimap<std::string, const Map::CCityCenterData*> Records(const char* iso, int lod)
     {
         std::multimap<std::string, const Map::CCityCenterData*> records;
@@ -159,9 +158,8 @@ protected:
                 {
                     auto* data = dynamic_cast<Map::CCityCenterRect*>(
                         View().GetPointTiles().cityCenters.FindAndTouch(tile->GetId()));
-                    if (data == nullptr)
+                    if (data == nullptr || !data->HasDataReady())
                         return;
-                    EXPECT_TRUE(data->HasDataReady()) << tile->GetArea();
                     for (const Map::CCityCenterData& record : data->GetCityCenters())
                         records.emplace(record.m_Name.GetText().GetBuffer(), &record);
                 });
@@ -176,57 +174,82 @@ protected:
 };
 
 // Looked down on from a height below the ground distance of every kind of place the map holds at the view's level
-// of detail: every place node of those kinds in the visible area has a record of its name at its position, every
-// record is a place node of the extract, and each record within the visible area scaled by two is queued as a label.
+// of detail, in views side by side over the whole extract: every place node of those kinds in a view's visible area
+// has a record of its name at its position, every record is a place node of the extract, and each record within the
+// visible area scaled by two is queued as a label in that view; so every place is labelled in some view.
 TEST_P(CityCenterGroupTest, EveryPlaceOfTheLevelOfDetailBecomesALabel)
 {
     const Look& look = GetParam();
     std::vector<Place> places = PlacesOf(look.name);
     std::erase_if(places, [&](const Place& place) { return look.kinds.count(place.kind) == 0; });
     ASSERT_FALSE(places.empty());
-    LookDown(look.centre, look.distance);
-    Frames(12);
-    Library::LONGRECT area = Library::LONGRECT::Invalid;
-    OnEngine(
-        [&]
-        {
-            ASSERT_EQ(View().GetLod(), look.lod);
-            area = Layer<Map::CCityCenterGroup>().GetVisibleArea();
-        });
-    Library::LONGRECT around = area;
-    around.Scale(2.0f);
-    const std::multimap<std::string, const Map::CCityCenterData*> records = Records(look.iso, look.lod);
-    const auto recordOf = [&](const Place& place)
-    {
-        const auto [first, last] = records.equal_range(place.name);
-        for (auto found = first; found != last; ++found)
-        {
-            const Library::LONGPOSITION& at = found->second->m_SurfacePosition.GetPosition();
-            if (std::abs(at.lX - place.x) <= 1 && std::abs(at.lY - place.y) <= 1)
-                return found->second;
-        }
-        return static_cast<const Map::CCityCenterData*>(nullptr);
-    };
-    size_t shown = 0;
+    Library::LONGRECT extent(places[0].x, places[0].y, places[0].x, places[0].y);
     for (const Place& place : places)
-        if (area.IsPointInside(place.x, place.y))
-        {
-            ++shown;
-            EXPECT_NE(recordOf(place), nullptr)
-                << place.kind << " " << place.name << " at " << place.x << ", " << place.y;
-        }
-    EXPECT_GT(shown, 0u);
-    uint32_t queued = 0;
-    for (const auto& entry : records)
+        extent = Library::LONGRECT(std::min(extent.lLeft, place.x), std::max(extent.lTop, place.y),
+                                   std::max(extent.lRight, place.x), std::min(extent.lBottom, place.y));
+    std::vector<bool> labelled(places.size(), false);
+    // The first view meets an empty cache, so only its own tiles have records: those it queues can be counted.
+    const auto checkView = [&](const Library::DOUBLEPOSITION& centre, bool first)
     {
-        const Map::CCityCenterData* record = entry.second;
-        const Library::LONGPOSITION& at = record->m_SurfacePosition.GetPosition();
-        EXPECT_TRUE(
-            std::any_of(places.begin(), places.end(), [&](const Place& place) { return recordOf(place) == record; }))
-            << "a record the extract has no place for: " << entry.first;
-        queued += around.IsPointInside(at.lX, at.lY) ? 1 : 0;
-    }
-    OnEngine([&] { EXPECT_EQ(CitiesSubmitted(), queued); });
+        SCOPED_TRACE(testing::Message() << "looking at " << centre.lX << ", " << centre.lY);
+        LookDown(centre, look.distance);
+        Frames(12);
+        Library::LONGRECT area = Library::LONGRECT::Invalid;
+        OnEngine(
+            [&]
+            {
+                EXPECT_EQ(View().GetLod(), look.lod);
+                area = Layer<Map::CCityCenterGroup>().GetVisibleArea();
+            });
+        Library::LONGRECT around = area;
+        around.Scale(2.0f);
+        const std::multimap<std::string, const Map::CCityCenterData*> records = Records(look.iso, look.lod);
+        const auto recordOf = [&](const Place& place)
+        {
+            const auto [first, last] = records.equal_range(place.name);
+            for (auto found = first; found != last; ++found)
+            {
+                const Library::LONGPOSITION& at = found->second->m_SurfacePosition.GetPosition();
+                if (std::abs(at.lX - place.x) <= 1 && std::abs(at.lY - place.y) <= 1)
+                    return found->second;
+            }
+            return static_cast<const Map::CCityCenterData*>(nullptr);
+        };
+        for (size_t i = 0; i < places.size(); ++i)
+        {
+            if (!area.IsPointInside(places[i].x, places[i].y))
+                continue;
+            labelled[i] = labelled[i] || recordOf(places[i]) != nullptr;
+            EXPECT_NE(recordOf(places[i]), nullptr)
+                << places[i].kind << " " << places[i].name << " at " << places[i].x << ", " << places[i].y;
+        }
+        uint32_t queued = 0;
+        for (const auto& entry : records)
+        {
+            const Map::CCityCenterData* record = entry.second;
+            const Library::LONGPOSITION& at = record->m_SurfacePosition.GetPosition();
+            EXPECT_TRUE(std::any_of(places.begin(), places.end(),
+                                    [&](const Place& place) { return recordOf(place) == record; }))
+                << "a record the extract has no place for: " << entry.first;
+            queued += around.IsPointInside(at.lX, at.lY) ? 1 : 0;
+        }
+        if (first)
+            OnEngine([&] { EXPECT_EQ(CitiesSubmitted(), queued); });
+        return area;
+    };
+    const Library::LONGRECT first =
+        checkView(Library::DOUBLEPOSITION((static_cast<double>(extent.lLeft) + extent.lRight) / 2.0,
+                                          (static_cast<double>(extent.lTop) + extent.lBottom) / 2.0),
+                  /*first=*/true);
+    ASSERT_TRUE(first.IsValid());
+    // Views overlapping by a tenth, so that no place falls between two.
+    const double stepX = 0.9 * (static_cast<double>(first.lRight) - first.lLeft);
+    const double stepY = 0.9 * (static_cast<double>(first.lTop) - first.lBottom);
+    for (double y = extent.lBottom + stepY / 2.0; y - stepY / 2.0 <= extent.lTop; y += stepY)
+        for (double x = extent.lLeft + stepX / 2.0; x - stepX / 2.0 <= extent.lRight; x += stepX)
+            checkView(Library::DOUBLEPOSITION(x, y), /*first=*/false);
+    for (size_t i = 0; i < places.size(); ++i)
+        EXPECT_TRUE(labelled[i]) << places[i].kind << " " << places[i].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Extracts, CityCenterGroupTest, testing::ValuesIn(kLooks),
