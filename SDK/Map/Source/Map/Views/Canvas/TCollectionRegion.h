@@ -48,6 +48,7 @@ template <class RECT> struct TCollectionRegion
         return true;
     }
 
+
     std::vector<RECT> m_vecRects;  // in placing order
     RECT m_Bounds{};
     bool m_bCollisionsEnabled = true;
