@@ -106,6 +106,30 @@ TEST_F(CTimerTest, RepeatingEventFiresUntilCancelledFromItsCallback)
     EXPECT_EQ(3, count.load());
 }
 
+// A timer of its own, not the process's, re-arms and cancels its events itself.
+TEST_F(CTimerTest, RepeatingEventOfATimerOfItsOwnKeepsFiring)
+{
+    Library::CTimer own;
+    std::atomic<int> count{0};
+    CCountdown three(3);
+    OnDispatcher(
+        [&]
+        {
+            own.Schedule(
+                "Repeat", 2,
+                [&]
+                {
+                    ++count;
+                    three.CountDown();
+                },
+                /*repeat=*/true);
+        });
+    ASSERT_TRUE(three.WaitFor());
+    own.Terminate();
+    OnDispatcher([] {});
+    EXPECT_GE(count.load(), 3);
+}
+
 TEST_F(CTimerTest, RepeatingEventNeverHasTwoFiringsQueued)
 {
     struct CCase

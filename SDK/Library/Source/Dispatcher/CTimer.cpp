@@ -23,12 +23,12 @@ CTimer::~CTimer()
 
 uint32_t CTimer::Schedule(const char* name, int32_t period, std::function<void()> callback, bool repeat)
 {
-    return Add(std::make_shared<CTimerEvent>(name, period, std::move(callback), repeat));
+    return Add(std::make_shared<CTimerEvent>(*this, name, period, std::move(callback), repeat));
 }
 
 uint32_t CTimer::ScheduleEx(const char* name, int32_t period, TimerIdDeltaFunction callback, bool repeat)
 {
-    return Add(std::make_shared<CTimerEvent>(name, period, std::move(callback), repeat));
+    return Add(std::make_shared<CTimerEvent>(*this, name, period, std::move(callback), repeat));
 }
 
 uint32_t CTimer::Add(std::shared_ptr<CTimerEvent> event)

@@ -3,7 +3,6 @@
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Dispatcher/Internal/TimerTick.h"
 #include "PAL/System/CLowTime.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
 #include <limits>
@@ -16,33 +15,28 @@ std::atomic<uint32_t> CTimerEvent::m_snTimerId{0};
 namespace
 {
 std::atomic<uint32_t> g_negativeElapsedReports{0};
-
-CTimer& Timer()
-{
-    return Root::CSingleton<CTimer>::ref();
-}
 }  // namespace
 
-CTimerEvent::CTimerEvent(const char* name, int32_t period, std::function<void()> callback, bool repeat)
+CTimerEvent::CTimerEvent(CTimer& timer, const char* name, int32_t period, std::function<void()> callback, bool repeat)
     : CDispatchedHandler(
           name, [this] { RunStep(); }, [this] { RearmStep(); }),
-      m_pCallback(std::make_shared<std::function<void()>>(std::move(callback))), m_bRepeat(repeat), m_nPeriod(period),
-      m_nDue(Internal::TimerNow() + period), m_nId(++m_snTimerId)
+      m_timer(timer), m_pCallback(std::make_shared<std::function<void()>>(std::move(callback))), m_bRepeat(repeat),
+      m_nPeriod(period), m_nDue(Internal::TimerNow() + period), m_nId(++m_snTimerId)
 {
 }
 
-CTimerEvent::CTimerEvent(const char* name, int32_t period, TimerIdDeltaFunction callback, bool repeat)
+CTimerEvent::CTimerEvent(CTimer& timer, const char* name, int32_t period, TimerIdDeltaFunction callback, bool repeat)
     : CDispatchedHandler(
           name, [this] { RunStep(); }, [this] { RearmStep(); }),
-      m_pCallbackEx(std::make_shared<TimerIdDeltaFunction>(std::move(callback))), m_bRepeat(repeat), m_nPeriod(period),
-      m_nDue(Internal::TimerNow() + period), m_nId(++m_snTimerId)
+      m_timer(timer), m_pCallbackEx(std::make_shared<TimerIdDeltaFunction>(std::move(callback))), m_bRepeat(repeat),
+      m_nPeriod(period), m_nDue(Internal::TimerNow() + period), m_nId(++m_snTimerId)
 {
 }
 
 CTimerEvent::CTimerEvent(CPassKey, int32_t period, CTimerEvent& old)
     : CDispatchedHandler(
           old.GetName(), [this] { RunStep(); }, [this] { RearmStep(); }),
-      m_bRepeat(old.m_bRepeat), m_nPeriod(period), m_nDue(0), m_nId(old.m_nId)
+      m_timer(old.m_timer), m_bRepeat(old.m_bRepeat), m_nPeriod(period), m_nDue(0), m_nId(old.m_nId)
 {
     std::lock_guard lock(old.m_mutex);
     m_pCallback = std::move(old.m_pCallback);
@@ -111,13 +105,13 @@ void CTimerEvent::RunStep()
     if (m_bFired)
     {
         lock.unlock();
-        Timer().Cancel(m_nId);
+        m_timer.Cancel(m_nId);
     }
 }
 
 void CTimerEvent::RearmStep()
 {
     if (m_bRepeat && !IsCancelled())
-        Timer().Reschedule(m_nId);
+        m_timer.Reschedule(m_nId);
 }
 }  // namespace Library

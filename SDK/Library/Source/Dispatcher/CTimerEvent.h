@@ -10,6 +10,8 @@
 
 namespace Library
 {
+class CTimer;
+
 // What a callback scheduled with CTimer::ScheduleEx learns about its firing.
 struct CTimerArgs
 {
@@ -30,8 +32,9 @@ class CTimerEvent : public CDispatchedHandler
     };
 
 public:
-    CTimerEvent(const char* name, int32_t period, std::function<void()> callback, bool repeat);
-    CTimerEvent(const char* name, int32_t period, TimerIdDeltaFunction callback, bool repeat);
+    // timer is the one that made the event and re-arms and cancels it.
+    CTimerEvent(CTimer& timer, const char* name, int32_t period, std::function<void()> callback, bool repeat);
+    CTimerEvent(CTimer& timer, const char* name, int32_t period, TimerIdDeltaFunction callback, bool repeat);
     CTimerEvent(CPassKey, int32_t period, CTimerEvent& old);
 
     // The replacement of old with a new period: same id, name, kind, repeat flag and last firing; the
@@ -61,6 +64,7 @@ private:
 
     void RearmStep();
 
+    CTimer& m_timer;
     mutable std::mutex m_mutex;
     bool m_bCancelled = false;
     bool m_bFired = false;

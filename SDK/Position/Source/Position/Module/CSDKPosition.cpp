@@ -63,6 +63,7 @@ void CSDKPosition::Initialize()
 {
     m_courseCurve = std::make_unique<Library::AccelerateDecelerateInterpolator>();
     m_courseAnimator = std::make_unique<InterpolationState::CourseAnimator>(0.0, kHeadingSpan, m_courseCurve.get());
+    m_bAttitudeReceived = false;
     m_roadSnapping = std::make_shared<MapMatching::CRoadSnapping>(
         std::make_unique<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader)),
         std::make_unique<MapMatching::LocationHistory>(units::length::meter_t(kHistoryLength)),
@@ -115,7 +116,7 @@ void CSDKPosition::StopUpdating()
 void CSDKPosition::UpdateInterpolator()
 {
     m_bundle.m_interpolated = m_interpolator.GetCurrentPosition();
-    if (m_courseAnimator)
+    if (m_courseAnimator && m_bAttitudeReceived)
         m_bundle.m_attitude.m_heading = m_courseAnimator->GetCourse(Library::Timestamp::Runtime_t::Now());
 }
 
@@ -278,6 +279,7 @@ void CSDKPosition::ProcessHeading(const CLocationAttitude& attitude, Library::Ti
         const double from = m_courseAnimator->GetCourse(received);
         m_courseAnimator->SetupAnimation(received, from, received + kHeadingSpan, attitude.m_heading.Get(),
                                          Library::Timestamp::Runtime_t::Now());
+        m_bAttitudeReceived = true;
     }
     m_bundle.m_attitude = attitude;
     m_attitudeUpdated.emit(m_bundle.m_attitude);

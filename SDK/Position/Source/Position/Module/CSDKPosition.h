@@ -115,6 +115,9 @@ private:
     std::unique_ptr<Library::AccelerateDecelerateInterpolator> m_courseCurve;
     // Set up and read on the dispatcher alone, so that it needs no lock.
     std::unique_ptr<InterpolationState::CourseAnimator> m_courseAnimator;
+    // Until the device gives an attitude heading the bundle's stays invalid, so that no one reads the animator's
+    // start (north) as the device's.
+    bool m_bAttitudeReceived = false;
     uint32_t m_nTunnelTimer = 0;  // 0 while none is scheduled
 };
 }  // namespace Position
