@@ -68,5 +68,9 @@ struct SkeletBone
     bool m_bJunction = false;                                  // the joint at this bone's end is a junction
     const LaneAssistGeneratorSettings* m_pSettings = nullptr;  // not owned
     std::vector<Library::Point2> m_vJunctionPolygon;           // convex polygon of the junction at this bone's end
+
+    // Fixes the back end and moves it by `distance` to the right of `dir`: the whole bone when nothing hangs under
+    // it, else its last point only (a two-point bone whose front is free then points its front along itself).
+    void LockBack(float distance, const Library::Point2& dir, bool setDir);
 };
 }  // namespace Map::LaneAssistSimple
