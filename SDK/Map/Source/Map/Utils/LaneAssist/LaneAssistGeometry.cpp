@@ -23,6 +23,12 @@ bool CountsAsZero(float c)
 constexpr float kHullMergeDistanceSquared = 0.02f;
 }  // namespace
 
+Library::Point2 Unit(const Library::Point2& v)
+{
+    const float length = v.Length();
+    return length > 0.0f ? v / length : Library::Point2::Null;
+}
+
 std::pair<float, float> _GetLaneTexCoords(uint32_t dividerType)
 {
     // Strips 16/256 wide with gaps of 1/256, in the order the lane texture holds them.

@@ -17,6 +17,10 @@ inline constexpr float kRoadSurfaceU = 0.00390625f;
 // for none, toll booths and unknown types. The strips of types 4 and 5 lie in the order 5, 4.
 std::pair<float, float> _GetLaneTexCoords(uint32_t dividerType);
 
+// The zero vector for a zero vector (two opposite directions summed, or a segment whose first point was moved onto
+// its second), so that no NaN reaches the picture.
+Library::Point2 Unit(const Library::Point2& v);
+
 // The lines p + t·dp and q + u·dq meet at (t, u); false for parallel or zero directions.
 std::pair<bool, Library::Point2> StraightLineIntersection(const Library::Point2& p, const Library::Point2& dp,
                                                           const Library::Point2& q, const Library::Point2& dq);

@@ -102,12 +102,6 @@ CRoad3D::CRoad3D()
 {
 }
 
-Library::Point2 Unit(const Library::Point2& v)
-{
-    const float length = v.Length();
-    return length > 0.0f ? v / length : Library::Point2::Null;
-}
-
 Library::Point2 SegmentNormal(const Library::Point2& p, const Library::Point2& q)
 {
     return Unit(Library::Point2(q.y - p.y, p.x - q.x));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Map/Source/Map/Utils/LaneAssist/LaneAssistGeneratorSettings.h"
+#include "Map/Source/Map/Utils/LaneAssist/LaneAssistGeometry.h"
 
 #include "Navigation/Source/Analyzers/Results/CLanesInfo.h"
 
@@ -99,9 +100,7 @@ struct CPreparedRoads
     std::vector<CLeavingRoad3D> m_vLeavingRoads;
 };
 
-// The zero vector for a zero vector (two opposite directions summed, or a segment whose first point was moved onto
-// its second), so that no NaN reaches the picture.
-Library::Point2 Unit(const Library::Point2& v);
+using LaneAssist::Unit;
 // The unit normal of the segment p→q; zero for p = q.
 Library::Point2 SegmentNormal(const Library::Point2& p, const Library::Point2& q);
 
