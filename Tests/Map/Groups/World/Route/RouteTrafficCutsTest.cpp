@@ -1,4 +1,5 @@
 #include "Map/Source/Map/Groups/World/Route/RouteTrafficCuts.h"
+#include "Map/Groups/World/Route/TrafficStretch.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,7 @@
 namespace
 {
 using Map::RouteTrafficCut;
-
-CTrafficRouteData Stretch(double from, double to, int32_t jam)
-{
-    CTrafficRouteData stretch;
-    stretch.m_dOffset = from;
-    stretch.m_dLength = to - from;
-    stretch.m_eJamFactor = jam;
-    return stretch;
-}
+using MapTest::TrafficStretch;
 
 struct CutsCase
 {
@@ -30,17 +23,17 @@ TEST(RouteTrafficCutsTest, BoundariesCarryTheWorstJamOfTheStretchesCoveringThem)
 {
     const std::vector<CutsCase> cases = {
         {"no traffic", {}, {}},
-        {"one light stretch ends in free flow", {Stretch(300, 800, 1)}, {{300, 1}, {800, 0}}},
+        {"one light stretch ends in free flow", {TrafficStretch(300, 800, 1)}, {{300, 1}, {800, 0}}},
         {"overlap of light and unknown",
-         {Stretch(1000, 2000, 1), Stretch(1500, 2500, -1)},
+         {TrafficStretch(1000, 2000, 1), TrafficStretch(1500, 2500, -1)},
          {{1000, 1}, {1500, 2}, {2000, 2}, {2500, 0}}},
         {"closed inside light, given out of order",
-         {Stretch(400, 600, 3), Stretch(0, 1000, 1)},
+         {TrafficStretch(400, 600, 3), TrafficStretch(0, 1000, 1)},
          {{0, 1}, {400, 3}, {600, 1}, {1000, 0}}},
         {"touching stretches share their boundary",
-         {Stretch(0, 500, 2), Stretch(500, 900, 1)},
+         {TrafficStretch(0, 500, 2), TrafficStretch(500, 900, 1)},
          {{0, 2}, {500, 1}, {900, 0}}},
-        {"the same stretch twice is cut once", {Stretch(50, 70, 1), Stretch(50, 70, 1)}, {{50, 1}, {70, 0}}},
+        {"the same stretch twice is cut once", {TrafficStretch(50, 70, 1), TrafficStretch(50, 70, 1)}, {{50, 1}, {70, 0}}},
     };
     for (const CutsCase& c : cases)
     {
