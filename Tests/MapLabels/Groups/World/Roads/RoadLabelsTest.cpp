@@ -140,6 +140,8 @@ protected:
         OnEngine(
             [&]
             {
+                // Only the roads' labels: Monaco's place names stay off.
+                View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false);
                 m_pLayer = static_cast<MorvaTest::RoadLabelsLayer*>(
                     View().CreateGeometryGroupByClass(&MorvaTest::RoadLabelsLayer::m_ClassInfo));
                 ASSERT_NE(m_pLayer, nullptr);
