@@ -9,9 +9,11 @@
 #include "MorvaHost/SearchSession.h"
 
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
+#include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/Map/Window/C3DWindow.h"
 
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
@@ -88,12 +90,15 @@ struct MapScene
         Position::CSDKPosition& position = context.Position();
         cells = std::make_unique<CHeightmapManager>();
         heightmap = std::make_unique<C3DMapHeightmap>(*cells, context.MapReader(), context.MapSignals());
+        pointTiles =
+            std::make_unique<Map::PointTileCaches>(context.MapSignals(), context.Pools(), context.CommonPool());
         window = MakeWindow(engine, arguments.gui);
         Map::MapViewServices services{engine,
                                       skins,
                                       *heightmap,
                                       context.MapReader(),
                                       context.MapSignals(),
+                                      *pointTiles,
                                       position,
                                       position.Trajectories(),
                                       context.Timer(),
@@ -108,6 +113,7 @@ struct MapScene
     {
         view.reset();
         window.reset();
+        pointTiles.reset();
         heightmap.reset();
         cells.reset();
         if (skins)
@@ -121,6 +127,7 @@ struct MapScene
     std::shared_ptr<Library::CSkinManager> skins;
     std::unique_ptr<CHeightmapManager> cells;
     std::unique_ptr<C3DMapHeightmap> heightmap;
+    std::unique_ptr<Map::PointTileCaches> pointTiles;
     std::unique_ptr<C3DWindow> window;
     std::shared_ptr<C3DMapView> view;
 };

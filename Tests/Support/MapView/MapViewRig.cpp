@@ -6,12 +6,14 @@
 #include "Support/Roots/ScopedMorvaRoots.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
 
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <filesystem>
@@ -41,12 +43,14 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
     Position::CSDKPosition& position = engine.Position();
     cells = std::make_unique<CHeightmapManager>();
     heightmap = std::make_unique<C3DMapHeightmap>(*cells, engine.MapReader(), engine.MapSignals());
+    pointTiles = std::make_unique<Map::PointTileCaches>(engine.MapSignals(), engine.Pools(), engine.CommonPool());
     window = std::make_unique<C3DWindow>(renderEngine, /*withGui=*/false);
     const Map::MapViewServices services{renderEngine,
                                         skins,
                                         *heightmap,
                                         engine.MapReader(),
                                         engine.MapSignals(),
+                                        *pointTiles,
                                         position,
                                         position.Trajectories(),
                                         engine.Timer(),
@@ -65,6 +69,7 @@ void MapViewRig::Undo()
 {
     view.reset();
     window.reset();
+    pointTiles.reset();
     heightmap.reset();
     cells.reset();
     if (skins)

@@ -18,6 +18,11 @@ namespace Library
 class CSkinManager;
 }  // namespace Library
 
+namespace Map
+{
+struct PointTileCaches;
+}  // namespace Map
+
 namespace MorvaTest
 {
 class ScopedMorvaRoots;
@@ -26,9 +31,9 @@ class ScopedMorvaRoots;
 void WriteShippedMapResources(const ScopedMorvaRoots& roots);
 
 // A map view as the map view's tests and benchmarks make it over a running engine (maps, position and the renderer):
-// the skins of the file layer's "res/skin" ("default" active), the terrain over the maps, a window without developer
-// GUI and the view in it, handed what it needs; all undone in reverse order. The project's shaders and skins must be
-// in the file layer.
+// the skins of the file layer's "res/skin" ("default" active), the terrain over the maps, the point layers' tile
+// caches, a window without developer GUI and the view in it, handed what it needs; all undone in reverse order. The
+// project's shaders and skins must be in the file layer.
 //
 //   std::unique_ptr<MorvaTest::MapViewRig> rig;
 //   engine.OnEngine([&] { rig = std::make_unique<MorvaTest::MapViewRig>(engine, Library::CSize{256, 192}); });
@@ -48,6 +53,7 @@ public:
     std::shared_ptr<Library::CSkinManager> skins;
     std::unique_ptr<CHeightmapManager> cells;
     std::unique_ptr<C3DMapHeightmap> heightmap;
+    std::unique_ptr<Map::PointTileCaches> pointTiles;
     std::unique_ptr<C3DWindow> window;
     std::shared_ptr<C3DMapView> view;
 

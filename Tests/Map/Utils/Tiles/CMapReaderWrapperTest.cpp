@@ -46,23 +46,35 @@ std::vector<int> Values(const Wrapper::Tiles& tiles)
     return values;
 }
 
-// A cell is read once while its read is in flight, then answered from the cache; maps about to be released empty the
-// cache, and the next look reads the cell again.
-TEST(CMapReaderWrapperTest, ACellIsReadOnceAndForgottenWhenMapsAreReleased)
+// A cell is read once while its read is in flight, then answered from the cache; any change of the loaded maps
+// (maps loaded, about to be released, released) empties the cache, and the next look reads the cell again. A cell
+// cached before a map loaded would otherwise never show that map's tiles.
+TEST(CMapReaderWrapperTest, ACellIsReadOnceAndForgottenWhenTheLoadedMapsChange)
 {
-    MapReader::MapSignals signals;
-    Wrapper wrapper(256, 20000, 20000, signals);
-    CReads reads;
-    EXPECT_EQ(wrapper.Read(kCell, reads.Function()), nullptr);
-    EXPECT_EQ(wrapper.Read(kCell, reads.Function()), nullptr);
-    ASSERT_EQ(reads.promises.size(), 1u);
-    reads.Answer(0, {3, 1, 2});
-    ASSERT_NE(wrapper.Read(kCell, reads.Function()), nullptr);
-    EXPECT_EQ(Values(wrapper.Read(kCell, reads.Function())), (std::vector<int>{3, 1, 2}));
+    const struct
+    {
+        const char* name;
+        sigslot::signal<const MapReader::MapList&> MapReader::MapSignals::*signal;
+    } changes[] = {{"maps loaded", &MapReader::MapSignals::MapsLoaded},
+                   {"maps about to be released", &MapReader::MapSignals::MapsWillRelease},
+                   {"maps released", &MapReader::MapSignals::MapsDidRelease}};
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE(change.name);
+        MapReader::MapSignals signals;
+        Wrapper wrapper(256, 20000, 20000, signals);
+        CReads reads;
+        EXPECT_EQ(wrapper.Read(kCell, reads.Function()), nullptr);
+        EXPECT_EQ(wrapper.Read(kCell, reads.Function()), nullptr);
+        ASSERT_EQ(reads.promises.size(), 1u);
+        reads.Answer(0, {3, 1, 2});
+        ASSERT_NE(wrapper.Read(kCell, reads.Function()), nullptr);
+        EXPECT_EQ(Values(wrapper.Read(kCell, reads.Function())), (std::vector<int>{3, 1, 2}));
 
-    signals.MapsWillRelease.emit({});
-    EXPECT_EQ(wrapper.Read(kCell, reads.Function()), nullptr);
-    EXPECT_EQ(reads.promises.size(), 2u);
+        (signals.*change.signal).emit({});
+        EXPECT_EQ(wrapper.Read(kCell, reads.Function()), nullptr);
+        EXPECT_EQ(reads.promises.size(), 2u);
+    }
 }
 
 // A failed read only clears the pending mark: the next look asks again. A read that ends after the wrapper went

@@ -75,4 +75,19 @@ TEST(CCanvasViewTest, ARectangleIsPlacedWhereItCoversNothing)
     EXPECT_TRUE(region.m_vecRects.empty());
     EXPECT_EQ(region.m_Bounds, (Rect{0, 0, 100, 50}));
 }
+
+// A label's rectangles as one set: all taken when each fits, none when one does not; the set's own rectangles may
+// touch and overlap each other.
+TEST(CCanvasViewTest, ASetIsPlacedWholeOrNotAtAll)
+{
+    Map::CCanvasView canvas;
+    Map::CCollectionRegion& region = canvas.GetCollectionRegion(1ul);
+    canvas.Reset(Rect{0, 0, 100, 50});
+    ASSERT_TRUE(region.TryPlace(Rect{40, 10, 50, 20}));
+    EXPECT_FALSE(region.TryPlaceSet({Rect{10, 10, 20, 20}, Rect{15, 15, 45, 25}}));
+    EXPECT_FALSE(region.TryPlaceSet({Rect{10, 10, 20, 20}, Rect{200, 200, 210, 210}}));
+    EXPECT_EQ(region.m_vecRects.size(), 1u);
+    EXPECT_TRUE(region.TryPlaceSet({Rect{10, 10, 20, 20}, Rect{15, 15, 40, 25}}));
+    EXPECT_EQ(region.m_vecRects.size(), 3u);
+}
 }  // namespace

@@ -216,6 +216,9 @@ public:
     MapReader::ISDKMapReader& GetMapReader() const { return m_MapReader; }
     MapReader::MapSignals& GetMapSignals() const { return m_MapSignals; }
     C3DMapHeightmap& GetHeightmap() const { return m_Heightmap; }
+    Map::PointTileCaches& GetPointTiles() const { return m_PointTiles; }
+    // Where the layers' loads continue: the engine thread.
+    Library::IExecutor& GetDispatcher() const { return m_Dispatcher; }
     Library::CSkinManager& GetSkinManager() const { return *m_pSkinManager; }
     uint32_t GetViewId() const { return m_nViewId; }
 
@@ -255,6 +258,8 @@ private:
     C3DMapHeightmap& m_Heightmap;
     MapReader::ISDKMapReader& m_MapReader;
     MapReader::MapSignals& m_MapSignals;
+    Map::PointTileCaches& m_PointTiles;
+    Library::IExecutor& m_Dispatcher;
     Position::ISDKPosition& m_Position;
     const Map::AutozoomServices m_AutozoomServices;
 

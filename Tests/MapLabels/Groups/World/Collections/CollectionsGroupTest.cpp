@@ -3,6 +3,7 @@
 // virtual clock instead of jumping; a switched-off group and a frame without a grid.
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Collections/CCollectionAlpha.h"
 #include "Map/Source/Map/Groups/World/Collections/CCollectionDraw.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
@@ -90,6 +91,8 @@ protected:
     void SetUp() override
     {
         MorvaTest::MapViewFixture::SetUp();
+        // Only the test's own labels: Monaco's place names stay off.
+        OnEngine([&] { View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false); });
         LookDown(kMonaco, 2000.0f);
         OnEngine(
             [&]

@@ -19,7 +19,8 @@ namespace Map
 {
 // A layer's cache of the map-data tiles of its grid cells: the tiles read for each cell (T, a shared pointer of one
 // kind of map-data tile), at most capacity cells, the least recently used evicted first; the cells whose read is in
-// flight; and the cell size of the layer's grid. Everything read is forgotten when maps are about to be released.
+// flight; and the cell size of the layer's grid. Everything read is forgotten whenever the loaded maps change (maps
+// loaded, about to be released, released).
 //
 //   Map::CMapReaderWrapper<std::shared_ptr<MapReader::IAreaTile>> areas(8192, 20000, 20000, maps);
 //   const Map::CMapReaderWrapper<std::shared_ptr<MapReader::IAreaTile>>::Tiles found =
@@ -44,7 +45,9 @@ public:
         : m_pCache(std::make_shared<Cache>(capacity)), m_pPendingTiles(std::make_shared<PendingSet>()),
           m_nTileWidth(tileWidth), m_nTileHeight(tileHeight)
     {
+        maps.MapsLoaded.connect(this, &CMapReaderWrapper::OnMapsChanged);
         maps.MapsWillRelease.connect(this, &CMapReaderWrapper::OnMapsChanged);
+        maps.MapsDidRelease.connect(this, &CMapReaderWrapper::OnMapsChanged);
     }
 
     // The cell's tiles when read; otherwise none, and its read is started unless one is in flight.

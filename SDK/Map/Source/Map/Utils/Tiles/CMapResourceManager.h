@@ -26,6 +26,18 @@ public:
     {
     }
 
+    // The key's object with its holder's time stamp renewed; null when the key has no entry or its entry lost its
+    // object.
+    Library::CResource* FindAndTouch(const K& key) const
+    {
+        const typename Library::CResourceManager<K, V>::Handle found = this->Find(key);
+        Library::CResourceHolder* holder = found.GetHolder();
+        if (holder == nullptr)
+            return nullptr;
+        holder->SetTimeStamp();
+        return holder->GetResource();
+    }
+
     void OnMapsWillReleaseOrLoaded(const MapReader::MapList& /*maps*/) override { this->ClearAllHolders(); }
     // A cache whose loads run on a pool may only let go of a released map's data while the pools stand still.
     void OnMapDidRelease(const MapReader::MapList& /*maps*/) override

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 namespace Renderer
@@ -25,6 +26,23 @@ template <class RECT> struct TCollectionRegion
                     return false;
         }
         m_vecRects.push_back(rect);
+        return true;
+    }
+
+    // Several rectangles of one label taken together or not at all: each must fit as TryPlace asks of one (they may
+    // touch or overlap each other).
+    bool TryPlaceSet(std::initializer_list<RECT> rects)
+    {
+        if (m_bCollisionsEnabled)
+            for (const RECT& rect : rects)
+            {
+                if (!rect.Overlaps(m_Bounds))
+                    return false;
+                for (const RECT& taken : m_vecRects)
+                    if (taken.Overlaps(rect))
+                        return false;
+            }
+        m_vecRects.insert(m_vecRects.end(), rects);
         return true;
     }
 

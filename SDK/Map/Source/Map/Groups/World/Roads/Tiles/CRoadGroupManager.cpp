@@ -8,16 +8,6 @@ CRoadGroupManager::CRoadGroupManager(MapReader::MapSignals& maps, const Library:
     : CMapResourceManager(maps, pools, /*pool=*/nullptr, kBucketCount, kBlockSize)
 {
 }
-
-Library::CResource* CRoadGroupManager::FindAndTouch(const CTile& tile) const
-{
-    const Handle found = Find(tile);
-    Library::CResourceHolder* holder = found.GetHolder();
-    if (holder == nullptr)
-        return nullptr;
-    holder->SetTimeStamp();
-    return holder->GetResource();
-}
 }  // namespace Map
 
 BEGIN_REGISTER_CLASS(Map::CRoadGroupManager, Library::CResourceManagers)

@@ -24,9 +24,5 @@ public:
     static constexpr int kBlockSize = 128;
 
     CRoadGroupManager(MapReader::MapSignals& maps, const Library::CThreadPoolManager& pools);
-
-    // The tile's object with its holder's time stamp renewed; null when the tile has no entry or its entry lost
-    // its object.
-    Library::CResource* FindAndTouch(const CTile& tile) const;
 };
 }  // namespace Map

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
+
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
+
+namespace Map
+{
+// The caches of the point layers' tile data, one set for every map view of the engine, and the workers their tiles
+// are read on: made by whoever makes the views, over the map manager's notices (which empty the caches whenever the
+// loaded maps change), and handed to each view (MapViewServices::pointTiles). Made, used and destroyed on the engine
+// thread, after every view that uses it.
+//
+//   Map::PointTileCaches pointTiles(context.MapSignals(), context.Pools(), context.CommonPool());
+struct PointTileCaches
+{
+    PointTileCaches(MapReader::MapSignals& maps, const Library::CThreadPoolManager& pools, Library::IExecutor& readers)
+        : cityCenters(maps, pools), workers(readers)
+    {
+    }
+
+    CCityCenterRectManager cityCenters;
+    Library::IExecutor& workers;
+};
+}  // namespace Map
