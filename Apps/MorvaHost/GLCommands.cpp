@@ -1,5 +1,7 @@
 #include "MorvaHost/GLCommands.h"
 
+#include "MorvaHost/RendererScope.h"
+
 #include "Renderer/Source/3D/Grx/LowGrxBitmap.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/CRenderBuffer.h"
@@ -27,15 +29,6 @@ namespace
 {
 using Library::C3DTypes;
 using Renderer::CRenderer;
-
-// The renderer for one command, destroyed with it.
-struct CRendererScope
-{
-    CRendererScope() { CRenderer::Instantiate(); }
-    ~CRendererScope() { CRenderer::Destroy(); }
-    CRendererScope(const CRendererScope&) = delete;
-    CRendererScope& operator=(const CRendererScope&) = delete;
-};
 
 const char* FormatName(C3DTypes::EPixelFormat format)
 {

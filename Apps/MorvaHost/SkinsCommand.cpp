@@ -1,5 +1,7 @@
 #include "MorvaHost/SkinsCommand.h"
 
+#include "MorvaHost/RendererScope.h"
+
 #include "Context/Source/ContextResources/SkinClasses.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Root/Source/Base/CClassInfo.h"
@@ -27,6 +29,13 @@ bool ListSkins(const std::string& set)
     Context::RegisterSkinClasses();
     Root::CRTTI::Init();
     const Root::CFilePath configuration("res/skin/skin_config.xml");
+    // Skin shaders compile as they load, so the listing needs a context.
+    const CShaderContext context;
+    if (!context.Ready())
+    {
+        std::printf("skins failed: no OpenGL ES context on this machine\n");
+        return false;
+    }
     Library::CSkinManager skins;
     if (!skins.Init(configuration))
     {
