@@ -3,6 +3,8 @@
 #include "Context/Source/ContextResources/SkinClasses.h"
 
 #include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
+#include "Renderer/Source/3D/Resources/Effects/CEffect.h"
+#include "Renderer/Source/3D/Resources/Shaders/CShader.h"
 
 #include "Support/Environment/BuildPaths.h"
 
@@ -15,6 +17,8 @@
 namespace
 {
 // The skins the project ships (Data/resources/res/skin): every object of every set loads, without a line of complaint.
+// Shaders, and the effects over them, compile as they load, on a graphics context this test has not: the host's skins
+// command loads every object on one (SkinsAndTextCommandTest).
 class DefaultSkinTest : public RendererTest::SkinFixture
 {
 protected:
@@ -32,6 +36,13 @@ protected:
     }
 };
 
+bool NeedsGraphics(const Library::CSkinSet::LoaderDescriptor& descriptor)
+{
+    const Root::CClassInfo* type = descriptor.m_pClassInfo;
+    return type != nullptr &&
+           (type->IsDerivedFrom(&Library::CShader::m_ClassInfo) || type->IsDerivedFrom(&Library::CEffect::m_ClassInfo));
+}
+
 TEST_F(DefaultSkinTest, EveryObjectOfEverySetLoads)
 {
     ASSERT_TRUE(m_skins.Init(Root::CFilePath("res/shipped/skin_config.xml")));
@@ -43,6 +54,8 @@ TEST_F(DefaultSkinTest, EveryObjectOfEverySetLoads)
         ASSERT_TRUE(m_skins.SetActiveSkin({set}, false));
         for (const auto& [key, descriptor] : m_skins.GetSkinSet(set)->GetLoaders())
         {
+            if (NeedsGraphics(descriptor))
+                continue;
             EXPECT_NE(m_skins.Get(key).Get(), nullptr) << set << ": " << key;
             ++objects;
         }
@@ -52,6 +65,6 @@ TEST_F(DefaultSkinTest, EveryObjectOfEverySetLoads)
     ASSERT_NE(street.Get(), nullptr);
     EXPECT_NE(street->m_ResFont.Get(), nullptr);
     EXPECT_EQ(street->m_ColorText, 0xFFDCDCDCu);  // the night's
-    EXPECT_TRUE(m_log.Lines().empty());
+    EXPECT_TRUE(m_log.Lines().empty()) << ::testing::PrintToString(m_log.Lines());
 }
 }  // namespace
