@@ -1,6 +1,6 @@
 #include "Map/Source/Map/Utils/LaneAssist/Old/LaneAssistGeneratorOld.h"
 
-#include "Map/Source/Map/Utils/LaneAssist/Old/Internal/OldPieceMeshes.h"
+#include "Map/Source/Map/Utils/LaneAssist/Old/Internal/OldConnectionMeshes.h"
 
 #include "MapReader/Source/MapReader/MapObjects/CreateEmptyId.h"
 

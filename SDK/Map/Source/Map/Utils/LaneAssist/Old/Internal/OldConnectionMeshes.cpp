@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Utils/LaneAssist/Old/Internal/OldPieceMeshes.h"
+#include "Map/Source/Map/Utils/LaneAssist/Old/Internal/OldConnectionMeshes.h"
 
 #include "Map/Source/Map/Utils/LaneAssist/LaneAssistGeometry.h"
 
