@@ -88,8 +88,8 @@ public:
 
     Position::MapMatching::FacadeMapAccess Access() const
     {
-        return Position::MapMatching::FacadeMapAccess::Over(*maps.Engine().Search().GetReverseGeocoder(),
-                                                            maps.Reader());
+        return Position::MapMatching::FacadeMapAccess::Over(*maps.Engine().Search().GetReverseGeocoder(), maps.Reader(),
+                                                            maps.Engine().CommonPool());
     }
 
     RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}, {Context::EModule::Search}};

@@ -62,8 +62,11 @@ public:
                 pieces.push_back(std::move(polyline));
         }
     }
-    // A matcher over the engine's map reader and search module.
-    RouteMatcher Matcher() const { return RouteMatcher(maps.Reader(), *maps.Engine().Search().GetReverseGeocoder()); }
+    // A matcher over the engine's map reader and search module, on its common pool.
+    RouteMatcher Matcher() const
+    {
+        return RouteMatcher(maps.Reader(), *maps.Engine().Search().GetReverseGeocoder(), maps.Engine().CommonPool());
+    }
 
     const RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}, {Context::EModule::Routing}};
     std::vector<std::vector<Library::DOUBLEPOSITION>> pieces;

@@ -25,6 +25,7 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "Support/Traces/DijkstraDistances.h"
 #include "Support/Traces/MonacoTraces.h"
@@ -75,7 +76,10 @@ struct MonacoMatching
     }
     std::shared_ptr<FacadeImpl> NewFacade() const { return std::make_shared<FacadeImpl>(Access()); }
 
-    FacadeMapAccess Access() const { return FacadeMapAccess::Over(session.ReverseGeocoder(), maps.Reader()); }
+    FacadeMapAccess Access() const
+    {
+        return FacadeMapAccess::Over(session.ReverseGeocoder(), maps.Reader(), maps.Engine().CommonPool());
+    }
 
     size_t Fixes() const
     {
@@ -206,6 +210,8 @@ BENCHMARK(BM_ReferenceOnlyPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
 std::unique_ptr<Position::MapMatching::CRoadSnapping> NewSnapping(const MonacoMatching& monaco)
 {
     return std::make_unique<Position::MapMatching::CRoadSnapping>(
+        Position::MapMatching::CRoadSnapping::Executors{monaco.maps.Engine().CommonPool(),
+                                                        monaco.maps.Engine().Dispatcher()},
         std::make_unique<FacadeImpl>(monaco.Access()),
         std::make_unique<Position::MapMatching::LocationHistory>(units::length::meter_t(100.0)),
         [](units::length::meter_t, uint32_t, bool) {}, monaco.session.Module().Trajectories());

@@ -7,6 +7,7 @@
 #include "Position/Position/Interpolation/VehicleInterpolator/PointTrajectory.h"
 
 #include "Library/CLatencySamples.h"
+#include "Library/Source/Async/InlineExecutor.h"
 #include "Position/LinearPosition.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -127,7 +128,7 @@ void BM_InterpolatedPositionPerFix(benchmark::State& state)
             return Library::MakeExceptionalFuture<std::unique_ptr<Position::ITrajectory>>(
                 std::make_exception_ptr(std::logic_error("not asked")));
         },
-        nullptr);
+        nullptr, Library::InlineExecutor());
     PerFix(state,
            [&](const CLocation& fix, bool restart, const Position::TrajectoryPath::DistanceProjection& where)
            {

@@ -5,6 +5,8 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Geo/DoublePosition.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
@@ -128,10 +130,12 @@ protected:
     {
         return Position::NextRoadReader::NetworkAccess::Over(Facade(), ReverseGeocoder());
     }
-    // The data facade's reads: candidates from the engine's reverse geocoder, junctions from the map reader.
+    // The data facade's reads: candidates from the engine's reverse geocoder, junctions from the map reader, on the
+    // common pool.
     Position::MapMatching::FacadeMapAccess FacadeAccess() const
     {
-        return Position::MapMatching::FacadeMapAccess::Over(ReverseGeocoder(), Facade());
+        return Position::MapMatching::FacadeMapAccess::Over(ReverseGeocoder(), Facade(),
+                                                            Library::CThreadPoolManager::CommonThreadPool());
     }
 
     MorvaTest::BuiltMaps::Drawing m_drawing;

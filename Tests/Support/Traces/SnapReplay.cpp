@@ -27,10 +27,9 @@ double MetresBehind(const Search::IReverseSearchResult& before, const Search::IR
 }
 
 std::vector<PublishedSnap> ReplaySnapping(const GroundTruthTrace& trace,
-                                          const std::shared_ptr<Position::MapMatching::SnapFacade>& facade,
+                                          const std::shared_ptr<Position::MapMatching::FacadeImpl>& facade,
                                           std::chrono::milliseconds timeout,
-                                          const std::set<MapReader::CObjectId>& trajectoryRoads,
-                                          EPublishing publishing)
+                                          const std::set<MapReader::CObjectId>& trajectoryRoads, EPublishing publishing)
 {
     using namespace Position::MapMatching;
     const Filter::Constraints constraints{4.0, 0.0, 0, timeout.count()};
@@ -54,8 +53,8 @@ std::vector<PublishedSnap> ReplaySnapping(const GroundTruthTrace& trace,
         const Filter::MatchParameters parameters{history.GetCoordinates(), history.GetAccuracies(),
                                                  history.GetTimeStamps()};
         const auto started = std::chrono::steady_clock::now();
-        auto snap = ComputeSnapPoint(facade, watcher, std::make_unique<RoadSetTrajectory>(trajectoryRoads), parameters,
-                                     constraints);
+        auto snap = ComputeSnapPoint(facade, facade->Pool(), watcher,
+                                     std::make_unique<RoadSetTrajectory>(trajectoryRoads), parameters, constraints);
         if (snap.WaitFor(timeout + std::chrono::seconds(30)) != Library::EFutureStatus::Ready)
             throw std::runtime_error("a snap step never completed");
         PublishedSnap result;

@@ -2,6 +2,7 @@
 
 #include "Support/Traces/GroundTruthTrace.h"
 
+#include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
 #include "Position/Source/Position/Modifiers/SnapPoint/SnapPoint.h"
 
 #include <chrono>
@@ -35,9 +36,10 @@ enum class EPublishing
 // Replays a trace through the snap step fix by fix as road snapping runs it: a fix slower than 4 km/h republishes
 // the last snapped one; every other joins a history of 100 m, and once the history has a length the step matches it
 // over a trajectory of the given roads (none: no road is preferred; a route's roads while it is followed) and the
-// history drops what lies before the newest fix's chain.
+// history drops what lies before the newest fix's chain. A match again after lacking reads runs on the facade's
+// pool.
 std::vector<PublishedSnap> ReplaySnapping(const GroundTruthTrace& trace,
-                                          const std::shared_ptr<Position::MapMatching::SnapFacade>& facade,
+                                          const std::shared_ptr<Position::MapMatching::FacadeImpl>& facade,
                                           std::chrono::milliseconds timeout,
                                           const std::set<MapReader::CObjectId>& trajectoryRoads = {},
                                           EPublishing publishing = EPublishing::Newest);

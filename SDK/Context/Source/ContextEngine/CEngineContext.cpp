@@ -211,8 +211,8 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     if (Makes(options, EModule::Routing))
         modules.routing = std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic, CommonPool());
     if (Makes(options, EModule::Position))
-        modules.position =
-            std::make_unique<Position::CSDKPosition>(facade, *m_maps, *modules.search->GetReverseGeocoder());
+        modules.position = std::make_unique<Position::CSDKPosition>(
+            facade, *m_maps, *modules.search->GetReverseGeocoder(), Dispatcher(), Timer(), CommonPool());
     if (Makes(options, EModule::Audio))
     {
         modules.audio = std::make_unique<Audio::CSDKAudio>(CommonPool());

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         GridCarRoutes::SetUp();
-        m_trajectories.emplace(Facade(), ReverseGeocoder(), [] { return nullptr; });
+        m_trajectories.emplace(Facade(), ReverseGeocoder(), m_engine->CommonPool(), [] { return nullptr; });
     }
     void TearDown() override
     {

@@ -63,7 +63,7 @@ A-----------B-----------C
         const std::shared_ptr<Routing::IRoute> route = NavigationTest::ComputeCarRoute(
             *m_provider, m_settings.m_routingSettings, {RequestAt('A', "AB"), RequestAt('C', "BC")});
         ASSERT_NE(route, nullptr);
-        m_trajectories.emplace(Facade(), ReverseGeocoder(), [] { return nullptr; });
+        m_trajectories.emplace(Facade(), ReverseGeocoder(), m_engine->CommonPool(), [] { return nullptr; });
         m_trajectory = TakeInTime(m_trajectories->Create(Position::Trajectory::Policy::Whole,
                                                          std::make_shared<Routing::CRouteTrace>(route, 0, 0)));
         ASSERT_NE(m_trajectory, nullptr);

@@ -29,7 +29,7 @@ protected:
 
     std::shared_ptr<OnlineAppender> Appender(const std::shared_ptr<RouteCompute::CRoute>& route, Policy policy) const
     {
-        return std::make_shared<OnlineAppender>(route, policy, Facade(), ReverseGeocoder());
+        return std::make_shared<OnlineAppender>(route, policy, Facade(), ReverseGeocoder(), m_engine->CommonPool());
     }
 };
 

@@ -194,7 +194,7 @@ TEST_F(OnlineRouteOnMonacoTest, TheStepsOfARouteBecomeItsRoadsAgain)
         ASSERT_NE(online->GetService(), Routing::Offline);
 
         const auto appender = std::make_shared<Position::OnlineAppender>(
-            online, Position::Trajectory::Policy::Incremental, Facade(), ReverseGeocoder());
+            online, Position::Trajectory::Policy::Incremental, Facade(), ReverseGeocoder(), m_engine->CommonPool());
         const auto batch = MatchAll(*appender);
         ASSERT_FALSE(batch.empty());
         EXPECT_EQ(RoadsOf(batch), RoadsOf(offline));
@@ -222,8 +222,8 @@ TEST_F(OnlineRouteOnMonacoTest, RoadsBetweenFarApartPointsAreFilledIn)
     const auto online = Online({{sparse}});
     ASSERT_NE(online, nullptr);
 
-    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole,
-                                                                     Facade(), ReverseGeocoder());
+    const auto appender = std::make_shared<Position::OnlineAppender>(
+        online, Position::Trajectory::Policy::Whole, Facade(), ReverseGeocoder(), m_engine->CommonPool());
     const auto batch = MatchAll(*appender);
     ASSERT_FALSE(batch.empty());
     EXPECT_EQ(RoadsOf(batch), RoadsOf(offline));
@@ -235,8 +235,8 @@ TEST_F(OnlineRouteOnMonacoTest, AMatchedTrajectoryGrowsPieceByPiece)
     ASSERT_NE(offline, nullptr);
     const auto online = Online(StepsOf(*offline));
     ASSERT_NE(online, nullptr);
-    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental,
-                                                                     Facade(), ReverseGeocoder());
+    const auto appender = std::make_shared<Position::OnlineAppender>(
+        online, Position::Trajectory::Policy::Incremental, Facade(), ReverseGeocoder(), m_engine->CommonPool());
     const auto trajectory = TakeInTime(Position::MatchedTrajectory::Create(appender), kInTime);
     ASSERT_NE(trajectory, nullptr);
     EXPECT_EQ(trajectory->GetId(), online->GetId());
@@ -274,9 +274,9 @@ TEST_F(OnlineRouteOnMonacoTest, PiecesFarFromEveryRoadAreUsedUpWithNoRoads)
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.name);
-        const auto appender = std::make_shared<Position::OnlineAppender>(RoutingTest::LineRoute({test.elements}),
-                                                                         Position::Trajectory::Policy::Incremental,
-                                                                         Facade(), ReverseGeocoder());
+        const auto appender = std::make_shared<Position::OnlineAppender>(
+            RoutingTest::LineRoute({test.elements}), Position::Trajectory::Policy::Incremental, Facade(),
+            ReverseGeocoder(), m_engine->CommonPool());
         EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
         EXPECT_TRUE(appender->Finished());
     }
@@ -286,8 +286,9 @@ TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequ
 {
     const auto offline = CarRoute({{742308, 4373688}, {742232, 4373470}});
     ASSERT_NE(offline, nullptr);
-    auto appender = std::make_shared<Position::OnlineAppender>(
-        Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole, Facade(), ReverseGeocoder());
+    auto appender =
+        std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole,
+                                                   Facade(), ReverseGeocoder(), m_engine->CommonPool());
     // The matching's step waits behind the held workers of the common pool until the appender is gone.
     MorvaTest::PoolHold hold(Library::CThreadPoolManager::CommonThreadPool());
     ASSERT_TRUE(hold.Held());
@@ -390,8 +391,8 @@ TEST_F(OnlineRouteOnMonacoTest, TheMapUnloadedWhileAPieceIsMatchedEndsTheRequest
             ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
         }
         HeldRoadsSearch search(ReverseGeocoder(), test.searchFirst);
-        const auto appender =
-            std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole, Facade(), search);
+        const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole,
+                                                                         Facade(), search, m_engine->CommonPool());
         auto request = appender->GetNextMatch(nullptr);
         ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
         search.Open();

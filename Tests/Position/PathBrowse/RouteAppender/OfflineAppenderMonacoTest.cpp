@@ -51,7 +51,8 @@ TEST_F(PositionOfflineAppenderOnMonaco, TheWholeRouteIsOneBatchOfItsRoadsInOrder
 {
     const auto route = CarRoute({PositionTest::kCasino, PositionTest::kPort, PositionTest::kStadium});
     ASSERT_NE(route, nullptr);
-    const auto appender = std::make_shared<Position::OfflineAppender>(route, Policy::Incremental, Facade());
+    const auto appender =
+        std::make_shared<Position::OfflineAppender>(route, Policy::Incremental, Facade(), m_engine->CommonPool());
     EXPECT_TRUE(appender->Finished()) << "before the first batch";
     EXPECT_EQ(appender->GetId(), route->GetId());
 
@@ -100,7 +101,7 @@ TEST_F(PositionOfflineAppenderOnMonaco, TheCachedTrajectoryOfARouteListsAWaypoin
     {
         ++builds;
         return Position::MatchedTrajectory::Create(
-            std::make_shared<Position::OfflineAppender>(route, Policy::Whole, Facade()));
+            std::make_shared<Position::OfflineAppender>(route, Policy::Whole, Facade(), m_engine->CommonPool()));
     };
     auto first = provider.Route(Position::Trajectory::Type::Offline, Policy::Whole, route->GetId())->Get(build);
     auto second = provider.Route(Position::Trajectory::Type::Offline, Policy::Whole, route->GetId())->Get(build);
@@ -156,7 +157,7 @@ TEST_F(PositionOfflineAppenderOnMonaco, ATrajectoryAlongTheRouteFollowsItsLine)
     const auto route = CarRoute({PositionTest::kCasino, PositionTest::kPort, PositionTest::kStadium});
     ASSERT_NE(route, nullptr);
     const auto matched = TakeInTime(Position::MatchedTrajectory::Create(
-        std::make_shared<Position::OfflineAppender>(route, Policy::Incremental, Facade())));
+        std::make_shared<Position::OfflineAppender>(route, Policy::Incremental, Facade(), m_engine->CommonPool())));
     ASSERT_NE(matched, nullptr);
     Position::TrajectoryImpl trajectory(matched);
     EXPECT_NEAR(trajectory.Length().value(), route->Length(), route->Length() * 0.01);
@@ -192,11 +193,13 @@ TEST_F(PositionOfflineAppenderOnMonaco, ATrajectoryAlongTheRouteFollowsItsLine)
 TEST_F(PositionOfflineAppenderOnMonaco, ARouteWhoseRoadsCannotBeReadGivesNoTrajectory)
 {
     const auto route = RoutingTest::LineRoute({{{{742000, 4374000}, {742100, 4374000}}}});
-    const auto appender = std::make_shared<Position::OfflineAppender>(route, Policy::Incremental, Facade());
+    const auto appender =
+        std::make_shared<Position::OfflineAppender>(route, Policy::Incremental, Facade(), m_engine->CommonPool());
     const auto batch = appender->GetNextMatch(nullptr);
     AwaitInTime(batch);
     EXPECT_TRUE(batch.HasException());
     EXPECT_EQ(TakeInTime(Position::MatchedTrajectory::Create(appender)), nullptr);
-    EXPECT_THROW(Position::OfflineAppender(nullptr, Policy::Incremental, Facade()), std::invalid_argument);
+    EXPECT_THROW(Position::OfflineAppender(nullptr, Policy::Incremental, Facade(), m_engine->CommonPool()),
+                 std::invalid_argument);
 }
 }  // namespace

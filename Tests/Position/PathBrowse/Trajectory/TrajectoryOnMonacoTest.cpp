@@ -27,8 +27,8 @@ protected:
         MonacoOfflineRoutes::SetUp();
         m_route = CarRoute({PositionTest::kCasino, PositionTest::kPort, PositionTest::kStadium});
         ASSERT_NE(m_route, nullptr);
-        const auto appender =
-            std::make_shared<Position::OfflineAppender>(m_route, Position::Trajectory::Policy::Whole, Facade());
+        const auto appender = std::make_shared<Position::OfflineAppender>(m_route, Position::Trajectory::Policy::Whole,
+                                                                          Facade(), m_engine->CommonPool());
         const auto matched = TakeInTime(Position::MatchedTrajectory::Create(appender));
         ASSERT_NE(matched, nullptr);
         m_trajectory = std::make_unique<TrajectoryImpl>(matched);

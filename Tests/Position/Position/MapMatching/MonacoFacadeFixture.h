@@ -4,6 +4,8 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Position/Position/MapMatching/TestCandidate.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -32,7 +34,8 @@ protected:
     {
         return {[this](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
                 { return ReverseGeocoder().GetSelectionsAsync(position, query); },
-                [this](const MapReader::CAdjacentBufferStart& start) { return Facade().GetAdjacentElements(start); }};
+                [this](const MapReader::CAdjacentBufferStart& start) { return Facade().GetAdjacentElements(start); },
+                Library::CThreadPoolManager::CommonThreadPool()};
     }
 
     // The nearest road at a point between the two junctions of every stride-th edge of the graph.

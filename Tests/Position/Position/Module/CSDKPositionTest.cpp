@@ -112,7 +112,8 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        m_module.emplace(Facade(), *m_manager, ReverseGeocoder());
+        m_module.emplace(Facade(), *m_manager, ReverseGeocoder(), m_engine->Dispatcher(), m_engine->Timer(),
+                         m_engine->CommonPool());
         m_module->m_locationUpdated.connect(&m_listener, &Listener::OnLocation);
         m_module->m_statusChanged.connect(&m_listener, &Listener::OnStatus);
         m_module->m_attitudeUpdated.connect(&m_listener, &Listener::OnAttitude);

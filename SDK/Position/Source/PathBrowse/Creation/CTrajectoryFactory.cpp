@@ -27,9 +27,9 @@ TrajectoryFuture NoTrajectory()
 }  // namespace
 
 CTrajectoryFactory::CTrajectoryFactory(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse,
-                                       RouteTraceSource currentTrace)
-    : m_reader(reader), m_reverse(reverse), m_network(NextRoadReader::NetworkAccess::Over(reader, reverse)),
-      m_currentTrace(std::move(currentTrace))
+                                       Library::IExecutor& pool, RouteTraceSource currentTrace)
+    : m_reader(reader), m_reverse(reverse), m_pool(pool),
+      m_network(NextRoadReader::NetworkAccess::Over(reader, reverse)), m_currentTrace(std::move(currentTrace))
 {
 }
 
@@ -47,9 +47,9 @@ TrajectoryFuture CTrajectoryFactory::AlongRoute(Policy policy, const std::shared
             {
                 std::shared_ptr<IAppender> appender;
                 if (offline)
-                    appender = std::make_shared<OfflineAppender>(route, policy, m_reader);
+                    appender = std::make_shared<OfflineAppender>(route, policy, m_reader, m_pool);
                 else
-                    appender = std::make_shared<OnlineAppender>(route, policy, m_reader, m_reverse);
+                    appender = std::make_shared<OnlineAppender>(route, policy, m_reader, m_reverse, m_pool);
                 return MatchedTrajectory::Create(appender);
             })
         .Then(

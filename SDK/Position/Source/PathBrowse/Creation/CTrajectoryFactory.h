@@ -10,6 +10,11 @@
 #include <functional>
 #include <memory>
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
+
 namespace MapReader
 {
 class ISDKMapReader;
@@ -46,15 +51,15 @@ using TrajectoryFuture = Library::CFuture<std::unique_ptr<ITrajectory>>;
 //   });
 //
 // A ready null trajectory means that none exists for the input; a failed future carries the failure of the step.
-// Never waits; any thread may call. The maps, the geocoder and the trace source outlive the factory, and the factory
-// outlives the work it started.
+// Never waits; any thread may call. The maps, the geocoder, the pool its steps run on and the trace source outlive the
+// factory, and the factory outlives the work it started.
 class CTrajectoryFactory
 {
 public:
     // A copy of the trace along the route being followed; null while none is.
     using RouteTraceSource = std::function<std::shared_ptr<Routing::CRouteTrace>()>;
 
-    CTrajectoryFactory(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse,
+    CTrajectoryFactory(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse, Library::IExecutor& pool,
                        RouteTraceSource currentTrace);
     CTrajectoryFactory(const CTrajectoryFactory&) = delete;
     CTrajectoryFactory& operator=(const CTrajectoryFactory&) = delete;
@@ -70,12 +75,15 @@ public:
     // The roads ahead of a location are read from it.
     const NextRoadReader::NetworkAccess& Network() const { return m_network; }
     Search::ISDKReverseGeocoder& ReverseGeocoder() const { return m_reverse; }
+    // Where the steps of its trajectories, and work over them, run.
+    Library::IExecutor& Pool() const { return m_pool; }
 
 private:
     TrajectoryFuture AlongRoute(Policy policy, const std::shared_ptr<Routing::CRouteTrace>& trace);
 
     MapReader::ISDKMapReader& m_reader;
     Search::ISDKReverseGeocoder& m_reverse;
+    Library::IExecutor& m_pool;
     const NextRoadReader::NetworkAccess m_network;
     const RouteTraceSource m_currentTrace;
     TrajectoryCacheProvider m_cache;

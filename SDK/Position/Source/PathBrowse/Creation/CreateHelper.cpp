@@ -11,8 +11,7 @@
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
@@ -102,7 +101,7 @@ TrajectoryFuture PlaceByRoadSearch(CTrajectoryFactory& factory, std::unique_ptr<
                 SetTrajectoryPosition(*trajectory, placed);
                 return Library::MakeReadyFuture<std::unique_ptr<ITrajectory>>(trajectory->Clone());
             },
-            Library::CThreadPoolManager::CommonThreadPool());
+            factory.Pool());
 }
 
 // The sequence another caller built: placed at the bundle, or replaced when the bundle is not on it.

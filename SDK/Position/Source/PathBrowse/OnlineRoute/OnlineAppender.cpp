@@ -128,8 +128,9 @@ bool StartsAtEndOf(const Road& road, const Road& next)
 }  // namespace
 
 OnlineAppender::OnlineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy policy,
-                               MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse)
-    : m_matcher(reader, reverse), m_id(route->GetId())
+                               MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse,
+                               Library::IExecutor& pool)
+    : m_matcher(reader, reverse, pool), m_id(route->GetId())
 {
     if (policy == Trajectory::Policy::Incremental)
         m_pending = Online::RouteSplitter::Split(route);

@@ -29,7 +29,7 @@ namespace Position
 // trajectory. Made only in a shared pointer; a matching still running when the appender goes fails.
 //
 //   auto appender = std::make_shared<Position::OnlineAppender>(route, Position::Trajectory::Policy::Incremental,
-//                                                              reader, reverse);
+//                                                              reader, reverse, pool);
 //   Position::MatchedTrajectory::Create(appender);
 class OnlineAppender : public IAppender, public std::enable_shared_from_this<OnlineAppender>
 {
@@ -38,9 +38,9 @@ public:
     using Roads = std::vector<std::shared_ptr<MapReader::IRoadSimple>>;
 
     // Incremental: one piece per route element; Whole: one piece of the whole route; otherwise none. Matched over
-    // the facade and the reverse geocoder, which must outlive every batch.
+    // the facade and the reverse geocoder on the pool, which must outlive every batch.
     OnlineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy policy,
-                   MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse);
+                   MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse, Library::IExecutor& pool);
 
     // The records of the roads of the front piece, continuing last; a piece that adds no road is used up and the
     // next one matched, so that an empty batch means that no piece is left. A piece is used up when its matching

@@ -7,9 +7,8 @@
 #include "Position/Source/Position/MapMatching/MissingRoads/FindMissingRoads.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Async/WhenAll.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
@@ -60,8 +59,9 @@ Library::CFuture<RoadGroups> ReadRoads(MapReader::ISDKMapReader& reader, const M
 }
 }  // namespace
 
-RouteMatcher::RouteMatcher(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse)
-    : m_reader(reader), m_reverse(reverse)
+RouteMatcher::RouteMatcher(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse,
+                           Library::IExecutor& pool)
+    : m_reader(reader), m_reverse(reverse), m_pool(pool)
 {
     Renew();
 }
@@ -70,7 +70,8 @@ RouteMatcher::~RouteMatcher() = default;
 
 void RouteMatcher::Renew()
 {
-    auto facade = std::make_shared<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader));
+    auto facade =
+        std::make_shared<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader, m_pool));
     const std::lock_guard lock(m_mutex);
     m_facade = std::move(facade);
 }
@@ -93,7 +94,7 @@ Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUB
             {
                 using Facade = MapMatching::IDataFacade<MapMatching::FacadeImpl::Candidate, MapReader::CObjectId>;
                 return MapMatching::UntilFinal(
-                    std::shared_ptr<Facade>(facade), Library::CThreadPoolManager::CommonThreadPool(),
+                    std::shared_ptr<Facade>(facade), facade->Pool(),
                     [lists = candidates.GetValue(), polyline](Facade& roads)
                     {
                         const auto matched = MapMatching::Match(roads, lists, polyline, {}, {},
@@ -104,7 +105,7 @@ Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUB
                                    : MapMatching::FindMissingRoads(roads, WithoutJunctionNodes(matched.back().nodes));
                     });
             },
-            Library::CThreadPoolManager::CommonThreadPool())
+            facade->Pool())
         .Then([&reader = m_reader](Library::CFuture<MapMatching::RoadGroups> ids)
               { return ReadRoads(reader, ids.GetValue()); },
               Library::InlineExecutor());

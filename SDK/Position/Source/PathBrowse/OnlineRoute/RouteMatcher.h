@@ -20,6 +20,11 @@ namespace Search
 class ISDKReverseGeocoder;
 }  // namespace Search
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
+
 namespace Position::MapMatching
 {
 class FacadeImpl;
@@ -32,7 +37,7 @@ namespace Position::Online
 // read, with repeats and side roads taken out. One matcher serves all pieces of a route, so that the facade's
 // caches carry over between the overlapping pieces.
 //
-//   Position::Online::RouteMatcher matcher(reader, reverse);
+//   Position::Online::RouteMatcher matcher(reader, reverse, pool);
 //   matcher.Match(points).Then([](auto groups) { for (const auto& roads : groups.GetValue()) Append(roads); },
 //   Library::InlineExecutor());
 class RouteMatcher
@@ -42,13 +47,14 @@ public:
     // Runs of connected roads in travel order; a new run starts where a gap could not be closed.
     using RoadGroups = std::vector<Roads>;
 
-    // Candidates from the reverse geocoder, junctions and roads from the facade; both must outlive every match.
-    RouteMatcher(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse);
+    // Candidates from the reverse geocoder, junctions and roads from the facade, matching on the pool; all three
+    // must outlive every match.
+    RouteMatcher(MapReader::ISDKMapReader& reader, Search::ISDKReverseGeocoder& reverse, Library::IExecutor& pool);
     ~RouteMatcher();
     RouteMatcher(const RouteMatcher&) = delete;
     RouteMatcher& operator=(const RouteMatcher&) = delete;
 
-    // Returns at once; the work runs on the common pool and the map reader. Points in 1e-5-degree units, in
+    // Returns at once; the work runs on the pool and the map reader. Points in 1e-5-degree units, in
     // travel order. No road near the points is an empty list, not a failure; any failure on the way fails the
     // future. The chain holds the facade itself, so the matcher may go before it completes.
     Library::CFuture<RoadGroups> Match(const std::vector<Library::DOUBLEPOSITION>& polyline) const;
@@ -61,6 +67,7 @@ private:
 
     MapReader::ISDKMapReader& m_reader;
     Search::ISDKReverseGeocoder& m_reverse;
+    Library::IExecutor& m_pool;
     mutable std::mutex m_mutex;  // the facade: renewed on a worker while a match may begin
     std::shared_ptr<MapMatching::FacadeImpl> m_facade;
 };

@@ -6,8 +6,6 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
@@ -19,8 +17,8 @@
 namespace Position
 {
 OfflineAppender::OfflineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy,
-                                 MapReader::ISDKMapReader& reader)
-    : m_route(route), m_reader(reader)
+                                 MapReader::ISDKMapReader& reader, Library::IExecutor& pool)
+    : m_route(route), m_reader(reader), m_pool(pool)
 {
     if (!m_route)
         throw std::invalid_argument("OfflineAppender: no route");
@@ -50,7 +48,7 @@ Library::CFuture<IAppender::Batch> OfflineAppender::GetNextMatch(std::shared_ptr
                     roads.push_back(read.GetValue());
                 return MatchOfflineRoute(*route, roads);
             },
-            Library::CThreadPoolManager::CommonThreadPool());
+            m_pool);
 }
 
 uint32_t OfflineAppender::GetId() const

@@ -14,7 +14,6 @@
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -28,30 +27,22 @@ namespace
 constexpr int32_t kHeadingSpan = 300;     // milliseconds of one eased turn of the device heading
 constexpr double kHistoryLength = 100.0;  // metres of recent fixes that road snapping matches
 constexpr int32_t kTunnelPeriod = 1000;   // milliseconds between carried-on positions in a tunnel
-
-Library::CDispatcher& Dispatcher()
-{
-    return Root::CSingleton<Library::CDispatcher>::ref();
-}
-
-Library::CTimer& Timer()
-{
-    return Root::CSingleton<Library::CTimer>::ref();
-}
-
-template <class F> void OnDispatcher(const char* name, F&& work)
-{
-    Dispatcher().RunAsync(Library::CDispatchedHandler::Create(name, std::forward<F>(work)));
-}
 }  // namespace
 
 CSDKPosition::CSDKPosition(MapReader::ISDKMapReader& reader, MapReader::IMapManager& maps,
-                           Search::ISDKReverseGeocoder& reverse)
-    : m_reader(reader), m_reverse(reverse), m_trajectories(reader, reverse, [this] { return GetCurrentRouteTrace(); }),
+                           Search::ISDKReverseGeocoder& reverse, Library::CDispatcher& dispatcher,
+                           Library::CTimer& timer, Library::IExecutor& pool)
+    : m_reader(reader), m_reverse(reverse), m_dispatcher(dispatcher), m_timer(timer), m_pool(pool),
+      m_trajectories(reader, reverse, pool, [this] { return GetCurrentRouteTrace(); }),
       m_interpolator([this](const CLocationBundle& bundle)
                      { return m_trajectories.Create(Trajectory::Policy::Incremental, bundle); },
-                     &maps.m_signals)
+                     &maps.m_signals, pool)
 {
+}
+
+template <class F> void CSDKPosition::OnDispatcher(const char* name, F&& work)
+{
+    m_dispatcher.RunAsync(Library::CDispatchedHandler::Create(name, std::forward<F>(work)));
 }
 
 CSDKPosition::~CSDKPosition()
@@ -65,18 +56,19 @@ void CSDKPosition::Initialize()
     m_courseAnimator = std::make_unique<InterpolationState::CourseAnimator>(0.0, kHeadingSpan, m_courseCurve.get());
     m_bAttitudeReceived = false;
     m_roadSnapping = std::make_shared<MapMatching::CRoadSnapping>(
-        std::make_unique<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader)),
+        MapMatching::CRoadSnapping::Executors{m_pool, m_dispatcher},
+        std::make_unique<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader, m_pool)),
         std::make_unique<MapMatching::LocationHistory>(units::length::meter_t(kHistoryLength)),
         [this](units::length::meter_t distance, uint32_t routeId, bool onRoute)
         { OnRoutePosition(distance, routeId, onRoute); },
         m_trajectories,
-        std::make_unique<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader),
+        std::make_unique<MapMatching::FacadeImpl>(MapMatching::FacadeMapAccess::Over(m_reverse, m_reader, m_pool),
                                                   MapMatching::FacadeImpl::Mover::Walker));
     // The settings' defaults are the module's: 5 s of prediction, 500 ms course turns, 1.5 s motion spans.
     m_interpolator.Initialize(CVehicleInterpolationSettings());
     if (m_nTunnelTimer != 0)
-        Timer().Cancel(m_nTunnelTimer);
-    m_nTunnelTimer = Timer().Schedule(
+        m_timer.Cancel(m_nTunnelTimer);
+    m_nTunnelTimer = m_timer.Schedule(
         "PositionTunnel", kTunnelPeriod, [this] { OnTunnelTick(); }, true);
     m_initialised = true;
 }
@@ -97,7 +89,7 @@ void CSDKPosition::Deinitialize()
     m_logger.reset();
     m_trajectories.Cache().Clear();
     if (m_nTunnelTimer != 0)
-        Timer().Cancel(m_nTunnelTimer);
+        m_timer.Cancel(m_nTunnelTimer);
     m_nTunnelTimer = 0;
 }
 
@@ -227,9 +219,9 @@ void CSDKPosition::ProcessFix(const CLocationBundle& bundle)
     }
     snapped.Then(
         "PositionSnapped",
-        [this, fix](Library::CFuture<CLocationBundle> done) { PublishSnapped(done.GetValue(), fix); }, Dispatcher());
+        [this, fix](Library::CFuture<CLocationBundle> done) { PublishSnapped(done.GetValue(), fix); }, m_dispatcher);
     snapped.OnFailure(
-        "PositionNotSnapped", [this, bundle, fix](std::exception_ptr) { PublishUnsnapped(bundle, fix); }, Dispatcher());
+        "PositionNotSnapped", [this, bundle, fix](std::exception_ptr) { PublishUnsnapped(bundle, fix); }, m_dispatcher);
 }
 
 bool CSDKPosition::TakeTurn(uint64_t fix)
@@ -347,10 +339,10 @@ void CSDKPosition::OnTunnelTick()
             }
             m_locationUpdated.emit(m_bundle);
         },
-        Dispatcher());
+        m_dispatcher);
     snapped.OnFailure(
         "PositionTunnelFailed", [](std::exception_ptr) { MORVA_LOG(Warn) << "Position set by Tunnel - failure"; },
-        Dispatcher());
+        m_dispatcher);
 }
 
 void CSDKPosition::LeaveRouteWhenFar(const CLocation& raw)

@@ -18,6 +18,13 @@
 #include <mutex>
 #include <optional>
 
+namespace Library
+{
+class CDispatcher;
+class CTimer;
+class IExecutor;
+}  // namespace Library
+
 namespace MapReader
 {
 class IMapManager;
@@ -36,11 +43,13 @@ namespace Position
 // once a second; the device heading is eased; the trace along the current route follows the snapped positions.
 // The published bundles are written to an NMEA log on request. Everything but the source's slots and
 // GetCurrentRouteTrace runs on the dispatcher. The engine context makes it over the map reader facade, the map
-// manager and the search module's reverse geocoder, which outlive it.
+// manager, the search module's reverse geocoder, its dispatcher, timer and common pool, which outlive it; matching
+// and map reads run on the pool.
 class CSDKPosition final : public ISDKPosition, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    CSDKPosition(MapReader::ISDKMapReader& reader, MapReader::IMapManager& maps, Search::ISDKReverseGeocoder& reverse);
+    CSDKPosition(MapReader::ISDKMapReader& reader, MapReader::IMapManager& maps, Search::ISDKReverseGeocoder& reverse,
+                 Library::CDispatcher& dispatcher, Library::CTimer& timer, Library::IExecutor& pool);
     ~CSDKPosition() override;
 
     void Initialize() override;
@@ -95,9 +104,13 @@ private:
     // Every second while the interpolator reports a tunnel: its position, snapped, published.
     void OnTunnelTick();
     void DisconnectSource();
+    template <class F> void OnDispatcher(const char* name, F&& work);
 
     MapReader::ISDKMapReader& m_reader;
     Search::ISDKReverseGeocoder& m_reverse;
+    Library::CDispatcher& m_dispatcher;
+    Library::CTimer& m_timer;
+    Library::IExecutor& m_pool;
     CLocationBundle m_bundle;
     bool m_initialised = false;
     Trajectory::CTrajectoryFactory m_trajectories;

@@ -6,6 +6,8 @@
 #include "Support/Log/CLogCapture.h"
 
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapSignals.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +131,8 @@ protected:
     // Outlive the interpolator, whose chains may still hold their futures.
     std::list<Library::CPromise<TrajectoryPtr>> m_late;
     MapReader::MapSignals m_maps;  // the releases of the maps the interpolator follows
-    CVehicleInterpolator m_interpolator{[this](const CLocationBundle& bundle) { return Request(bundle); }, &m_maps};
+    CVehicleInterpolator m_interpolator{[this](const CLocationBundle& bundle) { return Request(bundle); }, &m_maps,
+                                        Library::CThreadPoolManager::CommonThreadPool()};
 };
 }  // namespace
 
@@ -296,7 +299,8 @@ TEST_F(VehicleInterpolator, StoppingARecordingHandsItOut)
 // Fixes are asked about only between Initialize and Deinitialize.
 TEST_F(VehicleInterpolator, FixesOutsideInitializeAreNotAsked)
 {
-    CVehicleInterpolator idle([this](const CLocationBundle& bundle) { return Request(bundle); }, nullptr);
+    CVehicleInterpolator idle([this](const CLocationBundle& bundle) { return Request(bundle); }, nullptr,
+                              Library::CThreadPoolManager::CommonThreadPool());
     idle.LocationChanged(BundleOf(FixAt(0.0, Runtime_t::Now())));
     m_interpolator.Deinitialize();
     m_interpolator.LocationChanged(BundleOf(FixAt(0.0, Runtime_t::Now())));

@@ -3,6 +3,7 @@
 #include "Position/Position/Interpolation/VehicleInterpolator/PointTrajectory.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/InlineExecutor.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ std::vector<Vertex> PathAlong(std::vector<TrajectoryPoint> points)
             return Library::MakeExceptionalFuture<std::unique_ptr<Position::ITrajectory>>(
                 std::make_exception_ptr(std::runtime_error("not asked")));
         },
-        nullptr);
+        nullptr, Library::InlineExecutor());
     PointTrajectory trajectory(std::move(points));
     const Position::TrajectoryPath path = interpolator.CreatePath(&trajectory);
     std::vector<Vertex> vertices;
@@ -83,6 +84,6 @@ TEST(PathAhead, LeavesOutPointsThatCoincideAndIsEmptyWithoutATrajectory)
     EXPECT_EQ(PathAlong({{0, 0}, {0, 0}, {kStep, 0}, {kStep, 0}}), Expected(0, 1, false));
     EXPECT_EQ(PathAlong({{0, 0}}), Expected(0, 0, false));
 
-    const Position::CVehicleInterpolator interpolator(nullptr, nullptr);
+    const Position::CVehicleInterpolator interpolator(nullptr, nullptr, Library::InlineExecutor());
     EXPECT_TRUE(interpolator.CreatePath(nullptr).GetVertices().empty());
 }

@@ -9,6 +9,8 @@
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
 
 #include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +39,8 @@ protected:
         MonacoOfflineRoutes::SetUp();
         const auto route = CarRoute({PositionTest::kCasino, PositionTest::kStadium});
         ASSERT_NE(route, nullptr);
-        const auto appender =
-            std::make_shared<Position::OfflineAppender>(route, Position::Trajectory::Policy::Whole, Facade());
+        const auto appender = std::make_shared<Position::OfflineAppender>(route, Position::Trajectory::Policy::Whole,
+                                                                          Facade(), m_engine->CommonPool());
         const auto matched = TakeInTime(Position::MatchedTrajectory::Create(appender));
         ASSERT_NE(matched, nullptr);
         m_route = std::make_unique<Position::TrajectoryImpl>(matched);
@@ -110,7 +112,7 @@ protected:
     std::atomic<double> m_requestedAt{0.0};
     CVehicleInterpolator m_interpolator{[this](const Position::CLocationBundle&)
                                         { return Library::MakeReadyFuture(At(m_requestedAt.load())); },
-                                        nullptr};
+                                        nullptr, Library::CThreadPoolManager::CommonThreadPool()};
 };
 }  // namespace
 
@@ -179,7 +181,7 @@ TEST_F(VehicleInterpolatorOnMonaco, TrajectoryCreationAnswersTheFix)
 {
     CVehicleInterpolator interpolator([this](const Position::CLocationBundle& fix)
                                       { return Trajectories().Create(Position::Trajectory::Policy::Incremental, fix); },
-                                      &m_manager->m_signals);
+                                      &m_manager->m_signals, m_engine->CommonPool());
     interpolator.Initialize(Position::CVehicleInterpolationSettings());
     Position::CLocationBundle bundle;
     bundle.m_snapped = FixAt(1000.0, Runtime_t::Now());

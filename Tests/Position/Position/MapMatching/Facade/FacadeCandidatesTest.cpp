@@ -2,6 +2,8 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "Position/Position/MapMatching/TestCandidate.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -39,7 +41,8 @@ public:
         return {[this](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
                 { return Answer(position, query); },
                 [](const MapReader::CAdjacentBufferStart&)
-                { return Library::MakeReadyFuture(FacadeMapAccess::Junction()); }};
+                { return Library::MakeReadyFuture(FacadeMapAccess::Junction()); },
+                Library::CThreadPoolManager::CommonThreadPool()};
     }
 
     void Hold() { m_bHold = true; }

@@ -9,6 +9,8 @@
 #include "Support/Library/VirtualTime.h"
 #include "Support/Traces/RoadSetTrajectory.h"
 
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +99,8 @@ protected:
             return lists;
         };
         m_snapping = std::make_unique<CRoadSnapping>(
-            std::move(facade), std::make_unique<LocationHistory>(meter_t(100.0)),
-            [this](meter_t, uint32_t, bool) { ++m_routeCalls; },
+            CRoadSnapping::Executors{Library::CThreadPoolManager::CommonThreadPool(), Dispatcher()}, std::move(facade),
+            std::make_unique<LocationHistory>(meter_t(100.0)), [this](meter_t, uint32_t, bool) { ++m_routeCalls; },
             [this](const Position::CLocationBundle&) { return m_trajectories(); });
     }
 

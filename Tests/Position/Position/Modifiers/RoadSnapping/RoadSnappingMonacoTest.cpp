@@ -48,6 +48,7 @@ protected:
         for (uint32_t road = 0; road < MorvaTest::Monaco().network.roads.size(); ++road)
             m_roads.emplace(MonacoRoadId(road), road);
         m_snapping = std::make_unique<Position::MapMatching::CRoadSnapping>(
+            Position::MapMatching::CRoadSnapping::Executors{m_engine->CommonPool(), m_engine->Dispatcher()},
             std::make_unique<Position::MapMatching::FacadeImpl>(MonacoAccess()),
             std::make_unique<Position::MapMatching::LocationHistory>(meter_t(100.0)), [](meter_t, uint32_t, bool) {},
             m_engine->Position().Trajectories());

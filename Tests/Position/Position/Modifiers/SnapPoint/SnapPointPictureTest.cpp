@@ -6,6 +6,8 @@
 #include "Position/Support/PictureMapFixture.h"
 
 #include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Traces/RoadSetTrajectory.h"
 
@@ -53,9 +55,10 @@ protected:
         std::set<MapReader::CObjectId> roads;
         for (const std::string& letters : trajectory)
             roads.insert(RoadId(letters));
-        return TakeInTime(ComputeSnapPoint(
-            std::make_shared<Position::MapMatching::FacadeImpl>(FacadeAccess()), m_watcher,
-            std::make_unique<MorvaTest::Traces::RoadSetTrajectory>(std::move(roads)), trace, kConstraints));
+        return TakeInTime(ComputeSnapPoint(std::make_shared<Position::MapMatching::FacadeImpl>(FacadeAccess()),
+                                           Library::CThreadPoolManager::CommonThreadPool(), m_watcher,
+                                           std::make_unique<MorvaTest::Traces::RoadSetTrajectory>(std::move(roads)),
+                                           trace, kConstraints));
     }
 
     // "{road} at {fix}": the candidate's road and the nearest fix, which must lie within 6 m.

@@ -7,6 +7,9 @@
 #include "Support/Library/VirtualTime.h"
 #include "Support/Traces/RoadSetTrajectory.h"
 
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -63,12 +66,13 @@ protected:
 
     ComputeSnapPointResult Snap(const Filter::MatchParameters& trace, std::unique_ptr<Position::ITrajectory> trajectory)
     {
-        return TakeInTime(ComputeSnapPoint(m_facade, m_watcher, std::move(trajectory), trace, kConstraints));
+        return TakeInTime(ComputeSnapPoint(m_facade, m_pool, m_watcher, std::move(trajectory), trace, kConstraints));
     }
 
     // The search's time limit on a virtual clock: it runs out at its tick, however slow the machine.
     MorvaTest::CVirtualTime m_time;
     Library::CTimeWatcher m_watcher{"CTimeWatcher-RoadSnapping"};
+    Library::IExecutor& m_pool = Library::CThreadPoolManager::CommonThreadPool();
     std::shared_ptr<ScriptedSnapFacade> m_facade = std::make_shared<ScriptedSnapFacade>();
     const std::shared_ptr<MapReader::CRoad> m_near = MeridianRoad(100, 1.0);
     const std::shared_ptr<MapReader::CRoad> m_far = MeridianRoad(200, 3.0);
@@ -104,7 +108,7 @@ TEST_F(SnapPointTest, ASearchLongerThanTheTimeOutFailsTheStep)
 {
     Roads();
     m_facade->answerLater = true;
-    auto snap = ComputeSnapPoint(m_facade, m_watcher, Trajectory({m_near->GetId()}), Drive(4), kConstraints);
+    auto snap = ComputeSnapPoint(m_facade, m_pool, m_watcher, Trajectory({m_near->GetId()}), Drive(4), kConstraints);
     ASSERT_TRUE(m_time.RunUntil([&] { return snap.IsReady(); }, std::chrono::seconds(5)));
     EXPECT_EQ(PAL::EngineClock::now().time_since_epoch(), std::chrono::milliseconds(300));
     EXPECT_THROW(snap.GetValue(), road_snapping_timeout_error);
@@ -115,7 +119,7 @@ TEST_F(SnapPointTest, ASearchLongerThanTheTimeOutFailsTheStep)
 TEST_F(SnapPointTest, AFailedSearchFailsTheStep)
 {
     m_facade->failure = ReadError("reverse search failed");
-    auto snap = ComputeSnapPoint(m_facade, m_watcher, Trajectory({}), Drive(4), kConstraints);
+    auto snap = ComputeSnapPoint(m_facade, m_pool, m_watcher, Trajectory({}), Drive(4), kConstraints);
     ASSERT_TRUE(ResolvesInTime(snap));
     EXPECT_EQ(MessageOf(snap.GetException()), "reverse search failed");
 }
@@ -151,7 +155,7 @@ TEST_F(SnapPointTest, ALoneFixTakesItsNearestCandidateOnTheTrajectory)
 
 TEST_F(SnapPointTest, WithoutATrajectoryTheStepFails)
 {
-    auto snap = ComputeSnapPoint(m_facade, m_watcher, nullptr, Drive(4), kConstraints);
+    auto snap = ComputeSnapPoint(m_facade, m_pool, m_watcher, nullptr, Drive(4), kConstraints);
     EXPECT_EQ(MessageOf(snap.GetException()), "Trajectory does not exist");
 }
 
@@ -162,7 +166,7 @@ TEST_F(SnapPointTest, TheStepKeepsItsFacade)
     Roads();
     m_facade->answerLater = true;
     std::weak_ptr<ScriptedSnapFacade> facade = m_facade;
-    auto snap = ComputeSnapPoint(m_facade, m_watcher, Trajectory({m_near->GetId()}), Drive(4),
+    auto snap = ComputeSnapPoint(m_facade, m_pool, m_watcher, Trajectory({m_near->GetId()}), Drive(4),
                                  Filter::Constraints{4.0, 0.0, 0, 20000});
     auto& promise = m_facade->later;
     const auto lists = m_facade->answer(m_facade->askedPositions);

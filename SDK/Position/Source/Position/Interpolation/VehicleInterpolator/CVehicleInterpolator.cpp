@@ -6,8 +6,7 @@
 #include "Position/Source/TimeWatcher/CTimeWatcher.h"
 #include "Position/Source/TimeWatcher/FutureTimeout.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "Root/Source/Log/Log.h"
 
 #include <chrono>
@@ -31,9 +30,10 @@ public:
 };
 }  // namespace
 
-CVehicleInterpolator::CVehicleInterpolator(TrajectoryRequest requestTrajectory, MapReader::MapSignals* maps)
+CVehicleInterpolator::CVehicleInterpolator(TrajectoryRequest requestTrajectory, MapReader::MapSignals* maps,
+                                           Library::IExecutor& pool)
     : m_requestTrajectory(std::move(requestTrajectory)),
-      m_state(std::make_unique<InterpolationState::WaitingForGPS>(this, CLocation())), m_maps(maps)
+      m_state(std::make_unique<InterpolationState::WaitingForGPS>(this, CLocation())), m_maps(maps), m_pool(pool)
 {
 }
 
@@ -96,7 +96,7 @@ void CVehicleInterpolator::LocationChanged(const CLocationBundle& bundle)
         return;
     const CLocation fix = bundle.SnappedOrRaw();
     const std::chrono::milliseconds limit(kStepLimit);
-    Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
+    Library::IExecutor& pool = m_pool;
     const std::shared_ptr<Lifeline> lifeline = m_lifeline;
 
     const TrajectoryFuture trajectory =

@@ -25,6 +25,7 @@
 namespace Library
 {
 class CTimeWatcher;
+class IExecutor;
 }
 
 namespace Position
@@ -32,12 +33,12 @@ namespace Position
 class ITrajectory;
 
 // The vehicle's position between fixes. Each fix asks for the matched road path ahead, turns it into a path with
-// tunnel marks on the common pool (each step within 300 ms, or the fix goes on without a path) and hands fix and
+// tunnel marks on the pool (each step within 300 ms, or the fix goes on without a path) and hands fix and
 // path to the current state, which moves the shown vehicle along the path; a position is computed on demand.
 // When fixes stop the vehicle is carried on for the prediction time (through a tunnel, until that long after its
 // computed exit) and then frozen.
 //
-//   CVehicleInterpolator interpolator(requestTrajectory, &maps.m_signals);
+//   CVehicleInterpolator interpolator(requestTrajectory, &maps.m_signals, pool);
 //   interpolator.Initialize(CVehicleInterpolationSettings());
 //   interpolator.LocationChanged(snappedBundle);     // dispatcher; returns at once
 //   const CLocation shown = interpolator.GetCurrentPosition();
@@ -55,8 +56,9 @@ public:
     using TrajectoryRequest = std::function<TrajectoryFuture(const CLocationBundle&)>;
 
     // Waiting for a first fix, with the default settings; fixes are taken from Initialize on. The path ahead of
-    // each fix comes from the request; the releases of the maps (null: none) make it wait afresh.
-    CVehicleInterpolator(TrajectoryRequest requestTrajectory, MapReader::MapSignals* maps);
+    // each fix comes from the request; the releases of the maps (null: none) make it wait afresh. The pool outlives
+    // the interpolator.
+    CVehicleInterpolator(TrajectoryRequest requestTrajectory, MapReader::MapSignals* maps, Library::IExecutor& pool);
     ~CVehicleInterpolator() override;
     CVehicleInterpolator(const CVehicleInterpolator&) = delete;
     CVehicleInterpolator& operator=(const CVehicleInterpolator&) = delete;
@@ -113,6 +115,7 @@ private:
     // Initialize .. Deinitialize.
     std::unique_ptr<Library::CTimeWatcher> m_timeWatcher;
     MapReader::MapSignals* const m_maps;
+    Library::IExecutor& m_pool;
     std::shared_ptr<Lifeline> m_lifeline;
     Diagnostics::PositionRecordVector m_records;
     std::atomic<bool> m_bRecording{false};

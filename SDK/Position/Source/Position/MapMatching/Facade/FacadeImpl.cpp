@@ -3,9 +3,8 @@
 #include "Position/Source/Position/MapMatching/NetworkDistance/RoadDirectionNow.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Async/WhenAll.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Log/Log.h"
 
@@ -113,7 +112,7 @@ FacadeImpl::GetCandidatesInRange(const std::vector<Library::DOUBLEPOSITION>& pos
                 }
                 return lists;
             },
-            Library::CThreadPoolManager::CommonThreadPool());
+            m_access.pool);
 }
 
 Library::Heading FacadeImpl::GetSnapCourse(const Candidate& from, const Candidate& to, Library::Heading measured) const

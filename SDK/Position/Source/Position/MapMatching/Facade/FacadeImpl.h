@@ -19,7 +19,8 @@ namespace Position::MapMatching
 // The data facade over the reverse geocoder and the routing graph, with bounded caches of candidates and of
 // network distances. Safe for concurrent use; each owner holds its own instance.
 //
-//   auto facade = std::make_shared<Position::MapMatching::FacadeImpl>(FacadeMapAccess::Over(reverse, reader));
+//   auto facade = std::make_shared<Position::MapMatching::FacadeImpl>(FacadeMapAccess::Over(reverse, reader,
+//                                                                  pool));
 //   // The future may outlive the facade.
 //   facade->GetCandidatesInRange(positions, radii).Then(..., Library::InlineExecutor());
 class FacadeImpl : public virtual IDataFacade<Search::IReverseSearchResult::Handle, MapReader::CObjectId>
@@ -51,6 +52,8 @@ public:
 
     Library::CFuture<Candidates> GetCandidatesInRange(const std::vector<Library::DOUBLEPOSITION>& positions,
                                                       const std::vector<units::length::meter_t>& radii) override;
+    // Where the candidates are made of the reads, and where work over this facade belongs.
+    Library::IExecutor& Pool() const { return m_access.pool; }
 
     using IDataFacade::GetNetworkDistance;
     Distance GetNetworkDistance(const Candidate& from, const Candidate& to, units::length::meter_t limit) override;

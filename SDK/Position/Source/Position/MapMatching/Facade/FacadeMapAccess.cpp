@@ -6,10 +6,12 @@
 
 namespace Position::MapMatching
 {
-FacadeMapAccess FacadeMapAccess::Over(Search::ISDKReverseGeocoder& reverse, MapReader::ISDKMapReader& reader)
+FacadeMapAccess FacadeMapAccess::Over(Search::ISDKReverseGeocoder& reverse, MapReader::ISDKMapReader& reader,
+                                      Library::IExecutor& pool)
 {
     return {[&reverse](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
             { return reverse.GetSelectionsAsync(position, query); },
-            [&reader](const MapReader::CAdjacentBufferStart& start) { return reader.GetAdjacentElements(start); }};
+            [&reader](const MapReader::CAdjacentBufferStart& start) { return reader.GetAdjacentElements(start); },
+            pool};
 }
 }  // namespace Position::MapMatching

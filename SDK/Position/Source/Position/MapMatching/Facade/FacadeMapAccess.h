@@ -8,6 +8,11 @@
 #include <memory>
 #include <vector>
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
+
 namespace MapReader
 {
 class IGraphElement;
@@ -18,7 +23,7 @@ struct CAdjacentBufferStart;
 namespace Position::MapMatching
 {
 // The two map reads of the data facade: the roads near a position and the roads leaving a junction. Both are
-// called from any thread and must answer with a future at once.
+// called from any thread and must answer with a future at once. What is made of their answers runs on the pool.
 struct FacadeMapAccess
 {
     using Roads = std::vector<Search::IReverseSearchResult::Handle>;
@@ -29,8 +34,10 @@ struct FacadeMapAccess
 
     Selections selections;
     Adjacency adjacency;
+    Library::IExecutor& pool;
 
-    // The reverse geocoder and the map reader facade given, which must outlive every read.
-    static FacadeMapAccess Over(Search::ISDKReverseGeocoder& reverse, MapReader::ISDKMapReader& reader);
+    // The reverse geocoder, the map reader facade and the pool given, which must outlive every read.
+    static FacadeMapAccess Over(Search::ISDKReverseGeocoder& reverse, MapReader::ISDKMapReader& reader,
+                                Library::IExecutor& pool);
 };
 }  // namespace Position::MapMatching

@@ -10,11 +10,8 @@
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
 #include <stdexcept>
@@ -26,16 +23,17 @@ namespace Position::MapMatching
 // watcher's thread, so the watcher is never destroyed by a record it runs.
 struct CRoadSnapping::Core
 {
-    Core(std::unique_ptr<SnapFacade> snapFacade, std::unique_ptr<SnapFacade> walkerSnapFacade,
+    Core(Executors runOn, std::unique_ptr<SnapFacade> snapFacade, std::unique_ptr<SnapFacade> walkerSnapFacade,
          std::unique_ptr<ILocationHistory> trace, const RoutePositionCallback& callback, TrajectorySource source,
          Trajectory::CTrajectoryFactory* routeSource)
-        : facade(std::move(snapFacade)),
+        : executors(runOn), facade(std::move(snapFacade)),
           walkerFacade(walkerSnapFacade ? std::shared_ptr<SnapFacade>(std::move(walkerSnapFacade)) : facade),
           history(std::move(trace)), routePositionCallback(callback), trajectories(std::move(source)),
           routes(routeSource), timeWatcher("CTimeWatcher-RoadSnapping")
     {
     }
 
+    const Executors executors;
     const std::shared_ptr<SnapFacade> facade;
     const std::shared_ptr<SnapFacade> walkerFacade;
     const std::unique_ptr<ILocationHistory> history;  // written on the dispatcher alone
@@ -54,16 +52,6 @@ using SnapAndRoute = std::pair<ComputeSnapPointResult, RoutePosition>;
 template <class T, class E> Library::CFuture<T> Failed(E error)
 {
     return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(std::move(error)));
-}
-
-Library::IExecutor& Pool()
-{
-    return Library::CThreadPoolManager::CommonThreadPool();
-}
-
-Library::IExecutor& DispatcherThread()
-{
-    return Root::CSingleton<Library::CDispatcher>::ref();
 }
 
 std::shared_ptr<CRoadSnapping::Core> Lock(const std::weak_ptr<CRoadSnapping::Core>& weak)
@@ -107,21 +95,22 @@ void HoldWhenBehind(const Position::CLocationBundle& last, Position::CLocationBu
 }
 }  // namespace
 
-CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
-                             const RoutePositionCallback& callback, Trajectory::CTrajectoryFactory& trajectories,
-                             std::unique_ptr<SnapFacade> walkerFacade)
+CRoadSnapping::CRoadSnapping(Executors executors, std::unique_ptr<SnapFacade> facade,
+                             std::unique_ptr<ILocationHistory> history, const RoutePositionCallback& callback,
+                             Trajectory::CTrajectoryFactory& trajectories, std::unique_ptr<SnapFacade> walkerFacade)
     : m_core(std::make_shared<Core>(
-          std::move(facade), std::move(walkerFacade), std::move(history), callback,
+          executors, std::move(facade), std::move(walkerFacade), std::move(history), callback,
           [&trajectories](const Position::CLocationBundle& bundle)
           { return trajectories.Create(Trajectory::Policy::Incremental, bundle); },
           &trajectories))
 {
 }
 
-CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
-                             const RoutePositionCallback& callback, TrajectorySource trajectories)
-    : m_core(std::make_shared<Core>(std::move(facade), nullptr, std::move(history), callback, std::move(trajectories),
-                                    nullptr))
+CRoadSnapping::CRoadSnapping(Executors executors, std::unique_ptr<SnapFacade> facade,
+                             std::unique_ptr<ILocationHistory> history, const RoutePositionCallback& callback,
+                             TrajectorySource trajectories)
+    : m_core(std::make_shared<Core>(executors, std::move(facade), nullptr, std::move(history), callback,
+                                    std::move(trajectories), nullptr))
 {
 }
 
@@ -203,9 +192,10 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
             parameters.timeStamps = owner->history->GetTimeStamps();
             if (parameters.coordinates.empty())
                 throw std::logic_error("Map matching history cleared");
-            return ComputeSnapPoint(facade, owner->timeWatcher, std::move(ahead), parameters, constraints);
+            return ComputeSnapPoint(facade, owner->executors.pool, owner->timeWatcher, std::move(ahead), parameters,
+                                    constraints);
         },
-        Pool());
+        core.executors.pool);
 
     const auto joined = snap.Then(
         "RoadSnappingJoin",
@@ -222,7 +212,7 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
                     },
                     Library::InlineExecutor());
         },
-        Pool());
+        core.executors.pool);
 
     const auto published = joined.Then(
         "RoadSnappingPublish",
@@ -245,7 +235,7 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
             owner->state.Finish(run);
             return out;
         },
-        DispatcherThread());
+        core.executors.engine);
 
     const auto limited = Library::Timeout(published, kChainDeadline, road_snapping_timeout_error{}, core.timeWatcher);
     limited.OnFailure(
@@ -255,7 +245,7 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
             if (const std::shared_ptr<Core> owner = weak.lock())
                 owner->state.Finish(run);
         },
-        Pool());
+        core.executors.pool);
     return limited;
 }
 }  // namespace Position::MapMatching

@@ -12,6 +12,11 @@
 #include <functional>
 #include <memory>
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
+
 namespace Position::Trajectory
 {
 class CTrajectoryFactory;
@@ -23,20 +28,27 @@ namespace Position::MapMatching
 // hidden-Markov-model matcher, and its bundle comes back with the snapped location and the road; while a route is
 // followed, where the snapped point lies on the route goes to the route position callback.
 //
-//   auto snapping = std::make_shared<CRoadSnapping>(std::make_unique<FacadeImpl>(FacadeMapAccess::Over(reverse,
-//   reader)),
-//                                                   std::make_unique<LocationHistory>(meter_t(100.0)), callback,
-//                                                   trajectories);
+//   auto snapping = std::make_shared<CRoadSnapping>(
+//       CRoadSnapping::Executors{pool, dispatcher},
+//       std::make_unique<FacadeImpl>(FacadeMapAccess::Over(reverse, reader, pool)),
+//       std::make_unique<LocationHistory>(meter_t(100.0)), callback, trajectories);
 //   snapping->Modify(bundle).Then("Publish", [](auto f) { Publish(f.GetValue()); }, dispatcher);
 //
 // At most one snap runs; a fix that arrives meanwhile is refused at once (the module publishes it as it came). A
 // fix standing still, or invalid, gets the last snapped bundle restamped. Every failure is a failed future:
 // no_match, road_snapping_timeout_error, or the failure of a step. Modify, Reset and the destructor are called on
-// the dispatcher; the steps between run on the common pool and own what they use, so the snapper may go while a
-// snap runs.
+// the dispatcher; the steps between run on the pool and own what they use, so the snapper may go while a snap runs.
 class CRoadSnapping : public virtual CPositionModifierInterface
 {
 public:
+    // Where a snap's steps run: matching on the pool, publishing on the engine thread (the dispatcher Modify is
+    // called on). Both outlive the snapper and its snaps.
+    struct Executors
+    {
+        Library::IExecutor& pool;
+        Library::IExecutor& engine;
+    };
+
     // No snapped location exists for the fix.
     struct no_match : std::exception
     {
@@ -54,11 +66,11 @@ public:
     // The roads ahead of a fix (Incremental) and the route being followed from the trajectory factory, which
     // outlives the snapper and its snaps. While the part of the route followed is walked, the walker's facade
     // matches (the facade without one).
-    CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
+    CRoadSnapping(Executors executors, std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
                   const RoutePositionCallback& callback, Trajectory::CTrajectoryFactory& trajectories,
                   std::unique_ptr<SnapFacade> walkerFacade = nullptr);
     // The roads ahead of a fix from the source, and no route followed.
-    CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
+    CRoadSnapping(Executors executors, std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
                   const RoutePositionCallback& callback, TrajectorySource trajectories);
     ~CRoadSnapping() override;
     CRoadSnapping(const CRoadSnapping&) = delete;

@@ -8,9 +8,8 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <cmath>
@@ -124,6 +123,6 @@ Library::CFuture<RoutePosition> ComputeRoutePosition(Trajectory::CTrajectoryFact
                     return RoutePosition::OutOfRoute();
                 return MeasureOnRoute(*route, routeId, snap);
             },
-            Library::CThreadPoolManager::CommonThreadPool());
+            trajectories.Pool());
 }
 }  // namespace Position::MapMatching

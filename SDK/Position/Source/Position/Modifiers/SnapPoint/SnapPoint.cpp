@@ -8,8 +8,7 @@
 #include "Position/Source/TimeWatcher/FutureTimeout.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
+#include "Library/Source/Async/IExecutor.h"
 
 #include <algorithm>
 #include <chrono>
@@ -80,7 +79,7 @@ ComputeSnapPointResult SnapPointOver(SnapFacade& facade, const SnapFacade::Candi
 }
 }  // namespace
 
-Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFacade> facade,
+Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFacade> facade, Library::IExecutor& pool,
                                                           Library::CTimeWatcher& watcher,
                                                           std::unique_ptr<ITrajectory> trajectory,
                                                           const Filter::MatchParameters& history,
@@ -103,12 +102,12 @@ Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFa
     const auto limited = Library::Timeout(candidates, std::chrono::milliseconds(constraints.timeout),
                                           road_snapping_timeout_error{}, watcher);
     return limited.Then(
-        [facade = std::move(facade), trajectory = std::shared_ptr<ITrajectory>(std::move(trajectory)),
+        [facade = std::move(facade), &pool, trajectory = std::shared_ptr<ITrajectory>(std::move(trajectory)),
          tidied = std::move(tidied)](Library::CFuture<SnapFacade::Candidates> found)
         {
             const SnapFacade::Candidates lists = found.GetValue();
             SnapFacade::Candidates onTrajectory = CandidatesOnTrajectory(lists, *trajectory);
-            return UntilFinal(facade, Library::CThreadPoolManager::CommonThreadPool(),
+            return UntilFinal(facade, pool,
                               [lists, onTrajectory = std::move(onTrajectory), tidied](SnapFacade& candidatesOf)
                               {
                                   if (onTrajectory.empty() && !lists.empty())

@@ -17,6 +17,7 @@
 namespace Library
 {
 class CTimeWatcher;
+class IExecutor;
 }  // namespace Library
 
 namespace Position
@@ -28,7 +29,7 @@ class ITrajectory;
 // those on the trajectory ahead preferred, the whole trace matched, and the snapped candidates of the newest fix and
 // of the one before it handed back.
 //
-//   ComputeSnapPoint(facade, watcher, std::move(trajectory), parameters, constraints)
+//   ComputeSnapPoint(facade, pool, watcher, std::move(trajectory), parameters, constraints)
 //       .Then([history](auto f) { const auto snap = f.GetValue(); history->RemoveOldest(snap.staleFixes); ... },
 //       Library::InlineExecutor());
 namespace Position::MapMatching
@@ -55,9 +56,9 @@ struct ComputeSnapPointResult
 };
 
 // Never waits: the candidate search is limited to constraints.timeout milliseconds (road_snapping_timeout_error
-// then fails the future), and the matching runs on the thread that delivers the candidates. The facade is shared
-// with that step, so its owner may let it go meanwhile.
-Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFacade> facade,
+// then fails the future), and the matching runs on the thread that delivers the candidates, a match again after
+// lacking reads on the pool. The facade is shared with that step, so its owner may let it go meanwhile.
+Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFacade> facade, Library::IExecutor& pool,
                                                           Library::CTimeWatcher& watcher,
                                                           std::unique_ptr<ITrajectory> trajectory,
                                                           const Filter::MatchParameters& history,
