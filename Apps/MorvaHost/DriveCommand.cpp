@@ -117,7 +117,10 @@ bool DriveRoute(const PositionArguments& arguments)
         std::shared_ptr<Position::CPositionDataSourceRoute> drive;
         PositionSession::OnEngine(
             [&]
-            { drive = std::make_shared<Position::CPositionDataSourceRoute>(route, session.Module().Trajectories()); });
+            {
+                drive = std::make_shared<Position::CPositionDataSourceRoute>(session.Scheduling(), route,
+                                                                             session.Module().Trajectories());
+            });
         // Both the drive and its hand-overs live on the engine thread: it goes there.
         const auto drop = [&drive] { PositionSession::OnEngine([&drive] { drive.reset(); }); };
         size_t fixes = 0;

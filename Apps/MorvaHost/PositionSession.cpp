@@ -2,8 +2,16 @@
 
 #include "MorvaHost/CommandClock.h"
 
+#include "Library/Source/Threading/LFThreadPool.h"
+
 namespace MorvaHost
 {
+Position::SimulationScheduling PositionSession::Scheduling()
+{
+    const Context::CEngineContext& engine = m_routing.Search().Engine();
+    return {engine.Dispatcher(), engine.Timer(), engine.CommonPool()};
+}
+
 void PositionSession::OnEngine(const std::function<void()>& work)
 {
     Context::CEngineContext::Running().OnEngine(work);

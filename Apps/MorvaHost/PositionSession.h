@@ -3,6 +3,7 @@
 #include "MorvaHost/RoutingSession.h"
 
 #include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Position/Source/PositionDataSource/Simulation/SimulationScheduling.h"
 
 #include <chrono>
 #include <functional>
@@ -20,6 +21,8 @@ public:
 
     RoutingSession& Routing() { return m_routing; }
     Position::CSDKPosition& Module() { return m_routing.Search().Engine().Position(); }
+    // What a simulated source runs on in this engine.
+    Position::SimulationScheduling Scheduling();
 
     // Runs the work on the engine thread of the command's engine and returns once it ran; throws
     // std::runtime_error when it could not run.

@@ -39,9 +39,10 @@ constexpr std::chrono::seconds kLastSnapDeadline{3};
 using Position::ESimulationState;
 
 // Read on the engine's worker pool, which the session starts.
-std::shared_ptr<Position::CPositionDataSourceLog> OpenLog(const std::string& trace)
+std::shared_ptr<Position::CPositionDataSourceLog> OpenLog(Position::SimulationScheduling scheduling,
+                                                          const std::string& trace)
 {
-    auto log = std::make_shared<Position::CPositionDataSourceLog>(Root::CFilePath(trace.c_str()));
+    auto log = std::make_shared<Position::CPositionDataSourceLog>(scheduling, Root::CFilePath(trace.c_str()));
     if (!CommandClock::Await(log->Loaded(), kReadDeadline))
         throw std::runtime_error(trace + " was not read within " + std::to_string(kReadDeadline.count()) + " s");
     if (log->Loaded().GetValue() == ESimulationState::Unavailable)
@@ -137,7 +138,7 @@ bool ReplayTrace(const PositionArguments& arguments)
         if (!session.Routing().Search().HasMaps())
             throw std::runtime_error("no map is loaded");
         // Gone before the session: its end is handed to the engine thread.
-        const std::shared_ptr<Position::CPositionDataSourceLog> log = OpenLog(arguments.trace);
+        const std::shared_ptr<Position::CPositionDataSourceLog> log = OpenLog(session.Scheduling(), arguments.trace);
         Position::CSDKPosition& module = session.Module();
         if (arguments.route)
         {

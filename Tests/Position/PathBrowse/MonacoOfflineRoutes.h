@@ -4,6 +4,7 @@
 #include "Routing/Support/MonacoRouting.h"
 
 #include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Position/Source/PositionDataSource/Simulation/SimulationScheduling.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Routing/Source/Routing/Common/OfflineCompute/OfflineComputeProvider.h"
@@ -34,6 +35,11 @@ protected:
 
     Position::CSDKPosition& Module() const { return m_engine->Position(); }
     Position::Trajectory::CTrajectoryFactory& Trajectories() const { return Module().Trajectories(); }
+    // What a simulated source runs on in this engine.
+    Position::SimulationScheduling Scheduling() const
+    {
+        return {m_engine->Dispatcher(), m_engine->Timer(), m_engine->CommonPool()};
+    }
 
     // One part per pair of consecutive stops; null, with a failure, when the computation fails.
     std::shared_ptr<Routing::IRoute> CarRoute(const std::vector<Library::LONGPOSITION>& stops)

@@ -6,7 +6,9 @@
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Position/Source/PositionDataSource/Log/CPositionDataSourceLog.h"
 #include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceRoute.h"
+#include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceSimulator.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
@@ -38,9 +40,30 @@ Audio::ISDKAudio& Audio::ISDKAudio::SharedInstance()
     return Context::CEngineContext::Running().Audio();
 }
 
+namespace
+{
+Position::SimulationScheduling RunningScheduling()
+{
+    const Context::CEngineContext& running = Context::CEngineContext::Running();
+    return {running.Dispatcher(), running.Timer(), running.CommonPool()};
+}
+}  // namespace
+
+std::shared_ptr<Position::ISDKPositionSimulator>
+Position::ISDKPositionSimulator::PositionSimulator(const std::vector<Library::DOUBLEPOSITION>& points)
+{
+    return std::make_shared<CPositionDataSourceSimulator>(RunningScheduling(), points);
+}
+
 std::shared_ptr<Position::ISDKPositionSimulator>
 Position::ISDKPositionSimulator::RouteSimulator(std::shared_ptr<Routing::IRoute> route)
 {
-    return std::make_shared<CPositionDataSourceRoute>(std::move(route),
+    return std::make_shared<CPositionDataSourceRoute>(RunningScheduling(), std::move(route),
                                                       Context::CEngineContext::Running().Position().Trajectories());
+}
+
+std::shared_ptr<Position::ISDKPositionSimulator>
+Position::ISDKPositionSimulator::GPSLogSimulator(const Root::CFilePath& path)
+{
+    return std::make_shared<CPositionDataSourceLog>(RunningScheduling(), path);
 }

@@ -310,7 +310,7 @@ protected:
     std::vector<CLocationBundle> Replayed(const std::string& log, Library::Timestamp::MorvaUtc_t last)
     {
         m_roots.Folder().WriteFile("data/gpx-drive.nmea", log);
-        auto replay = std::make_shared<Position::CPositionDataSourceLog>("gpx-drive.nmea");
+        auto replay = std::make_shared<Position::CPositionDataSourceLog>(Scheduling(), "gpx-drive.nmea");
         EXPECT_TRUE(m_time.RunUntil([&] { return replay->Loaded().IsReady(); }, std::chrono::seconds(10)));
         replay->SetSpeedMultiplier(kMultiplier);
         OnDispatcher(

@@ -3,6 +3,7 @@
 #include "NmeaLogText.h"
 #include "SimulationRecorder.h"
 
+#include "Position/Support/ProcessScheduling.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/VirtualTime.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
@@ -42,7 +43,7 @@ protected:
     std::shared_ptr<CPositionDataSourceLog> Loaded(const std::string& text)
     {
         m_roots.Folder().WriteFile("data/trace.nmea", text);
-        auto source = std::make_shared<CPositionDataSourceLog>("trace.nmea");
+        auto source = std::make_shared<CPositionDataSourceLog>(PositionTest::ProcessScheduling(), "trace.nmea");
         EXPECT_EQ(Library::EFutureStatus::Ready, source->Loaded().WaitFor(std::chrono::seconds(10)));
         return source;
     }
@@ -163,7 +164,7 @@ TEST_F(CPositionDataSourceLogTest, AMissingOrEmptyLogIsUnavailableAndReplaysNoth
     {
         if (exists)
             m_roots.Folder().WriteFile("data/empty.nmea", "");
-        auto source = std::make_shared<CPositionDataSourceLog>("empty.nmea");
+        auto source = std::make_shared<CPositionDataSourceLog>(PositionTest::ProcessScheduling(), "empty.nmea");
         MorvaTest::SimulationRecorder recorder(*source);
         ASSERT_EQ(Library::EFutureStatus::Ready, source->Loaded().WaitFor(std::chrono::seconds(10)));
         EXPECT_EQ(ESimulationState::Unavailable, source->Loaded().GetValue());
@@ -203,6 +204,6 @@ TEST_F(CPositionDataSourceLogTest, DestroyingItNeverWaitsForTheReplay)
     }
     // Destroyed while its file is still being read, too.
     for (int round = 0; round < 5; ++round)
-        auto loading = std::make_shared<CPositionDataSourceLog>("trace.nmea");
+        auto loading = std::make_shared<CPositionDataSourceLog>(PositionTest::ProcessScheduling(), "trace.nmea");
 }
 }  // namespace

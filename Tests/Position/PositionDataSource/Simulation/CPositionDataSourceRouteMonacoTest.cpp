@@ -43,7 +43,7 @@ protected:
     // A drive whose trajectory is ready.
     std::shared_ptr<CPositionDataSourceRoute> ReadyDrive()
     {
-        auto drive = std::make_shared<CPositionDataSourceRoute>(m_route, Trajectories());
+        auto drive = std::make_shared<CPositionDataSourceRoute>(Scheduling(), m_route, Trajectories());
         EXPECT_TRUE(RunUntil([&] { return State(*drive) == ESimulationState::Stopped; }));
         return drive;
     }
@@ -163,7 +163,7 @@ TEST_F(RouteDriveOnMonaco, SeekPauseAndRepeat)
 
 TEST_F(RouteDriveOnMonaco, AnEmptyRouteOnlyAnswersWithItsStatuses)
 {
-    auto drive = std::make_shared<CPositionDataSourceRoute>(nullptr, Trajectories());
+    auto drive = std::make_shared<CPositionDataSourceRoute>(Scheduling(), nullptr, Trajectories());
     MorvaTest::SimulationRecorder recorder(*drive);
     OnDispatcher(
         [&]
@@ -211,7 +211,7 @@ TEST_F(RouteDriveOnMonaco, AReplayedDriveLogGivesTheDrivenFixesBack)
             expected.push_back(fix);
     }
 
-    auto replay = std::make_shared<Position::CPositionDataSourceLog>("logs/monaco-drive.nmea");
+    auto replay = std::make_shared<Position::CPositionDataSourceLog>(Scheduling(), "logs/monaco-drive.nmea");
     MorvaTest::SimulationRecorder replayed(*replay);
     ASSERT_EQ(Library::EFutureStatus::Ready, replay->Loaded().WaitFor(std::chrono::seconds(10)));
     replay->SetMode(Position::CPositionDataSourceLog::ESimulMode::Unpaced);

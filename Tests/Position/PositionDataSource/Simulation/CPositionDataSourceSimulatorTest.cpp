@@ -1,6 +1,7 @@
 #include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceSimulator.h"
 
 #include "../Log/SimulationRecorder.h"
+#include "Position/Support/ProcessScheduling.h"
 
 #include "Support/Library/VirtualTime.h"
 
@@ -48,7 +49,7 @@ protected:
 TEST_F(CPositionDataSourceSimulatorTest, TicksWalkThePointsAndStandAtTheLast)
 {
     const std::vector<DOUBLEPOSITION> points = HarbourPoints(3);
-    auto source = Position::ISDKPositionSimulator::PositionSimulator(points);
+    auto source = std::make_shared<Position::CPositionDataSourceSimulator>(PositionTest::ProcessScheduling(), points);
     MorvaTest::SimulationRecorder recorder(*source);
     OnDispatcher([&] { source->StartUpdating(); });
     ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() >= 4; }));
@@ -89,7 +90,7 @@ TEST_F(CPositionDataSourceSimulatorTest, TicksWalkThePointsAndStandAtTheLast)
 TEST_F(CPositionDataSourceSimulatorTest, SeekPicksTheShareOfThePointsAndPauseKeepsIt)
 {
     const std::vector<DOUBLEPOSITION> points = HarbourPoints(11);
-    auto source = Position::ISDKPositionSimulator::PositionSimulator(points);
+    auto source = std::make_shared<Position::CPositionDataSourceSimulator>(PositionTest::ProcessScheduling(), points);
     MorvaTest::SimulationRecorder recorder(*source);
     OnDispatcher(
         [&]
@@ -122,7 +123,8 @@ TEST_F(CPositionDataSourceSimulatorTest, SeekPicksTheShareOfThePointsAndPauseKee
 
 TEST_F(CPositionDataSourceSimulatorTest, NoPointsOnlyTheStartedStatus)
 {
-    auto source = Position::ISDKPositionSimulator::PositionSimulator({});
+    auto source = std::make_shared<Position::CPositionDataSourceSimulator>(PositionTest::ProcessScheduling(),
+                                                                           std::vector<Library::DOUBLEPOSITION>());
     MorvaTest::SimulationRecorder recorder(*source);
     OnDispatcher(
         [&]
@@ -142,7 +144,8 @@ TEST_F(CPositionDataSourceSimulatorTest, NoTickRunsAfterItIsDestroyedOnAnyThread
 {
     for (const bool onDispatcher : {true, false})
     {
-        auto source = Position::ISDKPositionSimulator::PositionSimulator(HarbourPoints(4));
+        auto source = std::make_shared<Position::CPositionDataSourceSimulator>(PositionTest::ProcessScheduling(),
+                                                                               HarbourPoints(4));
         auto recorder = std::make_unique<MorvaTest::SimulationRecorder>(*source);
         OnDispatcher([&] { source->StartUpdating(); });
         ASSERT_TRUE(RunUntil([&] { return recorder->LocationCount() >= 1; }));

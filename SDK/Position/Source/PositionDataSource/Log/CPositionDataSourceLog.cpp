@@ -3,12 +3,9 @@
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowThread.h"
 #include "PAL/System/CLowTime.h"
 #include "PAL/System/ClockWait.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <chrono>
@@ -25,11 +22,6 @@ using Status = CLocationStatus;
 // A repeated log whose whole pass asks for no wait is passed over once a second, not as fast as the thread runs.
 constexpr std::chrono::milliseconds kIdlePass{1000};
 
-Library::CDispatcher& Dispatcher()
-{
-    return Root::CSingleton<Library::CDispatcher>::ref();
-}
-
 // A replayed fix is received when it is emitted, not when its lines were read ahead.
 CLocation Stamped(CLocation location)
 {
@@ -43,7 +35,10 @@ CLocationStatus SimulationStatus(Status::ELocationStatus status)
 }
 }  // namespace
 
-CPositionDataSourceLog::CPositionDataSourceLog(const Root::CFilePath& path) : m_loaded(Open(path)) {}
+CPositionDataSourceLog::CPositionDataSourceLog(SimulationScheduling scheduling, const Root::CFilePath& path)
+    : m_scheduling(scheduling), m_loaded(Open(path))
+{
+}
 
 CPositionDataSourceLog::~CPositionDataSourceLog()
 {
@@ -55,7 +50,8 @@ void CPositionDataSourceLog::Retire()
 {
     // On the dispatcher, where every hand-over checks the token; with no dispatcher running nothing checks it.
     const auto retire = [this] { m_alive.reset(); };
-    if (CLowThread::ThreadIsMain() || !Dispatcher().RunSync(Library::CDispatchedHandler::Create("RetireLog", retire)))
+    if (CLowThread::ThreadIsMain() ||
+        !m_scheduling.dispatcher.RunSync(Library::CDispatchedHandler::Create("RetireLog", retire)))
         retire();
 }
 
@@ -63,7 +59,7 @@ Library::CFuture<ESimulationState> CPositionDataSourceLog::Open(const Root::CFil
 {
     PostState(ESimulationState::Stopped);
     const Root::CFilePath file = path;
-    return Library::Async("LoadGpsLog", Library::CThreadPoolManager::CommonThreadPool(),
+    return Library::Async("LoadGpsLog", m_scheduling.pool,
                           [file]
                           {
                               const std::vector<uint8_t> bytes = Library::CFile::GetFileContents(file);
@@ -73,7 +69,7 @@ Library::CFuture<ESimulationState> CPositionDataSourceLog::Open(const Root::CFil
             "GpsLogLoaded",
             [this, alive = m_aliveToken](Library::CFuture<std::string> text)
             { return alive.lock() ? Start(text.GetValue()) : ESimulationState::Unavailable; },
-            Dispatcher());
+            m_scheduling.dispatcher);
 }
 
 ESimulationState CPositionDataSourceLog::Start(std::string&& text)
@@ -252,21 +248,21 @@ void CPositionDataSourceLog::Rewind()
 
 void CPositionDataSourceLog::PostLocation(const CLocation& location, float progress)
 {
-    Dispatcher().RunAsync(Library::CDispatchedHandler::Create("GpsLogLocation",
-                                                              [this, alive = m_aliveToken, location, progress]
-                                                              {
-                                                                  if (!alive.lock())
-                                                                      return;
-                                                                  const CLocationBundle bundle =
-                                                                      SimulatedBundle(location);
-                                                                  m_simulatedLocationUpdated.emit(bundle, progress);
-                                                                  m_locationUpdated.emit(bundle);
-                                                              }));
+    m_scheduling.dispatcher.RunAsync(
+        Library::CDispatchedHandler::Create("GpsLogLocation",
+                                            [this, alive = m_aliveToken, location, progress]
+                                            {
+                                                if (!alive.lock())
+                                                    return;
+                                                const CLocationBundle bundle = SimulatedBundle(location);
+                                                m_simulatedLocationUpdated.emit(bundle, progress);
+                                                m_locationUpdated.emit(bundle);
+                                            }));
 }
 
 void CPositionDataSourceLog::PostFinished()
 {
-    Dispatcher().RunAsync(
+    m_scheduling.dispatcher.RunAsync(
         Library::CDispatchedHandler::Create("GpsLogFinished",
                                             [this, alive = m_aliveToken]
                                             {
@@ -278,11 +274,11 @@ void CPositionDataSourceLog::PostFinished()
 
 void CPositionDataSourceLog::PostState(ESimulationState state)
 {
-    Dispatcher().RunAsync(Library::CDispatchedHandler::Create("GpsLogState",
-                                                              [this, alive = m_aliveToken, state]
-                                                              {
-                                                                  if (alive.lock())
-                                                                      SetState(state);
-                                                              }));
+    m_scheduling.dispatcher.RunAsync(Library::CDispatchedHandler::Create("GpsLogState",
+                                                                         [this, alive = m_aliveToken, state]
+                                                                         {
+                                                                             if (alive.lock())
+                                                                                 SetState(state);
+                                                                         }));
 }
 }  // namespace Position

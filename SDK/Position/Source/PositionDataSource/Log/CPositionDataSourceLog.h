@@ -3,6 +3,7 @@
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Position/Source/PositionDataSource/Log/NmeaReplayPace.h"
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
+#include "Position/Source/PositionDataSource/Simulation/SimulationScheduling.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "PAL/System/CClockCondition.h"
@@ -22,13 +23,13 @@ class CFilePath;
 
 namespace Position
 {
-// Replays an NMEA log as if its fixes came from the device: the file is read on the common worker pool, then the
+// Replays an NMEA log as if its fixes came from the device: the file is read on the pool, then the
 // "CLogSimulator" thread walks it epoch by epoch, each due at its own time (NmeaReplayPace) divided by the speed
 // multiplier, on the engine's clock, and hands each new fix to the dispatcher, where it is emitted, stamped with the
 // moment it left. Control operations may come from any thread. The replay thread never waits for the dispatcher, so
 // the object may be destroyed on any thread, the dispatcher too.
 //
-//   auto replay = std::make_shared<CPositionDataSourceLog>(path);
+//   auto replay = std::make_shared<CPositionDataSourceLog>(scheduling, path);
 //   replay->Loaded().Wait();
 //   replay->StartUpdating();
 class CPositionDataSourceLog : public ISDKPositionSimulator
@@ -40,7 +41,7 @@ public:
         Unpaced = 1,
     };
 
-    explicit CPositionDataSourceLog(const Root::CFilePath& path);
+    CPositionDataSourceLog(SimulationScheduling scheduling, const Root::CFilePath& path);
     ~CPositionDataSourceLog() override;
     CPositionDataSourceLog(const CPositionDataSourceLog&) = delete;
     CPositionDataSourceLog& operator=(const CPositionDataSourceLog&) = delete;
@@ -84,6 +85,7 @@ private:
     void PostFinished();
     void Retire();
 
+    const SimulationScheduling m_scheduling;
     std::shared_ptr<CThreadHandle> m_thread;
     ESimulationState m_state = ESimulationState::Unavailable;
     mutable std::mutex m_mutex;

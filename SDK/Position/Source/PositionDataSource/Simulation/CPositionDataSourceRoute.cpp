@@ -9,7 +9,6 @@
 #include "Library/Source/Time/Runtime.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "PAL/System/CLowThread.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include <algorithm>
@@ -23,16 +22,12 @@ using Status = CLocationStatus;
 
 constexpr int32_t kTickMs = 1000;
 constexpr double kAccuracyMetres = 0.1;
-
-Library::CDispatcher& Dispatcher()
-{
-    return Root::CSingleton<Library::CDispatcher>::ref();
-}
 }  // namespace
 
-CPositionDataSourceRoute::CPositionDataSourceRoute(std::shared_ptr<Routing::IRoute> route,
+CPositionDataSourceRoute::CPositionDataSourceRoute(SimulationScheduling scheduling,
+                                                   std::shared_ptr<Routing::IRoute> route,
                                                    Trajectory::CTrajectoryFactory& trajectories)
-    : m_pRoute(std::move(route))
+    : m_scheduling(scheduling), m_pRoute(std::move(route))
 {
     if (!m_pRoute)
         return;
@@ -53,7 +48,7 @@ CPositionDataSourceRoute::CPositionDataSourceRoute(std::shared_ptr<Routing::IRou
                     m_state != ESimulationState::Paused)
                     ChangeState(ESimulationState::Stopped);
             },
-            Dispatcher());
+            m_scheduling.dispatcher);
 }
 
 CPositionDataSourceRoute::~CPositionDataSourceRoute()
@@ -61,10 +56,10 @@ CPositionDataSourceRoute::~CPositionDataSourceRoute()
     const auto retire = [this]
     {
         m_alive.reset();
-        SimulationTimer::Cancel(std::exchange(m_nTimerId, 0));
+        SimulationTimer::Cancel(m_scheduling, std::exchange(m_nTimerId, 0));
     };
     if (CLowThread::ThreadIsMain() ||
-        !Dispatcher().RunSync(Library::CDispatchedHandler::Create("RetireRouteSimulator", retire)))
+        !m_scheduling.dispatcher.RunSync(Library::CDispatchedHandler::Create("RetireRouteSimulator", retire)))
         retire();
 }
 
@@ -76,14 +71,14 @@ void CPositionDataSourceRoute::StartUpdating()
     if (m_nTimerId == 0)
     {
         ToRouteStart();
-        m_nTimerId = SimulationTimer::Repeating("RouteSimulatorTick", kTickMs, [this] { Tick(); });
+        m_nTimerId = SimulationTimer::Repeating(m_scheduling, "RouteSimulatorTick", kTickMs, [this] { Tick(); });
     }
     ChangeState(ESimulationState::Running);
 }
 
 void CPositionDataSourceRoute::StopUpdating()
 {
-    SimulationTimer::Cancel(std::exchange(m_nTimerId, 0));
+    SimulationTimer::Cancel(m_scheduling, std::exchange(m_nTimerId, 0));
     if (m_pTrace)
     {
         ChangeState(ESimulationState::Stopped);
@@ -138,7 +133,7 @@ void CPositionDataSourceRoute::Tick()
             SeekTo(0);
         else
         {
-            SimulationTimer::Cancel(std::exchange(m_nTimerId, 0));
+            SimulationTimer::Cancel(m_scheduling, std::exchange(m_nTimerId, 0));
             ChangeState(ESimulationState::Finished);
         }
     }

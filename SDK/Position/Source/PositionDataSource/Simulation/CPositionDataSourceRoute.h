@@ -2,6 +2,7 @@
 
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
+#include "Position/Source/PositionDataSource/Simulation/SimulationScheduling.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,8 @@ class CPositionDataSourceRoute : public ISDKPositionSimulator
 {
 public:
     // The trajectory along the route from the factory (the position module's), which outlives the drive's start.
-    CPositionDataSourceRoute(std::shared_ptr<Routing::IRoute> route, Trajectory::CTrajectoryFactory& trajectories);
+    CPositionDataSourceRoute(SimulationScheduling scheduling, std::shared_ptr<Routing::IRoute> route,
+                             Trajectory::CTrajectoryFactory& trajectories);
     ~CPositionDataSourceRoute() override;
     CPositionDataSourceRoute(const CPositionDataSourceRoute&) = delete;
     CPositionDataSourceRoute& operator=(const CPositionDataSourceRoute&) = delete;
@@ -55,6 +57,7 @@ private:
     void ChangeState(ESimulationState state);
     void EmitStatus(CLocationStatus::ELocationStatus status);
 
+    const SimulationScheduling m_scheduling;
     std::shared_ptr<Routing::CRouteTrace> m_pTrace;
     std::unique_ptr<ITrajectory> m_pTrajectory;
     uint32_t m_nTimerId = 0;

@@ -20,14 +20,15 @@ constexpr double kStepSeconds = 0.1;
 constexpr double kAccuracyMetres = 0.1;
 }  // namespace
 
-CPositionDataSourceSimulator::CPositionDataSourceSimulator(const std::vector<Library::DOUBLEPOSITION>& points)
-    : m_points(points)
+CPositionDataSourceSimulator::CPositionDataSourceSimulator(SimulationScheduling scheduling,
+                                                           const std::vector<Library::DOUBLEPOSITION>& points)
+    : m_scheduling(scheduling), m_points(points)
 {
 }
 
 CPositionDataSourceSimulator::~CPositionDataSourceSimulator()
 {
-    SimulationTimer::CancelOnDispatcher(m_nTimerId);
+    SimulationTimer::CancelOnDispatcher(m_scheduling, m_nTimerId);
 }
 
 void CPositionDataSourceSimulator::StartUpdating()
@@ -39,7 +40,7 @@ void CPositionDataSourceSimulator::StartUpdating()
     if (m_points.empty())
         return;
     if (m_nTimerId == 0)
-        m_nTimerId = SimulationTimer::Repeating("PositionSimulatorTick", kTickMs, [this] { Tick(); });
+        m_nTimerId = SimulationTimer::Repeating(m_scheduling, "PositionSimulatorTick", kTickMs, [this] { Tick(); });
     ChangeState(ESimulationState::Running);
 }
 
@@ -102,7 +103,7 @@ void CPositionDataSourceSimulator::ChangeState(ESimulationState state)
 
 void CPositionDataSourceSimulator::CancelTimer()
 {
-    SimulationTimer::Cancel(m_nTimerId);
+    SimulationTimer::Cancel(m_scheduling, m_nTimerId);
     m_nTimerId = 0;
 }
 }  // namespace Position

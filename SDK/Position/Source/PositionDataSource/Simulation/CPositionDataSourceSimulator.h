@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
+#include "Position/Source/PositionDataSource/Simulation/SimulationScheduling.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +15,7 @@ namespace Position
 class CPositionDataSourceSimulator : public ISDKPositionSimulator
 {
 public:
-    explicit CPositionDataSourceSimulator(const std::vector<Library::DOUBLEPOSITION>& points);
+    CPositionDataSourceSimulator(SimulationScheduling scheduling, const std::vector<Library::DOUBLEPOSITION>& points);
     ~CPositionDataSourceSimulator() override;
     CPositionDataSourceSimulator(const CPositionDataSourceSimulator&) = delete;
     CPositionDataSourceSimulator& operator=(const CPositionDataSourceSimulator&) = delete;
@@ -35,6 +36,7 @@ private:
     void ChangeState(ESimulationState state);
     void CancelTimer();
 
+    const SimulationScheduling m_scheduling;
     std::vector<Library::DOUBLEPOSITION> m_points;
     int32_t m_nIndex = 0;
     ESimulationState m_state = ESimulationState::Stopped;

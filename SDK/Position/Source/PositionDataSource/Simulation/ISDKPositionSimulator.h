@@ -59,10 +59,12 @@ public:
     virtual void SeekTo(int percent) = 0;
     virtual void SetSpeedMultiplier(float multiplier) = 0;
 
+    // The sources of the running engine, on its dispatcher, timer and pool (defined with the engine context,
+    // Context/Source/ContextEngine/SharedInstances.cpp).
+
     // One point every 500 ms.
     static std::shared_ptr<ISDKPositionSimulator> PositionSimulator(const std::vector<Library::DOUBLEPOSITION>& points);
-    // Along the route once a second at the speed of its roads, over the trajectories of the running engine's
-    // position module (defined with the engine context, Context/Source/ContextEngine/SharedInstances.cpp).
+    // Along the route once a second at the speed of its roads, over the trajectories of the engine's position module.
     static std::shared_ptr<ISDKPositionSimulator> RouteSimulator(std::shared_ptr<Routing::IRoute> route);
     // The NMEA log's epochs as they were recorded.
     static std::shared_ptr<ISDKPositionSimulator> GPSLogSimulator(const Root::CFilePath& path);

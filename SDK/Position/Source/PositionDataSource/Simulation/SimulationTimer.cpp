@@ -3,39 +3,29 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "PAL/System/CLowThread.h"
-#include "Root/Source/Base/CSingleton.h"
 
 #include <utility>
 
 namespace Position::SimulationTimer
 {
-namespace
+uint32_t Repeating(const SimulationScheduling& on, const char* name, int32_t periodMs, std::function<void()> tick)
 {
-Library::CTimer& Timer()
-{
-    return Root::CSingleton<Library::CTimer>::ref();
-}
-}  // namespace
-
-uint32_t Repeating(const char* name, int32_t periodMs, std::function<void()> tick)
-{
-    return Timer().Schedule(name, periodMs, std::move(tick), true);
+    return on.timer.Schedule(name, periodMs, std::move(tick), true);
 }
 
-void Cancel(uint32_t id)
+void Cancel(const SimulationScheduling& on, uint32_t id)
 {
     if (id != 0)
-        Timer().Cancel(id);
+        on.timer.Cancel(id);
 }
 
-void CancelOnDispatcher(uint32_t id)
+void CancelOnDispatcher(const SimulationScheduling& on, uint32_t id)
 {
     if (id == 0)
         return;
     // A dispatcher that is not running runs no tick either.
-    if (CLowThread::ThreadIsMain() ||
-        !Root::CSingleton<Library::CDispatcher>::ref().RunSync(
-            Library::CDispatchedHandler::Create("CancelSimulationTimer", [id] { Cancel(id); })))
-        Cancel(id);
+    if (CLowThread::ThreadIsMain() || !on.dispatcher.RunSync(Library::CDispatchedHandler::Create(
+                                          "CancelSimulationTimer", [&on, id] { Cancel(on, id); })))
+        Cancel(on, id);
 }
 }  // namespace Position::SimulationTimer

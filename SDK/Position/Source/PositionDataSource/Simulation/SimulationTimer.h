@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Position/Source/PositionDataSource/Simulation/SimulationScheduling.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -7,9 +9,9 @@
 // runs after the cancel returns.
 namespace Position::SimulationTimer
 {
-uint32_t Repeating(const char* name, int32_t periodMs, std::function<void()> tick);
+uint32_t Repeating(const SimulationScheduling& on, const char* name, int32_t periodMs, std::function<void()> tick);
 // For an id of 0 (no timer) nothing. On the dispatcher only: a tick already queued there could still run otherwise.
-void Cancel(uint32_t id);
+void Cancel(const SimulationScheduling& on, uint32_t id);
 // From any thread: the cancel runs on the dispatcher and this returns after it.
-void CancelOnDispatcher(uint32_t id);
+void CancelOnDispatcher(const SimulationScheduling& on, uint32_t id);
 }  // namespace Position::SimulationTimer
