@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the custom POI JSON reader and hands what it accepts to a custom POI provider. Loading
 // never throws and is all or nothing: a failed load leaves no POIs, a successful one only POIs with an icon and a
 // valid position; the provider then finds each POI it kept by its id.
+#include "Library/Source/Async/InlineExecutor.h"
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiProvider.h"
 #include "MapReader/Source/MapReader/CustomContent/JSONPoiDataSource.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
@@ -30,7 +31,8 @@ void RequireLoadedPois(const CJSONPoiDataSource& source)
 
 void ServeFromProvider(const CJSONPoiDataSource& source)
 {
-    CCustomSparsePoiProvider provider(nullptr);
+    // Asked only for POIs by id, which it answers at once: nothing runs on its pool.
+    CCustomSparsePoiProvider provider(nullptr, Library::InlineExecutor());
     provider.InsertData(source);
     provider.Init(kProviderId);
     for (unsigned int index = 0; index < source.Count(); ++index)

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiProvider.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiContainer.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
@@ -113,7 +114,8 @@ protected:
     // Registers the POIs; the provider stays reachable through the content manager only.
     short Register(std::vector<CCustomPoi> pois, CCustomSparsePoiProvider::IconRequest iconRequest = nullptr)
     {
-        auto provider = std::make_unique<CCustomSparsePoiProvider>(std::move(iconRequest));
+        auto provider = std::make_unique<CCustomSparsePoiProvider>(std::move(iconRequest),
+                                                                   Library::CThreadPoolManager::CommonThreadPool());
         provider->InsertData(CListSource(std::move(pois)));
         return m_content.Register(std::make_shared<CCustomSparsePoiContainer>(std::move(provider)));
     }
@@ -175,7 +177,8 @@ TEST_F(CustomSparsePoiProviderTest, ARequestCancelledBeforeItsWalkGivesNoTiles)
 
 TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistration)
 {
-    auto provider = std::make_unique<CCustomSparsePoiProvider>(nullptr);
+    auto provider =
+        std::make_unique<CCustomSparsePoiProvider>(nullptr, Library::CThreadPoolManager::CommonThreadPool());
     provider->InsertData(CListSource(Cafes()));
     const IPoi::Ptr before = TilesOf(*provider, kEurope, 3).front()->GetData({}).GetValue()->GetNext();
     EXPECT_TRUE(before->GetId().IsEmpty());

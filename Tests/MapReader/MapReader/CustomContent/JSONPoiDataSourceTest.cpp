@@ -1,5 +1,7 @@
 #include "MapReader/Source/MapReader/CustomContent/JSONPoiDataSource.h"
 
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiContainer.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
@@ -180,7 +182,8 @@ TEST(JSONPoiDataSourceTest, ALoadedSetIsServedOnceRegistered)
 {
     CJSONPoiDataSource source;
     ASSERT_EQ(source.Load(Document(Countries()).ToJson().c_str()), LoadResult::Loaded);
-    auto provider = std::make_unique<CCustomSparsePoiProvider>(nullptr);
+    auto provider =
+        std::make_unique<CCustomSparsePoiProvider>(nullptr, Library::CThreadPoolManager::CommonThreadPool());
     provider->InsertData(source);
     CMapContentManager content;
     content.Init();

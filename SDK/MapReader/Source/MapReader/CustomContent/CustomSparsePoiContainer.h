@@ -9,7 +9,7 @@ namespace MapReader::CustomSparsePoi
 {
 // Registers an application's POI set with the content manager.
 //
-//   auto provider = std::make_unique<CCustomSparsePoiProvider>(AskApplicationForIcons);
+//   auto provider = std::make_unique<CCustomSparsePoiProvider>(AskApplicationForIcons, pool);
 //   provider->InsertData(source);
 //   const short id = content.Register(std::make_shared<CCustomSparsePoiContainer>(std::move(provider)));
 class CCustomSparsePoiContainer final : public IPoiContainer

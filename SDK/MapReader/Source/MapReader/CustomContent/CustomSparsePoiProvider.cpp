@@ -1,8 +1,6 @@
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiProvider.h"
 
 #include "Library/Source/Async/Async.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/CustomContent/Canceler.h"
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiTile.h"
 #include "MapReader/Source/MapReader/CustomContent/Internal/SparsePoiIndexing.h"
@@ -79,7 +77,7 @@ IPoiProvider::Icons ToIconIds(short providerId, IconImages images, const std::ma
 Library::CFuture<IPoiProvider::Icons> AskForIcons(const std::set<CObjectId>& iconIds,
                                                   const std::vector<Root::CString>& iconNames,
                                                   const CCustomSparsePoiProvider::IconRequest& iconRequest,
-                                                  short providerId)
+                                                  short providerId, Library::IExecutor& pool)
 {
     std::map<Root::CString, long long> wanted = WantedIcons(iconIds, iconNames);
     if (wanted.empty())
@@ -100,11 +98,14 @@ Library::CFuture<IPoiProvider::Icons> AskForIcons(const std::set<CObjectId>& ico
         "Custom POI icon ids",
         [providerId, wanted = std::move(wanted)](Library::CFuture<IconImages> delivered)
         { return ToIconIds(providerId, delivered.GetValue(), wanted); },
-        Library::CThreadPoolManager::CommonThreadPool());
+        pool);
 }
 }  // namespace
 
-CCustomSparsePoiProvider::CCustomSparsePoiProvider(IconRequest iconRequest) : m_iconRequest(std::move(iconRequest)) {}
+CCustomSparsePoiProvider::CCustomSparsePoiProvider(IconRequest iconRequest, Library::IExecutor& pool)
+    : m_iconRequest(std::move(iconRequest)), m_pool(pool)
+{
+}
 
 bool CCustomSparsePoiProvider::InsertData(const ISparsePoiDataSource& source)
 {
@@ -140,7 +141,7 @@ CCustomSparsePoiProvider::RequestData(const Library::LONGRECT& rect, const Lod& 
     auto canceler = std::make_shared<CCanceler>();
     // The task holds what it reads, never the provider, which may be gone before it runs.
     auto tiles = Library::Async(
-        "Custom POI tiles", Library::CThreadPoolManager::CommonThreadPool(),
+        "Custom POI tiles", m_pool,
         [pois = CurrentPois(), canceler, rect, lod, providerId = GetProviderId()]
         {
             std::vector<std::shared_ptr<IPoiTile>> tiles;
@@ -171,10 +172,10 @@ Library::CFuture<IPoiProvider::Icons> CCustomSparsePoiProvider::RequestIcons(std
         std::lock_guard lock(m_mutex);
         iconNames = m_pIconNames;
     }
-    return Library::Async(
-        "Custom POI icons", Library::CThreadPoolManager::CommonThreadPool(),
-        [iconIds = std::move(iconIds), iconNames, iconRequest = m_iconRequest, providerId = GetProviderId()]
-        { return AskForIcons(iconIds, *iconNames, iconRequest, providerId); });
+    return Library::Async("Custom POI icons", m_pool,
+                          [iconIds = std::move(iconIds), iconNames, iconRequest = m_iconRequest,
+                           providerId = GetProviderId(), &pool = m_pool]
+                          { return AskForIcons(iconIds, *iconNames, iconRequest, providerId, pool); });
 }
 
 std::shared_ptr<const CCustomSparsePoiProvider::Pois> CCustomSparsePoiProvider::CurrentPois() const

@@ -12,16 +12,21 @@
 #include <set>
 #include <vector>
 
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
+
 namespace MapReader::CustomSparsePoi
 {
 // Serves one POI set of the application, held in memory: the visible POIs of a rectangle (one tile per country,
 // with the request's rectangle as area), a POI by id, and the icon images, which it asks the application for.
-// A set is small and scattered, so a rectangle request walks every POI on the common worker pool.
+// A set is small and scattered, so a rectangle request walks every POI on the pool it is given.
 //
 // The data is filled once before registration; DeInit may come while requests run on other threads. Tiles and
 // POIs handed out share the set's tables and keep answering after DeInit or the provider's destruction.
 //
-//   auto provider = std::make_unique<CCustomSparsePoiProvider>(AskApplicationForIcons);
+//   auto provider = std::make_unique<CCustomSparsePoiProvider>(AskApplicationForIcons, pool);
 //   provider->InsertData(jsonSource);
 //   content.Register(std::make_shared<CCustomSparsePoiContainer>(std::move(provider)));
 class CCustomSparsePoiProvider final : public CBasePoiProvider
@@ -32,7 +37,8 @@ public:
     using IconRequest =
         std::function<bool(const std::set<Root::CString>& iconNames, std::shared_ptr<IImageProvider> images)>;
 
-    explicit CCustomSparsePoiProvider(IconRequest iconRequest);
+    // The pool outlives the provider and what it hands out.
+    CCustomSparsePoiProvider(IconRequest iconRequest, Library::IExecutor& pool);
 
     // Copies the POIs of source and interns their texts; a POI whose id is taken is dropped. Once per provider,
     // before Init: false for a later call, which changes nothing.
@@ -62,6 +68,7 @@ private:
     std::shared_ptr<const Pois> CurrentPois() const;
 
     const IconRequest m_iconRequest;
+    Library::IExecutor& m_pool;
     CProviderIdentificator m_identification;
     // Guards the pointers, which requests copy and DeInit resets; what they point to never changes.
     mutable std::mutex m_mutex;

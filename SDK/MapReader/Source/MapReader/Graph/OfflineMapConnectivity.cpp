@@ -1,9 +1,8 @@
 #include "MapReader/Source/MapReader/Graph/OfflineMapConnectivity.h"
 
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Async/WhenAll.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -44,11 +43,11 @@ Library::CFuture<GraphHeaderPtr> HeaderOf(IMapServices& maps, const Library::CIs
     return info ? info->GetGraphHeader() : Library::MakeReadyFuture(GraphHeaderPtr());
 }
 
-// Runs step on the common pool with the header, or fallback when the header failed.
+// Runs step on the maps' reader pool with the map's graph header, or fallback when the header failed.
 template <class Step, class Fallback>
-void WithHeader(Library::CFuture<GraphHeaderPtr> header, Step step, Fallback fallback)
+void WithHeader(IMapServices& maps, const Library::CIso& iso, Step step, Fallback fallback)
 {
-    header.Then(
+    HeaderOf(maps, iso).Then(
         "Map connectivity",
         [step, fallback](Library::CFuture<GraphHeaderPtr> loaded)
         {
@@ -64,7 +63,7 @@ void WithHeader(Library::CFuture<GraphHeaderPtr> header, Step step, Fallback fal
             }
             step(value);
         },
-        Library::CThreadPoolManager::CommonThreadPool());
+        maps.GetReaderPool());
 }
 
 // Whether the two tables of the level share a position inside the candidate's rectangle.
@@ -128,7 +127,7 @@ void CheckLevel(int level, const SearchPtr& search, const GraphHeaderPtr& curren
                 else
                     NextCandidate(search, current);
             },
-            Library::CThreadPoolManager::CommonThreadPool());
+            search->m_maps.GetReaderPool());
 }
 
 void NextCandidate(const SearchPtr& search, const GraphHeaderPtr& current)
@@ -145,7 +144,7 @@ void NextCandidate(const SearchPtr& search, const GraphHeaderPtr& current)
             NextCandidate(search, current);
         };
         WithHeader(
-            HeaderOf(search->m_maps, candidate),
+            search->m_maps, candidate,
             [search, current, passOver](const GraphHeaderPtr& header)
             {
                 if (header)
@@ -172,7 +171,7 @@ void NextFrom(const SearchPtr& search)
     const Library::CIso expanded = search->m_pending.back();
     search->m_visited.insert(expanded.GetPacked());
     WithHeader(
-        HeaderOf(search->m_maps, expanded),
+        search->m_maps, expanded,
         [search](const GraphHeaderPtr& header)
         {
             if (header)
