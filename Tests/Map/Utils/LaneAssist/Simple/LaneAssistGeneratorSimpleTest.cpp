@@ -152,6 +152,21 @@ TEST(LaneAssistGeneratorSimpleTest, TheSwitchesLeaveASoundPicture)
     }
 }
 
+//   A=========B---------C=========D    BC has no lane records: CD beyond it is still drawn
+//   AB, CD  through:true|through:false
+TEST(LaneAssistGeneratorSimpleTest, ARoadWithoutLanesKeepsTheRoadsBeyondIt)
+{
+    const Road ab{1, {{0, 0}, {100, 0}}, "through:true|through:false"};
+    const Road bc{2, {{100, 0}, {200, 0}}, ""};
+    const Road cd{3, {{200, 0}, {300, 0}}, "through:true|through:false"};
+    const auto picture = Generate(LaneAssistRoute({ab, bc, cd}));
+    ASSERT_NE(picture, nullptr);
+    const LaneAssistMesh mesh = MorvaTest::SoundLaneAssistMesh(*picture);
+    EXPECT_TRUE(mesh.Covers({40, -2.5f}, LaneAssistMesh::Highlight)) << "AB's left lane";
+    EXPECT_TRUE(mesh.Covers({260, -2.5f}, LaneAssistMesh::Any)) << "CD's left lane";
+    EXPECT_TRUE(mesh.Covers({260, 2.5f}, LaneAssistMesh::Any)) << "CD's right lane";
+}
+
 TEST(LaneAssistGeneratorSimpleTest, RoadsItCannotDrawGiveNoPicture)
 {
     std::vector<LONGPOSITION> winding;

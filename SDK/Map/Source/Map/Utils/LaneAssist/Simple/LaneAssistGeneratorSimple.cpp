@@ -51,6 +51,7 @@ std::vector<int32_t> DrawsAllowed(const std::vector<SkeletBone>& bones, size_t r
 }
 
 // Breadth first from the root: lane surfaces, the highlighted path over them, the dashes carried on to the children.
+// A bone without lanes draws nothing but still leads on to its children, so the roads beyond it stay in the picture.
 void AddLanes(std::vector<SkeletBone>& bones, LaneAssist::CMesh& mesh)
 {
     const auto root = std::find_if(bones.begin(), bones.end(), [](const SkeletBone& b) { return b.m_nParent == -1; });
