@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes, as 1 to 6 junctions with lanes, directions, dividers, connections and geometry, through the
-// lane computation to the old lane-assist generator, with the switches of the settings from the last byte: a picture,
+// lane computation to both lane-assist generators, with the switches of the settings from the last byte: a picture,
 // when one is made, is a sound triangle mesh (finite vertices, whole triangles, every index within the vertices), and
 // the same roads give the same picture.
 #include "Support/Lanes/LaneParts.h"
 
 #include "Map/Source/Map/Utils/LaneAssist/Old/LaneAssistGeneratorOld.h"
+#include "Map/Source/Map/Utils/LaneAssist/Simple/LaneAssistGeneratorSimple.h"
 
 #include "Navigation/Source/Analyzers/Lanes/LanesAnalyzerCompute.h"
 
@@ -52,6 +53,20 @@ bool SamePicture(Map::CLaneAssistObject& a, Map::CLaneAssistObject& b)
     return va.size() == vb.size() && std::memcmp(va.data(), vb.data(), va.size() * sizeof(Vertex)) == 0 &&
            a.GetBuffer().GetIndicesStream()->GetData() == b.GetBuffer().GetIndicesStream()->GetData();
 }
+// Two generations of the same roads: both pictures or neither, sound and alike.
+void CheckGenerator(Map::ILaneAssistGenerator& generator, const Map::LaneAssistGeneratorSettings& settings,
+                    const std::vector<Navigation::CRouteRoadData>& roads)
+{
+    const std::unique_ptr<Map::CLaneAssistObject> first = generator.Generate(settings, roads);
+    const std::unique_ptr<Map::CLaneAssistObject> second = generator.Generate(settings, roads);
+    if ((first == nullptr) != (second == nullptr))
+        std::abort();
+    if (first == nullptr)
+        return;
+    CheckSound(*first);
+    if (!SamePicture(*first, *second))
+        std::abort();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -75,15 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     settings.m_bConnectRoads = (switches & 1) == 0;
     settings.m_bGenerateJunctions = (switches & 2) == 0;
     settings.m_bGenerateJoins = (switches & 4) == 0;
-    Map::LaneAssistGeneratorOld generator;
-    const std::unique_ptr<Map::CLaneAssistObject> first = generator.Generate(settings, roads);
-    const std::unique_ptr<Map::CLaneAssistObject> second = generator.Generate(settings, roads);
-    if ((first == nullptr) != (second == nullptr))
-        std::abort();
-    if (first == nullptr)
-        return 0;
-    CheckSound(*first);
-    if (!SamePicture(*first, *second))
-        std::abort();
+    settings.m_bGenerateMiters = (switches & 8) == 0;
+    Map::LaneAssistGeneratorOld oldGenerator;
+    Map::LaneAssistGeneratorSimple simpleGenerator;
+    CheckGenerator(oldGenerator, settings, roads);
+    CheckGenerator(simpleGenerator, settings, roads);
     return 0;
 }

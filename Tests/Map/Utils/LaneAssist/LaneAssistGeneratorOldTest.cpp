@@ -1,5 +1,6 @@
 #include "Map/Source/Map/Utils/LaneAssist/Old/LaneAssistGeneratorOld.h"
 
+#include "Support/Lanes/LaneAssistMeshes.h"
 #include "Support/Lanes/LaneAssistRoads.h"
 #include "Support/Log/CLogCapture.h"
 
@@ -14,43 +15,13 @@ namespace
 {
 using Library::LONGPOSITION;
 using Navigation::CRouteRoadData;
-using Vertex = Map::CLaneAssistObject::Vertex;
+using Mesh = MorvaTest::LaneAssistMesh;
+using MorvaTest::SoundLaneAssistMesh;
 using Road = MorvaTest::LaneAssistRoad;
 using MorvaTest::LaneAssistRoute;
 
 // u of the lane texture the tests look for.
-constexpr float kHighlightU[] = {0.4296875f, 0.4609375f};
 constexpr float kBackgroundU = 0.484375f;
-
-struct Mesh
-{
-    std::vector<Vertex> vertices;
-    std::vector<uint16_t> indices;
-
-    Library::Point2 At(size_t i) const { return {vertices[i].Get<0>().x, vertices[i].Get<0>().z}; }
-    float U(size_t i) const { return vertices[i].Get<1>().x; }
-    bool IsHighlight(size_t i) const { return U(i) == kHighlightU[0] || U(i) == kHighlightU[1]; }
-};
-
-// The picture's arrays, after checking that it is a sound triangle mesh: finite vertices, every index within them.
-Mesh SoundMesh(Map::CLaneAssistObject& picture)
-{
-    Renderer::CVB_P3T2& buffer = picture.GetBuffer();
-    Mesh mesh{buffer.GetDataStreamSafe(false, false, 0)->GetData(), buffer.GetIndicesStream()->GetData()};
-    EXPECT_EQ(buffer.m_Settings.m_ePrimitiveType, Library::C3DTypes::PtTriangles);
-    EXPECT_EQ(mesh.indices.size() % 3, 0u);
-    for (size_t i = 0; i < mesh.vertices.size(); ++i)
-    {
-        const Library::Point3 p = mesh.vertices[i].Get<0>();
-        const Library::Point2 uv = mesh.vertices[i].Get<1>();
-        EXPECT_TRUE(std::isfinite(p.x) && p.y == 0.0f && std::isfinite(p.z) && std::isfinite(uv.x) &&
-                    std::isfinite(uv.y))
-            << "vertex " << i;
-    }
-    EXPECT_TRUE(std::all_of(mesh.indices.begin(), mesh.indices.end(),
-                            [&mesh](uint16_t index) { return index < mesh.vertices.size(); }));
-    return mesh;
-}
 
 struct Bounds
 {
@@ -86,7 +57,7 @@ std::pair<float, float> HighlightAcross(const Mesh& mesh, float fromX, float toX
     for (size_t i = 0; i < mesh.vertices.size(); ++i)
     {
         const Library::Point2 p = mesh.At(i);
-        if (!mesh.IsHighlight(i) || p.x < fromX || p.x > toX)
+        if (!Mesh::Highlight(mesh.U(i)) || p.x < fromX || p.x > toX)
             continue;
         range = {std::min(range.first, p.y), std::max(range.second, p.y)};
     }
@@ -148,7 +119,7 @@ TEST(LaneAssistGeneratorOldTest, AMotorwayExitHighlightsTheRightLaneIntoTheRamp)
     const Road bc{3, {{100, 0}, {200, 0}}, "through:false|through:false|through:false"};
     const auto picture = Generate(LaneAssistRoute({ab, bd}, {{1, {bc}}}));
     ASSERT_NE(picture, nullptr);
-    const Mesh mesh = SoundMesh(*picture);
+    const Mesh mesh = SoundLaneAssistMesh(*picture);
 
     // Three lanes 5 wide around AB's centre line, y −7.5 to 7.5: the rightmost one, south, is the route's.
     EXPECT_EQ(HighlightAcross(mesh, 0.0f, 90.0f), (std::pair{2.5f, 7.5f}));
@@ -175,7 +146,7 @@ TEST(LaneAssistGeneratorOldTest, AForkGetsAJunctionAreaAndACurveThroughIt)
     const Road bd{3, {{100, 0}, {160, -60}}, "through:false"};
     const auto picture = Generate(LaneAssistRoute({ab, bc}, {{1, {bd}}}));
     ASSERT_NE(picture, nullptr);
-    const Mesh mesh = SoundMesh(*picture);
+    const Mesh mesh = SoundLaneAssistMesh(*picture);
 
     // Two lanes around AB's centre line: the left one, north, is the route's.
     EXPECT_EQ(HighlightAcross(mesh, 0.0f, 90.0f), (std::pair{-5.0f, 0.0f}));
@@ -202,7 +173,7 @@ TEST(LaneAssistGeneratorOldTest, ALaneThatEndsTapersIntoTheRoadAfter)
     const Road bc{2, {{100, 0}, {200, 0}}, "through:true|through:true"};
     const auto picture = Generate(LaneAssistRoute({ab, bc}));
     ASSERT_NE(picture, nullptr);
-    const Mesh mesh = SoundMesh(*picture);
+    const Mesh mesh = SoundLaneAssistMesh(*picture);
 
     // BC's two lanes continue AB's right two: BC's centre line lies 2.5 south of AB's.
     EXPECT_EQ(HighlightAcross(mesh, 0.0f, 90.0f), (std::pair{-2.5f, 7.5f}));
@@ -228,7 +199,7 @@ TEST(LaneAssistGeneratorOldTest, WithoutJunctionsAndJoinsOnlyRoadsAreDrawn)
     settings.m_bGenerateJoins = false;
     const auto picture = Generate(LaneAssistRoute({ab, bc}), settings);
     ASSERT_NE(picture, nullptr);
-    const Mesh mesh = SoundMesh(*picture);
+    const Mesh mesh = SoundLaneAssistMesh(*picture);
     EXPECT_EQ(CountU(mesh, kBackgroundU), 0u);
     // Per road 2 points: 8 border, 8 surface, 4 highlight vertices; BC's start rows 8 more with 4 of highlight.
     EXPECT_EQ(mesh.vertices.size(), 2u * 20u + 12u);
@@ -285,7 +256,7 @@ TEST(LaneAssistGeneratorOldTest, RoadsWithoutADirectionSomewhereStayFinite)
         SCOPED_TRACE(c.name);
         const auto picture = Generate(c.roads);
         ASSERT_NE(picture, nullptr);
-        SoundMesh(*picture);
+        SoundLaneAssistMesh(*picture);
     }
 }
 }  // namespace

@@ -1,4 +1,4 @@
-// The old lane-assist generator over the lanes of a real junction: the "monaco-guidance" map's A8, whose three lanes
+// Both lane-assist generators over the lanes of a real junction: the "monaco-guidance" map's A8, whose three lanes
 // part at exit 56 (lane 1 the rightmost):
 //
 //   A8 west ===(lanes 3 2 1)===> exit 56 ===(lanes 3 2 1)===> exit 57 ===> A8 east
@@ -7,11 +7,13 @@
 // The lane computation reads the junctions ahead as navigation does; the picture must highlight, road for road,
 // exactly the lanes the computation highlighted, and draw every lane of each record.
 #include "Map/Source/Map/Utils/LaneAssist/Old/LaneAssistGeneratorOld.h"
+#include "Map/Source/Map/Utils/LaneAssist/Simple/LaneAssistGeneratorSimple.h"
 
 #include "Navigation/Source/Analyzers/Lanes/LanesAnalyzerCompute.h"
 
 #include "Position/PathBrowse/MonacoOfflineRoutes.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Lanes/LaneAssistMeshes.h"
 #include "Support/Lanes/LaneParts.h"
 
 #include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
@@ -22,20 +24,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace
 {
+using MorvaTest::LaneAssistMesh;
 using Navigation::CRouteRoadData;
 using Navigation::LanesAnalyzerCompute;
-using Vertex = Map::CLaneAssistObject::Vertex;
 
 const Library::LONGPOSITION kA8West(734906, 4374413);   // where the extract's A8 begins
 const Library::LONGPOSITION kAfter57(737831, 4374367);  // past junction 57, by exit 57's ramp
 
-constexpr float kHighlightU[] = {0.4296875f, 0.4609375f};
 constexpr float kLaneWidth = 5.0f;
 
-class LaneAssistMonacoGuidance : public PositionTest::MonacoOfflineRoutes
+// The generator of each lane-assist type.
+std::unique_ptr<Map::ILaneAssistGenerator> MakeGenerator(const std::string& type)
+{
+    if (type == "simple")
+        return std::make_unique<Map::LaneAssistGeneratorSimple>();
+    return std::make_unique<Map::LaneAssistGeneratorOld>();
+}
+
+class LaneAssistMonacoGuidance : public PositionTest::MonacoOfflineRoutes,
+                                 public ::testing::WithParamInterface<std::string>
 {
 protected:
     std::filesystem::path MapsFolder() const override { return MorvaTest::GuidanceMapsFolder(); }
@@ -66,41 +78,6 @@ protected:
     }
 };
 
-struct Triangle
-{
-    Library::Point2 a, b, c;
-
-    bool Covers(const Library::Point2& p) const
-    {
-        const auto side = [](const Library::Point2& u, const Library::Point2& v, const Library::Point2& w)
-        { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
-        const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-        return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
-    }
-};
-
-// The triangles whose three corners all carry u of the one kind the filter picks.
-template <class Filter> std::vector<Triangle> Triangles(Map::CLaneAssistObject& picture, Filter&& filter)
-{
-    Renderer::CVB_P3T2& buffer = picture.GetBuffer();
-    const std::vector<Vertex>& vertices = buffer.GetDataStreamSafe(false, false, 0)->GetData();
-    const std::vector<uint16_t>& indices = buffer.GetIndicesStream()->GetData();
-    const auto at = [&](uint16_t i) { return Library::Point2(vertices[i].Get<0>().x, vertices[i].Get<0>().z); };
-    std::vector<Triangle> triangles;
-    for (size_t t = 0; t + 2 < indices.size(); t += 3)
-    {
-        if (filter(vertices[indices[t]].Get<1>().x) && filter(vertices[indices[t + 1]].Get<1>().x) &&
-            filter(vertices[indices[t + 2]].Get<1>().x))
-            triangles.push_back({at(indices[t]), at(indices[t + 1]), at(indices[t + 2])});
-    }
-    return triangles;
-}
-
-bool Covered(const std::vector<Triangle>& triangles, const Library::Point2& p)
-{
-    return std::any_of(triangles.begin(), triangles.end(), [&p](const Triangle& t) { return t.Covers(p); });
-}
-
 // The frame point of a map position around the origin, as the generators place it.
 Library::Point2 InFrame(const Library::LONGPOSITION& position, const Library::LONGPOSITION& origin)
 {
@@ -108,18 +85,16 @@ Library::Point2 InFrame(const Library::LONGPOSITION& position, const Library::LO
     return {static_cast<float>(position.lX - origin.lX) * scale, static_cast<float>(origin.lY - position.lY)};
 }
 
-TEST_F(LaneAssistMonacoGuidance, ThePictureHighlightsTheLanesOfTheRecordsAtExit56)
+TEST_P(LaneAssistMonacoGuidance, ThePictureHighlightsTheLanesOfTheRecordsAtExit56)
 {
     const std::vector<CRouteRoadData> roads = FirstLanes({kA8West, kAfter57});
     ASSERT_GE(roads.size(), 2u);
     const Library::LONGPOSITION origin = roads.front().m_geometry.back();
     Map::LaneAssistGeneratorSettings settings;
     settings.m_posOrigin = Library::DOUBLEPOSITION(origin.lX, origin.lY);
-    const auto picture = Map::LaneAssistGeneratorOld().Generate(settings, roads);
+    const auto picture = MakeGenerator(GetParam())->Generate(settings, roads);
     ASSERT_NE(picture, nullptr);
-    const std::vector<Triangle> highlight =
-        Triangles(*picture, [](float u) { return u == kHighlightU[0] || u == kHighlightU[1]; });
-    const std::vector<Triangle> drawn = Triangles(*picture, [](float) { return true; });
+    const LaneAssistMesh mesh = MorvaTest::SoundLaneAssistMesh(*picture);
 
     size_t highlighted = 0;
     for (size_t k = 0; k < roads.size(); ++k)
@@ -139,11 +114,14 @@ TEST_F(LaneAssistMonacoGuidance, ThePictureHighlightsTheLanesOfTheRecordsAtExit5
             const Library::Point2 centre =
                 middle + n * ((static_cast<float>(i) + 0.5f - static_cast<float>(lanes) * 0.5f) * kLaneWidth);
             const bool expected = i < roads[k].m_lanes.size() && roads[k].m_lanes[i].IsHighlighted();
-            EXPECT_TRUE(Covered(drawn, centre)) << "lane " << i << " drawn";
-            EXPECT_EQ(Covered(highlight, centre), expected) << "lane " << i;
+            EXPECT_TRUE(mesh.Covers(centre, LaneAssistMesh::Any)) << "lane " << i << " drawn";
+            EXPECT_EQ(mesh.Covers(centre, LaneAssistMesh::Highlight), expected) << "lane " << i;
             highlighted += expected ? 1 : 0;
         }
     }
     EXPECT_GT(highlighted, 0u) << "the junction has lanes to take";
 }
+
+INSTANTIATE_TEST_SUITE_P(Generators, LaneAssistMonacoGuidance, ::testing::Values("old", "simple"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 }  // namespace

@@ -12,8 +12,6 @@ namespace
 {
 using namespace LaneAssistOld;
 
-constexpr size_t kMaxVertices = 65536;
-
 struct CCounts
 {
     size_t vertices = 0;
@@ -169,10 +167,10 @@ LaneAssistGeneratorOld::Generate(const LaneAssistGeneratorSettings& settings,
         return nullptr;
     const CCounts expected = Estimate(prepared, pieces);
     // 16-bit indices reach no further; past it the indices would wrap onto other vertices.
-    if (expected.vertices > kMaxVertices)
+    if (expected.vertices > LaneAssist::kMaxVertices)
     {
-        MORVA_LOG(Warn) << "LaneAssist geometry of " << expected.vertices << " vertices exceeds " << kMaxVertices
-                        << ".";
+        MORVA_LOG(Warn) << "LaneAssist geometry of " << expected.vertices << " vertices exceeds "
+                        << LaneAssist::kMaxVertices << ".";
         return nullptr;
     }
 

@@ -67,13 +67,6 @@ Library::Point2 CurveEnd(const Library::Point2& end, const Library::Point2& inwa
 }
 }  // namespace
 
-void CMesh::Triangle(uint32_t a, uint32_t b, uint32_t c)
-{
-    indices.push_back(static_cast<uint16_t>(a));
-    indices.push_back(static_cast<uint16_t>(b));
-    indices.push_back(static_cast<uint16_t>(c));
-}
-
 Library::Point2 FramePoint(const Vertex& vertex)
 {
     const Library::Point3 position = vertex.Get<0>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Map/Source/Map/Utils/LaneAssist/CLaneAssistObject.h"
+#include "Map/Source/Map/Utils/LaneAssist/LaneAssistMesh.h"
 #include "Map/Source/Map/Utils/LaneAssist/Old/Internal/OldConnections.h"
 
 #include <cstdint>
@@ -14,29 +14,15 @@
 // vertex and each carries its own texture coordinates.
 namespace Map::LaneAssistOld
 {
-using Vertex = CLaneAssistObject::Vertex;
+using LaneAssist::CMesh;
+using LaneAssist::kBorderInnerU;
+using LaneAssist::kBorderOuterU;
+using LaneAssist::kHighlightU0;
+using LaneAssist::kHighlightU1;
+using LaneAssist::Vertex;
 
-// u of the lane texture: backgrounds of junctions, joins and tapers; the road border's inner and outer edge; the
-// two edges of a highlight strip.
+// u of the lane texture: backgrounds of junctions, joins and tapers.
 inline constexpr float kBackgroundU = 0.484375f;
-inline constexpr float kBorderInnerU = 0.48046875f;
-inline constexpr float kBorderOuterU = 0.494140625f;
-inline constexpr float kHighlightU0 = 0.4296875f;
-inline constexpr float kHighlightU1 = 0.4609375f;
-
-struct CMesh
-{
-    std::vector<Vertex>& vertices;
-    std::vector<uint16_t>& indices;
-
-    // The base of the next emitter: the vertex count, cut to 16 bits.
-    uint16_t Base() const { return static_cast<uint16_t>(vertices.size()); }
-    void Add(const Library::Point2& p, float u, float v)
-    {
-        vertices.emplace_back(Library::Point3(p.x, 0.0f, p.y), Library::Point2(u, v));
-    }
-    void Triangle(uint32_t a, uint32_t b, uint32_t c);
-};
 
 Library::Point2 FramePoint(const Vertex& vertex);
 void SetTexCoord(Vertex& vertex, float u, float v);

@@ -13,15 +13,6 @@ namespace Map::LaneAssistSimple
 namespace
 {
 constexpr float kFullTurn = 6.283184f;
-constexpr float kMinAngleStep = 0.09817475f;  // pi/32
-constexpr float kMaxAngleStep = 0.785398f;    // pi/4
-
-Library::Point2 Rotate(const Library::Point2& v, float angle)
-{
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 void Append(Polyline& line, const Library::Point2& point, Library::Point2& prev)
 {
@@ -56,14 +47,6 @@ void AddSpan(Polyline& line, const Library::Point2* x, int32_t maxSteps, float h
                p1 + m1 * t + ((p2 - p1) * 3.0f - m1 * 2.0f - m2) * (t * t) + ((p1 - p2) * 2.0f + m1 + m2) * (t * t * t),
                prev);
     }
-}
-
-bool OutsideEndCircles(const Library::Point2& p, const Library::Point2& end, const Library::Point2& dir,
-                       float halfWidth)
-{
-    const float reach = halfWidth * halfWidth + 0.1f;
-    return (p - (end + RightOf(dir) * halfWidth)).LengthSquared() >= reach &&
-           (p - (end + LeftOf(dir) * halfWidth)).LengthSquared() >= reach;
 }
 
 // Drops the points in [first, last) and adds their steps to the step that follows them.
@@ -104,8 +87,7 @@ bool MakesArc(const CircleJoin& join, float verticesPerRadian)
 
 void AddEndArcs(Polyline& line, const SkeletBone& bone, float halfWidth)
 {
-    const float step = std::clamp(bone.m_pSettings->m_fVertPerRadians, kMinAngleStep, kMaxAngleStep);
-    const float verticesPerRadian = 1.0f / step;
+    const float verticesPerRadian = VerticesPerRadian(*bone.m_pSettings);
     std::vector<Library::Point2>& s = line.m_vPoints;
     CircleJoin front;
     CircleJoin back;
@@ -136,7 +118,7 @@ void AddEndArcs(Polyline& line, const SkeletBone& bone, float halfWidth)
         const float sign = front.m_bSide ? -1.0f : 1.0f;
         for (int32_t k = 0; k < m; ++k)
         {
-            s.insert(s.begin() + k, front.m_ptCentre + Rotate(u, front.m_fAngle - delta * k) * (sign * halfWidth));
+            s.insert(s.begin() + k, front.m_ptCentre + Rotated(u, front.m_fAngle - delta * k) * (sign * halfWidth));
             line.m_vLengths.insert(line.m_vLengths.begin() + k, 0.0f);
         }
     }
@@ -148,12 +130,20 @@ void AddEndArcs(Polyline& line, const SkeletBone& bone, float halfWidth)
         const float sign = backSide ? -1.0f : 1.0f;
         for (int32_t k = 1; k <= m; ++k)
         {
-            s.push_back(back.m_ptCentre + Rotate(d, delta * k) * (sign * halfWidth));
+            s.push_back(back.m_ptCentre + Rotated(d, delta * k) * (sign * halfWidth));
             line.m_vLengths.push_back(0.0f);
         }
     }
 }
 }  // namespace
+
+bool OutsideEndCircles(const Library::Point2& p, const Library::Point2& end, const Library::Point2& dir,
+                       float halfWidth)
+{
+    const float reach = halfWidth * halfWidth + 0.1f;
+    return (p - (end + RightOf(dir) * halfWidth)).LengthSquared() >= reach &&
+           (p - (end + LeftOf(dir) * halfWidth)).LengthSquared() >= reach;
+}
 
 Polyline SmoothCentreLine(SkeletBone& bone)
 {

@@ -12,6 +12,8 @@ namespace
 {
 // The half turn as the arcs shift their angles.
 constexpr float kHalfTurn = 3.141592f;
+constexpr float kMinAngleStep = 0.09817475f;  // pi/32
+constexpr float kMaxAngleStep = 0.785398f;    // pi/4
 
 float Cross(const Library::Point2& v, const Library::Point2& w)
 {
@@ -126,5 +128,17 @@ std::pair<CircleJoin, CircleJoin> FindCircleJoins(const Library::Point2& a, cons
     joinA.m_bFound = true;
     joinB.m_bFound = true;
     return {joinA, joinB};
+}
+
+Library::Point2 Rotated(const Library::Point2& v, float angle)
+{
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+float VerticesPerRadian(const LaneAssistGeneratorSettings& settings)
+{
+    return 1.0f / std::clamp(settings.m_fVertPerRadians, kMinAngleStep, kMaxAngleStep);
 }
 }  // namespace Map::LaneAssistSimple

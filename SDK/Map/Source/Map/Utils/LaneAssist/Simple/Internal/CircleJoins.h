@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Map/Source/Map/Utils/LaneAssist/LaneAssistGeneratorSettings.h"
+
 #include "Library/Source/Math/Point2.h"
 
 #include <utility>
@@ -24,4 +26,10 @@ CircleJoin FindCircleJoin(const Library::Point2& start, const Library::Point2& n
 // One arc at each end joined by a common tangent; neither found when the circles of an inner tangent overlap.
 std::pair<CircleJoin, CircleJoin> FindCircleJoins(const Library::Point2& a, const Library::Point2& na,
                                                   const Library::Point2& b, const Library::Point2& nb, float radius);
+
+// v turned counter-clockwise by `angle` radians.
+Library::Point2 Rotated(const Library::Point2& v, float angle);
+
+// Vertices per radian of an arc: the inverse of the settings' angle step, the step held within pi/32 … pi/4.
+float VerticesPerRadian(const LaneAssistGeneratorSettings& settings);
 }  // namespace Map::LaneAssistSimple

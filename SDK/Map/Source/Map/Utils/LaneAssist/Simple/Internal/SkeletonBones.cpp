@@ -117,8 +117,7 @@ std::vector<SkeletBone> BuildSkeleton(const LaneAssistGeneratorSettings& setting
 void InsertBones(std::vector<SkeletBone>& bones, std::vector<SkeletBone>&& newBones)
 {
     const size_t first = bones.size();
-    bones.insert(bones.end(), std::make_move_iterator(newBones.begin()), std::make_move_iterator(newBones.end()));
-    newBones.clear();
+    MoveAppend(bones, newBones);
     for (size_t k = first; k < bones.size(); ++k)
     {
         const int32_t self = static_cast<int32_t>(k);
@@ -146,5 +145,13 @@ void InsertBones(std::vector<SkeletBone>& bones, std::vector<SkeletBone>&& newBo
         }
         child.m_nParent = self;
     }
+}
+
+void MoveAppend(std::vector<SkeletBone>& destination, std::vector<SkeletBone>& source)
+{
+    destination.reserve(destination.size() + source.size());
+    destination.insert(destination.end(), std::make_move_iterator(source.begin()),
+                       std::make_move_iterator(source.end()));
+    source.clear();
 }
 }  // namespace Map::LaneAssistSimple

@@ -22,4 +22,7 @@ std::vector<SkeletBone> BuildSkeleton(const LaneAssistGeneratorSettings& setting
 // over the parent's children; a bone with children comes before its first child, in that child's place under the
 // child's parent. A childless bone without a parent is logged and stays unlinked.
 void InsertBones(std::vector<SkeletBone>& bones, std::vector<SkeletBone>&& newBones);
+
+// Moves every bone of `source` to the end of `destination`, in order, and leaves `source` empty.
+void MoveAppend(std::vector<SkeletBone>& destination, std::vector<SkeletBone>& source);
 }  // namespace Map::LaneAssistSimple

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Map/Source/Map/Utils/LaneAssist/CLaneAssistObject.h"
+
+#include "Library/Source/Math/Point2.h"
+
+#include <cstdint>
+#include <vector>
+
+// A lane-assist picture as its two arrays, to ask what it draws where.
+//
+//   const MorvaTest::LaneAssistMesh mesh = MorvaTest::SoundLaneAssistMesh(*picture);
+//   EXPECT_TRUE(mesh.Covers({10, 2.5f}, MorvaTest::LaneAssistMesh::Highlight));
+namespace MorvaTest
+{
+struct LaneAssistMesh
+{
+    using Vertex = Map::CLaneAssistObject::Vertex;
+    // Picks triangles by the u of their corners in the lane texture.
+    using Filter = bool (*)(float u);
+
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+
+    Library::Point2 At(size_t i) const { return {vertices[i].Get<0>().x, vertices[i].Get<0>().z}; }
+    float U(size_t i) const { return vertices[i].Get<1>().x; }
+
+    // Whether a triangle whose three corners pass the filter covers the frame point.
+    bool Covers(const Library::Point2& p, Filter filter) const;
+
+    static bool Highlight(float u);
+    static bool Any(float u);
+};
+
+// The picture's arrays, after checking (gtest expectations) that it is a sound triangle mesh: triangle lists, finite
+// vertices in the plane y = 0, every index within the vertices.
+LaneAssistMesh SoundLaneAssistMesh(Map::CLaneAssistObject& picture);
+}  // namespace MorvaTest
