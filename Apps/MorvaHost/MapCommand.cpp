@@ -4,12 +4,13 @@
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
 #include "MorvaHost/MapLoad.h"
-#include "MorvaHost/RoadLinesLayer.h"
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/SearchSession.h"
 
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
+#include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/Map/Window/C3DWindow.h"
 
@@ -48,6 +49,7 @@ constexpr std::chrono::milliseconds kFrameStep{40};
 constexpr std::chrono::milliseconds kFingersRest{400};
 // The developer GUI sizes its windows on its third frame.
 constexpr int kGuiFrames = 3;
+constexpr int kRoadLoadFrames = 200;
 
 // The developer GUI the window makes shows its panels and the "Map view" window, the stored GUI values kept as they
 // were.
@@ -92,6 +94,7 @@ struct MapScene
         heightmap = std::make_unique<C3DMapHeightmap>(*cells, context.MapReader(), context.MapSignals());
         pointTiles =
             std::make_unique<Map::PointTileCaches>(context.MapSignals(), context.Pools(), context.CommonPool());
+        roadTiles = std::make_unique<Map::CRoadGroupManager>(context.MapSignals(), context.Pools());
         window = MakeWindow(engine, arguments.gui);
         Map::MapViewServices services{engine,
                                       skins,
@@ -99,6 +102,7 @@ struct MapScene
                                       context.MapReader(),
                                       context.MapSignals(),
                                       *pointTiles,
+                                      *roadTiles,
                                       position,
                                       position.Trajectories(),
                                       context.Timer(),
@@ -113,6 +117,7 @@ struct MapScene
     {
         view.reset();
         window.reset();
+        roadTiles.reset();
         pointTiles.reset();
         heightmap.reset();
         cells.reset();
@@ -128,6 +133,7 @@ struct MapScene
     std::unique_ptr<CHeightmapManager> cells;
     std::unique_ptr<C3DMapHeightmap> heightmap;
     std::unique_ptr<Map::PointTileCaches> pointTiles;
+    std::unique_ptr<Map::CRoadGroupManager> roadTiles;
     std::unique_ptr<C3DWindow> window;
     std::shared_ptr<C3DMapView> view;
 };
@@ -180,8 +186,8 @@ void PrintView(const C3DMapView& view)
         const char* name = Map::LayerKindName(Map::CGeometryGroupToggler::GetGroupByClassInfo(layer->GetClassInfo()));
         drawn += std::string(drawn.empty() ? "" : ", ") +
                  (name != nullptr ? name : layer->GetClassInfo()->GetClassName().GetBuffer());
-        if (const auto* roads = dynamic_cast<const Map::CRoadsGroup*>(layer.get()))
-            drawn += " (" + std::to_string(roads->RoadCount()) + " roads as lines)";
+        if (dynamic_cast<const Map::CRoadsGroup*>(layer.get()) != nullptr)
+            drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " road tiles)";
     }
     std::printf("layers drawn: %s\n", drawn.empty() ? "none" : drawn.c_str());
 }
@@ -263,6 +269,32 @@ private:
     int m_nCount = 0;
 };
 
+// Whether the roads layer holds every road cell in view, or draws none (switched off, or the camera too high).
+bool RoadsLoaded(C3DMapView& view)
+{
+    auto* roads = dynamic_cast<Map::CRoadsGroup*>(view.GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo));
+    if (roads == nullptr || !roads->m_bEnabled)
+        return true;
+    return roads->GetLoadStatus({MapReader::Lod::FromNew(view.GetLod())}).front() >= 1.0f;
+}
+
+// The roads read on the workers and upload within a budget per frame: frames at rest, uncounted, until the roads in
+// view are loaded, so that the picture shows them; false when they are not after kRoadLoadFrames.
+bool LoadRoads(Context::CEngineContext& context, MapScene& scene)
+{
+    for (int k = 0; k < kRoadLoadFrames; ++k)
+    {
+        context.OnEngine([&] { scene.window->Update(static_cast<float>(kFrameStep.count()) / 1000.0f); });
+        if (!context.Idle().WaitForIdle())
+            return false;
+        bool loaded = false;
+        context.OnEngine([&] { loaded = RoadsLoaded(*scene.view); });
+        if (loaded)
+            return true;
+    }
+    return false;
+}
+
 bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, MapScene& scene)
 {
     C3DMapView& view = *scene.view;
@@ -302,6 +334,11 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     // The first frames place the camera; the GUI sizes its windows over them.
     for (int k = 0; k < (arguments.gui ? kGuiFrames : 1); ++k)
         frame({});
+    if (!LoadRoads(context, scene))
+    {
+        std::printf("map failed: the roads in view did not load within %d frames\n", kRoadLoadFrames);
+        return false;
+    }
     const bool animated = arguments.frames > 1;
     for (size_t k = 0; k < events.size(); ++k)
     {
@@ -320,20 +357,8 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
         }
         context.OnEngine([&] { std::printf("frame %zu: %s, %s\n", k + 1, file.c_str(), Camera(view).c_str()); });
     }
-    bool shaded = false;
-    context.OnEngine(
-        [&]
-        {
-            PrintView(view);
-            const Library::ResPtr<Library::CEffect> effect = LoadRoadLinesEffect();
-            shaded = effect.Get() != nullptr && effect->GetShader() != nullptr;
-        });
+    context.OnEngine([&] { PrintView(view); });
     times.Print();
-    if (!shaded)
-    {
-        std::printf("map failed: the roads' shaders common.vsh and common.psh cannot be compiled: the log says why\n");
-        return false;
-    }
     if (animated)
         return true;
     bool written = false;
@@ -361,8 +386,6 @@ bool DrawMap(const MapArguments& arguments)
             return false;
         }
         Context::CEngineContext& context = session.Engine();
-        // Read here: the map reader answers on the engine's thread.
-        const std::vector<PictureRoad> roads = RoadsIn(context.MapReader(), session.Rectangle());
         std::unique_ptr<MapScene> scene;
         context.OnEngine(
             [&]
@@ -370,9 +393,6 @@ bool DrawMap(const MapArguments& arguments)
                 scene = std::make_unique<MapScene>(arguments, context, host);
                 if (!scene->failure.empty())
                     return;
-                if (auto* lines = dynamic_cast<Map::CRoadsGroup*>(
-                        scene->view->GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo)))
-                    lines->Show(roads);
                 PlaceCamera(*scene->view, arguments, session.Centre());
                 if (arguments.layers)
                     ChooseLayers(*scene->view, *arguments.layers);

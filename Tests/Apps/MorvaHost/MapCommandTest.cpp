@@ -70,7 +70,7 @@ TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
             EXPECT_NE(run.output.find(c.camera), std::string::npos) << run.output;
             EXPECT_NE(run.output.find("level of detail: 0 (the flat map)\nvisible area: 43."), std::string::npos)
                 << run.output;
-            EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(layers drawn: Roads \([0-9]+ roads as lines\))"))
+            EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(layers drawn: Roads \([1-9][0-9]* road tiles\))"))
                 << run.output;
             AppsTest::ExpectNoErrorLine(run);
             MorvaTest::CPicture drawn;

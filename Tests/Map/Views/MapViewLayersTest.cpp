@@ -92,7 +92,10 @@ struct CDataStates : sigslot::has_slots<>
 class MapViewLayersTest : public MorvaTest::MapViewFixture
 {
 protected:
-    CProbeLayer& DebugLayer() const { return static_cast<CProbeLayer&>(*View().GetGroups().front()); }
+    CProbeLayer& DebugLayer() const
+    {
+        return static_cast<CProbeLayer&>(*View().GetGeometryGroupByClass(&Map::CDebugGroup::m_ClassInfo));
+    }
 };
 
 TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
@@ -101,9 +104,10 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
         [&]
         {
             C3DMapView& view = View();
-            // Of the 21 kinds only the one whose class this program has.
-            ASSERT_EQ(view.GetGroups().size(), 1u);
-            EXPECT_EQ(view.GetGroups().front()->GetClassInfo()->GetClassName(), Root::CString("Map::CDebugGroup"));
+            // Of the 21 kinds only those whose class this program has, in the kinds' order: roads, then the probe.
+            ASSERT_EQ(view.GetGroups().size(), 2u);
+            EXPECT_EQ(view.GetGroups().front()->GetClassInfo()->GetClassName(), Root::CString("Map::CRoadsGroup"));
+            EXPECT_EQ(view.GetGroups().back()->GetClassInfo()->GetClassName(), Root::CString("Map::CDebugGroup"));
             EXPECT_EQ(DebugLayer().m_nInits, 1);
             EXPECT_EQ(DebugLayer().GetView(), &view);
             EXPECT_TRUE(view.GetGroupToggler().GetState().at(EGeometryGroup::Debug).m_bEnabled);
@@ -112,20 +116,20 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
             Renderer::CGeometryGroup* probe = view.CreateGeometryGroupByClass(&CProbeLayer::m_ClassInfo);
             ASSERT_NE(probe, nullptr);
             EXPECT_EQ(static_cast<CProbeLayer*>(probe)->m_nInits, 1);
-            EXPECT_EQ(view.FindGeometryGroupIndex(&CProbeLayer::m_ClassInfo), 1u);
+            EXPECT_EQ(view.FindGeometryGroupIndex(&CProbeLayer::m_ClassInfo), 2u);
             EXPECT_EQ(view.FindGeometryGroupIndex(&C3DMapBaseGroup::m_ClassInfo), 0xFFFFFFFFu);
             // By class or a class derived from it: the first in the view's order.
-            EXPECT_EQ(view.GetGeometryGroupByClass(&CProbeLayer::m_ClassInfo), view.GetGroups().front().get());
+            EXPECT_EQ(view.GetGeometryGroupByClass(&CProbeLayer::m_ClassInfo), &DebugLayer());
             EXPECT_EQ(view.GetGeometryGroupByClass(&C3DMapBaseGroup::m_ClassInfo), view.GetGroups().front().get());
             EXPECT_EQ(view.GetGeometryGroupByClass(nullptr), nullptr);
 
             EXPECT_EQ(view.CreateGeometryGroupByClass(&Library::CColor::m_ClassInfo), nullptr);
             EXPECT_EQ(view.CreateGeometryGroupByClass(nullptr), nullptr);
-            EXPECT_EQ(view.GetGroups().size(), 2u);
+            EXPECT_EQ(view.GetGroups().size(), 3u);
             // Asked again, a kind the view has is not made twice; one without a class is left out.
             view.AddGeometryGroup(EGeometryGroup::Debug, false);
-            view.AddGeometryGroup(EGeometryGroup::Roads, true);
-            EXPECT_EQ(view.GetGroups().size(), 2u);
+            view.AddGeometryGroup(EGeometryGroup::Traffic, true);
+            EXPECT_EQ(view.GetGroups().size(), 3u);
         });
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = Library::CColor"), 1u);
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = nullptr"), 1u);
@@ -237,7 +241,11 @@ TEST_F(MapViewLayersTest, TheLevelOfDetailOfTheCameraDistance)
         int lod;
     } cases[] = {{500.0f, 0},    {10000.0f, 0},   {10100.0f, 1},   {200000.0f, 1},
                  {200500.0f, 2}, {1000000.0f, 2}, {1000500.0f, 3}, {12000000.0f, 3}};
-    OnEngine([&] { EXPECT_EQ(View().GetMapLoadStatus(), 0.0f) << "before the first frame"; });
+    OnEngine([&] {
+        EXPECT_EQ(View().GetMapLoadStatus(), 0.0f) << "before the first frame";
+        // The roads' tiles of a coming level would hold the switch until they load; the choice alone is tested here.
+        View().ToggleGeometryGroup(EGeometryGroup::Roads, false);
+    });
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.distance);

@@ -7,6 +7,7 @@
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
@@ -44,6 +45,7 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
     cells = std::make_unique<CHeightmapManager>();
     heightmap = std::make_unique<C3DMapHeightmap>(*cells, engine.MapReader(), engine.MapSignals());
     pointTiles = std::make_unique<Map::PointTileCaches>(engine.MapSignals(), engine.Pools(), engine.CommonPool());
+    roadTiles = std::make_unique<Map::CRoadGroupManager>(engine.MapSignals(), engine.Pools());
     window = std::make_unique<C3DWindow>(renderEngine, /*withGui=*/false);
     const Map::MapViewServices services{renderEngine,
                                         skins,
@@ -51,6 +53,7 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
                                         engine.MapReader(),
                                         engine.MapSignals(),
                                         *pointTiles,
+                                        *roadTiles,
                                         position,
                                         position.Trajectories(),
                                         engine.Timer(),
@@ -69,6 +72,7 @@ void MapViewRig::Undo()
 {
     view.reset();
     window.reset();
+    roadTiles.reset();
     pointTiles.reset();
     heightmap.reset();
     cells.reset();

@@ -54,6 +54,7 @@ public:
     std::unique_ptr<CHeightmapManager> cells;
     std::unique_ptr<C3DMapHeightmap> heightmap;
     std::unique_ptr<Map::PointTileCaches> pointTiles;
+    std::unique_ptr<Map::CRoadGroupManager> roadTiles;
     std::unique_ptr<C3DWindow> window;
     std::shared_ptr<C3DMapView> view;
 

@@ -217,6 +217,7 @@ public:
     MapReader::MapSignals& GetMapSignals() const { return m_MapSignals; }
     C3DMapHeightmap& GetHeightmap() const { return m_Heightmap; }
     Map::PointTileCaches& GetPointTiles() const { return m_PointTiles; }
+    Map::CRoadGroupManager& GetRoadTiles() const { return m_RoadTiles; }
     // Where the layers' loads continue: the engine thread.
     Library::IExecutor& GetDispatcher() const { return m_Dispatcher; }
     Library::CSkinManager& GetSkinManager() const { return *m_pSkinManager; }
@@ -259,6 +260,7 @@ private:
     MapReader::ISDKMapReader& m_MapReader;
     MapReader::MapSignals& m_MapSignals;
     Map::PointTileCaches& m_PointTiles;
+    Map::CRoadGroupManager& m_RoadTiles;
     Library::IExecutor& m_Dispatcher;
     Position::ISDKPosition& m_Position;
     const Map::AutozoomServices m_AutozoomServices;

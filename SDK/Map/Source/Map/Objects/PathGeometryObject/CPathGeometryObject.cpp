@@ -234,6 +234,16 @@ size_t CPathGeometryObject::DiscardLocalGeometry()
     return freed;
 }
 
+void CPathGeometryObject::ClearGeometry()
+{
+    mRenderData.clear();
+    mIndexRanges.clear();
+    mPathInstances.clear();
+    mMultiPathInstances.clear();
+    mInstances.clear();
+    mVertexBuffers.clear();
+}
+
 int32_t CPathGeometryObject::GetSize(EMemTarget target) const
 {
     int32_t size = Renderer::CGeometryObject::GetSize(target);

@@ -83,6 +83,8 @@ public:
     void CommitChangedGeometry(bool discardAfterUpload);
     // Drops the local copies of every buffer not yet discarded; returns the bytes freed.
     size_t DiscardLocalGeometry();
+    // Drops every buffer and the frame's draw chain, so that the ribbons can be written again from the start.
+    void ClearGeometry();
     bool HasAnyGeometry() const { return !mVertexBuffers.empty(); }
     int32_t GetSize(EMemTarget target) const override;
 

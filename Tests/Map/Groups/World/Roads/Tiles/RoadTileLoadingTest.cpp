@@ -171,12 +171,13 @@ TEST_F(RoadTileLoadingTest, OneReadDeliversEachTileItsPieceAndReleasesEveryTile)
             SCOPED_TRACE(i);
             CRoadTileLoadState& state = *State(tiles[i]);
             EXPECT_FALSE(state.IsAwaiting());
-            const std::vector<Map::RoadTile3DGeometry> geometry = state.TakeGeometry();
-            ASSERT_EQ(geometry.size(), i < 2 ? 1u : 0u);
+            const std::vector<CRoadTileLoadState::Piece> pieces = state.TakeGeometry();
+            ASSERT_EQ(pieces.size(), i < 2 ? 1u : 0u);
             if (i < 2)
             {
-                ASSERT_EQ(geometry[0].types.size(), 1u);
-                EXPECT_EQ(geometry[0].types[0].second.parts.size(), 1u);
+                EXPECT_EQ(pieces[0].roadTile, roadTile->GetId());
+                ASSERT_EQ(pieces[0].geometry.types.size(), 1u);
+                EXPECT_EQ(pieces[0].geometry.types[0].second.parts.size(), 1u);
             }
         }
     });

@@ -9,6 +9,7 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Geo/CGrid.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
@@ -19,12 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -157,6 +160,62 @@ protected:
     }
     CRoadsObject* Find(const CTile& tile) const { return dynamic_cast<CRoadsObject*>(m_tiles->FindAndTouch(tile)); }
 
+    // One load of the road tile for the cell alone, then the cell's upload.
+    void DeliverPiece(const CTile& cell, const MapReader::IRoadTile::Ptr& roadTile)
+    {
+        OnEngine([&] {
+            auto context = std::make_shared<Map::RoadLoadContext>();
+            context->mRoadTile = roadTile;
+            context->mTiles = {cell};
+            context->mWanted = {true};
+            context->mGeometrySettings = std::make_shared<Map::RoadGeometrySettings>();
+            Object(cell).GetLoadState().Await(context);
+            m_loading->Queue(std::move(context));
+            m_loading->StartLoading();
+        });
+        EXPECT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+        OnEngine([&] { Object(cell).UpdateGeometry(*m_layer); });
+    }
+    // A fresh object of the cell gets the road tiles' pieces one after the other, in this order; returns where its
+    // ribbons' corners lie, buffer after buffer, in the order its index streams draw them.
+    std::vector<Library::Point3> DeliverOneByOne(const CTile& cell, const std::vector<MapReader::IRoadTile::Ptr>& order)
+    {
+        // Streams that copy between buffers keep no local copy of what they upload; without the copy they keep it.
+        uint32_t caps = 0;
+        OnEngine([&] {
+            m_tiles->ClearAllHolders();
+            uint32_t& current = Renderer::CRenderer::Current().m_Caps.m_dwCaps;
+            caps = std::exchange(current, current & ~static_cast<uint32_t>(Renderer::CRenderer::RcCopyVertexBuffer));
+        });
+        for (const MapReader::IRoadTile::Ptr& roadTile : order)
+            DeliverPiece(cell, roadTile);
+        std::vector<Library::Point3> corners;
+        OnEngine([&] {
+            CRoadsObject& object = Object(cell);
+            for (size_t index = 0; index < object.GetPathVertexBufferCount(); ++index)
+            {
+                Map::CPathVertexBuffer& buffer = *object.GetPathVertexBuffer(index);
+                const std::vector<uint16_t>& indices = buffer.GetIndicesStream()->GetData();
+                for (int32_t i = 0; i < buffer.GetIndexCount(); ++i)
+                {
+                    const uint16_t vertex = indices[static_cast<size_t>(i)];
+                    corners.push_back(buffer.IsCompact() ? buffer.GetCompactStream()->GetData()[vertex].Get<0>()
+                                                         : buffer.GetDetailedStream()->GetData()[vertex].Get<0>());
+                }
+            }
+            Renderer::CRenderer::Current().m_Caps.m_dwCaps = caps;
+        });
+        return corners;
+    }
+    int32_t IndexCount(const CTile& cell) const
+    {
+        int32_t count = 0;
+        CRoadsObject& object = Object(cell);
+        for (size_t index = 0; index < object.GetPathVertexBufferCount(); ++index)
+            count += object.GetPathVertexBuffer(index)->GetIndexCount();
+        return count;
+    }
+
     // One pass of the layer over the cells, then the queued loads started; the engine idle afterwards.
     struct Pass
     {
@@ -278,6 +337,63 @@ TEST_F(RoadsObjectTest, ARoadTileOverSeveralCellsIsOneLoadForAllOfThem)
                 EXPECT_EQ(target->GetReadState(), CRoadsObject::EReadState::NotRead);
         }
     });
+}
+
+// The workers deliver a cell's pieces in any order: whichever comes first, the cell's buffers end with the same
+// ribbons in the same order (that of the road tiles' ids), so that overlapping roads draw the same picture every run.
+TEST_F(RoadsObjectTest, PiecesKeepRoadTileOrderWhateverOrderTheyArriveIn)
+{
+    const CTile cell(LONGRECT(741000, 4376000, 742000, 4375000), MapReader::Lod(0));
+    std::vector<MapReader::IRoadTile::Ptr> byId = RoadTiles(cell.GetRect());
+    ASSERT_GE(byId.size(), 3u);
+    std::sort(byId.begin(), byId.end(), [](const auto& a, const auto& b) { return a->GetId() < b->GetId(); });
+    const std::vector<Library::Point3> expected = DeliverOneByOne(cell, byId);
+    ASSERT_FALSE(expected.empty());
+
+    std::vector<MapReader::IRoadTile::Ptr> descending(byId.rbegin(), byId.rend());
+    std::vector<MapReader::IRoadTile::Ptr> middleFirst = byId;
+    std::rotate(middleFirst.begin(), middleFirst.begin() + static_cast<std::ptrdiff_t>(byId.size() / 2),
+                middleFirst.end());
+    const struct
+    {
+        const char* name;
+        const std::vector<MapReader::IRoadTile::Ptr>& order;
+    } orders[] = {{"descending", descending}, {"middle first", middleFirst}};
+    for (const auto& [name, order] : orders)
+    {
+        SCOPED_TRACE(name);
+        const std::vector<Library::Point3> corners = DeliverOneByOne(cell, order);
+        ASSERT_EQ(corners.size(), expected.size());
+        size_t moved = 0;
+        for (size_t i = 0; i < corners.size(); ++i)
+            moved += corners[i] == expected[i] ? 0 : 1;
+        EXPECT_EQ(moved, 0u) << "of " << corners.size() << " drawn corners";
+    }
+}
+
+// Pieces that come after the cell completed (a road tile that the cell's own read did not return) go after what it
+// has: the complete cell keeps no pieces to write again, and loses none of its ribbons, whatever their order.
+TEST_F(RoadsObjectTest, PiecesAfterCompletionGoAfterTheOthers)
+{
+    const CTile cell(LONGRECT(741000, 4376000, 742000, 4375000), MapReader::Lod(0));
+    for (int pass = 0; pass < 4; ++pass)
+        Visit({cell});
+    int32_t complete = 0;
+    OnEngine([&] {
+        ASSERT_TRUE(Object(cell).IsComplete());
+        complete = IndexCount(cell);
+    });
+    ASSERT_GT(complete, 0);
+    std::vector<MapReader::IRoadTile::Ptr> late = RoadTiles(cell.GetRect());
+    ASSERT_GE(late.size(), 2u);
+    std::sort(late.begin(), late.end(), [](const auto& a, const auto& b) { return b->GetId() < a->GetId(); });
+    int32_t previous = complete;
+    for (size_t i = 0; i < 2; ++i)
+    {
+        DeliverPiece(cell, late[i]);
+        OnEngine([&] { EXPECT_GE(IndexCount(cell), previous); previous = IndexCount(cell); });
+    }
+    EXPECT_GT(previous, complete);
 }
 
 // A layer that reads no element type at this level: every road tile stays, counted as skipped on each step, and the

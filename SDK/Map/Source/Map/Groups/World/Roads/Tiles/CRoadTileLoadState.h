@@ -2,13 +2,16 @@
 
 #include "Map/Source/Map/Groups/World/Roads/Tiles/RoadLoadContext.h"
 
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Map
 {
 // What one road tile object is waiting for and has received from its loads: the load contexts it still counts on
-// and the built geometry they delivered, not yet uploaded. Destroyed with its object, it withdraws from the contexts
+// and the built geometry they delivered, not yet uploaded, each piece with the map road tile it was split from. Destroyed with its object, it withdraws from the contexts
 // it awaits, so that their later deliveries skip its tile.
 //
 // Engine thread only.
@@ -28,14 +31,24 @@ public:
     bool IsAwaiting() const { return !m_contexts.empty(); }
     size_t GetAwaitedCount() const { return m_contexts.size(); }
 
-    void QueueGeometry(RoadTile3DGeometry geometry) { m_geometry.push_back(std::move(geometry)); }
-    // The geometry delivered so far, in delivery order; the queue is empty afterwards.
-    std::vector<RoadTile3DGeometry> TakeGeometry() { return std::exchange(m_geometry, {}); }
+    // The geometry of one map road tile for this tile.
+    struct Piece
+    {
+        MapReader::CObjectId roadTile;
+        RoadTile3DGeometry geometry;
+    };
+
+    void QueueGeometry(const MapReader::CObjectId& roadTile, RoadTile3DGeometry geometry)
+    {
+        m_geometry.push_back({roadTile, std::move(geometry)});
+    }
+    // The pieces delivered so far, in delivery order; the queue is empty afterwards.
+    std::vector<Piece> TakeGeometry() { return std::exchange(m_geometry, {}); }
     bool HasQueuedGeometry() const { return !m_geometry.empty(); }
 
 private:
     CTile m_tile;
     std::vector<std::shared_ptr<RoadLoadContext>> m_contexts;
-    std::vector<RoadTile3DGeometry> m_geometry;
+    std::vector<Piece> m_geometry;
 };
 }  // namespace Map

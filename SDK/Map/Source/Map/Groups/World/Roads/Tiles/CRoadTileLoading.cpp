@@ -83,7 +83,7 @@ void CRoadTileLoading::DeliverGeometry(const RoadLoadContext& context, std::vect
         });
         // A tile that no road of the road tile touches gets nothing.
         if (found != split.end())
-            target->QueueGeometry(std::move(found->geometry));
+            target->QueueGeometry(context.mRoadTile->GetId(), std::move(found->geometry));
         target->StopAwaiting(context);
     }
 }

@@ -173,6 +173,7 @@ void CRoadsObject::CompleteWhenDone()
     if (mLoadState.IsAwaiting() || mLoadState.HasQueuedGeometry() || !mRoadTiles.empty())
         return;
     mComplete = true;
+    mPieces.clear();
     DiscardLocalGeometry();
     UpdateSizes();
 }
@@ -181,12 +182,24 @@ size_t CRoadsObject::UpdateGeometry(IRoadTileLayer& layer)
 {
     if (!mLoadState.HasQueuedGeometry())
         return 0;
-    size_t total = 0;
-    for (const RoadTile3DGeometry& geometry : mLoadState.TakeGeometry())
+    const bool anyWritten = !mPieces.empty();
+    const MapReader::CObjectId lastWritten = anyWritten ? mPieces.rbegin()->first : MapReader::CObjectId();
+    bool rewrite = false;
+    for (CRoadTileLoadState::Piece& piece : mLoadState.TakeGeometry())
     {
         layer.AddToUploadStatistic(1.0f);
-        total += WriteGeometry(geometry);
+        rewrite = rewrite || (anyWritten && piece.roadTile < lastWritten);
+        mPieces.try_emplace(std::move(piece.roadTile), std::move(piece.geometry));
     }
+    if (rewrite)
+        ClearGeometry();
+    size_t total = 0;
+    for (auto next = rewrite || !anyWritten ? mPieces.begin() : mPieces.upper_bound(lastWritten);
+         next != mPieces.end(); ++next)
+        total += WriteGeometry(next->second);
+    // Nothing is kept for a rewrite once complete: a late piece goes last.
+    if (mComplete)
+        mPieces.clear();
     if (total == 0)
         return 0;
     CommitChangedGeometry(/*discardAfterUpload=*/false);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -20,7 +21,8 @@ namespace Map
 // the road layer advances it: LoadGeometry reads the map's road tiles of the cell in the background and hands each
 // road tile, once, to every cell it covers as a shared load (making the missing neighbours in the cache); the loads
 // deliver ribbon geometry into its load state, UpdateGeometry uploads it, and the type hooks draw it in the style of
-// the layer's settings at the camera of SetCurrentSettings.
+// the layer's settings at the camera of SetCurrentSettings. Its buffers hold the pieces in the order of their map road
+// tiles' ids, whatever order the workers deliver them in, so that overlapping ribbons draw the same every time.
 //
 //   object.SetApproxDistance(distance);
 //   object.LoadGeometry(layer);
@@ -53,7 +55,8 @@ public:
 
     // Advances the read and hand-out by one step; returns the load contexts made.
     unsigned LoadGeometry(IRoadTileLayer& layer);
-    // Uploads every queued geometry; returns the bytes of vertices and indices written.
+    // Uploads every queued geometry, in road tile order: a piece whose road tile comes before one already written has
+    // every piece written again. Returns the bytes of vertices and indices written.
     size_t UpdateGeometry(IRoadTileLayer& layer);
 
     // The layer's settings and the skin's default masks, and the camera the frame's draw reads.
@@ -87,5 +90,7 @@ private:
     uint64_t mSkippedRoadTiles = 0;
     std::vector<std::shared_ptr<MapReader::IRoadTile>> mRoadTiles;
     std::set<MapReader::CObjectId> mAssignedRoadTileIds;
+    // The pieces written so far, by road tile, kept for a rewrite until the object completes.
+    std::map<MapReader::CObjectId, RoadTile3DGeometry> mPieces;
 };
 }  // namespace Map

@@ -1,0 +1,258 @@
+#include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
+
+#include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoading.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/RoadStyleCamera.h"
+#include "Map/Source/Map/Objects/Functions/CFunctionObject.h"
+#include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"
+#include "Map/Source/Map/Utils/Tools/C3DTools.h"
+#include "Map/Source/Map/Views/C3DMapView.h"
+
+#include "Renderer/Source/Skin/CSkinManager.h"
+#include "Root/Source/Base/RTTIRegistration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Map
+{
+namespace
+{
+constexpr std::array<int, 4> kGridSizes{2500, 25000, 200000, 500000};
+constexpr std::array<const char*, 4> kEffectKeys{
+    "map/roads/effects/effect.roads3", "map/roads/effects/effect.roads3_multi",
+    "map/roads/effects/effect.roads3_globe", "map/roads/effects/effect.roads3_multi_globe"};
+
+std::shared_ptr<CPathGeometryObject::PassRenderSettings> PassSettings(bool renderBorder)
+{
+    auto settings = std::make_shared<CPathGeometryObject::PassRenderSettings>();
+    settings->bRenderBorder = renderBorder;
+    return settings;
+}
+
+// The largest camera distance, in scene units, at which the record's roads draw with the camera groundKm high.
+float VisibleDistance(const CRoadSettings& settings, float groundKm)
+{
+    const CLinearFunction* function = settings.m_resMaxDistanceByGroundDistance.Get();
+    return function != nullptr ? 1000.0f * function->GetValue(groundKm) : 0.0f;
+}
+}  // namespace
+
+Renderer::CGeometryGroup::EProcessingMode CRoadsGroup::ms_eProcessingMode =
+    Renderer::CGeometryGroup::PmEnableProcessingAndRendering;
+
+CRoadsGroup::CRoadsGroup() = default;
+
+CRoadsGroup::~CRoadsGroup()
+{
+    if (m_pMapView != nullptr && m_services != nullptr)
+        Clear();
+}
+
+void CRoadsGroup::Init()
+{
+    m_pass0 = PassSettings(/*renderBorder=*/true);
+    m_pass1 = PassSettings(/*renderBorder=*/false);
+    m_bMultiRender = true;
+    m_bTooHigh = false;
+    Library::CSkinManager& skins = m_pMapView->GetSkinManager();
+    m_labels = std::make_unique<CRoadLabelResources>(skins);
+    m_labels->Load();
+    for (size_t index = 0; index < kEffectKeys.size(); ++index)
+        m_effects[index] = Library::ResPtr<Library::CEffect>(skins.Get(Root::CString(kEffectKeys[index])));
+    CRoadGroupManager& tiles = m_pMapView->GetRoadTiles();
+    Library::IExecutor& workers = m_pMapView->GetPointTiles().workers;
+    m_loading = std::make_unique<CRoadTileLoading>(tiles, workers, m_pMapView->GetDispatcher());
+    m_services = std::make_shared<RoadTileServices>(
+        RoadTileServices{tiles, *m_loading, m_pMapView->GetMapReader(), workers, m_pMapView->GetDispatcher(), {}});
+}
+
+void CRoadsGroup::Clear()
+{
+    m_pMapView->GetRoadTiles().ClearAllHolders();
+}
+
+const CRoadTileStyle::Settings* CRoadsGroup::GetRoadsSettings() const
+{
+    const CRoadTypesSettings* settings = m_labels != nullptr ? m_labels->m_resRoadSettings.Get() : nullptr;
+    return settings != nullptr ? &settings->m_mapSettings : nullptr;
+}
+
+int CRoadsGroup::GetGridSize(const MapReader::Lod& lod)
+{
+    return kGridSizes[static_cast<size_t>(lod.GetValue())];
+}
+
+void CRoadsGroup::UpdateVisibility()
+{
+    const CRoadTileStyle::Settings* settings = GetRoadsSettings();
+    const float groundKm = RoadStyleCameraOf(*m_pMapView).groundKm;
+    float visible = 0.0f;
+    float ground = std::numeric_limits<float>::lowest();
+    if (settings != nullptr)
+        for (const auto& [type, record] : *settings)
+        {
+            visible = std::max(visible, VisibleDistance(record, groundKm));
+            ground = std::max(ground, record.m_fMaxGroundDistance);
+        }
+    m_fMaxVisibleDistance = visible;
+    m_bTooHigh = settings == nullptr || settings->empty() || groundKm > ground;
+    m_VisibleArea = GetVisibleArea();
+}
+
+bool CRoadsGroup::ShouldUpdate() const
+{
+    if (m_VisibleArea.lLeft > m_VisibleArea.lRight || m_VisibleArea.lBottom > m_VisibleArea.lTop)
+        return false;
+    return !m_bTooHigh;
+}
+
+void CRoadsGroup::UpdateElementsToRead(const MapReader::Lod& lod)
+{
+    m_elements.clear();
+    const CRoadTileStyle::Settings* settings = GetRoadsSettings();
+    if (settings == nullptr)
+        return;
+    const float groundKm = RoadStyleCameraOf(*m_pMapView).groundKm;
+    for (const auto& [type, record] : *settings)
+    {
+        if (record.m_fMaxGroundDistance < groundKm)
+            continue;
+        const MapReader::TElementType::EType element =
+            lod.GetValue() == 0 ? CRoadType::GetElementByType0(type) : CRoadType::GetElementByType123(type);
+        if (element != MapReader::TElementType::None &&
+            std::find(m_elements.begin(), m_elements.end(), element) == m_elements.end())
+            m_elements.push_back(element);
+    }
+    std::sort(m_elements.begin(), m_elements.end());
+}
+
+const std::vector<Library::LONGRECT>& CRoadsGroup::GetLodGrid(const MapReader::Lod& lod)
+{
+    auto& [area, grid] = m_grids[lod.GetValue()];
+    if (!(area == m_VisibleArea))
+    {
+        area = m_VisibleArea;
+        const int size = GetGridSize(lod);
+        // An area across the 180° meridian has its centre half a world away from the plain middle.
+        const int64_t middleX = (int64_t{area.lLeft} + area.lRight) / 2 + (area.lLeft > area.lRight ? 18000000 : 0);
+        const Library::LONGPOSITION centre(static_cast<int32_t>(middleX),
+                                           static_cast<int32_t>((int64_t{area.lTop} + area.lBottom) / 2));
+        grid.UpdateSorted(centre, area, size, size);
+    }
+    return grid.m_vecCells;
+}
+
+void CRoadsGroup::PrepareData(const MapReader::Lod& current, const MapReader::Lod& next)
+{
+    UpdateVisibility();
+    m_grids.clear();
+    // The coming level's tiles load before the view switches to it; nothing of it draws yet.
+    if (m_pMapView->DynamicLods() && !(next == current) && ShouldUpdate())
+        UpdateGeometry(next, /*draw=*/false);
+}
+
+void CRoadsGroup::Update(float /*frameTime*/)
+{
+    if (!ShouldUpdate())
+        return;
+    UpdateGeometry(MapReader::Lod::FromNew(m_pMapView->GetLod()), /*draw=*/true);
+}
+
+CRoadsObject& CRoadsGroup::ObjectOf(const Library::LONGRECT& cell, const MapReader::Lod& lod)
+{
+    const CTile tile(cell, lod);
+    CRoadGroupManager& tiles = m_pMapView->GetRoadTiles();
+    if (auto* object = dynamic_cast<CRoadsObject*>(tiles.FindAndTouch(tile)))
+        return *object;
+    auto* object = new CRoadsObject(cell, lod, m_services->terrainHeight);
+    tiles.AddManual(tile, object, /*bUpdateSizes=*/false);
+    return *object;
+}
+
+void CRoadsGroup::UpdateGeometry(const MapReader::Lod& lod, bool draw)
+{
+    UpdateElementsToRead(lod);
+    m_labels->RefreshRectGlyph();
+    const ProximityCheck proximity(m_pMapView->GetViewCamera().GetPosition().l(), GetMaxVisibleRadius());
+    size_t uploaded = 0;
+    for (const Library::LONGRECT& cell : GetLodGrid(lod))
+    {
+        float distance = 0.0f;
+        if (!IsAreaVisible(cell, proximity, &distance))
+            continue;
+        CRoadsObject& object = ObjectOf(cell, lod);
+        object.SetApproxDistance(distance * 0.001f);
+        object.LoadGeometry(*this);
+        if (!object.IsComplete() && !object.IsEmpty())
+            m_DataState.AddResource(/*pending=*/true);
+        if (uploaded <= kCommitBudget)
+            uploaded += object.UpdateGeometry(*this);
+        if (draw && object.HasAnyGeometry())
+            AddDrawCall(object);
+    }
+    m_loading->StartLoading();
+}
+
+void CRoadsGroup::AddDrawCall(CRoadsObject& object)
+{
+    object.SetCurrentSettings(*this);
+    object.SetMultiPath(m_bMultiRender);
+    const CRoadTypesSettings* settings = m_labels->m_resRoadSettings.Get();
+    const bool twoPasses = settings != nullptr && GetZoomLevel() > settings->m_simpleRoadsZoomLevel;
+    object.SetPassRenderSettings(m_pass0, twoPasses ? m_pass1 : nullptr);
+    // Ribbons lie east and south of the cell's south-west corner in 1e-5 degree of latitude.
+    const Library::LONGRECT& cell = object.GetTile().GetRect();
+    object.SetProperties(object.GetTile().GetLod().GetValue() == 0 ? Renderer::CGeometryObject::DgCheckOnlyOverwrite
+                                                                  : Renderer::CGeometryObject::DgFarBackground,
+                         Renderer::CObject3D::TtCameraAndObject, Renderer::CGeometryObject::VtNone,
+                         /*callUpdate=*/false);
+    C3DTools::SetObjectMatrix(object, Library::Point3d(cell.lLeft, cell.lBottom, 0.0), 1.0f, *m_pMapView, nullptr,
+                              nullptr, ObjectKeepsOrientation);
+    m_vecObjects.push_back({&object, EffectOfFrame()});
+}
+
+const Library::ResPtr<Library::CEffect>& CRoadsGroup::EffectOfFrame() const
+{
+    return m_effects[(IsGlobeView() ? 2 : 0) + (m_bMultiRender ? 1 : 0)];
+}
+
+float CRoadsGroup::GetGeometryCoverage(const MapReader::Lod& lod)
+{
+    const ProximityCheck proximity(m_pMapView->GetViewCamera().GetPosition().l(), GetMaxVisibleRadius());
+    CRoadGroupManager& tiles = m_pMapView->GetRoadTiles();
+    float total = 0.0f;
+    float ready = 0.0f;
+    for (const Library::LONGRECT& cell : GetLodGrid(lod))
+    {
+        if (!IsAreaVisible(cell, proximity, nullptr))
+            continue;
+        total += 1.0f;
+        auto* object = dynamic_cast<CRoadsObject*>(tiles.FindAndTouch(CTile(cell, lod)));
+        if (object == nullptr)
+            continue;
+        if (object->IsComplete() || object->IsEmpty())
+            ready += 1.0f;
+        else if (object->GetLoadState().IsAwaiting())
+            ready += 0.5f;
+    }
+    return total > 0.0f ? ready / total : 0.0f;
+}
+
+std::vector<float> CRoadsGroup::GetLoadStatus(const std::vector<MapReader::Lod>& lods)
+{
+    std::vector<float> status(lods.size(), 1.0f);
+    if (!ShouldUpdate() || !m_bDynamicLod)
+        return status;
+    for (size_t index = 0; index < lods.size(); ++index)
+        status[index] = GetGeometryCoverage(lods[index]);
+    return status;
+}
+}  // namespace Map
+
+BEGIN_REGISTER_CLASS(Map::CRoadsGroup, C3DMapBaseGroup)
+REGISTER_STATIC_MEMBER(ms_eProcessingMode, 0)
+END_REGISTER_CLASS()
