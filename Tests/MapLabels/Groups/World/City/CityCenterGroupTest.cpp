@@ -9,11 +9,12 @@
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
+#include "MapLabels/Groups/World/RandomLooks.h"
+#include "MapLabels/Groups/World/TilesOfQuery.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/Pictures/Picture.h"
 
-#include "Library/Source/Async/InlineExecutor.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
@@ -28,7 +29,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -123,27 +123,9 @@ protected:
     // The city-centre tiles of the map at the level that cover the rectangle, read through the map reader.
     std::vector<std::shared_ptr<MapReader::ICityCenterTile>> TilesOver(const Library::LONGRECT& rect, int lod)
     {
-        std::vector<std::shared_ptr<MapReader::ICityCenterTile>> tiles;
-        std::mutex guard;
-        OnEngine(
-            [&]
-            {
-                View()
-                    .GetMapReader()
-                    .GetCityCenters(rect, MapReader::Lod::FromNew(lod))
-                    .Then(
-                        [&](Library::CFuture<Root::Enumerator<std::shared_ptr<MapReader::ICityCenterTile>>> done)
-                        {
-                            const std::lock_guard<std::mutex> lock(guard);
-                            auto found = done.GetValue();
-                            for (auto tile = found->GetNext(); tile; tile = found->GetNext())
-                                tiles.push_back(tile);
-                        },
-                        Library::InlineExecutor());
-            });
-        Advance(std::chrono::milliseconds(1));
-        const std::lock_guard<std::mutex> lock(guard);
-        return tiles;
+        return MorvaTest::TilesOfQuery<MapReader::ICityCenterTile>(
+            [&](const std::function<void()>& work) { OnEngine(work); }, [&] { Advance(std::chrono::milliseconds(1)); },
+            [&] { return View().GetMapReader().GetCityCenters(rect, MapReader::Lod::FromNew(lod)); });
     }
     // The records the layer made of the tiles of the country's map at the level whose data is ready, by name.
     std::multimap<std::string, const Map::CCityCenterData*> Records(const char* iso, int lod)
@@ -266,6 +248,13 @@ class CityNamesTest : public MorvaTest::MapViewFixture
 {
 protected:
     CityNamesTest() : MorvaTest::MapViewFixture(Library::CSize{480, 320}) {}
+
+    void SetUp() override
+    {
+        MorvaTest::MapViewFixture::SetUp();
+        // Only the place names: Monaco's POIs stay off.
+        OnEngine([&] { View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false); });
+    }
 
     Map::CCityCenterGroup* CityLayer() const
     {
@@ -474,44 +463,24 @@ TEST_F(CityNamesTest, ANameTakesTheFirstFreeOfItsFourPlaces)
 TEST_F(CityNamesTest, NoTwoPlacedNamesOverlapOverRandomViews)
 {
     std::mt19937 random(85);
-    std::uniform_real_distribution<double> east(-1500.0, 1500.0);
-    std::uniform_real_distribution<double> north(-1000.0, 1000.0);
-    std::uniform_real_distribution<float> distance(1500.0f, 14000.0f);
-    std::uniform_real_distribution<float> rotation(0.0f, 6.2831853f);
-    std::uniform_real_distribution<float> tilt(-1.5707963f, -0.9f);
     int viewsWithNames = 0;
     constexpr int kViews = 16;
     for (int view = 0; view < kViews; ++view)
     {
-        const Library::DOUBLEPOSITION centre{kMonacoCentre.lX + east(random), kMonacoCentre.lY + north(random)};
-        const float height = distance(random);
-        const float turn = rotation(random);
-        const float lean = tilt(random);
-        SCOPED_TRACE(testing::Message() << "view " << view << " at " << centre.lX << ", " << centre.lY << " from "
-                                        << height << ", rotation " << turn << ", tilt " << lean);
-        OnEngine(
-            [&]
-            {
-                View().GetViewCamera().SetPosition(centre, {});
-                View().GetViewCamera().SetDistance(height, {});
-                View().GetViewCamera().SetRotation(turn, {});
-                View().GetViewCamera().SetTilt(lean, {});
-            });
+        const MorvaTest::RandomLook look =
+            MorvaTest::NextLook(random, kMonacoCentre, 1500.0, 1000.0, 1500.0f, 14000.0f);
+        SCOPED_TRACE(testing::Message() << "view " << view << " at " << look.centre.lX << ", " << look.centre.lY
+                                        << " from " << look.height << ", rotation " << look.rotation << ", tilt "
+                                        << look.tilt);
+        OnEngine([&] { MorvaTest::Apply(View(), look); });
         Frames(10);
         OnEngine(
             [&]
             {
                 const std::vector<Map::CScreenLabel> names = PlacedNames();
                 viewsWithNames += names.empty() ? 0 : 1;
-                for (size_t a = 0; a < names.size(); ++a)
-                    for (size_t b = a + 1; b < names.size(); ++b)
-                    {
-                        const Library::CRect& first = names[a].GetRect();
-                        const Library::CRect& second = names[b].GetRect();
-                        EXPECT_FALSE(first.right > second.left && second.right > first.left &&
-                                     first.bottom > second.top && second.bottom > first.top)
-                            << a << " " << b;
-                    }
+                for (const auto& [a, b] : MorvaTest::OverlappingPairs(names))
+                    ADD_FAILURE() << "names " << a << " and " << b << " overlap";
             });
     }
     EXPECT_GE(viewsWithNames, kViews / 2);

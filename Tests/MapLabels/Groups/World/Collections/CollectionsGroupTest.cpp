@@ -91,8 +91,13 @@ protected:
     void SetUp() override
     {
         MorvaTest::MapViewFixture::SetUp();
-        // Only the test's own labels: Monaco's place names stay off.
-        OnEngine([&] { View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false); });
+        // Only the test's own labels: Monaco's place names and POIs stay off.
+        OnEngine(
+            [&]
+            {
+                View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false);
+                View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false);
+            });
         LookDown(kMonaco, 2000.0f);
         OnEngine(
             [&]

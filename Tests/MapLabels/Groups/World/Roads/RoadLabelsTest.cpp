@@ -140,8 +140,9 @@ protected:
         OnEngine(
             [&]
             {
-                // Only the roads' labels: Monaco's place names stay off.
+                // Only the roads' labels: Monaco's place names and POIs stay off.
                 View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false);
+                View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false);
                 m_pLayer = static_cast<MorvaTest::RoadLabelsLayer*>(
                     View().CreateGeometryGroupByClass(&MorvaTest::RoadLabelsLayer::m_ClassInfo));
                 ASSERT_NE(m_pLayer, nullptr);

@@ -5,6 +5,7 @@
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"
+#include "Map/Source/Map/Utils/Tiles/TilesOfArea.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
@@ -54,16 +55,6 @@ Library::CSize SizeOf(const Library::CScaledSize& size)
     return Library::CSize{static_cast<int32_t>(size.cx), static_cast<int32_t>(size.cy)};
 }
 
-bool LessById(const std::shared_ptr<MapReader::ICityCenterTile>& a,
-              const std::shared_ptr<MapReader::ICityCenterTile>& b)
-{
-    return a->GetId() < b->GetId();
-}
-
-bool SameId(const std::shared_ptr<MapReader::ICityCenterTile>& a, const std::shared_ptr<MapReader::ICityCenterTile>& b)
-{
-    return a->GetId() == b->GetId();
-}
 }  // namespace
 
 Renderer::CGeometryGroup::EProcessingMode CCityCenterGroup::ms_eProcessingMode =
@@ -160,50 +151,13 @@ void CCityCenterGroup::OnResourceChanged(const Root::CString& key)
         LoadSkinData();
 }
 
-CCollectionsGroup* CCityCenterGroup::Collections() const
-{
-    const C3DMapView* current = C3DMapView::ms_pCurrentView;
-    if (current == nullptr)
-        return nullptr;
-    Renderer::CGeometryGroup* group = current->GetGeometryGroupByClass(&CCollectionsGroup::m_ClassInfo);
-    return group != nullptr && group->GetClassInfo()->IsDerivedFrom(&CCollectionsGroup::m_ClassInfo)
-               ? static_cast<CCollectionsGroup*>(group)
-               : nullptr;
-}
-
 std::vector<std::shared_ptr<MapReader::ICityCenterTile>> CCityCenterGroup::TilesOf(const Library::LONGRECT& area,
                                                                                    const MapReader::Lod& lod)
 {
-    TileReader& reader = *m_Readers[static_cast<size_t>(lod.GetValue())];
-    std::vector<CTile> cells;
-    Detail::GetIntersectedTiles(area, lod, cells, reader.GetTileWidth(), reader.GetTileHeight());
     MapReader::ISDKMapReader& maps = m_pMapView->GetMapReader();
-    const TileReader::ReadFunction query = [&maps](const Library::LONGRECT& cell, const MapReader::Lod& level)
-    {
-        Library::LONGRECT inside = cell;
-        // A tile that only touches the cell along an edge belongs to the neighbour.
-        if (int64_t{cell.lRight} - cell.lLeft >= 2 && int64_t{cell.lTop} - cell.lBottom >= 2)
-            inside.GrowBy(-1, -1);
-        return maps.GetCityCenters(inside, level);
-    };
-    std::vector<std::shared_ptr<MapReader::ICityCenterTile>> tiles;
-    for (const CTile& cell : cells)
-    {
-        const TileReader::Tiles found = reader.Read(cell, query);
-        if (!found)
-            continue;
-        if (cell.GetRect() == area)
-        {
-            tiles.insert(tiles.end(), found->begin(), found->end());
-            break;
-        }
-        for (const std::shared_ptr<MapReader::ICityCenterTile>& tile : *found)
-            if (tile->GetArea().Intersects(area))
-                tiles.push_back(tile);
-    }
-    std::sort(tiles.begin(), tiles.end(), LessById);
-    tiles.erase(std::unique(tiles.begin(), tiles.end(), SameId), tiles.end());
-    return tiles;
+    return TilesOfArea(*m_Readers[static_cast<size_t>(lod.GetValue())], area, lod,
+                       [&maps](const Library::LONGRECT& cell, const MapReader::Lod& level)
+                       { return maps.GetCityCenters(cell, level); });
 }
 
 void CCityCenterGroup::Update(float /*frameTime*/)
@@ -211,7 +165,7 @@ void CCityCenterGroup::Update(float /*frameTime*/)
     const Library::LONGRECT area = GetVisibleArea();
     if (!area.IsValid())
         return;
-    CCollectionsGroup* collections = Collections();
+    CCollectionsGroup* collections = CCollectionsGroup::OfCurrentView();
     if (collections == nullptr)
         return;
     // The capitals above a million show highest of all; above them no name is due.

@@ -70,7 +70,6 @@ public:
 private:
     // Three quarters of the view's width and its full height, in pixels.
     Library::CSize ViewSize() const;
-    CCollectionsGroup* Collections() const;
     // The city-centre tiles of the area's cells in ascending id order, each once; queries the cells not yet read.
     std::vector<std::shared_ptr<MapReader::ICityCenterTile>> TilesOf(const Library::LONGRECT& area,
                                                                      const MapReader::Lod& lod);

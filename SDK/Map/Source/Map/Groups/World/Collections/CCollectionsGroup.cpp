@@ -18,6 +18,17 @@ CCollectionsGroup::~CCollectionsGroup()
     m_pRegionHandle.reset();
 }
 
+CCollectionsGroup* CCollectionsGroup::OfCurrentView()
+{
+    const C3DMapView* current = C3DMapView::ms_pCurrentView;
+    if (current == nullptr)
+        return nullptr;
+    Renderer::CGeometryGroup* group = current->GetGeometryGroupByClass(&m_ClassInfo);
+    return group != nullptr && group->GetClassInfo()->IsDerivedFrom(&m_ClassInfo)
+               ? static_cast<CCollectionsGroup*>(group)
+               : nullptr;
+}
+
 void CCollectionsGroup::Init()
 {
     CCanvasView& canvas = m_pMapView->GetCanvasView();

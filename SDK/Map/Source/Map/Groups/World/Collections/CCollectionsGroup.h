@@ -52,6 +52,9 @@ public:
                            int priority);
     void AddScreenDraw(CCollectionDraw* draw, ECollectionGroup group, int priority);
 
+    // The label collection group of the map view drawing now (C3DMapView::ms_pCurrentView), or null.
+    static CCollectionsGroup* OfCurrentView();
+
     const CollectionStats& GetStats() const { return m_Stats; }
     const Library::LONGRECT& GetGridRect() const { return m_GridRect; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
+#include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
 
 namespace Library
 {
@@ -18,11 +19,12 @@ namespace Map
 struct PointTileCaches
 {
     PointTileCaches(MapReader::MapSignals& maps, const Library::CThreadPoolManager& pools, Library::IExecutor& readers)
-        : cityCenters(maps, pools), workers(readers)
+        : cityCenters(maps, pools), pois(maps, pools), workers(readers)
     {
     }
 
     CCityCenterRectManager cityCenters;
+    CPoiRectangleManager pois;
     Library::IExecutor& workers;
 };
 }  // namespace Map

@@ -3,7 +3,7 @@
 #include "Map/Source/Map/Groups/World/Collections/CCollectionAlpha.h"
 #include "Map/Source/Map/Groups/World/Collections/CCollectionDraw.h"
 #include "Map/Source/Map/Groups/World/Roads/Labels/CRoadSignData.h"
-#include "Map/Source/Map/Groups/World/Roads/LabelViews/CVectorPtr.h"
+#include "Map/Source/Map/Utils/Tiles/CVectorPtr.h"
 
 #include "Library/Source/Math/Point2.h"
 #include "Library/Source/Screen/CSize.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Map/Source/Map/Groups/World/Roads/CRoadType.h"
-#include "Map/Source/Map/Groups/World/Roads/Labels/CStreetNameData.h"
-#include "Map/Source/Map/Groups/World/Roads/LabelViews/CVectorPtr.h"
 #include "Map/Source/Map/Groups/World/Roads/LabelViews/PolylineNameView.h"
+#include "Map/Source/Map/Groups/World/Roads/Labels/CStreetNameData.h"
+#include "Map/Source/Map/Utils/Tiles/CVectorPtr.h"
 
 #include "Library/Source/Geo/LongRect.h"
 #include "Root/Source/String/CStringHashKey.h"
