@@ -10,6 +10,8 @@
 
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
+#include "Map/Source/Map/MapModel/CSDKMapModel.h"
+#include "Map/Source/Map/Utils/Path/CPathGeometryManager.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/Map/Window/C3DWindow.h"
 
@@ -92,6 +94,7 @@ struct MapScene
         heightmap = std::make_unique<C3DMapHeightmap>(*cells, context.MapReader(), context.MapSignals());
         pointTiles =
             std::make_unique<Map::PointTileCaches>(context.MapSignals(), context.Pools(), context.CommonPool());
+        pathGeometries = std::make_unique<Map::CPathGeometryManager>(context.MapSignals(), context.Pools());
         window = MakeWindow(engine, arguments.gui);
         Map::MapViewServices services{engine,
                                       skins,
@@ -99,11 +102,13 @@ struct MapScene
                                       context.MapReader(),
                                       context.MapSignals(),
                                       *pointTiles,
+                                      *pathGeometries,
                                       position,
                                       position.Trajectories(),
                                       context.Timer(),
                                       context.Dispatcher()};
         services.gui = window->GetGui();
+        services.model = &model;
         const Library::CSize size{arguments.width, arguments.height};
         view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                             Library::TMargin<float>{});
@@ -113,6 +118,10 @@ struct MapScene
     {
         view.reset();
         window.reset();
+        // The ribbons' buffers go while the renderer still lives.
+        if (pathGeometries)
+            pathGeometries->ClearAllHolders();
+        pathGeometries.reset();
         pointTiles.reset();
         heightmap.reset();
         cells.reset();
@@ -128,6 +137,9 @@ struct MapScene
     std::unique_ptr<CHeightmapManager> cells;
     std::unique_ptr<C3DMapHeightmap> heightmap;
     std::unique_ptr<Map::PointTileCaches> pointTiles;
+    std::unique_ptr<Map::CPathGeometryManager> pathGeometries;
+    // The routes drawn.
+    Map::CSDKMapModel model;
     std::unique_ptr<C3DWindow> window;
     std::shared_ptr<C3DMapView> view;
 };

@@ -7,6 +7,8 @@
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
+#include "Map/Source/Map/MapModel/CSDKMapModel.h"
+#include "Map/Source/Map/Utils/Path/CPathGeometryManager.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
@@ -44,17 +46,14 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
     cells = std::make_unique<CHeightmapManager>();
     heightmap = std::make_unique<C3DMapHeightmap>(*cells, engine.MapReader(), engine.MapSignals());
     pointTiles = std::make_unique<Map::PointTileCaches>(engine.MapSignals(), engine.Pools(), engine.CommonPool());
+    pathGeometries = std::make_unique<Map::CPathGeometryManager>(engine.MapSignals(), engine.Pools());
+    model = std::make_unique<Map::CSDKMapModel>();
     window = std::make_unique<C3DWindow>(renderEngine, /*withGui=*/false);
-    const Map::MapViewServices services{renderEngine,
-                                        skins,
-                                        *heightmap,
-                                        engine.MapReader(),
-                                        engine.MapSignals(),
-                                        *pointTiles,
-                                        position,
-                                        position.Trajectories(),
-                                        engine.Timer(),
-                                        engine.Dispatcher()};
+    Map::MapViewServices services{
+        renderEngine,       skins,           *heightmap, engine.MapReader(),      engine.MapSignals(),
+        *pointTiles,        *pathGeometries, position,   position.Trajectories(), engine.Timer(),
+        engine.Dispatcher()};
+    services.model = model.get();
     view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                         Library::TMargin<float>{});
     window->SetMainView(size, view);
@@ -69,6 +68,11 @@ void MapViewRig::Undo()
 {
     view.reset();
     window.reset();
+    // The ribbons' buffers go while the renderer still lives.
+    if (pathGeometries)
+        pathGeometries->ClearAllHolders();
+    pathGeometries.reset();
+    model.reset();
     pointTiles.reset();
     heightmap.reset();
     cells.reset();

@@ -217,6 +217,9 @@ public:
     MapReader::MapSignals& GetMapSignals() const { return m_MapSignals; }
     C3DMapHeightmap& GetHeightmap() const { return m_Heightmap; }
     Map::PointTileCaches& GetPointTiles() const { return m_PointTiles; }
+    Map::CPathGeometryManager& GetPathGeometries() const { return m_PathGeometries; }
+    // The user's map objects; null when the view was made without a model.
+    Map::ISDKMapModel* GetMapModel() const { return m_pMapModel; }
     // Where the layers' loads continue: the engine thread.
     Library::IExecutor& GetDispatcher() const { return m_Dispatcher; }
     Library::CSkinManager& GetSkinManager() const { return *m_pSkinManager; }
@@ -259,6 +262,7 @@ private:
     MapReader::ISDKMapReader& m_MapReader;
     MapReader::MapSignals& m_MapSignals;
     Map::PointTileCaches& m_PointTiles;
+    Map::CPathGeometryManager& m_PathGeometries;
     Library::IExecutor& m_Dispatcher;
     Position::ISDKPosition& m_Position;
     const Map::AutozoomServices m_AutozoomServices;

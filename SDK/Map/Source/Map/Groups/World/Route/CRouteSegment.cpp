@@ -21,8 +21,8 @@ Library::LONGPOSITION ClosestOnPiece(const Library::LONGPOSITION& a, const Libra
 {
     const double dx = static_cast<double>(b.lX) - a.lX;
     const double dy = static_cast<double>(b.lY) - a.lY;
-    const double t = ((static_cast<double>(g.lX) - a.lX) * dx + (static_cast<double>(g.lY) - a.lY) * dy) /
-                     (dx * dx + dy * dy);
+    const double t =
+        ((static_cast<double>(g.lX) - a.lX) * dx + (static_cast<double>(g.lY) - a.lY) * dy) / (dx * dx + dy * dy);
     if (t < 0.0)
         return a;
     if (t > 1.0)

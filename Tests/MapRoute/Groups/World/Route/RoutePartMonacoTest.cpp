@@ -2,7 +2,7 @@
 // and on east: about 14 km, one part, against a layer that projects one screen pixel onto one map unit.
 #include "Map/Source/Map/Groups/World/Route/CRoutePart.h"
 #include "Map/Source/Map/Groups/World/Route/RoutePartPoints.h"
-#include "Map/Groups/World/Route/TrafficStretch.h"
+#include "MapRoute/Groups/World/Route/TrafficStretch.h"
 
 #include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
@@ -61,8 +61,8 @@ public:
     }
     bool GeoToScreen(Library::Point2& screen, const LONGPOSITION& position) const override
     {
-        screen = Library::Point2(static_cast<float>(position.lX - origin.lX),
-                                 static_cast<float>(origin.lY - position.lY));
+        screen =
+            Library::Point2(static_cast<float>(position.lX - origin.lX), static_cast<float>(origin.lY - position.lY));
         return true;
     }
 
@@ -177,8 +177,7 @@ TEST_F(RoutePartMonacoTest, StyleFollowsThePassedDistance)
         {"at the end", Map::ERouteDisplay::Primary, end, ERoutePartStyle::Passed, ERoutePartStyle::Passed},
         {"an alternative", Map::ERouteDisplay::Alternative, joint / 2, ERoutePartStyle::Alternative,
          ERoutePartStyle::Alternative},
-        {"a custom route", Map::ERouteDisplay::Custom, end, ERoutePartStyle::Alternative,
-         ERoutePartStyle::Alternative},
+        {"a custom route", Map::ERouteDisplay::Custom, end, ERoutePartStyle::Alternative, ERoutePartStyle::Alternative},
     };
     for (const StyleCase& c : cases)
     {
