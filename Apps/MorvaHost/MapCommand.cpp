@@ -11,6 +11,8 @@
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
+#include "Map/Source/Map/MapModel/CSDKMapModel.h"
+#include "Map/Source/Map/Utils/Path/CPathGeometryManager.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/Map/Window/C3DWindow.h"
 
@@ -95,6 +97,7 @@ struct MapScene
         pointTiles =
             std::make_unique<Map::PointTileCaches>(context.MapSignals(), context.Pools(), context.CommonPool());
         roadTiles = std::make_unique<Map::CRoadGroupManager>(context.MapSignals(), context.Pools());
+        pathGeometries = std::make_unique<Map::CPathGeometryManager>(context.MapSignals(), context.Pools());
         window = MakeWindow(engine, arguments.gui);
         Map::MapViewServices services{engine,
                                       skins,
@@ -103,11 +106,13 @@ struct MapScene
                                       context.MapSignals(),
                                       *pointTiles,
                                       *roadTiles,
+                                      *pathGeometries,
                                       position,
                                       position.Trajectories(),
                                       context.Timer(),
                                       context.Dispatcher()};
         services.gui = window->GetGui();
+        services.model = &model;
         const Library::CSize size{arguments.width, arguments.height};
         view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                             Library::TMargin<float>{});
@@ -118,6 +123,10 @@ struct MapScene
         view.reset();
         window.reset();
         roadTiles.reset();
+        // The ribbons' buffers go while the renderer still lives.
+        if (pathGeometries)
+            pathGeometries->ClearAllHolders();
+        pathGeometries.reset();
         pointTiles.reset();
         heightmap.reset();
         cells.reset();
@@ -134,6 +143,9 @@ struct MapScene
     std::unique_ptr<C3DMapHeightmap> heightmap;
     std::unique_ptr<Map::PointTileCaches> pointTiles;
     std::unique_ptr<Map::CRoadGroupManager> roadTiles;
+    std::unique_ptr<Map::CPathGeometryManager> pathGeometries;
+    // The routes drawn.
+    Map::CSDKMapModel model;
     std::unique_ptr<C3DWindow> window;
     std::shared_ptr<C3DMapView> view;
 };

@@ -13,10 +13,19 @@
 
 namespace MorvaTest
 {
-MapViewFixture::MapViewFixture(Library::CSize size)
-    : MonacoEngineFixture({.modules = {Context::EModule::Position, Context::EModule::Renderer},
-                           .virtualClock = &m_clock,
-                           .renderer = {.view = &m_HostView}}),
+namespace
+{
+std::vector<Context::EModule> Modules(const std::vector<Context::EModule>& more)
+{
+    std::vector<Context::EModule> modules{Context::EModule::Position, Context::EModule::Renderer};
+    modules.insert(modules.end(), more.begin(), more.end());
+    return modules;
+}
+}  // namespace
+
+MapViewFixture::MapViewFixture(Library::CSize size, const std::vector<Context::EModule>& moreModules)
+    : MonacoEngineFixture(
+          {.modules = Modules(moreModules), .virtualClock = &m_clock, .renderer = {.view = &m_HostView}}),
       m_Size(size), m_HostView(size.cx, size.cy)
 {
 }

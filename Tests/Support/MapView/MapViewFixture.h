@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Library
 {
@@ -44,7 +45,9 @@ namespace MorvaTest
 class MapViewFixture : public MonacoEngineFixture
 {
 protected:
-    explicit MapViewFixture(Library::CSize size = Library::CSize{256, 192});
+    // The engine has position and the renderer, and the modules asked for besides (routing for routes on the map).
+    explicit MapViewFixture(Library::CSize size = Library::CSize{256, 192},
+                            const std::vector<Context::EModule>& moreModules = {});
     ~MapViewFixture() override;
 
     void SetUp() override;

@@ -8,6 +8,8 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
+#include "Map/Source/Map/MapModel/CSDKMapModel.h"
+#include "Map/Source/Map/Utils/Path/CPathGeometryManager.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
@@ -46,18 +48,22 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
     heightmap = std::make_unique<C3DMapHeightmap>(*cells, engine.MapReader(), engine.MapSignals());
     pointTiles = std::make_unique<Map::PointTileCaches>(engine.MapSignals(), engine.Pools(), engine.CommonPool());
     roadTiles = std::make_unique<Map::CRoadGroupManager>(engine.MapSignals(), engine.Pools());
+    pathGeometries = std::make_unique<Map::CPathGeometryManager>(engine.MapSignals(), engine.Pools());
+    model = std::make_unique<Map::CSDKMapModel>();
     window = std::make_unique<C3DWindow>(renderEngine, /*withGui=*/false);
-    const Map::MapViewServices services{renderEngine,
-                                        skins,
-                                        *heightmap,
-                                        engine.MapReader(),
-                                        engine.MapSignals(),
-                                        *pointTiles,
-                                        *roadTiles,
-                                        position,
-                                        position.Trajectories(),
-                                        engine.Timer(),
-                                        engine.Dispatcher()};
+    Map::MapViewServices services{renderEngine,
+                                  skins,
+                                  *heightmap,
+                                  engine.MapReader(),
+                                  engine.MapSignals(),
+                                  *pointTiles,
+                                  *roadTiles,
+                                  *pathGeometries,
+                                  position,
+                                  position.Trajectories(),
+                                  engine.Timer(),
+                                  engine.Dispatcher()};
+    services.model = model.get();
     view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                         Library::TMargin<float>{});
     window->SetMainView(size, view);
@@ -73,6 +79,11 @@ void MapViewRig::Undo()
     view.reset();
     window.reset();
     roadTiles.reset();
+    // The ribbons' buffers go while the renderer still lives.
+    if (pathGeometries)
+        pathGeometries->ClearAllHolders();
+    pathGeometries.reset();
+    model.reset();
     pointTiles.reset();
     heightmap.reset();
     cells.reset();

@@ -20,6 +20,8 @@ class CSkinManager;
 
 namespace Map
 {
+class CPathGeometryManager;
+class CSDKMapModel;
 struct PointTileCaches;
 }  // namespace Map
 
@@ -32,7 +34,8 @@ void WriteShippedMapResources(const ScopedMorvaRoots& roots);
 
 // A map view as the map view's tests and benchmarks make it over a running engine (maps, position and the renderer):
 // the skins of the file layer's "res/skin" ("default" active), the terrain over the maps, the point layers' tile
-// caches, a window without developer GUI and the view in it, handed what it needs; all undone in reverse order. The
+// caches, the path ribbons' cache, a map model of user objects (routes, markers), a window without developer GUI and
+// the view in it, handed what it needs; all undone in reverse order. The
 // project's shaders and skins must be in the file layer.
 //
 //   std::unique_ptr<MorvaTest::MapViewRig> rig;
@@ -55,6 +58,8 @@ public:
     std::unique_ptr<C3DMapHeightmap> heightmap;
     std::unique_ptr<Map::PointTileCaches> pointTiles;
     std::unique_ptr<Map::CRoadGroupManager> roadTiles;
+    std::unique_ptr<Map::CPathGeometryManager> pathGeometries;
+    std::unique_ptr<Map::CSDKMapModel> model;
     std::unique_ptr<C3DWindow> window;
     std::shared_ptr<C3DMapView> view;
 

@@ -218,6 +218,9 @@ public:
     C3DMapHeightmap& GetHeightmap() const { return m_Heightmap; }
     Map::PointTileCaches& GetPointTiles() const { return m_PointTiles; }
     Map::CRoadGroupManager& GetRoadTiles() const { return m_RoadTiles; }
+    Map::CPathGeometryManager& GetPathGeometries() const { return m_PathGeometries; }
+    // The user's map objects; null when the view was made without a model.
+    Map::ISDKMapModel* GetMapModel() const { return m_pMapModel; }
     // Where the layers' loads continue: the engine thread.
     Library::IExecutor& GetDispatcher() const { return m_Dispatcher; }
     Library::CSkinManager& GetSkinManager() const { return *m_pSkinManager; }
@@ -261,6 +264,7 @@ private:
     MapReader::MapSignals& m_MapSignals;
     Map::PointTileCaches& m_PointTiles;
     Map::CRoadGroupManager& m_RoadTiles;
+    Map::CPathGeometryManager& m_PathGeometries;
     Library::IExecutor& m_Dispatcher;
     Position::ISDKPosition& m_Position;
     const Map::AutozoomServices m_AutozoomServices;

@@ -36,20 +36,22 @@ class CGui;
 namespace Map
 {
 class CRoadGroupManager;
+class CPathGeometryManager;
 class ISDKMapModel;
 struct PointTileCaches;
 
 // What a map view works with, handed to it when it is made: the renderer's engine that draws its frames, the skin of
 // this view, the terrain heights, the map data and its notices (which its layers read), the caches of the point
-// layers' tile data and the road tile cache (one of each for all views), the position module it follows, the trajectories of the roads ahead, the
-// engine's timer and the dispatcher. Optional: the developer GUI
-// (its panels) and the map model of the user's objects (the accuracy circle is kept there). Each must outlive the
-// view.
+// layers' tile data, the road tile cache and the path ribbons of routes, polylines and traffic (one of each for all
+// views), the position module it follows, the trajectories of the roads ahead, the engine's timer and the dispatcher.
+// Optional: the developer GUI (its panels) and the map model of the user's objects (the accuracy circle and the
+// routes shown are kept there). Each must outlive the view.
 //
 //   Map::PointTileCaches pointTiles(maps.Signals(), threadPools, workers);
 //   Map::CRoadGroupManager roadTiles(maps.Signals(), threadPools);
+//   Map::CPathGeometryManager pathGeometries(maps.Signals(), threadPools);
 //   Map::MapViewServices services{engine, skins, heightmap, maps.Facade(), maps.Signals(), pointTiles, roadTiles,
-//                                 position, position.Trajectories(), timer, dispatcher};
+//                                 pathGeometries, position, position.Trajectories(), timer, dispatcher};
 //   services.gui = &gui;
 //   auto view = std::make_shared<C3DMapView>(services, Library::CSize{800, 480}, ...);
 struct MapViewServices
@@ -61,6 +63,7 @@ struct MapViewServices
     MapReader::MapSignals& mapSignals;
     PointTileCaches& pointTiles;
     CRoadGroupManager& roadTiles;
+    CPathGeometryManager& pathGeometries;
     Position::ISDKPosition& position;
     Position::Trajectory::CTrajectoryFactory& trajectories;
     Library::CTimer& timer;

@@ -9,7 +9,15 @@ namespace Map
 {
 bool CMapViewPathSurface::HeightsLoaded(const Library::LONGRECT& area) const
 {
-    return m_View.GetHeightmap().IsHeightmapCached(area);
+    C3DMapHeightmap& heightmap = m_View.GetHeightmap();
+    // Without a heightmap in the loaded maps the flat map lies at height 0: there is nothing to wait for.
+    int columns = 0;
+    int rows = 0;
+    int spacing = 0;
+    int levels = 0;
+    if (!heightmap.GetCellInfo(columns, rows, spacing, levels))
+        return true;
+    return heightmap.IsHeightmapCached(area);
 }
 
 float CMapViewPathSurface::XFactor() const

@@ -1,7 +1,7 @@
 // The segments of a route computed on the built Monaco (Tools/DriveReplay), from the A8 down through the town and
 // on east: about 14 km, one part.
 #include "Map/Source/Map/Groups/World/Route/RouteSegments.h"
-#include "Map/Groups/World/Route/TrafficStretch.h"
+#include "MapRoute/Groups/World/Route/TrafficStretch.h"
 
 #include "Support/Engine/RoutePoints.h"
 #include "Support/Environment/BuildPaths.h"

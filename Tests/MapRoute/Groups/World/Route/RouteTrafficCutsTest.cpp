@@ -1,5 +1,5 @@
 #include "Map/Source/Map/Groups/World/Route/RouteTrafficCuts.h"
-#include "Map/Groups/World/Route/TrafficStretch.h"
+#include "MapRoute/Groups/World/Route/TrafficStretch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,198 @@
+// The route layer in a map view over the built Monaco: a route computed from the Fontvieille harbour up to the
+// Place du Casino, drawn as a ribbon over the map, and picked at a screen point on it and not beside it.
+#include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
+
+#include "Map/Source/Map/MapModel/CSDKMapModel.h"
+#include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
+
+#include "Support/Environment/BuildPaths.h"
+#include "Support/MapView/MapViewFixture.h"
+#include "Support/Pictures/Picture.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+
+#include "PAL/System/Sigslot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace
+{
+using Library::LONGPOSITION;
+
+const LONGPOSITION kFontvieille(741950, 4373080);
+const LONGPOSITION kPlaceDuCasino(742620, 4374150);
+constexpr Library::DOUBLEPOSITION kAbove{742290.0, 4373615.0};
+constexpr float kDistance = 2600.0f;
+
+// The route of one primary computation.
+class PrimaryRoute : public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    explicit PrimaryRoute(Routing::ISDKRouting& routing)
+    {
+        routing.PrimaryComputeFinished.connect(this, &PrimaryRoute::Finished);
+    }
+    void Finished(Routing::IRoutingSignals::Id computed, Routing::IRoutingSignals::Route found)
+    {
+        if (computed == id)
+            route = std::move(found);
+    }
+
+    Routing::IRoutingSignals::Id id;
+    Routing::IRoutingSignals::Route route;
+};
+
+// Pixels from a point to the nearest piece of a line on screen.
+float DistanceToLine(const std::vector<Library::Point2>& line, const Library::Point2& point)
+{
+    float nearest = FLT_MAX;
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+    {
+        const Library::Point2 piece = line[i + 1] - line[i];
+        const Library::Point2 from = point - line[i];
+        const float squared = piece.x * piece.x + piece.y * piece.y;
+        const float t = squared > 0.0f ? std::clamp((from.x * piece.x + from.y * piece.y) / squared, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, std::hypot(from.x - t * piece.x, from.y - t * piece.y));
+    }
+    return nearest;
+}
+
+class RouteGroupTest : public MorvaTest::MapViewFixture
+{
+protected:
+    RouteGroupTest() : MorvaTest::MapViewFixture(Library::CSize{256, 192}, {Context::EModule::Routing}) {}
+
+    void SetUp() override
+    {
+        MapViewFixture::SetUp();
+        Routing::ISDKRouting& routing = m_engine->Routing();
+        PrimaryRoute primary(routing);
+        std::vector<Routing::CComputeRequest> requests;
+        for (const LONGPOSITION& stop : {kFontvieille, kPlaceDuCasino})
+            requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, Routing::CarBasic, Routing::Exact));
+        Routing::CRoutingSettings settings(false);
+        settings.m_eRouteComputeType = Routing::Fastest;
+        OnEngine(
+            [&]
+            {
+                primary.id = routing.NewComputeId(nullptr);
+                routing.Compute(primary.id, requests, settings);
+            });
+        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+        ASSERT_NE(primary.route, nullptr);
+        m_route = primary.route;
+        OnEngine(
+            [&]
+            {
+                Map::CMapRoute shown(Map::CMapObject{}, m_route, Map::ERouteDisplay::Primary);
+                const std::lock_guard lock(m_pRig->model->m_lock);
+                m_pRig->model->AddObjectImpl(shown);
+                m_nObjectId = shown.GetId();
+            });
+    }
+
+    Map::CRouteGroup& Routes() const
+    {
+        auto* layer = static_cast<Map::CRouteGroup*>(View().GetGeometryGroupByClass(&Map::CRouteGroup::m_ClassInfo));
+        EXPECT_NE(layer, nullptr);
+        return *layer;
+    }
+
+    std::shared_ptr<Routing::IRoute> m_route;
+    int32_t m_nObjectId = 0;
+};
+
+TEST_F(RouteGroupTest, TheRouteIsDrawnAsRibbonsOfItsPart)
+{
+    LookDown(kAbove, kDistance);
+    Frames(6);
+    OnEngine(
+        [&]
+        {
+            ASSERT_EQ(View().GetLod(), 0);
+            const std::vector<Map::RouteDrawCall>& calls = Routes().GetDrawCalls();
+            ASSERT_FALSE(calls.empty());
+            for (const Map::RouteDrawCall& call : calls)
+            {
+                EXPECT_EQ(call.key, (uint64_t{3} << 24) + static_cast<uint32_t>(m_nObjectId));
+                EXPECT_NE(call.effect.Get(), nullptr);
+                EXPECT_FALSE(call.geometry->GetVertices().empty());
+            }
+            EXPECT_EQ(Routes().GetCoverRectsById(m_route->GetId()).size(), 1u);
+            EXPECT_TRUE(Routes().GetCoverRectsById(m_route->GetId() + 1).empty());
+        });
+}
+
+TEST_F(RouteGroupTest, ARouteIsPickedOnItsRibbonAndNotBesideIt)
+{
+    LookDown(kAbove, kDistance);
+    Frames(6);
+    OnEngine(
+        [&]
+        {
+            // A point a third of the way along the route, and one 45 pixels to its side.
+            const std::vector<Map::RouteRegion> regions = Routes().GetCoverRectsById(m_route->GetId());
+            ASSERT_EQ(regions.size(), 1u);
+            const std::vector<LONGPOSITION>& points = regions.front().points;
+            std::vector<Library::Point2> projected;
+            for (const LONGPOSITION& point : points)
+            {
+                Library::Point2 screen;
+                if (View().GeoToScreen(screen, point))
+                    projected.push_back(screen);
+            }
+            ASSERT_GT(projected.size(), 3u);
+            const Library::Point2 on = projected[projected.size() / 3];
+            const Library::Point2i tap(static_cast<int32_t>(on.x), static_cast<int32_t>(on.y));
+            const std::vector<Map::CRouteGroup::RoutePointResult> hits = Routes().GetRoutesByPoint(tap, 30);
+            ASSERT_EQ(hits.size(), 1u);
+            EXPECT_EQ(hits[0].objectId, m_nObjectId);
+            EXPECT_LE(std::abs(hits[0].screen.x - on.x), 2.0f);
+            EXPECT_LE(std::abs(hits[0].screen.y - on.y), 2.0f);
+
+            // 45 pixels to the side of a point along the route, where no other stretch of it comes within 35.
+            std::optional<Library::Point2i> beside;
+            for (size_t i = 0; i + 1 < projected.size() && !beside; ++i)
+            {
+                const Library::Point2 along = projected[i + 1] - projected[i];
+                const float length = std::hypot(along.x, along.y);
+                if (length < 1.0f)
+                    continue;
+                const Library::Point2 side(-along.y * 45.0f / length, along.x * 45.0f / length);
+                const Library::Point2 candidate = projected[i] + side;
+                if (candidate.x >= 0 && candidate.y >= 0 && candidate.x < 256 && candidate.y < 192 &&
+                    DistanceToLine(projected, candidate) > 35.0f)
+                    beside = Library::Point2i(static_cast<int32_t>(candidate.x), static_cast<int32_t>(candidate.y));
+            }
+            ASSERT_TRUE(beside.has_value());
+            EXPECT_TRUE(Routes().GetRoutesByPoint(*beside, 30).empty());
+        });
+}
+
+// The same route as a picture, on OpenGL ES 3 and 2: the blue ribbon with its darker border along the streets.
+class GLRoutePictureTest : public RouteGroupTest
+{
+};
+
+TEST_F(GLRoutePictureTest, OneRouteOverMonaco)
+{
+    LookDown(kAbove, kDistance);
+    Frames(8);
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        LastFrame(), MorvaTest::SourceFolder() / "Tests/MapRoute/Groups/World/Route/Pictures/route.png",
+        IsES3() ? "route" : "route-es2"));
+}
+}  // namespace
