@@ -5,6 +5,7 @@
 #include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/OnlineCommands.h"
 #include "MorvaHost/PositionArguments.h"
+#include "MorvaHost/RemoteControlCommand.h"
 #include "MorvaHost/RenderArguments.h"
 #include "MorvaHost/RouteArguments.h"
 #include "MorvaHost/TextArguments.h"
@@ -80,6 +81,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const NavigateWords navigate = ReadNavigateWords(words);
         return {navigate.used, navigate.error};
     }
+    if (command == "remote")
+    {
+        const RemoteWords remote = ReadRemoteWords(words);
+        return {remote.used, remote.error};
+    }
     if (command == "text")
     {
         const TextWords text = ReadTextWords(words);
@@ -108,7 +114,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 bool IsCommand(const std::string& word)
 {
     for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices",
-                                "say", "phrases", "gl-info", "texture", "render", "labels", "map", "online"})
+                                "say", "phrases", "gl-info", "texture", "render", "labels", "map", "online", "remote"})
     {
         if (word == command)
             return true;
@@ -180,6 +186,9 @@ std::string HostUsage()
                        "options; the gestures go through the view's input queue frame by frame on a virtual clock "
                        "(with --frames N each frame written, OUT-0001.png on); prints the camera, level of detail, "
                        "visible area, layers drawn, frame times and what each tap picked");
+    command(kRemoteUsage, "serve the developer remote control on the loopback interface until stopped: the file "
+                          "server of the resources and maps folders and the web client page on port N (7777), "
+                          "commands over a WebSocket on port N+1 (18279)");
     command("--virtual",
             "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
             "what they print depends on their input alone");

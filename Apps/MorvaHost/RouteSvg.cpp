@@ -148,7 +148,7 @@ std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOver
     {
         char line[64];
         std::snprintf(line, sizeof line, "<text class=\"note\" x=\"56\" y=\"%.1f\">", y + 4.0);
-        svg += sample + line + EscapedForXml(text) + "</text>\n";
+        svg += sample + line + Root::CStringConversion::EscapeMarkup(text) + "</text>\n";
         y += kRow;
     };
     const auto stroke = [&y](const char* colour, double width, double dash, double gap)
@@ -193,8 +193,8 @@ std::string OverlayBends(const PageTransform& page, const PictureOverlay& overla
     {
         std::string d;
         AppendPoints(d, bend.points);
-        svg += "<path id=\"" + EscapedForXml(bend.id) + "\" class=\"turn\" stroke=\"" + kBendColour + "\"" +
-               StrokeWidth(page, kBendWidth) + " d=\"" + d + "\"><title>" + EscapedForXml(bend.title) +
+        svg += "<path id=\"" + Root::CStringConversion::EscapeMarkup(bend.id) + "\" class=\"turn\" stroke=\"" + kBendColour + "\"" +
+               StrokeWidth(page, kBendWidth) + " d=\"" + d + "\"><title>" + Root::CStringConversion::EscapeMarkup(bend.title) +
                "</title></path>\n";
     }
     return svg;
@@ -211,14 +211,14 @@ std::string OverlayPaths(const PageTransform& page, const PictureOverlay& overla
         AppendPoints(d, path.points);
         std::snprintf(buffer, sizeof buffer, " stroke-dasharray=\"%.4g %.4g\"", kOverlayDash / page.scale,
                       kOverlayDash / page.scale);
-        svg += "<path id=\"" + EscapedForXml(path.id) + "\" stroke=\"" + path.colour + "\"" +
+        svg += "<path id=\"" + Root::CStringConversion::EscapeMarkup(path.id) + "\" stroke=\"" + path.colour + "\"" +
                StrokeWidth(page, kRouteWidth) + buffer + " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n";
     }
     for (const PictureOverlay::Box& box : overlay.boxes)
     {
         std::snprintf(buffer, sizeof buffer, "x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", box.rect.lLeft,
                       box.rect.lBottom, box.rect.lRight - box.rect.lLeft, box.rect.lTop - box.rect.lBottom);
-        svg += "<rect id=\"" + EscapedForXml(box.id) + "\" " + buffer + " fill=\"none\" stroke=\"" + box.colour + "\"" +
+        svg += "<rect id=\"" + Root::CStringConversion::EscapeMarkup(box.id) + "\" " + buffer + " fill=\"none\" stroke=\"" + box.colour + "\"" +
                StrokeWidth(page, 2.0) + "/>\n";
     }
     return svg;
@@ -228,9 +228,9 @@ std::string OverlayMarks(const PageTransform& page, const PictureOverlay& overla
 {
     std::string svg;
     for (const PictureOverlay::Mark& mark : overlay.marks)
-        svg += Marker(EscapedForXml(mark.id).c_str(), mark.colour, page.X(mark.position), page.Y(mark.position));
+        svg += Marker(Root::CStringConversion::EscapeMarkup(mark.id).c_str(), mark.colour, page.X(mark.position), page.Y(mark.position));
     for (const PictureOverlay::Warning& warning : overlay.warnings)
-        svg += WarningSign(warning.kind, EscapedForXml(warning.id), EscapedForXml(warning.title),
+        svg += WarningSign(warning.kind, Root::CStringConversion::EscapeMarkup(warning.id), Root::CStringConversion::EscapeMarkup(warning.title),
                            page.X(warning.position), page.Y(warning.position));
     return svg;
 }

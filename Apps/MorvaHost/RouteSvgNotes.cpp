@@ -92,7 +92,7 @@ std::string StreetLabels(const PageTransform& page, const std::vector<RouteStree
         std::snprintf(buffer, sizeof buffer,
                       "<text class=\"street\" x=\"%.1f\" y=\"%.1f\" dy=\"-7\" transform=\"rotate(%.1f %.1f %.1f)\">",
                       label.at.x, label.at.y, label.degrees, label.at.x, label.at.y);
-        svg += buffer + EscapedForXml(street.name) + "</text>\n";
+        svg += buffer + Root::CStringConversion::EscapeMarkup(street.name) + "</text>\n";
     }
     return svg;
 }

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "Root/Source/String/CStringConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,31 +38,4 @@ struct PageTransform
     double width;   // pixels
     double height;  // pixels
 };
-
-// Text as SVG character data and attribute values take it.
-inline std::string EscapedForXml(const std::string& text)
-{
-    std::string escaped;
-    for (const char c : text)
-    {
-        switch (c)
-        {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
 }  // namespace MorvaHost

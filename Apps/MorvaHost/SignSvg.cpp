@@ -155,7 +155,7 @@ std::string Text(double x, double y, double size, const std::string& colour, con
     std::snprintf(buffer, sizeof buffer,
                   "<text x=\"%.1f\" y=\"%.1f\" font-size=\"%.0f\" fill=\"%s\" text-anchor=\"%s\">", x, y, size,
                   colour.c_str(), anchor);
-    return buffer + EscapedForXml(text) + "</text>\n";
+    return buffer + Root::CStringConversion::EscapeMarkup(text) + "</text>\n";
 }
 
 std::string Box(double x, double y, double width, double height, double radius, const std::string& fill,

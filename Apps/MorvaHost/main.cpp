@@ -26,6 +26,7 @@
 //   MorvaHost online parking "LAT, LON" --server URL [resources-folder [data-folder]]
 //   MorvaHost online cameras --server URL [resources-folder [data-folder]]
 //   MorvaHost online incidents "LAT, LON" --server URL [resources-folder [data-folder]]
+//   MorvaHost remote [--port N] [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
@@ -34,7 +35,7 @@
 // the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h),
 // reports the OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with
 // the street names for labels (RenderCommand.h), draws the map view with gestures (MapCommand.h), or asks an
-// online service at a server (OnlineCommands.h).
+// online service at a server (OnlineCommands.h), or serves the developer remote control (RemoteControlCommand.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
@@ -51,6 +52,7 @@
 #include "NavigateCommand.h"
 #include "OnlineCommands.h"
 #include "PositionArguments.h"
+#include "RemoteControlCommand.h"
 #include "RenderCommand.h"
 #include "ReplayCommand.h"
 #include "RouteArguments.h"
@@ -182,6 +184,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::RenderFrame(MorvaHost::ReadRenderWords(line.command, words).arguments);
     if (line.command == "map")
         return MorvaHost::DrawMap(MorvaHost::ReadMapWords(words).arguments);
+    if (line.command == "remote")
+        return MorvaHost::ServeRemoteControl(MorvaHost::ReadRemoteWords(words).port);
     return MorvaHost::TourMaps();
 }
 }  // namespace

@@ -11,6 +11,9 @@ class CRemoteFlags : public Online::ISDKOnlineRemoteControl
 public:
     explicit CRemoteFlags(const Root::CString& flags) : m_flags(flags) {}
 
+    // Flags alone: a replay serves no client, so there is nothing to start and no command to hand on.
+    bool Run(bool) override { return false; }
+    void SetHandler(CommandHandler&&, FrameCounter&&) override {}
     Root::CString GetFlags() const override { return m_flags; }
     void SetFlags(const Root::CString& flags) override { m_flags = flags; }
 

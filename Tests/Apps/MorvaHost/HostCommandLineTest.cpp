@@ -40,6 +40,8 @@ TEST(HostCommandLine, ReadsACommandItsWordsThenUpToTwoFolders)
          data},
         {{"drive", "A", "B", "t.nmea"}, "drive", {"A", "B", "t.nmea"}, std::nullopt, std::nullopt},
         {{"replay", "t.nmea", "--route", "A", "B", res}, "replay", {"t.nmea", "--route", "A", "B"}, res, std::nullopt},
+        {{"remote"}, "remote", {}, std::nullopt, std::nullopt},
+        {{"remote", "--port", "8080", res, data}, "remote", {"--port", "8080"}, res, data},
     };
     for (const Case& c : cases)
     {
@@ -71,6 +73,10 @@ TEST(HostCommandLine, RefusesWordsItDoesNotTakeAndCommandsWithoutTheirWords)
         {{"replay"}, "the replay needs its NMEA log"},
         {{"drive", "A", "B"}, "the drive needs its two ends and the NMEA log to write"},
         {{folder, folder, folder}, "at most two folders follow the command"},
+        {{"remote", "--port"}, "--port needs a port number: remote [--port N]"},
+        {{"remote", "--port", "http"}, "--port needs a port number from 1 to 65534, not \"http\""},
+        {{"remote", "--port", "65535"}, "--port needs a port number from 1 to 65534"},
+        {{"remote", "--port", "80x"}, "--port needs a port number from 1 to 65534"},
     };
     for (const auto& [words, error] : cases)
     {
@@ -93,7 +99,7 @@ TEST(HostCommandLine, HelpAmongAnyWordsAsksForTheUsage)
     }
     const std::string usage = MorvaHost::HostUsage();
     for (const char* command : {"search \"TEXT\"", "reverse LATITUDE LONGITUDE", "route \"FROM\" \"TO\"",
-                                "drive \"FROM\" \"TO\" TRACE.nmea", "replay TRACE.nmea", "--help"})
+                                "drive \"FROM\" \"TO\" TRACE.nmea", "replay TRACE.nmea", "remote [--port N]", "--help"})
         EXPECT_NE(usage.find(std::string("\n  ") + command), std::string::npos) << command << "\n" << usage;
 }
 }  // namespace

@@ -71,6 +71,21 @@ void WriteParkingReplies(const CSeedFolder& seeds)
     seeds.Add("ParkingReplyFuzzer", "empty", R"({"result":{"spaces":[]}})");
 }
 
+// Lines of the remote control's command language, one per command.
+void WriteRemoteCommands(const CSeedFolder& seeds)
+{
+    seeds.Add("RemoteCommandFuzzer", "ping", "Ping();");
+    seeds.Add("RemoteCommandFuzzer", "frame", "GL.CurrentFrame();");
+    seeds.Add("RemoteCommandFuzzer", "course", "GPS.SetCourse( 90.5 );");
+    seeds.Add("RemoteCommandFuzzer", "speed", "GPS.SetSpeed(50);");
+    seeds.Add("RemoteCommandFuzzer", "position", "GPS.SetPosition(1710000, -4814000);");
+    seeds.Add("RemoteCommandFuzzer", "online-log", "Debugging.EnableOnlineIoLogging(true);");
+    seeds.Add("RemoteCommandFuzzer", "traffic", "AddTraffic(48.14, 17.1);");
+    seeds.Add("RemoteCommandFuzzer", "route", "GetRoute();");
+    seeds.Add("RemoteCommandFuzzer", "flags", "SetFlags(\"recompute\");");
+    seeds.Add("RemoteCommandFuzzer", "duration", "AddRouteDuration();");
+}
+
 // The fuel-prices service's answers: stations around a position, and one list per point along a route.
 void WriteFuelPricesReplies(const CSeedFolder& seeds)
 {
@@ -190,6 +205,7 @@ void WriteTextSeeds(const CSeedFolder& seeds)
     WriteOnlineAnswers(seeds);
     WriteSearchReplies(seeds);
     WriteParkingReplies(seeds);
+    WriteRemoteCommands(seeds);
     WriteFuelPricesReplies(seeds);
     WriteLoggingConfigurations(seeds);
     WriteStoredValues(seeds);

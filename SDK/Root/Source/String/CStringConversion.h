@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace Root
 {
@@ -85,6 +86,8 @@ public:
     static CString FromUnicodeHex(const CString& s);
     // Decodes "\xXXXX" escapes in place; the text only shrinks.
     static void UnescapeInPlace(char* s);
+    // The text with &, <, > and " written as entities, as HTML and XML take character data and attribute values.
+    static std::string EscapeMarkup(std::string_view text);
 
     // Engine times of dotted local dates: "day.month.year.hour.minute.second", "year.month.day.hour.minute.second"
     // (0 on failure), and "year.month.day" with optional offsets such as "+1y2m" (0xFFFFFFFF on failure).

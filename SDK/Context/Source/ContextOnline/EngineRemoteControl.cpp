@@ -1,0 +1,42 @@
+#include "Context/Source/ContextOnline/EngineRemoteControl.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/CSDKOnlineRemoteControl.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+
+#include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "PAL/Filesystem/CMorvaWritable.h"
+
+#include <system_error>
+
+namespace Context
+{
+namespace
+{
+std::filesystem::path ReadableFolder(Library::CStorageFolders::EPathType type)
+{
+    const Root::CFilePath folder = Library::CStorageFolders::GetPath(type, Root::CFilePath());
+    for (const std::string& candidate : CMorvaWritable::realMorvaPathsForReading(folder.GetBuffer()))
+    {
+        std::error_code error;
+        if (!candidate.empty() && std::filesystem::is_directory(candidate, error))
+            return candidate;
+    }
+    return CMorvaWritable::realMorvaPath(folder.GetBuffer(), EPathDestination::Writable);
+}
+}  // namespace
+
+std::unique_ptr<Online::ISDKOnlineRemoteControl> CreateEngineRemoteControl(CEngineContext& engine, int webPort,
+                                                                           int socketPort)
+{
+    return Online::CreateOnlineRemoteControlService(
+        {engine.Dispatcher(), StorageFoldersOnDisk(), webPort, socketPort, &engine.Routing()});
+}
+
+Online::RemoteControlFolders StorageFoldersOnDisk()
+{
+    return {.resources = ReadableFolder(Library::CStorageFolders::PathResources),
+            .maps = ReadableFolder(Library::CStorageFolders::PathMaps)};
+}
+}  // namespace Context

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/Files/RemoteControlFolders.h"
+#include "PAL/Network/CLowHttp.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Online
+{
+// The remote control's file server: folder listings and files of the resources and maps folders, and the web
+// client page of "data/web" in the resources folder under short addresses. Answers are plain responses ("text/html"
+// unless a file's type says otherwise); a path outside the folders is answered "Folder not found" or
+// "File not found" before anything is read.
+//
+//   auto server = CLowHttp::HttpServerStart(7777, CLowHttp::eHttpServerWeb);
+//   Online::AddRemoteFileRoutes(server, {.resources = "/srv/res", .maps = "/srv/maps"});
+//
+//   GET /                        the script that sends the browser to /resources/data/web/
+//   GET /resources/data/         the listing of the resources folder's "data" folder
+//   GET /maps/deu.x/deu.l2g      the file from the maps folder
+//   GET /main.js                 data/web/main.js of the resources folder
+//   GET /main.js?format=jsonp&callback=cb   cb(`...`); with the file as one text
+void AddRemoteFileRoutes(const std::shared_ptr<CLowHttpServer>& server, const RemoteControlFolders& folders);
+
+// The two routes on their own: the folder route takes every path that ends with "/", the file route the others.
+void AnswerFolderRequest(CLowHttpConnection& connection, const RemoteControlFolders& folders);
+void AnswerFileRequest(CLowHttpConnection& connection, const RemoteControlFolders& folders);
+
+// Writes the listing page of the folder at relative ("/" or "/data/web/") below root: its folders first, in bold
+// and in square brackets, then its files, each a link relative to the listing's own address.
+void WriteDirectoryListing(CLowHttpConnection& connection, const std::filesystem::path& root,
+                           std::string_view relative);
+}  // namespace Online

@@ -1,0 +1,221 @@
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/Files/RemoteFileRoutes.h"
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/Files/ServedPath.h"
+
+#include "MapWriter/Folder/MapFolder.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Servers/LoopbackSocket.h"
+#include "Support/Servers/RawHttpExchange.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace
+{
+struct CurlAnswer
+{
+    long status = 0;
+    std::string contentType;
+    std::string body;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body)
+{
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// A GET through libcurl, the way a browser asks: dot segments are resolved by the client before it sends.
+CurlAnswer CurlGet(uint16_t port, const std::string& target)
+{
+    CurlAnswer answer;
+    CURL* curl = curl_easy_init();
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + target;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+    if (curl_easy_perform(curl) == CURLE_OK)
+    {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
+        char* type = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type);
+        answer.contentType = type ? type : "";
+    }
+    curl_easy_cleanup(curl);
+    return answer;
+}
+
+std::string FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+// res/  data/web/index.html, data/web/main.js (with "\", "`" and "${"), data/web/logo.PNG, data/web/icon.png
+// maps/ info.txt, a map folder written by the map writer, and two links out of the folder:
+//       outside -> secret/ and leak.txt -> secret/secret.txt
+// secret/secret.txt lies beside both folders and must never be served.
+class RemoteFileRoutesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root.WriteFile("res/data/web/index.html", "<html>client</html>");
+        m_root.WriteFile("res/data/web/main.js", kScript);
+        m_root.WriteFile("res/data/web/logo.PNG", "not really a png");
+        m_root.WriteFile("res/data/web/icon.png", "\x89PNG");
+        m_root.WriteFile("maps/info.txt", "maps of the test");
+        m_root.WriteFile("secret/secret.txt", kSecret);
+        m_mapFolder = MapWriter::WriteMapFolder(Maps(), MorvaTest::CountryMapFolder("deu"));
+        std::filesystem::create_directory_symlink(m_root.Path("secret"), Maps() / "outside");
+        std::filesystem::create_symlink(m_root.Path("secret/secret.txt"), Maps() / "leak.txt");
+
+        m_port = MorvaTest::UnusedLoopbackPort();
+        m_server = CLowHttp::HttpServerStart(m_port, CLowHttp::eHttpServerWeb);
+        Online::AddRemoteFileRoutes(m_server, {.resources = m_root.Path("res"), .maps = Maps()});
+    }
+    void TearDown() override { CLowHttp::HttpServerStop(m_server); }
+
+    std::filesystem::path Maps() const { return m_root.Path("maps"); }
+
+    static constexpr const char* kScript = "var path = 'a\\\\b'; var t = `x${1}`;";
+    static constexpr const char* kSecret = "top secret";
+
+    MorvaTest::TempFolder m_root;
+    std::filesystem::path m_mapFolder;
+    uint16_t m_port = 0;
+    std::shared_ptr<CLowHttpServer> m_server;
+};
+}  // namespace
+
+TEST_F(RemoteFileRoutesTest, AnswersEachAddressFromItsFolder)
+{
+    const std::string listingStart = "<html><body><h1>";
+    struct Case
+    {
+        std::string target;
+        std::string contentType;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/", "text/html", "<script>window.document.location = '/resources/data/web/';</SCRIPT>"},
+        {"/cache/", "text/html", "Folder not found"},
+        {"/maps/nothing/", "text/html",
+         listingStart + std::filesystem::weakly_canonical(Maps() / "nothing").generic_string() +
+             "</h1><pre>\n</pre></body></html>\n"},
+        {"/index.html", "text/html", "<html>client</html>"},
+        {"/resources/data/web/index.html", "text/html", "<html>client</html>"},
+        {"/maps/info.txt", "text/plain", "maps of the test"},
+        {"/logo.PNG", "text/html", "not really a png"},
+        {"/icon.png", "image/png", "\x89PNG"},
+        {"/main.js?format=jsonp&callback=cb", "application/json",
+         "cb(`var path = 'a\\\\\\\\b'; var t = \\`x\\${1}\\`;`);"},
+        {"/icon.png?format=jsonp&callback=handlers.file", "application/json", "handlers.file(`\x89PNG`);"},
+        {"/main.js?format=JSONP&callback=cb", "text/html", kScript},
+        {"/main.js?format=jsonp&callback=alert(1)//", "text/html", "Callback is not a script name"},
+        {"/missing.js", "text/html", "File not found"},
+        {"/maps/missing.txt", "text/html", "File not found"},
+        {"/maps/deu.x.2018.06", "text/html", "File not found"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        const CurlAnswer answer = CurlGet(m_port, c.target);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.contentType, c.contentType);
+        EXPECT_EQ(answer.body, c.body);
+    }
+}
+
+TEST_F(RemoteFileRoutesTest, ListsFoldersFirstAndLeavesOutLinksThatLeadAway)
+{
+    const std::string maps = CurlGet(m_port, "/maps/").body;
+    const std::string heading =
+        "<html><body><h1>" + std::filesystem::weakly_canonical(Maps()).generic_string() + "</h1><pre>\n";
+    EXPECT_EQ(maps.substr(0, heading.size()), heading);
+    const size_t folder = maps.find("<b><a href=\"deu.x.2018.06/\">[deu.x.2018.06]</a></b>\n");
+    const size_t file = maps.find("<a href=\"info.txt\">info.txt</a>\n");
+    ASSERT_NE(folder, std::string::npos) << maps;
+    ASSERT_NE(file, std::string::npos) << maps;
+    EXPECT_LT(folder, file);
+    EXPECT_EQ(maps.find("outside"), std::string::npos);
+    EXPECT_EQ(maps.find("leak.txt"), std::string::npos);
+    EXPECT_EQ(maps.substr(maps.size() - 21), "</pre></body></html>\n");
+
+    const std::string resources = CurlGet(m_port, "/resources/").body;
+    EXPECT_NE(resources.find("<b><a href=\"data/\">[data]</a></b>"), std::string::npos) << resources;
+}
+
+TEST_F(RemoteFileRoutesTest, ListingAndFetchingAMapFileGiveItsBytes)
+{
+    const std::string mapFile = m_mapFolder.filename().string() + "/deu.l2g";
+    const std::string listing = CurlGet(m_port, "/maps/" + m_mapFolder.filename().string() + "/").body;
+    EXPECT_NE(listing.find("<a href=\"deu.l2g\">deu.l2g</a>"), std::string::npos) << listing;
+
+    const CurlAnswer answer = CurlGet(m_port, "/maps/" + mapFile);
+    const std::string written = FileBytes(Maps() / mapFile);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(answer.body.size(), written.size());
+    EXPECT_TRUE(answer.body == written);
+}
+
+// Sent as raw bytes, so that no client resolves the dots first. The server may resolve them itself (then the path
+// lands inside a folder, or at "/"); it never answers with what lies outside.
+TEST_F(RemoteFileRoutesTest, RefusesEveryPathOutOfTheFolders)
+{
+    const char* const targets[] = {
+        "/maps/../secret/secret.txt",
+        "/resources/../secret/secret.txt",
+        "/../secret/secret.txt",
+        "/maps/%2e%2e/secret/secret.txt",
+        "/maps/..%2fsecret%2fsecret.txt",
+        "/maps/%2E%2E%2Fsecret%2Fsecret.txt",
+        "/maps/..",
+        "/maps/..\\secret\\secret.txt",
+        "/maps/outside/secret.txt",
+        "/maps/leak.txt",
+        "//etc/passwd",
+        "/resources//etc/passwd",
+        "/maps/%2fetc%2fpasswd",
+        "/maps/outside/",
+        "/maps/%2e%2e/",
+        "/maps/..%2f/",
+        "/maps/%2e%2e%2fsecret/",
+        "/resources/%2e%2e/secret/",
+    };
+    for (const char* target : targets)
+    {
+        SCOPED_TRACE(target);
+        const auto answer = MorvaTest::RawHttpGet(m_port, target);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_TRUE(answer.body == "File not found" || answer.body == "Folder not found" ||
+                    answer.body == "<script>window.document.location = '/resources/data/web/';</SCRIPT>")
+            << answer.body;
+    }
+}
+
+TEST(ServedPathTest, RefusesParentComponentsBeforeLookingAtTheFolder)
+{
+    struct Case
+    {
+        const char* path;
+        bool bParent;
+    };
+    const Case cases[] = {
+        {"/maps/../x", true}, {"/maps/..", true},   {"..", true},          {"/../", true},
+        {"/maps/..x", false}, {"/maps/x..", false}, {"/maps/.../", false}, {"/maps/./x", false},
+    };
+    MorvaTest::TempFolder root;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Online::HasParentComponent(c.path), c.bParent);
+        EXPECT_EQ(Online::ServedPath(root.Path(), c.path).has_value(), !c.bParent);
+    }
+}
