@@ -28,31 +28,38 @@ size_t PixelsOf(const MorvaTest::CPicture& picture, uint32_t colour)
     return count;
 }
 
-class GLLaneAssist3DMonacoPicture : public MorvaTest::LaneAssist3DMonacoFixture,
-                                    public ::testing::WithParamInterface<Map::ELaneAssistType>
+class GLLaneAssist3DMonacoPicture : public MorvaTest::LaneAssist3DMonacoFixture
 {
+protected:
+    // Every lane of the records drawn, exactly the route's lanes highlighted, as the expected picture shows.
+    void ExpectPicture(Map::ELaneAssistType type)
+    {
+        const std::vector<Navigation::CRouteRoadData> roads = FirstLanes({MorvaTest::kA8West, MorvaTest::kAfter57});
+        ASSERT_GE(roads.size(), 2u);
+        DriveIntoJunction(roads);
+        MakeView(type);
+        Report(roads, /*shown=*/true);
+        ASSERT_TRUE(m_pView->GeometryValid());
+        const MorvaTest::CPicture picture = Frame();
+        ASSERT_FALSE(picture.m_vecPixels.empty());
+        const std::string name = type == Map::LatSimple ? "simple" : "old";
+        EXPECT_TRUE(MorvaTest::MatchesRender(
+            picture,
+            MorvaTest::SourceFolder() / ("Tests/Map/Views/LaneAssist3D/Pictures/monaco-exit-56-" + name + ".png"),
+            "GLLaneAssist3DMonacoPicture." + name));
+        // The lanes to take in the skin's blue, the others in road grey.
+        EXPECT_GT(PixelsOf(picture, kHighlight), picture.m_vecPixels.size() / 400);
+        EXPECT_GT(PixelsOf(picture, kAsphalt), picture.m_vecPixels.size() / 80);
+    }
 };
 
-TEST_P(GLLaneAssist3DMonacoPicture, DrawsTheLanesOfExit56WithTheRouteLanesHighlighted)
+TEST_F(GLLaneAssist3DMonacoPicture, OldGenerator)
 {
-    const std::vector<Navigation::CRouteRoadData> roads = FirstLanes({MorvaTest::kA8West, MorvaTest::kAfter57});
-    ASSERT_GE(roads.size(), 2u);
-    DriveIntoJunction(roads);
-    MakeView(GetParam());
-    Report(roads, /*shown=*/true);
-    ASSERT_TRUE(m_pView->GeometryValid());
-    const MorvaTest::CPicture picture = Frame();
-    ASSERT_FALSE(picture.m_vecPixels.empty());
-    const std::string name = GetParam() == Map::LatSimple ? "simple" : "old";
-    EXPECT_TRUE(MorvaTest::MatchesRender(
-        picture, MorvaTest::SourceFolder() / ("Tests/Map/Views/LaneAssist3D/Pictures/monaco-exit-56-" + name + ".png"),
-        "GLLaneAssist3DMonacoPicture." + name));
-    // The lanes to take in the skin's blue, the others in road grey.
-    EXPECT_GT(PixelsOf(picture, kHighlight), picture.m_vecPixels.size() / 400);
-    EXPECT_GT(PixelsOf(picture, kAsphalt), picture.m_vecPixels.size() / 80);
+    ExpectPicture(Map::LatOld);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generators, GLLaneAssist3DMonacoPicture, ::testing::Values(Map::LatOld, Map::LatSimple),
-                         [](const ::testing::TestParamInfo<Map::ELaneAssistType>& info)
-                         { return info.param == Map::LatSimple ? "simple" : "old"; });
+TEST_F(GLLaneAssist3DMonacoPicture, SimpleGenerator)
+{
+    ExpectPicture(Map::LatSimple);
+}
 }  // namespace

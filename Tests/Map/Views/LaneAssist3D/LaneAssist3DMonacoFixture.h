@@ -33,10 +33,10 @@ class LaneAssist3DMonacoFixture : public LaneAssistMonacoLanes
 {
 protected:
     LaneAssist3DMonacoFixture()
-        : LaneAssistMonacoLanes({.modules = {Context::EModule::Routing, Context::EModule::Position,
-                                             Context::EModule::Renderer},
-                                 .virtualClock = &m_clock,
-                                 .renderer = {.view = &m_HostView}})
+        : LaneAssistMonacoLanes(
+              {.modules = {Context::EModule::Routing, Context::EModule::Position, Context::EModule::Renderer},
+               .virtualClock = &m_clock,
+               .renderer = {.view = &m_HostView}})
     {
     }
 
@@ -76,10 +76,10 @@ protected:
     // The vehicle at the position heading along the course, handed over once the engine is idle.
     void Drive(const Library::LONGPOSITION& at, float course)
     {
-        m_pSource->UpdateLocation(Position::CLocation(Library::DOUBLEPOSITION(at.lX, at.lY), units::length::meter_t(0),
-                                                      units::length::meter_t(5), Library::Heading(course),
-                                                      Library::SpeedT<double>(25.0), Library::Timestamp::Runtime_t::Now(),
-                                                      Library::Timestamp::MorvaUtc_t::Now()));
+        m_pSource->UpdateLocation(
+            Position::CLocation(Library::DOUBLEPOSITION(at.lX, at.lY), units::length::meter_t(0),
+                                units::length::meter_t(5), Library::Heading(course), Library::SpeedT<double>(25.0),
+                                Library::Timestamp::Runtime_t::Now(), Library::Timestamp::MorvaUtc_t::Now()));
         ASSERT_TRUE(m_engine->Idle().Advance(m_clock, std::chrono::milliseconds(40))) << m_engine->Idle().Describe();
     }
     // The vehicle at the start of the last segment of the first road, looking along it.
@@ -92,8 +92,12 @@ protected:
     }
     void MakeView(Map::ELaneAssistType type)
     {
-        OnEngine([&] { m_pView = std::make_shared<Map::CLaneAssist3D>(type, m_engine->RenderEngine(),
-                                                                       m_engine->Position(), m_Navigation); });
+        OnEngine(
+            [&]
+            {
+                m_pView = std::make_shared<Map::CLaneAssist3D>(type, m_engine->RenderEngine(), m_engine->Position(),
+                                                               m_Navigation);
+            });
     }
     // What navigation publishes, on the engine's thread.
     void Report(const std::vector<Navigation::CRouteRoadData>& roads, bool shown)

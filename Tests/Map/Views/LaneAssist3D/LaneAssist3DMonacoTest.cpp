@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -107,5 +108,17 @@ TEST_F(LaneAssist3DMonaco, WithoutAGeneratorEveryNewRequestIsLogged)
     Report(m_Roads, true);
     EXPECT_EQ(log.Count(kNoGenerator), 3u);
     EXPECT_TRUE(m_pView->GetDrawCalls().empty());
+}
+
+TEST_F(LaneAssist3DMonaco, WithoutItsLaneTextureTheViewStillDraws)
+{
+    CLogCapture log;
+    ASSERT_TRUE(std::filesystem::remove(m_roots.Bundle("res/textures/laneassist.png")));
+    DriveIntoJunction(m_Roads);
+    MakeView(Map::LatSimple);
+    Report(m_Roads, true);
+    EXPECT_TRUE(m_pView->GeometryValid());
+    EXPECT_FALSE(Frame().m_vecPixels.empty());
+    EXPECT_EQ(log.CountContaining("Cannot load lane assist texture"), 1u);
 }
 }  // namespace

@@ -53,7 +53,7 @@ Library::ResPtr<Library::CEffect> LoadLaneAssistEffect()
 {
     const Library::ResPtr<Library::CResource> texture(
         Root::CDeletableBaseObjectSingleton<Library::CTextureManager>::ref().Add(new CLaneAssistTextureLoader,
-                                                                                /*bLoad=*/true, /*bSync=*/true));
+                                                                                 /*bLoad=*/true, /*bSync=*/true));
     std::vector<Library::CUniformValue> uniforms;
     uniforms.emplace_back(Root::CString("u_tAmbient"), texture, /*constTexture=*/true);
     return LoadEffect("effect.laneassist", "TEXTURE0", Library::CEffect::EfAoBlend, std::move(uniforms));
@@ -110,7 +110,8 @@ void CLaneAssist3D::SetRoads(const std::vector<Navigation::CRouteRoadData>& road
 {
     if (!force &&
         std::equal(m_vecRoadIds.begin(), m_vecRoadIds.end(), roads.begin(), roads.end(),
-                   [](const MapReader::CObjectId& id, const Navigation::CRouteRoadData& road) { return id == road.m_id; }) &&
+                   [](const MapReader::CObjectId& id, const Navigation::CRouteRoadData& road)
+                   { return id == road.m_id; }) &&
         CurrentLocation().IsValid() == Position::CLocation(m_posAnchor).IsValid())
         return;
     m_pGeometry.reset();

@@ -2,6 +2,7 @@
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Log/Log.h"
 
 namespace Map
 {
@@ -16,8 +17,9 @@ Library::CResource* CLaneAssistTextureLoader::Load()
     auto* texture = new Library::CTexture(m_Key.mRenderSettings);
     const Root::CFilePath path = Library::CStorageFolders::GetPath(Library::CStorageFolders::PathResources,
                                                                    Root::CFilePath("textures/laneassist.png"));
-    // The texture logs a file it cannot read; the view draws with it all the same.
-    texture->Load(path);
+    // The view draws with the empty texture all the same.
+    if (!texture->Load(path).IsSuccess())
+        MORVA_LOG(Error) << "Cannot load lane assist texture, fileName=" << path.GetBuffer();
     return texture;
 }
 }  // namespace Map

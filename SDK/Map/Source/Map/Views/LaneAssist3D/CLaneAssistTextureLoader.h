@@ -6,7 +6,7 @@ namespace Map
 {
 // The lane texture of the lane-assist view, under the texture key "laneassist": "textures/laneassist.png" of the
 // resources folder, repeated both ways, bilinear, without mipmaps. A file that cannot be read still gives a texture
-// (empty; the texture logs the file), so that the view draws with the effect it has.
+// (empty, and logged), so that the view draws with the effect it has.
 class CLaneAssistTextureLoader : public Library::CTextureLoader
 {
     DECLARE_CLASS(Map::CLaneAssistTextureLoader)
