@@ -17,6 +17,7 @@
 #include "Support/Library/FutureTestHelpers.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace PositionTest
@@ -32,6 +33,8 @@ class MonacoOfflineRoutes : public RoutingTest::MonacoRouting
 {
 protected:
     MonacoOfflineRoutes() : MonacoRouting({.modules = {Context::EModule::Routing, Context::EModule::Position}}) {}
+    // Routing and position with further modules (the renderer, to draw what the route shows).
+    explicit MonacoOfflineRoutes(Context::EngineOptions options) : MonacoRouting(std::move(options)) {}
 
     Position::CSDKPosition& Module() const { return m_engine->Position(); }
     Position::Trajectory::CTrajectoryFactory& Trajectories() const { return Module().Trajectories(); }

@@ -30,6 +30,9 @@ void WriteShippedMapResources(const ScopedMorvaRoots& roots)
     std::filesystem::create_directories(roots.Bundle("res/skin"));
     std::filesystem::copy(SourceFolder() / "Data/resources/res/skin", roots.Bundle("res/skin"),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(roots.Bundle("res/textures"));
+    std::filesystem::copy(SourceFolder() / "Data/resources/res/textures", roots.Bundle("res/textures"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)

@@ -1,24 +1,10 @@
-// Both lane-assist generators over the lanes of a real junction: the "monaco-guidance" map's A8, whose three lanes
-// part at exit 56 (lane 1 the rightmost):
-//
-//   A8 west ===(lanes 3 2 1)===> exit 56 ===(lanes 3 2 1)===> exit 57 ===> A8 east
-//                                    \\==(lane 1)==> exit road
-//
-// The lane computation reads the junctions ahead as navigation does; the picture must highlight, road for road,
-// exactly the lanes the computation highlighted, and draw every lane of each record.
+// Both lane-assist generators over the lanes of exit 56 of the A8 (LaneAssistMonacoLanes.h): the picture must
+// highlight, road for road, exactly the lanes the computation highlighted, and draw every lane of each record.
 #include "Map/Source/Map/Utils/LaneAssist/Old/LaneAssistGeneratorOld.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/LaneAssistGeneratorSimple.h"
 
-#include "Navigation/Source/Analyzers/Lanes/LanesAnalyzerCompute.h"
-
-#include "Position/PathBrowse/MonacoOfflineRoutes.h"
-#include "Support/Environment/BuildPaths.h"
+#include "Map/Utils/LaneAssist/LaneAssistMonacoLanes.h"
 #include "Support/Lanes/LaneAssistMeshes.h"
-#include "Support/Lanes/LaneParts.h"
-
-#include "Position/Source/PathBrowse/Creation/CTrajectoryFactory.h"
-#include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
-#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +17,6 @@ namespace
 {
 using MorvaTest::LaneAssistMesh;
 using Navigation::CRouteRoadData;
-using Navigation::LanesAnalyzerCompute;
-
-const Library::LONGPOSITION kA8West(734906, 4374413);   // where the extract's A8 begins
-const Library::LONGPOSITION kAfter57(737831, 4374367);  // past junction 57, by exit 57's ramp
 
 constexpr float kLaneWidth = 5.0f;
 
@@ -46,36 +28,9 @@ std::unique_ptr<Map::ILaneAssistGenerator> MakeGenerator(const std::string& type
     return std::make_unique<Map::LaneAssistGeneratorOld>();
 }
 
-class LaneAssistMonacoGuidance : public PositionTest::MonacoOfflineRoutes,
+class LaneAssistMonacoGuidance : public MorvaTest::LaneAssistMonacoLanes,
                                  public ::testing::WithParamInterface<std::string>
 {
-protected:
-    std::filesystem::path MapsFolder() const override { return MorvaTest::GuidanceMapsFolder(); }
-
-    // The route roads of the first junction ahead whose lanes the computation reads, driving in 10 m steps.
-    std::vector<CRouteRoadData> FirstLanes(const std::vector<Library::LONGPOSITION>& stops)
-    {
-        const std::shared_ptr<Routing::IRoute> route = CarRoute(stops);
-        if (!route)
-            return {};
-        const std::shared_ptr<Position::ITrajectory> trajectory = TakeInTime(Trajectories().Create(
-            Position::Trajectory::Policy::Whole, std::make_shared<Routing::CRouteTrace>(route, 0, 0)));
-        LanesAnalyzerCompute compute(&Facade(), m_manager.get());
-        LanesAnalyzerCompute::LanesVector parts;
-        for (double distance = 0; distance < trajectory->Length().value(); distance += 10)
-        {
-            std::shared_ptr<Position::ITrajectory> vehicle = trajectory->Clone();
-            vehicle->SetPosition(units::length::meter_t(distance));
-            const int32_t count = compute._ReadData(vehicle, parts);
-            if (count <= 0)
-                continue;
-            std::vector<CRouteRoadData> roads;
-            compute.ComputeFromParts(MorvaTest::CopyLaneParts({parts.begin(), parts.begin() + count}), roads);
-            if (!roads.empty())
-                return roads;
-        }
-        return {};
-    }
 };
 
 // The frame point of a map position around the origin, as the generators place it.
@@ -87,7 +42,7 @@ Library::Point2 InFrame(const Library::LONGPOSITION& position, const Library::LO
 
 TEST_P(LaneAssistMonacoGuidance, ThePictureHighlightsTheLanesOfTheRecordsAtExit56)
 {
-    const std::vector<CRouteRoadData> roads = FirstLanes({kA8West, kAfter57});
+    const std::vector<CRouteRoadData> roads = FirstLanes({MorvaTest::kA8West, MorvaTest::kAfter57});
     ASSERT_GE(roads.size(), 2u);
     const Library::LONGPOSITION origin = roads.front().m_geometry.back();
     Map::LaneAssistGeneratorSettings settings;
