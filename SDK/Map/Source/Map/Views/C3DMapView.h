@@ -217,6 +217,8 @@ public:
     MapReader::MapSignals& GetMapSignals() const { return m_MapSignals; }
     C3DMapHeightmap& GetHeightmap() const { return m_Heightmap; }
     Map::PointTileCaches& GetPointTiles() const { return m_PointTiles; }
+    // The position module whose route the camera follows.
+    Position::ISDKPosition& GetPositionModule() const { return m_Position; }
     // Where the layers' loads continue: the engine thread.
     Library::IExecutor& GetDispatcher() const { return m_Dispatcher; }
     Library::CSkinManager& GetSkinManager() const { return *m_pSkinManager; }
