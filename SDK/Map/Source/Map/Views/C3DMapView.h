@@ -221,6 +221,8 @@ public:
     Map::CPathGeometryManager& GetPathGeometries() const { return m_PathGeometries; }
     // The user's map objects; null when the view was made without a model.
     Map::ISDKMapModel* GetMapModel() const { return m_pMapModel; }
+    // The position module whose route the camera follows.
+    Position::ISDKPosition& GetPositionModule() const { return m_Position; }
     // Where the layers' loads continue: the engine thread.
     Library::IExecutor& GetDispatcher() const { return m_Dispatcher; }
     Library::CSkinManager& GetSkinManager() const { return *m_pSkinManager; }

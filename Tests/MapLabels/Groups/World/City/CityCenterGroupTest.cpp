@@ -252,8 +252,13 @@ protected:
     void SetUp() override
     {
         MorvaTest::MapViewFixture::SetUp();
-        // Only the place names: Monaco's POIs stay off.
-        OnEngine([&] { View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false); });
+        // Only the place names: Monaco's POIs and house numbers stay off.
+        OnEngine(
+            [&]
+            {
+                View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false);
+                View().ToggleGeometryGroup(Map::EGeometryGroup::AddressPoint, false);
+            });
     }
 
     Map::CCityCenterGroup* CityLayer() const

@@ -91,12 +91,13 @@ protected:
     void SetUp() override
     {
         MorvaTest::MapViewFixture::SetUp();
-        // Only the test's own labels: Monaco's place names and POIs stay off.
+        // Only the test's own labels: Monaco's place names, POIs and house numbers stay off.
         OnEngine(
             [&]
             {
                 View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false);
                 View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false);
+                View().ToggleGeometryGroup(Map::EGeometryGroup::AddressPoint, false);
             });
         LookDown(kMonaco, 2000.0f);
         OnEngine(
@@ -189,7 +190,8 @@ TEST_F(CollectionsGroupTest, RandomLabelsArePlacedWithoutCoveringEachOtherInPrec
                     placed += label.m_bPlaced ? 1u : 0u;
                 }
                 EXPECT_GT(placed, 10u);
-                const std::vector<Map::CollectionStats::StatCollection>& stats = m_pCollections->GetStats().Collections();
+                const std::vector<Map::CollectionStats::StatCollection>& stats =
+                    m_pCollections->GetStats().Collections();
                 ASSERT_EQ(stats.size(), 15u);
                 uint32_t all = 0;
                 uint32_t visible = 0;
@@ -297,8 +299,8 @@ TEST_F(CollectionsGroupTest, WithoutAGridGeoAnchoredRequestsAreHandedBack)
             ASSERT_FALSE(m_pCollections->GetGridRect().IsValid());
             CProbeLabel geo;
             geo.m_pOrder = &m_pSource->m_nOrder;
-            m_pCollections->AddCollectionDraw(&geo, Library::LONGPOSITION(742460, 4373840),
-                                              Map::ECollectionGroup::Poi, 0);
+            m_pCollections->AddCollectionDraw(&geo, Library::LONGPOSITION(742460, 4373840), Map::ECollectionGroup::Poi,
+                                              0);
             EXPECT_EQ(geo.m_nCalls, 1);
             EXPECT_FALSE(geo.m_bDrawn);
             m_pCollections->AddCollectionDraw(nullptr, Library::LONGPOSITION(742460, 4373840),

@@ -140,9 +140,10 @@ protected:
         OnEngine(
             [&]
             {
-                // Only the roads' labels: Monaco's place names and POIs stay off.
+                // Only the roads' labels: Monaco's place names, POIs and house numbers stay off.
                 View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false);
                 View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false);
+                View().ToggleGeometryGroup(Map::EGeometryGroup::AddressPoint, false);
                 m_pLayer = static_cast<MorvaTest::RoadLabelsLayer*>(
                     View().CreateGeometryGroupByClass(&MorvaTest::RoadLabelsLayer::m_ClassInfo));
                 ASSERT_NE(m_pLayer, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Map/Source/Map/Groups/World/PointTiles/CAddressPointRectangleManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
 
@@ -19,12 +20,13 @@ namespace Map
 struct PointTileCaches
 {
     PointTileCaches(MapReader::MapSignals& maps, const Library::CThreadPoolManager& pools, Library::IExecutor& readers)
-        : cityCenters(maps, pools), pois(maps, pools), workers(readers)
+        : cityCenters(maps, pools), pois(maps, pools), addressPoints(maps, pools), workers(readers)
     {
     }
 
     CCityCenterRectManager cityCenters;
     CPoiRectangleManager pois;
+    CAddressPointRectangleManager addressPoints;
     Library::IExecutor& workers;
 };
 }  // namespace Map

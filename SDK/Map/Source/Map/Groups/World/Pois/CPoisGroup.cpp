@@ -7,6 +7,7 @@
 #include "Map/Source/Map/Groups/World/Pois/PoiVisibility.h"
 #include "Map/Source/Map/Objects/Styles/PoiTypeStyles.h"
 #include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"
+#include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 #include "Map/Source/Map/Utils/Tiles/TilesOfArea.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
@@ -194,19 +195,9 @@ void CPoisGroup::Update(float /*frameTime*/)
         if (!IsAreaVisible(tile->GetArea(), proximity, nullptr))
             continue;
         const PoiRectKey key(tile->GetId(), lod);
-        CPoiRectangleData* data = nullptr;
-        if (caches.pois.Find(key).GetHolder() != nullptr)
-        {
-            // A holder whose data was evicted shows nothing this frame.
-            data = dynamic_cast<CPoiRectangleData*>(caches.pois.FindAndTouch(key));
-            if (data == nullptr)
-                continue;
-        }
-        else
-        {
-            data = new CPoiRectangleData;
-            caches.pois.AddManual(key, data, /*bUpdateSizes=*/true);
-        }
+        auto* data = CachedTileData<CPoiRectangleData>(caches.pois, key);
+        if (data == nullptr)
+            continue;
         data->LoadMissing(key, tile, types, loading);
         m_DataState.AddResource(/*pending=*/!data->HasDataReady());
         for (CPoiView& view : data->GetPoiViews(*this))

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Map
+{
+// The tile data of a point layer filed in the rectangle cache under the key, stamped as used; made and filed when
+// the cache holds none. Null when the cache keeps the key's holder but has evicted its data: that tile shows
+// nothing this frame.
+//
+//   if (Map::CPoiRectangleData* data = Map::CachedTileData<Map::CPoiRectangleData>(caches.pois, key)) ...
+//
+// Engine thread only.
+template <class DATA, class MANAGER, class KEY> DATA* CachedTileData(MANAGER& rects, const KEY& key)
+{
+    if (rects.Find(key).GetHolder() != nullptr)
+        return dynamic_cast<DATA*>(rects.FindAndTouch(key));
+    auto* data = new DATA;
+    rects.AddManual(key, data, /*bUpdateSizes=*/true);
+    return data;
+}
+}  // namespace Map
