@@ -1,6 +1,7 @@
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/CSDKOnlineRemoteControl.h"
 
 #include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Debug/CStatOnline.h"
 #include "PAL/Device/CLowGps.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/CLogManager.h"
@@ -174,6 +175,20 @@ TEST_F(CSDKOnlineRemoteControlTest, AnswersEachCommandThroughTheChannel)
     Send(*client, "GL.CurrentFrame();\nCustom();\n", 2);
     EXPECT_EQ(client->ReceiveText(), "handlers.error('No frame counter');\n");
     EXPECT_EQ(client->ReceiveText(), "handlers.error('Unknown command');\n");
+}
+
+TEST_F(CSDKOnlineRemoteControlTest, SwitchesTheOnlineLogAndRefusesCommandsWithoutTheirModules)
+{
+    auto client = Connect();
+    Send(*client, "Debugging.EnableOnlineIoLogging(true);\n", 1);
+    EXPECT_TRUE(Library::CStatOnline::IsTraceEnabled());
+    Send(*client, "Debugging.EnableOnlineIoLogging(no);\n", 1);
+    EXPECT_FALSE(Library::CStatOnline::IsTraceEnabled());
+
+    // The service here is handed no traffic, search or position module.
+    Send(*client, "AddTraffic(43.73, 7.42);\nGetRoute();\nAddRouteDuration();\n", 3);
+    for (int reply = 0; reply < 3; ++reply)
+        EXPECT_EQ(client->ReceiveText(), "handlers.error('Command not available in this engine');\n");
 }
 
 TEST_F(CSDKOnlineRemoteControlTest, SplitsMessagesIntoLinesAndFlushesAnOverlongBuffer)
