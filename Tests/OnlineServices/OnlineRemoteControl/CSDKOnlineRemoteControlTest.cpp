@@ -141,6 +141,24 @@ TEST_F(CSDKOnlineRemoteControlTest, RunsOnlyWhenTheStateChanges)
     auto client = Connect();
 }
 
+TEST_F(CSDKOnlineRemoteControlTest, TakesThePagesOfItsFileServerOnly)
+{
+    const std::string web = std::to_string(m_webPort);
+    const std::pair<std::string, bool> origins[] = {
+        {"http://127.0.0.1:" + web, true},
+        {"http://localhost:" + web, true},
+        {"http://127.0.0.1:" + std::to_string(m_webPort == 65535 ? 1 : m_webPort + 1), false},
+        {"http://maps.example.org:" + web, false},
+        {"https://maps.example.org", false},
+    };
+    for (const auto& [origin, bTaken] : origins)
+    {
+        SCOPED_TRACE(origin);
+        WebSocketTestClient page(m_socketPort, "/", origin);
+        EXPECT_EQ(page.IsOpen(), bTaken);
+    }
+}
+
 TEST_F(CSDKOnlineRemoteControlTest, AnswersEachCommandThroughTheChannel)
 {
     m_remote->SetHandler([](const Root::CString& line) { return line == "Custom();"; }, [] { return 42u; });

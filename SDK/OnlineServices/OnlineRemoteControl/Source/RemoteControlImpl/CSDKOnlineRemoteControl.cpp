@@ -6,10 +6,10 @@
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/RemoteTrafficEntry.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
-#include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/IExecutor.h"
@@ -79,6 +79,8 @@ bool CSDKOnlineRemoteControl::Run(bool bStart)
     AddRemoteFileRoutes(m_webServer, m_services.folders);
 
     m_socketServer = CLowHttp::HttpServerStart(m_services.socketPort, CLowHttp::eHttpServerWebSocket);
+    // The client page comes from the file server.
+    CLowHttp::HttpServerAcceptPagesOf(m_socketServer, m_services.webPort);
     CLowHttp::HttpServerAddHandler(m_socketServer, "connect",
                                    [](std::shared_ptr<CLowHttpConnection> connection)
                                    { Root::CSocketAppender::SetSocketConnection(std::move(connection)); });
@@ -218,8 +220,8 @@ bool CSDKOnlineRemoteControl::AddTraffic(const Library::LONGPOSITION& position)
     m_services.reverseGeocoder->GetSelectionsAsync(position, query)
         .Then(
             "RemoteAddTraffic",
-            [&traffic = *m_services.traffic, &maps = *m_services.maps](
-                Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> selections)
+            [&traffic = *m_services.traffic,
+             &maps = *m_services.maps](Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> selections)
             {
                 const std::vector<Search::IReverseSearchResult::Handle> found = selections.GetValue();
                 std::shared_ptr<Traffic::CTrafficEntry> entry =
@@ -233,9 +235,10 @@ bool CSDKOnlineRemoteControl::AddTraffic(const Library::LONGPOSITION& position)
                 traffic.AddUserEntry(entry);
             },
             *m_services.workers)
-        .OnFailure("RemoteAddTraffic", [](const std::exception_ptr&)
-                   { Reply(ErrorReply("The roads at this position could not be read")); },
-                   *m_services.workers);
+        .OnFailure(
+            "RemoteAddTraffic",
+            [](const std::exception_ptr&) { Reply(ErrorReply("The roads at this position could not be read")); },
+            *m_services.workers);
     return true;
 }
 
