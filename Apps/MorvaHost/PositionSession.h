@@ -7,15 +7,16 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace MorvaHost
 {
 // The routing session's engine with the position module, whose timers and simulated sources the engine timer
-// paces.
+// paces, and the further modules asked for.
 class PositionSession
 {
 public:
-    PositionSession() : m_routing({Context::EModule::Routing, Context::EModule::Position}) {}
+    explicit PositionSession(std::vector<Context::EModule> more = {}) : m_routing(WithPosition(std::move(more))) {}
     PositionSession(const PositionSession&) = delete;
     PositionSession& operator=(const PositionSession&) = delete;
 
@@ -32,6 +33,12 @@ public:
     static bool WaitOnEngine(const std::function<bool()>& condition, std::chrono::milliseconds deadline);
 
 private:
+    static std::vector<Context::EModule> WithPosition(std::vector<Context::EModule> modules)
+    {
+        modules.insert(modules.begin(), {Context::EModule::Routing, Context::EModule::Position});
+        return modules;
+    }
+
     RoutingSession m_routing;
 };
 }  // namespace MorvaHost

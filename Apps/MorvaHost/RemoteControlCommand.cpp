@@ -66,7 +66,8 @@ bool ServeRemoteControl(int port)
     const int socketPort = port ? port + 1 : Online::kRemoteControlSocketPort;
 
     Root::CSingleton<Root::CLogManager>::ref().LoadConfigFromJson(kReplyChannel);
-    PositionSession session;
+    // Traffic started, so that the user traffic added over the channel is kept and routing reads it.
+    PositionSession session({Context::EModule::Traffic});
     Context::CEngineContext& engine = session.Routing().Search().Engine();
     std::unique_ptr<Online::ISDKOnlineRemoteControl> remote =
         Context::CreateEngineRemoteControl(engine, webPort, socketPort);

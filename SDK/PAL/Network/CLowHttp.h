@@ -153,4 +153,7 @@ public:
     // The answers being served go out first (a request that comes meanwhile gets 503), WebSocket clients are
     // told the server goes away, and the call returns once the server's threads are done.
     static void HttpServerStop(const std::shared_ptr<CLowHttpServer>& server);
+    // A WebSocket server takes, besides its own pages, those a web server on this loopback port serves (its paired
+    // file server); 0 takes its own pages only. Other servers ignore it.
+    static void HttpServerAcceptPagesOf(const std::shared_ptr<CLowHttpServer>& server, int webPort);
 };

@@ -29,3 +29,9 @@ void CLowHttp::HttpServerStop(const std::shared_ptr<CLowHttpServer>& server)
     if (PalInternal::CCivetHttpServer* civetServer = ServerOf(server))
         civetServer->Stop();
 }
+
+void CLowHttp::HttpServerAcceptPagesOf(const std::shared_ptr<CLowHttpServer>& server, int webPort)
+{
+    if (PalInternal::CCivetHttpServer* civetServer = ServerOf(server))
+        civetServer->AcceptPagesOf(webPort);
+}

@@ -56,8 +56,17 @@ TEST(RemoteControlCommandTest, ServesFilesAndCommandsUntilStopped)
     const std::string maps = MorvaTest::RawHttpGet(port, "/maps/").body;
     EXPECT_NE(maps.find("[mco.osm."), std::string::npos) << maps;
     EXPECT_EQ(MorvaTest::RawHttpGet(port, "/maps/../../etc/passwd").body.find("root:"), std::string::npos);
+    // The client page: listed where "/" leads, its script beside it.
+    const std::string web = MorvaTest::RawHttpGet(port, "/resources/data/web/").body;
+    EXPECT_NE(web.find(">index.html</a>"), std::string::npos) << web;
+    EXPECT_NE(MorvaTest::RawHttpGet(port, "/index.html").body.find("<script src=\"main.js\"></script>"),
+              std::string::npos);
+    EXPECT_NE(MorvaTest::RawHttpGet(port, "/main.js").body.find("const handlers = {"), std::string::npos);
     {
-        MorvaTest::WebSocketTestClient client(port + 1);
+        // As the page's browser connects; a page of another port is refused.
+        EXPECT_FALSE(
+            MorvaTest::WebSocketTestClient(port + 1, "/", "http://127.0.0.1:" + std::to_string(port + 2)).IsOpen());
+        MorvaTest::WebSocketTestClient client(port + 1, "/", "http://127.0.0.1:" + std::to_string(port));
         ASSERT_TRUE(client.IsOpen());
         ASSERT_TRUE(client.SendText("Ping();\nLaunch();\n"));
         EXPECT_EQ(client.ReceiveText(), "handlers.pong();\n");

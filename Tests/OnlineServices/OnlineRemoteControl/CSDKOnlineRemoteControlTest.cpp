@@ -1,6 +1,7 @@
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/CSDKOnlineRemoteControl.h"
 
 #include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Debug/CStatOnline.h"
 #include "PAL/Device/CLowGps.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/CLogManager.h"
@@ -140,6 +141,24 @@ TEST_F(CSDKOnlineRemoteControlTest, RunsOnlyWhenTheStateChanges)
     auto client = Connect();
 }
 
+TEST_F(CSDKOnlineRemoteControlTest, TakesThePagesOfItsFileServerOnly)
+{
+    const std::string web = std::to_string(m_webPort);
+    const std::pair<std::string, bool> origins[] = {
+        {"http://127.0.0.1:" + web, true},
+        {"http://localhost:" + web, true},
+        {"http://127.0.0.1:" + std::to_string(m_webPort == 65535 ? 1 : m_webPort + 1), false},
+        {"http://maps.example.org:" + web, false},
+        {"https://maps.example.org", false},
+    };
+    for (const auto& [origin, bTaken] : origins)
+    {
+        SCOPED_TRACE(origin);
+        WebSocketTestClient page(m_socketPort, "/", origin);
+        EXPECT_EQ(page.IsOpen(), bTaken);
+    }
+}
+
 TEST_F(CSDKOnlineRemoteControlTest, AnswersEachCommandThroughTheChannel)
 {
     m_remote->SetHandler([](const Root::CString& line) { return line == "Custom();"; }, [] { return 42u; });
@@ -174,6 +193,20 @@ TEST_F(CSDKOnlineRemoteControlTest, AnswersEachCommandThroughTheChannel)
     Send(*client, "GL.CurrentFrame();\nCustom();\n", 2);
     EXPECT_EQ(client->ReceiveText(), "handlers.error('No frame counter');\n");
     EXPECT_EQ(client->ReceiveText(), "handlers.error('Unknown command');\n");
+}
+
+TEST_F(CSDKOnlineRemoteControlTest, SwitchesTheOnlineLogAndRefusesCommandsWithoutTheirModules)
+{
+    auto client = Connect();
+    Send(*client, "Debugging.EnableOnlineIoLogging(true);\n", 1);
+    EXPECT_TRUE(Library::CStatOnline::IsTraceEnabled());
+    Send(*client, "Debugging.EnableOnlineIoLogging(no);\n", 1);
+    EXPECT_FALSE(Library::CStatOnline::IsTraceEnabled());
+
+    // The service here is handed no traffic, search or position module.
+    Send(*client, "AddTraffic(43.73, 7.42);\nGetRoute();\nAddRouteDuration();\n", 3);
+    for (int reply = 0; reply < 3; ++reply)
+        EXPECT_EQ(client->ReceiveText(), "handlers.error('Command not available in this engine');\n");
 }
 
 TEST_F(CSDKOnlineRemoteControlTest, SplitsMessagesIntoLinesAndFlushesAnOverlongBuffer)

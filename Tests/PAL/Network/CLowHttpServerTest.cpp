@@ -291,34 +291,46 @@ TEST_F(CLowHttpServerTest, WebSocketConnectTextAndDisconnectReachTheirHandlers)
     EXPECT_EQ(m_log.WaitFor(expected.size()), expected);
 }
 
-TEST_F(CLowHttpServerTest, WebSocketTakesOnlyNonBrowsersAndItsOwnPages)
+TEST_F(CLowHttpServerTest, WebSocketTakesOnlyNonBrowsersItsOwnPagesAndThoseOfItsPairedPort)
 {
     struct Case
     {
         std::string origin;  // empty: no Origin field, as from a client that is no browser
         bool bTaken;
+        bool bTakenPaired;  // with the pages of the web port after it taken too
     };
     Start(CLowHttp::eHttpServerWebSocket);
     Handle("connect", Logging("connect"));
     const std::string port = std::to_string(m_port);
+    const std::string paired = std::to_string(m_port + 1);
     const Case cases[] = {
-        {"", true},
-        {"http://127.0.0.1:" + port, true},
-        {"http://localhost:" + port, true},
-        {"http://127.0.0.1:" + std::to_string(m_port + 1), false},
-        {"http://127.0.0.1:" + port + ".example.org", false},
-        {"https://maps.example.org", false},
-        {"null", false},
+        {"", true, true},
+        {"http://127.0.0.1:" + port, true, true},
+        {"http://localhost:" + port, true, true},
+        {"http://127.0.0.1:" + paired, false, true},
+        {"http://localhost:" + paired, false, true},
+        {"http://127.0.0.1:" + std::to_string(m_port + 2), false, false},
+        {"http://192.168.1.20:" + paired, false, false},
+        {"https://127.0.0.1:" + paired, false, false},
+        {"http://127.0.0.1:" + paired + ".example.org", false, false},
+        {"http://127.0.0.1:" + port + ".example.org", false, false},
+        {"https://maps.example.org", false, false},
+        {"null", false, false},
     };
     size_t taken = 0;
-    for (const Case& c : cases)
+    for (const bool bPaired : {false, true})
     {
-        SCOPED_TRACE(c.origin);
-        WebSocketTestClient client(m_port, "/", c.origin);
-        EXPECT_EQ(client.IsOpen(), c.bTaken);
-        taken += c.bTaken ? 1 : 0;
-        // A refused page never reaches a handler.
-        EXPECT_EQ(m_log.WaitFor(taken, c.bTaken ? 5s : 0s).size(), taken);
+        CLowHttp::HttpServerAcceptPagesOf(m_server, bPaired ? m_port + 1 : 0);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.origin + (bPaired ? " paired" : ""));
+            const bool bTaken = bPaired ? c.bTakenPaired : c.bTaken;
+            WebSocketTestClient client(m_port, "/", c.origin);
+            EXPECT_EQ(client.IsOpen(), bTaken);
+            taken += bTaken ? 1 : 0;
+            // A refused page never reaches a handler.
+            EXPECT_EQ(m_log.WaitFor(taken, bTaken ? 5s : 0s).size(), taken);
+        }
     }
 }
 

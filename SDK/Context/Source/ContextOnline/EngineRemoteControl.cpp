@@ -2,7 +2,10 @@
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/CSDKOnlineRemoteControl.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
@@ -30,8 +33,10 @@ std::filesystem::path ReadableFolder(Library::CStorageFolders::EPathType type)
 std::unique_ptr<Online::ISDKOnlineRemoteControl> CreateEngineRemoteControl(CEngineContext& engine, int webPort,
                                                                            int socketPort)
 {
-    return Online::CreateOnlineRemoteControlService(
-        {engine.Dispatcher(), StorageFoldersOnDisk(), webPort, socketPort, &engine.Routing()});
+    return Online::CreateOnlineRemoteControlService({engine.Dispatcher(), StorageFoldersOnDisk(), webPort, socketPort,
+                                                     &engine.Routing(), engine.Search().GetReverseGeocoder(),
+                                                     &engine.Traffic(), &engine.Maps(), &engine.Position(),
+                                                     &engine.CommonPool()});
 }
 
 Online::RemoteControlFolders StorageFoldersOnDisk()

@@ -114,13 +114,6 @@ bool IsOwnOrigin(std::string_view origin, int port)
            EqualsIgnoringCase(origin, "http://localhost" + portSuffix);
 }
 
-// civetweb's check before a WebSocket handshake: a non-zero answer refuses the client.
-int RefuseForeignPages(const mg_connection* connection, void*)
-{
-    const char* origin = mg_get_header(connection, "Origin");
-    return origin && !IsOwnOrigin(origin, mg_get_request_info(connection)->server_port) ? 1 : 0;
-}
-
 void Answer(mg_connection* connection, int status, const std::string& mimeType, const std::string& body)
 {
     mg_response_header_start(connection, status);
@@ -160,9 +153,19 @@ mg_context* CCivetHttpServer::CreateWebSocket(int port)
     mg_context* context =
         StartContext(port, {"enable_websocket_ping_pong", "yes", "websocket_timeout_ms", "30000"}, this);
     if (context)
-        mg_set_websocket_handler(context, "/", &RefuseForeignPages, &CCivetHttpServer::OnWebSocketReady,
-                                 &CCivetHttpServer::OnWebSocketData, &CCivetHttpServer::OnWebSocketClose, this);
+        mg_set_websocket_handler(context, "/", &CCivetHttpServer::OnWebSocketConnect,
+                                 &CCivetHttpServer::OnWebSocketReady, &CCivetHttpServer::OnWebSocketData,
+                                 &CCivetHttpServer::OnWebSocketClose, this);
     return context;
+}
+
+int CCivetHttpServer::OnWebSocketConnect(const mg_connection* connection, void* server)
+{
+    const char* origin = mg_get_header(connection, "Origin");
+    if (!origin || IsOwnOrigin(origin, mg_get_request_info(connection)->server_port))
+        return 0;
+    const int pagePort = static_cast<CCivetHttpServer*>(server)->m_nPagePort;
+    return pagePort && IsOwnOrigin(origin, pagePort) ? 0 : 1;
 }
 
 void CCivetHttpServer::AddHandler(const std::string& pattern, CLowHttp::HttpHandler&& handler)

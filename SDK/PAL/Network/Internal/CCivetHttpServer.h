@@ -4,6 +4,7 @@
 #include "PAL/Network/Internal/CServingCount.h"
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,7 +23,8 @@ class CWebSocketClient;
 // A local server over civetweb: an HTTP server answering GET requests, or a WebSocket server turning
 // clients' connects, text messages and disconnects into calls of the handlers "connect", "text" and
 // "disconnect". Both listen on 127.0.0.1 only. The WebSocket server takes clients that are no browser (no
-// Origin) and pages of its own host and port only: any other page a browser shows could otherwise drive it.
+// Origin) and pages of its own host and port, or of its paired web port, only: any other page a browser shows
+// could otherwise drive it.
 class CCivetHttpServer : public CLowHttpServer, public std::enable_shared_from_this<CCivetHttpServer>
 {
 public:
@@ -32,6 +34,8 @@ public:
     void AddHandler(const std::string& pattern, CLowHttp::HttpHandler&& handler);
     // Stops serving; asked from one of its own handlers, the stop starts once the handler's answer went out.
     void Stop();
+    // The loopback web port whose pages the WebSocket server takes too; 0 none.
+    void AcceptPagesOf(int webPort) { m_nPagePort = webPort; }
 
 private:
     struct CRoute
@@ -61,6 +65,8 @@ private:
     void CallHandler(const std::shared_ptr<CWebSocketClient>& client, const std::string& path, const std::string& text);
 
     static int OnHttpRequest(mg_connection* connection, void* server);
+    // Before a WebSocket handshake: non-zero refuses the client.
+    static int OnWebSocketConnect(const mg_connection* connection, void* server);
     static void OnWebSocketReady(mg_connection* connection, void* server);
     static int OnWebSocketData(mg_connection* connection, int bits, char* data, size_t length, void* server);
     static void OnWebSocketClose(const mg_connection* connection, void* server);
@@ -71,6 +77,7 @@ private:
     std::mutex m_contextMutex;
     mg_context* m_pWebServer = nullptr;
     mg_context* m_pWebSocket = nullptr;
+    std::atomic<int> m_nPagePort{0};
     std::optional<CDeferredStop> m_deferredStop;
     // HTTP requests and WebSocket text messages being answered.
     CServingCount m_serving;

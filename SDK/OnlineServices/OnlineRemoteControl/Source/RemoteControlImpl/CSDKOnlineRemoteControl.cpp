@@ -2,9 +2,18 @@
 
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/Commands/RemoteReplies.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/Files/RemoteFileRoutes.h"
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/RemoteRoute.h"
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/RemoteTrafficEntry.h"
+#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Debug/CStatOnline.h"
 #include "PAL/Device/CLowGps.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/CSocketAppender.h"
@@ -70,6 +79,8 @@ bool CSDKOnlineRemoteControl::Run(bool bStart)
     AddRemoteFileRoutes(m_webServer, m_services.folders);
 
     m_socketServer = CLowHttp::HttpServerStart(m_services.socketPort, CLowHttp::eHttpServerWebSocket);
+    // The client page comes from the file server.
+    CLowHttp::HttpServerAcceptPagesOf(m_socketServer, m_services.webPort);
     CLowHttp::HttpServerAddHandler(m_socketServer, "connect",
                                    [](std::shared_ptr<CLowHttpConnection> connection)
                                    { Root::CSocketAppender::SetSocketConnection(std::move(connection)); });
@@ -163,11 +174,22 @@ void CSDKOnlineRemoteControl::RunCommand(const RemoteCommand& command)
     case ERemoteCommand::SetFlags:
         m_flags = Root::CString(command.text.c_str());
         return;
-    case ERemoteCommand::EnableOnlineIoLogging:
     case ERemoteCommand::AddTraffic:
-    case ERemoteCommand::GetRoute:
-    case ERemoteCommand::AddRouteDuration:
+        if (AddTraffic(command.position))
+            return;
         break;
+    case ERemoteCommand::GetRoute:
+        if (ReplyRouteGeometry())
+            return;
+        break;
+    case ERemoteCommand::AddRouteDuration:
+        if (AddRouteDuration())
+            return;
+        break;
+    case ERemoteCommand::EnableOnlineIoLogging:
+        // The switch the online-map manager's log setting turns; the manager need not exist for it.
+        Library::CStatOnline::SetTraceEnabled(command.bEnabled);
+        return;
     }
     Reply(ErrorReply("Command not available in this engine"));
 }
@@ -181,6 +203,71 @@ void CSDKOnlineRemoteControl::PublishSimulatedFix()
     m_simulatedFix.m_dwTime = CLowTime::TimeGetCurrentTime();
     m_simulatedFix.m_dwTick = CLowTime::TimeGetTickApp();
     CLowGps::ms_gpsChanged(m_simulatedFix);
+}
+
+bool CSDKOnlineRemoteControl::AddTraffic(const Library::LONGPOSITION& position)
+{
+    if (!m_services.reverseGeocoder || !m_services.traffic || !m_services.maps || !m_services.workers)
+        return false;
+    const Search::ISDKReverseGeocoder::SelectionsQuery query{.m_radius = 100.0,
+                                                             .m_nMaxResults = 1,
+                                                             .m_bSkipRoadsWithoutDirection = false,
+                                                             .m_bKeepAllInRadius = true,
+                                                             .m_bIncludeWalkways = true,
+                                                             .m_maxElementType = MapReader::TElementType::Ferry,
+                                                             .m_maxRadius = -1.0};
+    // The continuation touches only what the engine owns, so the service may go before it runs.
+    m_services.reverseGeocoder->GetSelectionsAsync(position, query)
+        .Then(
+            "RemoteAddTraffic",
+            [&traffic = *m_services.traffic,
+             &maps = *m_services.maps](Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> selections)
+            {
+                const std::vector<Search::IReverseSearchResult::Handle> found = selections.GetValue();
+                std::shared_ptr<Traffic::CTrafficEntry> entry =
+                    found.size() == 1 && found.front() ? TrafficEntryBySelection(*found.front(), maps) : nullptr;
+                if (!entry)
+                {
+                    Reply(ErrorReply("No selection available at this position"));
+                    return;
+                }
+                Reply(TrafficAddedReply(entry->m_vecPolyline));
+                traffic.AddUserEntry(entry);
+            },
+            *m_services.workers)
+        .OnFailure(
+            "RemoteAddTraffic",
+            [](const std::exception_ptr&) { Reply(ErrorReply("The roads at this position could not be read")); },
+            *m_services.workers);
+    return true;
+}
+
+std::shared_ptr<Routing::IRoute> CSDKOnlineRemoteControl::CurrentRoute() const
+{
+    const std::shared_ptr<Routing::CRouteTrace> trace = m_services.position->GetCurrentRouteTrace();
+    return trace ? trace->GetRoute() : nullptr;
+}
+
+bool CSDKOnlineRemoteControl::ReplyRouteGeometry()
+{
+    if (!m_services.position)
+        return false;
+    const std::shared_ptr<Routing::IRoute> route = CurrentRoute();
+    Reply(route ? RouteGeometryReply(RoutePoints(*route), route->GetId()) : NoRouteGeometryReply());
+    return true;
+}
+
+bool CSDKOnlineRemoteControl::AddRouteDuration()
+{
+    if (!m_services.position || !m_services.traffic)
+        return false;
+    const std::shared_ptr<Routing::IRoute> route = CurrentRoute();
+    if (!route || !Online::AddRouteDuration(*route, 1000.0))
+        return true;
+    // The modules that follow traffic look at the route again.
+    m_services.dispatcher.Post("RemoteRouteDuration", 0, 0,
+                               [&traffic = *m_services.traffic] { traffic.m_sigTrafficChanged(); });
+    return true;
 }
 
 void CSDKOnlineRemoteControl::OnPrimaryComputeStarted(Routing::IRoutingSignals::Id id)

@@ -21,7 +21,8 @@ namespace Online
 // the dispatcher; replies and route notifications go back as script statements through the reply channel: Trace
 // log lines beginning with "js:", which the socket appender hands to the client that connected last.
 //
-//   auto remote = Online::CreateOnlineRemoteControlService({engine.Dispatcher(), folders, 7777, 18279, &routing});
+//   auto remote = Online::CreateOnlineRemoteControlService(
+//       {engine.Dispatcher(), folders, 7777, 18279, &routing, &reverse, &traffic, &maps, &position, &pool});
 //   remote->SetHandler([](const Root::CString& line) { return false; }, [&] { return view.FrameNumber(); });
 //   remote->Run(true);
 //   ...
@@ -44,6 +45,11 @@ private:
     void OnText(const std::string& message);
     void RunCommand(const RemoteCommand& command);
     void PublishSimulatedFix();
+    // False when the engine handed in no module for the command.
+    bool AddTraffic(const Library::LONGPOSITION& position);
+    bool ReplyRouteGeometry();
+    bool AddRouteDuration();
+    std::shared_ptr<Routing::IRoute> CurrentRoute() const;
 
     void OnPrimaryComputeStarted(Routing::IRoutingSignals::Id id);
     void OnPrimaryComputeFinished(Routing::IRoutingSignals::Id id, Routing::IRoutingSignals::Route route);
