@@ -53,6 +53,8 @@ bool ListSkins(const std::string& set)
         return false;
     }
     std::printf("active: %s\n", Joined(skins.GetActiveSkin()).c_str());
+    // Effects bind their colours in the skins being listed.
+    Library::CSkinManager::ms_ActiveSkinManager = &skins;
 
     std::set<Root::CString> keys;
     for (const Root::CString& name : skins.EnumerateSkinsByPriority(Root::CString(set)))
@@ -72,6 +74,7 @@ bool ListSkins(const std::string& set)
     const bool whole = skins.GetProblems().empty();
     if (!whole)
         std::printf("skins failed: %zu skin set problem(s), above\n", skins.GetProblems().size());
+    Library::CSkinManager::ms_ActiveSkinManager = nullptr;
     skins.Destroy();
     return failed == 0 && whole;
 }

@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Groups/World/City/Colors/CityColorClasses.h"
 #include "Map/Source/Map/Groups/World/Roads/RoadStyleClasses.h"
 #include "Map/Source/Map/Objects/Functions/MapStyleClasses.h"
+#include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
 
 #include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
 #include "Renderer/Source/3D/Resources/CColor.h"
@@ -25,6 +26,8 @@ void RegisterSkinClasses()
     {
         Root::CRTTI::RegisterManually(info);
     }
+    // The ribbon whose members the route effects bind.
+    Root::CRTTI::RegisterManually(&Map::CPathGeometry::m_ClassInfo);
     Map::RegisterMapStyleClasses();
     Map::RegisterRoadStyleClasses();
     Map::RegisterCityColorClasses();

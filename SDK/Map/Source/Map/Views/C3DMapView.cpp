@@ -50,6 +50,8 @@ C3DMapView::C3DMapView(const Map::MapViewServices& services, Library::CSize size
 
 void C3DMapView::Construct()
 {
+    // Skin effects made for the view resolve their skin bindings in its manager.
+    Library::CSkinManager::ms_ActiveSkinManager = m_pSkinManager.get();
     // The layers first, before any skin object of the view is fetched.
     const Map::LayerKind* kinds = Map::LayerKindsInCreationOrder();
     for (int k = 0; k < Map::kLayerKindCount; ++k)
@@ -107,6 +109,8 @@ C3DMapView::~C3DMapView()
 {
     if (ms_pCurrentView == this)
         ms_pCurrentView = nullptr;
+    if (Library::CSkinManager::ms_ActiveSkinManager == m_pSkinManager.get())
+        Library::CSkinManager::ms_ActiveSkinManager = nullptr;
     disconnect_all();
     // The tracker's pointers go before the layers they point into.
     m_DataTracker.UnregisterAllGroups();

@@ -41,6 +41,7 @@ private:
 void C3DMapView::Update(float frameSeconds)
 {
     ms_pCurrentView = this;
+    Library::CSkinManager::ms_ActiveSkinManager = m_pSkinManager.get();
     const CFrameCount count(m_nUpdateCount);
     m_fFrameSeconds = frameSeconds;
     HandleEvents();

@@ -4,6 +4,8 @@
 
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
 #include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
+#include "Renderer/Source/3D/Resources/Effects/CEffect.h"
+#include "Renderer/Source/Skin/CSkinManager.h"
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
@@ -26,6 +28,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -180,6 +183,65 @@ TEST_F(RouteGroupTest, ARouteIsPickedOnItsRibbonAndNotBesideIt)
             ASSERT_TRUE(beside.has_value());
             EXPECT_TRUE(Routes().GetRoutesByPoint(*beside, 30).empty());
         });
+}
+
+// The colour a route effect binds from the skin for its input, as 0xRRGGBBAA; 0 when the effect or its binding is
+// missing.
+uint32_t BoundColour(const Library::ResPtr<Library::CEffect>& effect, const char* input)
+{
+    if (effect.Get() == nullptr)
+        return 0;
+    const Library::CEffect::TInput* bound = effect->GetInput(Root::CString(input));
+    if (bound == nullptr || bound->m_pValue == nullptr)
+        return 0;
+    const auto& holder = static_cast<const Library::CEffectValue<Library::Point4>&>(*bound->m_pValue);
+    Library::Point4 value;
+    if (holder.GetLink() == nullptr || !holder.GetLink()->Get(nullptr, value))
+        return 0;
+    uint32_t colour = 0;
+    for (const float channel : {value.x, value.y, value.z, value.w})
+        colour = (colour << 8) | static_cast<uint32_t>(std::lround(channel * 255.0f));
+    return colour;
+}
+
+TEST_F(RouteGroupTest, EachStyleAndJamTakesItsColoursFromTheActiveSkin)
+{
+    using Map::ERoutePartStyle;
+    struct Case
+    {
+        ERoutePartStyle style;
+        int32_t jam;
+        uint32_t day, dayBorder, night, nightBorder;
+    };
+    const Case cases[] = {
+        {ERoutePartStyle::Current, 0, 0x2a6fdbff, 0x194383ff, 0x4a8ef0ff, 0x1a3a70ff},
+        {ERoutePartStyle::Ahead, 1, 0xf0a030ff, 0x90601dff, 0xe0962cff, 0x7a501aff},
+        {ERoutePartStyle::Current, 2, 0xd8352aff, 0x822019ff, 0xd0402fff, 0x702018ff},
+        {ERoutePartStyle::Ahead, 3, 0x5a1e1eff, 0x361212ff, 0x8a3434ff, 0x4a1616ff},
+        {ERoutePartStyle::Alternative, 0, 0x8ab0ebff, 0x53698dff, 0x5c7fb0ff, 0x2c3f5cff},
+        {ERoutePartStyle::Alternative, 1, 0xf7cb8dff, 0x947a55ff, 0xa88a5cff, 0x574630ff},
+        {ERoutePartStyle::Alternative, 2, 0xea908aff, 0x8c5653ff, 0xa0625cff, 0x533330ff},
+        {ERoutePartStyle::Alternative, 3, 0xa48383ff, 0x634f4fff, 0x6e5050ff, 0x3a2a2aff},
+    };
+    for (const bool night : {false, true})
+    {
+        if (night)
+            OnEngine([&] { ASSERT_TRUE(Skins().SetActiveSkin({Root::CString("night")}, false)); });
+        Frames(1);
+        OnEngine(
+            [&]
+            {
+                for (const Case& c : cases)
+                {
+                    SCOPED_TRACE(testing::Message() << (night ? "night" : "day") << ", style "
+                                                    << static_cast<int>(c.style) << ", jam " << c.jam);
+                    const Library::ResPtr<Library::CEffect> effect = Routes().GetEffect(c.style, c.jam);
+                    EXPECT_EQ(BoundColour(effect, "u_vColor"), night ? c.night : c.day);
+                    EXPECT_EQ(BoundColour(effect, "u_vBorderColor"), night ? c.nightBorder : c.dayBorder);
+                }
+                EXPECT_EQ(Routes().GetEffect(ERoutePartStyle::Passed, 0).Get(), nullptr);
+            });
+    }
 }
 
 // The same route as a picture, on OpenGL ES 3 and 2: the blue ribbon with its darker border along the streets.
