@@ -293,11 +293,13 @@ TEST_F(RoadTileSplittingTest, TheSplittingRunsAsTheContinuationOfTheRead)
     ASSERT_TRUE(workers.TryCreate());
     const auto settings = std::make_shared<const Map::RoadGeometrySettings>();
     const std::vector<CTile> tiles{CTile(Around({'A', 'B'}), MapReader::Lod(0))};
-    const std::vector<RoadGeometryTile> split =
+    const Map::SplitRoads split =
         TakeInTime(Map::SplitRoadDataOn(workers, Library::MakeReadyFuture(Roads(0)), tiles, settings));
-    ASSERT_EQ(split.size(), 1u);
+    ASSERT_EQ(split.tiles.size(), 1u);
+    // The roads stay for their names.
+    ASSERT_NE(split.roads, nullptr);
 
-    Library::CFuture<std::vector<RoadGeometryTile>> failed = Map::SplitRoadDataOn(
+    Library::CFuture<Map::SplitRoads> failed = Map::SplitRoadDataOn(
         workers,
         Library::MakeExceptionalFuture<MapReader::RoadEnumerator>(std::make_exception_ptr(std::runtime_error("cut"))),
         tiles, settings);

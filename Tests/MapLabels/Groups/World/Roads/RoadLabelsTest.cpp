@@ -91,12 +91,7 @@ END_REGISTER_CLASS()
 
 namespace
 {
-// Around the Casino, close enough for names on the streets' longer straight stretches.
-constexpr Library::DOUBLEPOSITION kMonteCarlo{742460.0, 4374180.0};
-constexpr float kStreetDistance = 250.0f;
-// All of Monaco, with the motorway and the corniches above it.
-constexpr Library::DOUBLEPOSITION kAllOfMonaco{742000.0, 4374000.0};
-constexpr float kShieldDistance = 4000.0f;
+using namespace MorvaTest::MonacoRoadLabelViews;
 
 class RoadLabelsTest : public MorvaTest::MapViewFixture
 {

@@ -73,7 +73,7 @@ protected:
     void SetUp() override
     {
         MorvaTest::EngineFixture::SetUp();
-        MapPicture picture{.picture = "A----------B"};
+        MapPicture picture{.picture = "A----------B", .names = {{"AB", "Rue Grimaldi"}}};
         picture.metresPerColumn = 100;
         picture.metresPerRow = 100;
         m_drawing = MorvaTest::BuiltMaps::ReadPicture(picture);
@@ -130,6 +130,7 @@ protected:
         context->mTiles = tiles;
         context->mWanted.assign(tiles.size(), true);
         context->mGeometrySettings = std::make_shared<Map::RoadGeometrySettings>();
+        context->mRoadSignSettings = Facade().GetRoadSignSettings();
         for (const CTile& tile : tiles)
         {
             if (m_tiles->FindAndTouch(tile) == nullptr)
@@ -139,9 +140,13 @@ protected:
         m_loading->Queue(context);
         return context;
     }
+    Map::CRoadsObject* Object(const CTile& tile) const
+    {
+        return dynamic_cast<Map::CRoadsObject*>(m_tiles->FindAndTouch(tile));
+    }
     CRoadTileLoadState* State(const CTile& tile) const
     {
-        auto* target = dynamic_cast<Map::CRoadsObject*>(m_tiles->FindAndTouch(tile));
+        Map::CRoadsObject* target = Object(tile);
         return target != nullptr ? &target->GetLoadState() : nullptr;
     }
     void StartAndWait()
@@ -155,22 +160,24 @@ protected:
     std::unique_ptr<Map::CRoadTileLoading> m_loading;
 };
 
-//   A-----|-----B      one road across two tiles; a third tile north of it has none
+//   A-----|-----B      "Rue Grimaldi" across two tiles; a third tile north of it has none
 //
-// One read serves both tiles; each gets its own piece, the third nothing, and none waits any more.
-TEST_F(RoadTileLoadingTest, OneReadDeliversEachTileItsPieceAndReleasesEveryTile)
+// One read serves both tiles: each gets its own piece and waits on for the names of its roads, the third gets
+// nothing and waits no more; the names follow with the next start, and then no tile waits.
+TEST_F(RoadTileLoadingTest, OneReadDeliversEachTileItsPieceThenItsStreetNames)
 {
     const MapReader::IRoadTile::Ptr roadTile = RoadTile();
     const std::vector<CTile> tiles = Tiles();
     m_engine->OnEngine([&] { Queue(roadTile, tiles); });
     StartAndWait();
     m_engine->OnEngine([&] {
-        EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
+        EXPECT_EQ(m_loading->GetQueuedCount(), 1u) << "the names stage";
         for (size_t i = 0; i < tiles.size(); ++i)
         {
             SCOPED_TRACE(i);
             CRoadTileLoadState& state = *State(tiles[i]);
-            EXPECT_FALSE(state.IsAwaiting());
+            EXPECT_EQ(state.IsAwaiting(), i < 2);
+            EXPECT_TRUE(Object(tiles[i])->GetLabels().GetStreetNames().empty());
             const std::vector<CRoadTileLoadState::Piece> pieces = state.TakeGeometry();
             ASSERT_EQ(pieces.size(), i < 2 ? 1u : 0u);
             if (i < 2)
@@ -179,6 +186,19 @@ TEST_F(RoadTileLoadingTest, OneReadDeliversEachTileItsPieceAndReleasesEveryTile)
                 ASSERT_EQ(pieces[0].geometry.types.size(), 1u);
                 EXPECT_EQ(pieces[0].geometry.types[0].second.parts.size(), 1u);
             }
+        }
+    });
+    StartAndWait();
+    m_engine->OnEngine([&] {
+        EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
+        for (size_t i = 0; i < tiles.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_FALSE(State(tiles[i])->IsAwaiting());
+            const std::vector<Map::CStreetNameData>& streets = Object(tiles[i])->GetLabels().GetStreetNames();
+            ASSERT_EQ(streets.size(), i < 2 ? 1u : 0u);
+            if (i < 2)
+                EXPECT_STREQ(streets[0].GetName()->GetText().GetBuffer(), "Rue Grimaldi");
         }
     });
 }
@@ -218,9 +238,16 @@ TEST_F(RoadTileLoadingTest, AFailedReadIsRetriedWhileATileWantsIt)
             StartAndWait();
             EXPECT_EQ(failing->m_reads, reads);
         }
+        // The names stage comes next, and reads no roads.
+        m_engine->OnEngine([&] {
+            EXPECT_EQ(m_loading->GetQueuedCount(), 1u);
+            EXPECT_EQ(State(tiles[0])->TakeGeometry().size(), 1u);
+        });
+        StartAndWait();
+        EXPECT_EQ(failing->m_reads, 3);
         m_engine->OnEngine([&] {
             EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
-            EXPECT_EQ(State(tiles[0])->TakeGeometry().size(), 1u);
+            EXPECT_FALSE(State(tiles[0])->IsAwaiting());
         });
     }
 

@@ -2,9 +2,11 @@
 // each map road tile to every cell it covers, the shared loads and the upload, on the virtual clock with the engine's
 // idle barrier between the layer's passes; where the ribbons land, against the extract's ways read with libosmium.
 #include "Map/Source/Map/Groups/World/Roads/CRoadTypesSettings.h"
+#include "Map/Source/Map/Groups/World/Roads/Labels/CRoadLabelResources.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoading.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
+#include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Geo/CGrid.h"
@@ -46,7 +48,8 @@ class TestRoadLayer final : public Map::IRoadTileLayer
 public:
     TestRoadLayer(std::shared_ptr<Map::RoadTileServices> services, C3DMapView& view,
                   Library::ResPtr<CRoadTypesSettings> settings)
-        : m_services(std::move(services)), m_view(view), m_settings(std::move(settings))
+        : m_services(std::move(services)), m_view(view), m_settings(std::move(settings)),
+          m_labels(view.GetSkinManager())
     {
     }
 
@@ -59,6 +62,8 @@ public:
     }
     C3DMapView& GetMapView() const override { return m_view; }
     void AddToUploadStatistic(float value) override { m_uploads += value; }
+    Map::CRoadLabelResources& GetLabelResources() override { return m_labels; }
+    CRoadSignSettings::Ptr GetRoadSignSettings() const override { return m_view.GetMapReader().GetRoadSignSettings(); }
 
     std::vector<TElementType::EType> m_elements = {TElementType::RoadClass0, TElementType::RoadClass1,
                                                    TElementType::RoadClass2, TElementType::RoadClass3,
@@ -70,6 +75,7 @@ private:
     std::shared_ptr<Map::RoadTileServices> m_services;
     C3DMapView& m_view;
     Library::ResPtr<CRoadTypesSettings> m_settings;
+    Map::CRoadLabelResources m_labels;
     std::shared_ptr<const Map::RoadGeometrySettings> m_widths = std::make_shared<Map::RoadGeometrySettings>();
 };
 

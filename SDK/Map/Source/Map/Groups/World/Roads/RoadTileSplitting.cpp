@@ -13,17 +13,17 @@ std::vector<RoadGeometryTile> SplitRoadData(const std::vector<CTile>& tiles, Map
     return splitter.Process(roads);
 }
 
-Library::CFuture<std::vector<RoadGeometryTile>> SplitRoadDataOn(Library::IExecutor& workers,
-                                                                Library::CFuture<MapReader::RoadEnumerator> roads,
-                                                                std::vector<CTile> tiles,
-                                                                std::shared_ptr<const RoadGeometrySettings> settings)
+Library::CFuture<SplitRoads> SplitRoadDataOn(Library::IExecutor& workers,
+                                             Library::CFuture<MapReader::RoadEnumerator> roads, std::vector<CTile> tiles,
+                                             std::shared_ptr<const RoadGeometrySettings> settings)
 {
     return roads.Then(
         "SplitRoadData",
         [tiles = std::move(tiles), settings = std::move(settings)](Library::CFuture<MapReader::RoadEnumerator> read)
         {
-            MapReader::RoadEnumerator enumerator = read.GetValue();
-            return SplitRoadData(tiles, enumerator, *settings);
+            SplitRoads split{read.GetValue(), {}};
+            split.tiles = SplitRoadData(tiles, split.roads, *settings);
+            return split;
         },
         workers);
 }

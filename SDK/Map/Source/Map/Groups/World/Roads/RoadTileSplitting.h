@@ -20,13 +20,19 @@ namespace Map
 std::vector<RoadGeometryTile> SplitRoadData(const std::vector<CTile>& tiles, MapReader::RoadEnumerator& roads,
                                             const RoadGeometrySettings& settings);
 
+// The roads of one read and the geometry split from them; the names of the same roads are read from them later.
+struct SplitRoads
+{
+    MapReader::RoadEnumerator roads;
+    std::vector<RoadGeometryTile> tiles;
+};
+
 // The same as the continuation of a road read, run on the workers (the pool the engine hands the layer); a failed
 // read or splitting fails the future.
 //
 //   Map::SplitRoadDataOn(workers, roadTile->GetData(types), tiles, settings)
 //       .Then("CommitRoads", [](auto split) { ... }, dispatcher);
-Library::CFuture<std::vector<RoadGeometryTile>> SplitRoadDataOn(Library::IExecutor& workers,
-                                                                Library::CFuture<MapReader::RoadEnumerator> roads,
-                                                                std::vector<CTile> tiles,
-                                                                std::shared_ptr<const RoadGeometrySettings> settings);
+Library::CFuture<SplitRoads> SplitRoadDataOn(Library::IExecutor& workers,
+                                             Library::CFuture<MapReader::RoadEnumerator> roads, std::vector<CTile> tiles,
+                                             std::shared_ptr<const RoadGeometrySettings> settings);
 }  // namespace Map

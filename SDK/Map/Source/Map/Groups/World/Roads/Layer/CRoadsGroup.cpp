@@ -1,5 +1,6 @@
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
+#include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoading.h"
@@ -10,6 +11,7 @@
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 
@@ -61,6 +63,7 @@ void CRoadsGroup::Init()
     Library::CSkinManager& skins = m_pMapView->GetSkinManager();
     m_labels = std::make_unique<CRoadLabelResources>(skins);
     m_labels->Load();
+    m_roadSignSettings = m_pMapView->GetMapReader().GetRoadSignSettings();
     for (size_t index = 0; index < kEffectKeys.size(); ++index)
         m_effects[index] = Library::ResPtr<Library::CEffect>(skins.Get(Root::CString(kEffectKeys[index])));
     CRoadGroupManager& tiles = m_pMapView->GetRoadTiles();
@@ -176,6 +179,8 @@ CRoadsObject& CRoadsGroup::ObjectOf(const Library::LONGRECT& cell, const MapRead
 void CRoadsGroup::UpdateGeometry(const MapReader::Lod& lod, bool draw)
 {
     UpdateElementsToRead(lod);
+    auto* collections = dynamic_cast<CCollectionsGroup*>(
+        m_pMapView->GetGeometryGroupByClass(&CCollectionsGroup::m_ClassInfo));
     m_labels->RefreshRectGlyph();
     const ProximityCheck proximity(m_pMapView->GetViewCamera().GetPosition().l(), GetMaxVisibleRadius());
     size_t uploaded = 0;
@@ -191,8 +196,11 @@ void CRoadsGroup::UpdateGeometry(const MapReader::Lod& lod, bool draw)
             m_DataState.AddResource(/*pending=*/true);
         if (uploaded <= kCommitBudget)
             uploaded += object.UpdateGeometry(*this);
-        if (draw && object.HasAnyGeometry())
-            AddDrawCall(object);
+        if (!draw || !object.HasAnyGeometry())
+            continue;
+        AddDrawCall(object);
+        if (collections != nullptr)
+            AddLabels(object, *collections);
     }
     m_loading->StartLoading();
 }
@@ -213,6 +221,29 @@ void CRoadsGroup::AddDrawCall(CRoadsObject& object)
     C3DTools::SetObjectMatrix(object, Library::Point3d(cell.lLeft, cell.lBottom, 0.0), 1.0f, *m_pMapView, nullptr,
                               nullptr, ObjectKeepsOrientation);
     m_vecObjects.push_back({&object, EffectOfFrame()});
+}
+
+void CRoadsGroup::AddLabels(CRoadsObject& object, CCollectionsGroup& collections)
+{
+    const CRoadTypesSettings& settings = *m_labels->m_resRoadSettings.Get();
+    const Library::LONGPOSITION camera = m_pMapView->GetViewCamera().GetPosition().l();
+    const float radius = GetVisibleRadius();
+    const Library::LONGRECT area = GetVisibleArea();
+    for (const auto& [type, record] : settings.m_mapSettings)
+    {
+        if (object.IsCollectionTypeVisible(record))
+        {
+            const ProximityCheck near(camera, record.m_fMaxStreetRadius * radius);
+            for (CStreetNameView& view : object.GetStreetNameViews(*this, type))
+                if (!view.GetStreetNameHash().GetText().IsEmpty())
+                    view.Update(settings.m_majorRoadsDelimiter, collections, near, area);
+        }
+        if (object.IsRoadSignTypeVisible(record))
+            for (CRoadSignView& view : object.GetRoadSignViews(*this, type))
+                if (!view.GetRecord().GetPositions().empty() && view.UpdateName(m_pMapView->GetDrawer()))
+                    collections.AddCollectionDraw(&view, view.GetRecord().GetPositions().front().GetPosition(),
+                                                  ECollectionGroup::RoadSign, static_cast<int>(type));
+    }
 }
 
 const Library::ResPtr<Library::CEffect>& CRoadsGroup::EffectOfFrame() const

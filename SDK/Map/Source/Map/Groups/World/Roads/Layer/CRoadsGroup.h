@@ -17,6 +17,7 @@
 
 namespace Map
 {
+class CCollectionsGroup;
 class CRoadsObject;
 class CRoadTileLoading;
 
@@ -24,8 +25,8 @@ class CRoadTileLoading;
 // show, covers the visible area with square cells of the view's level of detail (25, 250, 2000 and 5000 m·1e-5° at
 // levels 0 to 3), takes each visible cell's road tile object from the view's road tile cache (making it when
 // missing), lets it read on the workers and upload within a budget per frame, nearest cells first, and draws it with
-// one of the four road effects. It answers how far each level's data is loaded and owns the label resources of the
-// street names and shields.
+// one of the four road effects, and hands the street names and shields of the drawn objects to the view's label
+// collections. It answers how far each level's data is loaded and owns the label resources of those labels.
 //
 //   view.AddGeometryGroup(Map::EGeometryGroup::Roads, false);    // made by class; Init reads the skin
 //   const std::vector<float> loaded = roads.GetLoadStatus({MapReader::Lod(0)});
@@ -64,7 +65,8 @@ public:
     static int GetGridSize(const MapReader::Lod& lod);
     // The level's cells over the frame's visible area, nearest to its centre first.
     const std::vector<Library::LONGRECT>& GetLodGrid(const MapReader::Lod& lod);
-    CRoadLabelResources& GetLabelResources() { return *m_labels; }
+    CRoadLabelResources& GetLabelResources() override { return *m_labels; }
+    CRoadSignSettings::Ptr GetRoadSignSettings() const override { return m_roadSignSettings; }
 
     const std::shared_ptr<RoadTileServices>& GetRoadTileServices() const override { return m_services; }
     const std::vector<MapReader::TElementType::EType>& GetElementsToRead() const override { return m_elements; }
@@ -85,12 +87,15 @@ private:
     void UpdateGeometry(const MapReader::Lod& lod, bool draw);
     CRoadsObject& ObjectOf(const Library::LONGRECT& cell, const MapReader::Lod& lod);
     void AddDrawCall(CRoadsObject& object);
+    // The object's street names and shields of every road type that shows them, to the frame's label collections.
+    void AddLabels(CRoadsObject& object, CCollectionsGroup& collections);
     const Library::ResPtr<Library::CEffect>& EffectOfFrame() const;
 
     bool m_bTooHigh = true;
     Library::LONGRECT m_VisibleArea = Library::LONGRECT::Invalid;
     float m_fMaxVisibleDistance = 0.0f;
     std::unique_ptr<CRoadLabelResources> m_labels;
+    CRoadSignSettings::Ptr m_roadSignSettings;
     // Flat single and multi pass, globe single and multi pass.
     std::array<Library::ResPtr<Library::CEffect>, 4> m_effects;
     bool m_bMultiRender = false;

@@ -1,6 +1,6 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoading.h"
 
-#include "Map/Source/Map/Groups/World/Roads/RoadTileSplitting.h"
+#include "Map/Source/Map/Groups/World/Roads/Labels/RoadNamesSplitting.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
 
 #include "Library/Source/Async/Async.h"
@@ -14,6 +14,9 @@ namespace
 {
 // Every road class the map reader knows (bits 0 to 10).
 constexpr auto kAllRoadClasses = static_cast<MapReader::ERoadType>(0x7FF);
+// Street names, then road numbers.
+const std::vector<MapReader::IName::ENameType> kNameTypes{MapReader::IName::StreetName,
+                                                          MapReader::IName::FirstFurtherName};
 }  // namespace
 
 CRoadTileLoading::CRoadTileLoading(CRoadGroupManager& tiles, Library::IExecutor& workers, Library::IExecutor& engine)
@@ -40,6 +43,14 @@ void CRoadTileLoading::StartLoading()
 
 void CRoadTileLoading::Read(const Job& job, const std::shared_ptr<RoadLoadContext>& context)
 {
+    if (context->mRoads == nullptr)
+        ReadRoads(job, context);
+    else
+        ReadNames(job, context);
+}
+
+void CRoadTileLoading::ReadRoads(const Job& job, const std::shared_ptr<RoadLoadContext>& context)
+{
     const auto retry = [job, context](std::exception_ptr) {
         if (!job.alive.expired())
             job.loading->Retry(context);
@@ -57,34 +68,98 @@ void CRoadTileLoading::Read(const Job& job, const std::shared_ptr<RoadLoadContex
     SplitRoadDataOn(*job.workers, std::move(roads), context->mTiles, context->mGeometrySettings)
         .Then(
             "DeliverRoadGeometry",
-            [job, context](Library::CFuture<std::vector<RoadGeometryTile>> split) {
+            [job, context](Library::CFuture<SplitRoads> split) {
                 if (!job.alive.expired())
-                    job.loading->DeliverGeometry(*context, split.GetValue());
+                    job.loading->DeliverGeometry(context, split.GetValue());
             },
             *job.engine)
         .OnFailure("RetryRoadTile", retry, *job.engine);
 }
 
-CRoadTileLoadState* CRoadTileLoading::WantingTarget(const RoadLoadContext& context, size_t position) const
+void CRoadTileLoading::ReadNames(const Job& job, const std::shared_ptr<RoadLoadContext>& context)
 {
-    auto* target = dynamic_cast<CRoadsObject*>(m_tiles.FindAndTouch(context.mTiles[position]));
-    return target != nullptr && context.mWanted[position] ? &target->GetLoadState() : nullptr;
+    const auto retry = [job, context](std::exception_ptr) {
+        if (!job.alive.expired())
+            job.loading->Retry(context);
+    };
+    Library::CFuture<MapReader::NamesResult> names;
+    try
+    {
+        names = context->mRoadTile->GetNames(context->mRoads, kNameTypes);
+    }
+    catch (...)
+    {
+        Library::Async("RetryRoadNames", *job.engine, [retry, failure = std::current_exception()] { retry(failure); });
+        return;
+    }
+    names
+        .Then(
+            "SplitRoadNames",
+            [context](Library::CFuture<MapReader::NamesResult> read) {
+                return SplitRoadNames(*context->mRoadTile, context->mTiles, context->mRoads, read.GetValue(),
+                                      context->mRoadSignSettings);
+            },
+            *job.workers)
+        .Then(
+            "DeliverRoadNames",
+            [job, context](Library::CFuture<std::vector<RoadNamesTile>> split) {
+                if (!job.alive.expired())
+                    job.loading->DeliverNames(*context, split.GetValue());
+            },
+            *job.engine)
+        .OnFailure("RetryRoadNames", retry, *job.engine);
 }
 
-void CRoadTileLoading::DeliverGeometry(const RoadLoadContext& context, std::vector<RoadGeometryTile> split)
+CRoadsObject* CRoadTileLoading::WantingTarget(const RoadLoadContext& context, size_t position) const
+{
+    auto* target = dynamic_cast<CRoadsObject*>(m_tiles.FindAndTouch(context.mTiles[position]));
+    return target != nullptr && context.mWanted[position] ? target : nullptr;
+}
+
+void CRoadTileLoading::DeliverGeometry(const std::shared_ptr<RoadLoadContext>& context, SplitRoads split)
+{
+    bool delivered = false;
+    for (size_t i = 0; i < context->mTiles.size(); ++i)
+    {
+        CRoadsObject* target = WantingTarget(*context, i);
+        if (target == nullptr)
+            continue;
+        const auto found = std::find_if(split.tiles.begin(), split.tiles.end(), [&](const RoadGeometryTile& tile) {
+            return tile.tile == context->mTiles[i];
+        });
+        // A tile that no road of the road tile touches gets nothing, and no names either.
+        if (found == split.tiles.end())
+        {
+            target->GetLoadState().StopAwaiting(*context);
+            continue;
+        }
+        target->GetLoadState().QueueGeometry(context->mRoadTile->GetId(), std::move(found->geometry));
+        delivered = true;
+    }
+    // The names of the roads follow; without a tile that got roads, nobody needs them.
+    if (delivered)
+    {
+        context->mRoads = std::move(split.roads);
+        Queue(context);
+    }
+}
+
+void CRoadTileLoading::DeliverNames(const RoadLoadContext& context, std::vector<RoadNamesTile> split)
 {
     for (size_t i = 0; i < context.mTiles.size(); ++i)
     {
-        CRoadTileLoadState* target = WantingTarget(context, i);
+        CRoadsObject* target = WantingTarget(context, i);
         if (target == nullptr)
             continue;
-        const auto found = std::find_if(split.begin(), split.end(), [&](const RoadGeometryTile& tile) {
+        target->GetLoadState().StopAwaiting(context);
+        const auto found = std::find_if(split.begin(), split.end(), [&](const RoadNamesTile& tile) {
             return tile.tile == context.mTiles[i];
         });
-        // A tile that no road of the road tile touches gets nothing.
-        if (found != split.end())
-            target->QueueGeometry(context.mRoadTile->GetId(), std::move(found->geometry));
-        target->StopAwaiting(context);
+        if (found == split.end())
+            continue;
+        target->MergeStreetNames(std::move(found->streetNames));
+        target->MergeRoadSigns(std::move(found->roadSigns));
+        target->UpdateSizes();
     }
 }
 

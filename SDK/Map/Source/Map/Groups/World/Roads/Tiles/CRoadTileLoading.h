@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Map/Source/Map/Groups/World/Roads/Labels/RoadNamesTile.h"
+#include "Map/Source/Map/Groups/World/Roads/RoadTileSplitting.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoadState.h"
 
@@ -10,11 +12,14 @@
 
 namespace Map
 {
+class CRoadsObject;
+
 // The queue of road load contexts and their dispatch: once a frame the road layer starts jobs of up to 16 contexts
 // (the newest first) on the workers; each reads its road tile and splits it per target tile there, and the result
 // comes back on the engine thread, where every target tile object found in the cache and still waiting takes its
-// geometry and stops waiting for the context. A failed read or split queues the context again while some target
-// still waits for it; once none does, the context is dropped.
+// geometry. A tile without roads of the road tile stops waiting; when some tile got roads the context is queued
+// again for its names, whose street names and shields the waiting tiles merge before they stop waiting. A failed
+// read or split queues the context again while some target still waits for it; once none does, it is dropped.
 //
 //   Map::CRoadTileLoading loading(tiles, workers, dispatcher);
 //   loading.Queue(context);
@@ -35,9 +40,8 @@ public:
     size_t GetQueuedCount() const { return m_queue.size(); }
 
 private:
-    // The tile's load state when its object lives in the cache (its time stamp renewed) and still wants the
-    // context; else null.
-    CRoadTileLoadState* WantingTarget(const RoadLoadContext& context, size_t position) const;
+    // The tile's object when it lives in the cache (its time stamp renewed) and still wants the context; else null.
+    CRoadsObject* WantingTarget(const RoadLoadContext& context, size_t position) const;
     // What a job carries to the workers: the loading object is reached only on the engine thread, once alive says
     // it still exists; the executors outlive it.
     struct Job
@@ -48,9 +52,13 @@ private:
         Library::IExecutor* engine;
     };
 
-    // On a worker: reads and splits the context's road tile; the result or the failure goes to the engine thread.
+    // On a worker: reads and splits the context's road tile, its roads first, then their names; the result or the
+    // failure goes to the engine thread.
     static void Read(const Job& job, const std::shared_ptr<RoadLoadContext>& context);
-    void DeliverGeometry(const RoadLoadContext& context, std::vector<RoadGeometryTile> split);
+    static void ReadRoads(const Job& job, const std::shared_ptr<RoadLoadContext>& context);
+    static void ReadNames(const Job& job, const std::shared_ptr<RoadLoadContext>& context);
+    void DeliverGeometry(const std::shared_ptr<RoadLoadContext>& context, SplitRoads split);
+    void DeliverNames(const RoadLoadContext& context, std::vector<RoadNamesTile> split);
     void Retry(const std::shared_ptr<RoadLoadContext>& context);
 
     CRoadGroupManager& m_tiles;

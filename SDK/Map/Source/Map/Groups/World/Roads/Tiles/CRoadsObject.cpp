@@ -134,6 +134,7 @@ unsigned CRoadsObject::HandOutRoadTiles(IRoadTileLayer& layer)
         auto context = std::make_shared<RoadLoadContext>();
         context->mRoadTile = roadTile;
         context->mGeometrySettings = layer.GetRoadTypesWidths();
+        context->mRoadSignSettings = layer.GetRoadSignSettings();
         Library::CGrid::ForEachCell(roadTile->GetArea(), side, side, [&](const Library::LONGRECT& cell) {
             AssignTo(CTile(cell, GetTile().GetLod()), context, services);
             return true;
@@ -176,6 +177,29 @@ void CRoadsObject::CompleteWhenDone()
     mPieces.clear();
     DiscardLocalGeometry();
     UpdateSizes();
+    mLabels.ComputePolylines();
+}
+
+std::vector<CStreetNameView>& CRoadsObject::GetStreetNameViews(IRoadTileLayer& layer, CRoadType::EType type)
+{
+    std::vector<CStreetNameView>& views =
+        mLabels.GetStreetNameViews(layer.GetMapView().GetViewId(), layer.GetLabelResources(), type);
+    UpdateSizes();
+    return views;
+}
+
+std::vector<CRoadSignView>& CRoadsObject::GetRoadSignViews(IRoadTileLayer& layer, CRoadType::EType type)
+{
+    std::vector<CRoadSignView>& views =
+        mLabels.GetRoadSignViews(layer.GetMapView().GetViewId(), layer.GetLabelResources(), type);
+    UpdateSizes();
+    return views;
+}
+
+int32_t CRoadsObject::GetSize(EMemTarget target) const
+{
+    const int32_t base = CPathGeometryObject::GetSize(target);
+    return target == MtMem ? base + static_cast<int32_t>(mLabels.GetSize()) : base;
 }
 
 size_t CRoadsObject::UpdateGeometry(IRoadTileLayer& layer)

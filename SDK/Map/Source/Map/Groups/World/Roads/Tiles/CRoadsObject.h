@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLabels.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileLoadState.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileStyle.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/IRoadTileLayer.h"
@@ -22,12 +23,15 @@ namespace Map
 // road tile, once, to every cell it covers as a shared load (making the missing neighbours in the cache); the loads
 // deliver ribbon geometry into its load state, UpdateGeometry uploads it, and the type hooks draw it in the style of
 // the layer's settings at the camera of SetCurrentSettings. Its buffers hold the pieces in the order of their map road
-// tiles' ids, whatever order the workers deliver them in, so that overlapping ribbons draw the same every time.
+// tiles' ids, whatever order the workers deliver them in, so that overlapping ribbons draw the same every time. The
+// loads' street names and shields merge into its labels, whose views each map view asks for per road type; once
+// complete, its street names are joined into their lines.
 //
 //   object.SetApproxDistance(distance);
 //   object.LoadGeometry(layer);
 //   if (uploaded <= kUploadBudget) uploaded += object.UpdateGeometry(layer);
-//   if (object.HasAnyGeometry()) object.SetCurrentSettings(layer);    // then its draw call
+//   if (object.HasAnyGeometry()) object.SetCurrentSettings(layer);    // then its draw call and labels
+//   for (Map::CStreetNameView& view : object.GetStreetNameViews(layer, type)) view.Update(...);
 //
 // Engine thread only; background reads carry the cell's key and find the object again through the cache.
 class CRoadsObject : public CPathGeometryObject
@@ -63,6 +67,25 @@ public:
     void SetCurrentSettings(IRoadTileLayer& layer);
     void SetApproxDistance(float distance) { mStyle.SetApproxDistance(distance); }
 
+    // What one load found for the tile.
+    void MergeStreetNames(std::vector<CStreetNameData> streetNames) { mLabels.MergeStreetNames(std::move(streetNames)); }
+    void MergeRoadSigns(std::vector<CRoadSignData> roadSigns) { mLabels.MergeRoadSigns(std::move(roadSigns)); }
+    const CRoadTileLabels& GetLabels() const { return mLabels; }
+    // The label views of the layer's map view for the type, made on first request; used at once, before the next.
+    std::vector<CStreetNameView>& GetStreetNameViews(IRoadTileLayer& layer, CRoadType::EType type);
+    std::vector<CRoadSignView>& GetRoadSignViews(IRoadTileLayer& layer, CRoadType::EType type);
+    // Whether the type's street names, or its shields, show at the camera of SetCurrentSettings.
+    bool IsCollectionTypeVisible(const CRoadSettings& settings) const
+    {
+        return mStyle.IsCollectionTypeVisible(settings, mCamera);
+    }
+    bool IsRoadSignTypeVisible(const CRoadSettings& settings) const
+    {
+        return mStyle.IsRoadSignTypeVisible(settings, mCamera);
+    }
+    // With the label records and views in main memory.
+    int32_t GetSize(EMemTarget target) const override;
+
 protected:
     bool IsTypeVisible(size_t pathType) override;
     bool FillPathInstanceData(CPathInstance& instance, size_t pathType) override;
@@ -83,6 +106,7 @@ private:
 
     CRoadTileLoadState mLoadState;
     CRoadTileStyle mStyle;
+    CRoadTileLabels mLabels;
     RoadStyleCamera mCamera;
     EReadState mReadState = EReadState::NotRead;
     bool mEmpty = false;

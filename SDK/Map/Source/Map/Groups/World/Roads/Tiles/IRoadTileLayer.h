@@ -5,6 +5,7 @@
 #include "Map/Source/Map/Objects/PathGeometryObject/CPathGeometryObject.h"
 
 #include "MapReader/Source/MapReader/Map/ElementType.h"
+#include "MapReader/Source/MapReader/RoadSignSettings/RoadSignSettings.h"
 
 #include <memory>
 #include <vector>
@@ -24,6 +25,7 @@ class ISDKMapReader;
 namespace Map
 {
 class CRoadGroupManager;
+class CRoadLabelResources;
 class CRoadTileLoading;
 
 // What the road tile objects of a layer reach their world through: the cache they live in, the queue of their
@@ -52,6 +54,10 @@ public:
     // The skin's settings of each road type; null while the skin has none.
     virtual const CRoadTileStyle::Settings* GetRoadsSettings() const = 0;
     virtual C3DMapView& GetMapView() const = 0;
+    // What the street-name and shield views of the layer's map view read.
+    virtual CRoadLabelResources& GetLabelResources() = 0;
+    // The map's rules for road-number shields, for the names split from now on.
+    virtual CRoadSignSettings::Ptr GetRoadSignSettings() const = 0;
     // The frame's count of tile geometries uploaded: 0 opens the frame's value, 1 counts one.
     virtual void AddToUploadStatistic(float value) = 0;
 
