@@ -5,7 +5,7 @@
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/CentreLineSmoothing.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/HighlightRibbons.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/LaneHighlights.h"
-#include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/LaneJoinPieces.h"
+#include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/LaneJoinStretches.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/RoadGeometry.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/SkeletonBones.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/SkeletonDebugLines.h"
@@ -22,18 +22,18 @@ namespace
 {
 using namespace LaneAssistSimple;
 
-// Lanes lined up, junctions and their connectors, smooth centre lines and the pieces where lanes form or end.
+// Lanes lined up, junctions and their connectors, smooth centre lines and the stretches where lanes form or end.
 void BuildFinishedSkeleton(const LaneAssistGeneratorSettings& settings, std::vector<SkeletBone>& bones)
 {
     bones.front().m_vHighlights = ComputeHighlights(bones.front(), bones.front(), {}, /*mapIntoTo=*/true);
     const std::vector<SkeletJoint> joints = BuildJoints(bones);
     if (settings.m_bConnectRoads)
         InsertBones(bones, ConnectRoads(bones, joints));
-    std::vector<SkeletBone> pieces;
+    std::vector<SkeletBone> stretches;
     const size_t count = bones.size();
     for (size_t i = 0; i < count; ++i)
-        CutLaneJoinPieces(bones, static_cast<int32_t>(i), SmoothCentreLine(bones[i]), pieces);
-    InsertBones(bones, std::move(pieces));
+        CutLaneJoinStretches(bones, static_cast<int32_t>(i), SmoothCentreLine(bones[i]), stretches);
+    InsertBones(bones, std::move(stretches));
     for (SkeletBone& bone : bones)
         PrepareBone(bone);
 }

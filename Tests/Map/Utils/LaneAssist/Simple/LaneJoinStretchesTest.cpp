@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/LaneJoinPieces.h"
+#include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/LaneJoinStretches.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/CentreLineSmoothing.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/SkeletonBones.h"
 
@@ -25,7 +25,7 @@ struct Cut
 {
     Map::LaneAssistGeneratorSettings settings;
     std::vector<SkeletBone> bones;
-    std::vector<SkeletBone> pieces;
+    std::vector<SkeletBone> stretches;
 
     Cut(int32_t length, const std::string& lanes, bool joins = true)
     {
@@ -34,12 +34,12 @@ struct Cut
         bones = Map::LaneAssistSimple::BuildSkeleton(settings,
                                                      MorvaTest::LaneAssistRoute({{1, {{0, 0}, {length, 0}}, lanes}}));
         Polyline line = Map::LaneAssistSimple::SmoothCentreLine(bones[0]);
-        Map::LaneAssistSimple::CutLaneJoinPieces(bones, 0, std::move(line), pieces);
+        Map::LaneAssistSimple::CutLaneJoinStretches(bones, 0, std::move(line), stretches);
     }
 };
 
-//   A==============================B      a road of two lanes, width 5: pieces of 13 at its front and back
-TEST(LaneJoinPiecesTest, PiecesAreCutWhereLanesFormOrEnd)
+//   A==============================B      a road of two lanes, width 5: stretches of 13 at its front and back
+TEST(LaneJoinStretchesTest, StretchesAreCutWhereLanesFormOrEnd)
 {
     const struct
     {
@@ -47,12 +47,12 @@ TEST(LaneJoinPiecesTest, PiecesAreCutWhereLanesFormOrEnd)
         int32_t length;
         std::string lanes;
         bool joins;
-        std::vector<float> pieceLengths;  // front piece first
+        std::vector<float> stretchLengths;  // front stretch first
         float rest;
         bool flagsKept;  // the bone's lanes still form or end
     } cases[] = {
         {"a forming and an ending lane", 30, "through:false:forming|through:true:ending", true, {13, 13}, 4, false},
-        {"too short for both pieces", 25, "through:false:forming|through:true:ending", true, {}, 25, true},
+        {"too short for both stretches", 25, "through:false:forming|through:true:ending", true, {}, 25, true},
         {"a forming lane only", 30, "through:false:forming|through:true", true, {13}, 17, false},
         {"an ending lane only", 30, "through:false|through:true:ending", true, {13}, 17, false},
         {"joins off", 30, "through:false:forming|through:true:ending", false, {}, 30, true},
@@ -61,11 +61,11 @@ TEST(LaneJoinPiecesTest, PiecesAreCutWhereLanesFormOrEnd)
     {
         SCOPED_TRACE(c.name);
         const Cut cut(c.length, c.lanes, c.joins);
-        ASSERT_EQ(cut.pieces.size(), c.pieceLengths.size());
-        for (size_t i = 0; i < cut.pieces.size(); ++i)
+        ASSERT_EQ(cut.stretches.size(), c.stretchLengths.size());
+        for (size_t i = 0; i < cut.stretches.size(); ++i)
         {
-            EXPECT_NEAR(LengthOf(cut.pieces[i].m_Polyline), c.pieceLengths[i], 1e-3f) << "piece " << i;
-            EXPECT_TRUE(cut.pieces[i].m_vPoints.empty()) << "a piece's geometry is its centre line only";
+            EXPECT_NEAR(LengthOf(cut.stretches[i].m_Polyline), c.stretchLengths[i], 1e-3f) << "stretch " << i;
+            EXPECT_TRUE(cut.stretches[i].m_vPoints.empty()) << "a stretch's geometry is its centre line only";
         }
         const SkeletBone& bone = cut.bones[0];
         EXPECT_NEAR(LengthOf(bone.m_Polyline), c.rest, 1e-3f);
@@ -73,14 +73,14 @@ TEST(LaneJoinPiecesTest, PiecesAreCutWhereLanesFormOrEnd)
     }
 }
 
-//   A=====|====================|=====B    the front piece hangs before the bone, the end piece after it; in each,
+//   A=====|====================|=====B    the front stretch hangs before the bone, the end stretch after it; in each,
 //   forming      plain lanes      ending   the changing lane and the lane before it lose their dividers
-TEST(LaneJoinPiecesTest, ThePiecesCarryTheChangingLanes)
+TEST(LaneJoinStretchesTest, TheStretchesCarryTheChangingLanes)
 {
     const Cut cut(30, "through:false:forming|through:true:ending|through:true");
-    ASSERT_EQ(cut.pieces.size(), 2u);
-    const SkeletBone& front = cut.pieces[0];
-    const SkeletBone& end = cut.pieces[1];
+    ASSERT_EQ(cut.stretches.size(), 2u);
+    const SkeletBone& front = cut.stretches[0];
+    const SkeletBone& end = cut.stretches[1];
     EXPECT_EQ(front.m_vChildren, std::vector<int32_t>{0});
     EXPECT_EQ(end.m_nParent, 0);
     // Lane 0 is the rightmost; lane 1 ends, lane 2 forms.
@@ -98,19 +98,19 @@ TEST(LaneJoinPiecesTest, ThePiecesCarryTheChangingLanes)
     EXPECT_NEAR(end.m_ptFrontDir.x, 1.0f, 1e-4f);
 }
 
-//   A==============================B    the highlighted path moves from lane 0 to lane 1 in the road: a front piece
-TEST(LaneJoinPiecesTest, ALaneChangeMakesAFrontPiece)
+//   A==============================B    the highlighted path moves from lane 0 to lane 1 in the road: a front stretch
+TEST(LaneJoinStretchesTest, ALaneChangeMakesAFrontStretch)
 {
     Map::LaneAssistGeneratorSettings settings;
     settings.m_posOrigin = Library::DOUBLEPOSITION::Null;
     std::vector<SkeletBone> bones = Map::LaneAssistSimple::BuildSkeleton(
         settings, MorvaTest::LaneAssistRoute({{1, {{0, 0}, {30, 0}}, "through:true|through:false"}}));
     bones[0].m_vHighlights = {HighlightInfo{0, 1}};
-    std::vector<SkeletBone> pieces;
-    Map::LaneAssistSimple::CutLaneJoinPieces(bones, 0, Map::LaneAssistSimple::SmoothCentreLine(bones[0]), pieces);
-    ASSERT_EQ(pieces.size(), 1u);
-    EXPECT_EQ(pieces[0].m_vHighlights, (std::vector<HighlightInfo>{{0, 1}}));
-    EXPECT_EQ(pieces[0].m_vLanes[0].m_nDividerType, bones[0].m_vLanes[0].m_nDividerType) << "dividers kept";
-    EXPECT_NEAR(LengthOf(pieces[0].m_Polyline), 13.0f, 1e-3f);
+    std::vector<SkeletBone> stretches;
+    Map::LaneAssistSimple::CutLaneJoinStretches(bones, 0, Map::LaneAssistSimple::SmoothCentreLine(bones[0]), stretches);
+    ASSERT_EQ(stretches.size(), 1u);
+    EXPECT_EQ(stretches[0].m_vHighlights, (std::vector<HighlightInfo>{{0, 1}}));
+    EXPECT_EQ(stretches[0].m_vLanes[0].m_nDividerType, bones[0].m_vLanes[0].m_nDividerType) << "dividers kept";
+    EXPECT_NEAR(LengthOf(stretches[0].m_Polyline), 13.0f, 1e-3f);
 }
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/LaneJoinPieces.h"
+#include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/LaneJoinStretches.h"
 
 #include "Map/Source/Map/Utils/LaneAssist/LaneAssistGeometry.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/Internal/LaneHighlights.h"
@@ -12,7 +12,7 @@ namespace Map::LaneAssistSimple
 {
 namespace
 {
-constexpr float kPieceLanes = 2.5999999f;
+constexpr float kStretchLanes = 2.5999999f;
 
 bool ChangesLanes(const SkeletBone& bone)
 {
@@ -26,32 +26,32 @@ bool AnyLane(const SkeletBone& bone, bool SkeletLane::*flag)
                        [flag](const SkeletLane& lane) { return lane.*flag; });
 }
 
-// The lanes of a piece where the lanes with `flag` change width: those lanes and the lane before each lose their
+// The lanes of a stretch where the lanes with `flag` change width: those lanes and the lane before each lose their
 // divider, and the other flag is cleared everywhere.
-std::vector<SkeletLane> PieceLanes(const std::vector<SkeletLane>& lanes, bool SkeletLane::*flag,
-                                   bool SkeletLane::*other)
+std::vector<SkeletLane> StretchLanes(const std::vector<SkeletLane>& lanes, bool SkeletLane::*flag,
+                                     bool SkeletLane::*other)
 {
-    std::vector<SkeletLane> piece = lanes;
-    for (size_t i = 0; i < piece.size(); ++i)
+    std::vector<SkeletLane> stretch = lanes;
+    for (size_t i = 0; i < stretch.size(); ++i)
     {
-        piece[i].*other = false;
-        if (piece[i].*flag)
+        stretch[i].*other = false;
+        if (stretch[i].*flag)
         {
-            piece[i].m_nDividerType = 0;
+            stretch[i].m_nDividerType = 0;
             if (i > 0)
-                piece[i - 1].m_nDividerType = 0;
+                stretch[i - 1].m_nDividerType = 0;
         }
     }
-    return piece;
+    return stretch;
 }
 
-SkeletBone Piece(const SkeletBone& bone, std::vector<SkeletLane> lanes)
+SkeletBone Stretch(const SkeletBone& bone, std::vector<SkeletLane> lanes)
 {
-    SkeletBone piece;
-    piece.m_pSettings = bone.m_pSettings;
-    piece.m_vLanes = std::move(lanes);
-    piece.m_nLaneCount = static_cast<int32_t>(piece.m_vLanes.size());
-    return piece;
+    SkeletBone stretch;
+    stretch.m_pSettings = bone.m_pSettings;
+    stretch.m_vLanes = std::move(lanes);
+    stretch.m_nLaneCount = static_cast<int32_t>(stretch.m_vLanes.size());
+    return stretch;
 }
 
 // The direction across a cut: the mean of the segments that meet there.
@@ -63,7 +63,8 @@ Library::Point2 AcrossCut(const Polyline& before, const Polyline& after)
 }
 }  // namespace
 
-void CutLaneJoinPieces(std::vector<SkeletBone>& bones, int32_t index, Polyline&& line, std::vector<SkeletBone>& pieces)
+void CutLaneJoinStretches(std::vector<SkeletBone>& bones, int32_t index, Polyline&& line,
+                          std::vector<SkeletBone>& stretches)
 {
     SkeletBone& bone = bones[static_cast<size_t>(index)];
     if (!bone.m_pSettings->m_bGenerateJoins)
@@ -73,11 +74,11 @@ void CutLaneJoinPieces(std::vector<SkeletBone>& bones, int32_t index, Polyline&&
     }
     const bool front = ChangesLanes(bone) || AnyLane(bone, &SkeletLane::m_bForming);
     const bool end = AnyLane(bone, &SkeletLane::m_bEnding);
-    const float pieceLength = bone.m_pSettings->m_fLaneWidth * kPieceLanes;
+    const float stretchLength = bone.m_pSettings->m_fLaneWidth * kStretchLanes;
     const float minCut = bone.m_pSettings->m_fPolylineMinCutLength;
     float total = std::accumulate(line.m_vLengths.begin(), line.m_vLengths.end(), 0.0f);
     const int32_t count = (front ? 1 : 0) + (end ? 1 : 0);
-    if (count == 0 || total <= static_cast<float>(count) * pieceLength)
+    if (count == 0 || total <= static_cast<float>(count) * stretchLength)
     {
         bone.m_Polyline = std::move(line);
         return;
@@ -85,38 +86,40 @@ void CutLaneJoinPieces(std::vector<SkeletBone>& bones, int32_t index, Polyline&&
     std::vector<SkeletBone> made;
     if (front)
     {
-        SkeletBone piece = Piece(bone, PieceLanes(bone.m_vLanes, &SkeletLane::m_bForming, &SkeletLane::m_bEnding));
-        piece.m_vHighlights = bone.m_vHighlights;
-        auto [cut, rest] = FrontCutPolyLine(std::move(line), pieceLength, minCut);
+        SkeletBone stretch =
+            Stretch(bone, StretchLanes(bone.m_vLanes, &SkeletLane::m_bForming, &SkeletLane::m_bEnding));
+        stretch.m_vHighlights = bone.m_vHighlights;
+        auto [cut, rest] = FrontCutPolyLine(std::move(line), stretchLength, minCut);
         const Library::Point2 u = AcrossCut(cut, rest);
-        piece.m_Polyline = std::move(cut);
+        stretch.m_Polyline = std::move(cut);
         line = std::move(rest);
-        piece.m_vChildren = {index};
-        piece.m_ptFrontDir = bone.m_ptFrontDir;
-        piece.m_bFrontLocked = bone.m_bFrontLocked;
-        piece.m_fFrontFactor = bone.m_fFrontFactor;
-        piece.m_ptBackDir = u;
-        piece.m_nLaneOffset = bone.m_nLaneOffset;
+        stretch.m_vChildren = {index};
+        stretch.m_ptFrontDir = bone.m_ptFrontDir;
+        stretch.m_bFrontLocked = bone.m_bFrontLocked;
+        stretch.m_fFrontFactor = bone.m_fFrontFactor;
+        stretch.m_ptBackDir = u;
+        stretch.m_nLaneOffset = bone.m_nLaneOffset;
         bone.m_nLaneOffset = 0;
         bone.m_ptFrontDir = u;
-        total -= pieceLength;
-        made.push_back(std::move(piece));
+        total -= stretchLength;
+        made.push_back(std::move(stretch));
     }
     if (end)
     {
-        SkeletBone piece = Piece(bone, PieceLanes(bone.m_vLanes, &SkeletLane::m_bEnding, &SkeletLane::m_bForming));
-        piece.m_vHighlights = ComputeHighlights(bone, piece, {}, /*mapIntoTo=*/true);
-        auto [rest, cut] = FrontCutPolyLine(std::move(line), total - pieceLength, minCut);
+        SkeletBone stretch =
+            Stretch(bone, StretchLanes(bone.m_vLanes, &SkeletLane::m_bEnding, &SkeletLane::m_bForming));
+        stretch.m_vHighlights = ComputeHighlights(bone, stretch, {}, /*mapIntoTo=*/true);
+        auto [rest, cut] = FrontCutPolyLine(std::move(line), total - stretchLength, minCut);
         const Library::Point2 u = AcrossCut(rest, cut);
         line = std::move(rest);
-        piece.m_Polyline = std::move(cut);
-        piece.m_nParent = index;
-        piece.m_ptBackDir = bone.m_ptBackDir;
-        piece.m_bBackLocked = bone.m_bBackLocked;
-        piece.m_fBackFactor = bone.m_fBackFactor;
-        piece.m_ptFrontDir = u;
+        stretch.m_Polyline = std::move(cut);
+        stretch.m_nParent = index;
+        stretch.m_ptBackDir = bone.m_ptBackDir;
+        stretch.m_bBackLocked = bone.m_bBackLocked;
+        stretch.m_fBackFactor = bone.m_fBackFactor;
+        stretch.m_ptFrontDir = u;
         bone.m_ptBackDir = u;
-        made.push_back(std::move(piece));
+        made.push_back(std::move(stretch));
     }
     SkeletBone plain = bone;
     for (SkeletLane& lane : plain.m_vLanes)
@@ -127,7 +130,7 @@ void CutLaneJoinPieces(std::vector<SkeletBone>& bones, int32_t index, Polyline&&
     bone.m_vHighlights = ComputeHighlights(bone, plain, {}, /*mapIntoTo=*/true);
     bone.m_vLanes = std::move(plain.m_vLanes);
     bone.m_nLaneCount = static_cast<int32_t>(bone.m_vLanes.size());
-    MoveAppend(pieces, made);
+    MoveAppend(stretches, made);
     bone.m_Polyline = std::move(line);
 }
 }  // namespace Map::LaneAssistSimple
