@@ -3,7 +3,7 @@
 
 #include "Support/Engine/EngineFixture.h"
 
-#include "Renderer/Source/3D/Gui/ImGuiAdapter.h"
+#include "Map/ScopedGuiContext.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -16,22 +16,6 @@ namespace
 class RoadElementGuiObjectTest : public MorvaTest::EngineFixture
 {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        m_previous = ImGui::GetCurrentContext();
-        m_context = Renderer::ImGuiAdapter::CreateContext();
-        Renderer::ImGuiAdapter::EnsureFontAtlasBuilt(*ImGui::GetIO().Fonts);
-        ImGui::GetIO().DisplaySize = ImVec2(800, 1000);
-        ImGui::GetIO().DeltaTime = 1.0f / 30.0f;
-        ImGui::GetIO().IniFilename = nullptr;
-    }
-    void TearDown() override
-    {
-        Renderer::ImGuiAdapter::DestroyContext(m_context, m_previous);
-        EngineFixture::TearDown();
-    }
-
     // Draws one GUI frame of the window and gives the size of what it drew inside.
     ImVec2 DrawnContentSize(Map::CRoadElementGuiObject& window)
     {
@@ -51,8 +35,7 @@ protected:
         return ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size());
     }
 
-    ImGuiContext* m_previous = nullptr;
-    ImGuiContext* m_context = nullptr;
+    MapTest::ScopedGuiContext m_gui{ImVec2(800, 1000)};
 };
 
 // Every character shown as written, "%" included: a format would consume "%s %d" and change the text's extent.
