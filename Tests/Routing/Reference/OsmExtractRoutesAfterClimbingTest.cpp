@@ -10,6 +10,9 @@
 // leaves the Route de Menton (way 357167422) for a local road 2.2 km from the target, and a coarse element rounded
 // half a metre below its road gave a 15.9 km route; north of Bayreuth pair 80, fastest, where the coarse elements
 // passed junctions of local roads for no penalty and gave 13.9 km, 1,286 s, for a best drive of 7.8 km, 972 s.
+// Where the search read a coarse level at a node, the twins of the node's two roads made it a junction: on Monaco pair
+// 72, fastest, the best drive (10.5 km, 706 s) paid the turn penalty at three bends of the Route de la Turbie and the
+// Avenue Agerbol where the road merely goes on, and lost to a 7.1 km drive of 744 s through town.
 #include "Routing/Reference/ExtractRoutes.h"
 
 #include "Support/RoutingGraph/OsmCarRules.h"
@@ -77,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(SeededPairs, OsmExtractRoutesAfterClimbingTest,
                                            ClimbCase{RoutingTest::kAndorra, 213},
                                            ClimbCase{RoutingTest::kAndorra, 288},
                                            ClimbCase{RoutingTest::kMonaco, 39},
-                                           ClimbCase{RoutingTest::kNorthBayreuth, 80, Routing::Fastest}),
+                                           ClimbCase{RoutingTest::kNorthBayreuth, 80, Routing::Fastest},
+                                           ClimbCase{RoutingTest::kMonaco, 72, Routing::Fastest}),
                          CaseName);
 }  // namespace

@@ -128,6 +128,11 @@ TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
     ASSERT_NE(climbed, followers.end());
     EXPECT_EQ(climbed->m_nLevelElementCount, 3u);
     EXPECT_TRUE(straight->m_bJunctionOfMoreThanTwo);
+    // C joins two roads, though the store holds the twin of BC on level 1 too: no junction to turn at there.
+    const std::vector<ElementCostContext> atC = Followers(Context(Entry(Element('B', 'C')), 12000));
+    EXPECT_EQ(Describe(atC), "0:CB 0:CE 1:CB");
+    ASSERT_NE(Find(atC, "CE"), nullptr);
+    EXPECT_FALSE(Find(atC, "CE")->m_bJunctionOfMoreThanTwo);
     EXPECT_EQ(straight->m_nTimeAtStart, 1060u);
     EXPECT_GT(straight->m_nTimeAtEnd, 60u);
     EXPECT_NEAR(straight->m_dDistanceToTarget, 0.0, 1.0);  // C is the target

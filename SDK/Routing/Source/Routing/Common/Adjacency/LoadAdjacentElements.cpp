@@ -149,7 +149,9 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     expansion.incomingVector = expansion.VectorFromIncomingStart(end);
 
     result.reserve(result.size() + static_cast<size_t>(m_store.Size()));
-    expansion.moreThanTwoRoads = m_store.Size() > 2;
+    // Counted on the finest level read, as the junction's roads are: with the coarse twins of its two roads counted
+    // too, a node where the road merely goes on was a junction, and its bends were priced as turns.
+    expansion.moreThanTwoRoads = m_store.FinestLevelSize() > 2;
     const size_t first = result.size();
     for (int i = 0; i < m_store.Size(); ++i)
     {
