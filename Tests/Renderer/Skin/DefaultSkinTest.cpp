@@ -47,7 +47,7 @@ TEST_F(DefaultSkinTest, EveryObjectOfEverySetLoads)
 {
     ASSERT_TRUE(m_skins.Init(Root::CFilePath("res/shipped/skin_config.xml")));
     const Library::CSkinManager::Names sets = m_skins.EnumerateSkins();
-    ASSERT_EQ(sets, Names({"default", "night"}));
+    ASSERT_EQ(sets, Names({"day", "default", "night"}));
     size_t objects = 0;
     for (const Root::CString& set : sets)
     {
