@@ -146,8 +146,15 @@ TEST_F(EngineMapViewTest, DynamicRateSlowsDownOnceTheMapRests)
     for (const Case& test : {Case{-10.0f, 66}, Case{-30.0f, 33}})
     {
         SCOPED_TRACE(test.limit);
-        OnEngine([&] { m_pView->SetFpsLimit(test.limit); });
-        EXPECT_EQ(16, RenderPeriod());
+        int32_t first = 0;
+        OnEngine(
+            [&]
+            {
+                m_pView->SetFpsLimit(test.limit);
+                // Before the camera check, which is due at once.
+                first = RenderPeriod();
+            });
+        EXPECT_EQ(16, first);
         ASSERT_NE(0u, m_pView->GetDynamicFpsTimerId());
         Advance(milliseconds(2500));
         EXPECT_EQ(test.stillPeriod, RenderPeriod());
