@@ -26,9 +26,13 @@ void WriteShippedMapResources(const ScopedMorvaRoots& roots)
     std::filesystem::create_directories(roots.Bundle("res/skin"));
     std::filesystem::copy(SourceFolder() / "Data/resources/res/skin", roots.Bundle("res/skin"),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::create_directories(roots.Bundle("res/textures"));
-    std::filesystem::copy(SourceFolder() / "Data/resources/res/textures", roots.Bundle("res/textures"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    for (const char* folder : {"res/textures", "res/models"})
+    {
+        std::filesystem::create_directories(roots.Bundle(folder));
+        std::filesystem::copy(SourceFolder() / "Data/resources" / folder, roots.Bundle(folder),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)

@@ -25,7 +25,7 @@ namespace MorvaTest
 {
 class ScopedMorvaRoots;
 
-// The project's shaders, shipped skins and textures into the roots' bundle, where a map view reads them.
+// The project's shaders, shipped skins, textures and models into the roots' bundle, where a map view reads them.
 void WriteShippedMapResources(const ScopedMorvaRoots& roots);
 
 // A map view as the map view's tests and benchmarks make it over a running engine (maps, position and the renderer):
