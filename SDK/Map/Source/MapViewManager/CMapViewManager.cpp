@@ -65,6 +65,12 @@ View* CMapViewManager::CreateViewTempl(PAL::Graphics::IHostView* nativeView,
 
 ISDKMapView* CMapViewManager::CreateView(PAL::Graphics::IHostView* nativeView, const std::vector<Root::CString>& skins)
 {
+    return CreateMapView(nativeView, skins);
+}
+
+CSDKMapView* CMapViewManager::CreateMapView(PAL::Graphics::IHostView* nativeView,
+                                            const std::vector<Root::CString>& skins)
+{
     return CreateViewTempl<CSDKMapView>(
         nativeView,
         [&] { return std::make_unique<CSDKMapView>(m_Caches.Services(*Renderer::CEngine::ms_pEngine), nativeView, skins); });

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class CSDKMapView;
+
 namespace Navigation
 {
 class INavigationSignals;
@@ -36,6 +38,8 @@ public:
     CMapViewManager& operator=(const CMapViewManager&) = delete;
 
     ISDKMapView* CreateView(PAL::Graphics::IHostView* nativeView, const std::vector<Root::CString>& skins) override;
+    // The same, as the engine map view it is, for the engine's own hosts and tests.
+    CSDKMapView* CreateMapView(PAL::Graphics::IHostView* nativeView, const std::vector<Root::CString>& skins);
     void DestroyView(IBasicView* view) override;
     void Deinitialize() override;
     ILaneAssistView* CreateLaneAssistViewImpl(PAL::Graphics::IHostView* nativeView, ELaneAssistType type) override;
