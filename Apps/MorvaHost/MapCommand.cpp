@@ -98,6 +98,9 @@ struct MapScene
     CSDKMapView* view = nullptr;
 };
 
+// The views of the command, the first the one the gestures go to.
+using Scenes = std::vector<std::unique_ptr<MapScene>>;
+
 double Degrees(double radians)
 {
     return radians * 180.0 / kPi;
@@ -241,21 +244,34 @@ bool RoadsLoaded(C3DMapView& view)
 
 // The roads read on the workers and upload within a budget per frame: frames at rest, uncounted, until the roads in
 // view are loaded, so that the picture shows them; false when they are not after kRoadLoadFrames.
-bool LoadRoads(Context::CEngineContext& context, MapScene& scene)
+bool LoadRoads(Context::CEngineContext& context, const Scenes& scenes)
 {
     for (int k = 0; k < kRoadLoadFrames; ++k)
     {
         CommandClock::Advance(kFrameStep);
-        bool loaded = false;
-        context.OnEngine([&] { loaded = RoadsLoaded(scene.Map()); });
+        bool loaded = true;
+        context.OnEngine(
+            [&]
+            {
+                for (const std::unique_ptr<MapScene>& scene : scenes)
+                    loaded = loaded && RoadsLoaded(scene->Map());
+            });
         if (loaded)
             return true;
     }
     return false;
 }
 
-bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, MapScene& scene)
+// The picture file of each view: OUT.png, then OUT-view2.png.
+std::string PictureOf(const MapArguments& arguments, size_t view)
 {
+    return view == 0 ? arguments.picture : ViewPicture(arguments.picture, static_cast<int>(view) + 1);
+}
+
+// The gestures go to the first view; every view draws at each step, and each writes its picture.
+bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, const Scenes& scenes)
+{
+    MapScene& scene = *scenes.front();
     C3DMapView& view = scene.Map();
     const std::vector<std::vector<ScriptedEvent>> events = GestureEvents(
         arguments.gestures, arguments.frames, arguments.width, arguments.height, CLowDevice::DeviceGetScaleFactor());
@@ -293,7 +309,7 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     // The first frames place the camera; the GUI sizes its windows over them.
     for (int k = 0; k < (arguments.gui ? kGuiFrames : 1); ++k)
         frame({});
-    if (!LoadRoads(context, scene))
+    if (!LoadRoads(context, scenes))
     {
         std::printf("map failed: the roads in view did not load within %d frames\n", kRoadLoadFrames);
         return false;
@@ -320,14 +336,25 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     times.Print();
     if (animated)
         return true;
-    bool written = false;
-    context.OnEngine([&] { written = scene.host.Write(); });
-    if (!written)
+    for (size_t k = 0; k < scenes.size(); ++k)
     {
-        std::printf("map failed: the picture could not be written to %s\n", arguments.picture.c_str());
-        return false;
+        const std::string file = PictureOf(arguments, k);
+        bool written = false;
+        int32_t width = 0;
+        int32_t height = 0;
+        context.OnEngine(
+            [&]
+            {
+                written = scenes[k]->host.WriteTo(file);
+                scenes[k]->host.GetPixelSize(width, height);
+            });
+        if (!written)
+        {
+            std::printf("map failed: the picture could not be written to %s\n", file.c_str());
+            return false;
+        }
+        std::printf("picture: %s, %dx%d\n", file.c_str(), width, height);
     }
-    std::printf("picture: %s, %dx%d\n", arguments.picture.c_str(), arguments.width, arguments.height);
     return true;
 }
 }  // namespace
@@ -338,6 +365,9 @@ bool DrawMap(const MapArguments& arguments)
     {
         const CommandClock clock(/*virtualClock=*/true);
         PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
+        PAL::Graphics::CPngHostView beside(PictureOf(arguments, 1), std::max(1, arguments.width / 2),
+                                           std::max(1, arguments.height / 2));
+        PAL::Graphics::CPngHostView* const hosts[] = {&host, &beside};
         SearchSession session({Context::EModule::MapViews});
         if (!session.HasMaps())
         {
@@ -345,23 +375,28 @@ bool DrawMap(const MapArguments& arguments)
             return false;
         }
         Context::CEngineContext& context = session.Engine();
-        std::unique_ptr<MapScene> scene;
+        Scenes scenes;
+        std::string failure;
         context.OnEngine(
             [&]
             {
-                scene = std::make_unique<MapScene>(arguments, context, host);
-                if (!scene->failure.empty())
-                    return;
-                PlaceCamera(scene->Map(), arguments, session.Centre());
-                if (arguments.layers)
-                    ChooseLayers(scene->Map(), *arguments.layers);
+                for (int k = 0; k < arguments.views && failure.empty(); ++k)
+                {
+                    scenes.push_back(std::make_unique<MapScene>(arguments, context, *hosts[k]));
+                    failure = scenes.back()->failure;
+                    if (!failure.empty())
+                        return;
+                    PlaceCamera(scenes.back()->Map(), arguments, session.Centre());
+                    if (arguments.layers)
+                        ChooseLayers(scenes.back()->Map(), *arguments.layers);
+                }
             });
         bool drawn = false;
-        if (!scene->failure.empty())
-            std::printf("map failed: %s\n", scene->failure.c_str());
+        if (!failure.empty())
+            std::printf("map failed: %s\n", failure.c_str());
         else
-            drawn = RunFrames(arguments, context, *scene);
-        context.OnEngine([&] { scene.reset(); });
+            drawn = RunFrames(arguments, context, scenes);
+        context.OnEngine([&] { scenes.clear(); });
         return drawn;
     }
     catch (...)
