@@ -200,3 +200,30 @@ TEST_F(EngineMapViewTest, DestroyedViewDrawsNoMore)
     EXPECT_EQ(-1, Period(render));
     EXPECT_EQ(-1, Period(check));
 }
+
+// A screen point near the middle of the view converts to the position under it and back to the same pixel.
+TEST_F(EngineMapViewTest, ConversionsRoundTripThroughTheScreen)
+{
+    Advance(milliseconds(100));
+    OnEngine(
+        [&]
+        {
+            const struct
+            {
+                int x;
+                int y;
+            } points[] = {{32, 24}, {40, 30}, {24, 20}};
+            for (const auto& point : points)
+            {
+                SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+                Library::LONGPOSITION position;
+                m_pView->GeoCoordinatesFromPoint(position, point.x, point.y);
+                ASSERT_NE(Library::LONGPOSITION::Invalid.lX, position.lX);
+                int x = -1;
+                int y = -1;
+                ASSERT_TRUE(m_pView->PointFromGeoCoordinates(x, y, position));
+                EXPECT_NEAR(point.x, x, 1);
+                EXPECT_NEAR(point.y, y, 1);
+            }
+        });
+}
