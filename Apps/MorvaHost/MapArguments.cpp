@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace MorvaHost
 {
 const char* const kMapUsage =
     "map OUT.png [--center \"LAT, LON\"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME] "
-    "[--layers NAME,...] [--gesture KIND:ARGS ...] [--frames N] [--gui]";
+    "[--layers NAME,...] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]";
 
 namespace
 {
@@ -110,6 +111,8 @@ std::string ReadOption(const std::string& option, const std::string& value, MapA
         read = !value.empty();
     else if (option == "--frames")
         read = ReadCountWord(value, 1, kMostFrames, arguments.frames);
+    else if (option == "--views")
+        read = ReadCountWord(value, 1, 2, arguments.views);
     else if (option == "--layers")
     {
         std::vector<std::string> layers;
@@ -152,18 +155,34 @@ MapWords ReadMapWords(const std::vector<std::string>& words)
     read.error = taken.error;
     if (read.error.empty() && arguments.frames > 1 && arguments.gestures.empty())
         read.error = "--frames spreads the gestures over the frames: it needs a --gesture";
+    if (read.error.empty() && arguments.frames > 1 && arguments.views > 1)
+        read.error = "--views 2 draws one picture of each view: it takes no --frames";
     if (!read.error.empty())
         read.error += std::string(": ") + kMapUsage;
     return read;
 }
 
+namespace
+{
+// The file with the suffix before its extension.
+std::string SuffixedPicture(const std::string& picture, const std::string& suffix)
+{
+    const size_t dot = picture.rfind('.');
+    const size_t slash = picture.rfind('/');
+    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return extension ? picture.substr(0, dot) + suffix + picture.substr(dot) : picture + suffix;
+}
+}  // namespace
+
 std::string FramePicture(const std::string& picture, int frame)
 {
     char number[16];
     std::snprintf(number, sizeof(number), "-%04d", frame);
-    const size_t dot = picture.rfind('.');
-    const size_t slash = picture.rfind('/');
-    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return extension ? picture.substr(0, dot) + number + picture.substr(dot) : picture + number;
+    return SuffixedPicture(picture, number);
+}
+
+std::string ViewPicture(const std::string& picture, int view)
+{
+    return SuffixedPicture(picture, "-view" + std::to_string(view));
 }
 }  // namespace MorvaHost

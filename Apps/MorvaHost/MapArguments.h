@@ -8,10 +8,11 @@
 // The words of the host's map command after its name:
 //
 //   map OUT.png [--center "LAT, LON"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME]
-//       [--layers NAME,...] [--gesture KIND:ARGS ...] [--frames N] [--gui]
+//       [--layers NAME,...] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]
 //
 // The centre of the first map, zoom level 16, north up, straight down, 1024x768, the skin set "default" and every
-// layer unless given; the first word after them starts the host's folders. The tilt counts from straight down (0)
+// layer unless given; the first word after them starts the host's folders. --views 2 makes a second view beside the
+// first, half its width and height, with the same camera, drawn at the same time and written as OUT-view2.png. The tilt counts from straight down (0)
 // to level (90). Gestures, each one word, in the order given:
 //
 //   drag:DX,DY    one finger from the middle of the view, DX pixels right and DY down
@@ -50,6 +51,7 @@ struct MapArguments
     std::optional<std::vector<std::string>> layers;  // the kinds' names ("Roads"); every layer when none
     std::vector<MapGesture> gestures;
     int frames = 1;  // more than 1 only with gestures: they spread over the frames, each one written
+    int views = 1;   // 2: a second view of half the size, without --frames
     bool gui = false;
 };
 
@@ -63,5 +65,7 @@ struct MapWords
 MapWords ReadMapWords(const std::vector<std::string>& words);
 // The file of a frame: OUT-0001.png for frame 1 of OUT.png.
 std::string FramePicture(const std::string& picture, int frame);
+// The file of a further view: OUT-view2.png for view 2 of OUT.png.
+std::string ViewPicture(const std::string& picture, int view);
 extern const char* const kMapUsage;
 }  // namespace MorvaHost

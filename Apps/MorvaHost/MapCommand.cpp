@@ -8,22 +8,12 @@
 #include "MorvaHost/SearchSession.h"
 
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
-#include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
-#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
-#include "Map/Source/Map/MapModel/CSDKMapModel.h"
-#include "Map/Source/Map/Utils/Path/CPathGeometryManager.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
-#include "Map/Source/Map/Window/C3DWindow.h"
-
-#include "Library/Source/Threading/LFThreadPool.h"
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
-#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Map/Source/MapView/CSDKMapView.h"
+#include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
-#include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
-#include "Renderer/Source/Terrain/C3DMapHeightmap.h"
-#include "Renderer/Source/Terrain/CHeightmapManager.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -53,102 +43,63 @@ constexpr std::chrono::milliseconds kFingersRest{400};
 constexpr int kGuiFrames = 3;
 constexpr int kRoadLoadFrames = 200;
 
-// The developer GUI the window makes shows its panels and the "Map view" window, the stored GUI values kept as they
-// were.
-std::unique_ptr<C3DWindow> MakeWindow(Renderer::CEngine& engine, bool gui)
-{
-    if (!gui)
-        return std::make_unique<C3DWindow>(engine, /*withGui=*/false);
-    Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
-    const Root::CString visible(settings[Library::MapGuiVisible]);
-    const Root::CString views(settings[Library::MapGuiViews]);
-    settings[Library::MapGuiVisible] = Root::CString("1");
-    settings[Library::MapGuiViews] = Root::CString("Basic Renderer Stats\nMap view\nLog");
-    auto window = std::make_unique<C3DWindow>(engine, /*withGui=*/true);
-    settings[Library::MapGuiVisible] = visible;
-    settings[Library::MapGuiViews] = views;
-    return window;
-}
+// The frame rate of the view's render timer: a frame each kFrameStep of the engine's clock.
+constexpr float kFrameRate = 1000.0f / static_cast<float>(kFrameStep.count());
 
-// The skin, the terrain and the map window with its view over the engine's renderer, made on the engine's thread and
-// undone there in reverse order.
+// The map view made on the host view by the engine's map view manager with the skin set asked for, drawn on its
+// render timer; its developer GUI shown with --gui, its panels and the "Map view" window, the stored GUI values kept
+// as they were. Made on the engine's thread and destroyed there by the manager.
 struct MapScene
 {
     MapScene(const MapArguments& arguments, Context::CEngineContext& context, PAL::Graphics::CPngHostView& host)
-        : host(host)
+        : host(host), manager(context.MapViews())
     {
-        skins = std::make_shared<Library::CSkinManager>();
-        if (!skins->Init(Root::CFilePath("res/skin/skin_config.xml")) ||
-            !skins->SetActiveSkin({Root::CString(arguments.skin.c_str())}, false))
+        Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
+        const Root::CString visible(settings[Library::MapGuiVisible]);
+        const Root::CString views(settings[Library::MapGuiViews]);
+        settings[Library::MapGuiVisible] = Root::CString(arguments.gui ? "1" : "0");
+        settings[Library::MapGuiViews] = Root::CString("Basic Renderer Stats\nMap view\nLog");
+        view = manager.CreateMapView(&host, {Root::CString(arguments.skin.c_str())});
+        settings[Library::MapGuiVisible] = visible;
+        settings[Library::MapGuiViews] = views;
+        if (view == nullptr)
+        {
+            failure = "the renderer cannot draw on the host's view";
+            return;
+        }
+        Library::CSkinManager& skins = *view->SkinManager();
+        const Library::CSkinManager::Names active = skins.GetActiveSkin();
+        if (std::find(active.begin(), active.end(), Root::CString(arguments.skin.c_str())) == active.end())
         {
             failure = "the skin set \"" + arguments.skin + "\" cannot be read from res/skin/skin_config.xml";
-            for (const std::string& problem : skins->GetProblems())
+            for (const std::string& problem : skins.GetProblems())
                 failure += "; " + problem;
             return;
         }
-        const std::optional<FrameColours> colours = ReadFrameColours(*skins, failure);
+        const std::optional<FrameColours> colours = ReadFrameColours(skins, failure);
         if (!colours)
             return;
-        Renderer::CEngine& engine = context.RenderEngine();
-        engine.m_dwClearColor = colours->background;
-        Position::CSDKPosition& position = context.Position();
-        cells = std::make_unique<CHeightmapManager>();
-        heightmap = std::make_unique<C3DMapHeightmap>(*cells, context.MapReader(), context.MapSignals());
-        pointTiles =
-            std::make_unique<Map::PointTileCaches>(context.MapSignals(), context.Pools(), context.CommonPool());
-        roadTiles = std::make_unique<Map::CRoadGroupManager>(context.MapSignals(), context.Pools());
-        pathGeometries = std::make_unique<Map::CPathGeometryManager>(context.MapSignals(), context.Pools());
-        window = MakeWindow(engine, arguments.gui);
-        Map::MapViewServices services{engine,
-                                      skins,
-                                      *heightmap,
-                                      context.MapReader(),
-                                      context.MapSignals(),
-                                      *pointTiles,
-                                      *roadTiles,
-                                      *pathGeometries,
-                                      position,
-                                      position.Trajectories(),
-                                      context.Timer(),
-                                      context.Dispatcher()};
-        services.gui = window->GetGui();
-        services.model = &model;
-        const Library::CSize size{arguments.width, arguments.height};
-        view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
-                                            Library::TMargin<float>{});
-        window->SetMainView(size, view);
+        Renderer::CEngine::ms_pEngine->m_dwClearColor = colours->background;
+        view->SetFpsLimit(kFrameRate);
     }
     ~MapScene()
     {
-        view.reset();
-        window.reset();
-        roadTiles.reset();
-        // The ribbons' buffers go while the renderer still lives.
-        if (pathGeometries)
-            pathGeometries->ClearAllHolders();
-        pathGeometries.reset();
-        pointTiles.reset();
-        heightmap.reset();
-        cells.reset();
-        if (skins)
-            skins->Destroy();
+        if (view != nullptr)
+            manager.DestroyView(view);
     }
     MapScene(const MapScene&) = delete;
     MapScene& operator=(const MapScene&) = delete;
 
+    C3DMapView& Map() const { return view->MapView(); }
+
     PAL::Graphics::CPngHostView& host;
+    Map::CMapViewManager& manager;
     std::string failure;  // empty when the view is made
-    std::shared_ptr<Library::CSkinManager> skins;
-    std::unique_ptr<CHeightmapManager> cells;
-    std::unique_ptr<C3DMapHeightmap> heightmap;
-    std::unique_ptr<Map::PointTileCaches> pointTiles;
-    std::unique_ptr<Map::CRoadGroupManager> roadTiles;
-    std::unique_ptr<Map::CPathGeometryManager> pathGeometries;
-    // The routes drawn.
-    Map::CSDKMapModel model;
-    std::unique_ptr<C3DWindow> window;
-    std::shared_ptr<C3DMapView> view;
+    CSDKMapView* view = nullptr;
 };
+
+// The views of the command, the first the one the gestures go to.
+using Scenes = std::vector<std::unique_ptr<MapScene>>;
 
 double Degrees(double radians)
 {
@@ -270,7 +221,8 @@ public:
     void Print() const
     {
         std::printf(
-            "frames: %d, %lld ms apart on the engine's clock, drawn in %.2f ms on average, %.2f ms the longest\n",
+            "frames: %d, %lld ms apart on the engine's clock, each step drawn in %.2f ms on average, %.2f ms the "
+            "longest\n",
             m_nCount, static_cast<long long>(kFrameStep.count()),
             m_nCount == 0 ? 0.0 : static_cast<double>(m_nSum) / m_nCount / 1e6, static_cast<double>(m_nLongest) / 1e6);
     }
@@ -292,24 +244,35 @@ bool RoadsLoaded(C3DMapView& view)
 
 // The roads read on the workers and upload within a budget per frame: frames at rest, uncounted, until the roads in
 // view are loaded, so that the picture shows them; false when they are not after kRoadLoadFrames.
-bool LoadRoads(Context::CEngineContext& context, MapScene& scene)
+bool LoadRoads(Context::CEngineContext& context, const Scenes& scenes)
 {
     for (int k = 0; k < kRoadLoadFrames; ++k)
     {
-        context.OnEngine([&] { scene.window->Update(static_cast<float>(kFrameStep.count()) / 1000.0f); });
-        if (!context.Idle().WaitForIdle())
-            return false;
-        bool loaded = false;
-        context.OnEngine([&] { loaded = RoadsLoaded(*scene.view); });
+        CommandClock::Advance(kFrameStep);
+        bool loaded = true;
+        context.OnEngine(
+            [&]
+            {
+                for (const std::unique_ptr<MapScene>& scene : scenes)
+                    loaded = loaded && RoadsLoaded(scene->Map());
+            });
         if (loaded)
             return true;
     }
     return false;
 }
 
-bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, MapScene& scene)
+// The picture file of each view: OUT.png, then OUT-view2.png.
+std::string PictureOf(const MapArguments& arguments, size_t view)
 {
-    C3DMapView& view = *scene.view;
+    return view == 0 ? arguments.picture : ViewPicture(arguments.picture, static_cast<int>(view) + 1);
+}
+
+// The gestures go to the first view; every view draws at each step, and each writes its picture.
+bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, const Scenes& scenes)
+{
+    MapScene& scene = *scenes.front();
+    C3DMapView& view = scene.Map();
     const std::vector<std::vector<ScriptedEvent>> events = GestureEvents(
         arguments.gestures, arguments.frames, arguments.width, arguments.height, CLowDevice::DeviceGetScaleFactor());
     FrameTimes times;
@@ -325,20 +288,20 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
                 {
                     Library::CPointerEventArgs event = scripted.event;
                     event.m_dwTime = CLowTime::TimeGetTickApp();
-                    scene.window->PointerEvent(event);
+                    scene.view->Window().PointerEvent(event);
                 });
             if (scripted.tap)
                 taps.push_back(scripted.event);
         }
+        // The view's render timer draws the frame within the step; the engine's clock stands still while it draws,
+        // so the step's time is the host's.
+        const auto start = std::chrono::steady_clock::now();
         CommandClock::Advance(kFrameStep);
+        times.Add(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
         context.OnEngine(
             [&]
             {
-                // The engine's clock stands still within a frame: its drawing time is the host's.
-                const auto start = std::chrono::steady_clock::now();
-                scene.window->Update(static_cast<float>(kFrameStep.count()) / 1000.0f);
-                times.Add(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-                              .count());
                 for (const Library::CPointerEventArgs& tap : taps)
                     PrintPicked(view, tap);
             });
@@ -346,7 +309,7 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     // The first frames place the camera; the GUI sizes its windows over them.
     for (int k = 0; k < (arguments.gui ? kGuiFrames : 1); ++k)
         frame({});
-    if (!LoadRoads(context, scene))
+    if (!LoadRoads(context, scenes))
     {
         std::printf("map failed: the roads in view did not load within %d frames\n", kRoadLoadFrames);
         return false;
@@ -373,14 +336,25 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     times.Print();
     if (animated)
         return true;
-    bool written = false;
-    context.OnEngine([&] { written = scene.host.Write(); });
-    if (!written)
+    for (size_t k = 0; k < scenes.size(); ++k)
     {
-        std::printf("map failed: the picture could not be written to %s\n", arguments.picture.c_str());
-        return false;
+        const std::string file = PictureOf(arguments, k);
+        bool written = false;
+        int32_t width = 0;
+        int32_t height = 0;
+        context.OnEngine(
+            [&]
+            {
+                written = scenes[k]->host.WriteTo(file);
+                scenes[k]->host.GetPixelSize(width, height);
+            });
+        if (!written)
+        {
+            std::printf("map failed: the picture could not be written to %s\n", file.c_str());
+            return false;
+        }
+        std::printf("picture: %s, %dx%d\n", file.c_str(), width, height);
     }
-    std::printf("picture: %s, %dx%d\n", arguments.picture.c_str(), arguments.width, arguments.height);
     return true;
 }
 }  // namespace
@@ -391,30 +365,38 @@ bool DrawMap(const MapArguments& arguments)
     {
         const CommandClock clock(/*virtualClock=*/true);
         PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
-        SearchSession session({Context::EModule::Position, Context::EModule::Renderer}, {.view = &host});
+        PAL::Graphics::CPngHostView beside(PictureOf(arguments, 1), std::max(1, arguments.width / 2),
+                                           std::max(1, arguments.height / 2));
+        PAL::Graphics::CPngHostView* const hosts[] = {&host, &beside};
+        SearchSession session({Context::EModule::MapViews});
         if (!session.HasMaps())
         {
             std::printf("map failed: %s\n", NoMapLoaded().c_str());
             return false;
         }
         Context::CEngineContext& context = session.Engine();
-        std::unique_ptr<MapScene> scene;
+        Scenes scenes;
+        std::string failure;
         context.OnEngine(
             [&]
             {
-                scene = std::make_unique<MapScene>(arguments, context, host);
-                if (!scene->failure.empty())
-                    return;
-                PlaceCamera(*scene->view, arguments, session.Centre());
-                if (arguments.layers)
-                    ChooseLayers(*scene->view, *arguments.layers);
+                for (int k = 0; k < arguments.views && failure.empty(); ++k)
+                {
+                    scenes.push_back(std::make_unique<MapScene>(arguments, context, *hosts[k]));
+                    failure = scenes.back()->failure;
+                    if (!failure.empty())
+                        return;
+                    PlaceCamera(scenes.back()->Map(), arguments, session.Centre());
+                    if (arguments.layers)
+                        ChooseLayers(scenes.back()->Map(), *arguments.layers);
+                }
             });
         bool drawn = false;
-        if (!scene->failure.empty())
-            std::printf("map failed: %s\n", scene->failure.c_str());
+        if (!failure.empty())
+            std::printf("map failed: %s\n", failure.c_str());
         else
-            drawn = RunFrames(arguments, context, *scene);
-        context.OnEngine([&] { scene.reset(); });
+            drawn = RunFrames(arguments, context, scenes);
+        context.OnEngine([&] { scenes.clear(); });
         return drawn;
     }
     catch (...)

@@ -89,7 +89,8 @@ TEST(DamagedResourcesTest, EachCommandSaysWhichFileAndWhyAndExits1)
          { fs::resize_file(resources / "res/skin/default.xml", 0); },
          {"skins", "--set", "night"},
          "skins: the skin set \"default\" is not read: its file res/skin/default.xml is empty\nskins: the skin set "
-         "\"night\" has no parent \"default\": that set is not read\n"},
+         "\"day\" has no parent \"default\": that set is not read\nskins: the skin set \"night\" has no parent "
+         "\"default\": that set is not read\n"},
         {"an empty default set",
          [](const fs::path& resources, const MorvaTest::TempFolder&)
          { fs::resize_file(resources / "res/skin/default.xml", 0); },

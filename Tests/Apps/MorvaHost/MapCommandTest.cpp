@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -209,6 +211,9 @@ TEST(MapCommandTest, WhatItRefusesAndWhy)
         {{"view.png", "--layers", "Roads,Rivers"}, "\"Rivers\" is no layer; the layers are AddressPoint, Area, "},
         {{"view.png", "--frames", "3"}, "--frames spreads the gestures over the frames: it needs a --gesture"},
         {{"view.png", "--spin", "3"}, "--spin is no option of map: map OUT.png"},
+        {{"view.png", "--views", "3"}, "cannot read --views 3: map OUT.png"},
+        {{"view.png", "--views", "2", "--frames", "3", "--gesture", "pinch:2"},
+         "--views 2 draws one picture of each view: it takes no --frames"},
     };
     MorvaTest::TempFolder data;
     for (const auto& c : refused)
@@ -230,6 +235,40 @@ TEST(MapCommandTest, WhatItRefusesAndWhy)
     EXPECT_NE(noSkin.output.find("map failed: the skin set \"spring\" cannot be read"), std::string::npos)
         << noSkin.output;
     EXPECT_FALSE(std::filesystem::exists(data.Path("none.png")));
+}
+
+// Two views of different sizes at once through the engine's map view manager: each writes its picture, of its own
+// size, with the map on it.
+TEST(MapCommandTest, TwoViewsOfDifferentSizes)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = RunMap(data, {data.Path("two.png"), "--size", "256x192", "--views", "2"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const struct
+    {
+        const char* file;
+        int width;
+        int height;
+    } views[] = {{"two.png", 256, 192}, {"two-view2.png", 128, 96}};
+    for (const auto& view : views)
+    {
+        SCOPED_TRACE(view.file);
+        EXPECT_NE(run.output.find("picture: " + data.Path(view.file) + ", " + std::to_string(view.width) + "x" +
+                                  std::to_string(view.height) + "\n"),
+                  std::string::npos)
+            << run.output;
+        MorvaTest::CPicture drawn;
+        ASSERT_TRUE(MorvaTest::ReadPng(data.Path(view.file), drawn));
+        EXPECT_EQ(view.width, drawn.m_nWidth);
+        EXPECT_EQ(view.height, drawn.m_nHeight);
+        // Roads over the background: pixels of more than one colour.
+        const std::vector<uint8_t>& pixels = drawn.m_vecPixels;
+        bool coloured = false;
+        for (size_t k = 4; k + 4 <= pixels.size() && !coloured; k += 4)
+            coloured = !std::equal(pixels.begin(), pixels.begin() + 4, pixels.begin() + static_cast<std::ptrdiff_t>(k));
+        EXPECT_TRUE(coloured);
+    }
 }
 
 // A layer kind this build has no layer of is said so, and only the named kinds are drawn.

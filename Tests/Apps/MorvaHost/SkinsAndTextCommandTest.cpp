@@ -52,8 +52,8 @@ TEST_F(SkinsAndTextCommandTest, TheSkinsCommandListsWhatTheSetsResolve)
     const AppsTest::HostRun run = AppsTest::RunHost(m_data, {"skins", "--set", "night"});
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
-    for (const char* line : {"skins: res/skin/skin_config.xml, sets default, night", "  night: night, default",
-                             "active: night, default", "objects: 398 resolved, 0 failed", "map/colors/colors.area",
+    for (const char* line : {"skins: res/skin/skin_config.xml, sets day, default, night", "  night: night, default",
+                             "active: night, default", "objects: 400 resolved, 0 failed", "map/colors/colors.area",
                              "map/cityBuildings/colors.city2d"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(run.output.find("\nW "), std::string::npos) << run.output;

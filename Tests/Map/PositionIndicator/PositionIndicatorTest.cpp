@@ -4,9 +4,8 @@
 
 #include "Map/Source/Map/Views/Camera/CCameraPositionValues.h"
 
+#include "Support/MapView/AlbertPremierFixes.h"
 #include "Support/MapView/MapViewFixture.h"
-
-#include "Position/Source/Position/Location/CLocation.h"
 
 #include "Library/Source/Geo/DoublePosition.h"
 
@@ -19,20 +18,6 @@
 
 namespace
 {
-// On Boulevard Albert 1er, heading north along it at 8 m/s (a fix a second), where the position module snaps the
-// fixes to the road once it has a few.
-constexpr int kFixes = 4;
-const Library::DOUBLEPOSITION kFirstFix(742137.0, 4373448.0);
-const Library::DOUBLEPOSITION kStep(-0.78, 7.165);
-
-Position::CLocation Fix(int k)
-{
-    return Position::CLocation(Library::DOUBLEPOSITION(kFirstFix.lX + k * kStep.lX, kFirstFix.lY + k * kStep.lY),
-                               units::length::meter_t(0.0), units::length::meter_t(5.0), Library::Heading(355.0f),
-                               Library::SpeedT<double>(8.0), Library::Timestamp::Runtime_t::Now(),
-                               Library::Timestamp::MorvaUtc_t::Now());
-}
-
 class PositionIndicatorTest : public MorvaTest::MapViewFixture
 {
 protected:
@@ -42,9 +27,9 @@ protected:
         if (HasFatalFailure())
             return;
         m_pIndicator = std::make_unique<CSDKPositionIndicator>(&View());
-        for (int k = 0; k < kFixes; ++k)
+        for (int k = 0; k < MorvaTest::kAlbertPremierFixes; ++k)
         {
-            Feed(Fix(k));
+            Feed(MorvaTest::AlbertPremierFix(k));
             Frames(1, std::chrono::milliseconds(1000));
         }
     }

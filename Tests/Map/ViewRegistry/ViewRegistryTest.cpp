@@ -21,7 +21,7 @@ namespace
 class CRecordingView : public Map::IBasicView
 {
 public:
-    void* GetNativeView() const override { return nullptr; }
+    PAL::Graphics::IHostView* GetNativeView() const override { return nullptr; }
     const uint32_t& GetRenderTimerId() const override { return m_nRenderTimerId; }
     void Resize(int, int) override {}
     void Enable(bool) override {}

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace
 {
@@ -25,13 +26,19 @@ protected:
     DefaultSkinTest()
     {
         Context::RegisterSkinClasses();
-        const std::filesystem::path shipped = MorvaTest::SourceFolder() / "Data/resources/res/skin";
-        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        // The skins, and the models they name where they look for them.
+        Ship("Data/resources/res/skin", "bundle/res/shipped/");
+        Ship("Data/resources/res/models", "bundle/res/models/");
+    }
+
+    void Ship(const char* source, const std::string& bundle)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(MorvaTest::SourceFolder() / source))
         {
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream content;
             content << in.rdbuf();
-            m_roots.Folder().WriteFile("bundle/res/shipped/" + entry.path().filename().string(), content.str());
+            m_roots.Folder().WriteFile(bundle + entry.path().filename().string(), content.str());
         }
     }
 };
@@ -47,7 +54,7 @@ TEST_F(DefaultSkinTest, EveryObjectOfEverySetLoads)
 {
     ASSERT_TRUE(m_skins.Init(Root::CFilePath("res/shipped/skin_config.xml")));
     const Library::CSkinManager::Names sets = m_skins.EnumerateSkins();
-    ASSERT_EQ(sets, Names({"default", "night"}));
+    ASSERT_EQ(sets, Names({"day", "default", "night"}));
     size_t objects = 0;
     for (const Root::CString& set : sets)
     {

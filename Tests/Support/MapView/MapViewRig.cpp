@@ -6,15 +6,11 @@
 #include "Support/Roots/ScopedMorvaRoots.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
-#include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
-#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
-#include "Map/Source/Map/Utils/Path/CPathGeometryManager.h"
+#include "Map/Source/MapViewCaches/MapViewCaches.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
-#include "Renderer/Source/Terrain/C3DMapHeightmap.h"
-#include "Renderer/Source/Terrain/CHeightmapManager.h"
 
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -30,9 +26,13 @@ void WriteShippedMapResources(const ScopedMorvaRoots& roots)
     std::filesystem::create_directories(roots.Bundle("res/skin"));
     std::filesystem::copy(SourceFolder() / "Data/resources/res/skin", roots.Bundle("res/skin"),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::create_directories(roots.Bundle("res/textures"));
-    std::filesystem::copy(SourceFolder() / "Data/resources/res/textures", roots.Bundle("res/textures"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    for (const char* folder : {"res/textures", "res/models"})
+    {
+        std::filesystem::create_directories(roots.Bundle(folder));
+        std::filesystem::copy(SourceFolder() / "Data/resources" / folder, roots.Bundle(folder),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
@@ -47,25 +47,13 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
         throw std::runtime_error("the skins in res/skin do not load");
     }
     Position::CSDKPosition& position = engine.Position();
-    cells = std::make_unique<CHeightmapManager>();
-    heightmap = std::make_unique<C3DMapHeightmap>(*cells, engine.MapReader(), engine.MapSignals());
-    pointTiles = std::make_unique<Map::PointTileCaches>(engine.MapSignals(), engine.Pools(), engine.CommonPool());
-    roadTiles = std::make_unique<Map::CRoadGroupManager>(engine.MapSignals(), engine.Pools());
-    pathGeometries = std::make_unique<Map::CPathGeometryManager>(engine.MapSignals(), engine.Pools());
+    caches = std::make_unique<Map::MapViewCaches>(
+        Map::MapViewEngine{engine.MapReader(), engine.MapSignals(), engine.Pools(), engine.CommonPool(), position,
+                           position.Trajectories(), engine.Timer(), engine.Dispatcher()});
     model = std::make_unique<Map::CSDKMapModel>();
     window = std::make_unique<C3DWindow>(renderEngine, /*withGui=*/false);
-    Map::MapViewServices services{renderEngine,
-                                  skins,
-                                  *heightmap,
-                                  engine.MapReader(),
-                                  engine.MapSignals(),
-                                  *pointTiles,
-                                  *roadTiles,
-                                  *pathGeometries,
-                                  position,
-                                  position.Trajectories(),
-                                  engine.Timer(),
-                                  engine.Dispatcher()};
+    Map::MapViewServices services = caches->Services(renderEngine);
+    services.skins = skins;
     services.model = model.get();
     view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                         Library::TMargin<float>{});
@@ -81,15 +69,8 @@ void MapViewRig::Undo()
 {
     view.reset();
     window.reset();
-    roadTiles.reset();
-    // The ribbons' buffers go while the renderer still lives.
-    if (pathGeometries)
-        pathGeometries->ClearAllHolders();
-    pathGeometries.reset();
     model.reset();
-    pointTiles.reset();
-    heightmap.reset();
-    cells.reset();
+    caches.reset();
     if (skins)
         skins->Destroy();
     skins.reset();

@@ -5,9 +5,6 @@
 
 #include <memory>
 
-class CHeightmapManager;
-class C3DMapHeightmap;
-
 namespace Context
 {
 class CEngineContext;
@@ -20,16 +17,15 @@ class CSkinManager;
 
 namespace Map
 {
-class CPathGeometryManager;
 class CSDKMapModel;
-struct PointTileCaches;
+class MapViewCaches;
 }  // namespace Map
 
 namespace MorvaTest
 {
 class ScopedMorvaRoots;
 
-// The project's shaders, shipped skins and textures into the roots' bundle, where a map view reads them.
+// The project's shaders, shipped skins, textures and models into the roots' bundle, where a map view reads them.
 void WriteShippedMapResources(const ScopedMorvaRoots& roots);
 
 // A map view as the map view's tests and benchmarks make it over a running engine (maps, position and the renderer):
@@ -54,11 +50,7 @@ public:
     MapViewRig& operator=(const MapViewRig&) = delete;
 
     std::shared_ptr<Library::CSkinManager> skins;
-    std::unique_ptr<CHeightmapManager> cells;
-    std::unique_ptr<C3DMapHeightmap> heightmap;
-    std::unique_ptr<Map::PointTileCaches> pointTiles;
-    std::unique_ptr<Map::CRoadGroupManager> roadTiles;
-    std::unique_ptr<Map::CPathGeometryManager> pathGeometries;
+    std::unique_ptr<Map::MapViewCaches> caches;
     std::unique_ptr<Map::CSDKMapModel> model;
     std::unique_ptr<C3DWindow> window;
     std::shared_ptr<C3DMapView> view;

@@ -7,7 +7,10 @@
 #include "Context/Source/ContextResources/CResourceSync.h"
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 
+#include "Context/Source/ContextResources/SkinClasses.h"
+
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
@@ -32,6 +35,7 @@
 #include "PAL/Graphics/GL/CLowGL.h"
 #include "PAL/System/CVirtualClock.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
@@ -61,8 +65,9 @@ bool Makes(const EngineOptions& options, EModule module)
     case EModule::Traffic:
         return Asks(options, EModule::Traffic) || Makes(options, EModule::Routing);
     case EModule::Routing:
-    case EModule::Position:
         return Asks(options, module) || Asks(options, EModule::Navigation);
+    case EModule::Position:
+        return Asks(options, module) || Asks(options, EModule::Navigation) || Asks(options, EModule::MapViews);
     default:
         return Asks(options, module);
     }
@@ -128,6 +133,7 @@ struct CEngineContext::Modules
     // Navigation's own pool, when the options give it workers; it outlives the module.
     std::unique_ptr<Library::LFThreadPool> navigationPool;
     std::unique_ptr<Navigation::CSDKNavigation> navigation;
+    std::unique_ptr<Map::CMapViewManager> mapViews;
 };
 
 CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_unique<Modules>())
@@ -286,6 +292,18 @@ void CEngineContext::StartModules(const EngineOptions& options)
         StartRenderer(*options.renderer.view, options.renderer.samples);
         modules.bRenderer = true;
     }
+    if (Makes(options, EModule::MapViews))
+    {
+        LogStep("start", "map views");
+        // The views' skins and effects create their style classes by name.
+        RegisterSkinClasses();
+        Root::CRTTI::Init();
+        Position::CSDKPosition& position = *modules.position;
+        modules.mapViews = std::make_unique<Map::CMapViewManager>(
+            Map::MapViewEngine{MapReader(), MapSignals(), Pools(), CommonPool(), position, position.Trajectories(),
+                               Timer(), Dispatcher()},
+            modules.navigation.get());
+    }
 }
 
 // Made only now: it finds the online services their start-up provided.
@@ -306,6 +324,11 @@ void CEngineContext::StartNavigation(const NavigationOptions& options)
 void CEngineContext::StopModules()
 {
     Modules& modules = *m_modules;
+    if (modules.mapViews)
+    {
+        LogStep("stop", "map views");
+        modules.mapViews.reset();
+    }
     if (modules.bRenderer)
     {
         LogStep("stop", "renderer");
@@ -442,6 +465,11 @@ Audio::CSDKAudio& CEngineContext::Audio() const
 CResourceSync& CEngineContext::Resources() const
 {
     return Made(m_modules->resources, "resource hand-over");
+}
+
+Map::CMapViewManager& CEngineContext::MapViews() const
+{
+    return Made(m_modules->mapViews, "map view manager");
 }
 
 Renderer::CEngine& CEngineContext::RenderEngine() const

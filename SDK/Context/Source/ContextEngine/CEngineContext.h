@@ -23,6 +23,11 @@ class CTimer;
 class LFThreadPool;
 }  // namespace Library
 
+namespace Map
+{
+class CMapViewManager;
+}  // namespace Map
+
 namespace MapReader
 {
 class CSDKMapReader;
@@ -78,8 +83,8 @@ class CResourceSync;
 // SharedInstance() entries hand out (SharedInstances.cpp).
 //
 // Start-up: the map manager, the graphics layer, the online services, then position, search, routing, navigation
-// (made now, over what the online services provided), audio, traffic, the resource hand-over and the renderer.
-// Shutdown: the renderer's engine, the online services, traffic, position, search, routing, navigation, audio, the
+// (made now, over what the online services provided), audio, traffic, the resource hand-over, the renderer and the
+// map view manager. Shutdown: the map views, the renderer's engine, the online services, traffic, position, search, routing, navigation, audio, the
 // resource hand-over, the graphics layer, then the map manager and the pools, and once the dispatcher is told to
 // end, the registered singletons and the renderer. Each step is named in the log ("Engine start: routing").
 //
@@ -132,6 +137,8 @@ public:
     CResourceSync& Resources() const;
     // The renderer's engine, for the engine thread.
     Renderer::CEngine& RenderEngine() const;
+    // Made once start-up reaches it.
+    Map::CMapViewManager& MapViews() const;
 
     // Runs the work on the dispatcher thread and returns once it ran (at once on the dispatcher thread); what it
     // throws is thrown here. Throws std::runtime_error when the dispatcher did not run it.

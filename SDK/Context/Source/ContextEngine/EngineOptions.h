@@ -43,6 +43,9 @@ enum class EModule
     Graphics,
     // The renderer on the options' host view and the engine that draws frames over it, on the engine thread.
     Renderer,
+    // Over position: the map view manager, whose views on host views make the renderer and its engine as they need
+    // them; lane-assist views when navigation is made too.
+    MapViews,
 };
 
 // What the navigation module works with in place of the engine's own.

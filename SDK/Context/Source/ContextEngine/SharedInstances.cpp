@@ -5,6 +5,8 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Map/Source/LaneAssistView/ILaneAssistView.h"
+#include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Log/CPositionDataSourceLog.h"
 #include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceRoute.h"
@@ -38,6 +40,21 @@ Position::ISDKPosition& Position::ISDKPosition::SharedInstance()
 Audio::ISDKAudio& Audio::ISDKAudio::SharedInstance()
 {
     return Context::CEngineContext::Running().Audio();
+}
+
+Map::ISDKMapViewManager& Map::ISDKMapViewManager::SharedInstance()
+{
+    return Context::CEngineContext::Running().MapViews();
+}
+
+Map::ILaneAssistView* Map::ILaneAssistView::CreateImpl(PAL::Graphics::IHostView* nativeView, ELaneAssistType type)
+{
+    return Context::CEngineContext::Running().MapViews().CreateLaneAssistViewImpl(nativeView, type);
+}
+
+void Map::ILaneAssistView::Delete(ILaneAssistView* view)
+{
+    Context::CEngineContext::Running().MapViews().DestroyView(view);
 }
 
 namespace

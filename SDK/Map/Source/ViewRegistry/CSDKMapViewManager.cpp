@@ -6,6 +6,8 @@
 #include <algorithm>
 
 std::vector<std::unique_ptr<Map::IBasicView>> CSDKMapViewManager::msViews;
+bool CSDKMapViewManager::ms_bRendering = false;
+std::vector<std::function<void()>> CSDKMapViewManager::ms_vecAfterFrame;
 
 void CSDKMapViewManager::Render(const Library::CTimerArgs& args)
 {
@@ -15,9 +17,24 @@ void CSDKMapViewManager::Render(const Library::CTimerArgs& args)
     if (CLowSystem::SysGetRunningBackground())
         return;
     const float deltaSeconds = static_cast<float>(std::max(0, args.m_nElapsed)) * 0.001f;
-    for (const std::unique_ptr<Map::IBasicView>& view : msViews)
+    ms_bRendering = true;
+    for (size_t k = 0; k < msViews.size(); ++k)
     {
+        Map::IBasicView* view = msViews[k].get();
         if (view->GetRenderTimerId() == args.m_nTimerId)
             view->Render(deltaSeconds);
     }
+    ms_bRendering = false;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(ms_vecAfterFrame);
+    for (const std::function<void()>& work : waiting)
+        work();
+}
+
+void CSDKMapViewManager::AfterFrame(std::function<void()> work)
+{
+    if (ms_bRendering)
+        ms_vecAfterFrame.push_back(std::move(work));
+    else
+        work();
 }
