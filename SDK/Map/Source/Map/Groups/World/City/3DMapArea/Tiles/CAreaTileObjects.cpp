@@ -68,11 +68,11 @@ void CAreaTileObjects::ProcessGeometry(const std::shared_ptr<MapReader::IAreaTil
     }
     if (m_vecPending.empty())
         return;
-    const std::shared_ptr<AreasLoadContext>& load = m_vecPending.back();
+    const std::shared_ptr<AreasLoadContext> load = m_vecPending.back();
+    // A rectangle is built once its own geometries are read: one that fails keeps no other from showing.
     if (m_nState == 1)
         StartGeometryReads(load, loading);
-    else
-        Build(*load, view, built);
+    Build(*load, view, built);
 }
 
 void CAreaTileObjects::StartRectsRead(const std::shared_ptr<MapReader::IAreaTile>& tile, const AreaLoading& loading)

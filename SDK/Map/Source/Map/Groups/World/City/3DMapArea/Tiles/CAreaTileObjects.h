@@ -19,9 +19,10 @@ namespace Map
 {
 // The area tile object: the meshes of one map area tile, one per area rectangle, kept in the area tile cache under
 // the tile's id. Each layer pass advances it by one step: the tile's rectangles are read on the workers, then each
-// rectangle's geometries, and once all are read the meshes are built on the engine thread, at most kBuildsPerPass
-// for all tiles of a pass (the counter the pass hands every tile), at level 0 only where the terrain under the
-// rectangle is loaded. A failed read is started again on a later step; a tile without rectangles is ready at once.
+// rectangle's geometries, and each rectangle read is built into its mesh on the engine thread, at most
+// kBuildsPerPass for all tiles of a pass (the counter the pass hands every tile), at level 0 only where the terrain
+// under the rectangle is loaded. A failed read is started again on a later step; a tile without rectangles is ready
+// at once.
 //
 //   object.ProcessGeometry(tile, view, loading, built);     // built: 0 at the start of the pass
 //   for (const auto& rect : object.GetAreaRects())
