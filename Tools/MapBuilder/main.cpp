@@ -7,10 +7,10 @@
 // 0 only when the folder is complete and, with --verify, read back through the engine's readers.
 
 #include "Library/Source/Async/ErrorText.h"
-#include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/Guidance.h"
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Network/SeaBuilder.h"
 #include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/GuidanceReader.h"
@@ -98,8 +98,9 @@ int main(int argc, char** argv)
         progress.Step("reading the postal codes, place names and house numbers");
         const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(arguments.extract);
         MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
-        progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
-        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
+        progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas and the sea of " +
+                      std::to_string(extract.coastline.size()) + " coastline pieces into triangles");
+        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildLandAndSea(extract);
         progress.Step("writing the map");
         const MapBuilder::MapSide side = MapBuilder::MapDrivingSide(extract.drivingSides, arguments.code);
         MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,

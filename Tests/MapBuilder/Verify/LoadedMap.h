@@ -4,6 +4,7 @@
 #include "MapBuilder/Output/SpeedCamFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
+#include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include "Support/Environment/TempFolder.h"

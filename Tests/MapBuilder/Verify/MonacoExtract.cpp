@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Network/Guidance.h"
 #include "MapBuilder/Network/HouseNumbers.h"
+#include "MapBuilder/Network/SeaBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Output/RoadNames.h"
@@ -30,7 +31,7 @@ MonacoExtract ReadMonacoExtract(const std::string& path, MapBuilder::ELaneCounts
 {
     MapBuilder::Extract extract = MapBuilder::ReadExtract(path);
     MonacoExtract monaco{MapBuilder::BuildNetwork(extract), extract.cityCentres,
-                         MapBuilder::BuildAreas(extract.landUse, extract.skipped), extract.pois,
+                         MapBuilder::BuildLandAndSea(extract), extract.pois,
                          MapBuilder::ReadSearchExtras(path)};
     MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
     MapBuilder::KeepStorablePoiTexts(monaco.pois, extract.skipped);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapBuilder/Extract/CityCentre.h"
+#include "MapBuilder/Extract/Coastline.h"
 #include "MapBuilder/Extract/DrivingSides.h"
 #include "MapBuilder/Extract/Outline.h"
 #include "MapBuilder/Extract/Poi.h"
@@ -8,6 +9,7 @@
 #include "MapBuilder/Extract/Way.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // What the builder takes from an OpenStreetMap extract, as plain types: the OSM reader fills them, the network and
@@ -22,6 +24,8 @@ struct Extract
     std::vector<int64_t> carBarriers;          // the nodes of barriers that stop cars, by id
     std::vector<CityCentre> cityCentres;       // by node id
     std::vector<Outline> landUse;              // by way id
+    std::vector<CoastPiece> coastline;         // by way id, a clipped way's pieces in its order
+    std::optional<ExtractBounds> bounds;       // none for an extract without nodes
     std::vector<Poi> pois;                     // nodes by id, then closed ways by id
     DrivingSides drivingSides;
     Skipped skipped;

@@ -17,18 +17,6 @@ int64_t Cross(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c)
            (static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(c.x) - a.x);
 }
 
-int64_t TwiceArea(const std::vector<GeoPoint>& polygon)
-{
-    int64_t area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i)
-    {
-        const GeoPoint& a = polygon[i];
-        const GeoPoint& b = polygon[(i + 1) % polygon.size()];
-        area += static_cast<int64_t>(a.x) * b.y - static_cast<int64_t>(b.x) * a.y;
-    }
-    return area;
-}
-
 int Sign(int64_t value)
 {
     return (value > 0) - (value < 0);
@@ -96,16 +84,10 @@ std::vector<GeoPoint> Corners(std::vector<GeoPoint> polygon)
     }
     return polygon;
 }
-}  // namespace
-
-std::vector<Triangle> Triangulate(std::vector<GeoPoint> polygon)
+// Cuts ears off a counter-clockwise polygon, a hole joined to it by a bridge there and back taken in; none when
+// some step finds no ear.
+std::vector<Triangle> ClipEars(const std::vector<GeoPoint>& polygon)
 {
-    polygon = Corners(std::move(polygon));
-    if (polygon.size() < 3 || polygon.size() > kMaxOutlinePoints || !IsSimple(polygon))
-        return {};
-    if (TwiceArea(polygon) < 0)
-        std::reverse(polygon.begin(), polygon.end());
-
     std::vector<Triangle> triangles;
     std::vector<size_t> left(polygon.size());
     for (size_t i = 0; i < left.size(); ++i)
@@ -137,6 +119,112 @@ std::vector<Triangle> Triangulate(std::vector<GeoPoint> polygon)
     }
     triangles.push_back({polygon[left[0]], polygon[left[1]], polygon[left[2]]});
     return triangles;
+}
+
+// Whether the segments a-b and c-d meet anywhere but at an end they share.
+bool Blocks(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, const GeoPoint& d)
+{
+    if (a == c || a == d || b == c || b == d)
+        return false;
+    return Meet(a, b, c, d);
+}
+
+bool BlocksAny(const GeoPoint& from, const GeoPoint& to, const std::vector<GeoPoint>& ring)
+{
+    for (size_t i = 0; i < ring.size(); ++i)
+    {
+        if (Blocks(from, to, ring[i], ring[(i + 1) % ring.size()]))
+            return true;
+    }
+    return false;
+}
+
+// The hole spliced into the polygon by a bridge from its easternmost point to the nearest point of the polygon
+// that it sees past every edge of the polygon and of the holes not yet spliced (the hole among them); false when no
+// point is seen.
+bool Bridge(std::vector<GeoPoint>& polygon, const std::vector<GeoPoint>& hole,
+            const std::vector<std::vector<GeoPoint>>& holes)
+{
+    const size_t from = static_cast<size_t>(
+        std::max_element(hole.begin(), hole.end(), [](const GeoPoint& a, const GeoPoint& b) { return a.x < b.x; }) -
+        hole.begin());
+    const GeoPoint start = hole[from];
+    std::vector<size_t> candidates(polygon.size());
+    for (size_t i = 0; i < candidates.size(); ++i)
+        candidates[i] = i;
+    const auto distance = [&start](const GeoPoint& p)
+    {
+        const int64_t dx = static_cast<int64_t>(p.x) - start.x;
+        const int64_t dy = static_cast<int64_t>(p.y) - start.y;
+        return dx * dx + dy * dy;
+    };
+    std::sort(candidates.begin(), candidates.end(),
+              [&](size_t a, size_t b) { return distance(polygon[a]) < distance(polygon[b]); });
+    for (const size_t to : candidates)
+    {
+        const GeoPoint& end = polygon[to];
+        if (BlocksAny(start, end, polygon) ||
+            std::any_of(holes.begin(), holes.end(),
+                        [&](const std::vector<GeoPoint>& other) { return BlocksAny(start, end, other); }))
+            continue;
+        std::vector<GeoPoint> spliced(polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+        for (size_t i = 0; i <= hole.size(); ++i)
+            spliced.push_back(hole[(from + i) % hole.size()]);
+        spliced.insert(spliced.end(), polygon.begin() + static_cast<std::ptrdiff_t>(to), polygon.end());
+        polygon = std::move(spliced);
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+int64_t TwiceSignedArea(const std::vector<GeoPoint>& polygon)
+{
+    int64_t area = 0;
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+        const GeoPoint& a = polygon[i];
+        const GeoPoint& b = polygon[(i + 1) % polygon.size()];
+        area += static_cast<int64_t>(a.x) * b.y - static_cast<int64_t>(b.x) * a.y;
+    }
+    return area;
+}
+
+bool IsSimplePolygon(const std::vector<GeoPoint>& polygon)
+{
+    const std::vector<GeoPoint> corners = Corners(polygon);
+    return corners.size() >= 3 && corners.size() <= kMaxOutlinePoints && IsSimple(corners);
+}
+
+std::vector<Triangle> Triangulate(std::vector<GeoPoint> polygon)
+{
+    return TriangulateWithHoles(std::move(polygon), {});
+}
+
+std::vector<Triangle> TriangulateWithHoles(std::vector<GeoPoint> outer, std::vector<std::vector<GeoPoint>> holes)
+{
+    if (!IsSimplePolygon(outer) ||
+        !std::all_of(holes.begin(), holes.end(), [](const auto& hole) { return IsSimplePolygon(hole); }))
+        return {};
+    outer = Corners(std::move(outer));
+    if (TwiceSignedArea(outer) < 0)
+        std::reverse(outer.begin(), outer.end());
+    size_t points = outer.size();
+    for (std::vector<GeoPoint>& hole : holes)
+    {
+        hole = Corners(std::move(hole));
+        if (TwiceSignedArea(hole) > 0)
+            std::reverse(hole.begin(), hole.end());
+        points += hole.size() + 2;
+    }
+    if (points > kMaxOutlinePoints)
+        return {};
+    for (size_t i = 0; i < holes.size(); ++i)
+    {
+        if (!Bridge(outer, holes[i], {holes.begin() + static_cast<std::ptrdiff_t>(i), holes.end()}))
+            return {};
+    }
+    return ClipEars(outer);
 }
 
 std::vector<LandArea> BuildAreas(const std::vector<Outline>& outlines, Skipped& skipped)

@@ -15,4 +15,12 @@ std::vector<LandArea> BuildAreas(const std::vector<Outline>& outlines, Skipped& 
 
 // The triangles of a simple polygon given without its closing point, or none when it is not one.
 std::vector<Triangle> Triangulate(std::vector<GeoPoint> polygon);
+// The triangles of a simple polygon less the simple polygons inside it (holes that neither touch it nor each
+// other), all given without their closing points in either winding; none when one is no simple polygon or they
+// have more points together than the cutting takes.
+std::vector<Triangle> TriangulateWithHoles(std::vector<GeoPoint> outer, std::vector<std::vector<GeoPoint>> holes);
+// Twice the area of the polygon given without its closing point: positive when it runs counter-clockwise.
+int64_t TwiceSignedArea(const std::vector<GeoPoint>& polygon);
+// Whether the points, without their closing one, make a simple polygon the cutting takes.
+bool IsSimplePolygon(const std::vector<GeoPoint>& polygon);
 }  // namespace MapBuilder

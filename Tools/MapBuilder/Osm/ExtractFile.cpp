@@ -4,6 +4,7 @@
 #include <osmium/handler/node_locations_for_ways.hpp>
 #include <osmium/index/map/flex_mem.hpp>
 #include <osmium/io/pbf_input.hpp>
+#include <osmium/osm/box.hpp>
 #include <osmium/visitor.hpp>
 
 #include <stdexcept>
@@ -40,6 +41,24 @@ void VisitExtract(const std::string& path, osmium::osm_entity_bits::type entitie
         ToVisitor handler(visitor);
         osmium::apply(reader, locations, handler);
         reader.close();
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("cannot read " + path + ": " + error.what());
+    }
+}
+
+std::optional<ExtractBounds> HeaderBounds(const std::string& path)
+{
+    try
+    {
+        osmium::io::Reader reader(path, osmium::osm_entity_bits::nothing);
+        const osmium::Box box = reader.header().box();
+        reader.close();
+        if (!box.valid())
+            return std::nullopt;
+        return ExtractBounds{{ToMapUnits(box.bottom_left().x()), ToMapUnits(box.bottom_left().y())},
+                             {ToMapUnits(box.top_right().x()), ToMapUnits(box.top_right().y())}};
     }
     catch (const std::exception& error)
     {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "MapBuilder/Extract/Coastline.h"
+
 #include <osmium/osm/entity_bits.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace osmium
@@ -30,6 +33,8 @@ protected:
 
 // Throws std::runtime_error "cannot read <path>: <libosmium's reason>" for an extract that cannot be read to its end.
 void VisitExtract(const std::string& path, osmium::osm_entity_bits::type entities, ExtractVisitor& visitor);
+// The box the extract's header gives, if any; throws as VisitExtract.
+std::optional<ExtractBounds> HeaderBounds(const std::string& path);
 
 // 1e-7 degree, libosmium's unit, to the map's 1e-5 degree, to the nearest.
 inline int32_t ToMapUnits(int64_t coordinate)

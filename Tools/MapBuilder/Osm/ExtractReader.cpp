@@ -54,6 +54,8 @@ public:
 
     void node(const osmium::Node& node) override
     {
+        if (node.location().valid())
+            TakeInBox({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
         if (node.tags().empty() || !node.location().valid())
             return;
         CountAddress(node.tags());
@@ -84,6 +86,7 @@ public:
         if (!mapped.road)
         {
             ReadOutline(way);
+            ReadCoastline(way);
             // A highway value that is no road may be a POI: a rest area.
             const bool poi = ReadPoiWay(way);
             for (const std::string& tag : mapped.skipped)
@@ -291,6 +294,46 @@ private:
         m_extract.landUse.push_back(std::move(outline));
     }
 
+    // The runs of a coastline way's nodes that the extract holds, two nodes at least.
+    void ReadCoastline(const osmium::Way& way)
+    {
+        const char* natural = way.tags()["natural"];
+        if (!natural || std::string_view(natural) != "coastline")
+            return;
+        CoastPiece piece{way.id(), {}, {}};
+        const auto endPiece = [this, &piece]()
+        {
+            if (piece.nodes.size() >= 2)
+                m_extract.coastline.push_back(piece);
+            piece.nodes.clear();
+            piece.points.clear();
+        };
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (!node.location().valid())
+            {
+                endPiece();
+                continue;
+            }
+            piece.nodes.push_back(node.ref());
+            piece.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+        }
+        endPiece();
+    }
+
+    void TakeInBox(const GeoPoint& point)
+    {
+        if (!m_extract.bounds)
+        {
+            m_extract.bounds = ExtractBounds{point, point};
+            return;
+        }
+        GeoPoint& low = m_extract.bounds->southWest;
+        GeoPoint& high = m_extract.bounds->northEast;
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+
     Extract& m_extract;
 };
 }  // namespace
@@ -306,6 +349,14 @@ Extract ReadExtract(const std::string& path)
     std::stable_sort(extract.ways.begin(), extract.ways.end(), byId);
     std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
     std::sort(extract.carBarriers.begin(), extract.carBarriers.end());
+    // The box the extract was cut to, widened to every node it holds.
+    if (const std::optional<ExtractBounds> header = HeaderBounds(path); header && extract.bounds)
+        extract.bounds = ExtractBounds{{std::min(header->southWest.x, extract.bounds->southWest.x),
+                                        std::min(header->southWest.y, extract.bounds->southWest.y)},
+                                       {std::max(header->northEast.x, extract.bounds->northEast.x),
+                                        std::max(header->northEast.y, extract.bounds->northEast.y)}};
+    std::stable_sort(extract.coastline.begin(), extract.coastline.end(),
+                     [](const CoastPiece& a, const CoastPiece& b) { return a.way < b.way; });
     std::sort(extract.landUse.begin(), extract.landUse.end(),
               [](const Outline& a, const Outline& b) { return a.way < b.way; });
     std::sort(extract.pois.begin(), extract.pois.end(), [](const Poi& a, const Poi& b) { return a.Key() < b.Key(); });

@@ -14,7 +14,7 @@ namespace MapBuilder
 {
 namespace
 {
-constexpr int32_t kCellSize = 1000;  // 0.01 degree: the area tree's grid step
+constexpr int32_t kCellSize = kAreaCellSize;
 constexpr int kMaxTreeDepth = 24;
 // Each triangle brings three vertices.
 constexpr size_t kMaxMeshTriangles = MapWriter::AreaGeometryLayout::kMaxVertices / 3;

@@ -28,6 +28,8 @@ inline constexpr AreaLevel kAreaLevels[] = {
     {MapWriter::EMapFileKind::NewArea2, 2, 20000},
 };
 
+inline constexpr int32_t kAreaCellSize = 1000;  // 1e-5 degree: the area tree's grid step, 0.01 degree
+
 // The areas a level shows.
 std::vector<LandArea> AreasOfLevel(const std::vector<LandArea>& areas, const AreaLevel& level);
 // Twice the area of the triangle, in square 1e-5 degrees.

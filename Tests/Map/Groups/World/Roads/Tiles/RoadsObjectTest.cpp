@@ -12,6 +12,7 @@
 #include "Library/Source/Geo/CGrid.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
+#include "Renderer/Source/Skin/CSkinManager.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"

@@ -1,0 +1,194 @@
+#include "Map/Source/Map/Groups/World/City/3DMapArea/Tiles/CAreaTileObjects.h"
+
+#include "Map/Source/Map/Groups/World/City/3DMapArea/Tiles/AreaRectMesh.h"
+#include "Map/Source/Map/Groups/World/PointTiles/CAreaTileObjectManager.h"
+#include "Map/Source/Map/Views/C3DMapView.h"
+
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/ErrorText.h"
+#include "Renderer/Source/Terrain/C3DMapHeightmap.h"
+#include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Log/Log.h"
+
+#include <algorithm>
+
+namespace Map
+{
+namespace
+{
+using Rects = Root::Enumerator<std::shared_ptr<MapReader::IAreaRect>>;
+
+// A rectangle read whose geometries hold no vertex: it is never drawn, and counts as built.
+constexpr int32_t kNoMesh = 3;
+
+// The tile object the load reads for, stamped as used; null when it is gone or the load is no longer wanted.
+CAreaTileObjects* WantingObject(const AreasLoadContext& load, const CAreaTileObjectManager& tiles)
+{
+    auto* object = dynamic_cast<CAreaTileObjects*>(tiles.FindAndTouch(load.tile->GetId()));
+    return object != nullptr && load.m_bValid ? object : nullptr;
+}
+// Flat meshes are lifted onto the terrain, so they wait for its cells; maps without terrain have none to wait for.
+bool TerrainLoadedUnder(C3DMapHeightmap& heightmap, const Library::LONGRECT& area)
+{
+    int columns = 0;
+    int rows = 0;
+    int spacing = 0;
+    int levels = 0;
+    return !heightmap.GetCellInfo(columns, rows, spacing, levels) || heightmap.IsHeightmapCached(area);
+}
+}  // namespace
+
+CAreaTileObjects::CAreaTileObjects() = default;
+
+CAreaTileObjects::~CAreaTileObjects() = default;
+
+Renderer::CGeometryObject* CAreaTileObjects::GetGeometryObject(const MapReader::CObjectId& rect) const
+{
+    const auto found = m_mapObjects.find(rect);
+    return found != m_mapObjects.end() ? found->second.get() : nullptr;
+}
+
+int32_t CAreaTileObjects::GetSize(EMemTarget target) const
+{
+    uint32_t size = 0;
+    for (const auto& [id, object] : m_mapObjects)
+        size += static_cast<uint32_t>(object->GetSize(target));
+    return static_cast<int32_t>(size);
+}
+
+void CAreaTileObjects::ProcessGeometry(const std::shared_ptr<MapReader::IAreaTile>& tile, C3DMapView& view,
+                                       const AreaLoading& loading, size_t& built)
+{
+    DropEndedLoads();
+    if (m_nState == 0)
+    {
+        m_nState = 1;
+        StartRectsRead(tile, loading);
+        return;
+    }
+    if (m_vecPending.empty())
+        return;
+    const std::shared_ptr<AreasLoadContext> load = m_vecPending.back();
+    // A rectangle is built once its own geometries are read: one that fails keeps no other from showing.
+    if (m_nState == 1)
+        StartGeometryReads(load, loading);
+    Build(*load, view, built);
+}
+
+void CAreaTileObjects::StartRectsRead(const std::shared_ptr<MapReader::IAreaTile>& tile, const AreaLoading& loading)
+{
+    auto load = std::make_shared<AreasLoadContext>(AreasLoadContext{tile, {}, true});
+    m_vecRunning.push_back(load);
+    Library::Async("ReadAreaRects", loading.workers,
+                   [load, loading]
+                   {
+                       load->tile->GetAreaRects()
+                           .Then(
+                               "DeliverAreaRects",
+                               [load, loading](Library::CFuture<Rects> done)
+                               {
+                                   Rects rects = done.GetValue();
+                                   CAreaTileObjects* object = WantingObject(*load, loading.tiles);
+                                   if (object == nullptr)
+                                       return;
+                                   for (auto rect = rects ? rects->GetNext() : nullptr; rect; rect = rects->GetNext())
+                                       load->rects.push_back({nullptr, std::move(rect), 0});
+                                   object->m_vecPending.push_back(load);
+                                   // A tile without rectangles has nothing more to read.
+                                   if (load->rects.empty())
+                                       object->m_nState = 2;
+                               },
+                               loading.engine)
+                           .OnFailure(
+                               "FailAreaRects",
+                               [load, loading](std::exception_ptr error)
+                               {
+                                   if (CAreaTileObjects* object = WantingObject(*load, loading.tiles))
+                                   {
+                                       MORVA_LOG(Debug) << "Failed to load area tile: " << load->tile->GetArea() << ": "
+                                                        << Library::ErrorText(error);
+                                       object->m_nState = 0;
+                                   }
+                               },
+                               loading.engine);
+                   });
+}
+
+void CAreaTileObjects::StartGeometryReads(const std::shared_ptr<AreasLoadContext>& load, const AreaLoading& loading)
+{
+    for (size_t index = 0; index < load->rects.size(); ++index)
+    {
+        AreasLoadContext::RectData& rect = load->rects[index];
+        if (rect.state != 0 || HasGeometry(rect.rect->GetId()))
+            continue;
+        rect.state = 1;
+        m_vecRunning.push_back(load);
+        Library::Async(
+            "ReadAreaGeometries", loading.workers,
+            [load, loading, index]
+            {
+                load->rects[index]
+                    .rect->GetGeometries(~EAreaType{0})
+                    .Then(
+                        "DeliverAreaGeometries",
+                        [load, loading, index](Library::CFuture<MapReader::AreaGeometries> done)
+                        {
+                            MapReader::AreaGeometries geometries = done.GetValue();
+                            CAreaTileObjects* object = WantingObject(*load, loading.tiles);
+                            if (object == nullptr)
+                                return;
+                            load->rects[index].state = 2;
+                            load->rects[index].geometries = std::move(geometries);
+                            if (std::all_of(load->rects.begin(), load->rects.end(),
+                                            [](const AreasLoadContext::RectData& r) { return r.state == 2; }))
+                                object->m_nState = 2;
+                        },
+                        loading.engine)
+                    .OnFailure(
+                        "FailAreaGeometries",
+                        [load, loading, index](std::exception_ptr error)
+                        {
+                            MORVA_LOG(Debug) << "Failed to load area geometry: " << load->rects[index].rect->GetArea()
+                                             << ": " << Library::ErrorText(error);
+                            if (WantingObject(*load, loading.tiles) != nullptr)
+                                load->rects[index].state = 0;
+                        },
+                        loading.engine);
+            });
+    }
+}
+
+void CAreaTileObjects::Build(AreasLoadContext& load, C3DMapView& view, size_t& built)
+{
+    bool allBuilt = true;
+    for (AreasLoadContext::RectData& rect : load.rects)
+    {
+        const MapReader::CObjectId& id = rect.rect->GetId();
+        if (HasGeometry(id) || rect.state == kNoMesh)
+            continue;
+        allBuilt = false;
+        if (!rect.geometries || built >= kBuildsPerPass)
+            continue;
+        const Library::LONGRECT& area = rect.rect->GetArea();
+        if (view.GetLod() <= 0 && !TerrainLoadedUnder(view.GetHeightmap(), area))
+            continue;
+        const MapReader::AreaGeometries geometries = std::move(rect.geometries);
+        std::unique_ptr<Renderer::CGeometryObject> mesh =
+            MakeAreaRectMesh(Library::LONGPOSITION(area.lLeft, area.lBottom), *geometries, view);
+        if (!mesh)
+        {
+            rect.state = kNoMesh;
+            continue;
+        }
+        m_mapObjects.emplace(id, std::move(mesh));
+        m_vecRects.push_back(rect.rect);
+        UpdateSizes();
+        ++built;
+    }
+    if (allBuilt)
+        m_vecPending.clear();
+}
+}  // namespace Map
+
+BEGIN_REGISTER_CLASS(Map::CAreaTileObjects, Library::CResource)
+END_REGISTER_CLASS()

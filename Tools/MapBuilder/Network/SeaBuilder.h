@@ -1,0 +1,25 @@
+#pragma once
+
+#include "MapBuilder/Extract/Coastline.h"
+#include "MapBuilder/Extract/Extract.h"
+#include "MapBuilder/Extract/Skipped.h"
+#include "MapBuilder/Network/LandArea.h"
+
+#include <optional>
+#include <vector>
+
+// The sea of an extract, from its coastline closed along the extract's box (CoastRings.h), as areas of the ocean
+// kind: cut into triangles less its islands, and the triangles cut along the area tree's cells (LandUse.h) from the
+// box's south-west corner, one area per cell, so that each area's rectangle stays within its cell.
+namespace MapBuilder
+{
+inline constexpr uint8_t kOceanKind = 4;  // the bit of the area kind in the map formats
+
+// None for an extract without coastline. A sea that cannot be cut is left out, and a coastline with a gap, or an
+// island in no sea, or one that is no simple polygon is left out too: each counted and named in skipped.
+std::vector<LandArea> BuildSea(const std::vector<CoastPiece>& coastline, const std::optional<ExtractBounds>& bounds,
+                               Skipped& skipped);
+
+// The extract's land-use areas (AreaBuilder.h) and then its sea, what was left out counted in its skipped.
+std::vector<LandArea> BuildLandAndSea(Extract& extract);
+}  // namespace MapBuilder
