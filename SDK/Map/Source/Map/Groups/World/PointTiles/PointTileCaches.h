@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/CAddressPointRectangleManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
+#include "Map/Source/Map/Groups/World/PointTiles/CSpeedCamRectangleManager.h"
 
 namespace Library
 {
@@ -20,13 +21,15 @@ namespace Map
 struct PointTileCaches
 {
     PointTileCaches(MapReader::MapSignals& maps, const Library::CThreadPoolManager& pools, Library::IExecutor& readers)
-        : cityCenters(maps, pools), pois(maps, pools), addressPoints(maps, pools), workers(readers)
+        : cityCenters(maps, pools), pois(maps, pools), addressPoints(maps, pools), speedCams(maps, pools),
+          workers(readers)
     {
     }
 
     CCityCenterRectManager cityCenters;
     CPoiRectangleManager pois;
     CAddressPointRectangleManager addressPoints;
+    CSpeedCamRectangleManager speedCams;
     Library::IExecutor& workers;
 };
 }  // namespace Map
