@@ -4,9 +4,11 @@
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
 #include "MorvaHost/MapLoad.h"
+#include "MorvaHost/PickedObjects.h"
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/SearchSession.h"
 
+#include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
@@ -51,7 +53,9 @@ constexpr std::chrono::milliseconds kFrameStep{40};
 constexpr std::chrono::milliseconds kFingersRest{400};
 // The developer GUI sizes its windows on its third frame.
 constexpr int kGuiFrames = 3;
-constexpr int kRoadLoadFrames = 200;
+constexpr int kLoadFrames = 200;
+// A label placed anew is hidden for 0.2 s and then fades in over 0.25 s.
+constexpr int kFadeFrames = 12;
 
 // The developer GUI the window makes shows its panels and the "Map view" window, the stored GUI values kept as they
 // were.
@@ -179,6 +183,13 @@ std::string Camera(const C3DMapView& view)
     return text;
 }
 
+// The layer's kind as the words name it, else its class.
+std::string LayerName(const Renderer::CGeometryGroup& layer)
+{
+    const char* name = Map::LayerKindName(Map::CGeometryGroupToggler::GetGroupByClassInfo(layer.GetClassInfo()));
+    return name != nullptr ? name : layer.GetClassInfo()->GetClassName().GetBuffer();
+}
+
 void PrintView(const C3DMapView& view)
 {
     std::printf("camera: %s\n", Camera(view).c_str());
@@ -195,9 +206,7 @@ void PrintView(const C3DMapView& view)
     {
         if (!layer->m_bEnabled)
             continue;
-        const char* name = Map::LayerKindName(Map::CGeometryGroupToggler::GetGroupByClassInfo(layer->GetClassInfo()));
-        drawn += std::string(drawn.empty() ? "" : ", ") +
-                 (name != nullptr ? name : layer->GetClassInfo()->GetClassName().GetBuffer());
+        drawn += std::string(drawn.empty() ? "" : ", ") + LayerName(*layer);
         if (dynamic_cast<const Map::CRoadsGroup*>(layer.get()) != nullptr)
             drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " road tiles)";
     }
@@ -221,41 +230,17 @@ void ChooseLayers(C3DMapView& view, const std::vector<std::string>& names)
         std::printf("layers: no layer of %s in this build yet\n", missing.c_str());
 }
 
-const char* LabelKind(Map::ELabelType type)
+// The objects under the tap, read where the view drew them; engine thread.
+std::vector<Map::CScreenLabel> Picked(const C3DMapView& view, const Library::CPointerEventArgs& tap)
 {
-    switch (type)
-    {
-    case Map::ELabelType::LtRoute:
-        return "route";
-    case Map::ELabelType::LtSpeedCam:
-        return "speed camera";
-    case Map::ELabelType::LtPoi:
-        return "POI";
-    case Map::ELabelType::LtCityCenter:
-        return "city centre";
-    case Map::ELabelType::LtMapPosition:
-        return "map position";
-    case Map::ELabelType::LtMapMarker:
-        return "map marker";
-    case Map::ELabelType::LtSmartLabel:
-        return "smart label";
-    case Map::ELabelType::LtNone:
-        break;
-    }
-    return "nothing";
+    return view.ObjectsAtPoint(Library::Point2i(tap.m_iX, tap.m_iY));
 }
 
-void PrintPicked(const C3DMapView& view, const Library::CPointerEventArgs& tap)
+void PrintPicked(MapReader::ISDKMapReader& maps, const Library::CPointerEventArgs& tap,
+                 const std::vector<Map::CScreenLabel>& picked)
 {
-    std::string picked;
-    for (const Map::CScreenLabel& label : view.ObjectsAtPoint(Library::Point2i(tap.m_iX, tap.m_iY)))
-    {
-        char text[120];
-        std::snprintf(text, sizeof(text), "%s%s at %.5f, %.5f", picked.empty() ? "" : "; ", LabelKind(label.GetType()),
-                      label.GetPosition().lY * 1e-5, label.GetPosition().lX * 1e-5);
-        picked += text;
-    }
-    std::printf("tap %d,%d: %s\n", tap.m_iX, tap.m_iY, picked.empty() ? "nothing, no map under it" : picked.c_str());
+    const std::string text = DescribePicked(maps, picked);
+    std::printf("tap %d,%d: %s\n", tap.m_iX, tap.m_iY, text.empty() ? "nothing, no map under it" : text.c_str());
 }
 
 class FrameTimes
@@ -290,19 +275,46 @@ bool RoadsLoaded(C3DMapView& view)
     return roads->GetLoadStatus({MapReader::Lod::FromNew(view.GetLod())}).front() >= 1.0f;
 }
 
-// The roads read on the workers and upload within a budget per frame: frames at rest, uncounted, until the roads in
-// view are loaded, so that the picture shows them; false when they are not after kRoadLoadFrames.
-bool LoadRoads(Context::CEngineContext& context, MapScene& scene)
+// The layers whose data of the last frame is not all there, by kind: the roads while a road cell in view is missing,
+// any other layer while a cell it needed is not ready. Empty once everything in view is loaded.
+std::string LayersLoading(C3DMapView& view)
 {
-    for (int k = 0; k < kRoadLoadFrames; ++k)
+    std::string loading;
+    for (const std::unique_ptr<Renderer::CGeometryGroup>& layer : view.GetGroups())
+    {
+        const auto* mapLayer = dynamic_cast<const C3DMapBaseGroup*>(layer.get());
+        if (mapLayer == nullptr || !mapLayer->m_bEnabled)
+            continue;
+        const bool pending = dynamic_cast<const Map::CRoadsGroup*>(mapLayer) != nullptr
+                                 ? !RoadsLoaded(view)
+                                 : mapLayer->m_DataState.m_nPendingCount > 0;
+        if (pending)
+            loading += std::string(loading.empty() ? "" : ", ") + LayerName(*layer);
+    }
+    return loading;
+}
+
+// The roads and the point layers' tiles read on the workers and upload within a budget per frame: frames at rest,
+// uncounted, until what is in view is loaded and the labels have faded in, so that the picture shows them; false
+// when it is not loaded after kLoadFrames, with the layers still loading.
+bool LoadLayers(Context::CEngineContext& context, MapScene& scene, std::string& loading)
+{
+    const auto rest = [&]
     {
         context.OnEngine([&] { scene.window->Update(static_cast<float>(kFrameStep.count()) / 1000.0f); });
-        if (!context.Idle().WaitForIdle())
+        return context.Idle().WaitForIdle();
+    };
+    for (int k = 0; k < kLoadFrames; ++k)
+    {
+        if (!rest())
             return false;
-        bool loaded = false;
-        context.OnEngine([&] { loaded = RoadsLoaded(*scene.view); });
-        if (loaded)
-            return true;
+        context.OnEngine([&] { loading = LayersLoading(*scene.view); });
+        if (!loading.empty())
+            continue;
+        for (int fade = 0; fade < kFadeFrames; ++fade)
+            if (!rest())
+                return false;
+        return true;
     }
     return false;
 }
@@ -316,6 +328,7 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     const auto frame = [&](const std::vector<ScriptedEvent>& sent)
     {
         std::vector<Library::CPointerEventArgs> taps;
+        std::vector<std::vector<Map::CScreenLabel>> picked;
         for (const ScriptedEvent& scripted : sent)
         {
             if (scripted.rest)
@@ -340,15 +353,20 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
                 times.Add(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
                               .count());
                 for (const Library::CPointerEventArgs& tap : taps)
-                    PrintPicked(view, tap);
+                    picked.push_back(Picked(view, tap));
             });
+        // The names are read while the engine runs on.
+        for (size_t k = 0; k < taps.size(); ++k)
+            PrintPicked(context.MapReader(), taps[k], picked[k]);
     };
     // The first frames place the camera; the GUI sizes its windows over them.
     for (int k = 0; k < (arguments.gui ? kGuiFrames : 1); ++k)
         frame({});
-    if (!LoadRoads(context, scene))
+    std::string loading;
+    if (!LoadLayers(context, scene, loading))
     {
-        std::printf("map failed: the roads in view did not load within %d frames\n", kRoadLoadFrames);
+        std::printf("map failed: the layers in view did not load within %d frames (%s still loading)\n", kLoadFrames,
+                    loading.c_str());
         return false;
     }
     const bool animated = arguments.frames > 1;
@@ -390,6 +408,7 @@ bool DrawMap(const MapArguments& arguments)
     try
     {
         const CommandClock clock(/*virtualClock=*/true);
+        LinkPointLayers();
         PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
         SearchSession session({Context::EModule::Position, Context::EModule::Renderer}, {.view = &host});
         if (!session.HasMaps())
