@@ -10,11 +10,13 @@
 
 namespace MorvaTest
 {
-// Of the point layers (POIs, place names, house numbers, speed cameras) only the one kept stays on; engine thread.
+// Of the point layers (country and place names, POIs, house numbers, speed cameras) only the one kept stays on;
+// engine thread.
 inline void KeepOnlyPointLayer(C3DMapView& view, Map::EGeometryGroup kept)
 {
-    for (const Map::EGeometryGroup layer : {Map::EGeometryGroup::Pois, Map::EGeometryGroup::CityCenter,
-                                            Map::EGeometryGroup::AddressPoint, Map::EGeometryGroup::SpeedCams})
+    for (const Map::EGeometryGroup layer :
+         {Map::EGeometryGroup::Country, Map::EGeometryGroup::Pois, Map::EGeometryGroup::CityCenter,
+          Map::EGeometryGroup::AddressPoint, Map::EGeometryGroup::SpeedCams})
         if (layer != kept)
             view.ToggleGeometryGroup(layer, false);
 }
