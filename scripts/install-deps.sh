@@ -20,8 +20,8 @@ packages=(
   # Only the JSON benchmarks: osmium-tool exports GeoJSON from the Monaco extract, RapidJSON is the fast parser they
   # compare with, and iso-codes ships the subdivision list.
   osmium-tool rapidjson-dev iso-codes
-  # The OpenLR peer check.
-  nodejs
+  # The node peer checks (below), and the browser that shows the remote control's page.
+  nodejs chromium
   # The typed-coordinate peer check.
   libgeographiclib-dev
   # The route search's peer check: pgRouting answers on a private PostgreSQL server over the car roads that
@@ -60,26 +60,18 @@ ensure_locale() {
   $sudo localedef -i "$language" -f UTF-8 "${language}.UTF-8"
 }
 
-# The OpenLR peer check runs openlr-js (test-only, its version locked in Tests/Traffic/Peer) with node. Some nodejs
-# builds bring npm along; the Debian package is taken only when there is none.
-install_openlr_peer() {
-  local peer
-  peer="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Tests/Traffic/Peer"
+# The test-only node peers, each with its versions locked in its folder: openlr-js (the OpenLR check,
+# Tests/Traffic/Peer), pixelmatch (the picture comparison, Tests/Renderer/Peer) and puppeteer-core (the remote
+# control's page in Chromium, Tests/Apps/Peer). Some nodejs builds bring npm along; the Debian package is taken only
+# when there is none.
+install_node_peer() {
+  local folder="$1" package="$2" peer
+  peer="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$folder"
   if ! command -v npm >/dev/null; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
   fi
-  [ -f "$peer/node_modules/openlr-js/package.json" ] && return 0
-  echo "Installing openlr-js for the OpenLR peer check"
-  (cd "$peer" && npm ci --no-audit --no-fund --ignore-scripts --silent)
-}
-
-# The renderer tests' picture comparison is checked against pixelmatch (test-only, its version locked in
-# Tests/Renderer/Peer), run with node like the OpenLR peer.
-install_picture_peer() {
-  local peer
-  peer="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Tests/Renderer/Peer"
-  [ -f "$peer/node_modules/pixelmatch/package.json" ] && return 0
-  echo "Installing pixelmatch for the picture peer check"
+  [ -f "$peer/node_modules/$package/package.json" ] && return 0
+  echo "Installing $package for the peer check in $folder"
   (cd "$peer" && npm ci --no-audit --no-fund --ignore-scripts --silent)
 }
 
@@ -108,5 +100,6 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 ensure_locale tr_TR
 ensure_locale de_DE
-install_openlr_peer
-install_picture_peer
+install_node_peer Tests/Traffic/Peer openlr-js
+install_node_peer Tests/Renderer/Peer pixelmatch
+install_node_peer Tests/Apps/Peer puppeteer-core

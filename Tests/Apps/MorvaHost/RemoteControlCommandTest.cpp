@@ -1,10 +1,8 @@
 // The host's remote control as a developer starts it: the address printed, the file server and the command
 // channel answering on the loopback interface, and a clean stop on SIGTERM.
-#include "Apps/MorvaHost/HostRun.h"
+#include "Apps/MorvaHost/RemoteHost.h"
 
-#include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
-#include "Support/Servers/LoopbackSocket.h"
 #include "Support/Servers/RawHttpExchange.h"
 #include "Support/Servers/WebSocketTestClient.h"
 
@@ -12,40 +10,15 @@
 
 #include <sys/wait.h>
 
-#include <csignal>
-#include <cstdio>
 #include <string>
-
-namespace
-{
-// Reads the host's output a line at a time until a line holds the text; the lines read, the last one with it.
-std::string ReadUntil(FILE* output, const std::string& text)
-{
-    std::string lines;
-    char line[4096];
-    while (std::fgets(line, sizeof(line), output))
-    {
-        lines += line;
-        if (std::string(line).find(text) != std::string::npos)
-            break;
-    }
-    return lines;
-}
-}  // namespace
 
 TEST(RemoteControlCommandTest, ServesFilesAndCommandsUntilStopped)
 {
     const MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    const uint16_t port = MorvaTest::UnusedLoopbackPort();
-    // The shell prints the host's process id first, then becomes the host.
-    const std::string command = "sh -c 'echo $$; exec \"" + MorvaTest::HostProgram().string() + "\" remote --port " +
-                                std::to_string(port) + " \"" + MorvaTest::HostResources().string() + "\" \"" +
-                                data.Path() + "\"' 2>&1";
-    FILE* output = popen(command.c_str(), "r");
-    ASSERT_NE(output, nullptr);
-    const pid_t host = std::stoi(ReadUntil(output, "\n"));
-    const std::string started = ReadUntil(output, "remote control:");
+    AppsTest::RemoteHost host(data);
+    const uint16_t port = host.Port();
+    const std::string& started = host.Started();
     EXPECT_NE(started.find("remote control: http://127.0.0.1:" + std::to_string(port) + "/"), std::string::npos)
         << started;
     EXPECT_NE(started.find("commands on ws://127.0.0.1:" + std::to_string(port + 1) + "/"), std::string::npos)
@@ -73,10 +46,8 @@ TEST(RemoteControlCommandTest, ServesFilesAndCommandsUntilStopped)
         EXPECT_EQ(client.ReceiveText(), "handlers.error('Unknown command');\n");
     }
 
-    kill(host, SIGTERM);
-    const std::string stopped = ReadUntil(output, "stopped");
-    const int status = pclose(output);
-    EXPECT_NE(stopped.find("remote control: stopped by signal 15"), std::string::npos) << stopped;
-    ASSERT_TRUE(WIFEXITED(status)) << stopped;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << stopped;
+    const AppsTest::HostRun stopped = host.Stop();
+    EXPECT_NE(stopped.output.find("remote control: stopped by signal 15"), std::string::npos) << stopped.output;
+    ASSERT_TRUE(WIFEXITED(stopped.status)) << stopped.output;
+    EXPECT_EQ(WEXITSTATUS(stopped.status), 0) << stopped.output;
 }

@@ -96,7 +96,7 @@ protected:
         FileLayerFixture::SetUp();
         ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
         ASSERT_TRUE(PAL::Sound::SoundInitialize(m_sink));
-        m_manager = std::make_unique<CSoundManager>();
+        m_manager = std::make_unique<CSoundManager>(Dispatcher());
         m_manager->SetStatusCallback([this](ERunStatus status) { m_reports.OnRun(status); });
     }
     void TearDown() override
@@ -264,13 +264,14 @@ TEST_F(CSoundManagerTest, TwoCallersAtOnceStartOneSoundThread)
     int starts = 0;
     std::unique_ptr<CSoundManager> manager;
     const std::shared_ptr<AudioInput> second = Sound("b.wav", 10);
-    manager = std::make_unique<CSoundManager>(
-        [&](std::function<void()> loop)
-        {
-            if (++starts == 1)
-                std::thread([&] { manager->Play(second); }).join();
-            return PAL::StartClockThread(std::move(loop), "CSoundManager", CLowThread::Priority::Normal);
-        });
+    manager = std::make_unique<CSoundManager>(Dispatcher(),
+                                              [&](std::function<void()> loop)
+                                              {
+                                                  if (++starts == 1)
+                                                      std::thread([&] { manager->Play(second); }).join();
+                                                  return PAL::StartClockThread(std::move(loop), "CSoundManager",
+                                                                               CLowThread::Priority::Normal);
+                                              });
     manager->SetStatusCallback([this](ERunStatus status) { m_reports.OnRun(status); });
     manager->Play(Sound("a.wav", 300));
     EXPECT_EQ(starts, 1);

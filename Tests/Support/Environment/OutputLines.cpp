@@ -2,10 +2,20 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 namespace MorvaTest
 {
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 std::vector<std::string> RunNodeScript(const std::filesystem::path& script, const std::vector<std::string>& arguments)
 {
     std::string command = "node '" + script.string() + "'";

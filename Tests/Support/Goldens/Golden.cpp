@@ -1,5 +1,7 @@
 #include "Support/Goldens/Golden.h"
 
+#include "Support/Environment/OutputLines.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,15 +13,6 @@ namespace MorvaTest
 {
 namespace
 {
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The longest common subsequence of the two line lists, as the pairs of indices it keeps.
 std::vector<std::pair<size_t, size_t>> CommonLines(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 
 namespace Library
 {
@@ -89,6 +90,9 @@ struct LONGPOSITION
 
 inline constexpr LONGPOSITION LONGPOSITION::Invalid{INT32_MIN, INT32_MIN};
 inline constexpr LONGPOSITION LONGPOSITION::Null{0, 0};
+
+// "[lat,lon:48.12345,17.12345]" in degrees, latitude first, or "[invalid]"; the stream's format is left as it was.
+std::ostream& operator<<(std::ostream& stream, const LONGPOSITION& position);
 }  // namespace Library
 
 DECLARE_POD(Library::LONGPOSITION)

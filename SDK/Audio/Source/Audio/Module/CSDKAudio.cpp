@@ -31,7 +31,7 @@ void CSDKAudio::Initialize()
     PAL::Sound::SoundInitialize();
     PAL::Sound::TTS::TtsInitialize();
     Root::CSingleton<CSoundSettings>::ref();
-    m_pSoundManager = std::make_unique<CSoundManager>();
+    m_pSoundManager = std::make_unique<CSoundManager>(m_executor);
     m_pSoundTranslate = std::make_shared<CSoundTranslate>();
     m_pVoiceManager = std::make_unique<CVoiceManager>(m_pathVoices);
     m_pGeneratorCar = std::make_unique<CInstructionsGeneratorCar>(m_pSoundTranslate, m_isAmerican);

@@ -3,7 +3,6 @@
 #include "Audio/Source/Audio/SoundOutputs/AudioOutputPCM.h"
 #include "Audio/Source/Audio/SoundOutputs/AudioOutputText.h"
 
-#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Threading/ITask.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "PAL/System/CLowThread.h"
@@ -31,14 +30,14 @@ private:
 };
 }  // namespace
 
-CSoundManager::CSoundManager()
-    : CSoundManager([](std::function<void()> loop)
+CSoundManager::CSoundManager(Library::IExecutor& dispatcher)
+    : CSoundManager(dispatcher, [](std::function<void()> loop)
                     { return PAL::StartClockThread(std::move(loop), "CSoundManager", CLowThread::Priority::Normal); })
 {
 }
 
-CSoundManager::CSoundManager(ThreadStart startThread)
-    : m_decodingPool("Audio decoding thread pool", 1), m_startThread(std::move(startThread))
+CSoundManager::CSoundManager(Library::IExecutor& dispatcher, ThreadStart startThread)
+    : m_dispatcher(dispatcher), m_decodingPool("Audio decoding thread pool", 1), m_startThread(std::move(startThread))
 {
     m_decodingPool.TryCreate();
 }
@@ -185,12 +184,11 @@ void CSoundManager::SoundLoop()
     }
 }
 
-void CSoundManager::CallBackStatus(std::shared_ptr<AudioInput> input, AudioInput::EPlayStatus status)
+void CSoundManager::CallBackStatus(std::shared_ptr<AudioInput> input, AudioInput::EPlayStatus status) const
 {
     if (!input)
         return;
-    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
-        Library::CDispatchedHandler::Create(nullptr, [input, status] { input->m_playStatus.emit(status); }));
+    m_dispatcher.Post(nullptr, 0, 0, [input, status] { input->m_playStatus.emit(status); });
 }
 
 void CSoundManager::ReportRun(ERunStatus status) const

@@ -3,6 +3,7 @@
 #include "Audio/Source/Audio/SoundInputs/AudioInput.h"
 #include "Audio/Source/Audio/SoundOutputs/AudioOutput.h"
 
+#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Dispatcher/CLockableThreadPool.h"
 #include "PAL/Sound/LowSoundPCM.h"
 #include "Root/Source/Containers/CSynchronizedQueue.h"
@@ -28,10 +29,10 @@ enum ERunStatus : int32_t
 
 // Plays audio inputs one after another, in the order handed in: each is decoded on a one-thread pool ("Audio
 // decoding thread pool") while the one before is heard on the sound thread ("CSoundManager"). Each input reports
-// on the dispatcher how its playing ended (AudioInput::m_playStatus); the status callback hears, on the decoding
-// or sound thread, when a run starts, when the queue has run empty and every failure.
+// on the dispatcher it is handed how its playing ended (AudioInput::m_playStatus); the status callback hears, on the
+// decoding or sound thread, when a run starts, when the queue has run empty and every failure.
 //
-//   Audio::CSoundManager sounds;
+//   Audio::CSoundManager sounds(dispatcher);
 //   sounds.SetStatusCallback([](Audio::ERunStatus status) { ... });
 //   sounds.Play(std::make_shared<Audio::AudioInputFile>(path));  // returns at once
 class CSoundManager
@@ -44,10 +45,11 @@ public:
     // Starts the sound thread running loop; empty when the host refuses the thread.
     using ThreadStart = std::function<std::shared_ptr<CThreadHandle>(std::function<void()> loop)>;
 
-    // The sound thread is a thread of the engine's clock, named "CSoundManager".
-    CSoundManager();
+    // The sound thread is a thread of the engine's clock, named "CSoundManager". The dispatcher must outlive the
+    // manager.
+    explicit CSoundManager(Library::IExecutor& dispatcher);
     // For a test that orders what callers do while the sound thread starts.
-    explicit CSoundManager(ThreadStart startThread);
+    CSoundManager(Library::IExecutor& dispatcher, ThreadStart startThread);
     ~CSoundManager();
     CSoundManager(const CSoundManager&) = delete;
     CSoundManager& operator=(const CSoundManager&) = delete;
@@ -75,9 +77,10 @@ private:
     void DecodeNext();
     void SoundLoop();
     // The input's status, emitted on the dispatcher.
-    static void CallBackStatus(std::shared_ptr<AudioInput> input, AudioInput::EPlayStatus status);
+    void CallBackStatus(std::shared_ptr<AudioInput> input, AudioInput::EPlayStatus status) const;
     void ReportRun(ERunStatus status) const;
 
+    Library::IExecutor& m_dispatcher;
     Root::CSynchronizedQueue<std::shared_ptr<AudioInput>> m_inputs;
     Root::CSynchronizedQueue<std::shared_ptr<AudioOutput>> m_outputs;
     Library::CLockableThreadPool<> m_decodingPool;

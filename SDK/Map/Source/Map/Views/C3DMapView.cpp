@@ -1,9 +1,11 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
+#include "Map/Source/Map/Groups/VehicleGuiObject.h"
 #include "Map/Source/Map/Resources/AutozoomSettings.h"
 #include "Map/Source/Map/Views/Gui/CMapViewGuiObject.h"
 
+#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Gui/CGui.h"
 #include "Renderer/Source/3D/Gui/Panels/CLogGuiObject.h"
@@ -100,6 +102,7 @@ void C3DMapView::Construct()
         m_Engine.RegisterEngineGuiObjects(*m_pGui);
         Renderer::CLogGuiObject::Register(*m_pGui, &m_ImGuiLog);
         Map::CMapViewGuiObject::Register(*m_pGui);
+        Map::VehicleGuiObject::Register(*m_pGui, m_Position.GetInterpolationDiagnostics());
         if (m_pGui->IsActive())
             Root::CScreenAppender::OnLogMessage.connect(this, &C3DMapView::OnLogMessage);
     }

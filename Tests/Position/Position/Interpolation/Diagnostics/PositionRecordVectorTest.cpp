@@ -168,7 +168,7 @@ TEST_F(PositionRecordVectorTest, AnEmptyRecordingStillWritesTheElement)
 // Whatever the file holds, a load that fails leaves no records and says why at Error.
 TEST_F(PositionRecordVectorTest, AFileThatCannotBeReadLeavesNoRecords)
 {
-    Recording().Save("good.xml");
+    EXPECT_TRUE(Recording().Save("good.xml"));
     const std::string good = m_roots.Folder().ReadFile("data/good.xml");
     // The good file with the first occurrence of what replaced.
     const auto replaced = [&good](const std::string& what, const std::string& with, std::string text = {})
@@ -217,7 +217,7 @@ TEST_F(PositionRecordVectorTest, ASaveThatCannotWriteSaysSo)
 {
     m_roots.Folder().WriteFile("data/blocked", "a file where the folder should be");
     CLogCapture log;
-    Recording().Save("blocked/diags.xml");
+    EXPECT_FALSE(Recording().Save("blocked/diags.xml"));
     EXPECT_EQ(log.Count("E Vehicle Interpolation Diagnostics, Could not open file: blocked/diags.xml"), 1u)
         << testing::PrintToString(log.Lines());
 }

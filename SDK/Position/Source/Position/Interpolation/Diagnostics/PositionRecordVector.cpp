@@ -42,14 +42,16 @@ const PositionRecord& PositionRecordVector::operator[](size_t index) const
     return mData[index];
 }
 
-void PositionRecordVector::Save(const Root::CFilePath& path)
+bool PositionRecordVector::Save(const Root::CFilePath& path)
 {
     Library::CSerializeXml serializer(Root::CSerialize::FilterSerializable);
     if (!OpenDiags(serializer, path, Root::CSerialize::ModeWrite) || !serializer.Serialize(*this))
-        return;
+        return false;
     // The file is written here, not when it is opened: a folder that cannot take it shows now.
-    if (!serializer.Flush())
-        LogUnopened(path);
+    if (serializer.Flush())
+        return true;
+    LogUnopened(path);
+    return false;
 }
 
 void PositionRecordVector::Load(const Root::CFilePath& path)

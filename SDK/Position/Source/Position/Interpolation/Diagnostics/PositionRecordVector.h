@@ -32,8 +32,8 @@ public:
     const PositionRecord& operator[](size_t index) const;
     void Clear() { mData.clear(); }
 
-    // An empty vector still writes the element.
-    void Save(const Root::CFilePath& path);
+    // An empty vector still writes the element. False, logged at Error, when the file could not be written.
+    bool Save(const Root::CFilePath& path);
     // Replaces the records by those of the file.
     void Load(const Root::CFilePath& path);
 

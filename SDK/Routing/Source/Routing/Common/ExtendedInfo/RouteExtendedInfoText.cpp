@@ -8,24 +8,6 @@ namespace Routing
 {
 namespace
 {
-// Degrees in single precision with five decimals, latitude first; the stream's number format stays as it was.
-void WritePosition(std::ostream& out, const Library::LONGPOSITION& position)
-{
-    if (!position.IsValid())
-    {
-        out << "[invalid]";
-        return;
-    }
-    const std::ios_base::fmtflags flags = out.flags();
-    const std::streamsize precision = out.precision();
-    out << std::fixed;
-    out.precision(5);
-    out << "[lat,lon:" << static_cast<float>(position.lY) / 100000.0f << ","
-        << static_cast<float>(position.lX) / 100000.0f << "]";
-    out.flags(flags);
-    out.precision(precision);
-}
-
 void WriteVisits(std::ostream& out, const std::vector<RouteExtendedInfo::RouteSuccessfulVisitProfile>& visits,
                  const char* other)
 {
@@ -34,7 +16,7 @@ void WriteVisits(std::ostream& out, const std::vector<RouteExtendedInfo::RouteSu
         out << std::endl
             << "[" << visit.iteration << "] Was successful:" << (visit.wasSuccessful ? 1 : 0) << " Cost:" << visit.cost
             << " Priority:" << visit.priority << " " << other << ":" << visit.sourceElement << " Position:";
-        WritePosition(out, visit.position);
+        out << visit.position;
     }
 }
 }  // namespace
@@ -44,10 +26,8 @@ Root::CString RouteExtendedInfo::ToString() const
     std::ostringstream out;
     out << std::endl
         << "BASIC INFO:"
-        << "EndRoad=" << endRoadID << ", RoalRoad=" << realRoadID << ", From position=";
-    WritePosition(out, fromPosition);
-    out << ", To position=";
-    WritePosition(out, toPosition);
+        << "EndRoad=" << endRoadID << ", RoalRoad=" << realRoadID << ", From position=" << fromPosition
+        << ", To position=" << toPosition;
     out << ", RC=" << static_cast<int>(roadClass) << ", GL=" << static_cast<unsigned>(graphLevel);
     out.precision(4);
     out << ", Cost=" << bestCost << ", Priority=" << bestPriority;

@@ -1,0 +1,60 @@
+// Opens the remote control's client page (first argument, its address) in a headless Chromium, waits for its
+// command channel, sends each further argument as a user types a command and presses Enter, and waits for the line
+// sent and its answer. Prints the channel state, then each list item as "LIST[.CLASS]: TEXT", then how many elements
+// other than list items the lists hold (replies are shown as text, so none).
+import fs from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const kWaitMs = 30000;
+
+function chromiumProgram()
+{
+    for (const folder of (process.env.PATH || '').split(path.delimiter))
+    {
+        for (const name of ['chromium', 'chromium-browser'])
+        {
+            const program = path.join(folder, name);
+            if (fs.existsSync(program))
+            {
+                return program;
+            }
+        }
+    }
+    throw new Error('no chromium on the PATH');
+}
+
+const [address, ...commands] = process.argv.slice(2);
+const browser =
+    await puppeteer.launch({executablePath : chromiumProgram(), headless : true, args : [ '--no-sandbox' ]});
+try
+{
+    const page = await browser.newPage();
+    await page.goto(address);
+    await page.waitForFunction(() => document.getElementById('channel').textContent.startsWith('connected'),
+                               {timeout : kWaitMs});
+    const itemCount = () => page.evaluate(() => document.querySelectorAll('li').length);
+    for (const command of commands)
+    {
+        const before = await itemCount();
+        await page.type('#command', command);
+        await page.keyboard.press('Enter');
+        await page.waitForFunction((count) => document.querySelectorAll('li').length >= count, {timeout : kWaitMs},
+                                   before + 2);
+    }
+    const lines = await page.evaluate(() => {
+        const shown = [ 'channel: ' + document.getElementById('channel').textContent ];
+        for (const item of document.querySelectorAll('ol li'))
+        {
+            const list = item.parentElement.id + (item.className ? '.' + item.className : '');
+            shown.push(list + ': ' + item.textContent);
+        }
+        shown.push('markup: ' + document.querySelectorAll('ol li *').length);
+        return shown;
+    });
+    console.log(lines.join('\n'));
+}
+finally
+{
+    await browser.close();
+}
