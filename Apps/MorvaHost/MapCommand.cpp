@@ -8,6 +8,7 @@
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/SearchSession.h"
 
+#include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
@@ -26,6 +27,7 @@
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -57,8 +59,8 @@ constexpr int kLoadFrames = 200;
 // A label placed anew is hidden for 0.2 s and then fades in over 0.25 s.
 constexpr int kFadeFrames = 12;
 
-// The developer GUI the window makes shows its panels and the "Map view" window, the stored GUI values kept as they
-// were.
+// The developer GUI the window makes shows its panels and the "Map view" and "Road element" windows, the stored GUI
+// values kept as they were.
 std::unique_ptr<C3DWindow> MakeWindow(Renderer::CEngine& engine, bool gui)
 {
     if (!gui)
@@ -67,7 +69,7 @@ std::unique_ptr<C3DWindow> MakeWindow(Renderer::CEngine& engine, bool gui)
     const Root::CString visible(settings[Library::MapGuiVisible]);
     const Root::CString views(settings[Library::MapGuiViews]);
     settings[Library::MapGuiVisible] = Root::CString("1");
-    settings[Library::MapGuiViews] = Root::CString("Basic Renderer Stats\nMap view\nLog");
+    settings[Library::MapGuiViews] = Root::CString("Basic Renderer Stats\nMap view\nLog\nRoad element");
     auto window = std::make_unique<C3DWindow>(engine, /*withGui=*/true);
     settings[Library::MapGuiVisible] = visible;
     settings[Library::MapGuiViews] = views;
@@ -117,6 +119,8 @@ struct MapScene
                                       context.Dispatcher()};
         services.gui = window->GetGui();
         services.model = &model;
+        services.reverseGeocoder = context.Search().GetReverseGeocoder();
+        services.maps = context.MapServices();
         const Library::CSize size{arguments.width, arguments.height};
         view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                             Library::TMargin<float>{});
@@ -243,6 +247,23 @@ void PrintPicked(MapReader::ISDKMapReader& maps, const Library::CPointerEventArg
     std::printf("tap %d,%d: %s\n", tap.m_iX, tap.m_iY, text.empty() ? "nothing, no map under it" : text.c_str());
 }
 
+// The lines the "Road element" window shows, each after "road element: "; nothing without the window.
+void PrintRoadElement(const C3DMapView& view)
+{
+    const Map::CRoadElementLogModel* log = view.GetRoadElementLog();
+    if (log == nullptr)
+        return;
+    const std::string text = log->GetText();
+    if (text.empty())
+        std::printf("road element: empty: no road at the tap, or the tap fell on a GUI window\n");
+    for (size_t from = 0; from < text.size();)
+    {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        std::printf("road element: %s\n", text.substr(from, end - from).c_str());
+        from = end + 1;
+    }
+}
+
 class FrameTimes
 {
 public:
@@ -358,6 +379,8 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
         // The names are read while the engine runs on.
         for (size_t k = 0; k < taps.size(); ++k)
             PrintPicked(context.MapReader(), taps[k], picked[k]);
+        if (!taps.empty())
+            context.OnEngine([&] { PrintRoadElement(view); });
     };
     // The first frames place the camera; the GUI sizes its windows over them.
     for (int k = 0; k < (arguments.gui ? kGuiFrames : 1); ++k)

@@ -305,9 +305,9 @@ TEST(MapCommandTest, OnlyTheNamedLayersAreDrawn)
 
 namespace
 {
-// With --gui the developer panels and the "Map view" window lie over the view: their figures change from run to
-// run, so the picture is only seen to differ from the view without them over a large share of its pixels, and the
-// GUI keeps the places of the windows it drew.
+// With --gui the developer panels and the "Map view" and "Road element" windows lie over the view: their figures
+// change from run to run, so the picture is only seen to differ from the view without them over a large share of its
+// pixels, and the GUI keeps the places of the windows it drew.
 TEST(MapCommandTest, TheMapViewWindowLiesOverTheView)
 {
     MorvaTest::TempFolder data;
@@ -320,7 +320,27 @@ TEST(MapCommandTest, TheMapViewWindowLiesOverTheView)
     ASSERT_TRUE(MorvaTest::ReadPng(Expected("map-zoom16"), bare));
     EXPECT_GT(MorvaTest::PixelMatch(drawn, bare, MorvaTest::kRenderThreshold, nullptr).nDiffering, 256 * 192 / 10);
     const std::string places = data.ReadFile("imgui.ini");
-    for (const char* window : {"Map view", "Basic Renderer Stats", "Log"})
+    for (const char* window : {"Map view", "Basic Renderer Stats", "Log", "Road element"})
         EXPECT_NE(places.find(std::string("[Window][") + window + "]"), std::string::npos) << window << "\n" << places;
+}
+
+// With --gui a tap right of the "Road element" window, on the Avenue de l'Hermitage at the view's centre, fills the
+// window with that road's lines, which the host prints as the window shows them; the window's text is the engine's,
+// so only its lines are compared, not a picture.
+TEST(MapCommandTest, ATapWithTheGuiShowsTheRoadInTheRoadElementWindow)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run =
+        RunMap(data, {data.Path("road.png"), "--center", "43.7384, 7.4246", "--gui", "--gesture", "tap:512,384"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const char* const expected[] = {"road element: Clicked: [512, 384]\n"
+                                    "road element: Geo: [742460, 4373840]\n"
+                                    "road element: Name: Avenue de l'Hermitage, Monte-Carlo\n"
+                                    "road element: Dist: ",
+                                    "road element: SpeedProfileIndex-1\n", "road element: FreeFlow: -1\n"};
+    for (const char* lines : expected)
+        EXPECT_NE(run.output.find(lines), std::string::npos) << lines << "\n" << run.output;
+    EXPECT_NE(data.ReadFile("imgui.ini").find("[Window][Road element]\nPos=200,40\nSize=300,800\n"), std::string::npos);
 }
 }  // namespace
