@@ -4,14 +4,18 @@
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
 #include "MorvaHost/MapLoad.h"
+#include "MorvaHost/PickedObjects.h"
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/SearchSession.h"
 
+#include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
+#include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/MapView/CSDKMapView.h"
 #include "Map/Source/MapViewManager/CMapViewManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 
@@ -41,7 +45,9 @@ constexpr std::chrono::milliseconds kFrameStep{40};
 constexpr std::chrono::milliseconds kFingersRest{400};
 // The developer GUI sizes its windows on its third frame.
 constexpr int kGuiFrames = 3;
-constexpr int kRoadLoadFrames = 200;
+constexpr int kLoadFrames = 200;
+// A label placed anew is hidden for 0.2 s and then fades in over 0.25 s.
+constexpr int kFadeFrames = 12;
 
 // The frame rate of the view's render timer: a frame each kFrameStep of the engine's clock.
 constexpr float kFrameRate = 1000.0f / static_cast<float>(kFrameStep.count());
@@ -58,7 +64,7 @@ struct MapScene
         const Root::CString visible(settings[Library::MapGuiVisible]);
         const Root::CString views(settings[Library::MapGuiViews]);
         settings[Library::MapGuiVisible] = Root::CString(arguments.gui ? "1" : "0");
-        settings[Library::MapGuiViews] = Root::CString("Basic Renderer Stats\nMap view\nLog");
+        settings[Library::MapGuiViews] = Root::CString("Basic Renderer Stats\nMap view\nLog\nRoad element");
         view = manager.CreateMapView(&host, {Root::CString(arguments.skin.c_str())});
         settings[Library::MapGuiVisible] = visible;
         settings[Library::MapGuiViews] = views;
@@ -130,6 +136,13 @@ std::string Camera(const C3DMapView& view)
     return text;
 }
 
+// The layer's kind as the words name it, else its class.
+std::string LayerName(const Renderer::CGeometryGroup& layer)
+{
+    const char* name = Map::LayerKindName(Map::CGeometryGroupToggler::GetGroupByClassInfo(layer.GetClassInfo()));
+    return name != nullptr ? name : layer.GetClassInfo()->GetClassName().GetBuffer();
+}
+
 void PrintView(const C3DMapView& view)
 {
     std::printf("camera: %s\n", Camera(view).c_str());
@@ -146,9 +159,7 @@ void PrintView(const C3DMapView& view)
     {
         if (!layer->m_bEnabled)
             continue;
-        const char* name = Map::LayerKindName(Map::CGeometryGroupToggler::GetGroupByClassInfo(layer->GetClassInfo()));
-        drawn += std::string(drawn.empty() ? "" : ", ") +
-                 (name != nullptr ? name : layer->GetClassInfo()->GetClassName().GetBuffer());
+        drawn += std::string(drawn.empty() ? "" : ", ") + LayerName(*layer);
         if (dynamic_cast<const Map::CRoadsGroup*>(layer.get()) != nullptr)
             drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " road tiles)";
     }
@@ -172,41 +183,34 @@ void ChooseLayers(C3DMapView& view, const std::vector<std::string>& names)
         std::printf("layers: no layer of %s in this build yet\n", missing.c_str());
 }
 
-const char* LabelKind(Map::ELabelType type)
+// The objects under the tap, read where the view drew them; engine thread.
+std::vector<Map::CScreenLabel> Picked(const C3DMapView& view, const Library::CPointerEventArgs& tap)
 {
-    switch (type)
-    {
-    case Map::ELabelType::LtRoute:
-        return "route";
-    case Map::ELabelType::LtSpeedCam:
-        return "speed camera";
-    case Map::ELabelType::LtPoi:
-        return "POI";
-    case Map::ELabelType::LtCityCenter:
-        return "city centre";
-    case Map::ELabelType::LtMapPosition:
-        return "map position";
-    case Map::ELabelType::LtMapMarker:
-        return "map marker";
-    case Map::ELabelType::LtSmartLabel:
-        return "smart label";
-    case Map::ELabelType::LtNone:
-        break;
-    }
-    return "nothing";
+    return view.ObjectsAtPoint(Library::Point2i(tap.m_iX, tap.m_iY));
 }
 
-void PrintPicked(const C3DMapView& view, const Library::CPointerEventArgs& tap)
+void PrintPicked(MapReader::ISDKMapReader& maps, const Library::CPointerEventArgs& tap,
+                 const std::vector<Map::CScreenLabel>& picked)
 {
-    std::string picked;
-    for (const Map::CScreenLabel& label : view.ObjectsAtPoint(Library::Point2i(tap.m_iX, tap.m_iY)))
+    const std::string text = DescribePicked(maps, picked);
+    std::printf("tap %d,%d: %s\n", tap.m_iX, tap.m_iY, text.empty() ? "nothing, no map under it" : text.c_str());
+}
+
+// The lines the "Road element" window shows, each after "road element: "; nothing without the window.
+void PrintRoadElement(const C3DMapView& view)
+{
+    const Map::CRoadElementLogModel* log = view.GetRoadElementLog();
+    if (log == nullptr)
+        return;
+    const std::string text = log->GetText();
+    if (text.empty())
+        std::printf("road element: empty: no road at the tap, or the tap fell on a GUI window\n");
+    for (size_t from = 0; from < text.size();)
     {
-        char text[120];
-        std::snprintf(text, sizeof(text), "%s%s at %.5f, %.5f", picked.empty() ? "" : "; ", LabelKind(label.GetType()),
-                      label.GetPosition().lY * 1e-5, label.GetPosition().lX * 1e-5);
-        picked += text;
+        const size_t end = std::min(text.find('\n', from), text.size());
+        std::printf("road element: %s\n", text.substr(from, end - from).c_str());
+        from = end + 1;
     }
-    std::printf("tap %d,%d: %s\n", tap.m_iX, tap.m_iY, picked.empty() ? "nothing, no map under it" : picked.c_str());
 }
 
 class FrameTimes
@@ -242,22 +246,49 @@ bool RoadsLoaded(C3DMapView& view)
     return roads->GetLoadStatus({MapReader::Lod::FromNew(view.GetLod())}).front() >= 1.0f;
 }
 
-// The roads read on the workers and upload within a budget per frame: frames at rest, uncounted, until the roads in
-// view are loaded, so that the picture shows them; false when they are not after kRoadLoadFrames.
-bool LoadRoads(Context::CEngineContext& context, const Scenes& scenes)
+// The layers whose data of the last frame is not all there, by kind: the roads while a road cell in view is missing,
+// any other layer while a cell it needed is not ready. Empty once everything in view is loaded.
+std::string LayersLoading(C3DMapView& view)
 {
-    for (int k = 0; k < kRoadLoadFrames; ++k)
+    std::string loading;
+    for (const std::unique_ptr<Renderer::CGeometryGroup>& layer : view.GetGroups())
+    {
+        const auto* mapLayer = dynamic_cast<const C3DMapBaseGroup*>(layer.get());
+        if (mapLayer == nullptr || !mapLayer->m_bEnabled)
+            continue;
+        const bool pending = dynamic_cast<const Map::CRoadsGroup*>(mapLayer) != nullptr
+                                 ? !RoadsLoaded(view)
+                                 : mapLayer->m_DataState.m_nPendingCount > 0;
+        if (pending)
+            loading += std::string(loading.empty() ? "" : ", ") + LayerName(*layer);
+    }
+    return loading;
+}
+
+// The roads and the point layers' tiles read on the workers and upload within a budget per frame: frames at rest,
+// uncounted, until what is in view is loaded and the labels have faded in, so that the picture shows them; false
+// when it is not loaded after kLoadFrames, with the layers still loading.
+bool LoadLayers(Context::CEngineContext& context, const Scenes& scenes, std::string& loading)
+{
+    for (int k = 0; k < kLoadFrames; ++k)
     {
         CommandClock::Advance(kFrameStep);
-        bool loaded = true;
         context.OnEngine(
             [&]
             {
+                loading.clear();
                 for (const std::unique_ptr<MapScene>& scene : scenes)
-                    loaded = loaded && RoadsLoaded(scene->Map());
+                {
+                    const std::string more = LayersLoading(scene->Map());
+                    if (!more.empty())
+                        loading += (loading.empty() ? "" : "; ") + more;
+                }
             });
-        if (loaded)
-            return true;
+        if (!loading.empty())
+            continue;
+        for (int fade = 0; fade < kFadeFrames; ++fade)
+            CommandClock::Advance(kFrameStep);
+        return true;
     }
     return false;
 }
@@ -279,6 +310,7 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     const auto frame = [&](const std::vector<ScriptedEvent>& sent)
     {
         std::vector<Library::CPointerEventArgs> taps;
+        std::vector<std::vector<Map::CScreenLabel>> picked;
         for (const ScriptedEvent& scripted : sent)
         {
             if (scripted.rest)
@@ -303,15 +335,22 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
             [&]
             {
                 for (const Library::CPointerEventArgs& tap : taps)
-                    PrintPicked(view, tap);
+                    picked.push_back(Picked(view, tap));
             });
+        // The names are read while the engine runs on.
+        for (size_t k = 0; k < taps.size(); ++k)
+            PrintPicked(context.MapReader(), taps[k], picked[k]);
+        if (!taps.empty())
+            context.OnEngine([&] { PrintRoadElement(view); });
     };
     // The first frames place the camera; the GUI sizes its windows over them.
     for (int k = 0; k < (arguments.gui ? kGuiFrames : 1); ++k)
         frame({});
-    if (!LoadRoads(context, scenes))
+    std::string loading;
+    if (!LoadLayers(context, scenes, loading))
     {
-        std::printf("map failed: the roads in view did not load within %d frames\n", kRoadLoadFrames);
+        std::printf("map failed: the layers in view did not load within %d frames (%s still loading)\n", kLoadFrames,
+                    loading.c_str());
         return false;
     }
     const bool animated = arguments.frames > 1;
@@ -364,6 +403,7 @@ bool DrawMap(const MapArguments& arguments)
     try
     {
         const CommandClock clock(/*virtualClock=*/true);
+        LinkPointLayers();
         PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
         PAL::Graphics::CPngHostView beside(PictureOf(arguments, 1), std::max(1, arguments.width / 2),
                                            std::max(1, arguments.height / 2));

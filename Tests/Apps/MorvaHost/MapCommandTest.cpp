@@ -64,7 +64,8 @@ TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
             MorvaTest::TempFolder data;
             ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty())
                 << "no default map in " << MorvaTest::DefaultMapsFolder();
-            std::vector<std::string> words{data.Path("view.png"), "--size", "256x192"};
+            // The roads alone: the street labels' placement varies from run to run.
+            std::vector<std::string> words{data.Path("view.png"), "--size", "256x192", "--layers", "Roads"};
             words.insert(words.end(), c.words.begin(), c.words.end());
             const AppsTest::HostRun run = RunMap(data, words, shellFirst);
             ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
@@ -79,6 +80,30 @@ TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
             ASSERT_TRUE(MorvaTest::ReadPng(data.Path("view.png"), drawn));
             EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected(c.name), std::string("MapCommandTest.") + c.name));
         }
+    }
+}
+
+// The labels of the point layers over Monaco at zoom 16 (place names, POIs, house numbers), loaded and faded in
+// before the picture is taken: the same picture at OpenGL ES 3 and ES 2.
+TEST(MapCommandTest, TheMonacoLabelsAtZoom16)
+{
+    for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
+    {
+        SCOPED_TRACE(shellFirst);
+        MorvaTest::TempFolder data;
+        ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+        const AppsTest::HostRun run = RunMap(data,
+                                             {data.Path("labels.png"), "--size", "480x320", "--layers",
+                                              "Pois,CityCenter,AddressPoint,SpeedCams,Collections"},
+                                             shellFirst);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("layers drawn: SpeedCams, Pois, CityCenter, AddressPoint, Collections\n"),
+                  std::string::npos)
+            << run.output;
+        AppsTest::ExpectNoErrorLine(run);
+        MorvaTest::CPicture drawn;
+        ASSERT_TRUE(MorvaTest::ReadPng(data.Path("labels.png"), drawn));
+        EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected("map-labels16"), "MapCommandTest.map-labels16"));
     }
 }
 
@@ -127,6 +152,40 @@ TEST(MapCommandTest, GesturesMoveTheCameraThroughTheInputQueue)
             RunMap(data, {data.Path("gesture.png"), "--size", "256x192", "--center", kHarbour, "--gesture", c.gesture});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
+    }
+}
+
+// A tap on a label picks its object and prints it by name: a POI and a place over Monaco, and a speed camera of
+// Avenue Paul Doumer by its radar type and limit, each before the map position under it.
+TEST(MapCommandTest, ATapPicksThePoiPlaceOrCameraUnderIt)
+{
+    const struct
+    {
+        std::vector<std::string> words;
+        const char* printed;
+    } cases[] = {
+        {{"--center", "43.74251,7.41983", "--zoom", "16", "--gesture", "tap:662,414"},
+         "tap 662,414: POI \"Pharmacie Azurea\" at 43.74171, 7.42507; map position at"},
+        {{"--center", "43.74251,7.41983", "--zoom", "16", "--gesture", "tap:590,170"},
+         "tap 590,170: city centre \"Beausoleil\" at 43.74828, 7.42197; map position at"},
+        {{"--center", "43.75815,7.47175", "--zoom", "17", "--size", "480x320", "--gesture", "tap:222,144"},
+         "tap 222,144: speed camera (radar type 1, limit 50) at 43.75815, 7.47099; map position at"},
+    };
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    // With the camera database the builder wrote beside the map.
+    std::filesystem::copy(MorvaTest::DefaultMapsFolder() / "speedcams",
+                          std::filesystem::path(data.Path()) / "maps/speedcams",
+                          std::filesystem::copy_options::recursive);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.printed);
+        std::vector<std::string> words{data.Path("tap.png")};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const AppsTest::HostRun run = RunMap(data, words);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("layers drawn: Roads"), std::string::npos) << run.output;
     }
 }
 
@@ -276,18 +335,18 @@ TEST(MapCommandTest, OnlyTheNamedLayersAreDrawn)
 {
     MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    const AppsTest::HostRun run = RunMap(data, {data.Path("pois.png"), "--size", "128x96", "--layers", "Pois"});
+    const AppsTest::HostRun run = RunMap(data, {data.Path("pois.png"), "--size", "128x96", "--layers", "Pois,Traffic"});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("layers: no layer of Pois in this build yet\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("layers drawn: none\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("layers: no layer of Traffic in this build yet\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("layers drawn: Pois\n"), std::string::npos) << run.output;
 }
 }  // namespace
 
 namespace
 {
-// With --gui the developer panels and the "Map view" window lie over the view: their figures change from run to
-// run, so the picture is only seen to differ from the view without them over a large share of its pixels, and the
-// GUI keeps the places of the windows it drew.
+// With --gui the developer panels and the "Map view" and "Road element" windows lie over the view: their figures
+// change from run to run, so the picture is only seen to differ from the view without them over a large share of its
+// pixels, and the GUI keeps the places of the windows it drew.
 TEST(MapCommandTest, TheMapViewWindowLiesOverTheView)
 {
     MorvaTest::TempFolder data;
@@ -300,7 +359,27 @@ TEST(MapCommandTest, TheMapViewWindowLiesOverTheView)
     ASSERT_TRUE(MorvaTest::ReadPng(Expected("map-zoom16"), bare));
     EXPECT_GT(MorvaTest::PixelMatch(drawn, bare, MorvaTest::kRenderThreshold, nullptr).nDiffering, 256 * 192 / 10);
     const std::string places = data.ReadFile("imgui.ini");
-    for (const char* window : {"Map view", "Basic Renderer Stats", "Log"})
+    for (const char* window : {"Map view", "Basic Renderer Stats", "Log", "Road element"})
         EXPECT_NE(places.find(std::string("[Window][") + window + "]"), std::string::npos) << window << "\n" << places;
+}
+
+// With --gui a tap right of the "Road element" window, on the Avenue de l'Hermitage at the view's centre, fills the
+// window with that road's lines, which the host prints as the window shows them; the window's text is the engine's,
+// so only its lines are compared, not a picture.
+TEST(MapCommandTest, ATapWithTheGuiShowsTheRoadInTheRoadElementWindow)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run =
+        RunMap(data, {data.Path("road.png"), "--center", "43.7384, 7.4246", "--gui", "--gesture", "tap:512,384"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const char* const expected[] = {"road element: Clicked: [512, 384]\n"
+                                    "road element: Geo: [742460, 4373840]\n"
+                                    "road element: Name: Avenue de l'Hermitage, Monte-Carlo\n"
+                                    "road element: Dist: ",
+                                    "road element: SpeedProfileIndex-1\n", "road element: FreeFlow: -1\n"};
+    for (const char* lines : expected)
+        EXPECT_NE(run.output.find(lines), std::string::npos) << lines << "\n" << run.output;
+    EXPECT_NE(data.ReadFile("imgui.ini").find("[Window][Road element]\nPos=200,40\nSize=300,800\n"), std::string::npos);
 }
 }  // namespace

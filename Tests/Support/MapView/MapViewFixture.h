@@ -76,6 +76,8 @@ protected:
     CMemoryHostView m_HostView;
     CLogCapture m_log;
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
+    // The window's developer GUI; a test sets it in its constructor.
+    MapViewGui m_Gui;
     std::unique_ptr<MapViewRig> m_pRig;
 };
 }  // namespace MorvaTest

@@ -11,12 +11,16 @@
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
+#include "Library/Source/App/CSettings.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Root/Source/Base/CSingleton.h"
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace MorvaTest
 {
@@ -35,7 +39,28 @@ void WriteShippedMapResources(const ScopedMorvaRoots& roots)
     }
 }
 
-MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
+namespace
+{
+std::unique_ptr<C3DWindow> MakeWindow(Renderer::CEngine& engine, const MapViewGui& gui)
+{
+    if (!gui.shown)
+        return std::make_unique<C3DWindow>(engine, /*withGui=*/false);
+    Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
+    const Root::CString shown(settings[Library::MapGuiVisible]);
+    const Root::CString open(settings[Library::MapGuiViews]);
+    std::string names;
+    for (const std::string& name : gui.openWindows)
+        names += (names.empty() ? "" : "\n") + name;
+    settings[Library::MapGuiVisible] = Root::CString("1");
+    settings[Library::MapGuiViews] = Root::CString(names.c_str());
+    auto window = std::make_unique<C3DWindow>(engine, /*withGui=*/true);
+    settings[Library::MapGuiVisible] = shown;
+    settings[Library::MapGuiViews] = open;
+    return window;
+}
+}  // namespace
+
+MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size, const MapViewGui& gui)
 {
     RegisterStyleClasses();
     Renderer::CEngine& renderEngine = engine.RenderEngine();
@@ -51,10 +76,13 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size)
         Map::MapViewEngine{engine.MapReader(), engine.MapSignals(), engine.Pools(), engine.CommonPool(), position,
                            position.Trajectories(), engine.Timer(), engine.Dispatcher()});
     model = std::make_unique<Map::CSDKMapModel>();
-    window = std::make_unique<C3DWindow>(renderEngine, /*withGui=*/false);
+    window = MakeWindow(renderEngine, gui);
     Map::MapViewServices services = caches->Services(renderEngine);
     services.skins = skins;
     services.model = model.get();
+    services.gui = window->GetGui();
+    services.reverseGeocoder = engine.Search().GetReverseGeocoder();
+    services.maps = engine.MapServices();
     view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                         Library::TMargin<float>{});
     window->SetMainView(size, view);

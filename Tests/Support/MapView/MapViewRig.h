@@ -4,6 +4,8 @@
 #include "Map/Source/Map/Window/C3DWindow.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Context
 {
@@ -28,11 +30,19 @@ class ScopedMorvaRoots;
 // The project's shaders, shipped skins, textures and models into the roots' bundle, where a map view reads them.
 void WriteShippedMapResources(const ScopedMorvaRoots& roots);
 
+// The developer GUI of a rig's window: none, or shown with the named windows open, the stored GUI values kept as
+// they were.
+struct MapViewGui
+{
+    bool shown = false;
+    std::vector<std::string> openWindows;
+};
+
 // A map view as the map view's tests and benchmarks make it over a running engine (maps, position and the renderer):
 // the skins of the file layer's "res/skin" ("default" active), the terrain over the maps, the point layers' tile
-// caches, the path ribbons' cache, a map model of user objects (routes, markers), a window without developer GUI and
-// the view in it, handed what it needs; all undone in reverse order. The
-// project's shaders and skins must be in the file layer.
+// caches, the path ribbons' cache, a map model of user objects (routes, markers), a window (with or without developer
+// GUI) and the view in it, handed what it needs, the search module's reverse geocoder and the map services among it;
+// all undone in reverse order. The project's shaders and skins must be in the file layer.
 //
 //   std::unique_ptr<MorvaTest::MapViewRig> rig;
 //   engine.OnEngine([&] { rig = std::make_unique<MorvaTest::MapViewRig>(engine, Library::CSize{256, 192}); });
@@ -44,7 +54,7 @@ void WriteShippedMapResources(const ScopedMorvaRoots& roots);
 class MapViewRig
 {
 public:
-    MapViewRig(Context::CEngineContext& engine, Library::CSize size);
+    MapViewRig(Context::CEngineContext& engine, Library::CSize size, const MapViewGui& gui = {});
     ~MapViewRig();
     MapViewRig(const MapViewRig&) = delete;
     MapViewRig& operator=(const MapViewRig&) = delete;

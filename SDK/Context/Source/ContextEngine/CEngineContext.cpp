@@ -299,10 +299,14 @@ void CEngineContext::StartModules(const EngineOptions& options)
         RegisterSkinClasses();
         Root::CRTTI::Init();
         Position::CSDKPosition& position = *modules.position;
-        modules.mapViews = std::make_unique<Map::CMapViewManager>(
-            Map::MapViewEngine{MapReader(), MapSignals(), Pools(), CommonPool(), position, position.Trajectories(),
-                               Timer(), Dispatcher()},
-            modules.navigation.get());
+        Map::MapViewEngine engine{MapReader(), MapSignals(), Pools(),    CommonPool(), position, position.Trajectories(),
+                                  Timer(),     Dispatcher()};
+        if (modules.search)
+        {
+            engine.reverseGeocoder = modules.search->GetReverseGeocoder();
+            engine.maps = MapServices();
+        }
+        modules.mapViews = std::make_unique<Map::CMapViewManager>(engine, modules.navigation.get());
     }
 }
 

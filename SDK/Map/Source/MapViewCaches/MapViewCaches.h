@@ -19,7 +19,8 @@ class CTrajectoryFactory;
 namespace Map
 {
 // What of the engine the map views read and follow: its maps and their notices, its pools, the position module and
-// its trajectories, the timer and the dispatcher. Each must outlive the views.
+// its trajectories, the timer and the dispatcher; optional, the reverse geocoder with the map services, for the
+// road-element window of a tapped road. Each must outlive the views.
 struct MapViewEngine
 {
     MapReader::ISDKMapReader& mapReader;
@@ -30,6 +31,8 @@ struct MapViewEngine
     Position::Trajectory::CTrajectoryFactory& trajectories;
     Library::CTimer& timer;
     Library::IExecutor& dispatcher;
+    Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
+    std::shared_ptr<MapReader::IMapServices> maps = nullptr;
 };
 
 // What every map view of the engine shares: the terrain heights over the maps, the point layers' tile caches, the

@@ -1,5 +1,7 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 
+#include "Map/Source/Map/Debug/RoadElement/CRoadElementGuiObject.h"
+#include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/VehicleGuiObject.h"
 #include "Map/Source/Map/Resources/AutozoomSettings.h"
@@ -34,6 +36,14 @@ bool IsMapLayerClass(const Root::CClassInfo* classInfo)
 {
     return classInfo != nullptr && classInfo->IsDerivedFrom(&C3DMapBaseGroup::m_ClassInfo);
 }
+
+// The log of the "Road element" window: only where a developer GUI shows it and a reverse geocoder feeds it.
+std::unique_ptr<Map::CRoadElementLogModel> MakeRoadElementLog(const Map::MapViewServices& services)
+{
+    if (services.gui == nullptr || services.reverseGeocoder == nullptr || services.maps == nullptr)
+        return nullptr;
+    return std::make_unique<Map::CRoadElementLogModel>(services.mapReader, services.maps);
+}
 }  // namespace
 
 C3DMapView::C3DMapView(const Map::MapViewServices& services, Library::CSize size, EHorizontalAlignment horizontal,
@@ -44,7 +54,8 @@ C3DMapView::C3DMapView(const Map::MapViewServices& services, Library::CSize size
       m_Dispatcher(services.dispatcher),
       m_Position(services.position), m_AutozoomServices{services.position, services.trajectories, services.timer,
                                                         services.dispatcher},
-      m_pGui(services.gui), m_pSkinManager(services.skins), m_FlatCamera(this), m_GlobeCamera(this),
+      m_pGui(services.gui), m_pSkinManager(services.skins), m_pReverseGeocoder(services.reverseGeocoder),
+      m_pRoadElementLog(MakeRoadElementLog(services)), m_FlatCamera(this), m_GlobeCamera(this),
       m_ViewCamera(this, &m_AutozoomServices), m_nViewId(ms_nViewId++), m_pMapModel(services.model)
 {
     Construct();
@@ -103,6 +114,11 @@ void C3DMapView::Construct()
         Renderer::CLogGuiObject::Register(*m_pGui, &m_ImGuiLog);
         Map::CMapViewGuiObject::Register(*m_pGui);
         Map::VehicleGuiObject::Register(*m_pGui, m_Position.GetInterpolationDiagnostics());
+        if (m_pRoadElementLog != nullptr)
+        {
+            Map::CRoadElementGuiObject::Register(*m_pGui, m_pRoadElementLog.get());
+            m_GestureDetector.SignalSingleTap.connect(this, &C3DMapView::OnSingleTap);
+        }
         if (m_pGui->IsActive())
             Root::CScreenAppender::OnLogMessage.connect(this, &C3DMapView::OnLogMessage);
     }

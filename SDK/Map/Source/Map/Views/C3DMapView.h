@@ -47,6 +47,7 @@ class CFontDrawer;
 namespace Map
 {
 class AutozoomSettings;
+class CRoadElementLogModel;
 }  // namespace Map
 
 // The engine's 3D map view: the object behind one map on screen. It owns its layers (subclasses of C3DMapBaseGroup,
@@ -115,6 +116,10 @@ public:
     void OnGestureScale(float ratio, const Library::Point2& centre);
     void OnGestureRotate(float angle, const Library::Point2& centre);
     void OnGestureTilt(float change);
+    // The road-element log of the road at the tap, while the developer GUI shows its window (MapViewRoadElement.cpp).
+    void OnSingleTap(float x, float y);
+    // Null unless the view has a developer GUI and a reverse geocoder.
+    const Map::CRoadElementLogModel* GetRoadElementLog() const { return m_pRoadElementLog.get(); }
     void EnableGestureDetector(bool enable) { m_bGestureDetectorEnabled = enable; }
     Library::ResPtr<C3DMapPositionIndicatorSettings> GetPositionIndicatorSettings() const
     {
@@ -275,6 +280,8 @@ private:
     Renderer::CGui* m_pGui;
     std::shared_ptr<Library::CSkinManager> m_pSkinManager;
     Root::CImGuiLog m_ImGuiLog;
+    Search::ISDKReverseGeocoder* m_pReverseGeocoder;
+    std::unique_ptr<Map::CRoadElementLogModel> m_pRoadElementLog;
     Map::CScreenLabels m_ScreenLabels;
     Library::ResPtr<C3DMapViewSettings> m_Settings;
     Library::ResPtr<CZoomLevelRange> m_ZoomLevelRange;

@@ -13,6 +13,7 @@ class IExecutor;
 
 namespace MapReader
 {
+class IMapServices;
 class ISDKMapReader;
 struct MapSignals;
 }  // namespace MapReader
@@ -33,6 +34,11 @@ class CEngine;
 class CGui;
 }  // namespace Renderer
 
+namespace Search
+{
+class ISDKReverseGeocoder;
+}  // namespace Search
+
 namespace Map
 {
 class CRoadGroupManager;
@@ -44,8 +50,9 @@ struct PointTileCaches;
 // this view, the terrain heights, the map data and its notices (which its layers read), the caches of the point
 // layers' tile data, the road tile cache and the path ribbons of routes, polylines and traffic (one of each for all
 // views), the position module it follows, the trajectories of the roads ahead, the engine's timer and the dispatcher.
-// Optional: the developer GUI (its panels) and the map model of the user's objects (the accuracy circle and the
-// routes shown are kept there). Each must outlive the view.
+// Optional: the developer GUI (its panels), the map model of the user's objects (the accuracy circle and the
+// routes shown are kept there), and the reverse geocoder with the map services that the GUI's "Road element" window
+// reads a tapped road through (the view has that window only with all three). Each must outlive the view.
 //
 //   Map::PointTileCaches pointTiles(maps.Signals(), threadPools, workers);
 //   Map::CRoadGroupManager roadTiles(maps.Signals(), threadPools);
@@ -53,6 +60,8 @@ struct PointTileCaches;
 //   Map::MapViewServices services{engine, skins, heightmap, maps.Facade(), maps.Signals(), pointTiles, roadTiles,
 //                                 pathGeometries, position, position.Trajectories(), timer, dispatcher};
 //   services.gui = &gui;
+//   services.reverseGeocoder = search.GetReverseGeocoder();
+//   services.maps = engine.MapServices();
 //   auto view = std::make_shared<C3DMapView>(services, Library::CSize{800, 480}, ...);
 struct MapViewServices
 {
@@ -70,5 +79,7 @@ struct MapViewServices
     Library::IExecutor& dispatcher;
     Renderer::CGui* gui = nullptr;
     ISDKMapModel* model = nullptr;
+    Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
+    std::shared_ptr<MapReader::IMapServices> maps = nullptr;
 };
 }  // namespace Map

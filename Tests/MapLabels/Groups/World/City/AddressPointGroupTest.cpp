@@ -10,6 +10,7 @@
 #include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
+#include "MapLabels/Groups/World/PointLayers.h"
 #include "MapLabels/Groups/World/RandomLooks.h"
 #include "MapLabels/Groups/World/TilesOfQuery.h"
 #include "Support/Environment/BuildPaths.h"
@@ -125,13 +126,7 @@ protected:
         MorvaTest::MapViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // Only the house numbers: Monaco's POIs and place names stay off.
-        OnEngine(
-            [&]
-            {
-                View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false);
-                View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false);
-            });
+        OnEngine([&] { MorvaTest::KeepOnlyPointLayer(View(), Map::EGeometryGroup::AddressPoint); });
     }
 
     // The address-point tiles of the map reader over the whole map.
@@ -185,11 +180,7 @@ protected:
     }
     uint32_t HouseNumbersSubmitted() const
     {
-        const auto* collections =
-            static_cast<Map::CCollectionsGroup*>(View().GetGeometryGroupByClass(&Map::CCollectionsGroup::m_ClassInfo));
-        const auto& stats = collections->GetStats().Collections();
-        const auto group = static_cast<size_t>(Map::ECollectionGroup::HouseNumber);
-        return stats.size() > group ? stats[group].m_nAll : 0u;
+        return MorvaTest::LabelsSubmitted(View(), Map::ECollectionGroup::HouseNumber);
     }
 };
 

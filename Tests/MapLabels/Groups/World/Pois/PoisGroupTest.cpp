@@ -292,6 +292,33 @@ protected:
     }
 };
 
+// Where no POI type shows (from 6.6 km, zoom 14) the layer asks for no tile and counts none as loading, so the view
+// does not wait for POIs; nearer, it counts the tiles it reads until they are ready.
+TEST_F(PoiLabelsTest, NoTileIsLoadingWhereNoTypeShows)
+{
+    const auto counted = [&]
+    {
+        uint32_t resources = 0;
+        uint32_t pending = 0;
+        OnEngine(
+            [&]
+            {
+                resources = Layer().m_DataState.m_nResourceCount;
+                pending = Layer().m_DataState.m_nPendingCount;
+            });
+        return std::make_pair(resources, pending);
+    };
+    LookDown(kMonacoCentre, 6651.0f);
+    Frames(12);
+    OnEngine([&] { EXPECT_TRUE(Layer().GetVisiblePoiTypes(View().GetZoomLevel()).empty()); });
+    EXPECT_EQ(counted(), std::make_pair(0u, 0u));
+    LookDown(kMonacoCentre, 800.0f);
+    Frames(12);
+    const auto [resources, pending] = counted();
+    EXPECT_GT(resources, 0u);
+    EXPECT_EQ(pending, 0u);
+}
+
 // Over seeded random views, the POI icons and names placed in a frame never cover each other, and each names a POI
 // of the extract of its type, a node one at its position.
 TEST_F(PoiLabelsTest, NoTwoPlacedLabelsOverlapAndEachNamesAPoiOfTheExtract)

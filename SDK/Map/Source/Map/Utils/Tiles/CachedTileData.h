@@ -1,19 +1,22 @@
 #pragma once
 
+#include <utility>
+
 namespace Map
 {
-// The tile data of a point layer filed in the rectangle cache under the key, stamped as used; made and filed when
-// the cache holds none. Null when the cache keeps the key's holder but has evicted its data: that tile shows
-// nothing this frame.
+// The tile data of a point layer filed in the rectangle cache under the key, stamped as used; made from the
+// arguments and filed when the cache holds none. Null when the cache keeps the key's holder but has evicted its
+// data: that tile shows nothing this frame.
 //
 //   if (Map::CPoiRectangleData* data = Map::CachedTileData<Map::CPoiRectangleData>(caches.pois, key)) ...
 //
 // Engine thread only.
-template <class DATA, class MANAGER, class KEY> DATA* CachedTileData(MANAGER& rects, const KEY& key)
+template <class DATA, class MANAGER, class KEY, class... ARGS>
+DATA* CachedTileData(MANAGER& rects, const KEY& key, ARGS&&... args)
 {
     if (rects.Find(key).GetHolder() != nullptr)
         return dynamic_cast<DATA*>(rects.FindAndTouch(key));
-    auto* data = new DATA;
+    auto* data = new DATA(std::forward<ARGS>(args)...);
     rects.AddManual(key, data, /*bUpdateSizes=*/true);
     return data;
 }

@@ -4,6 +4,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/CAreaTileObjectManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
+#include "Map/Source/Map/Groups/World/PointTiles/CSpeedCamRectangleManager.h"
 
 namespace Library
 {
@@ -21,13 +22,15 @@ namespace Map
 struct PointTileCaches
 {
     PointTileCaches(MapReader::MapSignals& maps, const Library::CThreadPoolManager& pools, Library::IExecutor& readers)
-        : cityCenters(maps, pools), pois(maps, pools), addressPoints(maps, pools), areas(maps, pools), workers(readers)
+        : cityCenters(maps, pools), pois(maps, pools), addressPoints(maps, pools), speedCams(maps, pools),
+          areas(maps, pools), workers(readers)
     {
     }
 
     CCityCenterRectManager cityCenters;
     CPoiRectangleManager pois;
     CAddressPointRectangleManager addressPoints;
+    CSpeedCamRectangleManager speedCams;
     CAreaTileObjectManager areas;
     Library::IExecutor& workers;
 };

@@ -185,6 +185,9 @@ void CPoisGroup::Update(float /*frameTime*/)
     const MapReader::Lod lod = PoiDataLevel(zoom, globalZoom);
     const std::vector<std::shared_ptr<MapReader::IPoiTile>> tiles = TilesOf(area, lod);
     const std::vector<MapReader::EPoiType> types = GetVisiblePoiTypes(zoom);
+    // No type shows at this zoom: nothing is read or drawn, and no tile waits for data it never asks for.
+    if (types.empty())
+        return;
     SizeRadii(types, zoom, globalZoom);
 
     const ProximityCheck proximity(m_pMapView->GetViewCamera().GetPosition().l(), GetMaxVisibleRadius());

@@ -1,0 +1,45 @@
+// The view's road-element log: a single tap, while the developer GUI shows the "Road element" window, writes the
+// road that the reverse geocoder selects at the tapped point.
+#include "Map/Source/Map/Views/C3DMapView.h"
+
+#include "Map/Source/Map/Debug/RoadElement/CRoadElementGuiObject.h"
+#include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
+#include "Map/Source/Map/Views/Camera/CCameraPositionValues.h"
+
+#include "Renderer/Source/3D/Gui/CGui.h"
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/ErrorText.h"
+#include "Root/Source/Log/Log.h"
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+
+void C3DMapView::OnSingleTap(float x, float y)
+{
+    if (!m_pGui->IsActive() || !m_pGui->IsWindowOpen(Map::CRoadElementGuiObject::WindowName()))
+        return;
+    m_pRoadElementLog->ClearLog();
+    const Library::Point2i pixel(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    const Library::DOUBLEPOSITION geo = ScreenToGeo(pixel);
+    if (Map::IsNoPosition(geo))
+        return;
+    const Library::LONGPOSITION position(static_cast<int32_t>(std::lround(geo.lX)),
+                                         static_cast<int32_t>(std::lround(geo.lY)));
+    // Answered on the search module's workers, so the dispatcher may wait for it.
+    Library::CFuture<Search::IReverseSearchResult::Handle> selection = m_pReverseGeocoder->GetSelectionAsync(position);
+    selection.Wait();
+    if (selection.HasException())
+    {
+        MORVA_LOG(Error) << "Road element: the road selection failed: " << Library::ErrorText(selection.GetException());
+        return;
+    }
+    const Search::IReverseSearchResult::Handle road = selection.GetValue();
+    if (road == nullptr)
+        return;
+    m_pRoadElementLog->Stream() << "Clicked: [" << pixel.x << ", " << pixel.y << "]\n"
+                                << "Geo: [" << position.lX << ", " << position.lY << "]\n";
+    m_pRoadElementLog->Display(*road);
+}
