@@ -52,14 +52,42 @@ TEST(NinePatchImage, ReadsTheRangesTheBorderMarks)
         uint32_t fixedHeight;
     };
     const Case kCases[] = {
-        {"bubble with fixed edges", 40, 30, {{{0, 9}, {30, 39}}, {{0, 7}, {22, 29}}, {{10, 29}}, {{8, 21}}},
-         {10, 29}, {8, 21}, true, 20, 16},
-        {"stretching from column 5 to W - 2", 24, 12, {{{0, 4}, {23, 23}}, {{0, 3}, {11, 11}}, {{3, 22}}, {{4, 10}}},
-         {3, 22}, {4, 10}, true, 6, 5},
-        {"two content runs, the first counts", 30, 20,
-         {{{0, 5}, {29, 29}}, {{0, 5}, {14, 19}}, {{6, 10}, {15, 20}}, {{6, 13}}}, {6, 10}, {6, 13}, true, 7, 12},
-        {"content columns without content rows", 30, 20, {{{12, 17}, {29, 29}}, {{8, 11}, {19, 19}}, {{6, 23}}, {}},
-         {0, 0}, {0, 0}, false, 7, 5},
+        {"bubble with fixed edges",
+         40,
+         30,
+         {{{0, 9}, {30, 39}}, {{0, 7}, {22, 29}}, {{10, 29}}, {{8, 21}}},
+         {10, 29},
+         {8, 21},
+         true,
+         20,
+         16},
+        {"stretching from column 5 to W - 2",
+         24,
+         12,
+         {{{0, 4}, {23, 23}}, {{0, 3}, {11, 11}}, {{3, 22}}, {{4, 10}}},
+         {3, 22},
+         {4, 10},
+         true,
+         6,
+         5},
+        {"two content runs, the first counts",
+         30,
+         20,
+         {{{0, 5}, {29, 29}}, {{0, 5}, {14, 19}}, {{6, 10}, {15, 20}}, {{6, 13}}},
+         {6, 10},
+         {6, 13},
+         true,
+         7,
+         12},
+        {"content columns without content rows",
+         30,
+         20,
+         {{{12, 17}, {29, 29}}, {{8, 11}, {19, 19}}, {{6, 23}}, {}},
+         {0, 0},
+         {0, 0},
+         false,
+         7,
+         5},
     };
     MorvaTest::TempFolder folder;
     for (const Case& c : kCases)
@@ -92,7 +120,8 @@ TEST(NinePatchImage, RefusesImagesItCannotStretch)
     inside.inset = 1;
     NinePatchMarks allFixed = bubble;
     allFixed.fixedColumns = {{0, 23}};
-    const auto blank = [](Library::C3DTypes::EPixelFormat format) {
+    const auto blank = [](Library::C3DTypes::EPixelFormat format)
+    {
         auto image = std::make_shared<Library::CImage>();
         image->Create(format, 16, 16, nullptr, 1, /*allocate=*/true);
         return image;

@@ -46,8 +46,8 @@ bool HoldsLevel(const CImage& image, const CImage::CMipMapInfo& level)
     const CImage::CImageInfo& info = image.GetInfo();
     if (!info.m_pData || level.m_nPitch < uint64_t{level.m_nWidth} * 4)
         return false;
-    const uint64_t end = uint64_t{level.m_nOffset} + uint64_t{level.m_nPitch} * (level.m_nHeight - 1) +
-                         uint64_t{level.m_nWidth} * 4;
+    const uint64_t end =
+        uint64_t{level.m_nOffset} + uint64_t{level.m_nPitch} * (level.m_nHeight - 1) + uint64_t{level.m_nWidth} * 4;
     return end <= info.m_pData->size();
 }
 
