@@ -4,13 +4,16 @@
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
 #include "MorvaHost/MapLoad.h"
+#include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/RouteSvg.h"
-#include "MorvaHost/SearchSession.h"
+#include "MorvaHost/RoutingSession.h"
 
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
+#include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
+#include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
 #include "Map/Source/Map/Utils/Path/CPathGeometryManager.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
@@ -24,6 +27,7 @@
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -38,6 +42,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -200,6 +205,8 @@ void PrintView(const C3DMapView& view)
                  (name != nullptr ? name : layer->GetClassInfo()->GetClassName().GetBuffer());
         if (dynamic_cast<const Map::CRoadsGroup*>(layer.get()) != nullptr)
             drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " road tiles)";
+        if (const auto* routes = dynamic_cast<const Map::CRouteGroup*>(layer.get()))
+            drawn += " (" + std::to_string(routes->GetDrawCalls().size()) + " ribbons)";
     }
     std::printf("layers drawn: %s\n", drawn.empty() ? "none" : drawn.c_str());
 }
@@ -383,6 +390,23 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     std::printf("picture: %s, %dx%d\n", arguments.picture.c_str(), arguments.width, arguments.height);
     return true;
 }
+// The primary route and its alternatives into the map model the route layer draws.
+void ShowRoutes(Map::CSDKMapModel& model, const ComputedRoutes& routes)
+{
+    const std::lock_guard lock(model.m_lock);
+    if (routes.primary)
+    {
+        Map::CMapRoute shown(Map::CMapObject{}, routes.primary, Map::ERouteDisplay::Primary);
+        model.AddObjectImpl(shown);
+        std::printf("route shown: %.0f m\n", routes.primary->Length());
+    }
+    for (const std::shared_ptr<Routing::IRoute>& alternative : routes.alternatives)
+    {
+        Map::CMapRoute shown(Map::CMapObject{}, alternative, Map::ERouteDisplay::Alternative);
+        model.AddObjectImpl(shown);
+        std::printf("alternative shown: %.0f m\n", alternative->Length());
+    }
+}
 }  // namespace
 
 bool DrawMap(const MapArguments& arguments)
@@ -391,12 +415,18 @@ bool DrawMap(const MapArguments& arguments)
     {
         const CommandClock clock(/*virtualClock=*/true);
         PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
-        SearchSession session({Context::EModule::Position, Context::EModule::Renderer}, {.view = &host});
+        std::vector<Context::EModule> modules{Context::EModule::Position, Context::EModule::Renderer};
+        if (arguments.route)
+            modules.push_back(Context::EModule::Routing);
+        RoutingSession routing(modules, {.view = &host});
+        SearchSession& session = routing.Search();
         if (!session.HasMaps())
         {
             std::printf("map failed: %s\n", NoMapLoaded().c_str());
             return false;
         }
+        const ComputedRoutes routes =
+            arguments.route ? ComputeRoutesBetween(routing, *arguments.route, arguments.alternatives) : ComputedRoutes{};
         Context::CEngineContext& context = session.Engine();
         std::unique_ptr<MapScene> scene;
         context.OnEngine(
@@ -406,6 +436,7 @@ bool DrawMap(const MapArguments& arguments)
                 if (!scene->failure.empty())
                     return;
                 PlaceCamera(*scene->view, arguments, session.Centre());
+                ShowRoutes(scene->model, routes);
                 if (arguments.layers)
                     ChooseLayers(*scene->view, *arguments.layers);
             });
