@@ -5,7 +5,7 @@
 #include "Map/Source/Map/Utils/ArrowGeometry/CLineGenerator.h"
 #include "Map/Source/Map/Utils/ArrowGeometry/TriStrip.h"
 
-#include "Map/Source/Map/Objects/Styles/ArrowStyle.h"
+#include "Support/MapView/ShippedArrowStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,6 @@ namespace
 using Library::Point2;
 using Library::Point3;
 
-Map::ArrowStyle Style()
-{
-    Map::ArrowStyle style;
-    style.mWidth = 8.0f;
-    style.mLeft = 0.5f;
-    style.mRight = 0.5f;
-    style.mForward = 1.5f;
-    return style;
-}
-
 struct Outline
 {
     std::vector<Point3> vertices;
@@ -38,7 +28,7 @@ struct Outline
 Outline Generate(const std::vector<Point3>& path)
 {
     Outline outline;
-    Map::C3DMapGeometryGenerator::Generate(path, Style(), outline.vertices, outline.indices);
+    Map::C3DMapGeometryGenerator::Generate(path, MorvaTest::ShippedArrowStyle(), outline.vertices, outline.indices);
     return outline;
 }
 
