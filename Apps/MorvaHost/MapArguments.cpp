@@ -111,7 +111,9 @@ std::string ReadOption(const std::string& option, const std::vector<std::string>
     {
         if (values[0].empty() || values[1].empty())
             return "--route needs the texts of both ends";
-        arguments.route = RouteArguments{.from = values[0], .to = values[1]};
+        arguments.route.emplace();
+        arguments.route->from = values[0];
+        arguments.route->to = values[1];
         return {};
     }
     const std::string& value = values.front();
