@@ -1,10 +1,13 @@
-// The route on the map is the route computed: over seeded routes on the built Monaco and Andorra, each drawn alone
-// by the route layer straight down and north up, the centre of the ribbon lies within a pixel or two of the route's
-// polyline as PROJ puts it on the screen (EPSG:3857 metres, scaled by the cosine of the latitude, through the
-// camera's 60 degree field of view), and nothing is drawn farther from that line than the ribbon's half width.
+// The route and the roads on the map are where they are: over seeded routes on the built Monaco and Andorra, drawn
+// straight down and north up, the centre of the route layer's ribbon (the route drawn alone) and of the roads layer's
+// ribbons under the route (the roads drawn alone) lies within a pixel or two of the route's polyline as PROJ puts it
+// on the screen (EPSG:3857 metres, scaled by the cosine of the latitude, through the camera's 60 degree field of
+// view), and nothing of the route is drawn farther from that line than the ribbon's half width.
 #include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
 #include "MapRoute/Groups/World/Route/ScreenPolyline.h"
 #include "Map/Views/ProjReference.h"
+
+#include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
 #include "Support/Environment/BuildPaths.h"
 
@@ -56,6 +59,8 @@ struct Figures
     double centreOffsetSum = 0;
     double farthestDrawnPixel = 0;
     int drawnPixels = 0;
+    // Of the roads drawn under the routes: the cross-sections whose centre lies within the tolerance.
+    int centredSamples = 0;
 };
 
 std::vector<LONGPOSITION> RoutePolyline(const Routing::IRoute& route)
@@ -224,14 +229,25 @@ protected:
         return kept;
     }
 
-    // One route drawn alone: its ribbon against its polyline on the screen.
-    void Check(const std::shared_ptr<Routing::IRoute>& route, Figures& figures)
+    // The camera over the line as LookOver puts it, and the line on the screen as PROJ puts it there.
+    std::vector<Point2> LookOverLine(const std::vector<LONGPOSITION>& points)
     {
-        const std::vector<LONGPOSITION> points = RoutePolyline(*route);
-        ASSERT_GE(points.size(), 2u);
         double longitude = 0;
         double latitude = 0;
         const double distance = LookOver(points, longitude, latitude);
+        const ProjScreen screen(m_proj, longitude, latitude, distance);
+        std::vector<Point2> line;
+        for (const LONGPOSITION& point : points)
+            line.push_back(screen(point));
+        return line;
+    }
+
+    // One route drawn alone: its ribbon against its polyline on the screen.
+    void CheckRibbon(const std::shared_ptr<Routing::IRoute>& route, Figures& figures)
+    {
+        const std::vector<LONGPOSITION> points = RoutePolyline(*route);
+        ASSERT_GE(points.size(), 2u);
+        const std::vector<Point2> line = LookOverLine(points);
         Frames(1);
         const MorvaTest::CPicture background = LastFrame();
         const int32_t id = Show(route);
@@ -239,10 +255,6 @@ protected:
         const MorvaTest::CPicture drawn = LastFrame();
         Hide(id);
         const DrawnMask mask(drawn, background);
-        const ProjScreen screen(m_proj, longitude, latitude, distance);
-        std::vector<Point2> line;
-        for (const LONGPOSITION& point : points)
-            line.push_back(screen(point));
 
         for (int row = 0; row < mask.Height(); ++row)
             for (int column = 0; column < mask.Width(); ++column)
@@ -255,6 +267,23 @@ protected:
                 EXPECT_LE(off, kRibbonReach) << "drawn at " << column << ", " << row;
             }
 
+        CrossSections(mask, line, 12.0,
+                      [&](double x, double y, double offset)
+                      {
+                          EXPECT_LE(offset, kCentreTolerance) << "the ribbon's centre at " << x << ", " << y;
+                          return true;
+                      },
+                      figures);
+        ++figures.routes;
+    }
+
+    // Every 3 pixels of the line away from its ends, the screen's edge and crowded stretches: the drawn run across
+    // the line up to reach pixels to each side, and its centre's offset from the line handed to the sample, which
+    // says whether the centre counts as on the line.
+    template <class Sample>
+    static void CrossSections(const DrawnMask& mask, const std::vector<Point2>& line, double reach,
+                              const Sample& sample, Figures& figures)
+    {
         const std::vector<double> lengths = Lengths(line);
         for (size_t piece = 0; piece + 1 < line.size(); ++piece)
         {
@@ -271,27 +300,55 @@ protected:
                 if (s < 10.0 || s > lengths.back() - 10.0 || x < 12 || y < 12 || x > kScreen.cx - 12 ||
                     y > kScreen.cy - 12 || Crowded(line, lengths, piece, s))
                     continue;
-                ASSERT_TRUE(mask.At(x, y)) << "nothing drawn on the route at " << x << ", " << y;
-                // The drawn run across the line, a quarter pixel at a time to each side.
+                // The drawn run across the line, a quarter pixel at a time to each side; where nothing is drawn on
+                // the line, the offset is the whole reach.
+                const bool drawn = mask.At(x, y);
                 double left = 0;
-                while (left < 12 && mask.At(x - dy * (left + 0.25), y + dx * (left + 0.25)))
+                while (left < reach && mask.At(x - dy * (left + 0.25), y + dx * (left + 0.25)))
                     left += 0.25;
                 double right = 0;
-                while (right < 12 && mask.At(x + dy * (right + 0.25), y - dx * (right + 0.25)))
+                while (right < reach && mask.At(x + dy * (right + 0.25), y - dx * (right + 0.25)))
                     right += 0.25;
-                const double offset = std::abs(right - left) / 2.0;
+                const double offset = drawn ? std::abs(right - left) / 2.0 : reach;
                 ++figures.samples;
                 figures.centreOffsetSum += offset;
                 figures.largestCentreOffset = std::max(figures.largestCentreOffset, offset);
-                EXPECT_LE(offset, kCentreTolerance) << "the ribbon's centre at " << x << ", " << y;
+                if (sample(x, y, offset))
+                    ++figures.centredSamples;
             }
         }
+    }
+
+    // The view has a roads layer, as the program holds its class.
+    void ExpectRoadsLayer()
+    {
+        OnEngine([&] { EXPECT_NE(View().GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo), nullptr); });
+    }
+
+    // The roads under one route, drawn without it: the centres of their ribbons against the route's polyline. Where
+    // another road meets or runs beside the route, or a label lies over it, the run across is longer on one side, so
+    // the share of centred cross-sections counts.
+    void CheckRoadsUnder(const std::shared_ptr<Routing::IRoute>& route, Figures& figures)
+    {
+        const std::vector<LONGPOSITION> points = RoutePolyline(*route);
+        ASSERT_GE(points.size(), 2u);
+        const std::vector<Point2> line = LookOverLine(points);
+        ExpectRoadsLayer();
+        Frames(2);
+        const MorvaTest::CPicture background = LastFrame();
+        ShowRoads(true);
+        Frames(6);
+        const DrawnMask mask(LastFrame(), background);
+        ShowRoads(false);
+        CrossSections(mask, line, 20.0, [](double, double, double offset) { return offset <= kCentreTolerance; },
+                      figures);
         ++figures.routes;
     }
 
     // Seeded routes between ends drawn from the area, until that many were checked (an end on no road is drawn
     // again).
-    Figures CheckSeededRoutes(const RouteArea& area, int count, unsigned seed)
+    template <class Check>
+    Figures CheckSeededRoutes(const RouteArea& area, int count, unsigned seed, const Check& check)
     {
         std::mt19937 random(seed);
         std::uniform_real_distribution<double> longitude(area.west, area.east);
@@ -310,16 +367,16 @@ protected:
                 continue;
             SCOPED_TRACE(testing::Message() << "route " << figures.routes << " from " << from.lY * 1e-5 << ", "
                                             << from.lX * 1e-5 << " to " << to.lY * 1e-5 << ", " << to.lX * 1e-5);
-            Check(route, figures);
+            check(route, figures);
             if (HasFatalFailure())
                 break;
         }
         EXPECT_EQ(figures.routes, count);
         std::printf("%d routes, %d pixels drawn, the farthest %.2f px from the line; %d cross-sections, their centre "
-                    "%.2f px from it on average, %.2f px at most\n",
+                    "%.2f px from it on average, %.2f px at most, %d within %.0f px\n",
                     figures.routes, figures.drawnPixels, figures.farthestDrawnPixel, figures.samples,
                     figures.samples > 0 ? figures.centreOffsetSum / figures.samples : 0.0,
-                    figures.largestCentreOffset);
+                    figures.largestCentreOffset, figures.centredSamples, kCentreTolerance);
         return figures;
     }
 
@@ -328,14 +385,36 @@ protected:
 
 TEST_F(RouteRibbonOnScreenTest, FiftySeededMonacoRoutesLieOnTheirPolylines)
 {
-    const Figures figures = CheckSeededRoutes({7.410, 43.727, 7.437, 43.748, 0.012}, 50, 20270101);
+    const Figures figures = CheckSeededRoutes({7.410, 43.727, 7.437, 43.748, 0.012}, 50, 20270101,
+                                              [this](const auto& route, Figures& f) { CheckRibbon(route, f); });
     EXPECT_GT(figures.samples, 50 * 20);
 }
 
 TEST_F(RouteRibbonOnScreenTest, SeededAndorraRoutesLieOnTheirPolylines)
 {
     LoadExtract("andorra", "and");
-    const Figures figures = CheckSeededRoutes({1.49, 42.50, 1.56, 42.56, 0.02}, 20, 20270102);
+    const Figures figures = CheckSeededRoutes({1.49, 42.50, 1.56, 42.56, 0.02}, 20, 20270102,
+                                              [this](const auto& route, Figures& f) { CheckRibbon(route, f); });
     EXPECT_GT(figures.samples, 20 * 20);
+}
+
+// Where a road is off its polyline, the line crosses it off centre or misses it. Monaco's roads often run side by
+// side, where the run across goes on into the next road: three in five of its cross-sections count there, four in
+// five in Andorra (before the roads kept to their polylines, one in four and one in eight).
+TEST_F(RouteRibbonOnScreenTest, SeededMonacoRoadsLieUnderTheirRoutes)
+{
+    const Figures figures = CheckSeededRoutes({7.410, 43.727, 7.437, 43.748, 0.012}, 20, 20270103,
+                                              [this](const auto& route, Figures& f) { CheckRoadsUnder(route, f); });
+    EXPECT_GT(figures.samples, 20 * 20);
+    EXPECT_GE(figures.centredSamples, figures.samples * 3 / 5);
+}
+
+TEST_F(RouteRibbonOnScreenTest, SeededAndorraRoadsLieUnderTheirRoutes)
+{
+    LoadExtract("andorra", "and");
+    const Figures figures = CheckSeededRoutes({1.49, 42.50, 1.56, 42.56, 0.02}, 10, 20270104,
+                                              [this](const auto& route, Figures& f) { CheckRoadsUnder(route, f); });
+    EXPECT_GT(figures.samples, 10 * 20);
+    EXPECT_GE(figures.centredSamples, figures.samples * 4 / 5);
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
 #include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
@@ -25,7 +26,8 @@
 namespace MapRouteTest
 {
 // A map view over the built Monaco with the routing module: fastest car routes computed between positions and
-// shown in the view's map model, where its route layer draws them.
+// shown in the view's map model, where its route layer draws them. The roads layer, which the program holds for the
+// roads under the routes, is off until a test turns it on.
 //
 //   const auto route = ComputeRoute(from, to);
 //   const int32_t id = Show(route);   // drawn from the next frame on
@@ -35,6 +37,18 @@ protected:
     explicit RoutedMapViewFixture(Library::CSize size = Library::CSize{256, 192})
         : MorvaTest::MapViewFixture(size, {Context::EModule::Routing})
     {
+    }
+
+    void SetUp() override
+    {
+        MorvaTest::MapViewFixture::SetUp();
+        ShowRoads(false);
+    }
+
+    // The roads layer on or off from the next frame.
+    void ShowRoads(bool shown)
+    {
+        OnEngine([&] { View().GetGroupToggler().Toggle(Map::EGeometryGroup::Roads, shown); });
     }
 
     // Null when routing finds none (an end on no road, or out of reach).
