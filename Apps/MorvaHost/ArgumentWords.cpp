@@ -36,9 +36,10 @@ bool ReadSizeWord(const std::string& word, int& width, int& height)
            ReadCountWord(word.substr(cross + 1), 16, 4096, height);
 }
 
-PictureWords ReadPictureWords(const std::string& command, const std::vector<std::string>& words,
-                              const std::function<bool(const std::string&)>& isFlag,
-                              const std::function<std::string(const std::string&, const std::string&)>& readValue)
+PictureWords ReadPictureWords(
+    const std::string& command, const std::vector<std::string>& words,
+    const std::function<size_t(const std::string&)>& valueCount,
+    const std::function<std::string(const std::string&, const std::vector<std::string>&)>& readValues)
 {
     PictureWords read;
     if (words.empty() || words[0].empty() || words[0].rfind("--", 0) == 0)
@@ -51,20 +52,17 @@ PictureWords ReadPictureWords(const std::string& command, const std::vector<std:
     while (read.used < words.size() && words[read.used].rfind("--", 0) == 0)
     {
         const std::string& option = words[read.used];
-        if (isFlag(option))
+        const size_t count = valueCount(option);
+        if (words.size() - read.used - 1 < count)
         {
-            ++read.used;
-            continue;
-        }
-        if (read.used + 1 == words.size())
-        {
-            read.error = option + " needs a value";
+            read.error = option + (count == 1 ? " needs a value" : " needs " + std::to_string(count) + " values");
             return read;
         }
-        read.error = readValue(option, words[read.used + 1]);
+        const auto first = words.begin() + static_cast<std::ptrdiff_t>(read.used + 1);
+        read.error = readValues(option, std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(count)));
         if (!read.error.empty())
             return read;
-        read.used += 2;
+        read.used += 1 + count;
     }
     return read;
 }

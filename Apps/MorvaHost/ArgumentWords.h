@@ -20,9 +20,9 @@ bool ReadDegreesWord(const std::string& word, double maxLatitude, double& latitu
 // WIDTHxHEIGHT, each 16 to 4096.
 bool ReadSizeWord(const std::string& word, int& width, int& height);
 
-// The words of a drawing command: the picture first, then its options, each "--NAME" with the word after it as its
-// value unless isFlag takes it alone; readValue reads a value and gives why it cannot (empty when it can). The words
-// taken, and the first refusal (without the usage) when there is one.
+// The words of a drawing command: the picture first, then its options, each "--NAME" with as many words after it as
+// its values as valueCount gives (1 for most, 0 for a flag); readValues reads them and gives why it cannot (empty
+// when it can). The words taken, and the first refusal (without the usage) when there is one.
 struct PictureWords
 {
     std::string picture;
@@ -30,6 +30,7 @@ struct PictureWords
     std::string error;
 };
 PictureWords ReadPictureWords(const std::string& command, const std::vector<std::string>& words,
-                              const std::function<bool(const std::string&)>& isFlag,
-                              const std::function<std::string(const std::string&, const std::string&)>& readValue);
+                              const std::function<size_t(const std::string&)>& valueCount,
+                              const std::function<std::string(const std::string&, const std::vector<std::string>&)>&
+                                  readValues);
 }  // namespace MorvaHost

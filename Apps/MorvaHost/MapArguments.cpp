@@ -12,7 +12,8 @@ namespace MorvaHost
 {
 const char* const kMapUsage =
     "map OUT.png [--center \"LAT, LON\"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME] "
-    "[--layers NAME,...] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]";
+    "[--layers NAME,...] [--route \"FROM\" \"TO\" [--alternatives]] [--gesture KIND:ARGS ...] [--frames N] [--views N] "
+    "[--gui]";
 
 namespace
 {
@@ -93,9 +94,31 @@ std::string ReadLayers(const std::string& word, std::vector<std::string>& layers
     return {};
 }
 
-// Reads the option's value into the arguments; why not otherwise.
-std::string ReadOption(const std::string& option, const std::string& value, MapArguments& arguments)
+size_t ValueCount(const std::string& option)
 {
+    if (option == "--gui" || option == "--alternatives")
+        return 0;
+    return option == "--route" ? 2 : 1;
+}
+
+// Reads the option's values into the arguments; why not otherwise.
+std::string ReadOption(const std::string& option, const std::vector<std::string>& values, MapArguments& arguments)
+{
+    if (option == "--gui" || option == "--alternatives")
+    {
+        (option == "--gui" ? arguments.gui : arguments.alternatives) = true;
+        return {};
+    }
+    if (option == "--route")
+    {
+        if (values[0].empty() || values[1].empty())
+            return "--route needs the texts of both ends";
+        arguments.route.emplace();
+        arguments.route->from = values[0];
+        arguments.route->to = values[1];
+        return {};
+    }
+    const std::string& value = values.front();
     bool read = false;
     if (option == "--center")
         read = ReadCentre(value, arguments);
@@ -142,14 +165,8 @@ MapWords ReadMapWords(const std::vector<std::string>& words)
     MapWords read;
     MapArguments& arguments = read.arguments;
     const PictureWords taken = ReadPictureWords(
-        "map", words,
-        [&arguments](const std::string& option)
-        {
-            arguments.gui = arguments.gui || option == "--gui";
-            return option == "--gui";
-        },
-        [&arguments](const std::string& option, const std::string& value)
-        { return ReadOption(option, value, arguments); });
+        "map", words, ValueCount, [&arguments](const std::string& option, const std::vector<std::string>& values)
+        { return ReadOption(option, values, arguments); });
     arguments.picture = taken.picture;
     read.used = taken.used;
     read.error = taken.error;
@@ -157,6 +174,8 @@ MapWords ReadMapWords(const std::vector<std::string>& words)
         read.error = "--frames spreads the gestures over the frames: it needs a --gesture";
     if (read.error.empty() && arguments.frames > 1 && arguments.views > 1)
         read.error = "--views 2 draws one picture of each view: it takes no --frames";
+    if (read.error.empty() && arguments.alternatives && !arguments.route)
+        read.error = "--alternatives are a route's: they need a --route";
     if (!read.error.empty())
         read.error += std::string(": ") + kMapUsage;
     return read;

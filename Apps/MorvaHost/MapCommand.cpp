@@ -5,19 +5,24 @@
 #include "MorvaHost/GestureScript.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/PickedObjects.h"
+#include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/RouteSvg.h"
-#include "MorvaHost/SearchSession.h"
+#include "MorvaHost/RoutingSession.h"
 
 #include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
+#include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
+#include "Map/Source/Map/MapModel/CMapRoute.h"
+#include "Map/Source/Map/MapModel/ISDKMapModel.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/MapView/CSDKMapView.h"
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -32,6 +37,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -162,6 +168,8 @@ void PrintView(const C3DMapView& view)
         drawn += std::string(drawn.empty() ? "" : ", ") + LayerName(*layer);
         if (dynamic_cast<const Map::CRoadsGroup*>(layer.get()) != nullptr)
             drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " road tiles)";
+        if (const auto* routes = dynamic_cast<const Map::CRouteGroup*>(layer.get()))
+            drawn += " (" + std::to_string(routes->GetDrawCalls().size()) + " ribbons)";
     }
     std::printf("layers drawn: %s\n", drawn.empty() ? "none" : drawn.c_str());
 }
@@ -396,6 +404,29 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     }
     return true;
 }
+// The primary route and its alternatives into a view's map model, which its route layer draws.
+void ShowRoutes(Map::ISDKMapModel& model, const ComputedRoutes& routes)
+{
+    const std::lock_guard lock(model.m_lock);
+    if (routes.primary)
+    {
+        Map::CMapRoute shown(Map::CMapObject{}, routes.primary, Map::ERouteDisplay::Primary);
+        model.AddObjectImpl(shown);
+    }
+    for (const std::shared_ptr<Routing::IRoute>& alternative : routes.alternatives)
+    {
+        Map::CMapRoute shown(Map::CMapObject{}, alternative, Map::ERouteDisplay::Alternative);
+        model.AddObjectImpl(shown);
+    }
+}
+
+void PrintRoutes(const ComputedRoutes& routes)
+{
+    if (routes.primary)
+        std::printf("route shown: %.0f m\n", routes.primary->Length());
+    for (const std::shared_ptr<Routing::IRoute>& alternative : routes.alternatives)
+        std::printf("alternative shown: %.0f m\n", alternative->Length());
+}
 }  // namespace
 
 bool DrawMap(const MapArguments& arguments)
@@ -408,12 +439,18 @@ bool DrawMap(const MapArguments& arguments)
         PAL::Graphics::CPngHostView beside(PictureOf(arguments, 1), std::max(1, arguments.width / 2),
                                            std::max(1, arguments.height / 2));
         PAL::Graphics::CPngHostView* const hosts[] = {&host, &beside};
-        SearchSession session({Context::EModule::MapViews});
+        std::vector<Context::EModule> modules{Context::EModule::MapViews};
+        if (arguments.route)
+            modules.push_back(Context::EModule::Routing);
+        RoutingSession routing(modules);
+        SearchSession& session = routing.Search();
         if (!session.HasMaps())
         {
             std::printf("map failed: %s\n", NoMapLoaded().c_str());
             return false;
         }
+        const ComputedRoutes routes =
+            arguments.route ? ComputeRoutesBetween(routing, *arguments.route, arguments.alternatives) : ComputedRoutes{};
         Context::CEngineContext& context = session.Engine();
         Scenes scenes;
         std::string failure;
@@ -427,15 +464,21 @@ bool DrawMap(const MapArguments& arguments)
                     if (!failure.empty())
                         return;
                     PlaceCamera(scenes.back()->Map(), arguments, session.Centre());
+                    ShowRoutes(scenes.back()->view->MapModel(), routes);
                     if (arguments.layers)
                         ChooseLayers(scenes.back()->Map(), *arguments.layers);
                 }
             });
         bool drawn = false;
         if (!failure.empty())
+        {
             std::printf("map failed: %s\n", failure.c_str());
+        }
         else
+        {
+            PrintRoutes(routes);
             drawn = RunFrames(arguments, context, scenes);
+        }
         context.OnEngine([&] { scenes.clear(); });
         return drawn;
     }

@@ -13,14 +13,15 @@ RenderWords ReadRenderWords(const std::string& command, const std::vector<std::s
     RenderArguments& arguments = read.arguments;
     arguments.labels = command == "labels";
     const PictureWords taken = ReadPictureWords(
-        command, words,
-        [&arguments](const std::string& option)
+        command, words, [](const std::string& option) { return option == "--gui" ? 0u : 1u; },
+        [&arguments](const std::string& option, const std::vector<std::string>& values)
         {
-            arguments.gui = arguments.gui || option == "--gui";
-            return option == "--gui";
-        },
-        [&arguments](const std::string& option, const std::string& value)
-        {
+            if (option == "--gui")
+            {
+                arguments.gui = true;
+                return std::string();
+            }
+            const std::string& value = values.front();
             const bool known = (option == "--size" && ReadSizeWord(value, arguments.width, arguments.height)) ||
                                (option == "--samples" && ReadCountWord(value, 0, 16, arguments.samples));
             return known ? std::string() : "cannot read " + option + " " + value;

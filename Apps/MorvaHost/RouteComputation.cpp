@@ -41,14 +41,17 @@ Routing::CComputeRequest RequestAt(const RouteEnd& end, Routing::ERouteVehicle v
     throw std::runtime_error("no road near " + end.label);
 }
 
-Routing::CRoutingSettings SettingsOf(const RouteArguments& arguments)
+Routing::CRoutingSettings SettingsOf(const RouteArguments& arguments, bool alternatives)
 {
     Routing::CRoutingSettings settings(/*useDefaults=*/true);
     // The host computes on its offline maps: no online service is asked to choose.
     settings.m_eService = Routing::Offline;
     settings.m_eVehicle = arguments.vehicle;
     settings.m_eRouteComputeType = arguments.type;
-    settings.m_bComputeAlternatives = false;
+    settings.m_bComputeAlternatives = alternatives;
+    if (alternatives)
+        settings.m_setAlternativeChoices = {Routing::ERouteAlternativeType::Avoid,
+                                            Routing::ERouteAlternativeType::Shortest};
     return settings;
 }
 
@@ -59,6 +62,11 @@ void PrintEnd(const char* which, const RouteEnd& end)
 }  // namespace
 
 std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, const RouteArguments& arguments)
+{
+    return ComputeRoutesBetween(session, arguments, /*alternatives=*/false).primary;
+}
+
+ComputedRoutes ComputeRoutesBetween(RoutingSession& session, const RouteArguments& arguments, bool alternatives)
 {
     if (!session.Search().HasMaps())
         throw std::runtime_error("no map is loaded");
@@ -72,8 +80,9 @@ std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, co
 
     Routing::ISDKRouting& routing = session.Routing();
     const std::shared_ptr<Routing::IRouteID> id = routing.NewComputeId(nullptr);
-    RouteWaiter waiter(routing, id, [](int percent) { std::printf("computing: %d%%\n", percent); });
-    routing.Compute(id, requests, SettingsOf(arguments));
+    RouteWaiter waiter(routing, id, [](int percent) { std::printf("computing: %d%%\n", percent); },
+                       alternatives ? RouteWaiter::EEnd::LastAlternative : RouteWaiter::EEnd::FirstRoute);
+    routing.Compute(id, requests, SettingsOf(arguments, alternatives));
     const RouteWaiter::Outcome outcome = waiter.Wait(kDeadline);
     if (!outcome.ended)
     {
@@ -83,6 +92,6 @@ std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, co
     if (!outcome.route)
         throw std::runtime_error(
             Routing::CComputeStatus::GetErrorWords(outcome.result, arguments.vehicle == Routing::Pedestrian));
-    return outcome.route;
+    return {outcome.route, outcome.alternatives};
 }
 }  // namespace MorvaHost

@@ -3,6 +3,7 @@
 #include "MorvaHost/RouteArguments.h"
 
 #include <memory>
+#include <vector>
 
 namespace Routing
 {
@@ -18,4 +19,13 @@ class RoutingSession;
 // std::runtime_error with the reason when no map is loaded, an end is not found or lies on no road, or the
 // computation fails or gives no route within its deadline.
 std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, const RouteArguments& arguments);
+
+struct ComputedRoutes
+{
+    std::shared_ptr<Routing::IRoute> primary;
+    std::vector<std::shared_ptr<Routing::IRoute>> alternatives;  // in the order routing found them
+};
+// The same, with the alternatives routing finds to it (one avoiding its longest roads and the shortest, where they
+// differ from it) when asked for: the wait lasts until the last of them has ended. Throws as above.
+ComputedRoutes ComputeRoutesBetween(RoutingSession& session, const RouteArguments& arguments, bool alternatives);
 }  // namespace MorvaHost

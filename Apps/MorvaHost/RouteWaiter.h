@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace Routing
 {
@@ -20,7 +21,8 @@ class ISDKRouting;
 namespace MorvaHost
 {
 // Listens to the routing module for one computation: its progress goes to the progress callback (on the engine
-// dispatcher thread, in steps of ten percent, each once), and its first route or error ends the wait.
+// dispatcher thread, in steps of ten percent, each once), and its first route or error ends the wait; waiting for
+// the alternatives too, the end of the last alternative ends it, each found kept.
 //
 //   MorvaHost::RouteWaiter waiter(routing, id, [](int percent) { std::printf("%d%%\n", percent); });
 //   routing.Compute(id, requests, settings);
@@ -31,12 +33,19 @@ public:
     struct Outcome
     {
         std::shared_ptr<Routing::IRoute> route;  // null when the computation failed or did not end in time
+        std::vector<std::shared_ptr<Routing::IRoute>> alternatives;  // in the order found
         Routing::CComputeStatus::EResult result = Routing::CComputeStatus::csEGeneral;
         bool ended = false;  // false: no route and no error within the deadline
     };
 
+    enum class EEnd
+    {
+        FirstRoute,
+        LastAlternative,
+    };
+
     RouteWaiter(Routing::ISDKRouting& routing, std::shared_ptr<Routing::IRouteID> id,
-                std::function<void(int percent)> progress);
+                std::function<void(int percent)> progress, EEnd end = EEnd::FirstRoute);
     ~RouteWaiter() override;
     RouteWaiter(const RouteWaiter&) = delete;
     RouteWaiter& operator=(const RouteWaiter&) = delete;
@@ -46,14 +55,21 @@ public:
 
 private:
     void OnFinished(std::shared_ptr<Routing::IRouteID> id, std::shared_ptr<Routing::IRoute> route);
+    void OnAlternative(std::shared_ptr<Routing::IRouteID> id, std::shared_ptr<Routing::IRoute> route);
+    void OnAllAlternatives(std::shared_ptr<Routing::IRouteID> id);
     void OnError(std::shared_ptr<Routing::IRouteID> id, Routing::CComputeStatus::EResult result);
     void OnProgress(std::shared_ptr<Routing::IRouteID> id, float progress, int routeNumber);
     void End(std::shared_ptr<Routing::IRoute> route, Routing::CComputeStatus::EResult result);
 
     const std::shared_ptr<Routing::IRouteID> m_id;
     const std::function<void(int)> m_progress;
-    int m_nLastPercent = -1;  // touched on the dispatcher thread only
+    const EEnd m_eEnd;
+    // Touched on the dispatcher thread only; the alternatives' jobs report progress of their own after the primary.
+    int m_nLastPercent = -1;
+    bool m_bPrimaryFound = false;
     std::mutex m_mutex;
+    // The primary route and the alternatives so far, while the wait goes on for the last alternative.
+    Outcome m_found;
     std::optional<Outcome> m_outcome;
 };
 }  // namespace MorvaHost

@@ -4,6 +4,7 @@
 
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
+#include <utility>
 #include <vector>
 
 namespace MorvaHost
@@ -13,7 +14,12 @@ namespace MorvaHost
 class RoutingSession
 {
 public:
-    explicit RoutingSession(std::vector<Context::EModule> modules = {Context::EModule::Routing}) : m_search(modules) {}
+    // With the renderer among the modules, it draws into the options' view.
+    explicit RoutingSession(std::vector<Context::EModule> modules = {Context::EModule::Routing},
+                            Context::RendererOptions renderer = {})
+        : m_search(std::move(modules), renderer)
+    {
+    }
     RoutingSession(const RoutingSession&) = delete;
     RoutingSession& operator=(const RoutingSession&) = delete;
 

@@ -107,6 +107,32 @@ TEST(MapCommandTest, TheMonacoLabelsAtZoom16)
     }
 }
 
+// A route from the Place du Casino down to the Stade Louis II with the alternative routing finds to it, at both
+// OpenGL ES levels: the primary ribbon and the paler alternative over the roads, as the expected picture shows.
+TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
+{
+    for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
+    {
+        SCOPED_TRACE(shellFirst);
+        MorvaTest::TempFolder data;
+        ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+        const AppsTest::HostRun run = RunMap(data,
+                                             {data.Path("route.png"), "--size", "256x192", "--center", "43.7333, 7.4207",
+                                              "--route", "Place du Casino", "Stade Louis II", "--alternatives"},
+                                             shellFirst);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        EXPECT_NE(run.output.find("\nroute shown: 2520 m\nalternative shown: 2857 m\ncamera: "), std::string::npos)
+            << run.output;
+        EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(, Route \([1-9][0-9]* ribbons\), )")) << run.output;
+        AppsTest::ExpectNoErrorLine(run);
+        MorvaTest::CPicture drawn;
+        ASSERT_TRUE(MorvaTest::ReadPng(data.Path("route.png"), drawn));
+        EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected("map-route-alternative"),
+                                             "MapCommandTest.ARouteAndItsAlternativeOverMonaco"));
+    }
+}
+
 // The comparison sees a picture whose colours are swapped (red for blue) or whose rows come upside down.
 TEST(MapCommandTest, ThePictureCheckSeesWrongColoursAndRows)
 {
@@ -273,6 +299,8 @@ TEST(MapCommandTest, WhatItRefusesAndWhy)
         {{"view.png", "--views", "3"}, "cannot read --views 3: map OUT.png"},
         {{"view.png", "--views", "2", "--frames", "3", "--gesture", "pinch:2"},
          "--views 2 draws one picture of each view: it takes no --frames"},
+        {{"view.png", "--route", "", "Place du Casino"}, "--route needs the texts of both ends: map OUT.png"},
+        {{"view.png", "--alternatives"}, "--alternatives are a route's: they need a --route: map OUT.png"},
     };
     MorvaTest::TempFolder data;
     for (const auto& c : refused)
@@ -293,6 +321,13 @@ TEST(MapCommandTest, WhatItRefusesAndWhy)
     EXPECT_EQ(WEXITSTATUS(noSkin.status), 1) << noSkin.output;
     EXPECT_NE(noSkin.output.find("map failed: the skin set \"spring\" cannot be read"), std::string::npos)
         << noSkin.output;
+    const AppsTest::HostRun noRoute =
+        RunMap(data, {data.Path("none.png"), "--route", "Place du Casino", "Nowhere Street 99999"});
+    ASSERT_TRUE(WIFEXITED(noRoute.status)) << noRoute.output;
+    EXPECT_EQ(WEXITSTATUS(noRoute.status), 1) << noRoute.output;
+    EXPECT_NE(noRoute.output.find("map failed: nothing on the maps is called \"Nowhere Street 99999\""),
+              std::string::npos)
+        << noRoute.output;
     EXPECT_FALSE(std::filesystem::exists(data.Path("none.png")));
 }
 

@@ -1,32 +1,24 @@
 // The route layer in a map view over the built Monaco: a route computed from the Fontvieille harbour up to the
 // Place du Casino, drawn as a ribbon over the map, and picked at a screen point on it and not beside it.
 #include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
+#include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
+#include "MapRoute/Groups/World/Route/ScreenPolyline.h"
 
-#include "Map/Source/Map/MapModel/CSDKMapModel.h"
 #include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 
 #include "Support/Environment/BuildPaths.h"
-#include "Support/MapView/MapViewFixture.h"
 #include "Support/Pictures/Picture.h"
 
-#include "Context/Source/ContextEngine/CEngineContext.h"
-#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
-#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
-#include "Routing/Source/RoutingImpl/CSDKRouting.h"
-
-#include "PAL/System/Sigslot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,78 +32,17 @@ const LONGPOSITION kPlaceDuCasino(742620, 4374150);
 constexpr Library::DOUBLEPOSITION kAbove{742290.0, 4373615.0};
 constexpr float kDistance = 2600.0f;
 
-// The route of one primary computation.
-class PrimaryRoute : public sigslot::has_slots<sigslot::multi_threaded_local>
-{
-public:
-    explicit PrimaryRoute(Routing::ISDKRouting& routing)
-    {
-        routing.PrimaryComputeFinished.connect(this, &PrimaryRoute::Finished);
-    }
-    void Finished(Routing::IRoutingSignals::Id computed, Routing::IRoutingSignals::Route found)
-    {
-        if (computed == id)
-            route = std::move(found);
-    }
-
-    Routing::IRoutingSignals::Id id;
-    Routing::IRoutingSignals::Route route;
-};
-
-// Pixels from a point to the nearest piece of a line on screen.
-float DistanceToLine(const std::vector<Library::Point2>& line, const Library::Point2& point)
-{
-    float nearest = FLT_MAX;
-    for (size_t i = 0; i + 1 < line.size(); ++i)
-    {
-        const Library::Point2 piece = line[i + 1] - line[i];
-        const Library::Point2 from = point - line[i];
-        const float squared = piece.x * piece.x + piece.y * piece.y;
-        const float t = squared > 0.0f ? std::clamp((from.x * piece.x + from.y * piece.y) / squared, 0.0f, 1.0f) : 0.0f;
-        nearest = std::min(nearest, std::hypot(from.x - t * piece.x, from.y - t * piece.y));
-    }
-    return nearest;
-}
-
-class RouteGroupTest : public MorvaTest::MapViewFixture
+class RouteGroupTest : public MapRouteTest::RoutedMapViewFixture
 {
 protected:
-    RouteGroupTest() : MorvaTest::MapViewFixture(Library::CSize{256, 192}, {Context::EModule::Routing}) {}
-
     void SetUp() override
     {
-        MapViewFixture::SetUp();
-        Routing::ISDKRouting& routing = m_engine->Routing();
-        PrimaryRoute primary(routing);
-        std::vector<Routing::CComputeRequest> requests;
-        for (const LONGPOSITION& stop : {kFontvieille, kPlaceDuCasino})
-            requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, Routing::CarBasic, Routing::Exact));
-        Routing::CRoutingSettings settings(false);
-        settings.m_eRouteComputeType = Routing::Fastest;
-        OnEngine(
-            [&]
-            {
-                primary.id = routing.NewComputeId(nullptr);
-                routing.Compute(primary.id, requests, settings);
-            });
-        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
-        ASSERT_NE(primary.route, nullptr);
-        m_route = primary.route;
-        OnEngine(
-            [&]
-            {
-                Map::CMapRoute shown(Map::CMapObject{}, m_route, Map::ERouteDisplay::Primary);
-                const std::lock_guard lock(m_pRig->model->m_lock);
-                m_pRig->model->AddObjectImpl(shown);
-                m_nObjectId = shown.GetId();
-            });
-    }
-
-    Map::CRouteGroup& Routes() const
-    {
-        auto* layer = static_cast<Map::CRouteGroup*>(View().GetGeometryGroupByClass(&Map::CRouteGroup::m_ClassInfo));
-        EXPECT_NE(layer, nullptr);
-        return *layer;
+        RoutedMapViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_route = ComputeRoute(kFontvieille, kPlaceDuCasino);
+        ASSERT_NE(m_route, nullptr);
+        m_nObjectId = Show(m_route);
     }
 
     std::shared_ptr<Routing::IRoute> m_route;
@@ -177,7 +108,7 @@ TEST_F(RouteGroupTest, ARouteIsPickedOnItsRibbonAndNotBesideIt)
                 const Library::Point2 side(-along.y * 45.0f / length, along.x * 45.0f / length);
                 const Library::Point2 candidate = projected[i] + side;
                 if (candidate.x >= 0 && candidate.y >= 0 && candidate.x < 256 && candidate.y < 192 &&
-                    DistanceToLine(projected, candidate) > 35.0f)
+                    MapRouteTest::DistanceToLine(projected, candidate) > 35.0f)
                     beside = Library::Point2i(static_cast<int32_t>(candidate.x), static_cast<int32_t>(candidate.y));
             }
             ASSERT_TRUE(beside.has_value());

@@ -101,6 +101,8 @@ bool CPathGeometry::GenerateGeometry(const IPathSurface& surface)
         const Library::LONGPOSITION hover = m_Input.GetHover();
         C3DTools::SetGridMatrix(this, hover.lX, hover.lY);
         SetTransformationType(TtCameraAndObjectPosition);
+        // The vertices hold map x units: the camera's longitude correction scales them as it scales the hover.
+        m_bMultVerticesX = true;
         auto* positions = reinterpret_cast<Library::Point3*>(vertices.data());
         surface.Lift(*this, positions, vertices.size(), kStride, m_Input.GetAddHeight());
         RecomputeBounds(positions, vertices.size(), kStride);

@@ -212,14 +212,18 @@ void CRoadsGroup::AddDrawCall(CRoadsObject& object)
     const CRoadTypesSettings* settings = m_labels->m_resRoadSettings.Get();
     const bool twoPasses = settings != nullptr && GetZoomLevel() > settings->m_simpleRoadsZoomLevel;
     object.SetPassRenderSettings(m_pass0, twoPasses ? m_pass1 : nullptr);
-    // Ribbons lie east and south of the cell's south-west corner in 1e-5 degree of latitude.
+    // Flat ribbons lie east and south of the cell's south-west corner, x in map units (1e-5 degree of longitude):
+    // the camera's longitude correction scales them as it scales the corner. Globe ribbons are in place.
     const Library::LONGRECT& cell = object.GetTile().GetRect();
-    object.SetProperties(object.GetTile().GetLod().GetValue() == 0 ? Renderer::CGeometryObject::DgCheckOnlyOverwrite
-                                                                  : Renderer::CGeometryObject::DgFarBackground,
+    const bool flat = object.GetTile().GetLod().GetValue() == 0;
+    object.SetProperties(flat ? Renderer::CGeometryObject::DgCheckOnlyOverwrite
+                              : Renderer::CGeometryObject::DgFarBackground,
                          Renderer::CObject3D::TtCameraAndObject, Renderer::CGeometryObject::VtNone,
                          /*callUpdate=*/false);
+    object.m_bMultVerticesX = flat;
+    const Library::Point3 axes(flat ? m_pMapView->GetCamera().m_fCorrectionX : 1.0f, 1.0f, 1.0f);
     C3DTools::SetObjectMatrix(object, Library::Point3d(cell.lLeft, cell.lBottom, 0.0), 1.0f, *m_pMapView, nullptr,
-                              nullptr, ObjectKeepsOrientation);
+                              &axes, ObjectKeepsOrientation);
     m_vecObjects.push_back({&object, EffectOfFrame()});
 }
 

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
+#include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
+#include "Map/Source/Map/MapModel/CMapRoute.h"
+#include "Map/Source/Map/MapModel/CSDKMapModel.h"
+
+#include "Support/MapView/MapViewFixture.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+#include "PAL/System/Sigslot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace MapRouteTest
+{
+// A map view over the built Monaco with the routing module: fastest car routes computed between positions and
+// shown in the view's map model, where its route layer draws them. The roads layer, which the program holds for the
+// roads under the routes, is off until a test turns it on.
+//
+//   const auto route = ComputeRoute(from, to);
+//   const int32_t id = Show(route);   // drawn from the next frame on
+class RoutedMapViewFixture : public MorvaTest::MapViewFixture
+{
+protected:
+    explicit RoutedMapViewFixture(Library::CSize size = Library::CSize{256, 192})
+        : MorvaTest::MapViewFixture(size, {Context::EModule::Routing})
+    {
+    }
+
+    void SetUp() override
+    {
+        MorvaTest::MapViewFixture::SetUp();
+        ShowRoads(false);
+    }
+
+    // The roads layer on or off from the next frame.
+    void ShowRoads(bool shown)
+    {
+        OnEngine([&] { View().GetGroupToggler().Toggle(Map::EGeometryGroup::Roads, shown); });
+    }
+
+    // Null when routing finds none (an end on no road, or out of reach).
+    std::shared_ptr<Routing::IRoute> ComputeRoute(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
+    {
+        Routing::ISDKRouting& routing = m_engine->Routing();
+        PrimaryRoute primary(routing);
+        std::vector<Routing::CComputeRequest> requests;
+        for (const Library::LONGPOSITION& stop : {from, to})
+            requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, Routing::CarBasic, Routing::Exact));
+        Routing::CRoutingSettings settings(false);
+        settings.m_eRouteComputeType = Routing::Fastest;
+        OnEngine(
+            [&]
+            {
+                primary.id = routing.NewComputeId(nullptr);
+                routing.Compute(primary.id, requests, settings);
+            });
+        EXPECT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+        return primary.route;
+    }
+
+    // The route's id in the map model.
+    int32_t Show(const std::shared_ptr<Routing::IRoute>& route,
+                 Map::ERouteDisplay display = Map::ERouteDisplay::Primary)
+    {
+        int32_t id = 0;
+        OnEngine(
+            [&]
+            {
+                Map::CMapRoute shown(Map::CMapObject{}, route, display);
+                const std::lock_guard lock(m_pRig->model->m_lock);
+                m_pRig->model->AddObjectImpl(shown);
+                id = shown.GetId();
+            });
+        return id;
+    }
+
+    void Hide(int32_t id)
+    {
+        OnEngine(
+            [&]
+            {
+                const std::lock_guard lock(m_pRig->model->m_lock);
+                m_pRig->model->ClearObjectImpl(id, Map::CMapRoute::Tag{});
+            });
+    }
+
+    Map::CRouteGroup& Routes() const
+    {
+        auto* layer = static_cast<Map::CRouteGroup*>(View().GetGeometryGroupByClass(&Map::CRouteGroup::m_ClassInfo));
+        EXPECT_NE(layer, nullptr);
+        return *layer;
+    }
+
+private:
+    // The route of one primary computation.
+    class PrimaryRoute : public sigslot::has_slots<sigslot::multi_threaded_local>
+    {
+    public:
+        explicit PrimaryRoute(Routing::ISDKRouting& routing)
+        {
+            routing.PrimaryComputeFinished.connect(this, &PrimaryRoute::Finished);
+        }
+        void Finished(Routing::IRoutingSignals::Id computed, Routing::IRoutingSignals::Route found)
+        {
+            if (computed == id)
+                route = std::move(found);
+        }
+
+        Routing::IRoutingSignals::Id id;
+        Routing::IRoutingSignals::Route route;
+    };
+};
+}  // namespace MapRouteTest
