@@ -3,10 +3,8 @@
 #include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/CoastRings.h"
 #include "MapBuilder/Output/CellCut.h"
-#include "MapBuilder/Output/LandUse.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <map>
 #include <string>
