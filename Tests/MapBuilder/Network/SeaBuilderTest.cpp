@@ -43,8 +43,6 @@ TEST(SeaBuilderTest, TheCoastlineIsClosedAlongTheBoxWithTheSeaOnItsRightLessItsI
         SCOPED_TRACE(cell);
         EXPECT_EQ(sea[cell].kind, MapBuilder::kOceanKind);
         EXPECT_EQ(sea[cell].way, 7);
-        const GeoPoint first = sea[cell].triangles.front().front();
-        EXPECT_EQ(first.x / MapBuilder::kAreaCellSize, static_cast<int32_t>(cell));
         for (const MapBuilder::Triangle& triangle : sea[cell].triangles)
             for (const GeoPoint& p : triangle)
             {

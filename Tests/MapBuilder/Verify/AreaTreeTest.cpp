@@ -14,7 +14,13 @@ namespace
 using MapBuilder::GeoPoint;
 
 // 20 x 20 cells of 0.01 degree, a small triangle of park in each: 400 area rectangles, more than one area tile
-// holds, so that the area tree splits them over several tiles; one road across the box.
+// holds, so that the area tree splits them over several tiles; one road across the box. A forest of 0.15 by 0.115
+// degree reaches over many cells and across the tiles' edges: its pieces are read back within their own tiles.
+//
+//   (700500,4312000) +
+//                    | \     forest
+//                    |   \
+//   (700500,4300500) +-----+ (715500,4300500)
 TEST(AreaTreeTest, AreasOfMoreRectanglesThanATileHoldsAreSplitOverATreeOfTilesAndReadBackWhole)
 {
     MapBuilder::RoadNetwork network;
@@ -29,6 +35,7 @@ TEST(AreaTreeTest, AreasOfMoreRectanglesThanATileHoldsAreSplitOverATreeOfTilesAn
             areas.push_back({column * 20 + row, 15, {{corner, {corner.x + 50, corner.y}, {corner.x, corner.y + 50}}}});
         }
     }
+    areas.push_back({400, 1, {{GeoPoint{700500, 4300500}, GeoPoint{715500, 4300500}, GeoPoint{700500, 4312000}}}});
     const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, {}, areas, {}, {"tst", 2020, 1});
 
     const MorvaTest::TempFolder storage;

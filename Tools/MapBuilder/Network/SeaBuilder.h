@@ -9,8 +9,8 @@
 #include <vector>
 
 // The sea of an extract, from its coastline closed along the extract's box (CoastRings.h), as areas of the ocean
-// kind: cut into triangles less its islands, and the triangles cut along the area tree's cells (LandUse.h) from the
-// box's south-west corner, one area per cell, so that each area's rectangle stays within its cell.
+// kind: cut into triangles less its islands, and the triangles cut along 0.01 degree cells (CellCut.h) from the
+// box's south-west corner, one area per cell.
 namespace MapBuilder
 {
 inline constexpr uint8_t kOceanKind = 4;  // the bit of the area kind in the map formats

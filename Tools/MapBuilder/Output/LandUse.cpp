@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/LandUse.h"
 
+#include "MapBuilder/Output/CellCut.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/Areas/AreaGeometryBlock.h"
 #include "MapWriter/Areas/AreaTileFile.h"
@@ -46,18 +47,25 @@ struct AreaRectangle
     }
 };
 
-// The cells' rectangles, more than one where a cell's meshes outgrow their indexes; in cell order.
+// The cells' rectangles, each area cut along the cells, more than one where a cell's meshes outgrow their indexes; in cell order.
 std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
 {
     std::map<Cell, std::vector<AreaRectangle>> cells;
     for (const LandArea& area : areas)
     {
-        const GeoPoint& first = area.triangles.front().front();
-        const Cell cell{(first.x - box.left) / kCellSize, (first.y - box.bottom) / kCellSize};
-        std::vector<AreaRectangle>& list = cells[cell];
-        if (list.empty() || !list.back().Takes(area))
-            list.push_back({cell, {}, {}});
-        list.back().Add(area);
+        // Cut, so that a view finds an area in every tile it reaches into.
+        std::map<AreaCell, std::vector<Triangle>> pieces;
+        for (const Triangle& triangle : area.triangles)
+            CutIntoCells(triangle, {box.left, box.bottom}, pieces);
+        for (auto& [at, triangles] : pieces)
+        {
+            const LandArea piece{area.way, area.kind, std::move(triangles)};
+            const Cell cell{at.first, at.second};
+            std::vector<AreaRectangle>& list = cells[cell];
+            if (list.empty() || !list.back().Takes(piece))
+                list.push_back({cell, {}, {}});
+            list.back().Add(piece);
+        }
     }
     std::vector<AreaRectangle> rectangles;
     for (auto& [cell, list] : cells)

@@ -7,11 +7,11 @@
 
 #include <vector>
 
-// The land-use area files of levels of detail 0 to 2 (".ne0", ".ne1", ".ne2"). An area belongs to the rectangle of the
-// 0.01 degree cell of its first point, whose bounds take in all its areas' points: the geometry block stores them as
-// offsets from the rectangle's south-west corner, one mesh group of triangles per area kind, 32-bit points. The file's
-// area tree halves the cells by column and row until no leaf, an area tile, holds more than the 255 rectangles a tile
-// can.
+// The land-use area files of levels of detail 0 to 2 (".ne0", ".ne1", ".ne2"). Each area is cut along the 0.01
+// degree cells (CellCut.h), and each piece belongs to the rectangle of its cell, whose bounds take in all its pieces'
+// points: the geometry block stores them as offsets from the rectangle's south-west corner, one mesh group of
+// triangles per area kind, 32-bit points. The file's area tree halves the cells by column and row until no leaf, an
+// area tile, holds more than the 255 rectangles a tile can.
 namespace MapBuilder
 {
 // The area files by level of detail: level 0 holds every area, the coarser levels those of some size.

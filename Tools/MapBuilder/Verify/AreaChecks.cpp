@@ -1,6 +1,7 @@
 #include "MapBuilder/Verify/AreaChecks.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapBuilder/Output/CellCut.h"
 #include "MapBuilder/Output/LandUse.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
@@ -17,27 +18,38 @@ namespace
 // Per area kind: the number of triangles and twice their area, in square 1e-5 degrees.
 using Meshes = std::map<uint32_t, std::pair<size_t, int64_t>>;
 
-Meshes Expected(const std::vector<LandArea>& areas)
+// origin: the south-west corner of the map's box, where the cells the areas are cut along begin.
+Meshes Expected(const std::vector<LandArea>& areas, const GeoPoint& origin)
 {
     Meshes meshes;
     for (const LandArea& area : areas)
     {
+        std::map<AreaCell, std::vector<Triangle>> pieces;
         for (const Triangle& triangle : area.triangles)
+            CutIntoCells(triangle, origin, pieces);
+        for (const auto& [cell, triangles] : pieces)
         {
-            ++meshes[area.kind].first;
-            meshes[area.kind].second += TwiceArea(triangle);
+            for (const Triangle& triangle : triangles)
+            {
+                ++meshes[area.kind].first;
+                meshes[area.kind].second += TwiceArea(triangle);
+            }
         }
     }
     return meshes;
 }
 
-Meshes Read(const Verification& verification, int lod)
+bool Inside(const Library::LONGRECT& inner, const Library::LONGRECT& outer)
+{
+    return outer.lLeft <= inner.lLeft && inner.lRight <= outer.lRight && outer.lBottom <= inner.lBottom &&
+           inner.lTop <= outer.lTop;
+}
+
+// The meshes read; a rectangle reaching beyond its tile fails, since a view that skips the tile would miss it.
+Meshes Read(Verification& verification, const MapReader::IMap& map, int lod, const std::string& at)
 {
     Meshes meshes;
-    const std::shared_ptr<const MapReader::IMap> map = verification.maps.GetMap(verification.iso);
-    if (!map)
-        return meshes;
-    auto tiles = Take(verification.reader.GetAreas(map->GetMapRectangle(), MapReader::Lod(lod)));
+    auto tiles = Take(verification.reader.GetAreas(map.GetMapRectangle(), MapReader::Lod(lod)));
     for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         if (!(tile->GetIso() == verification.iso))
@@ -46,6 +58,8 @@ Meshes Read(const Verification& verification, int lod)
         for (auto rectangle = rectangles ? rectangles->GetNext() : nullptr; rectangle;
              rectangle = rectangles->GetNext())
         {
+            if (!Inside(rectangle->GetArea(), tile->GetArea()))
+                verification.Fail("an area rectangle" + at + " reaches beyond its tile");
             const MapReader::AreaGeometries geometries = Take(rectangle->GetGeometries(~EAreaType{0}));
             for (const auto& geometry :
                  geometries ? *geometries : std::vector<std::shared_ptr<MapReader::IAreaGeometry>>{})
@@ -64,6 +78,7 @@ Meshes Read(const Verification& verification, int lod)
     }
     return meshes;
 }
+
 void Compare(Verification& verification, const Meshes& expected, const Meshes& read, const std::string& at)
 {
     for (const auto& [kind, mesh] : expected)
@@ -83,10 +98,19 @@ void CheckAreas(Verification& verification)
 {
     for (const AreaLevel& level : kAreaLevels)
     {
-        const Meshes expected = Expected(AreasOfLevel(verification.areas, level));
         const std::string at = LevelLabel(level.lod, level.kind);
         verification.Run("the land-use areas" + at,
-                         [&] { Compare(verification, expected, Read(verification, level.lod), at); });
+                         [&]
+                         {
+                             const std::shared_ptr<const MapReader::IMap> map =
+                                 verification.maps.GetMap(verification.iso);
+                             if (!map)
+                                 return verification.Fail("the land-use areas" + at + ": the map is not loaded");
+                             const Library::LONGRECT& box = map->GetMapRectangle();
+                             const Meshes expected =
+                                 Expected(AreasOfLevel(verification.areas, level), {box.lLeft, box.lBottom});
+                             Compare(verification, expected, Read(verification, *map, level.lod, at), at);
+                         });
     }
 }
 }  // namespace MapBuilder
