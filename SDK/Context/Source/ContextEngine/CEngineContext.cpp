@@ -299,7 +299,7 @@ void CEngineContext::StartModules(const EngineOptions& options)
         RegisterSkinClasses();
         Root::CRTTI::Init();
         Position::CSDKPosition& position = *modules.position;
-        Map::MapViewEngine engine{MapReader(), MapSignals(), Pools(),    CommonPool(), position, position.Trajectories(),
+        Map::MapViewEngine engine{MapReader(), MapSignals(), Pools(), CommonPool(), position, position.Trajectories(),
                                   Timer(),     Dispatcher()};
         if (modules.search)
         {

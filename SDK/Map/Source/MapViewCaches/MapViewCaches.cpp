@@ -29,18 +29,12 @@ MapViewCaches::~MapViewCaches()
 
 MapViewServices MapViewCaches::Services(Renderer::CEngine& renderEngine) const
 {
-    MapViewServices services{renderEngine,
-                             nullptr,
-                             *m_pHeightmap,
-                             m_Engine.mapReader,
-                             m_Engine.mapSignals,
-                             *m_pPointTiles,
-                             *m_pRoadTiles,
-                             *m_pPathGeometries,
-                             m_Engine.position,
-                             m_Engine.trajectories,
-                             m_Engine.timer,
-                             m_Engine.dispatcher};
+    MapViewServices services{renderEngine,        nullptr,
+                             *m_pHeightmap,       m_Engine.mapReader,
+                             m_Engine.mapSignals, *m_pPointTiles,
+                             *m_pRoadTiles,       *m_pPathGeometries,
+                             m_Engine.position,   m_Engine.trajectories,
+                             m_Engine.timer,      m_Engine.dispatcher};
     services.reverseGeocoder = m_Engine.reverseGeocoder;
     services.maps = m_Engine.maps;
     return services;
