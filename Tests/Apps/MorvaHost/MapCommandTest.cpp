@@ -108,7 +108,8 @@ TEST(MapCommandTest, TheMonacoLabelsAtZoom16)
 }
 
 // A route from the Place du Casino down to the Stade Louis II with the alternative routing finds to it, at both
-// OpenGL ES levels: the primary ribbon and the paler alternative over the roads, as the expected picture shows.
+// OpenGL ES levels: the primary ribbon and the paler alternative over the roads, as the expected picture shows (the
+// labels, whose placement among street names varies from run to run, left out).
 TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
 {
     for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
@@ -116,15 +117,18 @@ TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
         SCOPED_TRACE(shellFirst);
         MorvaTest::TempFolder data;
         ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-        const AppsTest::HostRun run = RunMap(data,
-                                             {data.Path("route.png"), "--size", "256x192", "--center", "43.7333, 7.4207",
-                                              "--route", "Place du Casino", "Stade Louis II", "--alternatives"},
-                                             shellFirst);
+        const AppsTest::HostRun run =
+            RunMap(data,
+                   {data.Path("route.png"), "--size", "256x192", "--center", "43.7333, 7.4207", "--layers",
+                    "Roads,Route", "--route", "Place du Casino", "Stade Louis II", "--alternatives"},
+                   shellFirst);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
         EXPECT_NE(run.output.find("\nroute shown: 2520 m\nalternative shown: 2857 m\ncamera: "), std::string::npos)
             << run.output;
-        EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(, Route \([1-9][0-9]* ribbons\), )")) << run.output;
+        EXPECT_TRUE(MorvaTest::ContainsMatch(
+            run.output, R"(layers drawn: Roads \([0-9]+ road tiles\), Route \([1-9][0-9]* ribbons\)\n)"))
+            << run.output;
         AppsTest::ExpectNoErrorLine(run);
         MorvaTest::CPicture drawn;
         ASSERT_TRUE(MorvaTest::ReadPng(data.Path("route.png"), drawn));
