@@ -3,6 +3,7 @@
 #include "MorvaHost/CommandClock.h"
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
+#include "MorvaHost/MapLayerLinks.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/PickedObjects.h"
 #include "MorvaHost/RouteComputation.h"
@@ -434,7 +435,7 @@ bool DrawMap(const MapArguments& arguments)
     try
     {
         const CommandClock clock(/*virtualClock=*/true);
-        LinkPointLayers();
+        LinkMapLayers();
         PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
         PAL::Graphics::CPngHostView beside(PictureOf(arguments, 1), std::max(1, arguments.width / 2),
                                            std::max(1, arguments.height / 2));

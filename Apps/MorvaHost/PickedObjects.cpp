@@ -2,16 +2,9 @@
 
 #include "MorvaHost/TakeInTime.h"
 
-#include "Map/Source/Map/Groups/World/City/CAddressPointGroup.h"
-#include "Map/Source/Map/Groups/World/City/CCityCenterGroup.h"
-#include "Map/Source/Map/Groups/World/Country/CCountryGroup.h"
-#include "Map/Source/Map/Groups/World/Pois/CPoisGroup.h"
-#include "Map/Source/Map/Groups/World/SpeedCams/CSpeedCamsGroup.h"
-
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenter.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
-#include "Root/Source/Base/CRTTI.h"
 
 #include <cstdio>
 #include <exception>
@@ -90,13 +83,5 @@ std::string DescribePicked(MapReader::ISDKMapReader& maps, const std::vector<Map
         text += (text.empty() ? "" : "; ") + std::string(LabelKind(label.GetType())) + Detail(maps, label) + position;
     }
     return text;
-}
-
-void LinkPointLayers()
-{
-    for (const Root::CClassInfo* layer :
-         {&Map::CCountryGroup::m_ClassInfo, &Map::CCityCenterGroup::m_ClassInfo, &Map::CPoisGroup::m_ClassInfo,
-          &Map::CAddressPointGroup::m_ClassInfo, &Map::CSpeedCamsGroup::m_ClassInfo})
-        Root::CRTTI::RegisterManually(layer);
 }
 }  // namespace MorvaHost

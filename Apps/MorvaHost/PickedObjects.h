@@ -20,8 +20,4 @@ class ISDKMapReader;
 namespace MorvaHost
 {
 std::string DescribePicked(MapReader::ISDKMapReader& maps, const std::vector<Map::CScreenLabel>& picked);
-
-// The point layers a map view makes by their class (country, place and POI names, house numbers, speed cameras):
-// naming their classes links them into the host, where they register themselves.
-void LinkPointLayers();
 }  // namespace MorvaHost

@@ -1,0 +1,21 @@
+#include "MorvaHost/MapLayerLinks.h"
+
+#include "Map/Source/Map/Groups/World/City/3DMapArea/Layer/CAreaGroup.h"
+#include "Map/Source/Map/Groups/World/City/CAddressPointGroup.h"
+#include "Map/Source/Map/Groups/World/City/CCityCenterGroup.h"
+#include "Map/Source/Map/Groups/World/Country/CCountryGroup.h"
+#include "Map/Source/Map/Groups/World/Pois/CPoisGroup.h"
+#include "Map/Source/Map/Groups/World/SpeedCams/CSpeedCamsGroup.h"
+
+#include "Root/Source/Base/CRTTI.h"
+
+namespace MorvaHost
+{
+void LinkMapLayers()
+{
+    for (const Root::CClassInfo* layer :
+         {&Map::CCountryGroup::m_ClassInfo, &Map::CCityCenterGroup::m_ClassInfo, &Map::CPoisGroup::m_ClassInfo,
+          &Map::CAddressPointGroup::m_ClassInfo, &Map::CSpeedCamsGroup::m_ClassInfo, &Map::CAreaGroup::m_ClassInfo})
+        Root::CRTTI::RegisterManually(layer);
+}
+}  // namespace MorvaHost

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace MorvaHost
+{
+// The layers a map view makes by their class beyond the roads and the route (country, place and POI names, house
+// numbers, speed cameras, the areas): naming their classes links them into the host, where they register themselves.
+void LinkMapLayers();
+}  // namespace MorvaHost
