@@ -1,10 +1,11 @@
 #include "Support/Environment/BuildPaths.h"
-#include "Support/Roots/FileLayerFixture.h"
-#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/Environment/TestNames.h"
 #include "Support/GL/GLContext.h"
 #include "Support/GL/QuadDrawer.h"
 #include "Support/GL/TextureFiles.h"
 #include "Support/Pictures/PixelMatch.h"
+#include "Support/Roots/FileLayerFixture.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/CRenderBuffer.h"
@@ -207,9 +208,6 @@ std::vector<std::string> Cases()
 }
 
 INSTANTIATE_TEST_SUITE_P(GLScenes, GLRenderCases, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<std::string>& info)
+                         { return MorvaTest::TestName(info.param); });
 }  // namespace

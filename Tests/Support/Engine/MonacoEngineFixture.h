@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 namespace MorvaTest
@@ -26,6 +27,18 @@ protected:
         // The file layer reads below its roots only.
         std::filesystem::copy(DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
+    }
+
+    // The map the build made of another extract of Data/osm (its name there, its country code) loaded beside
+    // Monaco, the engine idle after.
+    void LoadExtractMap(const std::string& name, const std::string& iso)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(ExtractMapsFolder(name)))
+            if (entry.path().filename().string().starts_with(iso + "."))
+                std::filesystem::copy(entry.path(), m_roots.Writable("maps") / entry.path().filename(),
+                                      std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(iso.c_str())}));
+        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
     }
 };
 }  // namespace MorvaTest

@@ -147,11 +147,7 @@ protected:
         OnEngine([&] { View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false); });
         if (std::string(GetParam().iso) == "mco")
             return;
-        std::filesystem::copy(MorvaTest::ExtractMapsFolder(GetParam().name), m_roots.Writable("maps"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        ASSERT_TRUE(
-            m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco"), Library::CIso(GetParam().iso)}));
+        LoadExtractMap(GetParam().name, GetParam().iso);
     }
 };
 

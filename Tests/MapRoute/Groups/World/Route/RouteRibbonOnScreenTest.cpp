@@ -1,4 +1,4 @@
-// The route and the roads on the map are where they are: over seeded routes on the built Monaco and Andorra, drawn
+// The route and the roads on the map are where they are: over seeded routes on each extract's built map, drawn
 // straight down and north up, the centre of the route layer's ribbon (the route drawn alone) and of the roads layer's
 // ribbons under the route (the roads drawn alone) lies within a pixel or two of the route's polyline as PROJ puts it
 // on the screen (EPSG:3857 metres, scaled by the cosine of the latitude, through the camera's 60 degree field of
@@ -7,9 +7,9 @@
 #include "MapRoute/Groups/World/Route/ScreenPolyline.h"
 #include "Map/Views/ProjReference.h"
 
-#include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
+#include "Support/Environment/TestNames.h"
 
-#include "Support/Environment/BuildPaths.h"
+#include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -179,20 +178,39 @@ bool Crowded(const std::vector<Point2>& line, const std::vector<double>& lengths
     return false;
 }
 
-class RouteRibbonOnScreenTest : public MapRouteTest::RoutedMapViewFixture
+// A built extract and where its seeded routes start: the routes checked on their polylines and under the roads,
+// and the least share of the roads' cross-sections centred on the route. Where a road is off its polyline, the line
+// crosses it off centre or misses it; where roads run side by side (Monaco's often do), the run across goes on into
+// the next road, so fewer cross-sections count there.
+struct ExtractRoutes
+{
+    const char* name;
+    const char* iso;  // null for Monaco, which the fixture loads
+    RouteArea area;
+    int ribbonRoutes;
+    int roadRoutes;
+    unsigned seed;
+    double centredShare;
+};
+
+const ExtractRoutes kExtracts[] = {
+    {"monaco", nullptr, {7.410, 43.727, 7.437, 43.748, 0.012}, 50, 20, 20270101, 0.6},
+    {"andorra", "and", {1.49, 42.50, 1.56, 42.56, 0.02}, 20, 10, 20270102, 0.8},
+    {"krems", "aut", {15.600, 48.388, 15.671, 48.414, 0.015}, 20, 10, 20270105, 0.7},
+    {"north-bayreuth", "deu", {11.481, 49.973, 11.605, 50.047, 0.02}, 20, 10, 20270106, 0.8},
+};
+
+class RouteRibbonOnScreenTest : public MapRouteTest::RoutedMapViewFixture,
+                                public ::testing::WithParamInterface<ExtractRoutes>
 {
 protected:
     RouteRibbonOnScreenTest() : RoutedMapViewFixture(kScreen) {}
 
-    // The built map of another extract loaded beside Monaco.
-    void LoadExtract(const std::string& name, const char* iso)
+    void SetUp() override
     {
-        for (const auto& entry : std::filesystem::directory_iterator(MorvaTest::ExtractMapsFolder(name)))
-            if (entry.path().filename().string().rfind(std::string(iso) + ".", 0) == 0)
-                std::filesystem::copy(entry.path(), m_roots.Writable("maps") / entry.path().filename(),
-                                      std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(iso)}));
-        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+        RoutedMapViewFixture::SetUp();
+        if (GetParam().iso != nullptr)
+            LoadExtractMap(GetParam().name, GetParam().iso);
     }
 
     // The camera straight down and north up over the middle of the line, far enough for all of it to show with a
@@ -383,38 +401,24 @@ protected:
     const MapTest::ProjReference m_proj;
 };
 
-TEST_F(RouteRibbonOnScreenTest, FiftySeededMonacoRoutesLieOnTheirPolylines)
+TEST_P(RouteRibbonOnScreenTest, SeededRoutesLieOnTheirPolylines)
 {
-    const Figures figures = CheckSeededRoutes({7.410, 43.727, 7.437, 43.748, 0.012}, 50, 20270101,
+    const ExtractRoutes& extract = GetParam();
+    const Figures figures = CheckSeededRoutes(extract.area, extract.ribbonRoutes, extract.seed,
                                               [this](const auto& route, Figures& f) { CheckRibbon(route, f); });
-    EXPECT_GT(figures.samples, 50 * 20);
+    EXPECT_GT(figures.samples, extract.ribbonRoutes * 20);
 }
 
-TEST_F(RouteRibbonOnScreenTest, SeededAndorraRoutesLieOnTheirPolylines)
+TEST_P(RouteRibbonOnScreenTest, SeededRoadsLieUnderTheirRoutes)
 {
-    LoadExtract("andorra", "and");
-    const Figures figures = CheckSeededRoutes({1.49, 42.50, 1.56, 42.56, 0.02}, 20, 20270102,
-                                              [this](const auto& route, Figures& f) { CheckRibbon(route, f); });
-    EXPECT_GT(figures.samples, 20 * 20);
-}
-
-// Where a road is off its polyline, the line crosses it off centre or misses it. Monaco's roads often run side by
-// side, where the run across goes on into the next road: three in five of its cross-sections count there, four in
-// five in Andorra (before the roads kept to their polylines, one in four and one in eight).
-TEST_F(RouteRibbonOnScreenTest, SeededMonacoRoadsLieUnderTheirRoutes)
-{
-    const Figures figures = CheckSeededRoutes({7.410, 43.727, 7.437, 43.748, 0.012}, 20, 20270103,
+    const ExtractRoutes& extract = GetParam();
+    const Figures figures = CheckSeededRoutes(extract.area, extract.roadRoutes, extract.seed + 2,
                                               [this](const auto& route, Figures& f) { CheckRoadsUnder(route, f); });
-    EXPECT_GT(figures.samples, 20 * 20);
-    EXPECT_GE(figures.centredSamples, figures.samples * 3 / 5);
+    EXPECT_GT(figures.samples, extract.roadRoutes * 20);
+    EXPECT_GE(figures.centredSamples, figures.samples * extract.centredShare);
 }
 
-TEST_F(RouteRibbonOnScreenTest, SeededAndorraRoadsLieUnderTheirRoutes)
-{
-    LoadExtract("andorra", "and");
-    const Figures figures = CheckSeededRoutes({1.49, 42.50, 1.56, 42.56, 0.02}, 10, 20270104,
-                                              [this](const auto& route, Figures& f) { CheckRoadsUnder(route, f); });
-    EXPECT_GT(figures.samples, 10 * 20);
-    EXPECT_GE(figures.centredSamples, figures.samples * 4 / 5);
-}
+INSTANTIATE_TEST_SUITE_P(Extracts, RouteRibbonOnScreenTest, ::testing::ValuesIn(kExtracts),
+                         [](const ::testing::TestParamInfo<ExtractRoutes>& info)
+                         { return MorvaTest::TestName(info.param.name); });
 }  // namespace

@@ -1,4 +1,4 @@
-// The area layer in a map view over the built Monaco and Andorra against a reference drawing of each extract's own
+// The area layer in a map view over each extract's built map against a reference drawing of each extract's own
 // polygons (read apart with libosmium and filled by a plain scanline rasteriser): per class of colour the pixels
 // agree on at least 90% of their union, at two zooms.
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
@@ -8,10 +8,12 @@
 #include "Support/AreaReference/OsmAreas.h"
 #include "Support/AreaReference/PolygonRaster.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +42,8 @@ struct Extract
 const Extract kExtracts[] = {
     {"monaco", "mco", {734900, 4371000, 749100, 4377000}, {742460.0, 4373800.0}, {1200.0f, 4000.0f}},
     {"andorra", "and", {142210, 4243509, 178039, 4265717}, {152180.0, 4250630.0}, {1200.0f, 4000.0f}},
+    {"krems", "aut", {1559956, 4838744, 1567114, 4841416}, {1563230.0, 4840190.0}, {1200.0f, 4000.0f}},
+    {"north-bayreuth", "deu", {1148070, 4997210, 1160530, 5004700}, {1157550.0, 4999940.0}, {1200.0f, 4000.0f}},
 };
 
 // The skin's colour of each class's area kind, read from the shipped skin file apart from the engine.
@@ -69,17 +73,8 @@ protected:
     void SetUp() override
     {
         MorvaTest::MapViewFixture::SetUp();
-        const std::string code = GetParam().code;
-        if (code != "mco")
-        {
-            const std::filesystem::path maps = MorvaTest::ExtractMapsFolder(GetParam().name);
-            ASSERT_TRUE(std::filesystem::exists(maps)) << "no map built in " << maps;
-            for (const auto& folder : std::filesystem::directory_iterator(maps))
-                if (folder.path().filename().string().starts_with(code))
-                    std::filesystem::copy(folder.path(), m_roots.Writable("maps") / folder.path().filename(),
-                                          std::filesystem::copy_options::recursive);
-            ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(code.c_str())}));
-        }
+        if (std::string(GetParam().code) != "mco")
+            LoadExtractMap(GetParam().name, GetParam().code);
         m_areas = Ref::ReadOsmAreas(
             (MorvaTest::SourceFolder() / "Data/osm" / (std::string(GetParam().name) + ".osm.pbf")).string(),
             GetParam().box);
@@ -176,5 +171,6 @@ TEST_P(GLAreaReferencePictureTest, EachClassOfAreaDrawnAgreesWithTheExtractsPoly
     }
 }
 INSTANTIATE_TEST_SUITE_P(GLExtracts, GLAreaReferencePictureTest, ::testing::ValuesIn(kExtracts),
-                         [](const ::testing::TestParamInfo<Extract>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Extract>& info)
+                         { return MorvaTest::TestName(info.param.name); });
 }  // namespace

@@ -73,7 +73,10 @@ MakeAreaRectMesh(const Library::LONGPOSITION& origin,
         return nullptr;
     auto object = std::make_unique<Renderer::CGeometryObject>(Root::CString("area rectangle"));
     const bool flat = view.GetLod() <= 0;
-    object->SetProperties(flat ? Renderer::CGeometryObject::DgWorld : Renderer::CGeometryObject::DgFarBackground,
+    // Areas overlap (a pond in a forest) on one plane, where depth tests between them would fight: like the roads,
+    // they test the depth without writing it, so that the later wins and water, gathered last, shows over the land.
+    object->SetProperties(flat ? Renderer::CGeometryObject::DgCheckOnlyOverwrite
+                               : Renderer::CGeometryObject::DgFarBackground,
                           flat ? Renderer::CObject3D::TtCameraAndObject : Renderer::CObject3D::TtCameraOnly,
                           Renderer::CGeometryObject::VtBBox, /*callUpdate=*/false);
     Renderer::CVertexBuffer* buffer = object->GetVertexBuffer();
