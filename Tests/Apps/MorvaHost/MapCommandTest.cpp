@@ -64,8 +64,8 @@ TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
             MorvaTest::TempFolder data;
             ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty())
                 << "no default map in " << MorvaTest::DefaultMapsFolder();
-            // The roads alone: the street labels' placement varies from run to run.
-            std::vector<std::string> words{data.Path("view.png"), "--size", "256x192", "--layers", "Roads"};
+            // The roads with their street names and shields.
+            std::vector<std::string> words{data.Path("view.png"), "--size", "256x192", "--layers", "Roads,Collections"};
             words.insert(words.end(), c.words.begin(), c.words.end());
             const AppsTest::HostRun run = RunMap(data, words, shellFirst);
             ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
@@ -73,7 +73,8 @@ TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
             EXPECT_NE(run.output.find(c.camera), std::string::npos) << run.output;
             EXPECT_NE(run.output.find("level of detail: 0 (the flat map)\nvisible area: 43."), std::string::npos)
                 << run.output;
-            EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(layers drawn: Roads \([1-9][0-9]* road tiles\))"))
+            EXPECT_TRUE(MorvaTest::ContainsMatch(run.output,
+                                                 R"(layers drawn: Roads \([1-9][0-9]* road tiles\), Collections\n)"))
                 << run.output;
             AppsTest::ExpectNoErrorLine(run);
             MorvaTest::CPicture drawn;
@@ -108,8 +109,8 @@ TEST(MapCommandTest, TheMonacoLabelsAtZoom16)
 }
 
 // A route from the Place du Casino down to the Stade Louis II with the alternative routing finds to it, at both
-// OpenGL ES levels: the primary ribbon and the paler alternative over the roads, as the expected picture shows (the
-// labels, whose placement among street names varies from run to run, left out).
+// OpenGL ES levels: the primary ribbon and the paler alternative over the roads and their names, as the expected
+// picture shows.
 TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
 {
     for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
@@ -120,14 +121,14 @@ TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
         const AppsTest::HostRun run =
             RunMap(data,
                    {data.Path("route.png"), "--size", "256x192", "--center", "43.7333, 7.4207", "--layers",
-                    "Roads,Route", "--route", "Place du Casino", "Stade Louis II", "--alternatives"},
+                    "Roads,Route,Collections", "--route", "Place du Casino", "Stade Louis II", "--alternatives"},
                    shellFirst);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
         EXPECT_NE(run.output.find("\nroute shown: 2520 m\nalternative shown: 2857 m\ncamera: "), std::string::npos)
             << run.output;
         EXPECT_TRUE(MorvaTest::ContainsMatch(
-            run.output, R"(layers drawn: Roads \([0-9]+ road tiles\), Route \([1-9][0-9]* ribbons\)\n)"))
+            run.output, R"(layers drawn: Roads \([0-9]+ road tiles\), Route \([1-9][0-9]* ribbons\), Collections\n)"))
             << run.output;
         AppsTest::ExpectNoErrorLine(run);
         MorvaTest::CPicture drawn;

@@ -163,7 +163,7 @@ protected:
 //   A-----|-----B      "Rue Grimaldi" across two tiles; a third tile north of it has none
 //
 // One read serves both tiles: each gets its own piece and waits on for the names of its roads, the third gets
-// nothing and waits no more; the names follow with the next start, and then no tile waits.
+// nothing and waits no more; the names follow with the next start, queued for each tile, and then no tile waits.
 TEST_F(RoadTileLoadingTest, OneReadDeliversEachTileItsPieceThenItsStreetNames)
 {
     const MapReader::IRoadTile::Ptr roadTile = RoadTile();
@@ -195,10 +195,15 @@ TEST_F(RoadTileLoadingTest, OneReadDeliversEachTileItsPieceThenItsStreetNames)
         {
             SCOPED_TRACE(i);
             EXPECT_FALSE(State(tiles[i])->IsAwaiting());
-            const std::vector<Map::CStreetNameData>& streets = Object(tiles[i])->GetLabels().GetStreetNames();
-            ASSERT_EQ(streets.size(), i < 2 ? 1u : 0u);
+            // Queued for the object's next step, which merges them into its labels.
+            EXPECT_TRUE(Object(tiles[i])->GetLabels().GetStreetNames().empty());
+            const std::vector<Map::RoadNamesTile> names = State(tiles[i])->TakeNames();
+            ASSERT_EQ(names.size(), i < 2 ? 1u : 0u);
             if (i < 2)
-                EXPECT_STREQ(streets[0].GetName()->GetText().GetBuffer(), "Rue Grimaldi");
+            {
+                ASSERT_EQ(names[0].streetNames.size(), 1u);
+                EXPECT_STREQ(names[0].streetNames[0].GetName()->GetText().GetBuffer(), "Rue Grimaldi");
+            }
         }
     });
 }

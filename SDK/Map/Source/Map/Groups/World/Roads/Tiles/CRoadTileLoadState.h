@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Map/Source/Map/Groups/World/Roads/Labels/RoadNamesTile.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/RoadLoadContext.h"
 
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
@@ -10,9 +11,10 @@
 
 namespace Map
 {
-// What one road tile object is waiting for and has received from its loads: the load contexts it still counts on
-// and the built geometry they delivered, not yet uploaded, each piece with the map road tile it was split from. Destroyed with its object, it withdraws from the contexts
-// it awaits, so that their later deliveries skip its tile.
+// What one road tile object is waiting for and has received from its loads: the load contexts it still counts on,
+// and the built geometry and the names they delivered, not yet taken, each piece with the map road tile it was split
+// from. Destroyed with its object, it withdraws from the contexts it awaits, so that their later deliveries skip its
+// tile.
 //
 // Engine thread only.
 class CRoadTileLoadState
@@ -46,9 +48,19 @@ public:
     std::vector<Piece> TakeGeometry() { return std::exchange(m_geometry, {}); }
     bool HasQueuedGeometry() const { return !m_geometry.empty(); }
 
+    void QueueNames(const MapReader::CObjectId& roadTile, RoadNamesTile names)
+    {
+        m_names.push_back({roadTile, std::move(names)});
+    }
+    // The names delivered so far by the order of their map road tiles, whatever order the workers delivered them in,
+    // so that the labels merged from them come out the same on every run; the queue is empty afterwards.
+    std::vector<RoadNamesTile> TakeNames();
+    bool HasQueuedNames() const { return !m_names.empty(); }
+
 private:
     CTile m_tile;
     std::vector<std::shared_ptr<RoadLoadContext>> m_contexts;
     std::vector<Piece> m_geometry;
+    std::vector<std::pair<MapReader::CObjectId, RoadNamesTile>> m_names;
 };
 }  // namespace Map

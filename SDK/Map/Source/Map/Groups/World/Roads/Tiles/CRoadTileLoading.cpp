@@ -155,11 +155,9 @@ void CRoadTileLoading::DeliverNames(const RoadLoadContext& context, std::vector<
         const auto found = std::find_if(split.begin(), split.end(), [&](const RoadNamesTile& tile) {
             return tile.tile == context.mTiles[i];
         });
-        if (found == split.end())
+        if (found == split.end() || (found->streetNames.empty() && found->roadSigns.empty()))
             continue;
-        target->MergeStreetNames(std::move(found->streetNames));
-        target->MergeRoadSigns(std::move(found->roadSigns));
-        target->UpdateSizes();
+        target->GetLoadState().QueueNames(context.mRoadTile->GetId(), std::move(*found));
     }
 }
 

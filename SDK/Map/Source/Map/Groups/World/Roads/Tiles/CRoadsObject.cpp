@@ -52,7 +52,20 @@ unsigned CRoadsObject::LoadGeometry(IRoadTileLayer& layer)
     case EReadState::Read:
         break;
     }
+    MergeQueuedNames();
     return HandOutRoadTiles(layer);
+}
+
+void CRoadsObject::MergeQueuedNames()
+{
+    if (!mLoadState.HasQueuedNames())
+        return;
+    for (RoadNamesTile& names : mLoadState.TakeNames())
+    {
+        mLabels.MergeStreetNames(std::move(names.streetNames));
+        mLabels.MergeRoadSigns(std::move(names.roadSigns));
+    }
+    UpdateSizes();
 }
 
 void CRoadsObject::StartRead(const std::shared_ptr<RoadTileServices>& services)
@@ -171,7 +184,7 @@ void CRoadsObject::AssignTo(const CTile& cell, const std::shared_ptr<RoadLoadCon
 
 void CRoadsObject::CompleteWhenDone()
 {
-    if (mLoadState.IsAwaiting() || mLoadState.HasQueuedGeometry() || !mRoadTiles.empty())
+    if (mLoadState.IsAwaiting() || mLoadState.HasQueuedGeometry() || mLoadState.HasQueuedNames() || !mRoadTiles.empty())
         return;
     mComplete = true;
     mPieces.clear();

@@ -67,9 +67,6 @@ public:
     void SetCurrentSettings(IRoadTileLayer& layer);
     void SetApproxDistance(float distance) { mStyle.SetApproxDistance(distance); }
 
-    // What one load found for the tile.
-    void MergeStreetNames(std::vector<CStreetNameData> streetNames) { mLabels.MergeStreetNames(std::move(streetNames)); }
-    void MergeRoadSigns(std::vector<CRoadSignData> roadSigns) { mLabels.MergeRoadSigns(std::move(roadSigns)); }
     const CRoadTileLabels& GetLabels() const { return mLabels; }
     // The label views of the layer's map view for the type, made on first request; used at once, before the next.
     std::vector<CStreetNameView>& GetStreetNameViews(IRoadTileLayer& layer, CRoadType::EType type);
@@ -99,6 +96,8 @@ private:
     // After a failed read: the next LoadGeometry reads again.
     void ForgetRead() { mReadState = EReadState::NotRead; }
     unsigned HandOutRoadTiles(IRoadTileLayer& layer);
+    // The names the loads delivered since the last step into the labels, in road tile order.
+    void MergeQueuedNames();
     // Files the context with the cell's object (made when missing) unless that object has the road tile already.
     void AssignTo(const CTile& cell, const std::shared_ptr<RoadLoadContext>& context, RoadTileServices& services);
     void CompleteWhenDone();
