@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         RoutingProviderTest::SetUp();
-        m_routing.emplace(RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool());
+        m_routing.emplace(RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool(), m_engine->Dispatcher());
         auto pool = std::make_shared<Library::CThreadPool<>>("Route compute test pool", 1);
         pool->TryCreate();
         m_routing->Initialize(pool);

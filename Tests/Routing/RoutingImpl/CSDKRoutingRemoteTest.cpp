@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        m_routing.emplace(RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool());
+        m_routing.emplace(RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool(), m_engine->Dispatcher());
         m_recorder.emplace(*m_routing);
         auto pool = std::make_shared<Library::CThreadPool<>>("Route compute test pool", 1);
         pool->TryCreate();

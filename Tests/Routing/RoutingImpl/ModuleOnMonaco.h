@@ -37,7 +37,7 @@ protected:
     {
         MonacoRouting::SetUp();
         m_routing = std::make_unique<Routing::CSDKRouting>(
-            RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool(),
+            RoutingMaps(), m_engine->Traffic(), m_engine->CommonPool(), m_engine->Dispatcher(),
             [this] { return m_nNow != 0 ? m_nNow.load() : CLowTime::TimeGetTickApp(); });
         m_recorder = std::make_unique<RoutingSignalRecorder>(*m_routing);
     }

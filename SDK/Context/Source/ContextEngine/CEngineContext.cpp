@@ -215,7 +215,8 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     if (Makes(options, EModule::Traffic))
         modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade, Dispatcher(), Timer(), CommonPool());
     if (Makes(options, EModule::Routing))
-        modules.routing = std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic, CommonPool());
+        modules.routing =
+            std::make_unique<Routing::CSDKRouting>(RoutingMaps(), *modules.traffic, CommonPool(), Dispatcher());
     if (Makes(options, EModule::Position))
         modules.position = std::make_unique<Position::CSDKPosition>(
             facade, *m_maps, *modules.search->GetReverseGeocoder(), Dispatcher(), Timer(), CommonPool());

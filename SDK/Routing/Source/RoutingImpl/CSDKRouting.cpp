@@ -27,11 +27,13 @@ bool IsValidRoute(const IRoutingSignals::Route& route)
 }  // namespace
 
 CSDKRouting::CSDKRouting(const RouteCompute::RoutingMaps& maps, Traffic::ISDKTraffic& traffic,
-                         Library::IExecutor& executor, RouteCompute::CComputeJobDispatcher::TickSource ticks)
+                         Library::IExecutor& executor, Library::CDispatcher& engine,
+                         RouteCompute::CComputeJobDispatcher::TickSource ticks)
     : m_maps(maps), m_trafficOnRoute([&traffic] { return traffic.GetEntries(Library::LONGRECT::World); },
                                      ReadAdjacencyFrom(maps.facade), executor),
       m_dispatcher(
-          *this, maps, [this](const CRouteComputeSettings& settings) { return m_trafficOnRoute.GetAvoids(settings); },
+          *this, engine, maps,
+          [this](const CRouteComputeSettings& settings) { return m_trafficOnRoute.GetAvoids(settings); },
           std::move(ticks))
 {
 }
@@ -77,27 +79,27 @@ void CSDKRouting::FinishRemoteCompute(const Id& id, Result result, const Routes&
 {
     if (result != CComputeStatus::csESuccess)
     {
-        EmitOnDispatcher(RouteComputeError, id, result);
+        EmitOnDispatcher(m_dispatcher.Engine(), RouteComputeError, id, result);
         return;
     }
     if (routes.empty() || !IsValidRoute(routes.front()))
     {
-        EmitOnDispatcher(RouteComputeError, id, CComputeStatus::csEGeneral);
+        EmitOnDispatcher(m_dispatcher.Engine(), RouteComputeError, id, CComputeStatus::csEGeneral);
         return;
     }
     // Every alternative is counted before the primary route can end the computation.
     for (size_t i = 1; i < routes.size(); ++i)
-        EmitOnDispatcher(AlternativeRegister, id, ERouteAlternativeType::Avoid);
-    EmitOnDispatcher(PrimaryComputeFinished, id, routes.front());
+        EmitOnDispatcher(m_dispatcher.Engine(), AlternativeRegister, id, ERouteAlternativeType::Avoid);
+    EmitOnDispatcher(m_dispatcher.Engine(), PrimaryComputeFinished, id, routes.front());
     for (size_t i = 1; i < routes.size(); ++i)
     {
-        EmitOnDispatcher(AlternativeComputeStarted, id);
+        EmitOnDispatcher(m_dispatcher.Engine(), AlternativeComputeStarted, id);
         if (!IsValidRoute(routes[i]))
         {
-            EmitOnDispatcher(RouteComputeError, id, CComputeStatus::csEGeneral);
+            EmitOnDispatcher(m_dispatcher.Engine(), RouteComputeError, id, CComputeStatus::csEGeneral);
             return;
         }
-        EmitOnDispatcher(AlternativeComputeFinished, id, routes[i]);
+        EmitOnDispatcher(m_dispatcher.Engine(), AlternativeComputeFinished, id, routes[i]);
     }
 }
 
@@ -110,23 +112,23 @@ void CSDKRouting::FinishRemoteRecompute(const Id& id, Result, const Routes& rout
 {
     if (routes.empty())
     {
-        EmitOnDispatcher(RecomputeError, id, CComputeStatus::csEGeneral);
+        EmitOnDispatcher(m_dispatcher.Engine(), RecomputeError, id, CComputeStatus::csEGeneral);
         return;
     }
     for (const Route& route : routes)
     {
         if (IsValidRoute(route))
         {
-            EmitOnDispatcher(RecomputeFinished, id, route);
+            EmitOnDispatcher(m_dispatcher.Engine(), RecomputeFinished, id, route);
             return;
         }
     }
-    EmitOnDispatcher(RouteComputeError, id, CComputeStatus::csEGeneral);
+    EmitOnDispatcher(m_dispatcher.Engine(), RouteComputeError, id, CComputeStatus::csEGeneral);
 }
 
 void CSDKRouting::FailedCompute(const Id& id, Result result)
 {
-    EmitOnDispatcher(RouteComputeError, id, result);
+    EmitOnDispatcher(m_dispatcher.Engine(), RouteComputeError, id, result);
 }
 
 void CSDKRouting::CancelCompute()

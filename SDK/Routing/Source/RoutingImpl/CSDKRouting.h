@@ -18,10 +18,10 @@ namespace Routing
 class CSDKRouting final : public ISDKRouting
 {
 public:
-    // The traffic on a route is read on the executor, which must outlive the module; ticks: run-time milliseconds
-    // for the recompute rule, CLowTime's when empty.
+    // The traffic on a route is read on the executor and the signals are emitted on the engine dispatcher, both of
+    // which must outlive the module; ticks: run-time milliseconds for the recompute rule, CLowTime's when empty.
     CSDKRouting(const RouteCompute::RoutingMaps& maps, Traffic::ISDKTraffic& traffic, Library::IExecutor& executor,
-                RouteCompute::CComputeJobDispatcher::TickSource ticks = nullptr);
+                Library::CDispatcher& engine, RouteCompute::CComputeJobDispatcher::TickSource ticks = nullptr);
     CSDKRouting(const CSDKRouting&) = delete;
     CSDKRouting& operator=(const CSDKRouting&) = delete;
 

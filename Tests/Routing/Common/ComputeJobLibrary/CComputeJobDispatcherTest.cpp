@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        m_dispatcher.emplace(m_signals, RoutingMaps(),
+        m_dispatcher.emplace(m_signals, m_engine->Dispatcher(), RoutingMaps(),
                              [](const Routing::CRouteComputeSettings&)
                              { return Library::MakeReadyFuture(std::list<CRoadAvoid>()); });
         auto pool = std::make_shared<Library::CThreadPool<>>("Route compute test pool", 1);
@@ -66,22 +66,22 @@ protected:
 TEST_F(CComputeJobDispatcherTest, ComputationIsCompleteOnceItsMainTaskAndEveryAlternativeReported)
 {
     const auto id = m_dispatcher->NewComputeId(nullptr);
-    EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
-    EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Shortest);
-    EmitOnDispatcher(m_signals.PrimaryComputeFinished, id, nullptr);
-    EmitOnDispatcher(m_signals.AlternativeComputeFinished, id, nullptr);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.AlternativeRegister, id, ERouteAlternativeType::Shortest);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.PrimaryComputeFinished, id, nullptr);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.AlternativeComputeFinished, id, nullptr);
     Drain();
     EXPECT_EQ(m_recorder.Names(id), (Names{"AlternativeRegister 4", "AlternativeRegister 1", "PrimaryComputeFinished",
                                            "AlternativeComputeFinished"}));
 
     // A failed alternative counts as done too.
-    EmitOnDispatcher(m_signals.RouteComputeError, id, CComputeStatus::csEAlternativeFailed);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.RouteComputeError, id, CComputeStatus::csEAlternativeFailed);
     Drain();
     EXPECT_EQ(m_recorder.Names(id).back(), "AlternativeComputeFinishedAll");
 
     // The entry is gone: a late main-task signal only logs.
     CLogCapture log;
-    EmitOnDispatcher(m_signals.PrimaryComputeFinished, id, nullptr);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.PrimaryComputeFinished, id, nullptr);
     Drain();
     EXPECT_EQ(m_recorder.Names(id).size(), 7u);
     EXPECT_EQ(log.Count("W Trying to update unregistred compute job!"), 1u);
@@ -90,10 +90,10 @@ TEST_F(CComputeJobDispatcherTest, ComputationIsCompleteOnceItsMainTaskAndEveryAl
 TEST_F(CComputeJobDispatcherTest, ErrorOtherThanAFailedAlternativeEndsTheComputation)
 {
     const auto id = m_dispatcher->NewComputeId(nullptr);
-    EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
-    EmitOnDispatcher(m_signals.RouteComputeError, id, CComputeStatus::csEUserCanceled);
-    EmitOnDispatcher(m_signals.PrimaryComputeFinished, id, nullptr);
-    EmitOnDispatcher(m_signals.AlternativeComputeFinished, id, nullptr);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.RouteComputeError, id, CComputeStatus::csEUserCanceled);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.PrimaryComputeFinished, id, nullptr);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.AlternativeComputeFinished, id, nullptr);
     Drain();
     EXPECT_EQ(m_recorder.Names(id), (Names{"AlternativeRegister 4", "RouteComputeError -2", "PrimaryComputeFinished",
                                            "AlternativeComputeFinished"}));
@@ -102,7 +102,7 @@ TEST_F(CComputeJobDispatcherTest, ErrorOtherThanAFailedAlternativeEndsTheComputa
 TEST_F(CComputeJobDispatcherTest, ProgressIsReemittedForTheFirstAndTheLastRegisteredComputation)
 {
     const auto one = m_dispatcher->NewComputeId(nullptr);
-    EmitOnDispatcher(m_signals.JobProgress, one, 0.5f, 7);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.JobProgress, one, 0.5f, 7);
     Drain();
     EXPECT_EQ(m_recorder.Names(one), (Names{"JobProgress", "FirstJobProgress", "RouteProgress"}));
 
@@ -111,10 +111,10 @@ TEST_F(CComputeJobDispatcherTest, ProgressIsReemittedForTheFirstAndTheLastRegist
     const auto& first = one.get() < other.get() ? one : other;
     const auto& last = one.get() < other.get() ? other : one;
     m_recorder.Clear();
-    EmitOnDispatcher(m_signals.JobProgress, first, 0.5f, 7);
-    EmitOnDispatcher(m_signals.JobProgress, last, 0.5f, 8);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.JobProgress, first, 0.5f, 7);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.JobProgress, last, 0.5f, 8);
     // Unregistered: nothing is re-emitted.
-    EmitOnDispatcher(m_signals.JobProgress, m_dispatcher->CreateIdForParent(nullptr), 0.5f, 9);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.JobProgress, m_dispatcher->CreateIdForParent(nullptr), 0.5f, 9);
     Drain();
     EXPECT_EQ(m_recorder.Names(first), (Names{"JobProgress", "FirstJobProgress"}));
     EXPECT_EQ(m_recorder.Names(last), (Names{"JobProgress", "RouteProgress"}));
@@ -142,7 +142,7 @@ TEST_F(CComputeJobDispatcherTest, ProgressListenerMayCallTheDispatcherBack)
     m_signals.FirstJobProgress.connect(&listener, &CallingBackListener::OnProgress);
     m_signals.RouteProgress.connect(&listener, &CallingBackListener::OnProgress);
     const auto id = m_dispatcher->NewComputeId(nullptr);
-    EmitOnDispatcher(m_signals.JobProgress, id, 0.25f, 1);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.JobProgress, id, 0.25f, 1);
     ASSERT_TRUE(WaitUntil([&] { return listener.m_nCalls == 2; }, std::chrono::seconds(10)))
         << "the dispatcher thread waits for its own lock";
     Drain();
@@ -157,9 +157,9 @@ TEST_F(CComputeJobDispatcherTest, JobThatCannotBeLaunchedIsOneError)
     m_dispatcher->Initialize(std::make_shared<Library::CThreadPool<>>("Refusing pool", 1));
     CLogCapture log;
     const auto id = m_dispatcher->NewComputeId(nullptr);
-    EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Shortest);
-    EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
-    EmitOnDispatcher(m_signals.PrimaryComputeFinished, id, nullptr);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.AlternativeRegister, id, ERouteAlternativeType::Shortest);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
+    EmitOnDispatcher(m_engine->Dispatcher(), m_signals.PrimaryComputeFinished, id, nullptr);
     m_dispatcher->ComputeAlternativeToRoute(id, ERouteAlternativeType::Shortest, nullptr);
     m_dispatcher->ComputeAvoidAlternativeToRoute(id, nullptr);
     Drain();

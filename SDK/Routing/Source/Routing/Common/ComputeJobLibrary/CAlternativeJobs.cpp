@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/CAlternativeJobs.h"
 
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/CComputeJobDispatcher.h"
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/EmitOnDispatcher.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
@@ -9,10 +10,11 @@ namespace RouteCompute
 {
 namespace
 {
-void ReportAlternativeException(Routing::IRoutingSignals& signals, const CComputeJobBase::Id& id)
+void ReportAlternativeException(CComputeJobDispatcher& dispatcher, const CComputeJobBase::Id& id)
 {
     MORVA_LOG(Error) << "Alternative compute ended with exception";
-    EmitOnDispatcher(signals.RouteComputeError, id, Routing::CComputeStatus::csEGeneral);
+    EmitOnDispatcher(dispatcher.Engine(), dispatcher.Signals().RouteComputeError, id,
+                     Routing::CComputeStatus::csEGeneral);
 }
 }  // namespace
 
@@ -35,13 +37,15 @@ void CAvoidAlternativeJob::ExecuteJob()
         auto alternative = Provider().DirectAlternativeCompute(m_routes, Routing::ERouteAlternativeType::Avoid);
         if (!alternative)
         {
-            EmitOnDispatcher(Signals().RouteComputeError, RouteId(), Routing::CComputeStatus::csEAlternativeFailed);
+            EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(),
+                             Routing::CComputeStatus::csEAlternativeFailed);
             return;
         }
         m_routes.push_back(alternative);
         // The primary job counted the first; the second is counted before the first is reported.
         if (n == 0)
-            EmitOnDispatcher(Signals().AlternativeRegister, RouteId(), Routing::ERouteAlternativeType::Avoid);
+            EmitOnDispatcher(Dispatcher().Engine(), Signals().AlternativeRegister, RouteId(),
+                             Routing::ERouteAlternativeType::Avoid);
         alternative->SetParentProcessID(RouteId());
         SignalJobEnd(alternative);
     }
@@ -49,7 +53,7 @@ void CAvoidAlternativeJob::ExecuteJob()
 
 void CAvoidAlternativeJob::SignalException()
 {
-    ReportAlternativeException(Signals(), RouteId());
+    ReportAlternativeException(Dispatcher(), RouteId());
 }
 
 CRegularAlternativeJob::CRegularAlternativeJob(CComputeJobDispatcher& dispatcher, const Id& id,
@@ -70,7 +74,8 @@ void CRegularAlternativeJob::ExecuteJob()
     auto alternative = Provider().DirectAlternativeCompute({m_pRoute}, m_eType);
     if (!alternative)
     {
-        EmitOnDispatcher(Signals().RouteComputeError, RouteId(), Routing::CComputeStatus::csEAlternativeFailed);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(),
+                         Routing::CComputeStatus::csEAlternativeFailed);
         return;
     }
     alternative->SetParentProcessID(m_pRoute->GetParentProcessID());
@@ -79,6 +84,6 @@ void CRegularAlternativeJob::ExecuteJob()
 
 void CRegularAlternativeJob::SignalException()
 {
-    ReportAlternativeException(Signals(), RouteId());
+    ReportAlternativeException(Dispatcher(), RouteId());
 }
 }  // namespace RouteCompute

@@ -29,13 +29,14 @@ void CComputeJob::ExecuteJob()
     // A route that could not be made for every leg has no parts, which would compute as an empty success.
     if (!m_pRoute || m_pRoute->GetBuildError() != CRoute::EBuildError::None)
     {
-        EmitOnDispatcher(Signals().RouteComputeError, RouteId(), Routing::CComputeStatus::csEOutOfMap);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(),
+                         Routing::CComputeStatus::csEOutOfMap);
         return;
     }
     std::shared_ptr<Routing::IRoute> route = m_pRoute;
     if (!Provider().DirectRouteCompute(route))
     {
-        EmitOnDispatcher(Signals().RouteComputeError, RouteId(), FailureResult());
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(), FailureResult());
         return;
     }
     route->SetParentProcessID(RouteId());
@@ -65,7 +66,7 @@ void CComputeJob::_LaunchAlternatives(const std::shared_ptr<Routing::IRoute>& ro
 
 void CComputeJob::_RegisterAlternative(Routing::ERouteAlternativeType type)
 {
-    EmitOnDispatcher(Signals().AlternativeRegister, RouteId(), type);
+    EmitOnDispatcher(Dispatcher().Engine(), Signals().AlternativeRegister, RouteId(), type);
 }
 
 bool CComputeJob::_ShouldBuildAlternative(Routing::ERouteAlternativeType type) const
@@ -76,6 +77,7 @@ bool CComputeJob::_ShouldBuildAlternative(Routing::ERouteAlternativeType type) c
 void CComputeJob::SignalException()
 {
     MORVA_LOG(Error) << "Compute ended with exception";
-    EmitOnDispatcher(Signals().RouteComputeError, RouteId(), Routing::CComputeStatus::csEGeneral);
+    EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(),
+                     Routing::CComputeStatus::csEGeneral);
 }
 }  // namespace RouteCompute

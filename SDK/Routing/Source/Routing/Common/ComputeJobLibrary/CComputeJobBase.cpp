@@ -4,7 +4,6 @@
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/EmitOnDispatcher.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
@@ -15,13 +14,13 @@ namespace
 {
 // Always queued, with the tag of every queued routing signal, even on the dispatcher thread: the status reports
 // under its lock, and a listener that cancels the job would take that lock again on the same thread.
-CComputeJobBase::ProgressReporter JobProgressOf(Routing::IRoutingSignals& signals)
+CComputeJobBase::ProgressReporter JobProgressOf(Routing::IRoutingSignals& signals, Library::CDispatcher& engine)
 {
-    return [&signals](const CComputeJobBase::Id& id, float progress, int routeNumber)
+    return [&signals, &engine](const CComputeJobBase::Id& id, float progress, int routeNumber)
     {
-        Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
-            Library::CDispatchedHandler::Create(Library::kEmitSignalTag, [&signals, id, progress, routeNumber]
-                                                { signals.JobProgress.emit(id, progress, routeNumber); }));
+        engine.RunAsync(Library::CDispatchedHandler::Create(Library::kEmitSignalTag,
+                                                            [&signals, id, progress, routeNumber]
+                                                            { signals.JobProgress.emit(id, progress, routeNumber); }));
     };
 }
 }  // namespace
@@ -29,7 +28,8 @@ CComputeJobBase::ProgressReporter JobProgressOf(Routing::IRoutingSignals& signal
 CComputeJobBase::CComputeJobBase(CComputeJobDispatcher& dispatcher, Id id, Routing::ERouteComputeJobType type,
                                  ProgressReporter reporter)
     : m_dispatcher(dispatcher), m_pId(std::move(id)), m_eJobType(type), m_mapAccess(dispatcher.Maps()),
-      m_provider(m_mapAccess, m_pId, reporter ? std::move(reporter) : JobProgressOf(dispatcher.Signals()),
+      m_provider(m_mapAccess, m_pId,
+                 reporter ? std::move(reporter) : JobProgressOf(dispatcher.Signals(), dispatcher.Engine()),
                  dispatcher.TrafficAvoids())
 {
     Signals().ComputeCancelRequest.connect(this, &CComputeJobBase::CancelRouteRequest);
@@ -93,13 +93,13 @@ void CComputeJobBase::SignalJobStart()
     switch (m_eJobType)
     {
     case Routing::Compute:
-        EmitOnDispatcher(Signals().PrimaryComputeStarted, m_pId);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().PrimaryComputeStarted, m_pId);
         break;
     case Routing::Alternative:
-        EmitOnDispatcher(Signals().AlternativeComputeStarted, m_pId);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().AlternativeComputeStarted, m_pId);
         break;
     case Routing::Recompute:
-        EmitOnDispatcher(Signals().RecomputeStarted, m_pId);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RecomputeStarted, m_pId);
         break;
     case Routing::Scout:
         break;
@@ -114,13 +114,13 @@ void CComputeJobBase::SignalJobEnd(const Routing::IRoutingSignals::Route& route)
     switch (m_eJobType)
     {
     case Routing::Compute:
-        EmitOnDispatcher(Signals().PrimaryComputeFinished, m_pId, route);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().PrimaryComputeFinished, m_pId, route);
         break;
     case Routing::Alternative:
-        EmitOnDispatcher(Signals().AlternativeComputeFinished, m_pId, route);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().AlternativeComputeFinished, m_pId, route);
         break;
     case Routing::Recompute:
-        EmitOnDispatcher(Signals().RecomputeFinished, m_pId, route);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RecomputeFinished, m_pId, route);
         break;
     case Routing::Scout:
         break;
@@ -140,13 +140,16 @@ void CComputeJobBase::SignalDropped()
     switch (m_eJobType)
     {
     case Routing::Alternative:
-        EmitOnDispatcher(Signals().RouteComputeError, m_pId, Routing::CComputeStatus::csEAlternativeFailed);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, m_pId,
+                         Routing::CComputeStatus::csEAlternativeFailed);
         break;
     case Routing::Recompute:
-        EmitOnDispatcher(Signals().RecomputeError, m_pId, Routing::CComputeStatus::csEUserCanceled);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RecomputeError, m_pId,
+                         Routing::CComputeStatus::csEUserCanceled);
         break;
     default:
-        EmitOnDispatcher(Signals().RouteComputeError, m_pId, Routing::CComputeStatus::csEUserCanceled);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, m_pId,
+                         Routing::CComputeStatus::csEUserCanceled);
     }
 }
 }  // namespace RouteCompute

@@ -13,7 +13,6 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "PAL/System/CLowTime.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
@@ -34,9 +33,10 @@ const char* TextOf(const std::exception& e)
 }
 }  // namespace
 
-CComputeJobDispatcher::CComputeJobDispatcher(Routing::IRoutingSignals& signals, const RoutingMaps& maps,
-                                             TrafficAvoidSource trafficAvoids, TickSource ticks)
-    : m_signals(signals), m_maps(maps), m_trafficAvoids(std::move(trafficAvoids)),
+CComputeJobDispatcher::CComputeJobDispatcher(Routing::IRoutingSignals& signals, Library::CDispatcher& engine,
+                                             const RoutingMaps& maps, TrafficAvoidSource trafficAvoids,
+                                             TickSource ticks)
+    : m_signals(signals), m_engine(engine), m_maps(maps), m_trafficAvoids(std::move(trafficAvoids)),
       m_ticks(ticks ? std::move(ticks) : TickSource(&CLowTime::TimeGetTickApp))
 {
 }
@@ -117,7 +117,7 @@ void CComputeJobDispatcher::ComputeOffline(const Id& id, const std::vector<Routi
         MORVA_LOG(Error) << "Compute launch error: " << TextOf(e);
         // A job that was made reports itself when it is dropped below.
         if (!job)
-            EmitOnDispatcher(m_signals.RouteComputeError, id, Routing::CComputeStatus::csEGeneral);
+            EmitOnDispatcher(m_engine, m_signals.RouteComputeError, id, Routing::CComputeStatus::csEGeneral);
     }
 }
 
@@ -155,7 +155,7 @@ void CComputeJobDispatcher::_LaunchAlternative(const char* what, const Id& id,
     }
     if (job)
         job->MarkReported();
-    EmitOnDispatcher(m_signals.RouteComputeError, id, Routing::CComputeStatus::csEAlternativeFailed);
+    EmitOnDispatcher(m_engine, m_signals.RouteComputeError, id, Routing::CComputeStatus::csEAlternativeFailed);
 }
 
 CComputeJobDispatcher::Id CComputeJobDispatcher::OnOutOfRoute(const Routing::IRoutingSignals::Trace& trace,
@@ -256,29 +256,29 @@ void CComputeJobDispatcher::ComputeRemote(const Id& id, const Routing::CRoutingS
 {
     if (alternative)
     {
-        EmitOnDispatcher(m_signals.AlternativeComputeStarted, id);
+        EmitOnDispatcher(m_engine, m_signals.AlternativeComputeStarted, id);
         return;
     }
     _CancelScout();
-    EmitOnDispatcher(m_signals.PrimaryComputeStarted, id);
+    EmitOnDispatcher(m_engine, m_signals.PrimaryComputeStarted, id);
 }
 
 CComputeJobDispatcher::Id CComputeJobDispatcher::RecomputeRemote(const Id& parent)
 {
     _CancelScout();
     Id id = CRouteID::Create(parent);
-    EmitOnDispatcher(m_signals.RecomputeStarted, id);
+    EmitOnDispatcher(m_engine, m_signals.RecomputeStarted, id);
     return id;
 }
 
 void CComputeJobDispatcher::Cancel(const Id& id)
 {
-    EmitOnDispatcher(m_signals.ComputeCancelRequest, id);
+    EmitOnDispatcher(m_engine, m_signals.ComputeCancelRequest, id);
 }
 
 void CComputeJobDispatcher::CancelAll()
 {
-    EmitOnDispatcher(m_signals.ComputeCancelRequest, Id());
+    EmitOnDispatcher(m_engine, m_signals.ComputeCancelRequest, Id());
 }
 
 void CComputeJobDispatcher::CancelAll(Routing::ERouteComputeJobType type)
@@ -296,7 +296,7 @@ void CComputeJobDispatcher::CancelAll(Routing::ERouteComputeJobType type)
     }
     // Emitted unlocked: a listener of the cancel request may call the dispatcher again.
     for (const Id& id : ids)
-        EmitOnDispatcher(m_signals.ComputeCancelRequest, id);
+        EmitOnDispatcher(m_engine, m_signals.ComputeCancelRequest, id);
 }
 
 void CComputeJobDispatcher::_CancelScout()
@@ -308,7 +308,7 @@ void CComputeJobDispatcher::_CancelScout()
         m_pScoutId.reset();
     }
     if (scout)
-        EmitOnDispatcher(m_signals.ComputeCancelRequest, scout);
+        EmitOnDispatcher(m_engine, m_signals.ComputeCancelRequest, scout);
 }
 
 void CComputeJobDispatcher::_ForgetScout(const Id& id)
@@ -444,7 +444,7 @@ void CComputeJobDispatcher::_EmitFinishedAllIfDone(std::map<Id, CComputeJobProfi
     if (scout)
         return;
     // Queued, so that it is emitted outside the lock and after the handler that finished the computation.
-    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(Library::CDispatchedHandler::Create(
-        "AlternativeComputeFinishedAll", [&signals = m_signals, id] { signals.AlternativeComputeFinishedAll.emit(id); }));
+    m_engine.RunAsync(Library::CDispatchedHandler::Create("AlternativeComputeFinishedAll", [&signals = m_signals, id]
+                                                          { signals.AlternativeComputeFinishedAll.emit(id); }));
 }
 }  // namespace RouteCompute

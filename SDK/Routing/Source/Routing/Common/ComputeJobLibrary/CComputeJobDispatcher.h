@@ -16,6 +16,7 @@
 
 namespace Library
 {
+class CDispatcher;
 class ISynchronizationContext;
 }  // namespace Library
 
@@ -68,8 +69,9 @@ public:
 
     static constexpr unsigned kPoolThreads = 4;
 
-    CComputeJobDispatcher(Routing::IRoutingSignals& signals, const RoutingMaps& maps, TrafficAvoidSource trafficAvoids,
-                          TickSource ticks = nullptr);
+    // The signals are emitted on the engine dispatcher, which must outlive the job dispatcher.
+    CComputeJobDispatcher(Routing::IRoutingSignals& signals, Library::CDispatcher& engine, const RoutingMaps& maps,
+                          TrafficAvoidSource trafficAvoids, TickSource ticks = nullptr);
     ~CComputeJobDispatcher() override;
     CComputeJobDispatcher(const CComputeJobDispatcher&) = delete;
     CComputeJobDispatcher& operator=(const CComputeJobDispatcher&) = delete;
@@ -109,6 +111,7 @@ public:
     void CancelAll(Routing::ERouteComputeJobType type);
 
     Routing::IRoutingSignals& Signals() { return m_signals; }
+    Library::CDispatcher& Engine() const { return m_engine; }
     const RoutingMaps& Maps() const { return m_maps; }
     const TrafficAvoidSource& TrafficAvoids() const { return m_trafficAvoids; }
 
@@ -144,6 +147,7 @@ private:
     void _ForgetScout(const Id& id);
 
     Routing::IRoutingSignals& m_signals;
+    Library::CDispatcher& m_engine;
     const RoutingMaps m_maps;
     const TrafficAvoidSource m_trafficAvoids;
     const TickSource m_ticks;

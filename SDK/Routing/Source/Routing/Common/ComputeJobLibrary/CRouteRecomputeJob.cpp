@@ -43,7 +43,8 @@ void CRouteRecomputeJob::ExecuteJob()
     {
         MORVA_LOG(Warn) << "Trying to call offline recompute on online route!";
         // Registered as a recompute: it must end in a signal.
-        EmitOnDispatcher(Signals().RecomputeError, RouteId(), Routing::CComputeStatus::csEGeneral);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RecomputeError, RouteId(),
+                         Routing::CComputeStatus::csEGeneral);
         return;
     }
     SignalJobStart();
@@ -56,6 +57,6 @@ void CRouteRecomputeJob::ExecuteJob()
 void CRouteRecomputeJob::SignalException()
 {
     MORVA_LOG(Error) << "Recompute ended with exception";
-    EmitOnDispatcher(Signals().RecomputeError, RouteId(), Routing::CComputeStatus::csEGeneral);
+    EmitOnDispatcher(Dispatcher().Engine(), Signals().RecomputeError, RouteId(), Routing::CComputeStatus::csEGeneral);
 }
 }  // namespace RouteCompute

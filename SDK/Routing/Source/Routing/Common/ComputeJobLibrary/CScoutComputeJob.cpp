@@ -79,7 +79,8 @@ void CScoutComputeJob::ExecuteJob()
     {
         MORVA_LOG(Warn) << "Trying to call offline scout compute on online route!";
         // The dispatcher holds the scout until it reports.
-        EmitOnDispatcher(Signals().RouteComputeError, RouteId(), Routing::CComputeStatus::csEGeneral);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(),
+                         Routing::CComputeStatus::csEGeneral);
         return;
     }
     std::shared_ptr<Routing::CTrackWPPartInterface> part =
@@ -87,7 +88,8 @@ void CScoutComputeJob::ExecuteJob()
     Routing::CTrackWPPartInterface* tracedPart = m_pTrace ? m_pTrace->GetAssociatedWPPart() : nullptr;
     if (!part || (m_pTrace && (!traced || !tracedPart)))
     {
-        EmitOnDispatcher(Signals().RouteComputeError, RouteId(), Routing::CComputeStatus::csEGeneral);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(),
+                         Routing::CComputeStatus::csEGeneral);
         return;
     }
     std::shared_ptr<Routing::IRoute> route;
@@ -102,13 +104,13 @@ void CScoutComputeJob::ExecuteJob()
     route->PushBack(part);
     if (!Provider().DirectScoutCompute(route, /*withDirections=*/!PathOnly()))
     {
-        EmitOnDispatcher(Signals().RouteComputeError, RouteId(), FailureResult());
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(), FailureResult());
         return;
     }
     if (PathOnly())
     {
         route->SetParentProcessID(RouteId());
-        EmitOnDispatcher(Signals().ScoutPathFinished, RouteId(), route);
+        EmitOnDispatcher(Dispatcher().Engine(), Signals().ScoutPathFinished, RouteId(), route);
         return;
     }
     size_t elementIndex = 0;
@@ -117,13 +119,14 @@ void CScoutComputeJob::ExecuteJob()
     for (size_t i = partIndex + 1; i < traced->PartCount(); ++i)
         route->PushBack(traced->At(i));
     route->SetParentProcessID(traced->GetParentProcessID());
-    EmitOnDispatcher(Signals().ScoutComputeFinished, RouteId(), m_pTrace, route);
+    EmitOnDispatcher(Dispatcher().Engine(), Signals().ScoutComputeFinished, RouteId(), m_pTrace, route);
 }
 
 void CScoutComputeJob::SignalException()
 {
     MORVA_LOG(Warn) << "Scout compute ended with exception!";
     // The dispatcher holds the scout until it reports.
-    EmitOnDispatcher(Signals().RouteComputeError, RouteId(), Routing::CComputeStatus::csEGeneral);
+    EmitOnDispatcher(Dispatcher().Engine(), Signals().RouteComputeError, RouteId(),
+                     Routing::CComputeStatus::csEGeneral);
 }
 }  // namespace RouteCompute
