@@ -21,7 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
-#include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -306,6 +306,25 @@ TEST_F(MapObjectsGroupTest, FollowsChangesOfTheRecords)
         });
     Frames(1);
     OnEngine([&] { EXPECT_EQ(2u, Layer().GetMarkers().size()); });
+}
+
+// A cluster layer listing an id no marker has logs it once; the marker made with that id in a later frame joins the
+// layer at once rather than when the layer next changes.
+TEST_F(MapObjectsGroupTest, AClusterLayerLinksAMarkerMadeAfterIt)
+{
+    const auto image = SquareImage(0xFF2040E0u);
+    LookDown(kMonaco, 1500.0f);
+    const LONGPOSITION at(static_cast<int32_t>(kMonaco.lX), static_cast<int32_t>(kMonaco.lY));
+    const int32_t first = AddMarker(at, true, image);
+    // Marker ids are handed out one after another.
+    const int32_t cluster = AddCluster({first, first + 1}, 0);
+    Frames(2);
+    EXPECT_EQ(1u, m_log.CountContaining("Invalid marker id:" + std::to_string(first + 1) + " in cluster array."));
+    const int32_t second = AddMarker(LONGPOSITION(at.lX + 2, at.lY), true, image);
+    ASSERT_EQ(first + 1, second);
+    Frames(1);
+    EXPECT_EQ(cluster, ClusterLinks().at(second));
+    EXPECT_EQ(1u, DrawnMarkers().size()) << "the two markers of one layer cover each other";
 }
 
 // A marker is shown only strictly inside its zoom band.
