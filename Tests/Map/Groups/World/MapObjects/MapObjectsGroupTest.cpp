@@ -1,8 +1,9 @@
 // The map objects layer of a Monaco view: seeded random markers drawn where PROJ puts their positions on the screen
 // or hidden by a marker of their own cluster layer, clusters splitting as the view zooms in, the records' changes
-// followed, and the picture of markers with a cluster, a circle and a polyline.
+// followed, circles placed where PROJ puts them, and the picture of markers with a cluster, a circle and a polyline.
 #include "Map/Source/Map/Groups/World/MapObjects/CMapObjectsGroup.h"
 
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
 #include "Map/Views/ProjScreen.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -523,4 +525,64 @@ TEST_F(GLMapObjectsPictureTest, MarkersClusterCircleAndPolyline)
     EXPECT_TRUE(MorvaTest::MatchesPicture(
         LastFrame(), MorvaTest::SourceFolder() / "Tests/Map/Groups/World/MapObjects/Pictures/map-objects.png",
         IsES3() ? "map-objects" : "map-objects-es2", 24, 0.002));
+}
+
+// A circle of 200 m drawn alone, opaque: its disc spans the bounding square that PROJ puts on the screen around its
+// centre, to within two pixels on every side, and the square is 200 m from the centre to each side.
+TEST_F(GLMapObjectsPictureTest, CircleDrawnWherePROJPutsIt)
+{
+    OnEngine(
+        [&]
+        {
+            for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
+                if (static_cast<Map::EGeometryGroup>(kind) != Map::EGeometryGroup::MapObjects)
+                    View().GetGroupToggler().Toggle(static_cast<Map::EGeometryGroup>(kind), false);
+        });
+    LookDown(kMonaco, 1500.0f);
+    Frames(2);
+    const MorvaTest::CPicture background = LastFrame();
+    Map::CMapCircle circle(Map::CMapObject(0, kMonaco, true, 0, Map::EMapObjectType::Circle), 200.0, 1.0, 0xFF0000FFu,
+                           0xFF0000FFu);
+    {
+        const std::lock_guard lock(Model().m_lock);
+        ASSERT_EQ(Map::EMapObjectResult::Success, Model().AddObjectImpl(circle));
+    }
+    Frames(3);
+    const MorvaTest::CPicture drawn = LastFrame();
+    TRect<float> disc{1e9f, 1e9f, -1e9f, -1e9f};
+    for (int y = 0; y < drawn.m_nHeight; ++y)
+        for (int x = 0; x < drawn.m_nWidth; ++x)
+        {
+            const size_t at = static_cast<size_t>(y * drawn.m_nWidth + x) * 4;
+            int difference = 0;
+            for (size_t channel = 0; channel < 3; ++channel)
+                difference +=
+                    std::abs(int(drawn.m_vecPixels[at + channel]) - int(background.m_vecPixels[at + channel]));
+            if (difference <= 48)
+                continue;
+            disc = {std::min(disc.left, float(x)), std::min(disc.top, float(y)), std::max(disc.right, x + 1.0f),
+                    std::max(disc.bottom, y + 1.0f)};
+        }
+    Library::LONGRECT bounds;
+    float distance = 0.0f;
+    OnEngine(
+        [&]
+        {
+            bounds = Layer()
+                         .GetCircles()
+                         .at(Map::CMapObjectsGroup::MapObjectKey(Map::EMapObjectType::Circle, MapReader::Lod(0),
+                                                                 circle.GetId()))
+                         ->GetBounds();
+            distance = View().GetViewCamera().GetDistance();
+        });
+    const double unitMetres =
+        Library::Geometry::HaversineDistance(LONGPOSITION(742000, 4373500), LONGPOSITION(742000, 4373501));
+    EXPECT_NEAR(200.0, (bounds.lTop - kMonaco.lY) * unitMetres, 4.0);
+    const MapTest::ProjScreen screen(m_proj, kScreen, kMonaco.lX * 1e-5, kMonaco.lY * 1e-5, distance);
+    const Library::Point2 topLeft = screen(LONGPOSITION(bounds.lLeft, bounds.lTop));
+    const Library::Point2 bottomRight = screen(LONGPOSITION(bounds.lRight, bounds.lBottom));
+    EXPECT_NEAR(topLeft.x, disc.left, kProjTolerance);
+    EXPECT_NEAR(topLeft.y, disc.top, kProjTolerance);
+    EXPECT_NEAR(bottomRight.x, disc.right, kProjTolerance);
+    EXPECT_NEAR(bottomRight.y, disc.bottom, kProjTolerance);
 }
