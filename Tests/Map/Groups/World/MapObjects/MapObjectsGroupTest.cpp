@@ -5,6 +5,7 @@
 
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
+#include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
 #include "Map/Views/ProjScreen.h"
 
 #include "Renderer/Source/3D/Resources/CImage.h"
@@ -585,4 +586,38 @@ TEST_F(GLMapObjectsPictureTest, CircleDrawnWherePROJPutsIt)
     EXPECT_NEAR(topLeft.y, disc.top, kProjTolerance);
     EXPECT_NEAR(bottomRight.x, disc.right, kProjTolerance);
     EXPECT_NEAR(bottomRight.y, disc.bottom, kProjTolerance);
+}
+
+// A polyline of a scalable width is drawn that wide in map units, one of a fixed width that wide times the camera's
+// height in kilometres; each is queued with the polyline effect, in parts of 5 km at level 0.
+TEST_F(MapObjectsGroupTest, PolylineWidthsScaleWithTheCameraUnlessScalable)
+{
+    LookDown(kMonaco, 1500.0f);
+    const LONGPOSITION at = kMonaco.l();
+    for (const bool scalable : {true, false})
+    {
+        Map::CMapPolyline polyline(Map::CMapObject(0, kMonaco, true, 0, Map::EMapObjectType::Polyline),
+                                   {LONGPOSITION(at.lX - 400, at.lY + (scalable ? 100 : -100)),
+                                    LONGPOSITION(at.lX + 400, at.lY + (scalable ? 100 : -100))},
+                                   6.0f, 0xFF2020D0u);
+        polyline.SetProperties(/*dashed=*/false, scalable, /*borders=*/false);
+        const std::lock_guard lock(Model().m_lock);
+        ASSERT_EQ(Map::EMapObjectResult::Success, Model().AddObjectImpl(polyline));
+    }
+    Frames(3);
+    OnEngine(
+        [&]
+        {
+            std::vector<float> widths;
+            for (const Renderer::GeometryDrawCall& call : Layer().m_vecObjects)
+                if (const auto* ribbon = dynamic_cast<const Map::CPathGeometry*>(call.m_pObject))
+                    widths.push_back(ribbon->GetInput().GetWidth());
+            std::sort(widths.begin(), widths.end());
+            const float scale = Layer().GetWidthScale();
+            ASSERT_GT(scale, 1.0f);
+            ASSERT_EQ(2u, widths.size());
+            EXPECT_FLOAT_EQ(6.0f, widths[0]);
+            EXPECT_FLOAT_EQ(6.0f * scale, widths[1]);
+            EXPECT_EQ(8u, Layer().GetPolylines().size());
+        });
 }
