@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -620,4 +621,42 @@ TEST_F(MapObjectsGroupTest, PolylineWidthsScaleWithTheCameraUnlessScalable)
             EXPECT_FLOAT_EQ(6.0f * scale, widths[1]);
             EXPECT_EQ(8u, Layer().GetPolylines().size());
         });
+}
+
+// The order of projected markers: nearer first, then the higher z-index, then the lower on the screen; a strict
+// order even where depths close to each other chain up (0, 0.0006 and 0.0012) and z-indices lie at the ends of
+// their range, so that sorting never sees a cycle.
+TEST(MarkerOrderTest, NearerThenHigherZIndexThenLower)
+{
+    const auto marker = [](int32_t zIndex)
+    {
+        Map::CMapMarker record;
+        record.m_zIndex = zIndex;
+        return std::make_unique<Map::CMarkerObject>(Map::CMapObjectConstructorArgs<Map::CMapMarker>{
+            std::make_shared<const Map::CMapMarker>(record), MapReader::Lod(0), nullptr});
+    };
+    const auto low = marker(INT32_MIN);
+    const auto middle = marker(0);
+    const auto high = marker(INT32_MAX);
+    const std::vector<Map::CMarkerKey> keys{
+        {Library::Point3(10, 50, 0.0f), low.get()},     {Library::Point3(10, 50, 0.0006f), middle.get()},
+        {Library::Point3(10, 50, 0.0012f), high.get()}, {Library::Point3(10, 80, 0.5f), middle.get()},
+        {Library::Point3(10, 20, 0.5f), middle.get()},  {Library::Point3(10, 20, 0.5004f), high.get()},
+    };
+    for (const Map::CMarkerKey& a : keys)
+    {
+        EXPECT_FALSE(Map::MarkerDrawsBefore(a, a));
+        for (const Map::CMarkerKey& b : keys)
+            for (const Map::CMarkerKey& c : keys)
+                if (Map::MarkerDrawsBefore(a, b) && Map::MarkerDrawsBefore(b, c))
+                    EXPECT_TRUE(Map::MarkerDrawsBefore(a, c));
+    }
+    // The same thousandth: the higher z-index first, whatever the difference's sign in 32 bits.
+    EXPECT_TRUE(Map::MarkerDrawsBefore(keys[1], keys[0]));
+    EXPECT_TRUE(Map::MarkerDrawsBefore(keys[5], keys[4]));
+    // Equal depth and z-index: the lower on the screen first.
+    EXPECT_TRUE(Map::MarkerDrawsBefore(keys[3], keys[4]));
+    // Another thousandth: the nearer first.
+    EXPECT_TRUE(Map::MarkerDrawsBefore(keys[0], keys[2]));
+    EXPECT_TRUE(Map::MarkerDrawsBefore(keys[2], keys[3]));
 }

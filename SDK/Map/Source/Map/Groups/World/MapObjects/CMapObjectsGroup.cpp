@@ -110,6 +110,22 @@ template <class T> void EraseRemoved(std::vector<T>& records)
 }
 }  // namespace
 
+bool MarkerDrawsBefore(const CMarkerKey& a, const CMarkerKey& b)
+{
+    // Depths within one thousandth count as one: whole thousandths, so that the order stays transitive (depths
+    // compared within a tolerance of each other chain up into no order at all, and sorting by that reads past the
+    // ends of the list).
+    const float depthA = std::floor(a.m_screenPoint.z * 1000.0f);
+    const float depthB = std::floor(b.m_screenPoint.z * 1000.0f);
+    if (depthA != depthB)
+        return depthA < depthB;
+    const int32_t zIndexA = a.m_marker->GetRecord().m_zIndex;
+    const int32_t zIndexB = b.m_marker->GetRecord().m_zIndex;
+    if (zIndexA != zIndexB)
+        return zIndexA > zIndexB;
+    return a.m_screenPoint.y > b.m_screenPoint.y;
+}
+
 Renderer::CGeometryGroup::EProcessingMode CMapObjectsGroup::ms_eProcessingMode =
     Renderer::CGeometryGroup::PmEnableProcessingAndRendering;
 
@@ -257,18 +273,7 @@ void CMapObjectsGroup::DrawMapMarkers(const std::vector<uint64_t>& keys)
         if (camera.GLToScreen(screen, surface + lift))
             m_markerDraws.push_back({screen, &marker});
     }
-    std::sort(m_markerDraws.begin(), m_markerDraws.end(),
-              [](const CMarkerKey& a, const CMarkerKey& b)
-              {
-                  if (std::fabs(a.m_screenPoint.z - b.m_screenPoint.z) > 0.001f)
-                      return a.m_screenPoint.z < b.m_screenPoint.z;
-                  const int32_t zDifference =
-                      static_cast<int32_t>(static_cast<uint32_t>(a.m_marker->GetRecord().m_zIndex) -
-                                           static_cast<uint32_t>(b.m_marker->GetRecord().m_zIndex));
-                  if (zDifference != 0)
-                      return zDifference > 0;
-                  return a.m_screenPoint.y > b.m_screenPoint.y;
-              });
+    std::sort(m_markerDraws.begin(), m_markerDraws.end(), MarkerDrawsBefore);
     const Library::TRect<float> vehicle = VehicleRect(C3DMapView::ms_pCurrentView);
     for (const CMarkerKey& entry : m_markerDraws)
         PlaceMarker(entry, vehicle, zoom);

@@ -34,6 +34,10 @@ struct CMarkerKey
     CMarkerObject* m_marker;
 };
 
+// The order in which projected markers claim screen space: the nearer first (depths in the same thousandth count as
+// one), then the higher z-index, then the lower on the screen.
+bool MarkerDrawsBefore(const CMarkerKey& a, const CMarkerKey& b);
+
 // The map layer of the application's markers, circles and polylines, and of the cluster layers that give their
 // markers a collision space of their own. Each frame it takes the changed records of the view's map model over into
 // drawables (one per record; circles and polylines one per level of detail), destroys those of removed records,
