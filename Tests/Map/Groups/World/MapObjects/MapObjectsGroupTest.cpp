@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -189,6 +190,7 @@ TEST_F(MapObjectsGroupTest, EveryMarkerDrawnAtItsProjectedPositionOrHiddenInOneC
         const std::map<int32_t, TRect<float>> drawn = DrawnMarkers();
         const std::map<int32_t, int32_t> links = ClusterLinks();
         int hidden = 0;
+        float farthest = 0.0f;
         for (size_t i = 0; i < ids.size(); ++i)
         {
             const Library::Point2 expected = screen(set.positions[i]);
@@ -197,8 +199,11 @@ TEST_F(MapObjectsGroupTest, EveryMarkerDrawnAtItsProjectedPositionOrHiddenInOneC
             EXPECT_EQ(set.clusterOf[i], cluster == 0 ? 0 : layerOfCluster.at(cluster)) << "marker " << ids[i];
             if (at != drawn.end())
             {
-                EXPECT_NEAR(expected.x, (at->second.left + at->second.right) / 2.0f, kProjTolerance);
-                EXPECT_NEAR(expected.y, at->second.bottom, kProjTolerance);
+                const float dx = (at->second.left + at->second.right) / 2.0f - expected.x;
+                const float dy = at->second.bottom - expected.y;
+                EXPECT_NEAR(0.0f, dx, kProjTolerance);
+                EXPECT_NEAR(0.0f, dy, kProjTolerance);
+                farthest = std::max({farthest, std::fabs(dx), std::fabs(dy)});
                 continue;
             }
             ++hidden;
@@ -213,6 +218,8 @@ TEST_F(MapObjectsGroupTest, EveryMarkerDrawnAtItsProjectedPositionOrHiddenInOneC
             EXPECT_TRUE(coveredInItsLayer) << "marker " << ids[i] << " hidden by no marker of its cluster layer";
         }
         EXPECT_GT(hidden, 0);
+        std::printf("seed %u: %zu markers drawn, the farthest %.2f px from PROJ's point; %d hidden in their layer\n",
+                    seed, drawn.size(), static_cast<double>(farthest), hidden);
         for (const auto& [a, rectA] : drawn)
             for (const auto& [b, rectB] : drawn)
             {
