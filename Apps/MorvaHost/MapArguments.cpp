@@ -1,6 +1,6 @@
 #include "MorvaHost/MapArguments.h"
 
-#include "MorvaHost/ArgumentWords.h"
+#include "MorvaHost/Words/ArgumentWords.h"
 
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 
@@ -12,8 +12,9 @@ namespace MorvaHost
 {
 const char* const kMapUsage =
     "map OUT.png [--center \"LAT, LON\"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME] "
-    "[--layers NAME,...] [--route \"FROM\" \"TO\" [--alternatives]] [--gesture KIND:ARGS ...] [--frames N] [--views N] "
-    "[--gui]";
+    "[--layers NAME,...] [--route \"FROM\" \"TO\" [--alternatives]] [--marker \"LAT, LON[, TEXT]\" ...] "
+    "[--circle \"LAT, LON, METRES\" ...] [--polyline FILE ...] [--objects FILE.json ...] [--gesture KIND:ARGS ...] "
+    "[--frames N] [--views N] [--gui]";
 
 namespace
 {
@@ -119,6 +120,14 @@ std::string ReadOption(const std::string& option, const std::vector<std::string>
         return {};
     }
     const std::string& value = values.front();
+    if (option == "--marker")
+        return ReadMarkerWord(value, arguments.objects);
+    if (option == "--circle")
+        return ReadCircleWord(value, arguments.objects);
+    if (option == "--polyline")
+        return ReadPolylineFile(value, arguments.objects);
+    if (option == "--objects")
+        return ReadObjectsFile(value, arguments.objects);
     bool read = false;
     if (option == "--center")
         read = ReadCentre(value, arguments);

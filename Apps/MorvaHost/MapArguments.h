@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MorvaHost/RouteArguments.h"
+#include "MorvaHost/Words/MapObjectArguments.h"
 
 #include <cstddef>
 #include <optional>
@@ -10,13 +11,15 @@
 // The words of the host's map command after its name:
 //
 //   map OUT.png [--center "LAT, LON"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME]
-//       [--layers NAME,...] [--route "FROM" "TO" [--alternatives]] [--gesture KIND:ARGS ...] [--frames N] [--views N]
-//       [--gui]
+//       [--layers NAME,...] [--route "FROM" "TO" [--alternatives]] [--marker "LAT, LON[, TEXT]" ...]
+//       [--circle "LAT, LON, METRES" ...] [--polyline FILE ...] [--objects FILE.json ...] [--gesture KIND:ARGS ...]
+//       [--frames N] [--views N] [--gui]
 //
 // The centre of the first map, zoom level 16, north up, straight down, 1024x768, the skin set "default" and every
 // layer unless given; the first word after them starts the host's folders. With --route the fastest car route
 // between the two ends (each as the route command reads it) is drawn over the map, with --alternatives its
-// alternatives too. --views 2 makes a second view beside the first, half its width and height, with the same camera,
+// alternatives too. Markers, circles and polylines (MapObjectArguments.h) are drawn over the map, each option as
+// often as wanted. --views 2 makes a second view beside the first, half its width and height, with the same camera,
 // drawn at the same time and written as OUT-view2.png. The tilt counts from straight down (0)
 // to level (90). Gestures, each one word, in the order given:
 //
@@ -56,6 +59,7 @@ struct MapArguments
     std::optional<std::vector<std::string>> layers;  // the kinds' names ("Roads"); every layer when none
     std::optional<RouteArguments> route;
     bool alternatives = false;
+    MapObjectList objects;
     std::vector<MapGesture> gestures;
     int frames = 1;  // more than 1 only with gestures: they spread over the frames, each one written
     int views = 1;   // 2: a second view of half the size, without --frames

@@ -5,6 +5,7 @@
 #include "MorvaHost/GestureScript.h"
 #include "MorvaHost/MapLayerLinks.h"
 #include "MorvaHost/MapLoad.h"
+#include "MorvaHost/MapObjectsShown.h"
 #include "MorvaHost/PickedObjects.h"
 #include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/RouteSvg.h"
@@ -466,6 +467,7 @@ bool DrawMap(const MapArguments& arguments)
                         return;
                     PlaceCamera(scenes.back()->Map(), arguments, session.Centre());
                     ShowRoutes(scenes.back()->view->MapModel(), routes);
+                    ShowMapObjects(scenes.back()->view->MapModel(), arguments.objects);
                     if (arguments.layers)
                         ChooseLayers(scenes.back()->Map(), *arguments.layers);
                 }
@@ -478,6 +480,7 @@ bool DrawMap(const MapArguments& arguments)
         else
         {
             PrintRoutes(routes);
+            PrintMapObjects(arguments.objects);
             drawn = RunFrames(arguments, context, scenes);
         }
         context.OnEngine([&] { scenes.clear(); });

@@ -4,6 +4,7 @@
 #include "Map/Source/Map/Groups/World/City/CAddressPointGroup.h"
 #include "Map/Source/Map/Groups/World/City/CCityCenterGroup.h"
 #include "Map/Source/Map/Groups/World/Country/CCountryGroup.h"
+#include "Map/Source/Map/Groups/World/MapObjects/CMapObjectsGroup.h"
 #include "Map/Source/Map/Groups/World/Pois/CPoisGroup.h"
 #include "Map/Source/Map/Groups/World/SpeedCams/CSpeedCamsGroup.h"
 
@@ -15,7 +16,8 @@ void LinkMapLayers()
 {
     for (const Root::CClassInfo* layer :
          {&Map::CCountryGroup::m_ClassInfo, &Map::CCityCenterGroup::m_ClassInfo, &Map::CPoisGroup::m_ClassInfo,
-          &Map::CAddressPointGroup::m_ClassInfo, &Map::CSpeedCamsGroup::m_ClassInfo, &Map::CAreaGroup::m_ClassInfo})
+          &Map::CAddressPointGroup::m_ClassInfo, &Map::CSpeedCamsGroup::m_ClassInfo, &Map::CAreaGroup::m_ClassInfo,
+          &Map::CMapObjectsGroup::m_ClassInfo})
         Root::CRTTI::RegisterManually(layer);
 }
 }  // namespace MorvaHost

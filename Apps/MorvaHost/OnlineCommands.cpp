@@ -1,11 +1,11 @@
 #include "MorvaHost/OnlineCommands.h"
 
-#include "MorvaHost/ArgumentWords.h"
 #include "MorvaHost/CommandClock.h"
 #include "MorvaHost/OnlineHost.h"
 #include "MorvaHost/SearchCommands.h"
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/TakeInTime.h"
+#include "MorvaHost/Words/ArgumentWords.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "OnlineServices/OnlineFuelPrices/Source/FuelPricesImpl/CSDKOnlineFuelPrices.h"

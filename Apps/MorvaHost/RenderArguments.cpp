@@ -1,6 +1,6 @@
 #include "MorvaHost/RenderArguments.h"
 
-#include "MorvaHost/ArgumentWords.h"
+#include "MorvaHost/Words/ArgumentWords.h"
 
 namespace MorvaHost
 {

@@ -1,7 +1,7 @@
 // The host's map command on a copy of the built Monaco, run as its users run it: the map view of the roads at three
 // zooms, turned and tilted, at both OpenGL ES levels, each compared with its expected picture; the gestures sent
-// through the view's input queue and the camera they leave; the frames of an animation; and the words and states it
-// refuses, each with its reason.
+// through the view's input queue and the camera they leave; the frames of an animation; markers, circles and
+// polylines over the map; and the words, files and states it refuses, each with its reason.
 
 #include "Apps/MorvaHost/HostRun.h"
 
@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,14 @@ constexpr const char* kHarbour = "43.7384, 7.4246";
 std::filesystem::path Expected(const std::string& name)
 {
     return MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures" / (name + ".png");
+}
+
+// The picture the host wrote against the expected one of the case.
+void ExpectDrawnAs(const std::string& file, const std::string& expected, const std::string& name)
+{
+    MorvaTest::CPicture drawn;
+    ASSERT_TRUE(MorvaTest::ReadPng(file, drawn)) << file;
+    EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected(expected), name));
 }
 
 AppsTest::HostRun RunMap(const MorvaTest::TempFolder& data, std::vector<std::string> words,
@@ -131,10 +140,8 @@ TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
             run.output, R"(layers drawn: Roads \([0-9]+ road tiles\), Route \([1-9][0-9]* ribbons\), Collections\n)"))
             << run.output;
         AppsTest::ExpectNoErrorLine(run);
-        MorvaTest::CPicture drawn;
-        ASSERT_TRUE(MorvaTest::ReadPng(data.Path("route.png"), drawn));
-        EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected("map-route-alternative"),
-                                             "MapCommandTest.ARouteAndItsAlternativeOverMonaco"));
+        ExpectDrawnAs(data.Path("route.png"), "map-route-alternative",
+                      "MapCommandTest.ARouteAndItsAlternativeOverMonaco");
     }
 }
 
@@ -333,6 +340,99 @@ TEST(MapCommandTest, WhatItRefusesAndWhy)
     EXPECT_NE(noRoute.output.find("map failed: nothing on the maps is called \"Nowhere Street 99999\""),
               std::string::npos)
         << noRoute.output;
+    EXPECT_FALSE(std::filesystem::exists(data.Path("none.png")));
+}
+
+void WriteText(const std::string& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Markers (one labelled), circles and polylines from the options, a polyline file and an objects file, over the
+// roads: the same picture at OpenGL ES 3 and ES 2.
+TEST(MapCommandTest, MarkersCirclesAndPolylinesOverMonaco)
+{
+    for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
+    {
+        SCOPED_TRACE(shellFirst);
+        MorvaTest::TempFolder data;
+        ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+        WriteText(data.Path("quay.txt"), "# the harbour's quay\n43.7340, 7.4190\n\n43.7352, 7.4215\n"
+                                         "43.7368, 7.4228\r\n43.7390, 7.4240\n");
+        WriteText(data.Path("objects.json"),
+                  R"([{"type": "marker", "lat": 43.7396, "lon": 7.4275, "text": "Casino"},
+                      {"type": "circle", "lat": 43.7330, "lon": 7.4230, "metres": 120},
+                      {"type": "polyline", "points": [[43.7311, 7.4197], [43.7325, 7.4160], [43.7300, 7.4140]]}])");
+        const AppsTest::HostRun run = RunMap(
+            data,
+            {data.Path("objects.png"), "--size", "480x360", "--center", "43.7350, 7.4210", "--zoom", "16", "--layers",
+             "Roads,MapObjects", "--marker", "43.7384, 7.4246, Harbour", "--marker", "43.7362, 7.4200", "--circle",
+             "43.7375, 7.4180, 90", "--polyline", data.Path("quay.txt"), "--objects", data.Path("objects.json")},
+            shellFirst);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        EXPECT_NE(run.output.find("\nobjects shown: 3 markers, 2 circles, 2 polylines\n"), std::string::npos)
+            << run.output;
+        EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(layers drawn: Roads \([0-9]+ road tiles\), MapObjects\n)"))
+            << run.output;
+        AppsTest::ExpectNoErrorLine(run);
+        ExpectDrawnAs(data.Path("objects.png"), "map-objects", "MapCommandTest.MarkersCirclesAndPolylinesOverMonaco");
+    }
+}
+
+// Objects it cannot read, each refused with its reason before anything is drawn.
+TEST(MapCommandTest, ObjectsItRefusesAndWhy)
+{
+    MorvaTest::TempFolder data;
+    const struct
+    {
+        const char* file;
+        const char* text;
+    } files[] = {
+        {"one.txt", "43.73, 7.42\n"},
+        {"bad.txt", "43.73, 7.42\nquay\n"},
+        {"text.json", "[{\"type\": \"marker\""},
+        {"object.json", "{\"type\": \"marker\"}"},
+        {"kind.json", "[{\"type\": \"square\", \"lat\": 43.7, \"lon\": 7.4}]"},
+        {"latitude.json", "[{\"type\": \"marker\", \"lat\": 91, \"lon\": 7.4}]"},
+        {"radius.json", "[{\"type\": \"circle\", \"lat\": 43.7, \"lon\": 7.4, \"metres\": -3}]"},
+        {"label.json", "[{\"type\": \"marker\", \"lat\": 43.7, \"lon\": 7.4, \"text\": 5}]"},
+        {"points.json", "[{\"type\": \"polyline\", \"points\": [[43.7, 7.4], [43.7]]}]"},
+    };
+    for (const auto& file : files)
+        WriteText(data.Path(file.file), file.text);
+    const struct
+    {
+        std::vector<std::string> words;
+        std::string reason;
+    } refused[] = {
+        {{"--marker", "43.7"}, "cannot read --marker 43.7: map OUT.png"},
+        {{"--marker", "95, 7.4, Pole"}, "cannot read --marker 95, 7.4, Pole: map OUT.png"},
+        {{"--circle", "43.7, 7.4"}, "cannot read --circle 43.7, 7.4: map OUT.png"},
+        {{"--circle", "43.7, 7.4, 0"}, "cannot read --circle 43.7, 7.4, 0: map OUT.png"},
+        {{"--polyline", data.Path("none.txt")}, "cannot read the polyline file " + data.Path("none.txt")},
+        {{"--polyline", data.Path("one.txt")}, "one.txt: a polyline needs at least two points, the file holds 1"},
+        {{"--polyline", data.Path("bad.txt")}, "bad.txt line 2: \"quay\" is no \"LAT, LON\""},
+        {{"--objects", data.Path("none.json")}, "cannot read the objects file " + data.Path("none.json")},
+        {{"--objects", data.Path("text.json")}, "text.json is no JSON: map OUT.png"},
+        {{"--objects", data.Path("object.json")}, "object.json is no list of objects"},
+        {{"--objects", data.Path("kind.json")},
+         "kind.json object 1: \"type\" is none of \"marker\", \"circle\" and \"polyline\""},
+        {{"--objects", data.Path("latitude.json")}, "object 1: \"lat\" is no latitude within ±85 degrees"},
+        {{"--objects", data.Path("radius.json")}, "object 1: \"metres\" is no radius above 0 and at most 1000000"},
+        {{"--objects", data.Path("label.json")}, "object 1: \"text\" is no string"},
+        {{"--objects", data.Path("points.json")}, "object 1: point 2 is no [LAT, LON] within ±85 and ±180 degrees"},
+    };
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.reason);
+        std::vector<std::string> words{data.Path("none.png")};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const AppsTest::HostRun run = RunMap(data, words);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+    }
     EXPECT_FALSE(std::filesystem::exists(data.Path("none.png")));
 }
 

@@ -3,9 +3,10 @@
 // ribbons under the route (the roads drawn alone) lies within a pixel or two of the route's polyline as PROJ puts it
 // on the screen (EPSG:3857 metres, scaled by the cosine of the latitude, through the camera's 60 degree field of
 // view), and nothing of the route is drawn farther from that line than the ribbon's half width.
+#include "Map/Views/ProjReference.h"
+#include "Map/Views/ProjScreen.h"
 #include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
 #include "MapRoute/Groups/World/Route/ScreenPolyline.h"
-#include "Map/Views/ProjReference.h"
 
 #include "Support/Environment/TestNames.h"
 
@@ -32,8 +33,6 @@ using Library::Point2;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
-// Metres of a map unit, 1e-5 degree of latitude on the sphere of EPSG:3857.
-constexpr double kUnitMetres = MapTest::ProjReference::kRadius * kDegree * 1e-5;
 constexpr float kStraightDown = -1.5707963f;
 const Library::CSize kScreen{512, 384};
 // The ribbon is about 6 pixels wide with its border; its edge blends over one pixel more.
@@ -81,34 +80,6 @@ std::vector<LONGPOSITION> RoutePolyline(const Routing::IRoute& route)
     }
     return points;
 }
-
-// A straight-down, north-up camera over a ground point at a distance in map units, as PROJ's Web Mercator gives
-// the screen: the offsets in metres from the point below, scaled by the cosine of the mean latitude, over the
-// ground the 60 degree field of view spans at that distance.
-class ProjScreen
-{
-public:
-    ProjScreen(const MapTest::ProjReference& proj, double longitude, double latitude, double distance)
-        : m_proj(proj), m_dLatitude(latitude), m_Foot(proj.WebMercator(longitude, latitude)),
-          m_dPixelsPerUnit(kScreen.cy / 2.0 / (std::tan(30.0 * kDegree) * distance))
-    {
-    }
-
-    Point2 operator()(const LONGPOSITION& position) const
-    {
-        const double latitude = position.lY * 1e-5;
-        const PJ_XY seen = m_proj.WebMercator(position.lX * 1e-5, latitude);
-        const double scale = std::cos((m_dLatitude + latitude) / 2.0 * kDegree) / kUnitMetres * m_dPixelsPerUnit;
-        return Point2(static_cast<float>(kScreen.cx / 2.0 + (seen.x - m_Foot.x) * scale),
-                      static_cast<float>(kScreen.cy / 2.0 - (seen.y - m_Foot.y) * scale));
-    }
-
-private:
-    const MapTest::ProjReference& m_proj;
-    double m_dLatitude;
-    PJ_XY m_Foot;
-    double m_dPixelsPerUnit;
-};
 
 // The pixels of a frame that differ from the frame without the route.
 class DrawnMask
@@ -253,7 +224,7 @@ protected:
         double longitude = 0;
         double latitude = 0;
         const double distance = LookOver(points, longitude, latitude);
-        const ProjScreen screen(m_proj, longitude, latitude, distance);
+        const MapTest::ProjScreen screen(m_proj, kScreen, longitude, latitude, distance);
         std::vector<Point2> line;
         for (const LONGPOSITION& point : points)
             line.push_back(screen(point));

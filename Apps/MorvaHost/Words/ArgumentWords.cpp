@@ -1,4 +1,4 @@
-#include "MorvaHost/ArgumentWords.h"
+#include "MorvaHost/Words/ArgumentWords.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +36,10 @@ bool ReadSizeWord(const std::string& word, int& width, int& height)
            ReadCountWord(word.substr(cross + 1), 16, 4096, height);
 }
 
-PictureWords ReadPictureWords(
-    const std::string& command, const std::vector<std::string>& words,
-    const std::function<size_t(const std::string&)>& valueCount,
-    const std::function<std::string(const std::string&, const std::vector<std::string>&)>& readValues)
+PictureWords
+ReadPictureWords(const std::string& command, const std::vector<std::string>& words,
+                 const std::function<size_t(const std::string&)>& valueCount,
+                 const std::function<std::string(const std::string&, const std::vector<std::string>&)>& readValues)
 {
     PictureWords read;
     if (words.empty() || words[0].empty() || words[0].rfind("--", 0) == 0)

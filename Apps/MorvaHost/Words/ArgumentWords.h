@@ -29,8 +29,8 @@ struct PictureWords
     size_t used = 0;
     std::string error;
 };
-PictureWords ReadPictureWords(const std::string& command, const std::vector<std::string>& words,
-                              const std::function<size_t(const std::string&)>& valueCount,
-                              const std::function<std::string(const std::string&, const std::vector<std::string>&)>&
-                                  readValues);
+PictureWords
+ReadPictureWords(const std::string& command, const std::vector<std::string>& words,
+                 const std::function<size_t(const std::string&)>& valueCount,
+                 const std::function<std::string(const std::string&, const std::vector<std::string>&)>& readValues);
 }  // namespace MorvaHost

@@ -1,0 +1,158 @@
+#include "MonacoMapView.h"
+
+#include "Map/Source/Map/Groups/World/MapObjects/CMapObjectsGroup.h"
+#include "Map/Source/Map/MapModel/CSDKMapModel.h"
+
+#include "Renderer/Source/3D/Resources/CImage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <vector>
+
+// The map objects' costs beside what they stand on: 10,000 marker records added to a map model (each under the
+// model lock, given its id) beside the same records pushed onto a plain vector; and a frame of a 512 by 384 view of
+// Monaco with the 10,000 markers of one cluster layer (projected, sorted, placed against each other and drawn)
+// beside counting the same markers' screen points into 16-pixel cells, the grid count a simple clustering makes.
+// The frames run on the engine's thread, so the times are the wall's.
+namespace
+{
+constexpr Library::CSize kSize{512, 384};
+constexpr int kMarkers = 10000;
+constexpr int kCell = 16;
+constexpr float kFrameSeconds = 1.0f / 30.0f;
+const Library::LONGPOSITION kHarbour(742460, 4373840);
+
+std::shared_ptr<Library::CImage> MarkerImage()
+{
+    const std::vector<uint8_t> pixels(12 * 12 * 4, 0xC0);
+    auto image = std::make_shared<Library::CImage>();
+    image->Create(Library::C3DTypes::PfRGBA8888, 12, 12, pixels.data(), 1, true);
+    return image;
+}
+
+// Seeded markers over the view's area around the harbour.
+std::vector<Map::CMapMarker> MarkerRecords()
+{
+    std::mt19937 random(87);
+    std::uniform_int_distribution<int32_t> x(-1500, 1500);
+    std::uniform_int_distribution<int32_t> y(-1100, 1100);
+    const std::shared_ptr<Library::CImage> image = MarkerImage();
+    std::vector<Map::CMapMarker> records(kMarkers);
+    for (Map::CMapMarker& marker : records)
+    {
+        marker.m_position = Library::DOUBLEPOSITION(kHarbour.lX + x(random), kHarbour.lY + y(random));
+        marker.m_image = image;
+        marker.m_imageAnchor = Library::Point2(0.5f, 1.0f);
+        marker.m_imageCollision = true;
+    }
+    return records;
+}
+
+void BM_AddMarkersToTheModel(benchmark::State& state)
+{
+    const std::vector<Map::CMapMarker> records = MarkerRecords();
+    for (auto _ : state)
+    {
+        const std::shared_ptr<Map::ISDKMapModel> model = Map::CSDKMapModel::Create();
+        for (Map::CMapMarker marker : records)
+        {
+            const std::lock_guard lock(model->m_lock);
+            model->AddObjectImpl(marker);
+        }
+        benchmark::DoNotOptimize(model->GetObjects(Map::CMapMarker::Tag{}).data());
+    }
+}
+
+void BM_PushMarkersOntoAVector(benchmark::State& state)
+{
+    const std::vector<Map::CMapMarker> records = MarkerRecords();
+    for (auto _ : state)
+    {
+        std::vector<Map::CMapMarker> held;
+        for (const Map::CMapMarker& marker : records)
+            held.push_back(marker);
+        benchmark::DoNotOptimize(held.data());
+    }
+}
+
+// The view with the markers in one cluster layer, after the frames that made their drawables.
+void ShowClusteredMarkers(const MonacoMapView& map)
+{
+    map.OnEngine(
+        [&]
+        {
+            Map::CClusterLayer cluster;
+            const std::lock_guard lock(map.Model().m_lock);
+            for (Map::CMapMarker marker : MarkerRecords())
+            {
+                map.Model().AddObjectImpl(marker);
+                cluster.m_markerIds.push_back(marker.GetId());
+            }
+            map.Model().AddObjectImpl(cluster);
+        });
+    map.OnEngine(
+        [&]
+        {
+            for (int frame = 0; frame < 3; ++frame)
+                map.Window().Update(kFrameSeconds);
+        });
+}
+
+void BM_FrameWithClusteredMarkers(benchmark::State& state)
+{
+    const MonacoMapView map(kSize);
+    ShowClusteredMarkers(map);
+    size_t drawn = 0;
+    map.OnEngine(
+        [&]
+        {
+            for (auto _ : state)
+                map.Window().Update(kFrameSeconds);
+            drawn = static_cast<Map::CMapObjectsGroup*>(
+                        map.View().GetGeometryGroupByClass(&Map::CMapObjectsGroup::m_ClassInfo))
+                        ->GetMarkerDraws()
+                        .size();
+        });
+    state.counters["projected"] = static_cast<double>(drawn);
+}
+
+void BM_GridCountOfTheMarkers(benchmark::State& state)
+{
+    const MonacoMapView map(kSize);
+    std::vector<Library::Point2> points;
+    map.OnEngine(
+        [&]
+        {
+            for (const Map::CMapMarker& marker : MarkerRecords())
+            {
+                Library::Point2 screen;
+                if (map.View().GeoToScreen(screen, marker.m_position.l()))
+                    points.push_back(screen);
+            }
+        });
+    const int columns = kSize.cx / kCell + 1;
+    const int rows = kSize.cy / kCell + 1;
+    std::vector<int> cells(static_cast<size_t>(columns * rows));
+    for (auto _ : state)
+    {
+        std::fill(cells.begin(), cells.end(), 0);
+        for (const Library::Point2& point : points)
+        {
+            const int column = std::clamp(static_cast<int>(point.x) / kCell, 0, columns - 1);
+            const int row = std::clamp(static_cast<int>(point.y) / kCell, 0, rows - 1);
+            ++cells[static_cast<size_t>(row * columns + column)];
+        }
+        benchmark::DoNotOptimize(cells.data());
+    }
+    state.counters["projected"] = static_cast<double>(points.size());
+}
+}  // namespace
+
+BENCHMARK(BM_AddMarkersToTheModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushMarkersOntoAVector)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithClusteredMarkers)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridCountOfTheMarkers)->UseRealTime()->Unit(benchmark::kMicrosecond);
