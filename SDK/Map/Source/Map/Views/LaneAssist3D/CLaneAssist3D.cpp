@@ -151,7 +151,10 @@ void CLaneAssist3D::SetRoads(const std::vector<Navigation::CRouteRoadData>& road
         m_vecRoadIds.push_back(road.m_id);
     m_bGeometryValid = m_pGeometry != nullptr;
     if (m_pGeometry != nullptr)
+    {
         ShowInFarBackground(*m_pGeometry);
+        ++m_nPicturesMade;
+    }
     else
         m_vecDrawCalls.clear();
 }

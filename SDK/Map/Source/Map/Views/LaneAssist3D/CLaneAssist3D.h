@@ -89,6 +89,8 @@ public:
     // The stored result, edited in place by the tuning window; its roads reach the picture on the next regeneration.
     Navigation::CLanesInfo& LanesInfo() { return m_LanesInfo; }
     bool GeometryValid() const { return m_bGeometryValid; }
+    // How many pictures the generator has made: one more whenever a new picture is shown.
+    size_t PicturesMade() const { return m_nPicturesMade; }
     const Library::DOUBLEPOSITION& AnchorPosition() const { return m_posAnchor; }
 
     // Edited in place by the tuning window.
@@ -119,6 +121,7 @@ private:
     Library::ResPtr<Library::CEffect> m_ptrLaneAssistEffect;
     std::vector<MapReader::CObjectId> m_vecRoadIds;
     bool m_bGeometryValid = false;
+    size_t m_nPicturesMade = 0;
 };
 
 // The group the engine draws a lane-assist view by: the view's draw calls, seen by the view's camera.
