@@ -60,4 +60,56 @@ LaneAssistMesh SoundLaneAssistMesh(Map::CLaneAssistObject& picture)
                             [&mesh](uint16_t index) { return index < mesh.vertices.size(); }));
     return mesh;
 }
+
+std::vector<std::string> DrawnLanes(const LaneAssistMesh& mesh, const std::vector<Navigation::CRouteRoadData>& roads,
+                                    const Library::DOUBLEPOSITION& origin, float laneWidth)
+{
+    const float scale = std::max(std::cos(static_cast<float>(origin.lY / 100000.0) * 3.141592f / 180.0f), 0.01f);
+    const auto inFrame = [&](const Library::LONGPOSITION& position)
+    {
+        return Library::Point2(static_cast<float>((position.lX - origin.lX) * scale),
+                               static_cast<float>(origin.lY - position.lY));
+    };
+    std::vector<std::string> drawn;
+    for (const Navigation::CRouteRoadData& road : roads)
+    {
+        std::string lanes;
+        const std::vector<Library::LONGPOSITION>& points = road.m_geometry;
+        if (points.size() < 2)
+        {
+            drawn.push_back(lanes);
+            continue;
+        }
+        const Library::Point2 p = inFrame(points[points.size() - 2]);
+        const Library::Point2 q = inFrame(points.back());
+        const Library::Point2 n = Library::Point2(q.y - p.y, p.x - q.x) / (q - p).Length();
+        const Library::Point2 middle = (p + q) * 0.5f;
+        const int count = static_cast<int>(std::max<size_t>(1, road.m_lanes.size()));
+        // Lane i (0 the rightmost) has its centre (i + 0.5 - count / 2) lane widths along the segment's normal.
+        const int beside = road.m_leavingRoads.empty() ? 1 : 0;
+        for (int i = -beside; i < count + beside; ++i)
+        {
+            const Library::Point2 centre =
+                middle + n * ((static_cast<float>(i) + 0.5f - static_cast<float>(count) * 0.5f) * laneWidth);
+            lanes += mesh.Covers(centre, LaneAssistMesh::Highlight) ? '*'
+                     : mesh.Covers(centre, LaneAssistMesh::Any)     ? '-'
+                                                                    : ' ';
+        }
+        drawn.push_back(lanes);
+    }
+    return drawn;
+}
+
+std::vector<std::string> RecordedLanes(const std::vector<Navigation::CRouteRoadData>& roads)
+{
+    std::vector<std::string> recorded;
+    for (const Navigation::CRouteRoadData& road : roads)
+    {
+        std::string lanes;
+        for (const CLaneInfo& lane : road.m_lanes)
+            lanes += lane.IsHighlighted() ? '*' : '-';
+        recorded.push_back(lanes.empty() ? "-" : lanes);
+    }
+    return recorded;
+}
 }  // namespace MorvaTest
