@@ -9,6 +9,12 @@ namespace MorvaTest
 {
 namespace
 {
+// No road leaves the route road at either end, so nothing but its own lanes lies beside it.
+bool ClearOfOtherRoads(const std::vector<Navigation::CRouteRoadData>& roads, size_t k)
+{
+    return roads[k].m_leavingRoads.empty() && (k == 0 || roads[k - 1].m_leavingRoads.empty());
+}
+
 // u of the two edges of a highlight strip in the lane texture.
 constexpr float kHighlightU[] = {0.4296875f, 0.4609375f};
 
@@ -71,8 +77,9 @@ std::vector<std::string> DrawnLanes(const LaneAssistMesh& mesh, const std::vecto
                                static_cast<float>(origin.lY - position.lY));
     };
     std::vector<std::string> drawn;
-    for (const Navigation::CRouteRoadData& road : roads)
+    for (size_t k = 0; k < roads.size(); ++k)
     {
+        const Navigation::CRouteRoadData& road = roads[k];
         std::string lanes;
         const std::vector<Library::LONGPOSITION>& points = road.m_geometry;
         if (points.size() < 2)
@@ -86,7 +93,7 @@ std::vector<std::string> DrawnLanes(const LaneAssistMesh& mesh, const std::vecto
         const Library::Point2 middle = (p + q) * 0.5f;
         const int count = static_cast<int>(std::max<size_t>(1, road.m_lanes.size()));
         // Lane i (0 the rightmost) has its centre (i + 0.5 - count / 2) lane widths along the segment's normal.
-        const int beside = road.m_leavingRoads.empty() ? 1 : 0;
+        const int beside = ClearOfOtherRoads(roads, k) ? 1 : 0;
         for (int i = -beside; i < count + beside; ++i)
         {
             const Library::Point2 centre =
@@ -103,12 +110,13 @@ std::vector<std::string> DrawnLanes(const LaneAssistMesh& mesh, const std::vecto
 std::vector<std::string> RecordedLanes(const std::vector<Navigation::CRouteRoadData>& roads)
 {
     std::vector<std::string> recorded;
-    for (const Navigation::CRouteRoadData& road : roads)
+    for (size_t k = 0; k < roads.size(); ++k)
     {
         std::string lanes;
-        for (const CLaneInfo& lane : road.m_lanes)
+        for (const CLaneInfo& lane : roads[k].m_lanes)
             lanes += lane.IsHighlighted() ? '*' : '-';
-        recorded.push_back(lanes.empty() ? "-" : lanes);
+        lanes = lanes.empty() ? "-" : lanes;
+        recorded.push_back(ClearOfOtherRoads(roads, k) ? " " + lanes + " " : lanes);
     }
     return recorded;
 }

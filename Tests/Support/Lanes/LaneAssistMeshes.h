@@ -43,11 +43,12 @@ LaneAssistMesh SoundLaneAssistMesh(Map::CLaneAssistObject& picture);
 
 // Per route road, what the picture draws across the middle of the road's last segment (which preparation never
 // moves), where the lanes of its record lie from the rightmost, and a lane's breadth beyond them on either side of a
-// road that no road leaves (where one leaves, its own surface may lie there): '*' a highlighted lane, '-' a lane
-// drawn, ' ' nothing. A road without lanes is read as one lane. The frame is the generators' around the origin,
-// with lanes of the width. A road no road leaves, recorded as "-*-" (RecordedLanes), is drawn " -*- ".
+// road that is clear of other roads, one that no road leaves at its start or its end (a leaving road's surface may
+// lie beside it): '*' a highlighted lane, '-' a lane drawn, ' ' nothing. A road without lanes is read as one lane.
+// The frame is the generators' around the origin, with lanes of the width.
 std::vector<std::string> DrawnLanes(const LaneAssistMesh& mesh, const std::vector<Navigation::CRouteRoadData>& roads,
                                     const Library::DOUBLEPOSITION& origin, float laneWidth);
-// Per route road its lanes from the rightmost: '*' highlighted, '-' not; "-" for a road without lanes.
+// What DrawnLanes reads of a picture that draws the records as they are: "-*-" for a road whose middle lane of three
+// is highlighted, " -*- " when the road is clear of other roads.
 std::vector<std::string> RecordedLanes(const std::vector<Navigation::CRouteRoadData>& roads);
 }  // namespace MorvaTest

@@ -47,11 +47,7 @@ TEST_P(LaneAssistMonacoGuidance, ThePictureHighlightsTheLanesOfTheRecords)
     ASSERT_NE(picture, nullptr);
     const MorvaTest::LaneAssistMesh mesh = MorvaTest::SoundLaneAssistMesh(*picture);
 
-    // Nothing beside a road that no road leaves; where one leaves, its surface may lie there.
-    std::vector<std::string> expected = MorvaTest::RecordedLanes(roads);
-    for (size_t k = 0; k < roads.size(); ++k)
-        expected[k] = roads[k].m_leavingRoads.empty() ? " " + expected[k] + " " : expected[k];
-    EXPECT_EQ(MorvaTest::DrawnLanes(mesh, roads, settings.m_posOrigin, kLaneWidth), expected);
+    EXPECT_EQ(MorvaTest::DrawnLanes(mesh, roads, settings.m_posOrigin, kLaneWidth), MorvaTest::RecordedLanes(roads));
     EXPECT_NE(MorvaTest::RecordedLanes(roads).front().find('*'), std::string::npos) << "the junction has lanes to take";
 }
 
