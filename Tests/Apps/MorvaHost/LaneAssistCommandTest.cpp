@@ -94,18 +94,7 @@ std::string HighlightedOf(const std::string& fields)
 }
 
 // The skin's highlight blue, as the lane texture holds it.
-size_t HighlightPixels(const MorvaTest::CPicture& picture)
-{
-    size_t count = 0;
-    for (size_t p = 0; p + 3 < picture.m_vecPixels.size(); p += 4)
-    {
-        const int dr = picture.m_vecPixels[p] - 0x2A;
-        const int dg = picture.m_vecPixels[p + 1] - 0x5C;
-        const int db = picture.m_vecPixels[p + 2] - 0xAA;
-        count += dr * dr + dg * dg + db * db <= 12 * 12 ? 1 : 0;
-    }
-    return count;
-}
+constexpr uint32_t kHighlight = 0x2A5CAA;
 
 class LaneAssistCommandTest : public testing::TestWithParam<std::string>
 {
@@ -145,7 +134,8 @@ TEST_P(LaneAssistCommandTest, EachPictureIsWrittenWithTheLanesOfItsResultHighlig
         ASSERT_TRUE(MorvaTest::ReadPng(pictures / Field(line, "file"), picture));
         EXPECT_EQ(picture.m_nWidth, 480);
         EXPECT_EQ(picture.m_nHeight, 320);
-        EXPECT_GT(HighlightPixels(picture), picture.m_vecPixels.size() / 400) << "the lanes to take in blue";
+        EXPECT_GT(MorvaTest::PixelsNear(picture, kHighlight), picture.m_vecPixels.size() / 400)
+            << "the lanes to take in blue";
     }
     // Before exit 56 the middle of the A8's three lanes, then the lane the route keeps on the next roads.
     EXPECT_EQ(Field(shown.front(), "highlighted"), "2|1|1");

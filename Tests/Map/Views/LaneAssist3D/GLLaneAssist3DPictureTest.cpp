@@ -16,20 +16,6 @@ namespace
 constexpr uint32_t kHighlight = 0x2A5CAA;
 constexpr uint32_t kAsphalt = 0x505359;
 
-// Pixels within a small distance of the colour (0xRRGGBB), whatever the shading of the edges.
-size_t PixelsOf(const MorvaTest::CPicture& picture, uint32_t colour)
-{
-    size_t count = 0;
-    for (size_t p = 0; p + 3 < picture.m_vecPixels.size(); p += 4)
-    {
-        const int dr = static_cast<int>(picture.m_vecPixels[p]) - static_cast<int>(colour >> 16 & 0xFF);
-        const int dg = static_cast<int>(picture.m_vecPixels[p + 1]) - static_cast<int>(colour >> 8 & 0xFF);
-        const int db = static_cast<int>(picture.m_vecPixels[p + 2]) - static_cast<int>(colour & 0xFF);
-        count += dr * dr + dg * dg + db * db <= 12 * 12 ? 1 : 0;
-    }
-    return count;
-}
-
 class GLLaneAssist3DMonacoPicture
     : public MorvaTest::LaneAssist3DMonacoFixture,
       public ::testing::WithParamInterface<std::tuple<MorvaTest::LaneAssistJunction, Map::ELaneAssistType>>
@@ -53,8 +39,8 @@ TEST_P(GLLaneAssist3DMonacoPicture, TheLanesOfTheRecordsAreDrawnAndTheRoutesHigh
         picture, MorvaTest::SourceFolder() / "Tests/Map/Views/LaneAssist3D/Pictures" / (name + ".png"),
         "GLLaneAssist3DMonacoPicture." + name));
     // The lanes to take in the skin's blue, the others in road grey (the smallest junction, Portier, covers little).
-    EXPECT_GT(PixelsOf(picture, kHighlight), picture.m_vecPixels.size() / 400);
-    EXPECT_GT(PixelsOf(picture, kAsphalt), picture.m_vecPixels.size() / 250);
+    EXPECT_GT(MorvaTest::PixelsNear(picture, kHighlight), picture.m_vecPixels.size() / 400);
+    EXPECT_GT(MorvaTest::PixelsNear(picture, kAsphalt), picture.m_vecPixels.size() / 250);
 }
 
 INSTANTIATE_TEST_SUITE_P(GLJunctions, GLLaneAssist3DMonacoPicture,
