@@ -157,7 +157,9 @@ TEST_F(LaneAssistGoldenReplay, EveryLaneGoldenIsDrawnWithTheLanesItPublished)
         std::filesystem::remove_all(m_roots.Writable("maps"));
         std::filesystem::copy(MorvaTest::ExtractMaps(extract), m_roots.Writable("maps"),
                               std::filesystem::copy_options::recursive);
-        DriveReplay::CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Lanes}});
+        DriveReplay::CDriveRun::Options options;
+        options.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Lanes};
+        DriveReplay::CDriveRun run(options);
         const PublishedLanes published(run.Engine().Navigation());
         const auto route = run.ComputeRoute({ends->from, ends->to});
         ASSERT_NE(route, nullptr) << run.Log().Text();
