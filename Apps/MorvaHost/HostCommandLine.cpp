@@ -76,9 +76,9 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const MapWords map = ReadMapWords(words);
         return {map.used, map.error};
     }
-    if (command == "navigate")
+    if (command == "navigate" || command == "lane-assist")
     {
-        const NavigateWords navigate = ReadNavigateWords(words);
+        const NavigateWords navigate = command == "navigate" ? ReadNavigateWords(words) : ReadLaneAssistWords(words);
         return {navigate.used, navigate.error};
     }
     if (command == "remote")
@@ -113,8 +113,9 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 
 bool IsCommand(const std::string& word)
 {
-    for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices",
-                                "say", "phrases", "gl-info", "texture", "render", "labels", "map", "online", "remote"})
+    for (const char* command :
+         {"search", "reverse", "route", "drive", "replay", "navigate", "lane-assist", "skins", "text", "voices", "say",
+          "phrases", "gl-info", "texture", "render", "labels", "map", "online", "remote"})
     {
         if (word == command)
             return true;
@@ -159,6 +160,11 @@ std::string HostUsage()
             "navigate a computed route as an NMEA log's fixes come, printing the drive's events: "
             "fixes, navigation's signals, recomputes and the scout; with --analyzers warnings the speed limits, "
             "cameras and level crossings ahead too");
+    command(kLaneAssistUsage,
+            "navigate a computed route as an NMEA log's fixes come, on the virtual clock, with a lane-assist view of "
+            "the generator named (simple unless old): each picture it shows written into OUTDIR as "
+            "lane-assist-<t>.png, and an event line per picture naming its file and, per route road, the lanes "
+            "highlighted (1 the rightmost)");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
     command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");

@@ -9,6 +9,7 @@ namespace MorvaHost
 const char* const kNavigateUsage =
     "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--wav FILE] [--voice DIR] "
     "[--analyzers NAME,...]";
+const char* const kLaneAssistUsage = "lane-assist TRACE.nmea \"FROM\" \"TO\" OUTDIR [--generator old|simple]";
 
 namespace
 {
@@ -103,6 +104,38 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
              : option == "--svg"  ? arguments.svgFile
              : option == "--wav"  ? arguments.wavFile
                                   : arguments.voice) = words[read.used + 1];
+        read.used += 2;
+    }
+    return read;
+}
+
+NavigateWords ReadLaneAssistWords(const std::vector<std::string>& words)
+{
+    NavigateWords read;
+    if (!Given(words, 0) || !Given(words, 1) || !Given(words, 2) || !Given(words, 3))
+    {
+        read.error = std::string("lane-assist needs the NMEA log to drive, its two ends and the folder of the "
+                                 "pictures: ") +
+                     kLaneAssistUsage;
+        return read;
+    }
+    NavigateArguments& arguments = read.arguments;
+    arguments.trace = words[0];
+    arguments.from = words[1];
+    arguments.to = words[2];
+    arguments.laneAssistFolder = words[3];
+    arguments.virtualClock = true;
+    arguments.analyzers = {Kind::Lanes};
+    read.used = 4;
+    if (read.used < words.size() && words[read.used] == "--generator")
+    {
+        const std::string generator = read.used + 1 < words.size() ? words[read.used + 1] : "";
+        if (generator != "old" && generator != "simple")
+        {
+            read.error = "--generator takes old or simple: " + std::string(kLaneAssistUsage);
+            return read;
+        }
+        arguments.oldLaneAssistGenerator = generator == "old";
         read.used += 2;
     }
     return read;

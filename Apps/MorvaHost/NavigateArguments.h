@@ -18,6 +18,11 @@
 // The ends and the stops on the way are texts the search module finds, or "LAT, LON" in degrees; --via may come
 // more than once, each stop in the order given. The options come in any order; the first word that is none of them
 // starts the host's folders.
+//
+// The words of the host's lane-assist command after "lane-assist", a navigate on the virtual clock with the lanes
+// analyzer on that writes each picture of a lane-assist view into the folder:
+//
+//   TRACE.nmea "FROM" "TO" OUTDIR [--generator old|simple]
 namespace MorvaHost
 {
 struct NavigateArguments
@@ -33,6 +38,8 @@ struct NavigateArguments
     std::string svgFile;     // empty: no picture; a folder: the drive's picture and a picture per lanes result
     bool warnings = false;   // the warnings of the road ahead too (limits, cameras, crossings)
     std::vector<Navigation::ISDKNavigation::ENaviAnalyzer> analyzers;
+    std::string laneAssistFolder;         // empty: no lane-assist view; else each of its pictures as a PNG in it
+    bool oldLaneAssistGenerator = false;  // the old generator draws them instead of the simple one
 };
 
 struct NavigateWords
@@ -43,7 +50,9 @@ struct NavigateWords
 };
 
 NavigateWords ReadNavigateWords(const std::vector<std::string>& words);
+NavigateWords ReadLaneAssistWords(const std::vector<std::string>& words);
 
-// The command with its words, as the usage text shows it.
+// The commands with their words, as the usage text shows them.
 extern const char* const kNavigateUsage;
+extern const char* const kLaneAssistUsage;
 }  // namespace MorvaHost

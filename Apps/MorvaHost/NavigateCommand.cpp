@@ -1,5 +1,6 @@
 #include "MorvaHost/NavigateCommand.h"
 
+#include "MorvaHost/LaneAssistPictures.h"
 #include "MorvaHost/LanePictures.h"
 #include "MorvaHost/NavigatePicture.h"
 #include "MorvaHost/RouteEnds.h"
@@ -21,6 +22,7 @@
 
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Filesystem/WholeFileWrite.h"
+#include "PAL/Graphics/GL/CPngHostView.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +45,9 @@ namespace
 constexpr int64_t kFixGapMilliseconds = 1000;
 // Of the drive's clock, waited at most after it for a sound still heard to end.
 constexpr std::chrono::milliseconds kLongestSound{60000};
+// The lane-assist pictures, of a phone's lane-assist panel.
+constexpr int32_t kLaneAssistWidth = 480;
+constexpr int32_t kLaneAssistHeight = 320;
 
 std::string ReadFile(const std::filesystem::path& file)
 {
@@ -181,12 +186,23 @@ bool NavigateTrace(const NavigateArguments& arguments)
             wav = PAL::Sound::MakeWavFileSink(arguments.wavFile);
             PAL::Sound::SoundInitialize(wav);
         }
+        // The renderer's view outlives the run; the pictures' folder is there before the drive.
+        PAL::Graphics::CPngHostView laneAssistHost("", kLaneAssistWidth, kLaneAssistHeight);
+        if (!arguments.laneAssistFolder.empty())
+        {
+            std::error_code error;
+            std::filesystem::create_directories(arguments.laneAssistFolder, error);
+            if (!std::filesystem::is_directory(arguments.laneAssistFolder))
+                throw std::runtime_error("cannot write " + arguments.laneAssistFolder + ": no such folder can be made");
+        }
         DriveReplay::CDriveRun::Options options;
         options.audio = options.heard = !arguments.wavFile.empty();
         options.voice = arguments.voice;
         options.virtualClock = arguments.virtualClock;
         options.warnings = arguments.warnings;
         options.analyzers = arguments.analyzers;
+        if (!arguments.laneAssistFolder.empty())
+            options.rendererView = &laneAssistHost;
         // The voice instructions always: each announcement is a line with its distance.
         options.analyzers.push_back(Navigation::ISDKNavigation::ENaviAnalyzer::Instructions);
         DriveReplay::CDriveRun run(options);
@@ -208,6 +224,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
             pictures = PictureFilesOf(arguments.svgFile);
             lanePictures.emplace(run.Engine().Navigation(), run.Log(), pictures->folder);
         }
+        std::optional<LaneAssistPictures> laneAssist;
+        if (!arguments.laneAssistFolder.empty())
+            laneAssist.emplace(run.Engine().Context().RenderEngine(), run.Engine().Position(),
+                               run.Engine().Navigation(),
+                               arguments.oldLaneAssistGenerator ? Map::LatOld : Map::LatSimple, laneAssistHost,
+                               run.Log(), arguments.laneAssistFolder);
         const Context::CEngineContext& engine = run.Engine().Context();
         const Library::LONGPOSITION centre = FirstMapCentre(engine.Maps());
         std::vector<Library::LONGPOSITION> stops{Found(engine.Search(), "from", arguments.from, centre)};
@@ -261,7 +283,8 @@ bool NavigateTrace(const NavigateArguments& arguments)
     }
     catch (...)
     {
-        std::printf("navigate failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        std::printf("%s failed: %s\n", arguments.laneAssistFolder.empty() ? "navigate" : "lane-assist",
+                    Library::ErrorText(std::current_exception()).c_str());
         return false;
     }
 }

@@ -15,6 +15,12 @@
 // route.svg into the folder; with the "signs" analyzer, each signpost list on the route is drawn beside it as
 // signs-<t>.svg (SignPictures.h). With --virtual the drive
 // runs on a virtual clock, so the same log gives the same events on any machine.
+//
+//   MorvaHost lane-assist TRACE.nmea "FROM" "TO" OUTDIR [--generator old|simple]
+//
+// navigates the same way on the virtual clock with the lanes analyzer on and a lane-assist view of the generator
+// named following navigation's lanes: each picture it shows is written into OUTDIR as lane-assist-<t>.png, with an
+// event line naming it and the lanes it highlights (LaneAssistPictures.h).
 namespace MorvaHost
 {
 // False when the log is missing or holds no fix, no map loads, a place is not found, the route cannot be computed

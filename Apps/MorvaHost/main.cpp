@@ -9,6 +9,7 @@
 //   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR]
 //                    [--wav FILE] [--voice DIR]
 //            [resources-folder [data-folder]]
+//   MorvaHost lane-assist TRACE.nmea "FROM" "TO" OUTDIR [--generator old|simple] [resources-folder [data-folder]]
 //   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
 //   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]
 //            [resources-folder [data-folder]]
@@ -31,7 +32,8 @@
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h), replays such a log
-// through the position module (ReplayCommand.h) or navigates a route as its fixes come (NavigateCommand.h), lists
+// through the position module (ReplayCommand.h) or navigates a route as its fixes come, with the pictures of a
+// lane-assist view when asked (NavigateCommand.h), lists
 // the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h),
 // reports the OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with
 // the street names for labels (RenderCommand.h), draws the map view with gestures (MapCommand.h), or asks an
@@ -156,6 +158,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(words).arguments);
     if (line.command == "navigate")
         return MorvaHost::NavigateTrace(MorvaHost::ReadNavigateWords(words).arguments);
+    if (line.command == "lane-assist")
+        return MorvaHost::NavigateTrace(MorvaHost::ReadLaneAssistWords(words).arguments);
     if (line.command == "skins")
         return MorvaHost::ListSkins(words.empty() ? "default" : words[1]);
     if (line.command == "text")

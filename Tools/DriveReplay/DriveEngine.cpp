@@ -32,6 +32,11 @@ Context::EngineOptions EngineOptionsOf(const DriveEngine::Options& options, Cont
         engine.modules.push_back(Context::EModule::Navigation);
     if (options.audio)
         engine.modules.push_back(Context::EModule::Audio);
+    if (options.rendererView != nullptr)
+    {
+        engine.modules.push_back(Context::EModule::Renderer);
+        engine.renderer.view = options.rendererView;
+    }
     engine.navigation = {options.reverseGeocoder, options.navigationWorkers};
     engine.online = &online;
     return engine;

@@ -21,6 +21,11 @@ namespace Navigation
 class CSDKNavigation;
 }  // namespace Navigation
 
+namespace PAL::Graphics
+{
+class IHostView;
+}  // namespace PAL::Graphics
+
 namespace Position
 {
 class CPositionDataSourceCustom;
@@ -41,7 +46,8 @@ namespace DriveReplay
 {
 // The engine a drive runs in, started and driven: an engine context with the search, position, routing and traffic
 // modules, the navigation module over them unless asked not to (its analyzers not yet switched on) and audio when
-// asked, online routing and a remote control among its online services when asked, and the maps of the storage
+// asked, online routing and a remote control among its online services when asked, the renderer on a host view when
+// given one, and the maps of the storage
 // folder loaded once it has started. Positions come from a custom source that whoever drives feeds. The file roots
 // and the settings store are the caller's, set up before.
 //
@@ -69,6 +75,9 @@ public:
         size_t commonWorkers = 0;
         // False: no navigation module, the position module alone (a baseline of its cost).
         bool navigation = true;
+        // The view the renderer draws into, for pictures of the drive; no renderer without. It must outlive the
+        // engine.
+        PAL::Graphics::IHostView* rendererView = nullptr;
     };
 
     explicit DriveEngine(Options options);

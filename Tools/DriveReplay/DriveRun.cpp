@@ -85,10 +85,9 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
         m_pInstalled = std::make_unique<PAL::CInstalledClock>(*m_pClock);
     }
     m_nStart = TickMilliseconds();
-    m_pEngine = std::make_unique<DriveEngine>(
-        DriveEngine::Options{options.audio, options.voice, options.remoteFlags, options.directions,
-                             options.reverseGeocoder, options.navigationWorkers, options.commonWorkers,
-                             options.navigation});
+    m_pEngine = std::make_unique<DriveEngine>(DriveEngine::Options{
+        options.audio, options.voice, options.remoteFlags, options.directions, options.reverseGeocoder,
+        options.navigationWorkers, options.commonWorkers, options.navigation, options.rendererView});
     m_pIdle = std::make_unique<Library::CIdleBarrier>();
     m_pLog = std::make_unique<CDriveLog>(m_nStart);
     Navigation::CSDKNavigation* navigation = options.navigation ? &m_pEngine->Navigation() : nullptr;

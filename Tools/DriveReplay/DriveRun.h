@@ -29,6 +29,11 @@ class CInstalledClock;
 class CVirtualClock;
 }  // namespace PAL
 
+namespace PAL::Graphics
+{
+class IHostView;
+}  // namespace PAL::Graphics
+
 namespace Routing
 {
 class IRoute;
@@ -85,6 +90,8 @@ public:
         size_t commonWorkers = 0;
         // False: no navigation module, the position module alone following the route (a baseline of its cost).
         bool navigation = true;
+        // The view the renderer draws into, for pictures of the drive; no renderer without. It must outlive the run.
+        PAL::Graphics::IHostView* rendererView = nullptr;
         // Driven on after the last fix, for what the analyzers still have to say.
         std::chrono::milliseconds tail{5000};
         std::chrono::milliseconds fixPeriod{1000};

@@ -2,6 +2,7 @@
 // out of frames, and the graphics engine torn down and made again; on the engine's virtual clock.
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 
+#include "Map/Source/LaneAssistView/CLaneAssistView.h"
 #include "Map/Source/LaneAssistView/ILaneAssistView.h"
 #include "Map/Source/MapView/ISDKMapView.h"
 #include "Map/Source/ViewRegistry/CSDKMapViewManager.h"
@@ -13,12 +14,15 @@
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
+#include "Renderer/Source/3D/Gui/CGui.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 
+#include "Library/Source/App/CSettings.h"
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "PAL/System/CVirtualClock.h"
+#include "Root/Source/Base/CSingleton.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +254,24 @@ TEST_F(LaneAssistViewTest, DrawsEvery32MsOverATransparentBackground)
     EXPECT_EQ(11u, m_Wide.m_vecFrames.size());
     OnEngine([&] { Manager().DestroyView(lanes); });
     EXPECT_EQ(0u, Listed());
+}
+
+// The view's developer GUI has the tuning window: one stored as open is made as the view registers it.
+TEST_F(LaneAssistViewTest, ItsGuiHasTheTuningWindow)
+{
+    Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
+    const Root::CString views(settings[Library::MapGuiViews]);
+    settings[Library::MapGuiViews] = Root::CString("Lane Assist Gui Control");
+    Map::ILaneAssistView* lanes = nullptr;
+    OnEngine([&] { lanes = Manager().CreateLaneAssistViewImpl(&m_Wide, Map::LatOld); });
+    settings[Library::MapGuiViews] = views;
+    ASSERT_NE(nullptr, lanes);
+    OnEngine(
+        [&]
+        {
+            Renderer::CGui* gui = static_cast<Map::CLaneAssistView*>(lanes)->Window().GetGui();
+            ASSERT_NE(nullptr, gui);
+            EXPECT_TRUE(gui->IsWindowOpen(Root::CString("Lane Assist Gui Control")));
+            Manager().DestroyView(lanes);
+        });
 }

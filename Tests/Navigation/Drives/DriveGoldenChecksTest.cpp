@@ -6,6 +6,7 @@
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Guidance/AnnouncementLeads.h"
+#include "Support/Guidance/DriveGoldenMaps.h"
 #include "Support/Guidance/OsmTurnLanes.h"
 #include "Support/Guidance/TurnWords.h"
 
@@ -28,22 +29,6 @@ std::string Read(const std::filesystem::path& file)
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
-}
-
-// The extract a golden is driven on, by its name ("NorthBayreuthLanes" on north-bayreuth); empty for the graded
-// grid and the picture maps, which come from no extract.
-std::string ExtractOf(const std::string& golden)
-{
-    for (const auto& [prefix, extract] : {std::pair<std::string, std::string>{"MonacoGuidance", "monaco-guidance"},
-                                          {"Monaco", "monaco"},
-                                          {"Andorra", "andorra"},
-                                          {"Krems", "krems"},
-                                          {"NorthBayreuth", "north-bayreuth"}})
-    {
-        if (golden.rfind(prefix, 0) == 0)
-            return extract;
-    }
-    return {};
 }
 
 std::filesystem::path ExtractPath(const std::string& extract)
@@ -69,7 +54,7 @@ TEST(DriveGoldens, EachSaysTheTurnInTimeWithTheLanesOfTheWayIn)
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
     {
         const std::string golden = entry.path().stem().string();
-        const std::string extract = ExtractOf(golden);
+        const std::string extract = MorvaTest::DriveGoldenExtract(golden);
         if (entry.path().extension() != ".log" || extract.empty())
             continue;
         SCOPED_TRACE(golden);

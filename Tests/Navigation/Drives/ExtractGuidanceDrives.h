@@ -6,6 +6,7 @@
 #include "DriveReplay/RouteDriver.h"
 #include "Support/Audio/TestVoices.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Guidance/DriveGoldenMaps.h"
 
 #include "Navigation/Source/Interface/ISDKNavigation.h"
 
@@ -53,10 +54,8 @@ protected:
         // A run before this one leaves its maps.
         m_run.reset();
         std::filesystem::remove_all(m_roots.Writable("maps"));
-        std::filesystem::copy(extract == "monaco"            ? MorvaTest::DefaultMapsFolder()
-                              : extract == "monaco-guidance" ? MorvaTest::GuidanceMapsFolder()
-                                                             : MorvaTest::ExtractMapsFolder(extract),
-                              m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(MorvaTest::ExtractMaps(extract), m_roots.Writable("maps"),
+                              std::filesystem::copy_options::recursive);
         EXPECT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
         DriveReplay::CDriveRun::Options options;
         options.audio = true;

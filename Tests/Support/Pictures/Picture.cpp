@@ -107,4 +107,17 @@ testing::AssertionResult MatchesPicture(const CPicture& actual, const std::files
         failure << differing << " of " << pixels << " pixels differ";
     return failure << "; see " << folder;
 }
+
+size_t PixelsNear(const CPicture& picture, uint32_t colour)
+{
+    size_t count = 0;
+    for (size_t p = 0; p + 3 < picture.m_vecPixels.size(); p += 4)
+    {
+        const int dr = static_cast<int>(picture.m_vecPixels[p]) - static_cast<int>(colour >> 16 & 0xFF);
+        const int dg = static_cast<int>(picture.m_vecPixels[p + 1]) - static_cast<int>(colour >> 8 & 0xFF);
+        const int db = static_cast<int>(picture.m_vecPixels[p + 2]) - static_cast<int>(colour & 0xFF);
+        count += dr * dr + dg * dg + db * db <= 12 * 12 ? 1 : 0;
+    }
+    return count;
+}
 }  // namespace MorvaTest

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,9 @@ struct CPicture
     // From rows of premultiplied pixels of pitchBytes bytes each.
     static CPicture FromPremultiplied(const uint8_t* rows, int width, int height, int pitchBytes);
 };
+
+// The pixels within 12 of the colour (0xRRGGBB, as a distance in RGB), whatever the shading of edges and corners.
+size_t PixelsNear(const CPicture& picture, uint32_t colour);
 
 // False when the file cannot be read or written as a PNG.
 bool ReadPng(const std::filesystem::path& file, CPicture& picture);

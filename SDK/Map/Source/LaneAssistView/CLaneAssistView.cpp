@@ -28,7 +28,8 @@ CLaneAssistView::CLaneAssistView(const LaneAssistViewServices& services, PAL::Gr
     int width = 0;
     int height = 0;
     Renderer::CRenderer::Current().GetCurrentViewSize(width, height);
-    auto view = std::make_shared<CLaneAssist3D>(type, services.engine, services.position, services.navigation);
+    auto view = std::make_shared<CLaneAssist3D>(type, services.engine, services.position, services.navigation,
+                                                m_Window.GetGui());
     m_Window.SetMainView(Library::CSize{width, height}, view);
     m_dwRenderTimerId = m_Timer.ScheduleEx(
         nullptr, kFramePeriod, [](const Library::CTimerArgs& args) { CSDKMapViewManager::Render(args); },

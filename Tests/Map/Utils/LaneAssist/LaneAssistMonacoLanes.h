@@ -10,11 +10,13 @@
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
-// The lanes of a real junction: the "monaco-guidance" map's A8, whose three lanes part at exit 56 (lane 1 the
-// rightmost):
+// The lanes of real junctions: the "monaco-guidance" map's A8, whose three lanes part at exit 56 (lane 1 the
+// rightmost), and the map's other junctions with lanes:
 //
 //   A8 west ===(lanes 3 2 1)===> exit 56 ===(lanes 3 2 1)===> exit 57 ===> A8 east
 //                                    \\==(lane 1)==> exit road
@@ -24,6 +26,27 @@ namespace MorvaTest
 {
 inline const Library::LONGPOSITION kA8West(734906, 4374413);   // where the extract's A8 begins
 inline const Library::LONGPOSITION kAfter57(737831, 4374367);  // past junction 57, by exit 57's ramp
+
+// A junction of the map with lanes, by the route's ends: exit 56 of the A8 passed by, exit 58 of the A8 taken, and
+// Avenue Princesse Grace into Rond-Point du Portier.
+struct LaneAssistJunction
+{
+    const char* name;
+    Library::LONGPOSITION from;
+    Library::LONGPOSITION to;
+};
+inline const LaneAssistJunction kLaneAssistJunctions[] = {
+    {"exit-56", kA8West, kAfter57},
+    {"exit-58", Library::LONGPOSITION(744933, 4376979), Library::LONGPOSITION(744532, 4376042)},
+    {"portier", Library::LONGPOSITION(743398, 4374727), Library::LONGPOSITION(742996, 4374196)},
+};
+// The junction's name as a test's: "exit_56".
+inline std::string TestNameOf(const LaneAssistJunction& junction)
+{
+    std::string name = junction.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
 class LaneAssistMonacoLanes : public PositionTest::MonacoOfflineRoutes
 {

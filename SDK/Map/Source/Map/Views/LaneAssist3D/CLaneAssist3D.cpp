@@ -2,6 +2,7 @@
 
 #include "Map/Source/Map/Utils/LaneAssist/Old/LaneAssistGeneratorOld.h"
 #include "Map/Source/Map/Utils/LaneAssist/Simple/LaneAssistGeneratorSimple.h"
+#include "Map/Source/Map/Views/LaneAssist3D/CLaneAssistGuiControl.h"
 #include "Map/Source/Map/Views/LaneAssist3D/CLaneAssistTextureLoader.h"
 #include "Map/Source/Map/Views/LaneAssist3D/LaneAssistCameraPose.h"
 
@@ -67,7 +68,7 @@ void ShowInFarBackground(Renderer::CGeometryObject& object)
 }  // namespace
 
 CLaneAssist3D::CLaneAssist3D(ELaneAssistType type, Renderer::CEngine& engine, Position::ISDKPosition& position,
-                             Navigation::INavigationSignals& navigation)
+                             Navigation::INavigationSignals& navigation, Renderer::CGui* gui)
     : m_Engine(engine), m_Position(position), m_pGenerator(MakeGenerator(type))
 {
     m_ptrLaneAssistEffect = LoadLaneAssistEffect();
@@ -81,6 +82,8 @@ CLaneAssist3D::CLaneAssist3D(ELaneAssistType type, Renderer::CEngine& engine, Po
     auto group = std::make_unique<CLaneAssistGroup>(*this);
     group->SetObjectName("Group3DLaneAssist");
     m_vecGroups.push_back(std::move(group));
+    if (gui != nullptr)
+        CLaneAssistGuiControl::Register(*gui, *this);
     navigation.m_lanesChanged.connect(this, &CLaneAssist3D::OnLanes);
 }
 
@@ -148,7 +151,10 @@ void CLaneAssist3D::SetRoads(const std::vector<Navigation::CRouteRoadData>& road
         m_vecRoadIds.push_back(road.m_id);
     m_bGeometryValid = m_pGeometry != nullptr;
     if (m_pGeometry != nullptr)
+    {
         ShowInFarBackground(*m_pGeometry);
+        ++m_nPicturesMade;
+    }
     else
         m_vecDrawCalls.clear();
 }

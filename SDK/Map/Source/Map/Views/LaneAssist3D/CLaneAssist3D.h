@@ -30,6 +30,7 @@ class ISDKPosition;
 namespace Renderer
 {
 class CEngine;
+class CGui;
 }  // namespace Renderer
 
 namespace Map
@@ -48,11 +49,12 @@ enum ELaneAssistType : int32_t
 // when the roads (their ids, in order) change, when the vehicle's location becomes valid or invalid, or on a forced
 // call; a vehicle that merely moves keeps the picture and the camera follows it in the picture's frame.
 //
-//   auto view = std::make_shared<Map::CLaneAssist3D>(Map::LatSimple, engine, position, navigation);
+//   auto view = std::make_shared<Map::CLaneAssist3D>(Map::LatSimple, engine, position, navigation, window.GetGui());
 //   window.SetMainView(view);
 //   view->Update(frameSeconds);   // every frame, between the engine's StartFrame and FinishFrame
 //
-// The engine, the position module and the navigation signals must outlive the view. Engine thread only.
+// The engine, the position module and the navigation signals must outlive the view; a view given a developer GUI
+// registers its tuning window there, and the GUI must not outlive it. Engine thread only.
 class CLaneAssist3D : public Renderer::CView, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
     DECLARE_CLASS(Map::CLaneAssist3D)
@@ -65,7 +67,7 @@ public:
     };
 
     CLaneAssist3D(ELaneAssistType type, Renderer::CEngine& engine, Position::ISDKPosition& position,
-                  Navigation::INavigationSignals& navigation);
+                  Navigation::INavigationSignals& navigation, Renderer::CGui* gui = nullptr);
     ~CLaneAssist3D() override;
 
     // A shown result makes its roads the picture's; a hidden one removes the picture and keeps the roads.
@@ -84,7 +86,11 @@ public:
     const std::vector<Renderer::GeometryDrawCall>& GetDrawCalls() const { return m_vecDrawCalls; }
     const Renderer::CCamera& Camera() const { return m_Camera; }
     const Navigation::CLanesInfo& LanesInfo() const { return m_LanesInfo; }
+    // The stored result, edited in place by the tuning window; its roads reach the picture on the next regeneration.
+    Navigation::CLanesInfo& LanesInfo() { return m_LanesInfo; }
     bool GeometryValid() const { return m_bGeometryValid; }
+    // How many pictures the generator has made: one more whenever a new picture is shown.
+    size_t PicturesMade() const { return m_nPicturesMade; }
     const Library::DOUBLEPOSITION& AnchorPosition() const { return m_posAnchor; }
 
     // Edited in place by the tuning window.
@@ -115,6 +121,7 @@ private:
     Library::ResPtr<Library::CEffect> m_ptrLaneAssistEffect;
     std::vector<MapReader::CObjectId> m_vecRoadIds;
     bool m_bGeometryValid = false;
+    size_t m_nPicturesMade = 0;
 };
 
 // The group the engine draws a lane-assist view by: the view's draw calls, seen by the view's camera.
