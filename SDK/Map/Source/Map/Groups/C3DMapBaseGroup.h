@@ -61,6 +61,8 @@ public:
     virtual float GetMaxVisibleRadius() const;
     // The share (0 to 1) of the rectangle for which the layer holds data at the level; 1 here.
     virtual float GetGeometryCoverage(const Library::LONGRECT& /*rect*/, const MapReader::Lod& /*lod*/) { return 1.0f; }
+    // A single tap on the view at the pixel; the view hands it to its debug layer.
+    virtual void GestureSingleTap(float /*x*/, float /*y*/) {}
 
     void SetView(C3DMapView* view) { m_pMapView = view; }
     C3DMapView* GetView() const { return m_pMapView; }
