@@ -129,8 +129,12 @@ CDebugGroup::GenerateGeometryObject(const std::vector<DebugMark>& marks) const
     colourStream->UnlockArray(Renderer::UcUpload);
     indexStream->UnlockArray(Renderer::UcUpload);
     object->RecomputeBounds(nullptr, 0, 0);
-    if (!IsGlobeView())
-        object->Recompute(GetCamera());
+    // Re-based on the camera's offset in place, so the positions go to the GPU again.
+    if (!IsGlobeView() && object->Recompute(GetCamera()))
+    {
+        positionStream->LockArray();
+        positionStream->UnlockArray(Renderer::UcUpload);
+    }
     object->SetEffect(m_resEffect);
     return object;
 }
