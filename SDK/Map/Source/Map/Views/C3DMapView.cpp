@@ -117,6 +117,8 @@ void C3DMapView::Construct()
         if (m_pRoadElementLog != nullptr)
             Map::CRoadElementGuiObject::Register(*m_pGui, m_pRoadElementLog.get());
         Map::CMapViewGuiObject::Register(*m_pGui);
+        for (const std::unique_ptr<Renderer::CGeometryGroup>& layer : m_Groups)
+            static_cast<C3DMapBaseGroup&>(*layer).RegisterGuiObjects(*m_pGui);
         Map::DebugGuiObject::Register(*m_pGui, m_DebugGuiData);
         Map::VehicleGuiObject::Register(*m_pGui, m_Position.GetInterpolationDiagnostics());
         if (m_pGui->IsActive())
