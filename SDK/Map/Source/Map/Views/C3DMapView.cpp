@@ -6,6 +6,7 @@
 #include "Map/Source/Map/Groups/VehicleGuiObject.h"
 #include "Map/Source/Map/Resources/AutozoomSettings.h"
 #include "Map/Source/Map/Views/Gui/CMapViewGuiObject.h"
+#include "Map/Source/Map/Views/Gui/CRendererGroupStatsGuiObject.h"
 #include "Map/Source/Map/Views/Gui/DebugGuiObject.h"
 
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
@@ -119,6 +120,7 @@ void C3DMapView::Construct()
         Map::CMapViewGuiObject::Register(*m_pGui);
         for (const std::unique_ptr<Renderer::CGeometryGroup>& layer : m_Groups)
             static_cast<C3DMapBaseGroup&>(*layer).RegisterGuiObjects(*m_pGui);
+        Map::CRendererGroupStatsGuiObject::Register(*m_pGui, m_Engine, m_GroupToggler.GetState());
         Map::DebugGuiObject::Register(*m_pGui, m_DebugGuiData);
         Map::VehicleGuiObject::Register(*m_pGui, m_Position.GetInterpolationDiagnostics());
         if (m_pGui->IsActive())
