@@ -134,6 +134,21 @@ TEST_F(DebugGroupTest, AMarkWithoutAPositionGetsNoSquare)
         });
 }
 
+// 16-bit indices reach 16384 squares; the marks past them are left out, with an error.
+TEST_F(DebugGroupTest, SquaresPastSixteenBitIndicesAreLeftOut)
+{
+    OnEngine(
+        [&]
+        {
+            const std::vector<DebugMark> marks(16385, Mark(742460, 4373840, 0xFF0000FFu, 20, 0));
+            const DebugStreams squares = MapTest::ReadDebugObject(*Debug().GenerateGeometryObject(marks));
+            EXPECT_EQ(squares.positions.size(), 65536u);
+            EXPECT_EQ(squares.indices.size(), 6u * 16384u);
+            EXPECT_EQ(squares.indices.back(), 65534u);
+        });
+    EXPECT_EQ(m_log.CountContaining("E Debug marks: more than 16384 squares do not fit 16-bit indices"), 1u);
+}
+
 TEST_F(DebugGroupTest, AHandedObjectIsDrawnWithTheLayersEffect)
 {
     OnEngine(

@@ -317,3 +317,26 @@ TEST_F(Debug3DTest, ScreenPositionsOfScenePoints)
         });
 }
 }  // namespace
+
+namespace
+{
+// 16-bit indices reach 65536 vertices: more, or an index past the points (a quad of three), draw nothing and say so.
+TEST_F(Debug3DTest, WhatSixteenBitIndicesCannotReachIsRefused)
+{
+    std::vector<DebugStreams> batch = Batch(
+        [](CDebug3D& g)
+        {
+            std::vector<Point3> most(65536, Point3(1, 2, 3));
+            g.AddTriangles(CDebug3D::DtDirect, most);
+            std::vector<Point3> tooMany(65537, Point3(1, 2, 3));
+            g.AddTriangles(CDebug3D::DtDirect, tooMany);
+            std::vector<Point3> three{Point3(0, 0, 0), Point3(1, 0, 0), Point3(0, 1, 0)};
+            g.AddQuad(CDebug3D::DtDirect, three);
+        });
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0].positions.size(), 65536u);
+    EXPECT_EQ(batch[0].indices.back(), 65535u);
+    EXPECT_EQ(m_log.CountContaining("E CDebug3D: 65537 vertices do not fit 16-bit indices; nothing drawn"), 1u);
+    EXPECT_EQ(m_log.CountContaining("E CDebug3D: index 3 past the 3 vertices; nothing drawn"), 1u);
+}
+}  // namespace

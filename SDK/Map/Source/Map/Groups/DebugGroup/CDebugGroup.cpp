@@ -25,6 +25,8 @@ namespace
 // Labels are drawn only while the camera is this close (scene units).
 constexpr float kLabelDistance = 250.0f;
 constexpr float kFrameLineWidth = 2.5f;
+// What 16-bit indices reach.
+constexpr size_t kMaxVertices = 65536;
 
 Library::LONGPOSITION Whole(const Library::DOUBLEPOSITION& position)
 {
@@ -111,6 +113,12 @@ CDebugGroup::GenerateGeometryObject(const std::vector<DebugMark>& marks) const
     {
         if (mark.m_position == Library::DOUBLEPOSITION::Invalid)
             continue;
+        if (positions.size() + 4 > kMaxVertices)
+        {
+            MORVA_LOG(Error) << "Debug marks: more than " << kMaxVertices / 4
+                             << " squares do not fit 16-bit indices; the rest are not drawn";
+            break;
+        }
         const float h = C3DTools::GetHeightSafe(m_pMapView->GetHeightmap(), static_cast<int>(mark.m_position.lX),
                                                 static_cast<int>(mark.m_position.lY)) +
                         1.0f;

@@ -8,6 +8,7 @@
 #include "Renderer/Source/3D/Utils/CGeometryGenerator.h"
 
 #include "Library/Source/Math/CMath.h"
+#include "Root/Source/Log/Log.h"
 
 #include <cmath>
 #include <utility>
@@ -55,6 +56,25 @@ void WriteStreams(CGeometryObject& object, const std::vector<Point3>& vertices, 
             written[k] = static_cast<uint16_t>(k);
     }
     stream->UnlockArray(Renderer::UcUpload);
+}
+
+// 16-bit indices reach 65536 vertices; an index past the vertices would make the GPU read outside them.
+bool FitsSixteenBitIndices(size_t vertexCount, const std::vector<uint16_t>* indices)
+{
+    if (vertexCount > 65536)
+    {
+        MORVA_LOG(Error) << "CDebug3D: " << vertexCount << " vertices do not fit 16-bit indices; nothing drawn";
+        return false;
+    }
+    if (indices != nullptr)
+        for (const uint16_t index : *indices)
+            if (index >= vertexCount)
+            {
+                MORVA_LOG(Error) << "CDebug3D: index " << index << " past the " << vertexCount
+                                 << " vertices; nothing drawn";
+                return false;
+            }
+    return true;
 }
 
 // The twelve edges of the box as one strip, three of them twice.
@@ -138,6 +158,8 @@ void CDebug3D::AddElements(EDbgTarget target, Library::C3DTypes::EPrimitiveType 
         object->CopyOffset(camera);
 
     std::vector<Point3> vertices;
+    if (!FitsSixteenBitIndices(points.size(), indices))
+        return;
     if (type == Library::C3DTypes::PtLines)
         vertices.assign(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(points.size() & ~size_t{1}));
     else
