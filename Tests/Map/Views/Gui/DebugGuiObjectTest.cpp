@@ -26,15 +26,9 @@ protected:
         m_window.Draw();
         ImGui::EndFrame();
     }
-    // The lines the window showed, as Dear ImGui logs what a window renders.
     std::string Shown()
     {
-        ImGui::NewFrame();
-        ImGui::LogToClipboard();
-        m_window.Draw();
-        const std::string text = ImGui::GetClipboardText() == nullptr ? "" : ImGui::GetClipboardText();
-        ImGui::EndFrame();
-        return text;
+        return MapTest::ShownText([&] { m_window.Draw(); });
     }
 
     MapTest::ScopedGuiContext m_gui{ImVec2(800, 600)};

@@ -60,12 +60,7 @@ protected:
     }
     std::string Shown()
     {
-        ImGui::NewFrame();
-        ImGui::LogToClipboard();
-        m_window.Draw();
-        const std::string text = ImGui::GetClipboardText() == nullptr ? "" : ImGui::GetClipboardText();
-        ImGui::EndFrame();
-        return text;
+        return MapTest::ShownText([&] { m_window.Draw(); });
     }
     // A click on one of the four buttons of the top line.
     void Click(int button)

@@ -22,11 +22,12 @@ protected:
     // The window's frame at the size a user gave it: the lines it showed and the colours its vertices were drawn in.
     std::string Frame(std::set<ImU32>& colours)
     {
-        ImGui::NewFrame();
-        ImGui::SetNextWindowSize(ImVec2(500, 300), ImGuiCond_FirstUseEver);
-        ImGui::LogToClipboard();
-        m_window.Draw();
-        const std::string text = ImGui::GetClipboardText() == nullptr ? "" : ImGui::GetClipboardText();
+        const std::string text = MapTest::ShownText(
+            [&]
+            {
+                ImGui::SetNextWindowSize(ImVec2(500, 300), ImGuiCond_FirstUseEver);
+                m_window.Draw();
+            });
         ImGui::Render();
         const ImDrawData* data = ImGui::GetDrawData();
         for (int list = 0; list < data->CmdListsCount; ++list)
