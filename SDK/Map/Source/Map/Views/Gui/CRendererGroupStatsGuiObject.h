@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Views/CGeometryGroupToggler.h"
 
 #include "Renderer/Source/3D/Gui/CGuiObject.h"
+#include "Root/Source/String/CString.h"
 
 #include <vector>
 
