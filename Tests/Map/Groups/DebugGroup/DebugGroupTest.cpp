@@ -1,6 +1,7 @@
 // The debug layer on a Monaco view: stored mark sets and their ids, temporary marks for one frame, the squares of a
 // mark list, the layer's effect on handed objects, the joining lines, and the selection by a tap with its message.
 #include "Map/Source/Map/Groups/DebugGroup/CDebugGroup.h"
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
 
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 
@@ -239,6 +240,39 @@ TEST_F(DebugGroupTest, ATapSelectsTheMarksUnderItAndReportsThem)
             Debug().RemoveDebugObject(123456u);
             EXPECT_TRUE(Debug().GetSelectedMarks().empty());
             EXPECT_TRUE(View().m_DebugGuiData.m_strMessage.IsEmpty());
+        });
+}
+
+// On the globe stored sets are not drawn, temporary marks are, and a tap still selects the stored marks.
+TEST_F(DebugGroupTest, OnTheGlobeOnlyTemporaryGeometryIsDrawn)
+{
+    OnEngine(
+        [&]
+        {
+            for (int kind = 1; kind < Map::kLayerKindCount; ++kind)
+                View().ToggleGeometryGroup(static_cast<Map::EGeometryGroup>(kind), false);
+            View().GetViewCamera().SetDistance(50000.0f, {});
+        });
+    Frames(1);
+    OnEngine(
+        [&]
+        {
+            ASSERT_EQ(View().GetLod(), 1);
+            const Library::DOUBLEPOSITION at = Under(128, 96);
+            Debug().AddDebugMarks({Mark(at.lX, at.lY, 0xFF0000FFu, 500, 0, "stored")});
+            Debug().AddTempDebugMarks({Mark(at.lX, at.lY, 0xFF00FF00u, 500, 0, "temporary")});
+        });
+    Frames(1);
+    OnEngine(
+        [&]
+        {
+            const std::vector<DebugStreams> drawn = Drawn();
+            ASSERT_EQ(CountNamed(drawn, "dbgMarks"), 1u);
+            EXPECT_EQ(drawn[0].colours.at(0), 0xFF00FF00u) << "the temporary marks alone";
+            // The temporary marks drawn in this frame are still there until the next one.
+            Debug().GestureSingleTap(128.0f, 96.0f);
+            EXPECT_EQ(std::string(View().m_DebugGuiData.m_strMessage.GetBuffer()),
+                      "Selected 2 debug object(s)\n  0: stored\n  1: temporary\n");
         });
 }
 
