@@ -4,6 +4,9 @@
 
 #include <imgui.h>
 
+#include <functional>
+#include <string>
+
 namespace MapTest
 {
 // A Dear ImGui context of the developer GUI's kind, current while it lives, for drawing a window's frames without a
@@ -28,4 +31,15 @@ private:
     ImGuiContext* m_previous;
     ImGuiContext* m_context;
 };
+
+// The lines a GUI frame of the drawing showed, as Dear ImGui logs what its windows render.
+inline std::string ShownText(const std::function<void()>& draw)
+{
+    ImGui::NewFrame();
+    ImGui::LogToClipboard();
+    draw();
+    const std::string text = ImGui::GetClipboardText() == nullptr ? "" : ImGui::GetClipboardText();
+    ImGui::EndFrame();
+    return text;
+}
 }  // namespace MapTest

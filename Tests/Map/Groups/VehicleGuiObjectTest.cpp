@@ -80,12 +80,7 @@ protected:
     std::string Shown(Map::VehicleGuiObject& window)
     {
         ImGui::GetIO().MousePos = m_pointer;
-        ImGui::NewFrame();
-        ImGui::LogToClipboard();
-        window.Draw();
-        const std::string text = ImGui::GetClipboardText() == nullptr ? "" : ImGui::GetClipboardText();
-        ImGui::EndFrame();
-        return text;
+        return MapTest::ShownText([&] { window.Draw(); });
     }
 
     CRecordingDiagnostics m_diagnostics;

@@ -56,18 +56,18 @@ public:
 
 namespace Map
 {
-// A stand-in of the developer layer, which the engine does not build: a layer kind whose class the program has, so
+// A stand-in of the traffic layer, which the engine does not build: a layer kind whose class the program has, so
 // that the view makes it itself.
-class CDebugGroup : public MapTest::CProbeLayer
+class CTrafficGroup : public MapTest::CProbeLayer
 {
-    DECLARE_CLASS(Map::CDebugGroup)
+    DECLARE_CLASS(Map::CTrafficGroup)
 };
 }  // namespace Map
 
 BEGIN_REGISTER_CLASS(MapTest::CProbeLayer, C3DMapBaseGroup)
 END_REGISTER_CLASS()
 
-BEGIN_REGISTER_CLASS(Map::CDebugGroup, MapTest::CProbeLayer)
+BEGIN_REGISTER_CLASS(Map::CTrafficGroup, MapTest::CProbeLayer)
 END_REGISTER_CLASS()
 
 BEGIN_REGISTER_CLASS(MapTest::CLabelProbe, C3DMapBaseGroup)
@@ -92,9 +92,9 @@ struct CDataStates : sigslot::has_slots<>
 class MapViewLayersTest : public MorvaTest::MapViewFixture
 {
 protected:
-    CProbeLayer& DebugLayer() const
+    CProbeLayer& ProbeLayer() const
     {
-        return static_cast<CProbeLayer&>(*View().GetGeometryGroupByClass(&Map::CDebugGroup::m_ClassInfo));
+        return static_cast<CProbeLayer&>(*View().GetGeometryGroupByClass(&Map::CTrafficGroup::m_ClassInfo));
     }
 };
 
@@ -105,36 +105,40 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
         {
             C3DMapView& view = View();
             // Of the 21 kinds only those whose class this program has, in the kinds' order: the areas, roads, the
-            // application's objects, the vehicle, the label collections the roads hand their names to, then the probe.
-            ASSERT_EQ(view.GetGroups().size(), 6u);
+            // application's objects, the probe, the vehicle, the label collections the roads hand their names to, then
+            // the debug layer.
+            ASSERT_EQ(view.GetGroups().size(), 7u);
             EXPECT_EQ(view.GetGroups().front()->GetClassInfo()->GetClassName(), Root::CString("Map::CAreaGroup"));
             EXPECT_EQ(view.GetGroups()[1]->GetClassInfo()->GetClassName(), Root::CString("Map::CRoadsGroup"));
             EXPECT_EQ(view.GetGroups()[2]->GetClassInfo()->GetClassName(), Root::CString("Map::CMapObjectsGroup"));
-            EXPECT_EQ(view.GetGroups()[3]->GetClassInfo()->GetClassName(), Root::CString("Map::CVehicleGroup"));
-            EXPECT_EQ(view.GetGroups()[4]->GetClassInfo()->GetClassName(), Root::CString("Map::CCollectionsGroup"));
+            EXPECT_EQ(view.GetGroups()[3]->GetClassInfo()->GetClassName(), Root::CString("Map::CTrafficGroup"));
+            EXPECT_EQ(view.GetGroups()[4]->GetClassInfo()->GetClassName(), Root::CString("Map::CVehicleGroup"));
+            EXPECT_EQ(view.GetGroups()[5]->GetClassInfo()->GetClassName(), Root::CString("Map::CCollectionsGroup"));
             EXPECT_EQ(view.GetGroups().back()->GetClassInfo()->GetClassName(), Root::CString("Map::CDebugGroup"));
-            EXPECT_EQ(DebugLayer().m_nInits, 1);
-            EXPECT_EQ(DebugLayer().GetView(), &view);
             EXPECT_TRUE(view.GetGroupToggler().GetState().at(EGeometryGroup::Debug).m_bEnabled);
             EXPECT_FALSE(view.GetDataTracker().IsTracked(EGeometryGroup::Debug));
+            EXPECT_EQ(ProbeLayer().m_nInits, 1);
+            EXPECT_EQ(ProbeLayer().GetView(), &view);
+            EXPECT_TRUE(view.GetGroupToggler().GetState().at(EGeometryGroup::Traffic).m_bEnabled);
+            EXPECT_FALSE(view.GetDataTracker().IsTracked(EGeometryGroup::Traffic));
 
             Renderer::CGeometryGroup* probe = view.CreateGeometryGroupByClass(&CProbeLayer::m_ClassInfo);
             ASSERT_NE(probe, nullptr);
             EXPECT_EQ(static_cast<CProbeLayer*>(probe)->m_nInits, 1);
-            EXPECT_EQ(view.FindGeometryGroupIndex(&CProbeLayer::m_ClassInfo), 6u);
+            EXPECT_EQ(view.FindGeometryGroupIndex(&CProbeLayer::m_ClassInfo), 7u);
             EXPECT_EQ(view.FindGeometryGroupIndex(&C3DMapBaseGroup::m_ClassInfo), 0xFFFFFFFFu);
             // By class or a class derived from it: the first in the view's order.
-            EXPECT_EQ(view.GetGeometryGroupByClass(&CProbeLayer::m_ClassInfo), &DebugLayer());
+            EXPECT_EQ(view.GetGeometryGroupByClass(&CProbeLayer::m_ClassInfo), &ProbeLayer());
             EXPECT_EQ(view.GetGeometryGroupByClass(&C3DMapBaseGroup::m_ClassInfo), view.GetGroups().front().get());
             EXPECT_EQ(view.GetGeometryGroupByClass(nullptr), nullptr);
 
             EXPECT_EQ(view.CreateGeometryGroupByClass(&Library::CColor::m_ClassInfo), nullptr);
             EXPECT_EQ(view.CreateGeometryGroupByClass(nullptr), nullptr);
-            EXPECT_EQ(view.GetGroups().size(), 7u);
+            EXPECT_EQ(view.GetGroups().size(), 8u);
             // Asked again, a kind the view has is not made twice; one without a class is left out.
-            view.AddGeometryGroup(EGeometryGroup::Debug, false);
-            view.AddGeometryGroup(EGeometryGroup::Traffic, true);
-            EXPECT_EQ(view.GetGroups().size(), 7u);
+            view.AddGeometryGroup(EGeometryGroup::Traffic, false);
+            view.AddGeometryGroup(EGeometryGroup::Sky, true);
+            EXPECT_EQ(view.GetGroups().size(), 8u);
         });
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = Library::CColor"), 1u);
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = nullptr"), 1u);
@@ -143,18 +147,18 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
 TEST_F(MapViewLayersTest, ASwitchedOffLayerIsNotUpdated)
 {
     Frames(2);
-    OnEngine([&] { EXPECT_EQ(DebugLayer().m_nUpdates, 2); });
-    OnEngine([&] { View().ToggleGeometryGroup(EGeometryGroup::Debug, false); });
+    OnEngine([&] { EXPECT_EQ(ProbeLayer().m_nUpdates, 2); });
+    OnEngine([&] { View().ToggleGeometryGroup(EGeometryGroup::Traffic, false); });
     Frames(2);
     OnEngine(
         [&]
         {
-            EXPECT_EQ(DebugLayer().m_nUpdates, 2);
-            EXPECT_FALSE(View().GetGroupToggler().GetState().at(EGeometryGroup::Debug).m_bEnabled);
-            View().ToggleGeometryGroup(EGeometryGroup::Debug, true);
+            EXPECT_EQ(ProbeLayer().m_nUpdates, 2);
+            EXPECT_FALSE(View().GetGroupToggler().GetState().at(EGeometryGroup::Traffic).m_bEnabled);
+            View().ToggleGeometryGroup(EGeometryGroup::Traffic, true);
         });
     Frames(1);
-    OnEngine([&] { EXPECT_EQ(DebugLayer().m_nUpdates, 3); });
+    OnEngine([&] { EXPECT_EQ(ProbeLayer().m_nUpdates, 3); });
 }
 
 // Frame by frame the tracked layer's resources, the states reported and map ready: once per move into the loaded
@@ -166,13 +170,13 @@ TEST_F(MapViewLayersTest, TheDataStateOfTheTrackedLayers)
     OnEngine(
         [&]
         {
-            View().AddGeometryGroup(EGeometryGroup::Debug, true);
+            View().AddGeometryGroup(EGeometryGroup::Traffic, true);
             View().m_sigDataStateChanged.connect(&reported, &CDataStates::OnState);
             View().m_sigMapReady.connect(&reported, &CDataStates::OnReady);
             EXPECT_EQ(View().GetDataState(), EDataState::Nothing);
         });
-    const std::pair<EGeometryGroup, EDataState> loading{EGeometryGroup::Debug, EDataState::Loading};
-    const std::pair<EGeometryGroup, EDataState> loaded{EGeometryGroup::Debug, EDataState::Loaded};
+    const std::pair<EGeometryGroup, EDataState> loading{EGeometryGroup::Traffic, EDataState::Loading};
+    const std::pair<EGeometryGroup, EDataState> loaded{EGeometryGroup::Traffic, EDataState::Loaded};
     const struct
     {
         uint32_t resources;
@@ -194,8 +198,8 @@ TEST_F(MapViewLayersTest, TheDataStateOfTheTrackedLayers)
         OnEngine(
             [&]
             {
-                DebugLayer().m_nResources = frame.resources;
-                DebugLayer().m_nPending = frame.pending;
+                ProbeLayer().m_nResources = frame.resources;
+                ProbeLayer().m_nPending = frame.pending;
             });
         reported.changes.clear();
         Frames(1);

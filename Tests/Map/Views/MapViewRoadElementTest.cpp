@@ -1,5 +1,6 @@
 // A single tap on a straight-down view over Monaco whose developer GUI is shown: with the "Road element" window open
-// the view's road-element log holds the tapped point and the road there; with it closed the log is left alone.
+// the view's road-element log holds the tapped point and the road there; with it closed the log is left alone. The
+// tap goes to the debug layer first, whose marks it selects either way. The view's debug windows open in its GUI.
 // The tap lies right of the window's first place (200 to 500 pixels across) and below the "Dialogs" window, where
 // the GUI does not hold the pointer.
 #include "Map/Views/ViewConstants.h"
@@ -8,9 +9,11 @@
 #include "Support/MapView/MapViewFixture.h"
 
 #include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
+#include "Map/Source/Map/Groups/DebugGroup/CDebugGroup.h"
 
 #include "Library/Source/Input/CPointerEventArgs.h"
 #include "PAL/System/CLowTime.h"
+#include "Renderer/Source/3D/Gui/CGui.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,54 @@ TEST_F(MapViewRoadElementTest, ATapWritesThePointAndTheRoadThere)
     ASSERT_EQ(again.size(), lines.size()) << LogText();
     EXPECT_EQ(again[0], "Clicked: [580, 241]");
     EXPECT_EQ(again[2], lines[2]);
+}
+
+// The debug layer has the tap before the road-element log, which still writes its road.
+TEST_F(MapViewRoadElementTest, ATapSelectsTheDebugMarksThereFirst)
+{
+    LookAtTheHermitage();
+    OnEngine(
+        [&]
+        {
+            const Library::DOUBLEPOSITION tapped = View().ScreenToGeo(Library::Point2i(kTapX, kTapY));
+            Map::DebugMark mark;
+            mark.m_position = tapped;
+            mark.m_fSize = 30.0f;
+            mark.m_strDescription = Root::CString("junction probe");
+            auto* debug =
+                static_cast<Map::CDebugGroup*>(View().GetGeometryGroupByClass(&Map::CDebugGroup::m_ClassInfo));
+            ASSERT_NE(debug, nullptr);
+            debug->AddDebugMarks({mark});
+        });
+    Tap(kTapX, kTapY);
+    OnEngine(
+        [&]
+        {
+            EXPECT_EQ(std::string(View().m_DebugGuiData.m_strMessage.GetBuffer()),
+                      "Selected 1 debug object(s)\n  0: junction probe\n");
+        });
+    EXPECT_EQ(MorvaTest::LinesOf(LogText()).at(2), "Name: Avenue de l'Hermitage, Monte-Carlo");
+}
+
+class MapViewDebugWindowsTest : public MapViewRoadElementTest
+{
+protected:
+    MapViewDebugWindowsTest()
+        : MapViewRoadElementTest({"Debug objects", "Collection groups", "Geometry groups", "Map view"})
+    {
+    }
+};
+
+// Registered by the view with their factories: saved as open, each is made and drawn with the view's frames.
+TEST_F(MapViewDebugWindowsTest, TheDebugWindowsOpenInTheViewsGui)
+{
+    Frames(2);
+    OnEngine(
+        [&]
+        {
+            for (const char* name : {"Debug objects", "Collection groups", "Geometry groups", "Map view"})
+                EXPECT_TRUE(Window().GetGui()->IsWindowOpen(Root::CString(name))) << name;
+        });
 }
 
 class MapViewRoadElementClosedTest : public MapViewRoadElementTest

@@ -20,6 +20,11 @@ namespace Map
 class ProximityCheck;
 }  // namespace Map
 
+namespace Renderer
+{
+class CGui;
+}  // namespace Renderer
+
 // The base of every map layer: the link to its map view, the operations through which the view and the engine drive
 // it, the load status the view's level-of-detail check asks for, the data-state counters the view's tracker reads,
 // and the questions a layer asks of its view while it updates: the level of detail, the area it must cover, whether a
@@ -61,6 +66,10 @@ public:
     virtual float GetMaxVisibleRadius() const;
     // The share (0 to 1) of the rectangle for which the layer holds data at the level; 1 here.
     virtual float GetGeometryCoverage(const Library::LONGRECT& /*rect*/, const MapReader::Lod& /*lod*/) { return 1.0f; }
+    // A single tap on the view at the pixel; the view hands it to its debug layer.
+    virtual void GestureSingleTap(float /*x*/, float /*y*/) {}
+    // The layer's own developer windows, registered when the view has a developer GUI.
+    virtual void RegisterGuiObjects(Renderer::CGui& /*gui*/) {}
 
     void SetView(C3DMapView* view) { m_pMapView = view; }
     C3DMapView* GetView() const { return m_pMapView; }

@@ -6,6 +6,8 @@
 #include "Map/Source/Map/Groups/VehicleGuiObject.h"
 #include "Map/Source/Map/Resources/AutozoomSettings.h"
 #include "Map/Source/Map/Views/Gui/CMapViewGuiObject.h"
+#include "Map/Source/Map/Views/Gui/CRendererGroupStatsGuiObject.h"
+#include "Map/Source/Map/Views/Gui/DebugGuiObject.h"
 
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
@@ -78,6 +80,7 @@ void C3DMapView::Construct()
     m_GestureDetector.SignalScale.connect(this, &C3DMapView::OnGestureScale);
     m_GestureDetector.SignalRotate.connect(this, &C3DMapView::OnGestureRotate);
     m_GestureDetector.SignalTilt.connect(this, &C3DMapView::OnGestureTilt);
+    m_GestureDetector.SignalSingleTap.connect(this, &C3DMapView::OnSingleTap);
 
     Library::CSkinManager& skins = *m_pSkinManager;
     m_Settings = SkinObject<C3DMapViewSettings>(skins, "map/settings/view");
@@ -112,13 +115,14 @@ void C3DMapView::Construct()
     {
         m_Engine.RegisterEngineGuiObjects(*m_pGui);
         Renderer::CLogGuiObject::Register(*m_pGui, &m_ImGuiLog);
-        Map::CMapViewGuiObject::Register(*m_pGui);
-        Map::VehicleGuiObject::Register(*m_pGui, m_Position.GetInterpolationDiagnostics());
         if (m_pRoadElementLog != nullptr)
-        {
             Map::CRoadElementGuiObject::Register(*m_pGui, m_pRoadElementLog.get());
-            m_GestureDetector.SignalSingleTap.connect(this, &C3DMapView::OnSingleTap);
-        }
+        Map::CMapViewGuiObject::Register(*m_pGui);
+        for (const std::unique_ptr<Renderer::CGeometryGroup>& layer : m_Groups)
+            static_cast<C3DMapBaseGroup&>(*layer).RegisterGuiObjects(*m_pGui);
+        Map::CRendererGroupStatsGuiObject::Register(*m_pGui, m_Engine, m_GroupToggler.GetState());
+        Map::DebugGuiObject::Register(*m_pGui, m_DebugGuiData);
+        Map::VehicleGuiObject::Register(*m_pGui, m_Position.GetInterpolationDiagnostics());
         if (m_pGui->IsActive())
             Root::CScreenAppender::OnLogMessage.connect(this, &C3DMapView::OnLogMessage);
     }

@@ -116,7 +116,8 @@ public:
     void OnGestureScale(float ratio, const Library::Point2& centre);
     void OnGestureRotate(float angle, const Library::Point2& centre);
     void OnGestureTilt(float change);
-    // The road-element log of the road at the tap, while the developer GUI shows its window (MapViewRoadElement.cpp).
+    // To the debug layer, then the road-element log of the road at the tap while the developer GUI shows its window
+    // (MapViewRoadElement.cpp).
     void OnSingleTap(float x, float y);
     // Null unless the view has a developer GUI and a reverse geocoder.
     const Map::CRoadElementLogModel* GetRoadElementLog() const { return m_pRoadElementLog.get(); }

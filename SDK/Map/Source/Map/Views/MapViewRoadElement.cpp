@@ -1,9 +1,11 @@
-// The view's road-element log: a single tap, while the developer GUI shows the "Road element" window, writes the
-// road that the reverse geocoder selects at the tapped point.
+// A single tap: first to the debug layer, which selects its marks under it; then, while the developer GUI shows the
+// "Road element" window, the road that the reverse geocoder selects at the tapped point into the road-element log.
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Map/Source/Map/Debug/RoadElement/CRoadElementGuiObject.h"
 #include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
+#include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Views/Camera/CCameraPositionValues.h"
 
 #include "Renderer/Source/3D/Gui/CGui.h"
@@ -11,6 +13,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/ErrorText.h"
+#include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Log/Log.h"
 
 #include <cmath>
@@ -19,7 +22,12 @@
 
 void C3DMapView::OnSingleTap(float x, float y)
 {
-    if (!m_pGui->IsActive() || !m_pGui->IsWindowOpen(Map::CRoadElementGuiObject::WindowName()))
+    const Root::CClassInfo* debugClass =
+        Root::CRTTI::GetClassInfo(Root::CString(Map::FindLayerKind(Map::EGeometryGroup::Debug)->m_szClassName));
+    if (auto* debug = dynamic_cast<C3DMapBaseGroup*>(GetGeometryGroupByClass(debugClass)))
+        debug->GestureSingleTap(x, y);
+    if (m_pRoadElementLog == nullptr || !m_pGui->IsActive() ||
+        !m_pGui->IsWindowOpen(Map::CRoadElementGuiObject::WindowName()))
         return;
     m_pRoadElementLog->ClearLog();
     const Library::Point2i pixel(static_cast<int32_t>(x), static_cast<int32_t>(y));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Renderer/Source/3D/Objects/StatValues.h"
+
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
@@ -62,6 +64,12 @@ struct CGroupPerfControl : CGroupPerfStats
     int32_t m_nMaxItems = -1;
     int32_t m_nTimeLimitMs = -1;
     bool m_bEnabled = false;
+    // Milliseconds per frame of the update and of the drawing, as the "Geometry groups" window samples them.
+    StatValues<100> m_UpdateStats;
+    StatValues<100> m_ProcessStats;
+    // The window's switches: the group's details, and its own controls in a window of their own.
+    bool m_bDetails = false;
+    bool m_bOwnWindow = false;
 
 private:
     double MillisecondsSinceStart() const;

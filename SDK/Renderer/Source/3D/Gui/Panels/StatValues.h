@@ -1,28 +1,11 @@
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
+#include "Renderer/Source/3D/Objects/StatValues.h"
+
 #include <cstdint>
-#include <iterator>
 
 namespace Renderer
 {
-// The last N values of a graph in a ring, plotted from the write index (the oldest value) without copying.
-template <size_t N> struct StatValues
-{
-    void Add(float value)
-    {
-        m_arrValues[m_nIndex] = value;
-        m_nIndex = (m_nIndex + 1) % N;
-    }
-    void Fill(float value) { std::fill(std::begin(m_arrValues), std::end(m_arrValues), value); }
-    float Min() const { return *std::min_element(std::begin(m_arrValues), std::end(m_arrValues)); }
-    float Max() const { return *std::max_element(std::begin(m_arrValues), std::end(m_arrValues)); }
-
-    float m_arrValues[N] = {};
-    size_t m_nIndex = 0;
-};
-
 // A value averaged over a window of seconds: the mean shown changes at most once a window; with a window of 0 it is
 // the running mean.
 struct CAveragedValue

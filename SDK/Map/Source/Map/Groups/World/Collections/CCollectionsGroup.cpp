@@ -1,5 +1,6 @@
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 
+#include "Map/Source/Map/Groups/World/Collections/CCollectionStatsGuiObject.h"
 #include "Map/Source/Map/Groups/World/Collections/CollectionGrid.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
@@ -88,6 +89,11 @@ void CCollectionsGroup::AddScreenDraw(CCollectionDraw* draw, ECollectionGroup gr
     }
     m_vecDrawList.push_back(CDrawPosition{Library::LONGPOSITION(INT32_MIN, INT32_MIN), group, priority, draw});
     m_Stats.IncreaseCollection(group);
+}
+
+void CCollectionsGroup::RegisterGuiObjects(Renderer::CGui& gui)
+{
+    CCollectionStatsGuiObject::Register(gui, &m_Stats);
 }
 
 void CCollectionsGroup::Update(float /*frameTime*/)

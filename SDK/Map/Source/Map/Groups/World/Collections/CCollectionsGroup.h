@@ -46,6 +46,8 @@ public:
     void PrepareData(const MapReader::Lod& lod, const MapReader::Lod& preferred) override;
     // Places the frame's requests in order and invalidates the grid.
     void Update(float frameTime) override;
+    // "Collection groups", over this layer's statistics.
+    void RegisterGuiObjects(Renderer::CGui& gui) override;
 
     // A null draw is ignored.
     void AddCollectionDraw(CCollectionDraw* draw, const Library::LONGPOSITION& position, ECollectionGroup group,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Root/Source/Base/RTTIDeclare.h"
+
 #include <cstdint>
 
 namespace Map
@@ -25,3 +27,5 @@ enum class ECollectionGroup : int32_t
     HouseNumber = 14,
 };
 }  // namespace Map
+
+DECLARE_ENUM(Map::ECollectionGroup)
