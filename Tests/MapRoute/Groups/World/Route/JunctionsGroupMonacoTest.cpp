@@ -299,6 +299,41 @@ TEST_F(JunctionsGroupMonacoTest, TheNearestArrowsHeadCoversItsScreenRectangle)
         });
 }
 
+// Navigation ending removes every arrow at once; while the view shows the globe the scan does not move on, and back on
+// the flat map it scans the route again from its first junction, to the same arrows.
+TEST_F(JunctionsGroupMonacoTest, ARouteChangeRestartsTheScanOnTheFlatMapOnly)
+{
+    FollowAndScan();
+    std::vector<LONGPOSITION> scanned;
+    OnEngine([&] { scanned = Junctions().GetArrowPositions(); });
+    ASSERT_FALSE(scanned.empty());
+    OnEngine([&] { m_engine->Position().SetCurrentRoute(nullptr, 0.0); });
+    Frames(1);
+    OnEngine(
+        [&]
+        {
+            EXPECT_TRUE(Junctions().GetArrows().empty());
+            EXPECT_EQ(Junctions().FindNearestJunction(scanned.front()), -1);
+        });
+
+    LookDown(Library::DOUBLEPOSITION(kFontvieille.lX, kFontvieille.lY), 4.0e6f);
+    OnEngine([&] { ASSERT_NE(View().GetLod(), 0); });
+    OnEngine([&] { m_engine->Position().SetCurrentRoute(m_route, 0.0); });
+    Frames(30, 100ms);
+    OnEngine([&] { EXPECT_TRUE(Junctions().GetArrows().empty()); });
+
+    LookDown(Library::DOUBLEPOSITION(kFontvieille.lX, kFontvieille.lY), kLow);
+    for (int k = 0; k < 600; ++k)
+    {
+        Frames(1, 100ms);
+        bool pending = true;
+        OnEngine([&] { pending = Junctions().IsScanPending(); });
+        if (!pending)
+            break;
+    }
+    OnEngine([&] { EXPECT_EQ(Junctions().GetArrowPositions(), scanned); });
+}
+
 // Round the Fontvieille roundabout and back (1,038 m), the roads drawn and the vehicle 60 m before the roundabout:
 // its arrow bright from 30 m before the entry, round to 40 m down the exit road, turning left at its head.
 class GLJunctionArrowPictureTest : public JunctionsGroupMonacoTest

@@ -18,7 +18,6 @@
 #include "Root/Source/Base/RTTIRegistration.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace Map
@@ -32,20 +31,6 @@ constexpr float kCurrentAlpha = 1.0f;
 constexpr float kOtherAlpha = 0.2f;
 constexpr float kSecondPassAlpha = 0.8f;
 constexpr unsigned long kLabelRegion = 1;
-
-bool HasZeroSide(const Library::TRect<float>& rect)
-{
-    return rect.left == 0.0f || rect.top == 0.0f || rect.right == 0.0f || rect.bottom == 0.0f;
-}
-
-// Each side moved in by a tenth of the rectangle's width or height: the arrow's solid middle.
-Library::TRect<float> ShrunkByTenth(const Library::TRect<float>& rect)
-{
-    const float width = rect.right - rect.left;
-    const float height = rect.bottom - rect.top;
-    return {rect.left + width / 10.0f, rect.top + height / 10.0f, rect.right - width / 10.0f,
-            rect.bottom - height / 10.0f};
-}
 
 int64_t SquaredDistance(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b)
 {
@@ -228,8 +213,8 @@ void CJunctionsGroup::DrawArrows(const Library::LONGRECT& area)
         m_vecObjects.push_back({arrow.get(), m_Effect});
         Library::TRect<float> onScreen{0.0f, 0.0f, 0.0f, 0.0f};
         C3DTools::GeometryObjectToScreenRect(*m_pMapView, arrow.get(), onScreen);
-        if (!HasZeroSide(onScreen))
-            region.TryPlace(ShrunkByTenth(onScreen));
+        if (!C3DTools::HasZeroSide(onScreen))
+            region.TryPlace(C3DTools::ShrunkScreenRect(onScreen));
     }
 }
 
@@ -270,23 +255,7 @@ Library::TRect<float> CJunctionsGroup::GetArrowCoverRect(const Library::LONGPOSI
             Library::Point3(std::max(head.m_ptMax.x, corner.x + at.x), std::max(head.m_ptMax.y, corner.y + at.y),
                             std::max(head.m_ptMax.z, corner.z + at.z));
     }
-    std::array<Library::Point3, 8> corners;
-    head.GeneratePoints(corners.data(), false);
-    for (const Library::Point3& corner : corners)
-    {
-        Library::Point2 screen;
-        if (!m_pMapView->GeoToScreen(screen, corner))
-            continue;
-        if (HasZeroSide(rect))
-        {
-            rect = {screen.x, screen.y, screen.x, screen.y};
-            continue;
-        }
-        rect.left = std::min(rect.left, screen.x);
-        rect.top = std::min(rect.top, screen.y);
-        rect.right = std::max(rect.right, screen.x);
-        rect.bottom = std::max(rect.bottom, screen.y);
-    }
+    C3DTools::BoxToScreenRect(*m_pMapView, head, rect);
     const float width = rect.right - rect.left;
     const float height = rect.bottom - rect.top;
     return {rect.left - width / 4.0f, rect.top - height / 4.0f, rect.right + width / 4.0f, rect.bottom + height / 4.0f};
