@@ -18,7 +18,7 @@
 // between the two ends (each as the route command reads it) is drawn over the map, with --alternatives its
 // alternatives too; with --trace the NMEA log (a file of the data or resources folder) is driven along the route at
 // its recorded pace up to SECONDS after its first fix, and the map shows the navigated state then: the vehicle, the
-// passed part of the route styled apart and the junction arrows, the next one's bright; centred on the vehicle unless
+// passed part of the route cut away and the junction arrows, the next one's bright; centred on the vehicle unless
 // --center is given. --views 2 makes a second view beside the first, half its width and height, with the same camera,
 // drawn at the same time and written as OUT-view2.png. The tilt counts from straight down (0)
 // to level (90). Gestures, each one word, in the order given:
