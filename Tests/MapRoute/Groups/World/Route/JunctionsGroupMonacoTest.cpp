@@ -42,6 +42,18 @@ const LONGPOSITION kBeyondTheRoundabout(743000, 4374300);
 constexpr float kLow = 300.0f;    // the camera's distance: below the skin's 500 m
 constexpr float kHigh = 2600.0f;  // above it
 constexpr double kPi = 3.14159265358979;
+const LONGPOSITION kAndorraLaVella(152180, 4250750);
+const LONGPOSITION kCanillo(160200, 4256600);
+
+struct ArrowFigures
+{
+    size_t arrows = 0;
+    // Single junctions of a left or right turn whose arrow turns their way by more than 30 degrees, and the other way
+    // (a road may wind back within the arrow's 40 m, so that its head points along neither).
+    size_t turns = 0;
+    size_t against = 0;
+    bool roundabout = false;
+};
 
 // Degrees from east, counter-clockwise, of the step from a to b on the flat map.
 double Angle(const Library::DOUBLEPOSITION& a, const Library::DOUBLEPOSITION& b)
@@ -145,78 +157,116 @@ protected:
         Frames(25, 40ms);
     }
 
+    // Scans the route followed and checks each arrow: at a junction of the route, one arrow a junction, its head
+    // along the route where it ends and turned the way a single turning junction's manoeuvre names. The turns
+    // checked, and whether the route went through a roundabout (entry and exit) whose arrow runs on past its exit.
+    ArrowFigures CheckArrowsAlongTheManoeuvres()
+    {
+        ArrowFigures figures;
+        FollowAndScan();
+        const auto junctions = RouteJunctions();
+        OnEngine(
+            [&]
+            {
+                const Map::CJunctionsGroup& layer = Junctions();
+                const auto& arrows = layer.GetArrows();
+                ASSERT_FALSE(arrows.empty());
+                ASSERT_EQ(layer.GetArrowPositions().size(), arrows.size());
+                ASSERT_EQ(layer.GetArrowDistances().size(), arrows.size());
+                std::set<std::pair<int32_t, int32_t>> seen;
+                for (size_t i = 0; i < arrows.size(); ++i)
+                {
+                    const LONGPOSITION at = layer.GetArrowPositions()[i];
+                    EXPECT_TRUE(seen.insert({at.lX, at.lY}).second) << "two arrows at one junction, arrow " << i;
+                    // Its junction: the route's junction at that place.
+                    const auto found =
+                        std::find_if(junctions.begin(), junctions.end(),
+                                     [&](const auto& junction)
+                                     {
+                                         const Library::DOUBLEPOSITION p(at.lX, at.lY);
+                                         return Library::Geometry::HaversineDistance(Along(junction.second), p) < 2.0;
+                                     });
+                    ASSERT_NE(found, junctions.end()) << "arrow " << i << " at no junction of the route";
+                    const double junctionAt = found->second;
+                    const double end = layer.GetArrowDistances()[i];
+                    EXPECT_GT(end, junctionAt) << "arrow " << i;
+                    EXPECT_LE(i == 0 ? 0.0 : static_cast<double>(layer.GetArrowDistances()[i - 1]), junctionAt);
+
+                    // The head: from the middle of its base to its tip, x east and z south.
+                    const std::vector<Library::Point3>& head = arrows[i]->GetArrowGeometry();
+                    ASSERT_EQ(head.size(), 3u);
+                    const double headAngle = std::atan2(-(head[2].z - (head[0].z + head[1].z) / 2.0),
+                                                        head[2].x - (head[0].x + head[1].x) / 2.0) *
+                                             180.0 / kPi;
+                    // Along the route where the arrow ends: within the directions of its last 20 m (a head drawn
+                    // along the chord of a bend lies between them), 10 degrees either way.
+                    double least = 360.0;
+                    double most = -360.0;
+                    for (double back = 20.0; back > 0.0; back -= 2.0)
+                    {
+                        const double turn = Turn(headAngle, Angle(Along(end - back), Along(end - back + 2.0)));
+                        least = std::min(least, turn);
+                        most = std::max(most, turn);
+                    }
+                    EXPECT_TRUE(least - 10.0 < 0.0 && most + 10.0 > 0.0)
+                        << "arrow " << i << ": the route turns " << least << " to " << most
+                        << " deg from its head over its last 20 m";
+
+                    // The manoeuvre: a single junction's arrow turns its way.
+                    const bool alone = std::none_of(junctions.begin(), junctions.end(),
+                                                    [&](const auto& other)
+                                                    { return other.second > junctionAt + 1.0 && other.second < end; });
+                    const CJunctionBaseData::EJunctionType type = found->first->type;
+                    if (!alone || (!IsLeft(type) && !IsRight(type)))
+                        continue;
+                    const double incoming = Angle(Along(junctionAt - 25.0), Along(junctionAt - 5.0));
+                    const double turn = Turn(incoming, headAngle);
+                    const double way = IsLeft(type) ? turn : -turn;
+                    figures.turns += way > 30.0;
+                    figures.against += way < -30.0;
+                }
+                figures.arrows = arrows.size();
+                // Through the roundabout: from its entry to 40 m down the road its exit leads onto.
+                const auto entry = std::find_if(
+                    junctions.begin(), junctions.end(),
+                    [](const auto& junction) { return junction.first->info == CJunctionBaseData::JIRoundaboutenter; });
+                if (entry == junctions.end() || std::next(entry) == junctions.end() ||
+                    std::next(entry)->first->info != CJunctionBaseData::JIRoundaboutexit)
+                    return;
+                figures.roundabout = true;
+                const auto through = std::find_if(layer.GetArrowDistances().begin(), layer.GetArrowDistances().end(),
+                                                  [&](int32_t end) { return end > entry->second; });
+                ASSERT_NE(through, layer.GetArrowDistances().end());
+                EXPECT_GT(*through, std::next(entry)->second + 30.0);
+            });
+        return figures;
+    }
+
     LONGPOSITION m_To = kBeyondTheRoundabout;
     std::shared_ptr<Routing::IRoute> m_route;
 };
 
 TEST_F(JunctionsGroupMonacoTest, EachArrowPointsAlongTheManoeuvreOfItsJunction)
 {
-    FollowAndScan();
-    const auto junctions = RouteJunctions();
-    OnEngine(
-        [&]
-        {
-            const Map::CJunctionsGroup& layer = Junctions();
-            const auto& arrows = layer.GetArrows();
-            ASSERT_FALSE(arrows.empty());
-            ASSERT_EQ(layer.GetArrowPositions().size(), arrows.size());
-            ASSERT_EQ(layer.GetArrowDistances().size(), arrows.size());
-            std::set<std::pair<int32_t, int32_t>> seen;
-            size_t turns = 0;
-            for (size_t i = 0; i < arrows.size(); ++i)
-            {
-                const LONGPOSITION at = layer.GetArrowPositions()[i];
-                EXPECT_TRUE(seen.insert({at.lX, at.lY}).second) << "two arrows at one junction, arrow " << i;
-                // Its junction: the route's junction at that place.
-                const auto found =
-                    std::find_if(junctions.begin(), junctions.end(),
-                                 [&](const auto& junction)
-                                 {
-                                     const Library::DOUBLEPOSITION p(at.lX, at.lY);
-                                     return Library::Geometry::HaversineDistance(Along(junction.second), p) < 2.0;
-                                 });
-                ASSERT_NE(found, junctions.end()) << "arrow " << i << " at no junction of the route";
-                const double junctionAt = found->second;
-                const double end = layer.GetArrowDistances()[i];
-                EXPECT_GT(end, junctionAt) << "arrow " << i;
-                EXPECT_LE(i == 0 ? 0.0 : static_cast<double>(layer.GetArrowDistances()[i - 1]), junctionAt);
+    const ArrowFigures figures = CheckArrowsAlongTheManoeuvres();
+    EXPECT_GE(figures.arrows, 4u);
+    EXPECT_GT(figures.turns, 0u);
+    EXPECT_EQ(figures.against, 0u);
+    EXPECT_TRUE(figures.roundabout);
+}
 
-                // The head: from the middle of its base to its tip, x east and z south.
-                const std::vector<Library::Point3>& head = arrows[i]->GetArrowGeometry();
-                ASSERT_EQ(head.size(), 3u);
-                const double headAngle = std::atan2(-(head[2].z - (head[0].z + head[1].z) / 2.0),
-                                                    head[2].x - (head[0].x + head[1].x) / 2.0) *
-                                         180.0 / kPi;
-                const double routeAngle = Angle(Along(end - 6.0), Along(end));
-                EXPECT_LT(std::fabs(Turn(routeAngle, headAngle)), 20.0)
-                    << "arrow " << i << ": head at " << headAngle << " deg, route at " << routeAngle;
-
-                // The manoeuvre: a single junction's arrow turns its way.
-                const bool alone = std::none_of(junctions.begin(), junctions.end(),
-                                                [&](const auto& other)
-                                                { return other.second > junctionAt + 1.0 && other.second < end; });
-                const CJunctionBaseData::EJunctionType type = found->first->type;
-                if (!alone || (!IsLeft(type) && !IsRight(type)))
-                    continue;
-                const double incoming = Angle(Along(junctionAt - 25.0), Along(junctionAt - 5.0));
-                const double turn = Turn(incoming, headAngle);
-                EXPECT_GT(IsLeft(type) ? turn : -turn, 30.0)
-                    << "arrow " << i << " of junction type " << type << " turns " << turn << " deg";
-                ++turns;
-            }
-            EXPECT_GT(turns, 0u);
-            // Through the roundabout: from its entry to 40 m down the road its exit leads onto.
-            const auto entry = std::find_if(junctions.begin(), junctions.end(),
-                                            [](const auto& junction)
-                                            { return junction.first->info == CJunctionBaseData::JIRoundaboutenter; });
-            ASSERT_NE(entry, junctions.end());
-            ASSERT_NE(std::next(entry), junctions.end());
-            ASSERT_EQ(std::next(entry)->first->info, CJunctionBaseData::JIRoundaboutexit);
-            const auto through = std::find_if(layer.GetArrowDistances().begin(), layer.GetArrowDistances().end(),
-                                              [&](int32_t end) { return end > entry->second; });
-            ASSERT_NE(through, layer.GetArrowDistances().end());
-            EXPECT_GT(*through, std::next(entry)->second + 30.0);
-        });
+// The same on the built Andorra: from Andorra la Vella up the valley to Encamp and on to Canillo.
+TEST_F(JunctionsGroupMonacoTest, EachArrowPointsAlongTheManoeuvreOfItsJunctionInAndorra)
+{
+    LoadExtract("andorra", "and");
+    m_route = ComputeRoute(kAndorraLaVella, kCanillo);
+    ASSERT_NE(m_route, nullptr);
+    Show(m_route);
+    LookDown(Library::DOUBLEPOSITION(kAndorraLaVella.lX, kAndorraLaVella.lY), kLow);
+    const ArrowFigures figures = CheckArrowsAlongTheManoeuvres();
+    EXPECT_GE(figures.arrows, 4u);
+    EXPECT_GT(figures.turns, 0u);
+    EXPECT_EQ(figures.against, 0u);
 }
 
 TEST_F(JunctionsGroupMonacoTest, TheArrowAheadFadesInAndThePassedOnesOut)

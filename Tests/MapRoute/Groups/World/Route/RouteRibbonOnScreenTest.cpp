@@ -184,17 +184,6 @@ class RouteRibbonOnScreenTest : public MapRouteTest::RoutedMapViewFixture
 protected:
     RouteRibbonOnScreenTest() : RoutedMapViewFixture(kScreen) {}
 
-    // The built map of another extract loaded beside Monaco.
-    void LoadExtract(const std::string& name, const char* iso)
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(MorvaTest::ExtractMapsFolder(name)))
-            if (entry.path().filename().string().rfind(std::string(iso) + ".", 0) == 0)
-                std::filesystem::copy(entry.path(), m_roots.Writable("maps") / entry.path().filename(),
-                                      std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(iso)}));
-        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
-    }
-
     // The camera straight down and north up over the middle of the line, far enough for all of it to show with a
     // margin; the distance it took.
     double LookOver(const std::vector<LONGPOSITION>& points, double& longitude, double& latitude)

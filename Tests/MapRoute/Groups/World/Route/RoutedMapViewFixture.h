@@ -5,6 +5,7 @@
 #include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
 
+#include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -19,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace MapRouteTest
@@ -43,6 +46,17 @@ protected:
     {
         MorvaTest::MapViewFixture::SetUp();
         ShowRoads(false);
+    }
+
+    // The built map of another extract loaded beside Monaco.
+    void LoadExtract(const std::string& name, const char* iso)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(MorvaTest::ExtractMapsFolder(name)))
+            if (entry.path().filename().string().rfind(std::string(iso) + ".", 0) == 0)
+                std::filesystem::copy(entry.path(), m_roots.Writable("maps") / entry.path().filename(),
+                                      std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(iso)}));
+        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
     }
 
     // The roads layer on or off from the next frame.
