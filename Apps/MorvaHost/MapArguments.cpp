@@ -12,14 +12,16 @@ namespace MorvaHost
 {
 const char* const kMapUsage =
     "map OUT.png [--center \"LAT, LON\"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME] "
-    "[--layers NAME,...] [--route \"FROM\" \"TO\" [--alternatives]] [--marker \"LAT, LON[, TEXT]\" ...] "
-    "[--circle \"LAT, LON, METRES\" ...] [--polyline FILE ...] [--objects FILE.json ...] [--gesture KIND:ARGS ...] "
-    "[--frames N] [--views N] [--gui]";
+    "[--layers NAME,...] [--route \"FROM\" \"TO\" [--alternatives] [--trace TRACE.nmea --at SECONDS]] "
+    "[--marker \"LAT, LON[, TEXT]\" ...] [--circle \"LAT, LON, METRES\" ...] [--polyline FILE ...] "
+    "[--objects FILE.json ...] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]";
 
 namespace
 {
 // The pictures a gesture may be spread over.
 constexpr int kMostFrames = 1000;
+// The longest drive shown: a day.
+constexpr double kMostSeconds = 86400;
 
 bool ReadPair(const std::string& word, double& x, double& y)
 {
@@ -145,6 +147,19 @@ std::string ReadOption(const std::string& option, const std::vector<std::string>
         read = ReadCountWord(value, 1, kMostFrames, arguments.frames);
     else if (option == "--views")
         read = ReadCountWord(value, 1, 2, arguments.views);
+    else if (option == "--trace")
+    {
+        read = !value.empty();
+        if (read)
+            arguments.trace = value;
+    }
+    else if (option == "--at")
+    {
+        double seconds = 0;
+        read = ReadNumberWord(value, 0, kMostSeconds, seconds);
+        if (read)
+            arguments.at = seconds;
+    }
     else if (option == "--layers")
     {
         std::vector<std::string> layers;
@@ -185,6 +200,10 @@ MapWords ReadMapWords(const std::vector<std::string>& words)
         read.error = "--views 2 draws one picture of each view: it takes no --frames";
     if (read.error.empty() && arguments.alternatives && !arguments.route)
         read.error = "--alternatives are a route's: they need a --route";
+    if (read.error.empty() && arguments.trace && !arguments.route)
+        read.error = "--trace is driven along a route: it needs a --route";
+    if (read.error.empty() && arguments.trace.has_value() != arguments.at.has_value())
+        read.error = "--trace and --at go together: the drive and the time of it shown";
     if (!read.error.empty())
         read.error += std::string(": ") + kMapUsage;
     return read;

@@ -11,14 +11,17 @@
 // The words of the host's map command after its name:
 //
 //   map OUT.png [--center "LAT, LON"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME]
-//       [--layers NAME,...] [--route "FROM" "TO" [--alternatives]] [--marker "LAT, LON[, TEXT]" ...]
-//       [--circle "LAT, LON, METRES" ...] [--polyline FILE ...] [--objects FILE.json ...] [--gesture KIND:ARGS ...]
-//       [--frames N] [--views N] [--gui]
+//       [--layers NAME,...] [--route "FROM" "TO" [--alternatives] [--trace TRACE.nmea --at SECONDS]]
+//       [--marker "LAT, LON[, TEXT]" ...] [--circle "LAT, LON, METRES" ...] [--polyline FILE ...]
+//       [--objects FILE.json ...] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]
 //
 // The centre of the first map, zoom level 16, north up, straight down, 1024x768, the skin set "default" and every
 // layer unless given; the first word after them starts the host's folders. With --route the fastest car route
 // between the two ends (each as the route command reads it) is drawn over the map, with --alternatives its
-// alternatives too. Markers, circles and polylines (MapObjectArguments.h) are drawn over the map, each option as
+// alternatives too; with --trace the NMEA log (a file of the data or resources folder) is driven along the route at
+// its recorded pace up to SECONDS after its first fix, and the map shows the navigated state then: the vehicle, the
+// passed part of the route cut away and the junction arrows, the next one's bright; centred on the vehicle unless
+// --center is given. Markers, circles and polylines (MapObjectArguments.h) are drawn over the map, each option as
 // often as wanted. --views 2 makes a second view beside the first, half its width and height, with the same camera,
 // drawn at the same time and written as OUT-view2.png. The tilt counts from straight down (0)
 // to level (90). Gestures, each one word, in the order given:
@@ -59,6 +62,8 @@ struct MapArguments
     std::optional<std::vector<std::string>> layers;  // the kinds' names ("Roads"); every layer when none
     std::optional<RouteArguments> route;
     bool alternatives = false;
+    std::optional<std::string> trace;  // the NMEA log driven along the route
+    std::optional<double> at;          // seconds of the drive from the log's first fix
     MapObjectList objects;
     std::vector<MapGesture> gestures;
     int frames = 1;  // more than 1 only with gestures: they spread over the frames, each one written

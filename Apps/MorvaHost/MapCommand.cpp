@@ -3,6 +3,7 @@
 #include "MorvaHost/CommandClock.h"
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
+#include "MorvaHost/MapDrive.h"
 #include "MorvaHost/MapLayerLinks.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/MapObjectsShown.h"
@@ -15,10 +16,12 @@
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
+#include "Map/Source/Map/Groups/World/Route/CJunctionsGroup.h"
 #include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
 #include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/MapModel/ISDKMapModel.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
+#include "Map/Source/Map/Views/Camera/CCameraPositionValues.h"
 #include "Map/Source/MapView/CSDKMapView.h"
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -172,6 +175,9 @@ void PrintView(const C3DMapView& view)
             drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " road tiles)";
         if (const auto* routes = dynamic_cast<const Map::CRouteGroup*>(layer.get()))
             drawn += " (" + std::to_string(routes->GetDrawCalls().size()) + " ribbons)";
+        if (const auto* junctions = dynamic_cast<const Map::CJunctionsGroup*>(layer.get()))
+            drawn += " (" + std::to_string(junctions->GetArrows().size()) + " arrows, " +
+                     std::to_string(junctions->m_vecObjects.size()) + " drawn)";
     }
     std::printf("layers drawn: %s\n", drawn.empty() ? "none" : drawn.c_str());
 }
@@ -257,7 +263,8 @@ bool RoadsLoaded(C3DMapView& view)
 }
 
 // The layers whose data of the last frame is not all there, by kind: the roads while a road cell in view is missing,
-// any other layer while a cell it needed is not ready. Empty once everything in view is loaded.
+// the junction arrows while their scan of the followed route goes on, any other layer while a cell it needed is not
+// ready. Empty once everything in view is loaded.
 std::string LayersLoading(C3DMapView& view)
 {
     std::string loading;
@@ -266,9 +273,10 @@ std::string LayersLoading(C3DMapView& view)
         const auto* mapLayer = dynamic_cast<const C3DMapBaseGroup*>(layer.get());
         if (mapLayer == nullptr || !mapLayer->m_bEnabled)
             continue;
-        const bool pending = dynamic_cast<const Map::CRoadsGroup*>(mapLayer) != nullptr
-                                 ? !RoadsLoaded(view)
-                                 : mapLayer->m_DataState.m_nPendingCount > 0;
+        const auto* junctions = dynamic_cast<const Map::CJunctionsGroup*>(mapLayer);
+        const bool pending = dynamic_cast<const Map::CRoadsGroup*>(mapLayer) != nullptr ? !RoadsLoaded(view)
+                             : junctions != nullptr                                     ? junctions->IsScanPending()
+                                                    : mapLayer->m_DataState.m_nPendingCount > 0;
         if (pending)
             loading += std::string(loading.empty() ? "" : ", ") + LayerName(*layer);
     }
@@ -422,6 +430,32 @@ void ShowRoutes(Map::ISDKMapModel& model, const ComputedRoutes& routes)
     }
 }
 
+// The drive of the trace up to its time, each view then centred on the vehicle unless a centre was asked for.
+DriveMoment ShowDrive(const MapArguments& arguments, Context::CEngineContext& context, const Scenes& scenes,
+                      const ComputedRoutes& routes)
+{
+    DriveMoment moment = DriveUntil(context, routes.primary, *arguments.trace, *arguments.at, kFrameStep);
+    std::printf("drive: %.0f s of %s%s, ", *arguments.at, arguments.trace->c_str(),
+                moment.ended ? " (the log ended sooner)" : "");
+    if (moment.along >= 0.0)
+        std::printf("%.0f m along the route\n", moment.along);
+    else
+        std::printf("off the route\n");
+    if (arguments.latitude)
+        return moment;
+    context.OnEngine(
+        [&]
+        {
+            for (const std::unique_ptr<MapScene>& scene : scenes)
+            {
+                const Library::DOUBLEPOSITION vehicle = scene->Map().GetVehiclePosition();
+                if (!Map::IsNoPosition(vehicle))
+                    scene->Map().GetViewCamera().SetPosition(vehicle, {});
+            }
+        });
+    return moment;
+}
+
 void PrintRoutes(const ComputedRoutes& routes)
 {
     if (routes.primary)
@@ -481,7 +515,19 @@ bool DrawMap(const MapArguments& arguments)
         {
             PrintRoutes(routes);
             PrintMapObjects(arguments.objects);
-            drawn = RunFrames(arguments, context, scenes);
+            DriveMoment drive;
+            try
+            {
+                if (arguments.trace)
+                    drive = ShowDrive(arguments, context, scenes, routes);
+                drawn = RunFrames(arguments, context, scenes);
+            }
+            catch (...)
+            {
+                // The views go on the engine's thread below.
+                std::printf("map failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+            }
+            EndDrive(context, drive);
         }
         context.OnEngine([&] { scenes.clear(); });
         return drawn;

@@ -6,6 +6,7 @@
 #include "MorvaHost/RoadNames.h"
 #include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/TraceFiles.h"
+#include "MorvaHost/TraceLog.h"
 
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Log/CPositionDataSourceLog.h"
@@ -14,7 +15,6 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "PAL/System/ClockSource.h"
-#include "Root/Source/String/CFilePath.h"
 
 #include <chrono>
 #include <cstdio>
@@ -30,25 +30,12 @@ namespace MorvaHost
 {
 namespace
 {
-constexpr std::chrono::seconds kReadDeadline{30};
 // The longest the replay may go without a fix published: a gap in the log, or a stalled module.
 constexpr std::chrono::seconds kStallDeadline{60};
 // What the last fix's snap may still take after the log ended.
 constexpr std::chrono::seconds kLastSnapDeadline{3};
 
 using Position::ESimulationState;
-
-// Read on the engine's worker pool, which the session starts.
-std::shared_ptr<Position::CPositionDataSourceLog> OpenLog(Position::SimulationScheduling scheduling,
-                                                          const std::string& trace)
-{
-    auto log = std::make_shared<Position::CPositionDataSourceLog>(scheduling, Root::CFilePath(trace.c_str()));
-    if (!CommandClock::Await(log->Loaded(), kReadDeadline))
-        throw std::runtime_error(trace + " was not read within " + std::to_string(kReadDeadline.count()) + " s");
-    if (log->Loaded().GetValue() == ESimulationState::Unavailable)
-        throw std::runtime_error(trace + " holds no fix of an NMEA log");
-    return log;
-}
 
 void PrintFix(size_t number, const PublishedFix& fix, RoadNames& names)
 {
@@ -138,7 +125,8 @@ bool ReplayTrace(const PositionArguments& arguments)
         if (!session.Routing().Search().HasMaps())
             throw std::runtime_error("no map is loaded");
         // Gone before the session: its end is handed to the engine thread.
-        const std::shared_ptr<Position::CPositionDataSourceLog> log = OpenLog(session.Scheduling(), arguments.trace);
+        const std::shared_ptr<Position::CPositionDataSourceLog> log =
+            OpenTraceLog(session.Scheduling(), arguments.trace);
         Position::CSDKPosition& module = session.Module();
         if (arguments.route)
         {

@@ -145,6 +145,54 @@ TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
     }
 }
 
+// A drive from Boulevard Albert 1er to Avenue de la Costa, written by the drive command and shown at two times of it,
+// straight down over the vehicle: 20 s in, the route behind the vehicle cut away and the arrow of the junction it is
+// at drawn bright (the expected picture, at both OpenGL ES levels); 40 s in, the junction passed and its arrow faded
+// out.
+TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const char* const from = "Boulevard Albert 1er";
+    const char* const to = "Avenue de la Costa";
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", from, to, "drive.nmea", "--virtual"});
+    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    const struct
+    {
+        const char* at;
+        const char* shellFirst;
+        const char* printed;
+    } cases[] = {
+        {"20", "", R"(\ndrive: 20 s of drive\.nmea, 4[0-9]{2} m along the route\n)"},
+        {"20", "MESA_GLES_VERSION_OVERRIDE=2.0 ", R"(\ndrive: 20 s of drive\.nmea, 4[0-9]{2} m along the route\n)"},
+        {"40", "", R"(\ndrive: 40 s of drive\.nmea, 9[0-9]{2} m along the route\n)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.shellFirst) + c.at);
+        const AppsTest::HostRun run =
+            RunMap(data,
+                   {data.Path("drive.png"), "--size", "256x192", "--zoom", "19", "--layers", "Roads,Route,Junctions",
+                    "--route", from, to, "--trace", "drive.nmea", "--at", c.at},
+                   c.shellFirst);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, c.printed)) << run.output;
+        AppsTest::ExpectNoErrorLine(run);
+        const bool bright = std::string(c.at) == "20";
+        EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, bright ? R"(Junctions \(1 arrows, 1 drawn\))"
+                                                                : R"(Junctions \(1 arrows, 0 drawn\))"))
+            << run.output;
+        if (!bright)
+            continue;
+        MorvaTest::CPicture drawn;
+        ASSERT_TRUE(MorvaTest::ReadPng(data.Path("drive.png"), drawn));
+        EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected("map-trace-arrow"),
+                                             "MapCommandTest.TheNavigatedStateAtATimeOfTheDrive"));
+    }
+}
+
 // The comparison sees a picture whose colours are swapped (red for blue) or whose rows come upside down.
 TEST(MapCommandTest, ThePictureCheckSeesWrongColoursAndRows)
 {
@@ -313,6 +361,10 @@ TEST(MapCommandTest, WhatItRefusesAndWhy)
          "--views 2 draws one picture of each view: it takes no --frames"},
         {{"view.png", "--route", "", "Place du Casino"}, "--route needs the texts of both ends: map OUT.png"},
         {{"view.png", "--alternatives"}, "--alternatives are a route's: they need a --route: map OUT.png"},
+        {{"view.png", "--trace", "drive.nmea", "--at", "20"}, "--trace is driven along a route: it needs a --route"},
+        {{"view.png", "--route", "A", "B", "--trace", "drive.nmea"}, "--trace and --at go together"},
+        {{"view.png", "--route", "A", "B", "--at", "20"}, "--trace and --at go together"},
+        {{"view.png", "--route", "A", "B", "--trace", "drive.nmea", "--at", "-1"}, "cannot read --at -1: map OUT.png"},
     };
     MorvaTest::TempFolder data;
     for (const auto& c : refused)
@@ -340,6 +392,13 @@ TEST(MapCommandTest, WhatItRefusesAndWhy)
     EXPECT_NE(noRoute.output.find("map failed: nothing on the maps is called \"Nowhere Street 99999\""),
               std::string::npos)
         << noRoute.output;
+    const AppsTest::HostRun noTrace = RunMap(data, {data.Path("none.png"), "--route", "Place du Casino",
+                                                    "Stade Louis II", "--trace", "gone.nmea", "--at", "5"});
+    ASSERT_TRUE(WIFEXITED(noTrace.status)) << noTrace.output;
+    EXPECT_EQ(WEXITSTATUS(noTrace.status), 1) << noTrace.output;
+    EXPECT_NE(noTrace.output.find("map failed: no NMEA log gone.nmea in the data or resources folder"),
+              std::string::npos)
+        << noTrace.output;
     EXPECT_FALSE(std::filesystem::exists(data.Path("none.png")));
 }
 

@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Groups/Vehicle/CVehicleGroup.h"
 
 #include "Map/Source/Map/Objects/Marks/C3DMapMarkObject.h"
+#include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/PositionIndicator/CSDKPositionIndicator.h"
 
 #include "Support/Environment/BuildPaths.h"
@@ -99,7 +100,7 @@ TEST(VehicleScreenRectTest, MiddleEightyPercent)
         {{0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}},
     };
     for (const auto& test : cases)
-        EXPECT_EQ(test.published, Map::ShrunkVehicleRect(test.projected));
+        EXPECT_EQ(test.published, C3DTools::ShrunkScreenRect(test.projected));
 }
 
 namespace

@@ -17,25 +17,10 @@ namespace
 {
 const Root::CString kModelKey("map/models/vehicle");
 const Library::Point2 kDepthRange(0.0f, 0.6f);
-
-bool HasZeroSide(const Library::TRect<float>& rect)
-{
-    return rect.left == 0.0f || rect.top == 0.0f || rect.right == 0.0f || rect.bottom == 0.0f;
-}
 }  // namespace
 
 Renderer::CGeometryGroup::EProcessingMode CVehicleGroup::ms_eProcessingMode =
     Renderer::CGeometryGroup::PmEnableProcessingAndRendering;
-
-Library::TRect<float> ShrunkVehicleRect(const Library::TRect<float>& rect)
-{
-    if (HasZeroSide(rect))
-        return rect;
-    const float width = rect.right - rect.left;
-    const float height = rect.bottom - rect.top;
-    return {rect.left + width / 10.0f, rect.top + height / 10.0f, rect.right - width / 10.0f,
-            rect.bottom - height / 10.0f};
-}
 
 CVehicleGroup::~CVehicleGroup()
 {
@@ -94,7 +79,7 @@ void CVehicleGroup::PrepareData(const MapReader::Lod& /*current*/, const MapRead
         byDistance.emplace_back(std::sqrt(eye.x * eye.x + eye.y * eye.y + eye.z * eye.z), mark.get());
         C3DTools::GeometryObjectToScreenRect(view, mark.get(), m_screenRect);
     }
-    m_screenRect = ShrunkVehicleRect(m_screenRect);
+    m_screenRect = C3DTools::ShrunkScreenRect(m_screenRect);
     std::sort(byDistance.begin(), byDistance.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [distance, mark] : byDistance)

@@ -56,8 +56,4 @@ private:
     Library::TRect<float> m_screenRect{0.0f, 0.0f, 0.0f, 0.0f};
     Library::DOUBLEPOSITION m_vehiclePosition = Library::DOUBLEPOSITION::Invalid;
 };
-
-// The rectangle reduced to its middle 80 % in each direction; one with a side of value 0 stays as it is (nothing
-// drawn, or a rectangle the view's label placement ignores).
-Library::TRect<float> ShrunkVehicleRect(const Library::TRect<float>& rect);
 }  // namespace Map

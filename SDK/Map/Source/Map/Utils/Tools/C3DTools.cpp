@@ -158,14 +158,19 @@ void C3DTools::NullMatrix(Renderer::CGeometryObject* object)
 void C3DTools::GeometryObjectToScreenRect(const C3DMapView& view, const Renderer::CGeometryObject* object,
                                           Library::TRect<float>& rect)
 {
+    BoxToScreenRect(view, object->GetTransformedBBox(), rect);
+}
+
+void C3DTools::BoxToScreenRect(const C3DMapView& view, const Library::CBBox& box, Library::TRect<float>& rect)
+{
     Library::Point3 corners[8];
-    object->GetTransformedBBox().GeneratePoints(corners, false);
+    box.GeneratePoints(corners, false);
     for (const Library::Point3& corner : corners)
     {
         Library::Point2 screen;
         if (!view.GeoToScreen(screen, corner))
             continue;
-        if (rect.left == 0.0f || rect.top == 0.0f || rect.right == 0.0f || rect.bottom == 0.0f)
+        if (HasZeroSide(rect))
         {
             rect = Library::TRect<float>{screen.x, screen.y, screen.x, screen.y};
             continue;
@@ -175,4 +180,19 @@ void C3DTools::GeometryObjectToScreenRect(const C3DMapView& view, const Renderer
         rect.top = std::min(rect.top, screen.y);
         rect.bottom = std::max(rect.bottom, screen.y);
     }
+}
+
+bool C3DTools::HasZeroSide(const Library::TRect<float>& rect)
+{
+    return rect.left == 0.0f || rect.top == 0.0f || rect.right == 0.0f || rect.bottom == 0.0f;
+}
+
+Library::TRect<float> C3DTools::ShrunkScreenRect(const Library::TRect<float>& rect)
+{
+    if (HasZeroSide(rect))
+        return rect;
+    const float width = rect.right - rect.left;
+    const float height = rect.bottom - rect.top;
+    return {rect.left + width / 10.0f, rect.top + height / 10.0f, rect.right - width / 10.0f,
+            rect.bottom - height / 10.0f};
 }

@@ -9,6 +9,11 @@
 class C3DMapHeightmap;
 class C3DMapView;
 
+namespace Library
+{
+class CBBox;
+}  // namespace Library
+
 namespace Renderer
 {
 class CGeometryObject;
@@ -55,4 +60,10 @@ public:
     // Grows the rectangle by the projections of the corners of the object's box; an all-zero rectangle starts anew.
     static void GeometryObjectToScreenRect(const C3DMapView& view, const Renderer::CGeometryObject* object,
                                            Library::TRect<float>& rect);
+    // The same for the corners of a box in scene coordinates.
+    static void BoxToScreenRect(const C3DMapView& view, const Library::CBBox& box, Library::TRect<float>& rect);
+    // Whether a side is exactly 0: nothing projected, or a rectangle the view's label placement ignores.
+    static bool HasZeroSide(const Library::TRect<float>& rect);
+    // The rectangle reduced to its middle 80 % in each direction; one with a side of 0 stays as it is.
+    static Library::TRect<float> ShrunkScreenRect(const Library::TRect<float>& rect);
 };
