@@ -6,6 +6,8 @@
 
 #include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
 
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+
 #include "Library/Source/Dispatcher/CTimer.h"
 
 #include <gtest/gtest.h>
