@@ -8,6 +8,7 @@
 #include "Support/AreaReference/OsmAreas.h"
 #include "Support/AreaReference/PolygonRaster.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/BuiltExtracts.h"
 #include "Support/MapView/MapViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +73,7 @@ protected:
         const std::string code = GetParam().code;
         if (code != "mco")
         {
-            const std::filesystem::path maps = MorvaTest::ExtractMapsFolder(GetParam().name);
-            ASSERT_TRUE(std::filesystem::exists(maps)) << "no map built in " << maps;
-            for (const auto& folder : std::filesystem::directory_iterator(maps))
-                if (folder.path().filename().string().starts_with(code))
-                    std::filesystem::copy(folder.path(), m_roots.Writable("maps") / folder.path().filename(),
-                                          std::filesystem::copy_options::recursive);
+            MorvaTest::CopyBuiltMaps({GetParam().name, GetParam().code}, m_roots.Writable("maps"));
             ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(code.c_str())}));
         }
         m_areas = Ref::ReadOsmAreas(
