@@ -105,12 +105,13 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
         {
             C3DMapView& view = View();
             // Of the 21 kinds only those whose class this program has, in the kinds' order: the areas, roads, the
-            // vehicle, the label collections the roads hand their names to, then the probe.
-            ASSERT_EQ(view.GetGroups().size(), 5u);
+            // buildings, the vehicle, the label collections the roads hand their names to, then the probe.
+            ASSERT_EQ(view.GetGroups().size(), 6u);
             EXPECT_EQ(view.GetGroups().front()->GetClassInfo()->GetClassName(), Root::CString("Map::CAreaGroup"));
             EXPECT_EQ(view.GetGroups()[1]->GetClassInfo()->GetClassName(), Root::CString("Map::CRoadsGroup"));
-            EXPECT_EQ(view.GetGroups()[2]->GetClassInfo()->GetClassName(), Root::CString("Map::CVehicleGroup"));
-            EXPECT_EQ(view.GetGroups()[3]->GetClassInfo()->GetClassName(), Root::CString("Map::CCollectionsGroup"));
+            EXPECT_EQ(view.GetGroups()[2]->GetClassInfo()->GetClassName(), Root::CString("Map::CCity2DGroup"));
+            EXPECT_EQ(view.GetGroups()[3]->GetClassInfo()->GetClassName(), Root::CString("Map::CVehicleGroup"));
+            EXPECT_EQ(view.GetGroups()[4]->GetClassInfo()->GetClassName(), Root::CString("Map::CCollectionsGroup"));
             EXPECT_EQ(view.GetGroups().back()->GetClassInfo()->GetClassName(), Root::CString("Map::CDebugGroup"));
             EXPECT_EQ(DebugLayer().m_nInits, 1);
             EXPECT_EQ(DebugLayer().GetView(), &view);
@@ -120,7 +121,7 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
             Renderer::CGeometryGroup* probe = view.CreateGeometryGroupByClass(&CProbeLayer::m_ClassInfo);
             ASSERT_NE(probe, nullptr);
             EXPECT_EQ(static_cast<CProbeLayer*>(probe)->m_nInits, 1);
-            EXPECT_EQ(view.FindGeometryGroupIndex(&CProbeLayer::m_ClassInfo), 5u);
+            EXPECT_EQ(view.FindGeometryGroupIndex(&CProbeLayer::m_ClassInfo), 6u);
             EXPECT_EQ(view.FindGeometryGroupIndex(&C3DMapBaseGroup::m_ClassInfo), 0xFFFFFFFFu);
             // By class or a class derived from it: the first in the view's order.
             EXPECT_EQ(view.GetGeometryGroupByClass(&CProbeLayer::m_ClassInfo), &DebugLayer());
@@ -129,11 +130,11 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
 
             EXPECT_EQ(view.CreateGeometryGroupByClass(&Library::CColor::m_ClassInfo), nullptr);
             EXPECT_EQ(view.CreateGeometryGroupByClass(nullptr), nullptr);
-            EXPECT_EQ(view.GetGroups().size(), 6u);
+            EXPECT_EQ(view.GetGroups().size(), 7u);
             // Asked again, a kind the view has is not made twice; one without a class is left out.
             view.AddGeometryGroup(EGeometryGroup::Debug, false);
             view.AddGeometryGroup(EGeometryGroup::Traffic, true);
-            EXPECT_EQ(view.GetGroups().size(), 6u);
+            EXPECT_EQ(view.GetGroups().size(), 7u);
         });
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = Library::CColor"), 1u);
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = nullptr"), 1u);
