@@ -186,6 +186,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.signOffsets = signs.signOffsets;
     map.laneOffsets = lanes.laneOffsets;
     map.signTextOffsets = names.textOffsets;
+    map.buildings = buildings;
     return map;
 }
 }  // namespace MapBuilder

@@ -57,6 +57,7 @@ struct MapBuild
     std::vector<uint32_t> signOffsets;                           // by road: its sign record, all ones for none
     std::vector<uint32_t> laneOffsets;                           // by road: its lane record, all ones for none
     std::map<std::string, uint32_t> signTextOffsets;             // by text of a sign: its name record
+    std::vector<Footprint> buildings;                            // as the 2D city file holds them
 };
 
 // change: Level0JunctionChange, for a map whose graph lies; none for the map of the network. guidance: the records
