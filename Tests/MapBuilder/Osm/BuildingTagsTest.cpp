@@ -44,9 +44,13 @@ TEST(BuildingTagsTest, HeightsFromTheHeightTagElseTheLevelsBadValuesRefusedWithT
         ASSERT_TRUE(building.has_value());
         EXPECT_EQ(building->height, c.height);
         if (*c.problem == '\0')
+        {
             EXPECT_EQ(building->problem, "");
+        }
         else
+        {
             EXPECT_NE(building->problem.find(c.problem), std::string::npos) << building->problem;
+        }
     }
 }
 
@@ -75,7 +79,9 @@ TEST(BuildingTagsTest, TypesFromTheBuildingValueAndNoBuildingForNoOrNone)
         const std::optional<MapBuilder::BuildingTags> building = MapBuilder::BuildingOf(c.tags);
         ASSERT_EQ(building.has_value(), c.type.has_value());
         if (building)
+        {
             EXPECT_EQ(building->type, *c.type);
+        }
     }
 }
 }  // namespace

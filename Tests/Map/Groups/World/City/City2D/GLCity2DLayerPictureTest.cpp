@@ -33,8 +33,12 @@ protected:
             {
                 for (const Root::CClassInfo* layer :
                      {&Map::CAreaGroup::m_ClassInfo, &Map::CRoadsGroup::m_ClassInfo, &Map::CCity2DGroup::m_ClassInfo})
+                {
                     if (View().GetGeometryGroupByClass(layer) == nullptr)
+                    {
                         ASSERT_NE(View().CreateGeometryGroupByClass(layer), nullptr);
+                    }
+                }
                 for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
                 {
                     const auto group = static_cast<Map::EGeometryGroup>(kind);

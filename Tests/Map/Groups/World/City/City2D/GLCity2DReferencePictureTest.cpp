@@ -109,7 +109,9 @@ protected:
             [&]
             {
                 if (View().GetGeometryGroupByClass(&Map::CCity2DGroup::m_ClassInfo) == nullptr)
+                {
                     ASSERT_NE(View().CreateGeometryGroupByClass(&Map::CCity2DGroup::m_ClassInfo), nullptr);
+                }
                 for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
                     View().ToggleGeometryGroup(static_cast<Map::EGeometryGroup>(kind), false);
             });
