@@ -104,6 +104,39 @@ TEST_F(GLCity2DLayerTest, TheModeFollowsTheCameraUntilSetByHandFootprintStays)
         });
 }
 
+TEST_F(GLCity2DLayerTest, WithoutPostProcessingEveryPostModeDrawsAsItsCounterpartWithoutThePostPass)
+{
+    OnEngine(
+        [&]
+        {
+            const bool allowed = Renderer::CEngine::ms_bPostprocessAllowed;
+            Renderer::CEngine::ms_bPostprocessAllowed = false;
+            Map::CCity2DGroup layer;
+            layer.SetView(&View());
+            layer.Init();
+            Renderer::CEngine::ms_bPostprocessAllowed = allowed;
+            const struct
+            {
+                ECity2DMode byHand;
+                ECity2DMode mode;
+            } cases[] = {
+                {ECity2DMode::PostPeel, ECity2DMode::Simple},
+                {ECity2DMode::PostFront, ECity2DMode::Simple},
+                {ECity2DMode::PostFrontPush, ECity2DMode::SimplePush},
+                {ECity2DMode::Footprint, ECity2DMode::Footprint},
+            };
+            for (const auto& c : cases)
+            {
+                layer.SetMode(c.byHand, true);
+                layer.UpdateMode();
+                EXPECT_EQ(layer.GetMode(), c.mode) << static_cast<int>(c.byHand);
+            }
+            layer.SetMode(ECity2DMode::PostFront, false);
+            layer.UpdateMode();
+            EXPECT_EQ(layer.GetMode(), ECity2DMode::Simple);
+        });
+}
+
 TEST_F(GLCity2DLayerTest, PostModesWrapTheBlocksNearestFirstInThePostPassesCalls)
 {
     size_t blocks = 0;
