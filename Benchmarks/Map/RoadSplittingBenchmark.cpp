@@ -2,40 +2,26 @@
 // and split into the ribbons of the 2500-unit render tiles they cover, beside the floor the splitting adds to, the
 // same cold read alone. Both report the roads read; the splitting also the vertices it built.
 
+#include "LoadedMonaco.h"
+
 #include "Map/Source/Map/Groups/World/Roads/RoadTileSplitting.h"
 #include "Map/Source/Map/Utils/Tiles/CTile.h"
 
-#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
-#include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/Environment/BuildPaths.h"
-#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace
 {
-const Library::CIso kMonaco("mco");
 // The principality, from Fontvieille to Larvotto.
 const Library::LONGRECT kMonacoBox(740000, 4375500, 744500, 4372000);
 constexpr size_t kRenderTileSide = 2500;
 constexpr auto kAllRoads = static_cast<MapReader::ERoadType>(0x7FF);
 
-template <class T> T Take(Library::CFuture<T> future)
-{
-    if (future.WaitFor(std::chrono::seconds(10)) != Library::EFutureStatus::Ready)
-        throw std::runtime_error("a road read did not answer in time");
-    return future.GetValue();
-}
-
-// The built Monaco loaded by a map manager of its own, and its level-0 road tiles with the render tiles each covers.
-struct LoadedMonaco
+// Monaco's level-0 road tiles with the render tiles each covers.
+struct MonacoRoadTiles
 {
     struct RoadTile
     {
@@ -43,15 +29,10 @@ struct LoadedMonaco
         std::vector<Map::CTile> renderTiles;
     };
 
-    LoadedMonaco()
+    MonacoRoadTiles()
     {
-        Library::Filesystem::FileInitialize("res", "app");
-        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), roots.Writable("maps"),
-                              std::filesystem::copy_options::recursive);
-        manager->Initialize();
-        if (!manager->LoadOfflineMaps(Root::CFilePath(), {kMonaco}))
-            throw std::runtime_error("Monaco did not load");
-        auto found = Take(manager->Facade().GetRoads(kMonacoBox, MapReader::Lod(0), MapReader::TElementType::Railway));
+        auto found =
+            Take(monaco.manager->Facade().GetRoads(kMonacoBox, MapReader::Lod(0), MapReader::TElementType::Railway));
         while (MapReader::IRoadTile::Ptr tile = found->GetNext())
         {
             RoadTile entry{tile, {}};
@@ -60,31 +41,25 @@ struct LoadedMonaco
             tiles.push_back(std::move(entry));
         }
     }
-    ~LoadedMonaco()
-    {
-        manager->Deinitialize();
-        Library::Filesystem::FileInitialize("", "");
-    }
 
-    MorvaTest::ScopedMorvaRoots roots;
-    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::Create();
+    LoadedMonaco monaco;
     std::vector<RoadTile> tiles;
 };
 
 template <bool split> void BM_MonacoRoadTiles(benchmark::State& state)
 {
-    const LoadedMonaco monaco;
+    const MonacoRoadTiles monaco;
     const Map::RoadGeometrySettings settings;
     size_t roads = 0;
     size_t vertices = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        monaco.manager->GetRoadsCache().Clear();
+        monaco.monaco.manager->GetRoadsCache().Clear();
         roads = 0;
         vertices = 0;
         state.ResumeTiming();
-        for (const LoadedMonaco::RoadTile& entry : monaco.tiles)
+        for (const MonacoRoadTiles::RoadTile& entry : monaco.tiles)
         {
             MapReader::RoadEnumerator read = Take(entry.tile->GetData(kAllRoads));
             roads += read->GetCount();

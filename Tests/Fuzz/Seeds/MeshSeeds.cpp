@@ -1,9 +1,10 @@
 // Seeds of the mesh readers, each behind the byte that MeshFuzzer reads to choose its reader: area geometry blocks
-// of the three formats and landmark models.
+// of the three formats and landmark models; and the 2D city building records that City2DBlockFuzzer extrudes.
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Support/WriterFixtures/AreaMaps.h"
 
 #include "MapWriter/Areas/AreaGeometryBlock.h"
+#include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Landmarks/LandmarkModel.h"
 
 #include <string_view>
@@ -40,5 +41,11 @@ void WriteMeshSeeds(const CSeedFolder& seeds)
     AddMesh(seeds, 1, "model-shaded",
             MapWriter::LandmarkModel().Colour(0x00808080).Flags(1u << 23).Vertices('W', quad, {0, 64, 128, 255})
                 .Sequential().Vertices('U', quad).Indices16({0, 1, 2}).Vertices('w', quad, {1, 2, 3, 4}).End());
+
+    const std::vector<std::vector<MapWriter::BuildingPoint>> square{{{0, 0}, {0, 10}, {10, 10}, {10, 0}}};
+    const MapWriter::Building tall{205, std::pair<uint32_t, uint32_t>{300, 1200}, square, {0, 1, 2, 0, 2, 3}};
+    const MapWriter::Building courtyard{7, std::nullopt, {square[0], {{2, 2}, {2, 4}, {4, 4}}}, {0, 1, 2, 5, 6, 7}};
+    const MapWriter::Building triangle{1, std::nullopt, {{{0, 0}, {5, 9}, {9, 0}}}, {}};
+    seeds.Add("City2DBlockFuzzer", "houses", MapWriter::EncodeBuildingRecords({tall, courtyard, triangle}));
 }
 }  // namespace MorvaFuzz

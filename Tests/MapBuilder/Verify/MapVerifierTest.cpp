@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,4 +85,49 @@ TEST(MapVerifierTest, TheHouseNumbersAreReadBackAsAddressRangesAndPoints)
     EXPECT_TRUE(failures[1].starts_with("the house number 8 at ")) << failures[1];
 }
 
+}  // namespace
+
+namespace
+{
+// The buildings are read back from the 2D city file: a map whose buildings are not those the build was given (a
+// height changed, a building more) fails, naming the way.
+TEST(MapVerifierTest, TheBuildingsAreReadBackWithTheirPointsAndHeights)
+{
+    const MorvaTest::BuiltMaps::LongWaysMap roads = MorvaTest::BuiltMaps::BuildLongWaysMap();
+    const MapBuilder::GeoPoint at = roads.network.roads.front().points.front();
+    const auto square = [&at](int32_t dx, int64_t way, std::optional<uint32_t> height)
+    {
+        return MapBuilder::Building{way,
+                                    9,
+                                    height,
+                                    {{at.x + dx, at.y + 20},
+                                     {at.x + dx + 30, at.y + 20},
+                                     {at.x + dx + 30, at.y + 50},
+                                     {at.x + dx, at.y + 50},
+                                     {at.x + dx, at.y + 20}}};
+    };
+    MapBuilder::Skipped skipped;
+    const std::vector<MapBuilder::Footprint> buildings =
+        MapBuilder::BuildFootprints({square(0, 7, 1200), square(100, 8, std::nullopt)}, skipped);
+    ASSERT_EQ(buildings.size(), 2u);
+    MapBuilder::MapBuild build = MapBuilder::BuildMap(roads.network, {}, {}, {}, {"deu", 2024, 1},
+                                                      MapBuilder::EFileBlocks::Brotli, {}, {}, buildings);
+    const MorvaTest::TempFolder storage;
+    const MapBuilder::StagedMapFolder staged(storage.Path(), build.folder);
+    const auto buildingFailures = [&]
+    {
+        std::vector<std::string> found;
+        for (const std::string& failure : MapBuilder::VerifyMap(staged.DataRoot(), roads.network, {}, {}, {}, build))
+            if (failure.starts_with("the buildings"))
+                found.push_back(failure);
+        return found;
+    };
+    EXPECT_EQ(buildingFailures(), std::vector<std::string>{});
+    build.buildings[0].height = 900;
+    EXPECT_EQ(buildingFailures(), std::vector<std::string>{"the buildings: way 7 reads back 1200 high, not 900"});
+    build.buildings.push_back(MapBuilder::BuildFootprints({square(200, 9, std::nullopt)}, skipped).at(0));
+    const std::vector<std::string> more = buildingFailures();
+    ASSERT_EQ(more.size(), 2u);
+    EXPECT_EQ(more[0], "the buildings: 2 read back (.2dc), 3 built");
+}
 }  // namespace

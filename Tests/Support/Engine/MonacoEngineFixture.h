@@ -2,11 +2,11 @@
 
 #include "Support/Engine/EngineFixture.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/BuiltExtracts.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
 #include <utility>
 
 namespace MorvaTest
@@ -29,15 +29,11 @@ protected:
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
     }
 
-    // The map the build made of another extract of Data/osm (its name there, its country code) loaded beside
-    // Monaco, the engine idle after.
-    void LoadExtractMap(const std::string& name, const std::string& iso)
+    // The map the build made of another extract of Data/osm loaded beside Monaco, the engine idle after.
+    void LoadExtractMap(const BuiltExtract& extract)
     {
-        for (const auto& entry : std::filesystem::directory_iterator(ExtractMapsFolder(name)))
-            if (entry.path().filename().string().starts_with(iso + "."))
-                std::filesystem::copy(entry.path(), m_roots.Writable("maps") / entry.path().filename(),
-                                      std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(iso.c_str())}));
+        CopyBuiltMaps(extract, m_roots.Writable("maps"));
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(extract.code)}));
         ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
     }
 };

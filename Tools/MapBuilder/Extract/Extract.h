@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapBuilder/Extract/Building.h"
 #include "MapBuilder/Extract/CityCentre.h"
 #include "MapBuilder/Extract/Coastline.h"
 #include "MapBuilder/Extract/DrivingSides.h"
@@ -24,6 +25,7 @@ struct Extract
     std::vector<int64_t> carBarriers;          // the nodes of barriers that stop cars, by id
     std::vector<CityCentre> cityCentres;       // by node id
     std::vector<Outline> landUse;              // by way id
+    std::vector<Building> buildings;           // by way id
     std::vector<CoastPiece> coastline;         // by way id, a clipped way's pieces in its order
     std::optional<ExtractBounds> bounds;       // none for an extract without nodes
     std::vector<Poi> pois;                     // nodes by id, then closed ways by id

@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Osm/AreaTags.h"
 #include "MapBuilder/Osm/BarrierTags.h"
+#include "MapBuilder/Osm/BuildingTags.h"
 #include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
 #include "MapBuilder/Osm/LaneTags.h"
@@ -86,6 +87,7 @@ public:
         if (!mapped.road)
         {
             ReadOutline(way);
+            ReadBuilding(way);
             ReadCoastline(way);
             // A highway value that is no road may be a POI: a rest area.
             const bool poi = ReadPoiWay(way);
@@ -294,6 +296,35 @@ private:
         m_extract.landUse.push_back(std::move(outline));
     }
 
+    // A closed way tagged as a building; its height tags are refused, with a note, when they give no height.
+    void ReadBuilding(const osmium::Way& way)
+    {
+        const std::optional<BuildingTags> tags = BuildingOf(TagsOf(way.tags()));
+        if (!tags)
+            return;
+        Building building{way.id(), tags->type, tags->height, {}};
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (!node.location().valid())
+            {
+                ++m_extract.skipped.buildings;
+                return;
+            }
+            building.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+        }
+        if (building.points.size() < 4 || building.points.front() != building.points.back())
+        {
+            ++m_extract.skipped.buildings;
+            return;
+        }
+        if (!tags->problem.empty())
+        {
+            ++m_extract.skipped.buildingHeights;
+            m_extract.skipped.Note("building " + std::to_string(way.id()) + ": " + tags->problem);
+        }
+        m_extract.buildings.push_back(std::move(building));
+    }
+
     // The runs of a coastline way's nodes that the extract holds, two nodes at least.
     void ReadCoastline(const osmium::Way& way)
     {
@@ -359,6 +390,8 @@ Extract ReadExtract(const std::string& path)
                      [](const CoastPiece& a, const CoastPiece& b) { return a.way < b.way; });
     std::sort(extract.landUse.begin(), extract.landUse.end(),
               [](const Outline& a, const Outline& b) { return a.way < b.way; });
+    std::sort(extract.buildings.begin(), extract.buildings.end(),
+              [](const Building& a, const Building& b) { return a.way < b.way; });
     std::sort(extract.pois.begin(), extract.pois.end(), [](const Poi& a, const Poi& b) { return a.Key() < b.Key(); });
     std::sort(extract.cityCentres.begin(), extract.cityCentres.end(),
               [](const CityCentre& a, const CityCentre& b) { return a.node < b.node; });

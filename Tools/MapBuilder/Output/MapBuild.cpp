@@ -84,7 +84,8 @@ MapWriter::Bytes Compressed(MapWriter::Bytes content)
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
-                  EFileBlocks blocks, const Level0JunctionChange& change, const RoadGuidance& guidance)
+                  EFileBlocks blocks, const Level0JunctionChange& change, const RoadGuidance& guidance,
+                  const std::vector<Footprint>& buildings)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
@@ -158,6 +159,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
         if (!shown.empty())
             files[level.kind] = EncodeLandUse(shown, box);
     }
+    if (!buildings.empty())
+        files[MapWriter::EMapFileKind::City2D] = EncodeBuildingFile(buildings);
     if (const MapWriter::TrafficFile tmc = SyntheticTmcLocations(network, level0.roadOffsets); !tmc.locations.empty())
         files[MapWriter::EMapFileKind::Traffic] = MapWriter::EncodeTrafficFile(tmc);
     if (!pois.empty())
@@ -183,6 +186,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.signOffsets = signs.signOffsets;
     map.laneOffsets = lanes.laneOffsets;
     map.signTextOffsets = names.textOffsets;
+    map.buildings = buildings;
     return map;
 }
 }  // namespace MapBuilder

@@ -5,6 +5,7 @@
 #include "MapBuilder/Network/LandArea.h"
 #include "MapBuilder/Network/RoadGuidance.h"
 #include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Output/BuildingFile.h"
 #include "MapBuilder/Output/RoutingGraph.h"
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapWriter/Folder/MapFolder.h"
@@ -56,12 +57,13 @@ struct MapBuild
     std::vector<uint32_t> signOffsets;                           // by road: its sign record, all ones for none
     std::vector<uint32_t> laneOffsets;                           // by road: its lane record, all ones for none
     std::map<std::string, uint32_t> signTextOffsets;             // by text of a sign: its name record
+    std::vector<Footprint> buildings;                            // as the 2D city file holds them
 };
 
 // change: Level0JunctionChange, for a map whose graph lies; none for the map of the network. guidance: the records
-// beside the roads (Guidance.h); none for a map of roads alone.
+// beside the roads (Guidance.h); none for a map of roads alone. buildings: the 2D city file's (BuildingFile.h).
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
                   EFileBlocks blocks = EFileBlocks::Brotli, const Level0JunctionChange& change = {},
-                  const RoadGuidance& guidance = {});
+                  const RoadGuidance& guidance = {}, const std::vector<Footprint>& buildings = {});
 }  // namespace MapBuilder

@@ -3,6 +3,7 @@
 #include "MapBuilder/Verify/AddressChecks.h"
 #include "MapBuilder/Verify/AreaChecks.h"
 #include "MapBuilder/Verify/BrunnelChecks.h"
+#include "MapBuilder/Verify/BuildingChecks.h"
 #include "MapBuilder/Verify/CameraChecks.h"
 #include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
@@ -36,6 +37,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the restrictions", [&] { CheckRestrictions(verification); });
     verification.Run("the city centres", [&] { CheckCityCentres(verification); });
     verification.Run("the land-use areas", [&] { CheckAreas(verification); });
+    verification.Run("the buildings", [&] { CheckBuildings(verification); });
     verification.Run("the POIs", [&] { CheckPois(verification); });
     verification.Run("the search index", [&] { CheckSearchIndex(verification); });
     verification.Run("the house numbers", [&] { CheckAddresses(verification); });

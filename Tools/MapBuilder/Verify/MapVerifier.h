@@ -11,7 +11,8 @@
 #include <vector>
 
 // Reads a built map back through the engine's own readers and checks it against the network it was built from
-// (RoadChecks.h, GraphChecks.h, CentreChecks.h, AreaChecks.h, PoiChecks.h, SearchChecks.h, AddressChecks.h).
+// (RoadChecks.h, GraphChecks.h, CentreChecks.h, AreaChecks.h, BuildingChecks.h, PoiChecks.h, SearchChecks.h,
+// AddressChecks.h).
 //
 //   const std::vector<std::string> failures = VerifyMap(dataRoot, network, centres, areas, pois, map);  // empty:
 //   verified

@@ -60,7 +60,7 @@ protected:
     {
         MorvaTest::MapViewFixture::SetUp();
         if (GetParam().iso != nullptr)
-            LoadExtractMap(GetParam().name, GetParam().iso);
+            LoadExtractMap({GetParam().name, GetParam().iso});
     }
 
     // The layer alone from the zoom over the centre, its labels loaded and faded in.

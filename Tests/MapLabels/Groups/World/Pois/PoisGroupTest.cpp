@@ -147,7 +147,7 @@ protected:
         OnEngine([&] { View().ToggleGeometryGroup(Map::EGeometryGroup::Pois, false); });
         if (std::string(GetParam().iso) == "mco")
             return;
-        LoadExtractMap(GetParam().name, GetParam().iso);
+        LoadExtractMap({GetParam().name, GetParam().iso});
     }
 };
 

@@ -258,7 +258,7 @@ TEST_F(JunctionsGroupMonacoTest, EachArrowPointsAlongTheManoeuvreOfItsJunction)
 // The same on the built Andorra: from Andorra la Vella up the valley to Encamp and on to Canillo.
 TEST_F(JunctionsGroupMonacoTest, EachArrowPointsAlongTheManoeuvreOfItsJunctionInAndorra)
 {
-    LoadExtractMap("andorra", "and");
+    LoadExtractMap({"andorra", "and"});
     m_route = ComputeRoute(kAndorraLaVella, kCanillo);
     ASSERT_NE(m_route, nullptr);
     Show(m_route);

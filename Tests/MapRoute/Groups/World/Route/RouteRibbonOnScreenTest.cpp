@@ -181,7 +181,7 @@ protected:
     {
         RoutedMapViewFixture::SetUp();
         if (GetParam().iso != nullptr)
-            LoadExtractMap(GetParam().name, GetParam().iso);
+            LoadExtractMap({GetParam().name, GetParam().iso});
     }
 
     // The camera straight down and north up over the middle of the line, far enough for all of it to show with a

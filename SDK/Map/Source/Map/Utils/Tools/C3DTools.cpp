@@ -83,6 +83,23 @@ float C3DTools::GetHeightSafe(C3DMapHeightmap& heightmap, int x, int y)
     return height;
 }
 
+bool C3DTools::IsTerrainLoadedUnder(C3DMapHeightmap& heightmap, const Library::LONGRECT& rect)
+{
+    int columns = 0;
+    int rows = 0;
+    int spacing = 0;
+    int levels = 0;
+    return !heightmap.GetCellInfo(columns, rows, spacing, levels) || heightmap.IsHeightmapCached(rect);
+}
+
+void C3DTools::PlaceFlatObject(Renderer::CGeometryObject& object, const Library::LONGPOSITION& origin, float height,
+                               C3DMapView& view)
+{
+    const Library::Point3 axes(view.GetCamera().m_fCorrectionX, 1.0f, 1.0f);
+    SetObjectMatrix(object, Library::Point3d(origin.lX, origin.lY, height), 1.0f, view, nullptr, &axes,
+                    ObjectKeepsOrientation);
+}
+
 void C3DTools::AddHeightToVertices(Renderer::CGeometryObject* object, Library::Point3* vertices, unsigned long count,
                                    unsigned long stride, const C3DMapView& view, float offset)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Library/Source/Geo/LongPosition.h"
+#include "Library/Source/Geo/LongRect.h"
 #include "Library/Source/Math/Point3.h"
 #include "Library/Source/Screen/TRect.h"
 
@@ -47,6 +49,13 @@ public:
                                 EMatrixGenType type);
     // The terrain height at the position; 0, with an Error, while it is not loaded.
     static float GetHeightSafe(C3DMapHeightmap& heightmap, int x, int y);
+    // Whether the terrain under the rectangle is loaded (the missing cells requested); true for maps without terrain.
+    static bool IsTerrainLoadedUnder(C3DMapHeightmap& heightmap, const Library::LONGRECT& rect);
+    // Places a flat object of level 0 at its origin and height for the view's camera: its offsets are in longitude
+    // units, which the camera's longitude correction scales to the scene's east axis. Called again whenever the
+    // camera moved.
+    static void PlaceFlatObject(Renderer::CGeometryObject& object, const Library::LONGPOSITION& origin, float height,
+                                C3DMapView& view);
     // Adds the terrain height under each vertex (stride bytes apart, 0 for 12) plus the offset to its height; how a
     // vertex maps to a position follows the object's transformation type.
     static void AddHeightToVertices(Renderer::CGeometryObject* object, Library::Point3* vertices, unsigned long count,

@@ -74,7 +74,7 @@ protected:
     {
         MorvaTest::MapViewFixture::SetUp();
         if (std::string(GetParam().code) != "mco")
-            LoadExtractMap(GetParam().name, GetParam().code);
+            LoadExtractMap({GetParam().name, GetParam().code});
         m_areas = Ref::ReadOsmAreas(
             (MorvaTest::SourceFolder() / "Data/osm" / (std::string(GetParam().name) + ".osm.pbf")).string(),
             GetParam().box);

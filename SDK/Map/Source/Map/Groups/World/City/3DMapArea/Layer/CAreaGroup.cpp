@@ -6,6 +6,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"
 #include "Map/Source/Map/Utils/Tiles/TilesOfArea.h"
+#include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
@@ -111,7 +112,7 @@ void CAreaGroup::UpdateGeometry(const MapReader::Lod& lod, bool draw)
                 continue;
             // Flat meshes lie around their rectangle's south-west corner, placed anew for the frame's camera.
             if (flat)
-                PlaceFlatAreaMesh(*mesh, Library::LONGPOSITION(area.lLeft, area.lBottom), *m_pMapView);
+                C3DTools::PlaceFlatObject(*mesh, Library::LONGPOSITION(area.lLeft, area.lBottom), 0.0f, *m_pMapView);
             m_vecObjects.push_back({mesh, effect});
         }
     }

@@ -55,13 +55,6 @@ float AreaColorU(EAreaType type)
     return (static_cast<float>(GetColor(type)) + 0.5f) / static_cast<float>(kAreaColorCount);
 }
 
-void PlaceFlatAreaMesh(Renderer::CGeometryObject& mesh, const Library::LONGPOSITION& origin, C3DMapView& view)
-{
-    const Library::Point3 axes(view.GetCamera().m_fCorrectionX, 1.0f, 1.0f);
-    C3DTools::SetObjectMatrix(mesh, Library::Point3d(origin.lX, origin.lY, 0.0), 1.0f, view, nullptr, &axes,
-                              ObjectKeepsOrientation);
-}
-
 std::unique_ptr<Renderer::CGeometryObject>
 MakeAreaRectMesh(const Library::LONGPOSITION& origin,
                  const std::vector<std::shared_ptr<MapReader::IAreaGeometry>>& geometries, C3DMapView& view)
@@ -99,7 +92,7 @@ MakeAreaRectMesh(const Library::LONGPOSITION& origin,
     buffer->m_Settings.m_ePrimitiveType = Library::C3DTypes::PtTriangles;
     if (flat)
     {
-        PlaceFlatAreaMesh(*object, origin, view);
+        C3DTools::PlaceFlatObject(*object, origin, 0.0f, view);
         C3DTools::AddHeightToVertices(object.get(), view, 0.1f);
         object->m_vDepthRange = Library::Point2(0.015f, 1.0f);
     }

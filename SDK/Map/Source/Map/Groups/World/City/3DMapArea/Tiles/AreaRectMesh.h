@@ -25,10 +25,6 @@ std::unique_ptr<Renderer::CGeometryObject>
 MakeAreaRectMesh(const Library::LONGPOSITION& origin,
                  const std::vector<std::shared_ptr<MapReader::IAreaGeometry>>& geometries, C3DMapView& view);
 
-// Places a flat mesh at its origin for the view's camera: its offsets are in longitude units, which the camera's
-// longitude correction scales to the scene's east axis. Called again whenever the camera moved.
-void PlaceFlatAreaMesh(Renderer::CGeometryObject& mesh, const Library::LONGPOSITION& origin, C3DMapView& view);
-
 // The texture coordinate u of the kind's texel.
 float AreaColorU(EAreaType type);
 }  // namespace Map

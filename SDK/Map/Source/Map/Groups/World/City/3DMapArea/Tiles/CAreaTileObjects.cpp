@@ -2,6 +2,7 @@
 
 #include "Map/Source/Map/Groups/World/City/3DMapArea/Tiles/AreaRectMesh.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CAreaTileObjectManager.h"
+#include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Async/Async.h"
@@ -26,15 +27,6 @@ CAreaTileObjects* WantingObject(const AreasLoadContext& load, const CAreaTileObj
 {
     auto* object = dynamic_cast<CAreaTileObjects*>(tiles.FindAndTouch(load.tile->GetId()));
     return object != nullptr && load.m_bValid ? object : nullptr;
-}
-// Flat meshes are lifted onto the terrain, so they wait for its cells; maps without terrain have none to wait for.
-bool TerrainLoadedUnder(C3DMapHeightmap& heightmap, const Library::LONGRECT& area)
-{
-    int columns = 0;
-    int rows = 0;
-    int spacing = 0;
-    int levels = 0;
-    return !heightmap.GetCellInfo(columns, rows, spacing, levels) || heightmap.IsHeightmapCached(area);
 }
 }  // namespace
 
@@ -170,7 +162,8 @@ void CAreaTileObjects::Build(AreasLoadContext& load, C3DMapView& view, size_t& b
         if (!rect.geometries || built >= kBuildsPerPass)
             continue;
         const Library::LONGRECT& area = rect.rect->GetArea();
-        if (view.GetLod() <= 0 && !TerrainLoadedUnder(view.GetHeightmap(), area))
+        // Flat meshes are lifted onto the terrain, so they wait for its cells.
+        if (view.GetLod() <= 0 && !C3DTools::IsTerrainLoadedUnder(view.GetHeightmap(), area))
             continue;
         const MapReader::AreaGeometries geometries = std::move(rect.geometries);
         std::unique_ptr<Renderer::CGeometryObject> mesh =

@@ -1,0 +1,16 @@
+// The 2D city blocks: each vertex picks its building's colour at its wall's shade in the 2D city colour texture
+// (a_vTexCoord2: shade, row). FOOTPRINT lays every vertex on the ground, 0.75 above the tile's corner.
+attribute vec4 a_vPosition0;
+attribute vec2 a_vTexCoord2;
+uniform mat4 hu_mPMVMatrix;
+varying vec2 v_vTexCoord0;
+
+void main()
+{
+    vec4 position = a_vPosition0;
+#ifdef FOOTPRINT
+    position.y = 0.75;
+#endif
+    gl_Position = hu_mPMVMatrix * position;
+    v_vTexCoord0 = a_vTexCoord2;
+}
