@@ -8,6 +8,7 @@
 #include "Support/AreaReference/OsmBuildings.h"
 #include "Support/Engine/EngineFixture.h"
 #include "Support/Environment/BuiltExtracts.h"
+#include "Support/Environment/TestNames.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "Support/AreaReference/OsmBuildings.h"
 #include "Support/AreaReference/PolygonRaster.h"
 #include "Support/Environment/BuiltExtracts.h"
+#include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
 
 #include <gtest/gtest.h>
