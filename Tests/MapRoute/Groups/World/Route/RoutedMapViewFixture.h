@@ -51,8 +51,10 @@ protected:
         OnEngine([&] { View().GetGroupToggler().Toggle(Map::EGeometryGroup::Roads, shown); });
     }
 
-    // Null when routing finds none (an end on no road, or out of reach).
-    std::shared_ptr<Routing::IRoute> ComputeRoute(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
+    // Null when routing finds none (an end on no road, or out of reach). With searchRecords the route keeps the
+    // search's debug records.
+    std::shared_ptr<Routing::IRoute> ComputeRoute(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
+                                                  bool searchRecords = false)
     {
         Routing::ISDKRouting& routing = m_engine->Routing();
         PrimaryRoute primary(routing);
@@ -61,6 +63,7 @@ protected:
             requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, Routing::CarBasic, Routing::Exact));
         Routing::CRoutingSettings settings(false);
         settings.m_eRouteComputeType = Routing::Fastest;
+        settings.SetGenerateExtInfoFlag(searchRecords);
         OnEngine(
             [&]
             {

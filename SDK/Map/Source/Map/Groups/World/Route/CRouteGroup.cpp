@@ -1,6 +1,8 @@
 #include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
 
+#include "Map/Source/Map/Groups/DebugGroup/CDebugGroup.h"
 #include "Map/Source/Map/Groups/World/Route/RoutePartPoints.h"
+#include "Map/Source/Map/Groups/World/Route/RoutingDebugMarks.h"
 #include "Map/Source/Map/MapModel/ISDKMapModel.h"
 #include "Map/Source/Map/Utils/PathRibbon/CMapViewPathSurface.h"
 #include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
@@ -12,6 +14,7 @@
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
+#include "Library/Source/Geo/CGrid.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
@@ -32,6 +35,10 @@ constexpr float kDefaultWidth = 10.0f;
 constexpr double kVehicleNearTrace = 300.0;  // metres
 // A route part whose points run farther than this from its reported length is drawn anyway, with a warning.
 constexpr double kLengthTolerance = 10.0;  // metres
+// The routing debug marks are fetched per cell of this side, in map units.
+constexpr int kDebugCellSize = 2500;
+// The debug window offers graph levels -1 to this, the last meaning every level.
+constexpr int32_t kDebugGraphLevelMax = 5;
 
 // Free, light, hard, closed of the primary route, then of the others.
 constexpr std::array<const char*, 8> kEffectKeys{
@@ -124,7 +131,48 @@ void CRouteGroup::Update(float /*frameTime*/)
     m_DrawCalls.SortByKey();
     for (const RouteDrawCall& call : m_DrawCalls.Get())
         m_vecObjects.push_back({call.geometry, call.effect});
+    RoutingDebugMarks(routes);
     m_bRoutesDirty = false;
+}
+
+void CRouteGroup::RoutingDebugMarks(const std::vector<CMapRoute>& routes)
+{
+    if (IsGlobeView())
+        return;
+    Renderer::CGeometryGroup* layer = m_pMapView->GetGeometryGroupByClass(&CDebugGroup::m_ClassInfo);
+    if (layer == nullptr || layer->GetClassInfo() == nullptr ||
+        !layer->GetClassInfo()->IsDerivedFrom(&CDebugGroup::m_ClassInfo))
+        return;
+    auto& debug = static_cast<CDebugGroup&>(*layer);
+    DebugGuiData& data = m_pMapView->m_DebugGuiData;
+    data.m_nGraphLevelMax = kDebugGraphLevelMax;
+
+    const auto primary =
+        std::find_if(routes.begin(), routes.end(),
+                     [](const CMapRoute& route) { return route.GetRouteType() == ERouteDisplay::Primary; });
+    const int32_t routeId = primary != routes.end() ? primary->GetId() : -1;
+    if (m_bRoutesDirty || data.m_nGraphLevel != m_nDebugGraphLevel || routeId != m_nDebugRouteId)
+    {
+        for (const auto& [corner, id] : m_DebugObjects)
+            debug.RemoveDebugObject(id);
+        m_DebugObjects.clear();
+    }
+    m_nDebugGraphLevel = data.m_nGraphLevel;
+    m_nDebugRouteId = routeId;
+    if (m_nDebugGraphLevel < 0 || routeId == -1 || !primary->GetRoute())
+        return;
+
+    Library::CGrid grid;
+    grid.Update(m_VisibleRect, kDebugCellSize, kDebugCellSize);
+    for (const Library::LONGRECT& cell : grid.m_vecCells)
+    {
+        const Library::LONGPOSITION corner(cell.lLeft, cell.lBottom);
+        if (m_DebugObjects.count(corner) != 0)
+            continue;
+        const Routing::RouteExtendedInfoList records = primary->GetRoute()->GetExtendedRouteInfo(
+            cell, static_cast<unsigned>(m_nDebugGraphLevel), Routing::IRoute::ExtendedInfoForward);
+        m_DebugObjects.emplace(corner, debug.AddDebugMarks(MakeRoutingDebugMarks(records)));
+    }
 }
 
 std::vector<CMapRoute> CRouteGroup::TakeRoutes()

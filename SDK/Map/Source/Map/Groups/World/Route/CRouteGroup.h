@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
+#include "Map/Source/Map/Groups/DebugGroup/DebugMark.h"
 #include "Map/Source/Map/Groups/World/Route/CRoutePart.h"
 #include "Map/Source/Map/Groups/World/Route/IRouteLayer.h"
 #include "Map/Source/Map/Groups/World/Route/RouteDrawCalls.h"
@@ -99,6 +100,9 @@ private:
     void UpdateRouteParts(const std::vector<CMapRoute>& routes);
     void MarkOverlaps();
     void UpdateCurrentValues();
+    // The route search's records around the primary route, handed to the view's debug layer cell by cell for the
+    // graph level chosen in the view's debug window; the last step of a full frame.
+    void RoutingDebugMarks(const std::vector<CMapRoute>& routes);
 
     Library::LONGRECT m_VisibleRect;
     std::unordered_map<RoutePartId, std::unique_ptr<CRoutePart>, RoutePartIdHash> m_Parts;
@@ -109,5 +113,10 @@ private:
     RouteDrawCalls m_DrawCalls;
     double m_dPassedDistance = 0.0;
     bool m_bRoutesDirty = false;
+    // Debug-layer ids of the marks of each cell, by the cell's left and bottom corner.
+    std::unordered_map<Library::LONGPOSITION, DebugObjectId> m_DebugObjects;
+    // What the marks were made for: -1 none.
+    int32_t m_nDebugGraphLevel = -1;
+    int32_t m_nDebugRouteId = -1;
 };
 }  // namespace Map
