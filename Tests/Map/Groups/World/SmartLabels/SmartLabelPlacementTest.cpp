@@ -1,11 +1,13 @@
 #include "Map/Source/Map/Groups/World/SmartLabels/SmartLabelPlacement.h"
 #include "Map/Source/Map/Objects/NinePatch/NinePatchImage.h"
+#include "Map/Source/Map/Objects/NinePatch/NinePatchObject.h"
 
 #include "Support/Environment/TempFolder.h"
 #include "Support/NinePatch/NinePatchPictures.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace
@@ -99,5 +101,140 @@ TEST(SmartLabelPlacement, FitsOnlyStrictlyInsideAndClearOfOthers)
     region.m_bCollisionsEnabled = false;
     for (const auto& c : cases)
         EXPECT_TRUE(Map::SmartLabelFits(region, c.rect)) << c.name;
+}
+
+// An anchor whose position is its screen point, moved right by `step` pixels each time it is asked to recompute.
+class MovingAnchor : public Map::IRoutePosition
+{
+public:
+    MovingAnchor(int32_t x, int32_t y, int32_t step) : m_position{x, y}, m_step(step) {}
+    Library::LONGPOSITION GetPosition() const override { return m_position; }
+    void Recompute(const Library::LONGRECT& /*visibleArea*/) override
+    {
+        m_position.lX += m_step;
+        ++recomputed;
+    }
+    int recomputed = 0;
+
+private:
+    Library::LONGPOSITION m_position;
+    int32_t m_step;
+};
+
+// A 100 x 40 bubble on a 640 x 480 screen, kept clear of a vehicle and an arrow rectangle as a street label keeps.
+struct Placement
+{
+    Map::NinePatchObject bubble{Library::ResPtr<Library::CTexture>(), CSize{100, 40}};
+    Map::SmartLabelFlipState state{Map::SmartLabelFlips(true, true)};
+    Renderer::TCollectionRegion<TRect<float>> region;
+    TRect<float> vehicle{0, 0, 0, 0};
+    TRect<float> arrow{0, 0, 0, 0};
+    int tried = 0;
+
+    Placement() { region.m_Bounds = {0, 0, 640, 480}; }
+
+    TRect<float> Place(Map::IRoutePosition& anchor, const Point2& imageAnchor, uint32_t attempts)
+    {
+        const Map::SmartLabelPlacementRules rules{[](const Library::LONGPOSITION& p) -> std::optional<Point2>
+                                                  {
+                                                      if (!p.IsValid())
+                                                          return std::nullopt;
+                                                      return Point2(static_cast<float>(p.lX), static_cast<float>(p.lY));
+                                                  },
+                                                  [this](const TRect<float>& r)
+                                                  {
+                                                      ++tried;
+                                                      return !r.Overlaps(vehicle) && !r.Overlaps(arrow) &&
+                                                             Map::SmartLabelFits(region, r);
+                                                  }};
+        return Map::PlaceSmartLabel(bubble, anchor, imageAnchor, state, attempts, rules, Library::LONGRECT{}, region);
+    }
+};
+
+const Point2 kBottomLeft(0.0f, 1.0f);
+
+// The unmirrored bubble over the arrow: the label stands mirrored left-right, and the next frame tries that first.
+TEST(SmartLabelPlacement, MirrorsAwayFromTheArrowAndKeepsTheMirroring)
+{
+    Placement placement;
+    placement.arrow = {350, 170, 360, 180};
+    Map::FixedPosition anchor({300, 200});
+    EXPECT_EQ(placement.Place(anchor, kBottomLeft, 4), (TRect<float>{200, 160, 300, 200}));
+    EXPECT_TRUE(placement.state.placed);
+    EXPECT_EQ(placement.state.current, 1u);
+    EXPECT_EQ(placement.region.m_vecRects, (std::vector<TRect<float>>{{200, 160, 300, 200}}));
+
+    placement.region.m_vecRects.clear();
+    placement.tried = 0;
+    EXPECT_EQ(placement.Place(anchor, kBottomLeft, 4), (TRect<float>{200, 160, 300, 200}));
+    EXPECT_EQ(placement.tried, 1);
+}
+
+// Every mirroring over the vehicle: unplaced, nothing taken, the anchor asked to recompute after each rejection,
+// and no more attempts than given: a still anchor goes through every mirroring once, a moving one stops after two.
+TEST(SmartLabelPlacement, HiddenWhenEveryAttemptCoversTheVehicle)
+{
+    const struct
+    {
+        int32_t step;
+        uint32_t attempts;
+        uint32_t current;
+    } cases[] = {{0, 4, 0}, {100, 2, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.step);
+        Placement placement;
+        placement.vehicle = {150, 150, 650, 250};
+        MovingAnchor anchor(300, 200, c.step);
+        placement.Place(anchor, kBottomLeft, c.attempts);
+        EXPECT_FALSE(placement.state.placed);
+        EXPECT_EQ(placement.tried, int(c.attempts));
+        EXPECT_EQ(anchor.recomputed, int(c.attempts));
+        EXPECT_EQ(placement.state.current, c.current);
+        EXPECT_TRUE(placement.region.m_vecRects.empty());
+    }
+}
+
+// A bubble touching the screen's left edge does not fit; the mirrored one, clear of it, is taken.
+TEST(SmartLabelPlacement, TouchingTheScreenEdgeTriesTheNextMirroring)
+{
+    Placement placement;
+    Map::FixedPosition anchor({100, 200});
+    EXPECT_EQ(placement.Place(anchor, Point2(1.0f, 1.0f), 4), (TRect<float>{100, 160, 200, 200}));
+    EXPECT_TRUE(placement.state.placed);
+    EXPECT_EQ(placement.tried, 2);
+}
+
+// An anchor off the screen ends the attempts at once, unplaced; a second label may not cover the first.
+TEST(SmartLabelPlacement, OffScreenAnchorsAndOtherLabels)
+{
+    Placement placement;
+    MovingAnchor off(INT32_MIN, 200, 0);
+    EXPECT_EQ(placement.Place(off, kBottomLeft, 4), (TRect<float>{0, 0, 0, 0}));
+    EXPECT_FALSE(placement.state.placed);
+    EXPECT_EQ(placement.tried, 0);
+    EXPECT_EQ(off.recomputed, 0);
+
+    Map::FixedPosition anchor({300, 200});
+    placement.Place(anchor, kBottomLeft, 4);
+    Map::SmartLabelFlipState first = placement.state;
+    placement.state = {Map::SmartLabelFlips(true, true)};
+    const TRect<float> second = placement.Place(anchor, kBottomLeft, 4);
+    EXPECT_TRUE(first.placed);
+    EXPECT_TRUE(placement.state.placed);
+    ASSERT_EQ(placement.region.m_vecRects.size(), 2u);
+    EXPECT_FALSE(second.Overlaps(placement.region.m_vecRects[0]));
+}
+
+// A label whose anchor moves along its route: each rejection moves the anchor and the next attempt projects it
+// again.
+TEST(SmartLabelPlacement, AMovingAnchorIsProjectedAgainEachAttempt)
+{
+    Placement placement;
+    placement.vehicle = {150, 150, 450, 250};
+    MovingAnchor anchor(300, 200, 100);
+    EXPECT_EQ(placement.Place(anchor, kBottomLeft, 12), (TRect<float>{500, 200, 600, 240}));
+    EXPECT_EQ(anchor.recomputed, 2);
+    EXPECT_EQ(placement.state.current, 2u);
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Map/Source/Map/Groups/World/SmartLabels/SmartLabelPlacement.h"
 
+#include "Map/Source/Map/Objects/NinePatch/NinePatchObject.h"
+
 #include <algorithm>
 
 namespace Map
@@ -52,5 +54,35 @@ bool SmartLabelFits(const Renderer::TCollectionRegion<Library::TRect<float>>& re
         return false;
     return std::none_of(region.m_vecRects.begin(), region.m_vecRects.end(),
                         [&rect](const Library::TRect<float>& taken) { return taken.Overlaps(rect); });
+}
+
+Library::TRect<float> PlaceSmartLabel(NinePatchObject& bubble, IRoutePosition& anchor,
+                                      const Library::Point2& imageAnchor, SmartLabelFlipState& state, uint32_t attempts,
+                                      const SmartLabelPlacementRules& rules, const Library::LONGRECT& visibleArea,
+                                      Renderer::TCollectionRegion<Library::TRect<float>>& region)
+{
+    Library::TRect<float> rect{0.0f, 0.0f, 0.0f, 0.0f};
+    state.placed = false;
+    if (state.flips.empty())
+        return rect;
+    for (uint32_t attempt = 0; attempt < attempts; ++attempt)
+    {
+        const std::optional<Library::Point2> screen = rules.project(anchor.GetPosition());
+        if (!screen)
+            return rect;
+        state.current %= static_cast<uint32_t>(state.flips.size());
+        const Library::Point2& flip = state.flips[state.current];
+        rect = bubble.GetCoverRect(*screen, flip, imageAnchor);
+        if (rules.accepts(rect))
+        {
+            state.placed = true;
+            bubble.SetTransform(Library::Point2(rect.left, rect.top), flip);
+            region.m_vecRects.push_back(rect);
+            return rect;
+        }
+        state.current = (state.current + 1) % static_cast<uint32_t>(state.flips.size());
+        anchor.Recompute(visibleArea);
+    }
+    return rect;
 }
 }  // namespace Map
