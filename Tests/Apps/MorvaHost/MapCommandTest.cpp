@@ -179,6 +179,7 @@ TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
         EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, c.printed)) << run.output;
+        EXPECT_EQ(run.output.find("no layer of"), std::string::npos) << run.output;
         AppsTest::ExpectNoErrorLine(run);
         const bool bright = std::string(c.at) == "20";
         EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, bright ? R"(Junctions \(1 arrows, 1 drawn\))"
