@@ -146,9 +146,9 @@ TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
 }
 
 // A drive from Boulevard Albert 1er to Avenue de la Costa, written by the drive command and shown at two times of it,
-// straight down over the vehicle: 20 s in, the route behind the vehicle cut away and the arrow of the junction it is
-// at drawn bright (the expected picture, at both OpenGL ES levels); 40 s in, the junction passed and its arrow faded
-// out.
+// straight down over the vehicle: 20 s in, the vehicle turned to its heading, the route behind it cut away and the
+// arrow of the junction it is at drawn bright (the expected picture, at both OpenGL ES levels); 40 s in, the junction
+// passed and its arrow faded out.
 TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
 {
     MorvaTest::TempFolder data;
@@ -173,12 +173,13 @@ TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
         SCOPED_TRACE(std::string(c.shellFirst) + c.at);
         const AppsTest::HostRun run =
             RunMap(data,
-                   {data.Path("drive.png"), "--size", "256x192", "--zoom", "19", "--layers", "Roads,Route,Junctions",
-                    "--route", from, to, "--trace", "drive.nmea", "--at", c.at},
+                   {data.Path("drive.png"), "--size", "256x192", "--zoom", "19", "--layers",
+                    "Roads,Route,Junctions,Vehicle", "--route", from, to, "--trace", "drive.nmea", "--at", c.at},
                    c.shellFirst);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
         EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, c.printed)) << run.output;
+        EXPECT_EQ(run.output.find("no layer of"), std::string::npos) << run.output;
         AppsTest::ExpectNoErrorLine(run);
         const bool bright = std::string(c.at) == "20";
         EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, bright ? R"(Junctions \(1 arrows, 1 drawn\))"

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -105,17 +106,15 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
         {
             C3DMapView& view = View();
             // Of the 21 kinds only those whose class this program has, in the kinds' order: the areas, roads, the
-            // buildings, the application's objects, the probe, the vehicle, the label collections the roads hand their
-            // names to, then the debug layer.
-            ASSERT_EQ(view.GetGroups().size(), 8u);
-            EXPECT_EQ(view.GetGroups().front()->GetClassInfo()->GetClassName(), Root::CString("Map::CAreaGroup"));
-            EXPECT_EQ(view.GetGroups()[1]->GetClassInfo()->GetClassName(), Root::CString("Map::CRoadsGroup"));
-            EXPECT_EQ(view.GetGroups()[2]->GetClassInfo()->GetClassName(), Root::CString("Map::CCity2DGroup"));
-            EXPECT_EQ(view.GetGroups()[3]->GetClassInfo()->GetClassName(), Root::CString("Map::CMapObjectsGroup"));
-            EXPECT_EQ(view.GetGroups()[4]->GetClassInfo()->GetClassName(), Root::CString("Map::CTrafficGroup"));
-            EXPECT_EQ(view.GetGroups()[5]->GetClassInfo()->GetClassName(), Root::CString("Map::CVehicleGroup"));
-            EXPECT_EQ(view.GetGroups()[6]->GetClassInfo()->GetClassName(), Root::CString("Map::CCollectionsGroup"));
-            EXPECT_EQ(view.GetGroups().back()->GetClassInfo()->GetClassName(), Root::CString("Map::CDebugGroup"));
+            // buildings, the application's objects, the probe, the route and its junction arrows (which the smart labels
+            // bring), the vehicle, the label collections the roads hand their names to, then the debug layer.
+            const char* const made[] = {"Map::CAreaGroup",       "Map::CRoadsGroup",   "Map::CCity2DGroup",
+                                        "Map::CMapObjectsGroup", "Map::CTrafficGroup", "Map::CRouteGroup",
+                                        "Map::CJunctionsGroup",  "Map::CVehicleGroup", "Map::CCollectionsGroup",
+                                        "Map::CDebugGroup"};
+            ASSERT_EQ(view.GetGroups().size(), std::size(made));
+            for (size_t group = 0; group < std::size(made); ++group)
+                EXPECT_EQ(view.GetGroups()[group]->GetClassInfo()->GetClassName(), Root::CString(made[group]));
             EXPECT_TRUE(view.GetGroupToggler().GetState().at(EGeometryGroup::Debug).m_bEnabled);
             EXPECT_FALSE(view.GetDataTracker().IsTracked(EGeometryGroup::Debug));
             EXPECT_EQ(ProbeLayer().m_nInits, 1);
@@ -126,7 +125,7 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
             Renderer::CGeometryGroup* probe = view.CreateGeometryGroupByClass(&CProbeLayer::m_ClassInfo);
             ASSERT_NE(probe, nullptr);
             EXPECT_EQ(static_cast<CProbeLayer*>(probe)->m_nInits, 1);
-            EXPECT_EQ(view.FindGeometryGroupIndex(&CProbeLayer::m_ClassInfo), 8u);
+            EXPECT_EQ(view.FindGeometryGroupIndex(&CProbeLayer::m_ClassInfo), std::size(made));
             EXPECT_EQ(view.FindGeometryGroupIndex(&C3DMapBaseGroup::m_ClassInfo), 0xFFFFFFFFu);
             // By class or a class derived from it: the first in the view's order.
             EXPECT_EQ(view.GetGeometryGroupByClass(&CProbeLayer::m_ClassInfo), &ProbeLayer());
@@ -135,11 +134,11 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
 
             EXPECT_EQ(view.CreateGeometryGroupByClass(&Library::CColor::m_ClassInfo), nullptr);
             EXPECT_EQ(view.CreateGeometryGroupByClass(nullptr), nullptr);
-            EXPECT_EQ(view.GetGroups().size(), 9u);
+            EXPECT_EQ(view.GetGroups().size(), std::size(made) + 1);
             // Asked again, a kind the view has is not made twice; one without a class is left out.
             view.AddGeometryGroup(EGeometryGroup::Traffic, false);
             view.AddGeometryGroup(EGeometryGroup::Sky, true);
-            EXPECT_EQ(view.GetGroups().size(), 9u);
+            EXPECT_EQ(view.GetGroups().size(), std::size(made) + 1);
         });
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = Library::CColor"), 1u);
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = nullptr"), 1u);
