@@ -135,9 +135,11 @@ TEST_F(MonacoRoadsLayerLabelsTest, StreetNamesPlacedAreNamesOfTheExtractsRoadsAn
             for (size_t i = 0; i < pieces.size(); ++i)
                 for (size_t j = i + 1; j < pieces.size(); ++j)
                     if (pieces[i].instance != pieces[j].instance)
+                    {
                         EXPECT_GE((pieces[i].centre - pieces[j].centre).Length(),
                                   0.5f * std::min(pieces[i].height, pieces[j].height))
                             << pieces[i].name << " over " << pieces[j].name;
+                    }
         });
 }
 // Every shield the layer hands to the collections shows a number of the extract's roads, at one of the points of its roads.
