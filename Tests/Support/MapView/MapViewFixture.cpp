@@ -49,7 +49,7 @@ void MapViewFixture::SetUp()
             position.StartUpdating();
             try
             {
-                m_pRig = std::make_unique<MapViewRig>(*m_engine, m_Size, m_Gui);
+                m_pRig = std::make_unique<MapViewRig>(*m_engine, m_Size, m_Gui, m_pNavigation);
             }
             catch (const std::runtime_error& error)
             {

@@ -26,6 +26,11 @@ namespace Library
 class CSkinManager;
 }  // namespace Library
 
+namespace Navigation
+{
+class INavigationSignals;
+}  // namespace Navigation
+
 namespace Position
 {
 class CLocation;
@@ -78,6 +83,8 @@ protected:
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
     // The window's developer GUI; a test sets it in its constructor.
     MapViewGui m_Gui;
+    // Navigation's signals the view follows; a test sets them in its constructor.
+    Navigation::INavigationSignals* m_pNavigation = nullptr;
     std::unique_ptr<MapViewRig> m_pRig;
 };
 }  // namespace MorvaTest

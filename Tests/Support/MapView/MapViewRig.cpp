@@ -60,7 +60,8 @@ std::unique_ptr<C3DWindow> MakeWindow(Renderer::CEngine& engine, const MapViewGu
 }
 }  // namespace
 
-MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size, const MapViewGui& gui)
+MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size, const MapViewGui& gui,
+                       Navigation::INavigationSignals* navigation)
 {
     RegisterStyleClasses();
     Renderer::CEngine& renderEngine = engine.RenderEngine();
@@ -83,6 +84,7 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size, con
     services.gui = window->GetGui();
     services.reverseGeocoder = engine.Search().GetReverseGeocoder();
     services.maps = engine.MapServices();
+    services.navigation = navigation;
     view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                         Library::TMargin<float>{});
     window->SetMainView(size, view);

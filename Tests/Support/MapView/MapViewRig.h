@@ -23,6 +23,11 @@ class CSDKMapModel;
 class MapViewCaches;
 }  // namespace Map
 
+namespace Navigation
+{
+class INavigationSignals;
+}  // namespace Navigation
+
 namespace MorvaTest
 {
 class ScopedMorvaRoots;
@@ -41,8 +46,9 @@ struct MapViewGui
 // A map view as the map view's tests and benchmarks make it over a running engine (maps, position and the renderer):
 // the skins of the file layer's "res/skin" ("default" active), the terrain over the maps, the point layers' tile
 // caches, the path ribbons' cache, a map model of user objects (routes, markers), a window (with or without developer
-// GUI) and the view in it, handed what it needs, the search module's reverse geocoder and the map services among it;
-// all undone in reverse order. The project's shaders and skins must be in the file layer.
+// GUI) and the view in it, handed what it needs, the search module's reverse geocoder and the map services among it,
+// and navigation's signals when given; all undone in reverse order. The project's shaders and skins must be in the file
+// layer.
 //
 //   std::unique_ptr<MorvaTest::MapViewRig> rig;
 //   engine.OnEngine([&] { rig = std::make_unique<MorvaTest::MapViewRig>(engine, Library::CSize{256, 192}); });
@@ -54,7 +60,8 @@ struct MapViewGui
 class MapViewRig
 {
 public:
-    MapViewRig(Context::CEngineContext& engine, Library::CSize size, const MapViewGui& gui = {});
+    MapViewRig(Context::CEngineContext& engine, Library::CSize size, const MapViewGui& gui = {},
+               Navigation::INavigationSignals* navigation = nullptr);
     ~MapViewRig();
     MapViewRig(const MapViewRig&) = delete;
     MapViewRig& operator=(const MapViewRig&) = delete;

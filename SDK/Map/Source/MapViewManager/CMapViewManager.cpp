@@ -71,9 +71,14 @@ ISDKMapView* CMapViewManager::CreateView(PAL::Graphics::IHostView* nativeView, c
 CSDKMapView* CMapViewManager::CreateMapView(PAL::Graphics::IHostView* nativeView,
                                             const std::vector<Root::CString>& skins)
 {
-    return CreateViewTempl<CSDKMapView>(
-        nativeView,
-        [&] { return std::make_unique<CSDKMapView>(m_Caches.Services(*Renderer::CEngine::ms_pEngine), nativeView, skins); });
+    return CreateViewTempl<CSDKMapView>(nativeView,
+                                        [&]
+                                        {
+                                            MapViewServices services =
+                                                m_Caches.Services(*Renderer::CEngine::ms_pEngine);
+                                            services.navigation = m_pNavigation;
+                                            return std::make_unique<CSDKMapView>(services, nativeView, skins);
+                                        });
 }
 
 ILaneAssistView* CMapViewManager::CreateLaneAssistViewImpl(PAL::Graphics::IHostView* nativeView, ELaneAssistType type)

@@ -227,6 +227,8 @@ public:
     Map::CPathGeometryManager& GetPathGeometries() const { return m_PathGeometries; }
     // The user's map objects; null when the view was made without a model.
     Map::ISDKMapModel* GetMapModel() const { return m_pMapModel; }
+    // Navigation's signals; null when the view was made without navigation.
+    Navigation::INavigationSignals* GetNavigation() const { return m_pNavigation; }
     // The position module whose route the camera follows.
     Position::ISDKPosition& GetPositionModule() const { return m_Position; }
     // Where the layers' loads continue: the engine thread.
@@ -294,6 +296,7 @@ private:
     Map::CCameraPositionValues m_LockedCameraValues;
     uint32_t m_nViewId;
     Map::ISDKMapModel* m_pMapModel;
+    Navigation::INavigationSignals* m_pNavigation;
     int32_t m_nUpdateCount = 0;
     float m_fFrameSeconds = 0.0f;
     int32_t m_nLod = -1;

@@ -18,6 +18,11 @@ class ISDKMapReader;
 struct MapSignals;
 }  // namespace MapReader
 
+namespace Navigation
+{
+class INavigationSignals;
+}  // namespace Navigation
+
 namespace Position
 {
 class ISDKPosition;
@@ -52,7 +57,8 @@ struct PointTileCaches;
 // views), the position module it follows, the trajectories of the roads ahead, the engine's timer and the dispatcher.
 // Optional: the developer GUI (its panels), the map model of the user's objects (the accuracy circle and the
 // routes shown are kept there), and the reverse geocoder with the map services that the GUI's "Road element" window
-// reads a tapped road through (the view has that window only with all three). Each must outlive the view.
+// reads a tapped road through (the view has that window only with all three), and navigation's signals, whose
+// current street the roads layer leaves unnamed. Each must outlive the view.
 //
 //   Map::PointTileCaches pointTiles(maps.Signals(), threadPools, workers);
 //   Map::CRoadGroupManager roadTiles(maps.Signals(), threadPools);
@@ -62,6 +68,7 @@ struct PointTileCaches;
 //   services.gui = &gui;
 //   services.reverseGeocoder = search.GetReverseGeocoder();
 //   services.maps = engine.MapServices();
+//   services.navigation = &navigation;
 //   auto view = std::make_shared<C3DMapView>(services, Library::CSize{800, 480}, ...);
 struct MapViewServices
 {
@@ -81,5 +88,6 @@ struct MapViewServices
     ISDKMapModel* model = nullptr;
     Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
     std::shared_ptr<MapReader::IMapServices> maps = nullptr;
+    Navigation::INavigationSignals* navigation = nullptr;
 };
 }  // namespace Map

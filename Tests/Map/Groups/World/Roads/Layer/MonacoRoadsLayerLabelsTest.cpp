@@ -1,6 +1,7 @@
 // The roads layer in a map view over the built Monaco hands its tiles' street names and shields to the label
 // collections: at street zoom the names placed are names of the extract's roads (read apart with libosmium), no two
-// on top of each other, and every shield stands on a road that carries its number.
+// on top of each other, every shield stands on a road that carries its number, and the street navigation reports the
+// vehicle on goes unnamed until navigation has no route.
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
@@ -10,6 +11,8 @@
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/MapView/MonacoRoadNames.h"
 #include "Support/Environment/BuildPaths.h"
+
+#include "Navigation/Source/Interface/INavigationSignals.h"
 
 #include "Library/Source/Math/Point2.h"
 
@@ -132,9 +135,11 @@ TEST_F(MonacoRoadsLayerLabelsTest, StreetNamesPlacedAreNamesOfTheExtractsRoadsAn
             for (size_t i = 0; i < pieces.size(); ++i)
                 for (size_t j = i + 1; j < pieces.size(); ++j)
                     if (pieces[i].instance != pieces[j].instance)
+                    {
                         EXPECT_GE((pieces[i].centre - pieces[j].centre).Length(),
                                   0.5f * std::min(pieces[i].height, pieces[j].height))
                             << pieces[i].name << " over " << pieces[j].name;
+                    }
         });
 }
 // Every shield the layer hands to the collections shows a number of the extract's roads, at one of the points of its roads.
@@ -165,5 +170,78 @@ TEST_F(MonacoRoadsLayerLabelsTest, ShieldsShowNumbersOfTheExtractsRoads)
             ASSERT_LT(group, stats.size());
             EXPECT_GE(stats[group].m_nAll, 3u);
         });
+}
+
+class MonacoRoadsLayerCurrentStreetTest : public MonacoRoadsLayerLabelsTest
+{
+protected:
+    MonacoRoadsLayerCurrentStreetTest() { m_pNavigation = &m_Navigation; }
+
+    // Street-name line views handed to the collections in the last frame, major and minor.
+    uint32_t StreetNamesHanded() const
+    {
+        uint32_t handed = 0;
+        OnEngine(
+            [&]
+            {
+                const auto& collections = *static_cast<Map::CCollectionsGroup*>(
+                    View().GetGeometryGroupByClass(&Map::CCollectionsGroup::m_ClassInfo));
+                const auto& stats = collections.GetStats().Collections();
+                for (const Map::ECollectionGroup group :
+                     {Map::ECollectionGroup::StreetName, Map::ECollectionGroup::MinorStreetName})
+                    if (static_cast<size_t>(group) < stats.size())
+                        handed += stats[static_cast<size_t>(group)].m_nAll;
+            });
+        return handed;
+    }
+
+    // A name with a label placed in the last frame.
+    std::string PlacedName()
+    {
+        std::string placed;
+        OnEngine(
+            [&]
+            {
+                for (Map::CRoadsObject* object : Objects())
+                    for (const auto& [type, record] : *m_pRoads->GetRoadsSettings())
+                        for (const Map::CStreetNameView& street : object->GetStreetNameViews(*m_pRoads, type))
+                            for (const Map::PolylineNameView& line : street.GetLineViews())
+                                for (const Map::PolylineNameView::NameData& instance : line.GetInstances())
+                                    if (placed.empty() && !instance.labels.empty())
+                                        placed = street.GetStreetNameHash().GetText().GetBuffer();
+            });
+        return placed;
+    }
+
+    Navigation::INavigationSignals m_Navigation;
+};
+
+TEST_F(MonacoRoadsLayerCurrentStreetTest, TheVehiclesStreetGoesUnnamedUntilNavigationHasNoRoute)
+{
+    LookDown(kMonteCarlo, kStreetDistance);
+    Frames(40);
+    const std::string street = PlacedName();
+    ASSERT_FALSE(street.empty());
+    const uint32_t all = StreetNamesHanded();
+    Frames(2);
+    ASSERT_EQ(StreetNamesHanded(), all) << "the frames are not steady";
+
+    OnEngine(
+        [&]
+        {
+            Navigation::CStreetInfo info;
+            info.m_strStreet = Root::CString(street.c_str());
+            m_Navigation.m_currentStreetChanged(info);
+            EXPECT_EQ(m_pRoads->GetCurrentStreet().GetText(), info.m_strStreet);
+        });
+    Frames(2);
+    const uint32_t without = StreetNamesHanded();
+    EXPECT_LT(without, all) << street << " was still handed to the collections";
+    EXPECT_GT(without, 0u) << "other streets went unnamed too";
+
+    OnEngine([&] { m_Navigation.m_currentRouteChanged(nullptr); });
+    Frames(2);
+    EXPECT_EQ(StreetNamesHanded(), all);
+    OnEngine([&] { EXPECT_TRUE(m_pRoads->GetCurrentStreet().GetText().IsEmpty()); });
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "Navigation/Source/Interface/INavigationSignals.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 
@@ -71,6 +72,22 @@ void CRoadsGroup::Init()
     m_loading = std::make_unique<CRoadTileLoading>(tiles, workers, m_pMapView->GetDispatcher());
     m_services = std::make_shared<RoadTileServices>(
         RoadTileServices{tiles, *m_loading, m_pMapView->GetMapReader(), workers, m_pMapView->GetDispatcher(), {}});
+    if (Navigation::INavigationSignals* navigation = m_pMapView->GetNavigation())
+    {
+        navigation->m_currentStreetChanged.connect(this, &CRoadsGroup::OnStreetChanged);
+        navigation->m_currentRouteChanged.connect(this, &CRoadsGroup::OnRouteUpdated);
+    }
+}
+
+void CRoadsGroup::OnStreetChanged(const Navigation::CStreetInfo& info)
+{
+    m_CurrentStreet = Root::CStringHashKey(info.m_strStreet);
+}
+
+void CRoadsGroup::OnRouteUpdated(std::shared_ptr<Routing::IRoute> route)
+{
+    if (route == nullptr)
+        m_CurrentStreet = {};
 }
 
 void CRoadsGroup::Clear()
@@ -239,7 +256,7 @@ void CRoadsGroup::AddLabels(CRoadsObject& object, CCollectionsGroup& collections
         {
             const ProximityCheck near(camera, record.m_fMaxStreetRadius * radius);
             for (CStreetNameView& view : object.GetStreetNameViews(*this, type))
-                if (!view.GetStreetNameHash().GetText().IsEmpty())
+                if (!view.GetStreetNameHash().GetText().IsEmpty() && view.GetStreetNameHash() != m_CurrentStreet)
                     view.Update(settings.m_majorRoadsDelimiter, collections, near, area);
         }
         if (object.IsRoadSignTypeVisible(record))

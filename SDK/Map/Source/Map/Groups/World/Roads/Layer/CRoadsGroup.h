@@ -7,13 +7,25 @@
 #include "Library/Source/Geo/CGrid.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Lod.h"
+#include "PAL/System/Sigslot.h"
 #include "Renderer/Source/Resources/ResPtr.h"
+#include "Root/Source/String/CStringHashKey.h"
 
 #include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Navigation
+{
+class CStreetInfo;
+}  // namespace Navigation
+
+namespace Routing
+{
+class IRoute;
+}  // namespace Routing
 
 namespace Map
 {
@@ -26,13 +38,16 @@ class CRoadTileLoading;
 // levels 0 to 3), takes each visible cell's road tile object from the view's road tile cache (making it when
 // missing), lets it read on the workers and upload within a budget per frame, nearest cells first, and draws it with
 // one of the four road effects, and hands the street names and shields of the drawn objects to the view's label
-// collections. It answers how far each level's data is loaded and owns the label resources of those labels.
+// collections. It answers how far each level's data is loaded and owns the label resources of those labels. With
+// the view's navigation it leaves the street the vehicle is on unnamed, since the guidance shows that name.
 //
 //   view.AddGeometryGroup(Map::EGeometryGroup::Roads, false);    // made by class; Init reads the skin
 //   const std::vector<float> loaded = roads.GetLoadStatus({MapReader::Lod(0)});
 //
 // Engine thread only; the tile objects' reads run on the workers and come back to the engine thread.
-class CRoadsGroup : public C3DMapBaseGroup, public IRoadTileLayer
+class CRoadsGroup : public C3DMapBaseGroup,
+                    public IRoadTileLayer,
+                    public sigslot::has_slots<sigslot::multi_threaded_local>
 {
     DECLARE_CLASS(Map::CRoadsGroup)
 
@@ -48,7 +63,8 @@ public:
     EProcessingMode GetProcessingMode() const override { return ms_eProcessingMode; }
     void SetProcessingMode(EProcessingMode mode) const override { ms_eProcessingMode = mode; }
 
-    // Reads the skin and makes the tile objects' loading over the view's road tile cache.
+    // Reads the skin, makes the tile objects' loading over the view's road tile cache and follows the view's
+    // navigation, when it has one.
     void Init() override;
     // Drops every road tile object of the cache.
     void Clear() override;
@@ -75,9 +91,16 @@ public:
     C3DMapView& GetMapView() const override { return *m_pMapView; }
     void AddToUploadStatistic(float value) override { m_fUploads = value == 0.0f ? 0.0f : m_fUploads + value; }
 
+    // The street whose name is not drawn; empty for none.
+    const Root::CStringHashKey& GetCurrentStreet() const { return m_CurrentStreet; }
+
     static EProcessingMode ms_eProcessingMode;
 
 private:
+    // Navigation's signals, on the engine thread.
+    void OnStreetChanged(const Navigation::CStreetInfo& info);
+    // No route: the vehicle's street is named again.
+    void OnRouteUpdated(std::shared_ptr<Routing::IRoute> route);
     // Whether roads show in this frame: a visible area and a camera below every road type's height.
     bool ShouldUpdate() const;
     // The frame's visible distance, height bound and visible area, from the camera's height above the ground.
@@ -108,5 +131,6 @@ private:
     std::shared_ptr<RoadTileServices> m_services;
     std::shared_ptr<const RoadGeometrySettings> m_widths = std::make_shared<RoadGeometrySettings>();
     float m_fUploads = 0.0f;
+    Root::CStringHashKey m_CurrentStreet;
 };
 }  // namespace Map

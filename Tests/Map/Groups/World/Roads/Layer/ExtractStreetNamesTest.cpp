@@ -1,0 +1,181 @@
+// Street names on every extract's built map, at street zoom over a named part of it: each label placed names a road
+// of the extract (read apart with libosmium) and lies on that road's line as the view projects the extract's nodes,
+// and reads left to right.
+#include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
+#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
+#include "Map/Source/Map/Views/C3DMapView.h"
+
+#include "Support/Environment/BuildPaths.h"
+#include "Support/MapView/MapViewFixture.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+#include "Library/Source/Math/Point2.h"
+
+#include <osmium/handler.hpp>
+#include <osmium/handler/node_locations_for_ways.hpp>
+#include <osmium/index/map/flex_mem.hpp>
+#include <osmium/io/pbf_input.hpp>
+#include <osmium/visitor.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The lines of the extract's named highways, by name.
+class NamedRoads : public osmium::handler::Handler
+{
+public:
+    void way(const osmium::Way& way)
+    {
+        const char* name = way.tags().get_value_by_key("name");
+        if (way.tags().get_value_by_key("highway") == nullptr || name == nullptr)
+            return;
+        std::vector<Library::LONGPOSITION> line;
+        for (const osmium::NodeRef& node : way.nodes())
+            if (node.location().valid())
+                line.emplace_back(static_cast<int32_t>(std::lround(node.location().lon() * 1e5)),
+                                  static_cast<int32_t>(std::lround(node.location().lat() * 1e5)));
+        lines[name].push_back(std::move(line));
+    }
+
+    std::map<std::string, std::vector<std::vector<Library::LONGPOSITION>>> lines;
+};
+
+struct ExtractStreets
+{
+    const char* name;
+    const char* iso;  // null for Monaco, which the fixture loads
+    Library::DOUBLEPOSITION centre;
+    size_t leastPlaced;
+};
+
+const ExtractStreets kExtracts[] = {
+    {"monaco", nullptr, {742460.0, 4374180.0}, 4},
+    {"andorra", "and", {152150.0, 4250700.0}, 2},
+    {"krems", "aut", {1561000.0, 4841050.0}, 2},
+    {"north-bayreuth", "deu", {1150000.0, 5002000.0}, 2},
+};
+
+// Pixels of the label's centre off its road's line, and its turn either way from reading left to right.
+constexpr float kOffLine = 4.0f;
+
+float DistanceToSegment(const Library::Point2& point, const Library::Point2& a, const Library::Point2& b)
+{
+    const Library::Point2 ab = b - a;
+    const float squared = ab.x * ab.x + ab.y * ab.y;
+    float t = squared > 0.0f ? ((point.x - a.x) * ab.x + (point.y - a.y) * ab.y) / squared : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return (point - (a + ab * t)).Length();
+}
+
+class ExtractStreetNamesTest : public MorvaTest::MapViewFixture, public ::testing::WithParamInterface<ExtractStreets>
+{
+protected:
+    ExtractStreetNamesTest() : MorvaTest::MapViewFixture(Library::CSize{480, 320}) {}
+
+    void SetUp() override
+    {
+        MorvaTest::MapViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (GetParam().iso != nullptr)
+            LoadExtractMap(GetParam().name, GetParam().iso);
+        osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
+        osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
+        osmium::io::Reader file(
+            (MorvaTest::SourceFolder() / "Data/osm" / (std::string(GetParam().name) + ".osm.pbf")).string(),
+            osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
+        osmium::apply(file, locations, m_osm);
+        OnEngine(
+            [&]
+            {
+                View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false);
+                m_pRoads =
+                    static_cast<Map::CRoadsGroup*>(View().GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo));
+                if (m_pRoads == nullptr)
+                    m_pRoads = static_cast<Map::CRoadsGroup*>(
+                        View().CreateGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo));
+                ASSERT_NE(m_pRoads, nullptr);
+            });
+    }
+
+    // Pixels from the point to the nearest line of the named roads, as the view projects them.
+    float OffRoad(const std::string& name, const Library::Point2& point) const
+    {
+        float nearest = std::numeric_limits<float>::max();
+        const auto found = m_osm.lines.find(name);
+        if (found == m_osm.lines.end())
+            return nearest;
+        for (const std::vector<Library::LONGPOSITION>& line : found->second)
+            for (size_t k = 0; k + 1 < line.size(); ++k)
+            {
+                Library::Point2 a;
+                Library::Point2 b;
+                if (View().GeoToScreen(a, line[k]) && View().GeoToScreen(b, line[k + 1]))
+                    nearest = std::min(nearest, DistanceToSegment(point, a, b));
+            }
+        return nearest;
+    }
+
+    NamedRoads m_osm;
+    Map::CRoadsGroup* m_pRoads = nullptr;
+};
+
+TEST_P(ExtractStreetNamesTest, PlacedNamesLieOnTheirRoadsAndReadLeftToRight)
+{
+    LookDown(GetParam().centre, 250.0f);
+    Frames(40);
+    OnEngine(
+        [&]
+        {
+            const MapReader::Lod lod = MapReader::Lod::FromNew(View().GetLod());
+            size_t placed = 0;
+            size_t onRoad = 0;
+            float farthest = 0.0f;
+            for (const Library::LONGRECT& cell : m_pRoads->GetLodGrid(lod))
+            {
+                auto* object =
+                    dynamic_cast<Map::CRoadsObject*>(View().GetRoadTiles().FindAndTouch(Map::CTile(cell, lod)));
+                if (object == nullptr)
+                    continue;
+                for (const auto& [type, record] : *m_pRoads->GetRoadsSettings())
+                    for (const Map::CStreetNameView& street : object->GetStreetNameViews(*m_pRoads, type))
+                        for (const Map::PolylineNameView& line : street.GetLineViews())
+                            for (const Map::PolylineNameView::NameData& instance : line.GetInstances())
+                                for (const Map::Label& label : instance.labels)
+                                {
+                                    ++placed;
+                                    const std::string name = street.GetStreetNameHash().GetText().GetBuffer();
+                                    const Library::Point2 centre =
+                                        label.position + Library::Point2(label.size.cx * 0.5f, label.size.cy * 0.5f);
+                                    const float off = OffRoad(name, centre);
+                                    EXPECT_LE(off, kOffLine) << name << " lies " << off << " px off its road";
+                                    onRoad += off <= kOffLine ? 1 : 0;
+                                    farthest = std::max(farthest, off);
+                                    const float degrees = std::remainder(label.angle.Get(), 360.0f);
+                                    EXPECT_LE(std::abs(degrees), 90.0f) << name << " reads upside down";
+                                }
+            }
+            std::printf("%s at street zoom: %zu name labels placed, %zu on their roads, the farthest %.2f px off\n",
+                        GetParam().name, placed, onRoad, static_cast<double>(farthest));
+            EXPECT_GE(placed, GetParam().leastPlaced);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Extracts, ExtractStreetNamesTest, ::testing::ValuesIn(kExtracts),
+                         [](const ::testing::TestParamInfo<ExtractStreets>& info)
+                         {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+}  // namespace
