@@ -88,7 +88,7 @@ protected:
         if (HasFatalFailure())
             return;
         if (GetParam().iso != nullptr)
-            LoadExtractMap(GetParam().name, GetParam().iso);
+            LoadExtractMap({GetParam().name, GetParam().iso});
         osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
         osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
         osmium::io::Reader file(
