@@ -93,27 +93,40 @@ TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
     }
 }
 
-// The labels of the point layers over Monaco at zoom 16 (place names, POIs, house numbers), loaded and faded in
-// before the picture is taken: the same picture at OpenGL ES 3 and ES 2.
-TEST(MapCommandTest, TheMonacoLabelsAtZoom16)
+// The labels of the point layers over Monaco at zoom 13, 16 and 18 (place names, POIs, house numbers), loaded and
+// faded in before the picture is taken: the same pictures at OpenGL ES 3 and ES 2.
+TEST(MapCommandTest, TheMonacoLabelsAtThreeZooms)
 {
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"map-labels13", {"--zoom", "13"}},
+        {"map-labels16", {}},
+        {"map-labels18", {"--zoom", "18", "--center", kHarbour}},
+    };
     for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
     {
-        SCOPED_TRACE(shellFirst);
-        MorvaTest::TempFolder data;
-        ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-        const AppsTest::HostRun run = RunMap(data,
-                                             {data.Path("labels.png"), "--size", "480x320", "--layers",
-                                              "Pois,CityCenter,AddressPoint,SpeedCams,Collections"},
-                                             shellFirst);
-        ASSERT_EQ(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find("layers drawn: SpeedCams, Pois, CityCenter, AddressPoint, Collections\n"),
-                  std::string::npos)
-            << run.output;
-        AppsTest::ExpectNoErrorLine(run);
-        MorvaTest::CPicture drawn;
-        ASSERT_TRUE(MorvaTest::ReadPng(data.Path("labels.png"), drawn));
-        EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected("map-labels16"), "MapCommandTest.map-labels16"));
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(shellFirst) + c.name);
+            MorvaTest::TempFolder data;
+            ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty())
+                << "no default map in " << MorvaTest::DefaultMapsFolder();
+            std::vector<std::string> words{data.Path("labels.png"), "--size", "480x320", "--layers",
+                                           "Pois,CityCenter,AddressPoint,SpeedCams,Collections"};
+            words.insert(words.end(), c.words.begin(), c.words.end());
+            const AppsTest::HostRun run = RunMap(data, words, shellFirst);
+            ASSERT_EQ(run.status, 0) << run.output;
+            EXPECT_NE(run.output.find("layers drawn: SpeedCams, Pois, CityCenter, AddressPoint, Collections\n"),
+                      std::string::npos)
+                << run.output;
+            AppsTest::ExpectNoErrorLine(run);
+            MorvaTest::CPicture drawn;
+            ASSERT_TRUE(MorvaTest::ReadPng(data.Path("labels.png"), drawn));
+            EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected(c.name), std::string("MapCommandTest.") + c.name));
+        }
     }
 }
 

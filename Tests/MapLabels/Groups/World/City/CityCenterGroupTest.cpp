@@ -12,6 +12,7 @@
 #include "MapLabels/Groups/World/RandomLooks.h"
 #include "MapLabels/Groups/World/TilesOfQuery.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/Pictures/Picture.h"
 
@@ -91,10 +92,9 @@ const std::set<std::string> kEveryKind = {"city",    "town",   "suburb",  "borou
 const std::set<std::string> kTownsAndCities = {"city", "town"};
 
 const Look kLooks[] = {
-    {"monaco", "mco", 3000.0f, 0, kEveryKind},
-    {"monaco", "mco", 12000.0f, 1, kTownsAndCities},
-    {"andorra", "and", 6000.0f, 0, kEveryKind},
-    {"andorra", "and", 30000.0f, 1, kTownsAndCities},
+    {"monaco", "mco", 3000.0f, 0, kEveryKind},      {"monaco", "mco", 12000.0f, 1, kTownsAndCities},
+    {"andorra", "and", 6000.0f, 0, kEveryKind},     {"andorra", "and", 30000.0f, 1, kTownsAndCities},
+    {"krems", "aut", 30000.0f, 1, kTownsAndCities}, {"north-bayreuth", "deu", 6000.0f, 0, kEveryKind},
 };
 
 class CityCenterGroupTest : public MorvaTest::MapViewFixture, public testing::WithParamInterface<Look>
@@ -175,7 +175,15 @@ TEST_P(CityCenterGroupTest, EveryPlaceOfTheLevelOfDetailBecomesALabel)
     {
         SCOPED_TRACE(testing::Message() << "looking at " << centre.lX << ", " << centre.lY);
         LookDown(centre, look.distance);
-        Frames(12);
+        // A frame merges at most three tiles' results: a view of many tiles takes more frames than a few.
+        uint32_t pending = 1;
+        for (int frame = 0; frame < 100 && pending > 0; frame += 4)
+        {
+            Frames(4);
+            OnEngine([&] { pending = Layer<Map::CCityCenterGroup>().m_DataState.m_nPendingCount; });
+        }
+        Frames(4);
+        EXPECT_EQ(pending, 0u);
         Library::LONGRECT area = Library::LONGRECT::Invalid;
         OnEngine(
             [&]
@@ -236,7 +244,7 @@ TEST_P(CityCenterGroupTest, EveryPlaceOfTheLevelOfDetailBecomesALabel)
 
 INSTANTIATE_TEST_SUITE_P(Extracts, CityCenterGroupTest, testing::ValuesIn(kLooks),
                          [](const testing::TestParamInfo<Look>& info)
-                         { return std::string(info.param.name) + "AtLevel" + std::to_string(info.param.lod); });
+                         { return MorvaTest::TestName(info.param.name) + "AtLevel" + std::to_string(info.param.lod); });
 }  // namespace
 
 namespace

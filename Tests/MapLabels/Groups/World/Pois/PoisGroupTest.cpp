@@ -12,6 +12,7 @@
 #include "MapLabels/Groups/World/RandomLooks.h"
 #include "MapLabels/Groups/World/TilesOfQuery.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/Pictures/Picture.h"
 
@@ -233,9 +234,10 @@ TEST_P(PoiRecordsTest, EveryShownPoiNodeHasItsRecord)
 
 INSTANTIATE_TEST_SUITE_P(Extracts, PoiRecordsTest,
                          testing::Values(Extract{"monaco", "mco", 0}, Extract{"monaco", "mco", 1},
-                                         Extract{"andorra", "and", 0}),
+                                         Extract{"andorra", "and", 0}, Extract{"krems", "aut", 0},
+                                         Extract{"north-bayreuth", "deu", 0}),
                          [](const testing::TestParamInfo<Extract>& info)
-                         { return std::string(info.param.name) + "AtLevel" + std::to_string(info.param.lod); });
+                         { return MorvaTest::TestName(info.param.name) + "AtLevel" + std::to_string(info.param.lod); });
 }  // namespace
 
 namespace

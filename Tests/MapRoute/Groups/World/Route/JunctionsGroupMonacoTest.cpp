@@ -3,7 +3,7 @@
 // turned the way the junction's manoeuvre names, the arrow ahead of the vehicle faded in, the passed ones out, all
 // out with the camera too high, and the screen rectangle of the nearest arrow's head.
 #include "Map/Source/Map/Groups/World/Route/CJunctionsGroup.h"
-#include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
+#include "Support/MapView/RoutedMapViewFixture.h"
 
 #include "Position/Source/Position/Location/CLocation.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
@@ -55,13 +55,6 @@ struct ArrowFigures
     bool roundabout = false;
 };
 
-// Degrees from east, counter-clockwise, of the step from a to b on the flat map.
-double Angle(const Library::DOUBLEPOSITION& a, const Library::DOUBLEPOSITION& b)
-{
-    const double correction = std::cos(a.lY / 1e5 * kPi / 180.0);
-    return std::atan2(b.lY - a.lY, (b.lX - a.lX) * correction) * 180.0 / kPi;
-}
-
 double Turn(double from, double to)
 {
     double turn = to - from;
@@ -82,7 +75,7 @@ bool IsRight(CJunctionBaseData::EJunctionType type)
     return type == CJunctionBaseData::JTRight || type == CJunctionBaseData::JTSharpright;
 }
 
-class JunctionsGroupMonacoTest : public MapRouteTest::RoutedMapViewFixture
+class JunctionsGroupMonacoTest : public MorvaTest::RoutedMapViewFixture
 {
 protected:
     explicit JunctionsGroupMonacoTest(Library::CSize size = Library::CSize{256, 192}) : RoutedMapViewFixture(size) {}
@@ -121,14 +114,7 @@ protected:
         ADD_FAILURE() << "the scan did not end within a minute";
     }
 
-    // The route's position the metres from its start.
-    Library::DOUBLEPOSITION Along(double metres) const
-    {
-        Routing::CRouteTrace trace(m_route, 0, 0);
-        trace.ResetToStart();
-        trace.MoveByDist(std::max(metres, 0.0), false);
-        return trace.GetPosition(false);
-    }
+    Library::DOUBLEPOSITION Along(double metres) const { return RoutedMapViewFixture::Along(m_route, metres); }
 
     // Each junction of the route (but the end) with its metres from the start, in order.
     std::vector<std::pair<const Routing::CJunctionEntry*, double>> RouteJunctions() const
@@ -148,12 +134,7 @@ protected:
     // A fix on the route at the metres from its start, heading along it, and a second of frames.
     void DriveTo(double metres)
     {
-        const Library::DOUBLEPOSITION here = Along(metres);
-        const Library::DOUBLEPOSITION ahead = Along(metres + 5.0);
-        const double course = std::fmod(450.0 - Angle(here, ahead), 360.0);
-        Feed(Position::CLocation(here, units::length::meter_t(0.0), units::length::meter_t(3.0),
-                                 Library::Heading(static_cast<float>(course)), Library::SpeedT<double>(10.0),
-                                 Library::Timestamp::Runtime_t::Now(), Library::Timestamp::MorvaUtc_t::Now()));
+        FeedAlong(m_route, metres);
         Frames(25, 40ms);
     }
 
@@ -204,7 +185,8 @@ protected:
                     double most = -360.0;
                     for (double back = 20.0; back > 0.0; back -= 2.0)
                     {
-                        const double turn = Turn(headAngle, Angle(Along(end - back), Along(end - back + 2.0)));
+                        const double turn =
+                            Turn(headAngle, MorvaTest::FlatAngle(Along(end - back), Along(end - back + 2.0)));
                         least = std::min(least, turn);
                         most = std::max(most, turn);
                     }
@@ -219,7 +201,7 @@ protected:
                     const CJunctionBaseData::EJunctionType type = found->first->type;
                     if (!alone || (!IsLeft(type) && !IsRight(type)))
                         continue;
-                    const double incoming = Angle(Along(junctionAt - 25.0), Along(junctionAt - 5.0));
+                    const double incoming = MorvaTest::FlatAngle(Along(junctionAt - 25.0), Along(junctionAt - 5.0));
                     const double turn = Turn(incoming, headAngle);
                     const double way = IsLeft(type) ? turn : -turn;
                     figures.turns += way > 30.0;

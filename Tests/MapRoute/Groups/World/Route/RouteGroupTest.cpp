@@ -1,8 +1,8 @@
 // The route layer in a map view over the built Monaco: a route computed from the Fontvieille harbour up to the
 // Place du Casino, drawn as a ribbon over the map, and picked at a screen point on it and not beside it.
 #include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
-#include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
 #include "MapRoute/Groups/World/Route/ScreenPolyline.h"
+#include "Support/MapView/RoutedMapViewFixture.h"
 
 #include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
@@ -32,7 +32,7 @@ const LONGPOSITION kPlaceDuCasino(742620, 4374150);
 constexpr Library::DOUBLEPOSITION kAbove{742290.0, 4373615.0};
 constexpr float kDistance = 2600.0f;
 
-class RouteGroupTest : public MapRouteTest::RoutedMapViewFixture
+class RouteGroupTest : public MorvaTest::RoutedMapViewFixture
 {
 protected:
     void SetUp() override

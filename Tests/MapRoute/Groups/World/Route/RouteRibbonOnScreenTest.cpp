@@ -5,8 +5,8 @@
 // view), and nothing of the route is drawn farther from that line than the ribbon's half width.
 #include "Map/Views/ProjReference.h"
 #include "Map/Views/ProjScreen.h"
-#include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
 #include "MapRoute/Groups/World/Route/ScreenPolyline.h"
+#include "Support/MapView/RoutedMapViewFixture.h"
 
 #include "Support/Environment/TestNames.h"
 
@@ -171,7 +171,7 @@ const ExtractRoutes kExtracts[] = {
     {"north-bayreuth", "deu", {11.481, 49.973, 11.605, 50.047, 0.02}, 20, 10, 20270106, 0.8},
 };
 
-class RouteRibbonOnScreenTest : public MapRouteTest::RoutedMapViewFixture,
+class RouteRibbonOnScreenTest : public MorvaTest::RoutedMapViewFixture,
                                 public ::testing::WithParamInterface<ExtractRoutes>
 {
 protected:

@@ -4,7 +4,7 @@
 #include "Map/Source/Map/Groups/World/SmartLabels/FloatingPosition.h"
 #include "Map/Source/Map/Groups/World/SmartLabels/ViewPosition.h"
 
-#include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
+#include "Support/MapView/RoutedMapViewFixture.h"
 
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 
@@ -80,7 +80,7 @@ const LONGPOSITION kFontvieille(741950, 4373080);
 const LONGPOSITION kPlaceDuCasino(742620, 4374150);
 constexpr Library::DOUBLEPOSITION kAbove{742290.0, 4373615.0};
 
-class FloatingPositionTest : public MapRouteTest::RoutedMapViewFixture
+class FloatingPositionTest : public MorvaTest::RoutedMapViewFixture
 {
 protected:
     void SetUp() override

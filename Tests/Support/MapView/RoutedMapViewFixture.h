@@ -8,23 +8,37 @@
 #include "Support/MapView/MapViewFixture.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Position/Source/Position/Location/CLocation.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
+#include "Library/Source/Geo/DoublePosition.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "PAL/System/CLowTime.h"
 #include "PAL/System/Sigslot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-namespace MapRouteTest
+namespace MorvaTest
 {
+// Degrees from east, counter-clockwise, of the step from a to b on the flat map.
+inline double FlatAngle(const Library::DOUBLEPOSITION& a, const Library::DOUBLEPOSITION& b)
+{
+    constexpr double kPi = 3.14159265358979;
+    const double correction = std::cos(a.lY / 1e5 * kPi / 180.0);
+    return std::atan2(b.lY - a.lY, (b.lX - a.lX) * correction) * 180.0 / kPi;
+}
+
 // A map view over the built Monaco with the routing module: fastest car routes computed between positions and
 // shown in the view's map model, where its route layer draws them. The roads layer, which the program holds for the
 // roads under the routes, is off until a test turns it on.
@@ -100,6 +114,26 @@ protected:
             });
     }
 
+    // The route's position the metres from its start.
+    static Library::DOUBLEPOSITION Along(const std::shared_ptr<Routing::IRoute>& route, double metres)
+    {
+        Routing::CRouteTrace trace(route, 0, 0);
+        trace.ResetToStart();
+        trace.MoveByDist(std::max(metres, 0.0), false);
+        return trace.GetPosition(false);
+    }
+
+    // A fix on the route at the metres from its start, heading along it at 10 m/s.
+    void FeedAlong(const std::shared_ptr<Routing::IRoute>& route, double metres)
+    {
+        const Library::DOUBLEPOSITION here = Along(route, metres);
+        const Library::DOUBLEPOSITION ahead = Along(route, metres + 5.0);
+        const double course = std::fmod(450.0 - FlatAngle(here, ahead), 360.0);
+        Feed(Position::CLocation(here, units::length::meter_t(0.0), units::length::meter_t(3.0),
+                                 Library::Heading(static_cast<float>(course)), Library::SpeedT<double>(10.0),
+                                 Library::Timestamp::Runtime_t::Now(), Library::Timestamp::MorvaUtc_t::Now()));
+    }
+
     Map::CRouteGroup& Routes() const
     {
         auto* layer = static_cast<Map::CRouteGroup*>(View().GetGeometryGroupByClass(&Map::CRouteGroup::m_ClassInfo));
@@ -126,4 +160,4 @@ private:
         Routing::IRoutingSignals::Route route;
     };
 };
-}  // namespace MapRouteTest
+}  // namespace MorvaTest
