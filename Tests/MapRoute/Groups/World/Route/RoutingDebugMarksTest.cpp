@@ -2,9 +2,10 @@
 // labels), and the route layer handing the records of the built Monaco's primary route to the debug layer, where a
 // tap at a record's end selects its mark, for the graph level chosen in the view's debug data.
 #include "Map/Source/Map/Groups/World/Route/RoutingDebugMarks.h"
-#include "MapRoute/Groups/World/Route/RoutedMapViewFixture.h"
 
 #include "Map/Source/Map/Groups/DebugGroup/CDebugGroup.h"
+
+#include "Support/MapView/RoutedMapViewFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ const LONGPOSITION kFontvieille(741950, 4373080);
 const LONGPOSITION kPlaceDuCasino(742620, 4374150);
 constexpr int32_t kAllLevels = 5;
 
-class RoutingDebugMarksMonacoTest : public MapRouteTest::RoutedMapViewFixture
+class RoutingDebugMarksMonacoTest : public MorvaTest::RoutedMapViewFixture
 {
 protected:
     void SetUp() override
