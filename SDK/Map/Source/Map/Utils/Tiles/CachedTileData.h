@@ -20,4 +20,16 @@ DATA* CachedTileData(MANAGER& rects, const KEY& key, ARGS&&... args)
     rects.AddManual(key, data, /*bUpdateSizes=*/true);
     return data;
 }
+
+// The tile data a read that comes back late was started for, stamped as used; null when the cache no longer holds
+// it under the key, or the read is no longer wanted (the data it was for was dropped and newer data filed there).
+//
+//   if (Map::CPoiRectangleData* data = Map::WantedTileData<Map::CPoiRectangleData>(rects, load.m_key, load.m_bValid))
+//
+// Engine thread only.
+template <class DATA, class MANAGER, class KEY> DATA* WantedTileData(const MANAGER& rects, const KEY& key, bool wanted)
+{
+    auto* data = dynamic_cast<DATA*>(rects.FindAndTouch(key));
+    return data != nullptr && wanted ? data : nullptr;
+}
 }  // namespace Map

@@ -2,6 +2,7 @@
 
 #include "Map/Source/Map/Groups/World/City/CAddressPointGroup.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CAddressPointRectangleManager.h"
+#include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Async/Async.h"
@@ -17,8 +18,7 @@ namespace
 // wanted.
 CAddressPointRectangleData* WantingData(const AddressPointLoadContext& load, const CAddressPointRectangleManager& rects)
 {
-    auto* data = dynamic_cast<CAddressPointRectangleData*>(rects.FindAndTouch(load.m_pTile->GetId()));
-    return data != nullptr && load.m_bValid ? data : nullptr;
+    return WantedTileData<CAddressPointRectangleData>(rects, load.m_pTile->GetId(), load.m_bValid);
 }
 
 // The future of the read, or its failure when the read could not even be asked for.

@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Groups/World/City/CameraHeight.h"
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
+#include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Async/Async.h"
@@ -19,8 +20,7 @@ namespace
 // wanted.
 CCityCenterRect* WantingData(const CityCenterLoadContext& load, const CCityCenterRectManager& rects)
 {
-    auto* data = dynamic_cast<CCityCenterRect*>(rects.FindAndTouch(load.m_pTile->GetId()));
-    return data != nullptr && load.m_bValid ? data : nullptr;
+    return WantedTileData<CCityCenterRect>(rects, load.m_pTile->GetId(), load.m_bValid);
 }
 }  // namespace
 

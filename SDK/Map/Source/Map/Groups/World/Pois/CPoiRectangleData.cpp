@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
 #include "Map/Source/Map/Groups/World/Pois/CPoisGroup.h"
 #include "Map/Source/Map/Groups/World/Pois/PoiSettings.h"
+#include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Async/Async.h"
@@ -21,8 +22,7 @@ using MapReader::EPoiType;
 // The tile data of the load's key, stamped as used; null when the cache holds none or the load is no longer wanted.
 CPoiRectangleData* WantingData(const PoiLoadContext& load, const CPoiRectangleManager& rects)
 {
-    auto* data = dynamic_cast<CPoiRectangleData*>(rects.FindAndTouch(load.m_key));
-    return data != nullptr && load.m_bValid ? data : nullptr;
+    return WantedTileData<CPoiRectangleData>(rects, load.m_key, load.m_bValid);
 }
 
 // The types of first not in second, both sorted ascending by value.

@@ -2,6 +2,7 @@
 
 #include "Map/Source/Map/Groups/World/PointTiles/CSpeedCamRectangleManager.h"
 #include "Map/Source/Map/Groups/World/SpeedCams/CSpeedCamsGroup.h"
+#include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -20,8 +21,7 @@ using Cameras = std::vector<MapReader::CSpeedCamera>;
 // answer is no longer wanted.
 SpeedCamRectangleData* WantingData(const SpeedCamLoadContext& load, const CSpeedCamRectangleManager& rects)
 {
-    auto* data = dynamic_cast<SpeedCamRectangleData*>(rects.FindAndTouch(SpeedCamCellKey(load.m_Rect)));
-    return data != nullptr && load.m_bValid ? data : nullptr;
+    return WantedTileData<SpeedCamRectangleData>(rects, SpeedCamCellKey(load.m_Rect), load.m_bValid);
 }
 }  // namespace
 

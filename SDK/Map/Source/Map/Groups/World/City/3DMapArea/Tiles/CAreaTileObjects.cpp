@@ -2,6 +2,7 @@
 
 #include "Map/Source/Map/Groups/World/City/3DMapArea/Tiles/AreaRectMesh.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CAreaTileObjectManager.h"
+#include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
@@ -25,8 +26,7 @@ constexpr int32_t kNoMesh = 3;
 // The tile object the load reads for, stamped as used; null when it is gone or the load is no longer wanted.
 CAreaTileObjects* WantingObject(const AreasLoadContext& load, const CAreaTileObjectManager& tiles)
 {
-    auto* object = dynamic_cast<CAreaTileObjects*>(tiles.FindAndTouch(load.tile->GetId()));
-    return object != nullptr && load.m_bValid ? object : nullptr;
+    return WantedTileData<CAreaTileObjects>(tiles, load.tile->GetId(), load.m_bValid);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Map/Source/Map/Groups/World/City/3DMapCity2D/Tiles/BuildingExtrusion.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCity2DGeoObjectManager.h"
+#include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
@@ -20,8 +21,7 @@ using Buildings = Root::Enumerator<std::shared_ptr<MapReader::I2DCity>>;
 // The block object the load reads for, stamped as used; null when it is gone or the load is no longer wanted.
 CCity2DObject* WantingObject(const City2DLoadContext& load, const CCity2DGeoObjectManager& blocks)
 {
-    auto* object = dynamic_cast<CCity2DObject*>(blocks.FindAndTouch(load.tile->GetId()));
-    return object != nullptr && load.m_bValid ? object : nullptr;
+    return WantedTileData<CCity2DObject>(blocks, load.tile->GetId(), load.m_bValid);
 }
 
 // Marks the whole stream changed and sends it, keeping no local copy.
