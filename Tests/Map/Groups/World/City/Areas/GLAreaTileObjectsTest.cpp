@@ -8,6 +8,7 @@
 #include "MapWriter/Areas/AreaTileFile.h"
 #include "Support/Library/CountryCodes.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/MapView/TilesWestFirst.h"
 #include "Support/WriterFixtures/AreaMaps.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 namespace
 {
 namespace AreaMaps = MorvaTest::AreaMaps;
-using Tiles = Root::Enumerator<std::shared_ptr<MapReader::IAreaTile>>;
 
 //   Germany's box split in two by an area tree (AreaMaps::TwoTiles):
 //   +-------------+-------------+
@@ -48,16 +48,10 @@ TEST_F(GLAreaTileObjectsTest, ABrokenGeometryBlockFailsItsRectangleAloneWithACle
     OnEngine(
         [&]
         {
-            Library::CFuture<Tiles> found =
-                View().GetMapReader().GetAreas(Library::LONGRECT(700000, 4750000, 800000, 4700000), MapReader::Lod(0));
-            ASSERT_EQ(found.WaitFor(std::chrono::seconds(10)), Library::EFutureStatus::Ready);
-            Tiles all = found.GetValue();
-            for (auto tile = all->GetNext(); tile; tile = all->GetNext())
-                tiles.push_back(tile);
+            tiles = MorvaTest::TilesWestFirst(
+                View().GetMapReader().GetAreas(Library::LONGRECT(700000, 4750000, 800000, 4700000), MapReader::Lod(0)));
         });
     ASSERT_EQ(tiles.size(), 2u);
-    std::sort(tiles.begin(), tiles.end(),
-              [](const auto& a, const auto& b) { return a->GetArea().lLeft < b->GetArea().lLeft; });
 
     std::vector<Map::CAreaTileObjects*> objects;
     OnEngine(

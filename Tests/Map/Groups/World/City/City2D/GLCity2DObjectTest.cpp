@@ -11,18 +11,17 @@
 #include "MapWriter/Trees/TreeFile.h"
 #include "Support/Library/CountryCodes.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/MapView/TilesWestFirst.h"
 #include "Support/WriterFixtures/AreaMaps.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 
 namespace
 {
 namespace AreaMaps = MorvaTest::AreaMaps;
-using Tiles = Root::Enumerator<std::shared_ptr<MapReader::I2DCityTile>>;
 using MapWriter::KdNode;
 
 //   tile 0 (x 700000..750000): a house 12 high, a house whose top is beyond any height, a house without heights
@@ -58,16 +57,10 @@ TEST_F(GLCity2DObjectTest, ABadBuildingIsRefusedABrokenBlockFailsItsTileWithACle
     OnEngine(
         [&]
         {
-            Library::CFuture<Tiles> found =
-                View().GetMapReader().Get2DCity(Library::LONGRECT(700000, 4750000, 800000, 4700000), MapReader::Lod(0));
-            ASSERT_EQ(found.WaitFor(std::chrono::seconds(10)), Library::EFutureStatus::Ready);
-            Tiles all = found.GetValue();
-            for (auto tile = all->GetNext(); tile; tile = all->GetNext())
-                tiles.push_back(tile);
+            tiles = MorvaTest::TilesWestFirst(View().GetMapReader().Get2DCity(
+                Library::LONGRECT(700000, 4750000, 800000, 4700000), MapReader::Lod(0)));
         });
     ASSERT_EQ(tiles.size(), 2u);
-    std::sort(tiles.begin(), tiles.end(),
-              [](const auto& a, const auto& b) { return a->GetArea().lLeft < b->GetArea().lLeft; });
     std::vector<Map::CCity2DObject*> objects;
     OnEngine(
         [&]
