@@ -47,5 +47,7 @@ void WriteMeshSeeds(const CSeedFolder& seeds)
     const MapWriter::Building courtyard{7, std::nullopt, {square[0], {{2, 2}, {2, 4}, {4, 4}}}, {0, 1, 2, 5, 6, 7}};
     const MapWriter::Building triangle{1, std::nullopt, {{{0, 0}, {5, 9}, {9, 0}}}, {}};
     seeds.Add("City2DBlockFuzzer", "houses", MapWriter::EncodeBuildingRecords({tall, courtyard, triangle}));
+    const MapWriter::Building farOff{1, std::nullopt, {{{0, 0}, {0, 10}, {2147483647, 10}}}, {}};
+    seeds.Add("City2DBlockFuzzer", "point-beyond-the-world", MapWriter::EncodeBuildingRecords({farOff}));
 }
 }  // namespace MorvaFuzz

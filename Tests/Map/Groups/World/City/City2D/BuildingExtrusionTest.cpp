@@ -145,6 +145,8 @@ TEST(BuildingExtrusionTest, BadBuildingsRefusedWithALogLineTheOthersOfTheTileKep
     } cases[] = {
         {"negative height", MapReader::C2DCity(0, Rings(kSquare), {}, 0, -500), "heights 0 and -500 out of range"},
         {"absurd height", MapReader::C2DCity(0, Rings(kSquare), {}, 0, 2000000000), "out of range"},
+        {"point beyond the world", MapReader::C2DCity(0, Rings{{{0, 0}, {0, 10}, {2147483647, 10}}}, {}, -1, -1),
+         "an outline point beyond the world"},
         {"roof past the points", MapReader::C2DCity(0, Rings(kSquare), {0, 1, 9}, -1, -1), "roof index 9 names no"},
     };
     for (const auto& c : cases)

@@ -1,5 +1,6 @@
 #include "Map/Source/Map/Groups/World/City/3DMapCity2D/Tiles/BuildingExtrusion.h"
 
+#include "Library/Source/Geo/GeoUnits.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -48,6 +49,13 @@ size_t RoofPoint(uint32_t index, const std::vector<std::vector<Library::LONGPOSI
     }
     return index;
 }
+
+// Offsets of a broken record can reach the whole int32 range; a real outline stays far closer to its tile.
+bool WithinTheWorldOfItsTile(const Library::LONGPOSITION& offset)
+{
+    using namespace Library::GeoUnits;
+    return offset.lX >= -kFullTurn && offset.lX <= kFullTurn && offset.lY >= -kHalfTurn && offset.lY <= kHalfTurn;
+}
 }  // namespace
 
 uint8_t City2DShadeByte(const Library::Point3& normal)
@@ -70,7 +78,14 @@ bool City2DBlocks::Append(const MapReader::I2DCity& building, uint8_t number, co
     }
     size_t points = 0;
     for (const auto& ring : building.GetPolygons())
+    {
         points += ring.size();
+        if (!std::all_of(ring.begin(), ring.end(), WithinTheWorldOfItsTile))
+        {
+            MORVA_LOG(Error) << "2D city building refused in " << tile << ": an outline point beyond the world";
+            return false;
+        }
+    }
     if (vertices.size() + 5 * points > kMaxVertices)
     {
         MORVA_LOG(Error) << "2D city building refused in " << tile << ": " << points
