@@ -73,6 +73,20 @@ TEST(CFutureTest, FailedFutureRethrowsOnEveryRead)
     EXPECT_EQ("block 3", MessageOf(future.GetException()));
 }
 
+TEST(CFutureTest, FutureOfACallIsItsFutureOrFailsWithWhatItThrewBeforeHavingOne)
+{
+    CPromise<int> promise;
+    CFuture<int> passed = Library::FutureOfCall([&] { return promise.GetFuture(); });
+    EXPECT_FALSE(passed.IsReady());
+    promise.SetValue(7);
+    EXPECT_EQ(7, passed.GetValue());
+
+    CFuture<int> failed = Library::FutureOfCall([]() -> CFuture<int> { std::rethrow_exception(ReadError("tile 12")); });
+    EXPECT_TRUE(failed.HasException());
+    EXPECT_THROW(failed.GetValue(), read_error);
+    EXPECT_EQ("tile 12", MessageOf(failed.GetException()));
+}
+
 TEST(CFutureTest, FutureWithoutStateRefusesEveryUse)
 {
     CFuture<int> future;

@@ -220,6 +220,20 @@ template <class T> CFuture<T> MakeExceptionalFuture(std::exception_ptr exception
     state->SetException(std::move(exception));
     return Internal::CFutureAccess::Make(std::move(state));
 }
+
+// The future a call returns, or, when the call throws before it has one, a future failed with what it threw: a
+// caller that hands the future on then meets only one way of failing.
+template <class Call> std::invoke_result_t<Call&> FutureOfCall(Call&& call)
+{
+    try
+    {
+        return call();
+    }
+    catch (...)
+    {
+        return MakeExceptionalFuture<typename std::invoke_result_t<Call&>::ValueType>(std::current_exception());
+    }
+}
 }  // namespace Library
 
 #include "Library/Source/Async/CPromise.h"

@@ -63,7 +63,6 @@ private:
     };
     using Waiting = std::vector<CPromise<Provided>>;
 
-    template <class Creator> CFuture<T> StartLoad(Creator& creator);
     Provided Loaded(T value);
     Waiting TakeWaiting();
     static void FailWaiting(Waiting waiting, const std::exception_ptr& exception);
@@ -79,6 +78,7 @@ template <class Creator>
 CFuture<typename Holder::Provided> CacheFutureData<T, Holder>::GetKeepingAlive(Creator&& creator,
                                                                                std::shared_ptr<void> keepAlive)
 {
+    static_assert(std::is_same_v<std::invoke_result_t<Creator&>, CFuture<T>>, "a creator returns CFuture<T>");
     if (m_nState.load(std::memory_order_acquire) == Done)
     {
         return MakeReadyFuture(m_holder.Provide());
@@ -96,27 +96,12 @@ CFuture<typename Holder::Provided> CacheFutureData<T, Holder>::GetKeepingAlive(C
         break;
     }
     m_nState.exchange(Pending, std::memory_order_acq_rel);
-    CFuture<T> load = StartLoad(creator);
+    CFuture<T> load = FutureOfCall(creator);
     load.OnFailure([this, keepAlive](std::exception_ptr)
                    { FailWaiting(TakeWaiting(), std::make_exception_ptr(ReadDataError())); },
                    Library::InlineExecutor());
     return load.Then([this, keepAlive](CFuture<T> loaded) { return Loaded(loaded.GetValue()); },
                      Library::InlineExecutor());
-}
-
-template <class T, class Holder>
-template <class Creator>
-CFuture<T> CacheFutureData<T, Holder>::StartLoad(Creator& creator)
-{
-    static_assert(std::is_same_v<std::invoke_result_t<Creator&>, CFuture<T>>, "a creator returns CFuture<T>");
-    try
-    {
-        return creator();
-    }
-    catch (...)
-    {
-        return MakeExceptionalFuture<T>(std::current_exception());
-    }
 }
 
 template <class T, class Holder> typename Holder::Provided CacheFutureData<T, Holder>::Loaded(T value)

@@ -31,19 +31,6 @@ Library::IExecutor& Pool()
     return CSDKMapReader::Services()->GetReaderPool();
 }
 
-// A provider that throws instead of failing its future still fails only the query's future.
-template <class T, class Request> Library::CFuture<T> Guarded(Request&& request)
-{
-    try
-    {
-        return request();
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<T>(std::current_exception());
-    }
-}
-
 // join(answers) once every provider has answered: at once when all have, else on the pool.
 template <class T, class Join> auto JoinOnPool(std::vector<Library::CFuture<T>>& answers, Join join)
 {
@@ -89,7 +76,7 @@ Library::CFuture<ISDKMapReader::PoiTiles> CSDKMapReader::GetPois(const Library::
     {
         IPoiProvider* const provider = container->GetPoiProvider();
         if (provider)
-            answers.push_back(Guarded<PoiTiles>([&] { return provider->RequestData(rect, lod).first; }));
+            answers.push_back(Library::FutureOfCall([&] { return provider->RequestData(rect, lod).first; }));
     }
     return JoinOnPool(answers, JoinTiles);
 }
@@ -99,7 +86,7 @@ Library::CFuture<IPoi::Ptr> CSDKMapReader::GetPoi(const CObjectId& id)
     const std::shared_ptr<IPoiProvider> provider = Content().GetPoiProvider(id);
     if (!provider)
         return Library::MakeReadyFuture(IPoi::Ptr());
-    return Guarded<IPoi::Ptr>([&] { return provider->RequestPoi(id); });
+    return Library::FutureOfCall([&] { return provider->RequestPoi(id); });
 }
 
 Library::CFuture<ISDKMapReader::PoiIcons> CSDKMapReader::GetIcons(std::set<CObjectId>&& iconIds)
@@ -117,7 +104,7 @@ Library::CFuture<ISDKMapReader::PoiIcons> CSDKMapReader::GetIcons(std::set<CObje
         IPoiProvider* const provider = container->GetPoiProvider();
         const auto group = groups.find(provider);
         if (group != groups.end())
-            answers.push_back(Guarded<PoiIcons>([&] { return provider->RequestIcons(std::move(group->second)); }));
+            answers.push_back(Library::FutureOfCall([&] { return provider->RequestIcons(std::move(group->second)); }));
     }
     return JoinOnPool(answers, MergeIcons);
 }

@@ -13,19 +13,6 @@ namespace Position::NextRoadReader
 {
 namespace
 {
-// Map reads run on the threads of the map reader; an exception thrown there would leave the batch unfinished.
-template <class T, class Read> Library::CFuture<T> Answer(Read&& read)
-{
-    try
-    {
-        return read();
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<T>(std::current_exception());
-    }
-}
-
 NetworkAccess WithDefaultOptions(NetworkAccess access)
 {
     const Routing::CRouteComputeSettings compute(Routing::CRoutingSettings::GetDefaultSettings());
@@ -49,17 +36,17 @@ NetworkAccess NetworkAccess::Over(MapReader::ISDKMapReader& reader, Search::ISDK
 Library::CFuture<NetworkAccess::Elements>
 NetworkAccess::ReadAdjacency(const MapReader::CAdjacentBufferStart& request) const
 {
-    return Answer<Elements>([&] { return adjacency(request); });
+    return Library::FutureOfCall([&] { return adjacency(request); });
 }
 
 Library::CFuture<std::shared_ptr<MapReader::IRoadSimple>> NetworkAccess::ReadRoad(const MapReader::CObjectId& id) const
 {
-    return Answer<std::shared_ptr<MapReader::IRoadSimple>>([&] { return road(id); });
+    return Library::FutureOfCall([&] { return road(id); });
 }
 
 Library::CFuture<Search::IReverseSearchResult::Handle>
 NetworkAccess::ReadSelection(const Library::LONGPOSITION& position, const MapReader::CObjectId& roadId) const
 {
-    return Answer<Search::IReverseSearchResult::Handle>([&] { return selection(position, roadId); });
+    return Library::FutureOfCall([&] { return selection(position, roadId); });
 }
 }  // namespace Position::NextRoadReader

@@ -33,14 +33,7 @@ Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task)
 {
     if (!geocoder)
         return Library::MakeReadyFuture(CGeocoderSearchResult());
-    try
-    {
-        return geocoder->Search(task, task.GetTokens());
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
-    }
+    return Library::FutureOfCall([&] { return geocoder->Search(task, task.GetTokens()); });
 }
 
 // The geocoder of the words: the online one for an online request while the service can be used, else the maps'

@@ -21,18 +21,6 @@ CAddressPointRectangleData* WantingData(const AddressPointLoadContext& load, con
     return WantedTileData<CAddressPointRectangleData>(rects, load.m_pTile->GetId(), load.m_bValid);
 }
 
-// The future of the read, or its failure when the read could not even be asked for.
-template <class T, class READ> Library::CFuture<T> Started(READ&& read)
-{
-    try
-    {
-        return read();
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<T>(std::current_exception());
-    }
-}
 }  // namespace
 
 size_t AddressPointData::GetSize() const
@@ -73,7 +61,7 @@ void CAddressPointRectangleData::LoadData(const std::shared_ptr<MapReader::IAddr
 void CAddressPointRectangleData::ReadPoints(const std::shared_ptr<AddressPointLoadContext>& load,
                                             const AddressPointLoading& loading)
 {
-    Started<MapReader::IAddressPointTile::Enumerator>([&] { return load->m_pTile->GetData(); })
+    Library::FutureOfCall([&] { return load->m_pTile->GetData(); })
         .Then(
             "DeliverAddressPoints",
             [load, loading](Library::CFuture<MapReader::IAddressPointTile::Enumerator> done)
@@ -101,7 +89,7 @@ void CAddressPointRectangleData::ReadNames(const std::shared_ptr<AddressPointLoa
                                            const AddressPointLoading& loading)
 {
     using Names = Root::Enumerator<MapReader::IName::Ptr>;
-    Started<Names>([&] { return load->m_pTile->GetNameData(load->m_pPoints); })
+    Library::FutureOfCall([&] { return load->m_pTile->GetNameData(load->m_pPoints); })
         .Then(
             "DeliverAddressPointNames",
             [load, loading](Library::CFuture<Names> done)

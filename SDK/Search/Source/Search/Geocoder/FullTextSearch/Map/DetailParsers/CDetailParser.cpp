@@ -38,17 +38,6 @@ SearchMaps MergedMaps(const CDetailRequest& request, SearchMapsView maps)
     return area;
 }
 
-template <class F> Library::CFuture<CGeocoderDetailResult> Guarded(F&& call)
-{
-    try
-    {
-        return call();
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<CGeocoderDetailResult>(std::current_exception());
-    }
-}
 }  // namespace
 
 Library::CFuture<CGeocoderDetailResult> CDetailParser::Merge(const SearchMaps&, const CDetailRequest&) const
@@ -111,7 +100,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParser::Parse(const CDetailReques
     const CDetailParser* parser = For(maps.front()->pack().GetVersion(), id->m_type);
     if (parser == nullptr)
         return DetailAnswers::Refused("type " + std::to_string(id->m_type) + " is no index type");
-    return Guarded([&] { return parser->Merge(MergedMaps(request, maps), request); });
+    return Library::FutureOfCall([&] { return parser->Merge(MergedMaps(request, maps), request); });
 }
 
 Library::CFuture<CGeocoderDetailResult> CDetailParser::CreateDetail(const std::shared_ptr<CFullTextSearch>& fts,
@@ -132,7 +121,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParser::CreateDetail(const std::s
         return DetailAnswers::Refused("the index of " + std::string(fts->pack().GetIso().GetText()) +
                                       " holds no entry " + std::to_string(id->m_entryIndex) + " of type " +
                                       std::to_string(id->m_type));
-    return Guarded([&] { return parser->parse(fts, std::move(entry), request); });
+    return Library::FutureOfCall([&] { return parser->parse(fts, std::move(entry), request); });
 }
 
 void CDetailParser::CreateId(const CFullTextSearchResult& result, const std::shared_ptr<CTrieSearchData>& entry,
