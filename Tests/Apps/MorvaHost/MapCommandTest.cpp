@@ -48,38 +48,31 @@ AppsTest::HostRun RunMap(const MorvaTest::TempFolder& data, std::vector<std::str
     return AppsTest::RunHost(data, words, shellFirst);
 }
 
-// The Monaco view straight down at zoom 14, 16 and 18, and turned 30 degrees and tilted 45 at zoom 17: the same
-// picture at OpenGL ES 3 and ES 2, within the renderer's tolerance.
-TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
+// A view of the roads with their street names and shields, as the host draws it with the words given.
+struct RoadView
 {
-    const struct
-    {
-        const char* name;
-        std::vector<std::string> words;
-        const char* camera;
-    } cases[] = {
-        {"map-zoom14", {"--zoom", "14"}, "zoom 14.00 (distance 6651), rotation 0.0, tilt 0.0"},
-        {"map-zoom16", {"--zoom", "16"}, "zoom 16.00 (distance 1663), rotation 0.0, tilt 0.0"},
-        {"map-zoom18", {"--zoom", "18", "--center", kHarbour}, "zoom 18.00 (distance 416), rotation 0.0, tilt 0.0"},
-        {"map-turned-tilted",
-         {"--zoom", "17", "--center", kHarbour, "--rotate", "30", "--tilt", "45"},
-         "zoom 17.00 (distance 831), rotation 30.0, tilt 45.0"},
-    };
+    const char* name;
+    std::vector<std::string> words;
+    const char* camera;
+};
+
+// Each view the same picture at OpenGL ES 3 and ES 2, within the renderer's tolerance.
+void ExpectRoadViewsDrawn(const std::vector<RoadView>& views)
+{
     for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
     {
-        for (const auto& c : cases)
+        for (const RoadView& view : views)
         {
-            SCOPED_TRACE(std::string(shellFirst) + c.name);
+            SCOPED_TRACE(std::string(shellFirst) + view.name);
             MorvaTest::TempFolder data;
             ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty())
                 << "no default map in " << MorvaTest::DefaultMapsFolder();
-            // The roads with their street names and shields.
             std::vector<std::string> words{data.Path("view.png"), "--size", "256x192", "--layers", "Roads,Collections"};
-            words.insert(words.end(), c.words.begin(), c.words.end());
+            words.insert(words.end(), view.words.begin(), view.words.end());
             const AppsTest::HostRun run = RunMap(data, words, shellFirst);
             ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
             ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
-            EXPECT_NE(run.output.find(c.camera), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find(view.camera), std::string::npos) << run.output;
             EXPECT_NE(run.output.find("level of detail: 0 (the flat map)\nvisible area: 43."), std::string::npos)
                 << run.output;
             EXPECT_TRUE(MorvaTest::ContainsMatch(run.output,
@@ -88,9 +81,55 @@ TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
             AppsTest::ExpectNoErrorLine(run);
             MorvaTest::CPicture drawn;
             ASSERT_TRUE(MorvaTest::ReadPng(data.Path("view.png"), drawn));
-            EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected(c.name), std::string("MapCommandTest.") + c.name));
+            EXPECT_TRUE(
+                MorvaTest::MatchesRender(drawn, Expected(view.name), std::string("MapCommandTest.") + view.name));
         }
     }
+}
+
+// The Monaco view straight down at zoom 14, 16 and 18, and turned 30 degrees and tilted 45 at zoom 17.
+TEST(MapCommandTest, TheMonacoViewAtThreeZoomsTurnedAndTilted)
+{
+    ExpectRoadViewsDrawn({
+        {"map-zoom14", {"--zoom", "14"}, "zoom 14.00 (distance 6651), rotation 0.0, tilt 0.0"},
+        {"map-zoom16", {"--zoom", "16"}, "zoom 16.00 (distance 1663), rotation 0.0, tilt 0.0"},
+        {"map-zoom18", {"--zoom", "18", "--center", kHarbour}, "zoom 18.00 (distance 416), rotation 0.0, tilt 0.0"},
+        {"map-turned-tilted",
+         {"--zoom", "17", "--center", kHarbour, "--rotate", "30", "--tilt", "45"},
+         "zoom 17.00 (distance 831), rotation 30.0, tilt 45.0"},
+    });
+}
+
+// Where ribbons meet in ways that go wrong first, in the day and the night skin: three streets joining at Avenue de
+// la Costa, the Rond-Point du Sporting with the roads it joins, the Tunnel de Monaco's link under the A8's bridge and
+// the hairpins of the Lacets Saint-Léon.
+TEST(MapCommandTest, AJunctionARoundaboutATunnelUnderABridgeAndHairpinsByDayAndNight)
+{
+    const struct
+    {
+        const char* name;
+        const char* centre;
+        const char* zoom;
+        const char* camera;
+    } places[] = {
+        {"junction", "43.73885, 7.42461", "18", "zoom 18.00 (distance 416)"},
+        {"roundabout", "43.74913, 7.43734", "20", "zoom 20.00 (distance 104)"},
+        {"tunnel-under-bridge", "43.7455, 7.3818", "17", "zoom 17.00 (distance 831)"},
+        {"hairpins", "43.7494, 7.4330", "18", "zoom 18.00 (distance 416)"},
+    };
+    std::vector<std::string> names;
+    std::vector<RoadView> views;
+    names.reserve(2 * std::size(places));
+    for (const auto& place : places)
+    {
+        for (const char* skin : {"default", "night"})
+        {
+            names.push_back(std::string("map-") + place.name + (skin == std::string("night") ? "-night" : ""));
+            views.push_back(
+                {names.back().c_str(), {"--center", place.centre, "--zoom", place.zoom, "--skin", skin}, place.camera});
+        }
+    }
+    ExpectRoadViewsDrawn(views);
 }
 
 // The labels of the point layers over Monaco at zoom 13, 16 and 18 (place names, POIs, house numbers), loaded and
