@@ -1,6 +1,7 @@
 // Street names on every extract's built map, at street zoom over a named part of it: each label placed names a road
 // of the extract (read apart with libosmium) and lies on that road's line as the view projects the extract's nodes,
-// and reads left to right.
+// and reads left to right; and at three zooms, the share of the named streets long enough on screen for their name
+// that carry it.
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,39 @@ float DistanceToSegment(const Library::Point2& point, const Library::Point2& a, 
     return (point - (a + ab * t)).Length();
 }
 
+// The length of the segment within the screen's rectangle (Liang-Barsky clipping).
+float LengthOnScreen(const Library::Point2& a, const Library::Point2& b, float width, float height)
+{
+    const Library::Point2 d = b - a;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const float p[] = {-d.x, d.x, -d.y, d.y};
+    const float q[] = {a.x, width - a.x, a.y, height - a.y};
+    for (int side = 0; side < 4; ++side)
+    {
+        if (p[side] == 0.0f)
+        {
+            if (q[side] < 0.0f)
+                return 0.0f;
+            continue;
+        }
+        const float t = q[side] / p[side];
+        if (p[side] < 0.0f)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    return leave > enter ? (leave - enter) * d.Length() : 0.0f;
+}
+
+struct PlacedName
+{
+    std::string name;
+    Library::Point2 centre;
+    float width = 0.0f;
+    float degrees = 0.0f;
+};
+
 class ExtractStreetNamesTest : public MorvaTest::MapViewFixture, public ::testing::WithParamInterface<ExtractStreets>
 {
 protected:
@@ -126,6 +161,44 @@ protected:
         return nearest;
     }
 
+    // Pixels of the named roads' lines within the screen, as the view projects them.
+    float ShownLength(const std::vector<std::vector<Library::LONGPOSITION>>& lines) const
+    {
+        float length = 0.0f;
+        for (const std::vector<Library::LONGPOSITION>& line : lines)
+            for (size_t k = 0; k + 1 < line.size(); ++k)
+            {
+                Library::Point2 a;
+                Library::Point2 b;
+                if (View().GeoToScreen(a, line[k]) && View().GeoToScreen(b, line[k + 1]))
+                    length += LengthOnScreen(a, b, static_cast<float>(m_Size.cx), static_cast<float>(m_Size.cy));
+            }
+        return length;
+    }
+
+    // Every name label the roads layer placed in the visible road tiles.
+    std::vector<PlacedName> Placed() const
+    {
+        std::vector<PlacedName> placed;
+        const MapReader::Lod lod = MapReader::Lod::FromNew(View().GetLod());
+        for (const Library::LONGRECT& cell : m_pRoads->GetLodGrid(lod))
+        {
+            auto* object = dynamic_cast<Map::CRoadsObject*>(View().GetRoadTiles().FindAndTouch(Map::CTile(cell, lod)));
+            if (object == nullptr)
+                continue;
+            for (const auto& [type, record] : *m_pRoads->GetRoadsSettings())
+                for (const Map::CStreetNameView& street : object->GetStreetNameViews(*m_pRoads, type))
+                    for (const Map::PolylineNameView& line : street.GetLineViews())
+                        for (const Map::PolylineNameView::NameData& instance : line.GetInstances())
+                            for (const Map::Label& label : instance.labels)
+                                placed.push_back(
+                                    {street.GetStreetNameHash().GetText().GetBuffer(),
+                                     label.position + Library::Point2(label.size.cx * 0.5f, label.size.cy * 0.5f),
+                                     static_cast<float>(label.size.cx), std::remainder(label.angle.Get(), 360.0f)});
+        }
+        return placed;
+    }
+
     NamedRoads m_osm;
     Map::CRoadsGroup* m_pRoads = nullptr;
 };
@@ -137,38 +210,66 @@ TEST_P(ExtractStreetNamesTest, PlacedNamesLieOnTheirRoadsAndReadLeftToRight)
     OnEngine(
         [&]
         {
-            const MapReader::Lod lod = MapReader::Lod::FromNew(View().GetLod());
-            size_t placed = 0;
+            const std::vector<PlacedName> placed = Placed();
             size_t onRoad = 0;
             float farthest = 0.0f;
-            for (const Library::LONGRECT& cell : m_pRoads->GetLodGrid(lod))
+            for (const PlacedName& label : placed)
             {
-                auto* object =
-                    dynamic_cast<Map::CRoadsObject*>(View().GetRoadTiles().FindAndTouch(Map::CTile(cell, lod)));
-                if (object == nullptr)
-                    continue;
-                for (const auto& [type, record] : *m_pRoads->GetRoadsSettings())
-                    for (const Map::CStreetNameView& street : object->GetStreetNameViews(*m_pRoads, type))
-                        for (const Map::PolylineNameView& line : street.GetLineViews())
-                            for (const Map::PolylineNameView::NameData& instance : line.GetInstances())
-                                for (const Map::Label& label : instance.labels)
-                                {
-                                    ++placed;
-                                    const std::string name = street.GetStreetNameHash().GetText().GetBuffer();
-                                    const Library::Point2 centre =
-                                        label.position + Library::Point2(label.size.cx * 0.5f, label.size.cy * 0.5f);
-                                    const float off = OffRoad(name, centre);
-                                    EXPECT_LE(off, kOffLine) << name << " lies " << off << " px off its road";
-                                    onRoad += off <= kOffLine ? 1 : 0;
-                                    farthest = std::max(farthest, off);
-                                    const float degrees = std::remainder(label.angle.Get(), 360.0f);
-                                    EXPECT_LE(std::abs(degrees), 90.0f) << name << " reads upside down";
-                                }
+                const float off = OffRoad(label.name, label.centre);
+                EXPECT_LE(off, kOffLine) << label.name << " lies " << off << " px off its road";
+                onRoad += off <= kOffLine ? 1 : 0;
+                farthest = std::max(farthest, off);
+                EXPECT_LE(std::abs(label.degrees), 90.0f) << label.name << " reads upside down";
             }
             std::printf("%s at street zoom: %zu name labels placed, %zu on their roads, the farthest %.2f px off\n",
-                        GetParam().name, placed, onRoad, static_cast<double>(farthest));
-            EXPECT_GE(placed, GetParam().leastPlaced);
+                        GetParam().name, placed.size(), onRoad, static_cast<double>(farthest));
+            EXPECT_GE(placed.size(), GetParam().leastPlaced);
         });
+}
+
+// Of the names placed on screen, the median width of a letter; a named street counts when its lines within the
+// screen are longer than its name would be at that width. The share of those that carry their name on screen is
+// printed per zoom (the layer leaves names out where they would cover others, so no share is asked for).
+TEST_P(ExtractStreetNamesTest, TheShareOfNamedStreetsLongerThanTheirNameThatCarryIt)
+{
+    for (const float distance : {250.0f, 500.0f, 1000.0f})
+    {
+        SCOPED_TRACE(distance);
+        LookDown(GetParam().centre, distance);
+        Frames(40);
+        OnEngine(
+            [&]
+            {
+                std::set<std::string> labelled;
+                std::vector<float> letterWidths;
+                for (const PlacedName& label : Placed())
+                {
+                    if (label.centre.x < 0.0f || label.centre.y < 0.0f ||
+                        label.centre.x > static_cast<float>(m_Size.cx) ||
+                        label.centre.y > static_cast<float>(m_Size.cy))
+                        continue;
+                    EXPECT_EQ(m_osm.lines.count(label.name), 1u) << label.name << " names no highway of the extract";
+                    labelled.insert(label.name);
+                    letterWidths.push_back(label.width / static_cast<float>(std::max<size_t>(label.name.size(), 1)));
+                }
+                std::sort(letterWidths.begin(), letterWidths.end());
+                const float letterWidth = letterWidths.empty() ? 7.0f : letterWidths[letterWidths.size() / 2];
+                size_t longEnough = 0;
+                size_t carrying = 0;
+                for (const auto& [name, lines] : m_osm.lines)
+                {
+                    if (ShownLength(lines) <= letterWidth * static_cast<float>(name.size()))
+                        continue;
+                    ++longEnough;
+                    carrying += labelled.count(name);
+                }
+                std::printf("%s at %.0f: %zu of %zu named streets long enough for their name carry it (%.0f%%)\n",
+                            GetParam().name, static_cast<double>(distance), carrying, longEnough,
+                            longEnough > 0 ? 100.0 * static_cast<double>(carrying) / static_cast<double>(longEnough)
+                                           : 0.0);
+                EXPECT_GT(longEnough, 0u);
+            });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Extracts, ExtractStreetNamesTest, ::testing::ValuesIn(kExtracts),
