@@ -1,14 +1,13 @@
 // Street names on every extract's built map, at street zoom over a named part of it: each label placed names a road
 // of the extract (read apart with libosmium) and lies on that road's line as the view projects the extract's nodes,
-// and reads left to right; and at three zooms, the share of the named streets long enough on screen for their name
-// that carry it.
+// reads left to right and covers no other; and at three zooms, the share of the named streets long enough on screen for
+// their name that carry it.
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
-#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
-#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/MapView/PlacedStreetNames.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Math/Point2.h"
@@ -104,14 +103,6 @@ float LengthOnScreen(const Library::Point2& a, const Library::Point2& b, float w
     return leave > enter ? (leave - enter) * d.Length() : 0.0f;
 }
 
-struct PlacedName
-{
-    std::string name;
-    Library::Point2 centre;
-    float width = 0.0f;
-    float degrees = 0.0f;
-};
-
 class ExtractStreetNamesTest : public MorvaTest::MapViewFixture, public ::testing::WithParamInterface<ExtractStreets>
 {
 protected:
@@ -176,54 +167,36 @@ protected:
         return length;
     }
 
-    // Every name label the roads layer placed in the visible road tiles.
-    std::vector<PlacedName> Placed() const
-    {
-        std::vector<PlacedName> placed;
-        const MapReader::Lod lod = MapReader::Lod::FromNew(View().GetLod());
-        for (const Library::LONGRECT& cell : m_pRoads->GetLodGrid(lod))
-        {
-            auto* object = dynamic_cast<Map::CRoadsObject*>(View().GetRoadTiles().FindAndTouch(Map::CTile(cell, lod)));
-            if (object == nullptr)
-                continue;
-            for (const auto& [type, record] : *m_pRoads->GetRoadsSettings())
-                for (const Map::CStreetNameView& street : object->GetStreetNameViews(*m_pRoads, type))
-                    for (const Map::PolylineNameView& line : street.GetLineViews())
-                        for (const Map::PolylineNameView::NameData& instance : line.GetInstances())
-                            for (const Map::Label& label : instance.labels)
-                                placed.push_back(
-                                    {street.GetStreetNameHash().GetText().GetBuffer(),
-                                     label.position + Library::Point2(label.size.cx * 0.5f, label.size.cy * 0.5f),
-                                     static_cast<float>(label.size.cx), std::remainder(label.angle.Get(), 360.0f)});
-        }
-        return placed;
-    }
-
     NamedRoads m_osm;
     Map::CRoadsGroup* m_pRoads = nullptr;
 };
 
-TEST_P(ExtractStreetNamesTest, PlacedNamesLieOnTheirRoadsAndReadLeftToRight)
+TEST_P(ExtractStreetNamesTest, PlacedNamesLieOnTheirRoadsReadLeftToRightAndNoneOverlap)
 {
     LookDown(GetParam().centre, 250.0f);
     Frames(40);
     OnEngine(
         [&]
         {
-            const std::vector<PlacedName> placed = Placed();
+            const std::vector<MorvaTest::PlacedStreetName> placed = MorvaTest::PlacedStreetNames(View(), *m_pRoads);
+            size_t pieces = 0;
             size_t onRoad = 0;
             float farthest = 0.0f;
-            for (const PlacedName& label : placed)
-            {
-                const float off = OffRoad(label.name, label.centre);
-                EXPECT_LE(off, kOffLine) << label.name << " lies " << off << " px off its road";
-                onRoad += off <= kOffLine ? 1 : 0;
-                farthest = std::max(farthest, off);
-                EXPECT_LE(std::abs(label.degrees), 90.0f) << label.name << " reads upside down";
-            }
+            for (const MorvaTest::PlacedStreetName& name : placed)
+                for (const MorvaTest::PlacedStreetName::Piece& piece : name.pieces)
+                {
+                    ++pieces;
+                    const float off = OffRoad(name.name, piece.centre);
+                    EXPECT_LE(off, kOffLine) << name.name << " lies " << off << " px off its road";
+                    onRoad += off <= kOffLine ? 1 : 0;
+                    farthest = std::max(farthest, off);
+                    EXPECT_LE(std::abs(piece.degrees), 90.0f) << name.name << " reads upside down";
+                }
+            for (const auto& [one, other] : MorvaTest::OverlappingStreetNames(placed))
+                ADD_FAILURE() << one << " over " << other;
             std::printf("%s at street zoom: %zu name labels placed, %zu on their roads, the farthest %.2f px off\n",
-                        GetParam().name, placed.size(), onRoad, static_cast<double>(farthest));
-            EXPECT_GE(placed.size(), GetParam().leastPlaced);
+                        GetParam().name, pieces, onRoad, static_cast<double>(farthest));
+            EXPECT_GE(pieces, GetParam().leastPlaced);
         });
 }
 
@@ -232,6 +205,8 @@ TEST_P(ExtractStreetNamesTest, PlacedNamesLieOnTheirRoadsAndReadLeftToRight)
 // printed per zoom (the layer leaves names out where they would cover others, so no share is asked for).
 TEST_P(ExtractStreetNamesTest, TheShareOfNamedStreetsLongerThanTheirNameThatCarryIt)
 {
+    const auto width = static_cast<float>(m_Size.cx);
+    const auto height = static_cast<float>(m_Size.cy);
     for (const float distance : {250.0f, 500.0f, 1000.0f})
     {
         SCOPED_TRACE(distance);
@@ -242,15 +217,13 @@ TEST_P(ExtractStreetNamesTest, TheShareOfNamedStreetsLongerThanTheirNameThatCarr
             {
                 std::set<std::string> labelled;
                 std::vector<float> letterWidths;
-                for (const PlacedName& label : Placed())
+                for (const MorvaTest::PlacedStreetName& name : MorvaTest::PlacedStreetNames(View(), *m_pRoads))
                 {
-                    if (label.centre.x < 0.0f || label.centre.y < 0.0f ||
-                        label.centre.x > static_cast<float>(m_Size.cx) ||
-                        label.centre.y > static_cast<float>(m_Size.cy))
+                    if (!name.OnScreen(width, height))
                         continue;
-                    EXPECT_EQ(m_osm.lines.count(label.name), 1u) << label.name << " names no highway of the extract";
-                    labelled.insert(label.name);
-                    letterWidths.push_back(label.width / static_cast<float>(std::max<size_t>(label.name.size(), 1)));
+                    EXPECT_EQ(m_osm.lines.count(name.name), 1u) << name.name << " names no highway of the extract";
+                    labelled.insert(name.name);
+                    letterWidths.push_back(name.Width() / static_cast<float>(std::max<size_t>(name.name.size(), 1)));
                 }
                 std::sort(letterWidths.begin(), letterWidths.end());
                 const float letterWidth = letterWidths.empty() ? 7.0f : letterWidths[letterWidths.size() / 2];

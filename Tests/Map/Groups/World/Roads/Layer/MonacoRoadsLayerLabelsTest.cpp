@@ -8,13 +8,12 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
+#include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/MapView/MonacoRoadNames.h"
-#include "Support/Environment/BuildPaths.h"
+#include "Support/MapView/PlacedStreetNames.h"
 
 #include "Navigation/Source/Interface/INavigationSignals.h"
-
-#include "Library/Source/Math/Point2.h"
 
 #include <osmium/handler.hpp>
 #include <osmium/io/pbf_input.hpp>
@@ -97,14 +96,6 @@ protected:
     Map::CRoadsGroup* m_pRoads = nullptr;
 };
 
-struct PlacedPiece
-{
-    std::string name;
-    size_t instance;
-    Library::Point2 centre;
-    float height;
-};
-
 TEST_F(MonacoRoadsLayerLabelsTest, StreetNamesPlacedAreNamesOfTheExtractsRoadsAndNoneOverlap)
 {
     LookDown(kMonteCarlo, kStreetDistance);
@@ -112,36 +103,15 @@ TEST_F(MonacoRoadsLayerLabelsTest, StreetNamesPlacedAreNamesOfTheExtractsRoadsAn
     OnEngine(
         [&]
         {
-            std::vector<PlacedPiece> pieces;
-            size_t instances = 0;
-            for (Map::CRoadsObject* object : Objects())
-                for (const auto& [type, record] : *m_pRoads->GetRoadsSettings())
-                    for (const Map::CStreetNameView& street : object->GetStreetNameViews(*m_pRoads, type))
-                        for (const Map::PolylineNameView& line : street.GetLineViews())
-                            for (const Map::PolylineNameView::NameData& instance : line.GetInstances())
-                            {
-                                if (instance.labels.empty())
-                                    continue;
-                                ++instances;
-                                const std::string name = street.GetStreetNameHash().GetText().GetBuffer();
-                                EXPECT_EQ(m_osm.names.count(name), 1u) << name << " is no road's name";
-                                for (const Map::Label& label : instance.labels)
-                                    pieces.push_back({name, instances,
-                                                      label.position + Library::Point2(label.size.cx * 0.5f,
-                                                                                       label.size.cy * 0.5f),
-                                                      static_cast<float>(label.size.cy)});
-                            }
-            EXPECT_GE(instances, 4u);
-            for (size_t i = 0; i < pieces.size(); ++i)
-                for (size_t j = i + 1; j < pieces.size(); ++j)
-                    if (pieces[i].instance != pieces[j].instance)
-                    {
-                        EXPECT_GE((pieces[i].centre - pieces[j].centre).Length(),
-                                  0.5f * std::min(pieces[i].height, pieces[j].height))
-                            << pieces[i].name << " over " << pieces[j].name;
-                    }
+            const std::vector<MorvaTest::PlacedStreetName> placed = MorvaTest::PlacedStreetNames(View(), *m_pRoads);
+            EXPECT_GE(placed.size(), 4u);
+            for (const MorvaTest::PlacedStreetName& name : placed)
+                EXPECT_EQ(m_osm.names.count(name.name), 1u) << name.name << " is no road's name";
+            for (const auto& [one, other] : MorvaTest::OverlappingStreetNames(placed))
+                ADD_FAILURE() << one << " over " << other;
         });
 }
+
 // Every shield the layer hands to the collections shows a number of the extract's roads, at one of the points of its roads.
 TEST_F(MonacoRoadsLayerLabelsTest, ShieldsShowNumbersOfTheExtractsRoads)
 {
@@ -202,13 +172,9 @@ protected:
         OnEngine(
             [&]
             {
-                for (Map::CRoadsObject* object : Objects())
-                    for (const auto& [type, record] : *m_pRoads->GetRoadsSettings())
-                        for (const Map::CStreetNameView& street : object->GetStreetNameViews(*m_pRoads, type))
-                            for (const Map::PolylineNameView& line : street.GetLineViews())
-                                for (const Map::PolylineNameView::NameData& instance : line.GetInstances())
-                                    if (placed.empty() && !instance.labels.empty())
-                                        placed = street.GetStreetNameHash().GetText().GetBuffer();
+                const std::vector<MorvaTest::PlacedStreetName> names = MorvaTest::PlacedStreetNames(View(), *m_pRoads);
+                if (!names.empty())
+                    placed = names.front().name;
             });
         return placed;
     }
