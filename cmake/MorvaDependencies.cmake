@@ -55,6 +55,8 @@ if(MORVA_BUILD_TESTS OR MORVA_BUILD_BENCHMARKS)
                                                   INTERFACE_INCLUDE_DIRECTORIES "${SQUISH_INCLUDE_DIR}")
   # The map view's conversions are checked against PROJ's Web Mercator and geocentric sphere, and timed beside them.
   pkg_check_modules(PROJ REQUIRED IMPORTED_TARGET proj)
+  # The roads layer's pictures are checked against the extract's ways drawn by cairo.
+  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 endif()
 
 # Header-only units of measure (units::unit_t): speeds, lengths and times that carry their unit.

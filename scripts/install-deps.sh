@@ -47,6 +47,8 @@ packages=(
   python3-pil imagemagick
   # Only the map view's tests and benchmarks: PROJ is the reference of its screen and map conversions.
   libproj-dev
+  # The roads layer's reference pictures: the extract's ways stroked by cairo.
+  libcairo2-dev
   # The OBJ model loader's parser; its file form is also the reference of the loader's geometry.
   libtinyobjloader-dev
 )

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The roads of an OpenStreetMap extract read with libosmium alone, for the reference drawing the roads layer is
+// checked against: the ways of the highway values the map holds as roads, each with the road type the map draws that
+// value with (the map's own classification of the values, stated here apart from the builder's tables).
+namespace MorvaTest::RoadReference
+{
+// The road types of the skin's road settings, in their order there.
+enum class ERoadStyle
+{
+    Motorway,
+    Main,
+    Major,
+    LocalConnecting,
+    LocalHigh,
+    Local,
+    LocalMinor,
+    Other,
+};
+inline constexpr size_t kStyleCount = 8;
+// The types' keys in the skin: "Map::CRoadType::" and the key.
+inline constexpr std::array<const char*, kStyleCount> kStyleKeys{"RtMotorway",
+                                                                 "RtMain",
+                                                                 "RtMajor",
+                                                                 "RtLocalConnecting",
+                                                                 "RtLocalHighImportance",
+                                                                 "RtLocal",
+                                                                 "RtLocalMinorImportance",
+                                                                 "RtOther"};
+
+struct OsmRoad
+{
+    ERoadStyle style = ERoadStyle::Other;
+    std::vector<Library::LONGPOSITION> line;
+};
+
+std::vector<OsmRoad> ReadOsmRoads(const std::string& extract);
+}  // namespace MorvaTest::RoadReference
