@@ -5,6 +5,8 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,15 +29,24 @@ bool PlacedStreetName::OnScreen(float width, float height) const
                        });
 }
 
+namespace
+{
+// Every drawn cell's tile object of the view's current level.
+std::vector<Map::CRoadsObject*> TileObjects(const C3DMapView& view, Map::CRoadsGroup& roads)
+{
+    std::vector<Map::CRoadsObject*> objects;
+    const MapReader::Lod lod = MapReader::Lod::FromNew(view.GetLod());
+    for (const Library::LONGRECT& cell : roads.GetLodGrid(lod))
+        if (auto* object = dynamic_cast<Map::CRoadsObject*>(view.GetRoadTiles().FindAndTouch(Map::CTile(cell, lod))))
+            objects.push_back(object);
+    return objects;
+}
+}  // namespace
+
 std::vector<PlacedStreetName> PlacedStreetNames(const C3DMapView& view, Map::CRoadsGroup& roads)
 {
     std::vector<PlacedStreetName> placed;
-    const MapReader::Lod lod = MapReader::Lod::FromNew(view.GetLod());
-    for (const Library::LONGRECT& cell : roads.GetLodGrid(lod))
-    {
-        auto* object = dynamic_cast<Map::CRoadsObject*>(view.GetRoadTiles().FindAndTouch(Map::CTile(cell, lod)));
-        if (object == nullptr)
-            continue;
+    for (Map::CRoadsObject* object : TileObjects(view, roads))
         for (const auto& [type, record] : *roads.GetRoadsSettings())
             for (const Map::CStreetNameView& street : object->GetStreetNameViews(roads, type))
                 for (const Map::PolylineNameView& line : street.GetLineViews())
@@ -51,8 +62,22 @@ std::vector<PlacedStreetName> PlacedStreetNames(const C3DMapView& view, Map::CRo
                                  static_cast<float>(label.size.cx), static_cast<float>(label.size.cy),
                                  std::remainder(label.angle.Get(), 360.0f)});
                     }
-    }
     return placed;
+}
+
+std::vector<std::string> ShownShieldNumbers(const C3DMapView& view, Map::CRoadsGroup& roads)
+{
+    std::vector<std::string> shown;
+    for (Map::CRoadsObject* object : TileObjects(view, roads))
+        for (const auto& [type, record] : *roads.GetRoadsSettings())
+            for (const Map::CRoadSignView& shield : object->GetRoadSignViews(roads, type))
+            {
+                const Map::CRoadSignData& sign = shield.GetRecord();
+                EXPECT_LT(shield.GetPositionIndex(), sign.GetPositions().size())
+                    << "a shield at no position of its sign";
+                shown.push_back(sign.GetText().GetText().GetBuffer());
+            }
+    return shown;
 }
 
 std::vector<std::pair<std::string, std::string>> OverlappingStreetNames(const std::vector<PlacedStreetName>& placed)

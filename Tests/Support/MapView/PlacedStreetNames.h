@@ -34,6 +34,10 @@ struct PlacedStreetName
 // The names placed in the view's road tiles of its current level. Call on the engine thread.
 std::vector<PlacedStreetName> PlacedStreetNames(const C3DMapView& view, Map::CRoadsGroup& roads);
 
+// The numbers of the shields the roads layer shows in the view's road tiles of its current level, each once a
+// position. Call on the engine thread.
+std::vector<std::string> ShownShieldNumbers(const C3DMapView& view, Map::CRoadsGroup& roads);
+
 // Pairs of pieces of different names closer than half the lower one's height: names drawn over each other.
 std::vector<std::pair<std::string, std::string>> OverlappingStreetNames(const std::vector<PlacedStreetName>& placed);
 }  // namespace MorvaTest

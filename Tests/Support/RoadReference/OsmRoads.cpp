@@ -6,6 +6,7 @@
 #include <osmium/io/pbf_input.hpp>
 #include <osmium/visitor.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -46,6 +47,16 @@ std::optional<ERoadStyle> StyleOf(std::string_view highway)
     return std::nullopt;
 }
 
+std::vector<Library::LONGPOSITION> LineOf(const osmium::Way& way)
+{
+    std::vector<Library::LONGPOSITION> line;
+    for (const osmium::NodeRef& node : way.nodes())
+        if (node.location().valid())
+            line.emplace_back(static_cast<int32_t>(std::lround(node.location().lon() * 1e5)),
+                              static_cast<int32_t>(std::lround(node.location().lat() * 1e5)));
+    return line;
+}
+
 class RoadReader : public osmium::handler::Handler
 {
 public:
@@ -55,30 +66,63 @@ public:
         const std::optional<ERoadStyle> style = highway ? StyleOf(highway) : std::nullopt;
         if (!style)
             return;
-        OsmRoad road{*style, {}};
-        for (const osmium::NodeRef& node : way.nodes())
-        {
-            if (!node.location().valid())
-                continue;
-            road.line.emplace_back(static_cast<int32_t>(std::lround(node.location().lon() * 1e5)),
-                                   static_cast<int32_t>(std::lround(node.location().lat() * 1e5)));
-        }
+        OsmRoad road{*style, LineOf(way)};
         if (road.line.size() >= 2)
             roads.push_back(std::move(road));
     }
 
     std::vector<OsmRoad> roads;
 };
+
+class NameReader : public osmium::handler::Handler
+{
+public:
+    void way(const osmium::Way& way)
+    {
+        if (way.tags().get_value_by_key("highway") == nullptr)
+            return;
+        if (const char* name = way.tags().get_value_by_key("name"))
+            names.lines[name].push_back(LineOf(way));
+        if (const char* ref = way.tags().get_value_by_key("ref"))
+        {
+            const std::string_view numbers = ref;
+            for (size_t begin = 0; begin <= numbers.size();)
+            {
+                const size_t end = std::min(numbers.find(';', begin), numbers.size());
+                std::string_view number = numbers.substr(begin, end - begin);
+                number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
+                number.remove_suffix(number.size() - std::min(number.find_last_not_of(' ') + 1, number.size()));
+                names.numbers.emplace(number);
+                begin = end + 1;
+            }
+        }
+    }
+
+    OsmRoadNames names;
+};
+
+// The handler applied to the extract's ways, their nodes placed.
+template <class Handler> void ReadWays(const std::string& extract, Handler& handler)
+{
+    osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
+    osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
+    osmium::io::Reader file(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
+    osmium::apply(file, locations, handler);
+    file.close();
+}
 }  // namespace
 
 std::vector<OsmRoad> ReadOsmRoads(const std::string& extract)
 {
-    osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-    osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
     RoadReader reader;
-    osmium::io::Reader file(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-    osmium::apply(file, locations, reader);
-    file.close();
+    ReadWays(extract, reader);
     return std::move(reader.roads);
+}
+
+OsmRoadNames ReadOsmRoadNames(const std::string& extract)
+{
+    NameReader reader;
+    ReadWays(extract, reader);
+    return std::move(reader.names);
 }
 }  // namespace MorvaTest::RoadReference

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,4 +44,14 @@ struct OsmRoad
 };
 
 std::vector<OsmRoad> ReadOsmRoads(const std::string& extract);
+
+// What the extract's highways of any value are called: the lines of the named ones by name, and the road numbers
+// their "ref" tags give (split at ';', without the spaces around them).
+struct OsmRoadNames
+{
+    std::map<std::string, std::vector<std::vector<Library::LONGPOSITION>>> lines;
+    std::set<std::string> numbers;
+};
+
+OsmRoadNames ReadOsmRoadNames(const std::string& extract);
 }  // namespace MorvaTest::RoadReference

@@ -1,22 +1,17 @@
 // Street names on every extract's built map, at street zoom over a named part of it: each label placed names a road
 // of the extract (read apart with libosmium) and lies on that road's line as the view projects the extract's nodes,
-// reads left to right and covers no other; and at three zooms, the share of the named streets long enough on screen for
-// their name that carry it.
+// reads left to right and covers no other; every shield shows a number of the extract's roads; and at three zooms, the
+// share of the named streets long enough on screen for their name that carry it.
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/MapView/PlacedStreetNames.h"
+#include "Support/RoadReference/OsmRoads.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Math/Point2.h"
-
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
 
 #include <gtest/gtest.h>
 
@@ -31,26 +26,6 @@
 
 namespace
 {
-// The lines of the extract's named highways, by name.
-class NamedRoads : public osmium::handler::Handler
-{
-public:
-    void way(const osmium::Way& way)
-    {
-        const char* name = way.tags().get_value_by_key("name");
-        if (way.tags().get_value_by_key("highway") == nullptr || name == nullptr)
-            return;
-        std::vector<Library::LONGPOSITION> line;
-        for (const osmium::NodeRef& node : way.nodes())
-            if (node.location().valid())
-                line.emplace_back(static_cast<int32_t>(std::lround(node.location().lon() * 1e5)),
-                                  static_cast<int32_t>(std::lround(node.location().lat() * 1e5)));
-        lines[name].push_back(std::move(line));
-    }
-
-    std::map<std::string, std::vector<std::vector<Library::LONGPOSITION>>> lines;
-};
-
 struct ExtractStreets
 {
     const char* name;
@@ -115,12 +90,8 @@ protected:
             return;
         if (GetParam().iso != nullptr)
             LoadExtractMap({GetParam().name, GetParam().iso});
-        osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-        osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
-        osmium::io::Reader file(
-            (MorvaTest::SourceFolder() / "Data/osm" / (std::string(GetParam().name) + ".osm.pbf")).string(),
-            osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-        osmium::apply(file, locations, m_osm);
+        m_osm = MorvaTest::RoadReference::ReadOsmRoadNames(
+            (MorvaTest::SourceFolder() / "Data/osm" / (std::string(GetParam().name) + ".osm.pbf")).string());
         OnEngine(
             [&]
             {
@@ -167,7 +138,7 @@ protected:
         return length;
     }
 
-    NamedRoads m_osm;
+    MorvaTest::RoadReference::OsmRoadNames m_osm;
     Map::CRoadsGroup* m_pRoads = nullptr;
 };
 
@@ -243,6 +214,22 @@ TEST_P(ExtractStreetNamesTest, TheShareOfNamedStreetsLongerThanTheirNameThatCarr
                 EXPECT_GT(longEnough, 0u);
             });
     }
+}
+
+// Over the whole middle of the extract, every shield shows a road number the extract's highways carry.
+TEST_P(ExtractStreetNamesTest, ShieldsShowNumbersOfTheExtractsRoads)
+{
+    LookDown(GetParam().centre, 4000.0f);
+    Frames(40);
+    OnEngine(
+        [&]
+        {
+            const std::vector<std::string> shown = MorvaTest::ShownShieldNumbers(View(), *m_pRoads);
+            for (const std::string& number : shown)
+                EXPECT_EQ(m_osm.numbers.count(number), 1u) << number << " is no road's number";
+            std::printf("%s: %zu shields shown\n", GetParam().name, shown.size());
+            EXPECT_FALSE(shown.empty());
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Extracts, ExtractStreetNamesTest, ::testing::ValuesIn(kExtracts),

@@ -4,20 +4,15 @@
 // vehicle on goes unnamed until navigation has no route.
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
-#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
-#include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/MapView/MonacoRoadNames.h"
 #include "Support/MapView/PlacedStreetNames.h"
+#include "Support/RoadReference/OsmRoads.h"
 
 #include "Navigation/Source/Interface/INavigationSignals.h"
-
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
 
 #include <gtest/gtest.h>
 
@@ -28,34 +23,6 @@
 
 namespace
 {
-// The "name" and "ref" numbers of the extract's roads.
-class RoadNameScan : public osmium::handler::Handler
-{
-public:
-    void way(const osmium::Way& way)
-    {
-        if (way.tags().get_value_by_key("highway") == nullptr)
-            return;
-        if (const char* name = way.tags().get_value_by_key("name"))
-            names.insert(name);
-        if (const char* ref = way.tags().get_value_by_key("ref"))
-        {
-            std::string numbers = ref;
-            for (size_t begin = 0; begin <= numbers.size();)
-            {
-                const size_t end = std::min(numbers.find(';', begin), numbers.size());
-                std::string number = numbers.substr(begin, end - begin);
-                number.erase(0, number.find_first_not_of(' '));
-                refs.insert(number);
-                begin = end + 1;
-            }
-        }
-    }
-
-    std::set<std::string> names;
-    std::set<std::string> refs;
-};
-
 using namespace MorvaTest::MonacoRoadLabelViews;
 
 class MonacoRoadsLayerLabelsTest : public MorvaTest::MapViewFixture
@@ -66,9 +33,8 @@ protected:
     void SetUp() override
     {
         MorvaTest::MapViewFixture::SetUp();
-        osmium::io::Reader file((MorvaTest::SourceFolder() / "Data/osm/monaco.osm.pbf").string(),
-                                osmium::osm_entity_bits::way);
-        osmium::apply(file, m_osm);
+        m_osm = MorvaTest::RoadReference::ReadOsmRoadNames(
+            (MorvaTest::SourceFolder() / "Data/osm/monaco.osm.pbf").string());
         OnEngine(
             [&]
             {
@@ -81,18 +47,7 @@ protected:
             });
     }
 
-    // Every drawn cell's tile object of the current level.
-    std::vector<Map::CRoadsObject*> Objects()
-    {
-        std::vector<Map::CRoadsObject*> objects;
-        const MapReader::Lod lod = MapReader::Lod::FromNew(View().GetLod());
-        for (const Library::LONGRECT& cell : m_pRoads->GetLodGrid(lod))
-            if (auto* object = dynamic_cast<Map::CRoadsObject*>(View().GetRoadTiles().FindAndTouch(Map::CTile(cell, lod))))
-                objects.push_back(object);
-        return objects;
-    }
-
-    RoadNameScan m_osm;
+    MorvaTest::RoadReference::OsmRoadNames m_osm;
     Map::CRoadsGroup* m_pRoads = nullptr;
 };
 
@@ -106,7 +61,7 @@ TEST_F(MonacoRoadsLayerLabelsTest, StreetNamesPlacedAreNamesOfTheExtractsRoadsAn
             const std::vector<MorvaTest::PlacedStreetName> placed = MorvaTest::PlacedStreetNames(View(), *m_pRoads);
             EXPECT_GE(placed.size(), 4u);
             for (const MorvaTest::PlacedStreetName& name : placed)
-                EXPECT_EQ(m_osm.names.count(name.name), 1u) << name.name << " is no road's name";
+                EXPECT_EQ(m_osm.lines.count(name.name), 1u) << name.name << " is no road's name";
             for (const auto& [one, other] : MorvaTest::OverlappingStreetNames(placed))
                 ADD_FAILURE() << one << " over " << other;
         });
@@ -121,16 +76,11 @@ TEST_F(MonacoRoadsLayerLabelsTest, ShieldsShowNumbersOfTheExtractsRoads)
         [&]
         {
             std::set<std::string> shown;
-            for (Map::CRoadsObject* object : Objects())
-                for (const auto& [type, record] : *m_pRoads->GetRoadsSettings())
-                    for (const Map::CRoadSignView& shield : object->GetRoadSignViews(*m_pRoads, type))
-                    {
-                        const Map::CRoadSignData& sign = shield.GetRecord();
-                        ASSERT_LT(shield.GetPositionIndex(), sign.GetPositions().size());
-                        const std::string text = sign.GetText().GetText().GetBuffer();
-                        EXPECT_EQ(m_osm.refs.count(text), 1u) << text << " is no road's number";
-                        shown.insert(text);
-                    }
+            for (const std::string& number : MorvaTest::ShownShieldNumbers(View(), *m_pRoads))
+            {
+                EXPECT_EQ(m_osm.numbers.count(number), 1u) << number << " is no road's number";
+                shown.insert(number);
+            }
             EXPECT_GE(shown.size(), 3u);
             // Handed to the collections in the last frame.
             const auto& collections = *static_cast<Map::CCollectionsGroup*>(
