@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -255,9 +256,9 @@ protected:
         OnEngine([&] { View().ToggleGeometryGroup(Map::EGeometryGroup::CityCenter, false); });
     }
 
-    void RandomView(std::mt19937& random)
+    void RandomView(std::mt19937& random, const Library::DOUBLEPOSITION& centre = kMonacoCentre)
     {
-        const MorvaTest::RandomLook look = MorvaTest::NextLook(random, kMonacoCentre, 1200.0, 800.0, 200.0f, 3000.0f);
+        const MorvaTest::RandomLook look = MorvaTest::NextLook(random, centre, 1200.0, 800.0, 200.0f, 3000.0f);
         SCOPED_TRACE(testing::Message() << "at " << look.centre.lX << ", " << look.centre.lY << " from "
                                         << look.height);
         OnEngine([&] { MorvaTest::Apply(View(), look); });
@@ -317,21 +318,45 @@ TEST_F(PoiLabelsTest, NoTileIsLoadingWhereNoTypeShows)
     EXPECT_EQ(pending, 0u);
 }
 
+// An extract and where its POIs gather (the median of their nodes, 1e-5 degree), with the share of seeded views
+// there that must place some POI.
+struct PoiViews
+{
+    const char* name;
+    const char* iso;
+    Library::DOUBLEPOSITION centre;
+    double leastShareWithPois;
+};
+
+class PoiLabelsOnExtractsTest : public PoiLabelsTest, public testing::WithParamInterface<PoiViews>
+{
+protected:
+    void SetUp() override
+    {
+        PoiLabelsTest::SetUp();
+        if (HasFatalFailure() || std::string(GetParam().iso) == "mco")
+            return;
+        LoadExtractMap({GetParam().name, GetParam().iso});
+    }
+};
+
 // Over seeded random views, the POI icons and names placed in a frame never cover each other, and each names a POI
 // of the extract of its type, a node one at its position.
-TEST_F(PoiLabelsTest, NoTwoPlacedLabelsOverlapAndEachNamesAPoiOfTheExtract)
+TEST_P(PoiLabelsOnExtractsTest, NoTwoPlacedLabelsOverlapAndEachNamesAPoiOfTheExtract)
 {
-    const std::vector<ExtractPoi> pois = PoisOf("monaco");
+    const std::vector<ExtractPoi> pois = PoisOf(GetParam().name);
     std::mt19937 random(85);
     int viewsWithPois = 0;
+    size_t labels = 0;
     constexpr int kViews = 16;
     for (int round = 0; round < kViews; ++round)
     {
         SCOPED_TRACE(round);
-        RandomView(random);
+        RandomView(random, GetParam().centre);
         std::vector<Map::CScreenLabel> placed;
         OnEngine([&] { placed = PlacedPois(); });
         viewsWithPois += placed.empty() ? 0 : 1;
+        labels += placed.size();
         for (const auto& [a, b] : MorvaTest::OverlappingPairs(placed))
             ADD_FAILURE() << "labels " << a << " and " << b << " overlap";
         const std::map<MapReader::CObjectId, Map::PoiData> records = Records();
@@ -353,8 +378,17 @@ TEST_F(PoiLabelsTest, NoTwoPlacedLabelsOverlapAndEachNamesAPoiOfTheExtract)
                 << "\"" << record->second.m_Name.GetText().GetBuffer() << "\" at " << at.lX << ", " << at.lY;
         }
     }
-    EXPECT_GE(viewsWithPois, kViews * 3 / 4);
+    std::printf("%s: %zu POI labels placed over %d of %d views\n", GetParam().name, labels, viewsWithPois, kViews);
+    EXPECT_GE(viewsWithPois, GetParam().leastShareWithPois * kViews);
 }
+
+INSTANTIATE_TEST_SUITE_P(Extracts, PoiLabelsOnExtractsTest,
+                         testing::Values(PoiViews{"monaco", "mco", kMonacoCentre, 0.75},
+                                         PoiViews{"andorra", "and", {155083.0, 4255274.0}, 0.5},
+                                         PoiViews{"krems", "aut", {1560495.0, 4841051.0}, 0.75},
+                                         PoiViews{"north-bayreuth", "deu", {1154794.0, 5000796.0}, 0.75}),
+                         [](const testing::TestParamInfo<PoiViews>& info)
+                         { return MorvaTest::TestName(info.param.name); });
 
 // A tap in the middle of each of 50 seeded placed icons picks that icon's POI, and only it.
 TEST_F(PoiLabelsTest, ATapOnAPlacedIconPicksItsPoi)
