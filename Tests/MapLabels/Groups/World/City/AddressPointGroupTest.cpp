@@ -14,6 +14,7 @@
 #include "MapLabels/Groups/World/RandomLooks.h"
 #include "MapLabels/Groups/World/TilesOfQuery.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/Pictures/Picture.h"
 
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -87,29 +89,29 @@ public:
     std::vector<ExtractHouse> houses;
 };
 
-std::string MonacoExtractPath()
+std::string ExtractPath(const std::string& extract)
 {
-    return (MorvaTest::SourceFolder() / "Data/osm/monaco.osm.pbf").string();
+    return (MorvaTest::SourceFolder() / "Data/osm" / (extract + ".osm.pbf")).string();
 }
 
-std::vector<ExtractHouse> HousesOfMonaco()
+std::vector<ExtractHouse> HousesOf(const std::string& path)
 {
     using Index = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
     Index index;
     osmium::handler::NodeLocationsForWays<Index> locations(index);
-    osmium::io::Reader reader(MonacoExtractPath(), osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
+    osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
     HouseScan scan;
     osmium::apply(reader, locations, scan);
     reader.close();
     return scan.houses;
 }
 
-// The house numbers the builder places along the streets of Monaco.
-std::vector<MapBuilder::House> HousesTheBuilderPlaces()
+// The house numbers the builder places along the extract's streets.
+std::vector<MapBuilder::House> HousesTheBuilderPlaces(const std::string& path)
 {
-    MapBuilder::Extract extract = MapBuilder::ReadExtract(MonacoExtractPath());
+    MapBuilder::Extract extract = MapBuilder::ReadExtract(path);
     MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
-    MapBuilder::PlaceHouses(network, MapBuilder::ReadSearchExtras(MonacoExtractPath()).addresses, extract.skipped);
+    MapBuilder::PlaceHouses(network, MapBuilder::ReadSearchExtras(path).addresses, extract.skipped);
     return network.houses;
 }
 
@@ -186,12 +188,34 @@ protected:
 
 // The house numbers the builder places are exactly the records of the tiles, at their positions with their numbers,
 // and every record is an "addr:housenumber" of the extract where the extract has it.
-TEST_F(AddressPointsTest, EveryPlacedHouseNumberHasItsRecord)
+// An extract built into a map, with the least house numbers the builder places along its streets.
+struct HouseExtract
 {
-    const std::vector<MapBuilder::House> placed = HousesTheBuilderPlaces();
-    ASSERT_GT(placed.size(), 50u);
-    const std::vector<ExtractHouse> extract = HousesOfMonaco();
-    const std::vector<std::shared_ptr<MapReader::IAddressPointTile>> tiles = AllTiles();
+    const char* name;
+    const char* iso;
+    size_t leastPlaced;
+};
+
+class AddressPointRecordsTest : public AddressPointsTest, public testing::WithParamInterface<HouseExtract>
+{
+protected:
+    void SetUp() override
+    {
+        AddressPointsTest::SetUp();
+        if (HasFatalFailure() || std::string(GetParam().iso) == "mco")
+            return;
+        LoadExtractMap({GetParam().name, GetParam().iso});
+    }
+};
+
+TEST_P(AddressPointRecordsTest, EveryPlacedHouseNumberHasItsRecord)
+{
+    const std::string path = ExtractPath(GetParam().name);
+    const std::vector<MapBuilder::House> placed = HousesTheBuilderPlaces(path);
+    ASSERT_GT(placed.size(), GetParam().leastPlaced);
+    const std::vector<ExtractHouse> extract = HousesOf(path);
+    std::vector<std::shared_ptr<MapReader::IAddressPointTile>> tiles = AllTiles();
+    std::erase_if(tiles, [&](const auto& tile) { return !(tile->GetIso() == Library::CIso(GetParam().iso)); });
     ASSERT_FALSE(tiles.empty());
     const std::vector<Map::AddressPointData> records = RecordsOf(tiles);
     // A block of points that two tiles share gives its records in both.
@@ -214,7 +238,15 @@ TEST_F(AddressPointsTest, EveryPlacedHouseNumberHasItsRecord)
             << "a record the extract has no house number for: \"" << record.m_Text.GetText().GetBuffer() << "\" at "
             << at.lX << ", " << at.lY;
     }
+    std::printf("%s: %zu house numbers placed by the builder, %zu records\n", GetParam().name, placed.size(),
+                records.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Extracts, AddressPointRecordsTest,
+                         testing::Values(HouseExtract{"monaco", "mco", 50}, HouseExtract{"andorra", "and", 0},
+                                         HouseExtract{"krems", "aut", 50}, HouseExtract{"north-bayreuth", "deu", 50}),
+                         [](const testing::TestParamInfo<HouseExtract>& info)
+                         { return MorvaTest::TestName(info.param.name); });
 
 // Over seeded random views close to the ground, the house numbers placed in a frame never cover each other, and
 // most views show some.
