@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/World/Borders/BordersLoadContext.h"
 #include "Map/Source/Map/Groups/World/Borders/CBorderSettings.h"
+#include "Map/Source/Map/Groups/World/Country/IGroundDistanceLimit.h"
 #include "Map/Source/Map/Utils/Tiles/CMapReaderWrapper.h"
 
 #include "Library/Source/Geo/LongRect.h"
@@ -29,13 +30,14 @@ class BordersObject;
 // when missing), lets it read and build within 1 MiB a pass, and draws one call per visible built tile with the
 // border effect of the view's surface. While the view's level is loading it draws another level whose tiles cover
 // more (GetGeometryCoverage). Above the largest camera height of the skin's border settings it draws nothing, and
-// without settings never. The second pass of a frame draws again what the first drew.
+// without settings never, and the country-name layer shows its names no higher. The second pass of a frame draws
+// again what the first drew.
 //
 //   view.AddGeometryGroup(Map::EGeometryGroup::Borders, true);    // made by class
 //   if (groundDistance <= borders.GetMaxGroundDistance()) ...     // metres
 //
 // Engine thread only; the tiles' reads run on the workers and come back to the engine thread.
-class BordersGroup : public C3DMapBaseGroup
+class BordersGroup : public C3DMapBaseGroup, public IGroundDistanceLimit
 {
     DECLARE_CLASS(Map::BordersGroup)
 
@@ -59,8 +61,8 @@ public:
     float GetGeometryCoverage(const Library::LONGRECT& rect, const MapReader::Lod& lod) override;
 
     // The camera height above the ground (metres) up to which borders are drawn: the largest of the settings';
-    // minus infinity without settings.
-    float GetMaxGroundDistance() const;
+    // minus infinity without settings. The country names show up to it as well.
+    float GetMaxGroundDistance() const override;
     // The skin's style map; an empty one without settings.
     const CBorderSettingsMap& GetBordersSettings() const;
 
