@@ -1,7 +1,7 @@
-// The border layer over the built Monaco and its world map: the France-Monaco border drawn where the extract's
-// boundary relation runs (read apart with libosmium), at two heights; the level it draws covered by its objects;
-// nothing drawn above the settings' height or without settings; a tile whose block cannot be read logged and read
-// again.
+// The border layer over the built maps and their world maps: the France-Monaco and France-Andorra borders drawn
+// where the extracts' boundary relations run (read apart with libosmium), at two heights; the level it draws covered by
+// its objects; nothing drawn above the settings' height or without settings; a tile whose block cannot be read logged
+// and read again.
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Borders/BordersGroup.h"
 #include "Map/Source/Map/Groups/World/Borders/BordersObject.h"
@@ -13,12 +13,14 @@
 
 #include "Support/AreaReference/OsmBorders.h"
 #include "Support/Environment/BuiltExtracts.h"
+#include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -26,7 +28,6 @@ namespace
 {
 namespace Ref = MorvaTest::AreaReference;
 
-constexpr int64_t kFranceMonaco = 90352;
 // The default skin's country line.
 constexpr int kLineRed = 0xa0;
 constexpr int kLineGreen = 0x40;
@@ -64,6 +65,12 @@ protected:
     {
         MapViewFixture::SetUp();
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("wcl")}));
+        BordersAlone();
+    }
+
+    // The view's border layer, made when missing, the only one drawn.
+    void BordersAlone()
+    {
         OnEngine(
             [&]
             {
@@ -136,27 +143,56 @@ protected:
     Map::BordersGroup* m_borders = nullptr;
 };
 
-// Every drawn pixel of the country colour lies on a country boundary of the extract, and the France-Monaco relation
-// is drawn all along its run on the screen.
-TEST_F(GLBordersLayerTest, TheFranceMonacoBorderIsDrawnWhereTheRelationRuns)
+// An extract with its border relation to check the drawing against.
+struct BorderCase
+{
+    MorvaTest::BuiltExtract extract;
+    int64_t relation;  // France-Monaco, France-Andorra
+};
+
+// The extract's own map and world map beside Monaco's map.
+class GLBordersOfExtractsTest : public GLBordersLayerTest, public ::testing::WithParamInterface<BorderCase>
+{
+protected:
+    void SetUp() override
+    {
+        MapViewFixture::SetUp();
+        std::filesystem::remove_all(std::filesystem::path(m_roots.Writable("maps")) / "wcl");
+        MorvaTest::CopyBuiltMaps(GetParam().extract, m_roots.Writable("maps"));
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(),
+                                               {Library::CIso(GetParam().extract.code), Library::CIso("wcl")}));
+        BordersAlone();
+    }
+};
+
+// Every drawn pixel of the country colour lies on a country boundary of the extract, and the relation is drawn all
+// along its run on the screen, at two heights.
+TEST_P(GLBordersOfExtractsTest, TheCountryBorderIsDrawnWhereItsRelationRuns)
 {
     const std::vector<Ref::OsmBorder> extract =
-        Ref::ReadOsmBorders(MorvaTest::ExtractFile(MorvaTest::kBuiltExtracts[0]).string());
+        Ref::ReadOsmBorders(MorvaTest::ExtractFile(GetParam().extract).string());
+    // The camera over the middle point of the relation's ways.
+    std::vector<Ref::Point> points;
+    for (const Ref::OsmBorder& border : extract)
+        if (border.relation == GetParam().relation)
+            points.insert(points.end(), border.points.begin(), border.points.end());
+    ASSERT_FALSE(points.empty());
+    const Ref::Point middle = points[points.size() / 2];
     for (const float distance : {1500.0f, 6000.0f})
     {
         SCOPED_TRACE(distance);
-        LookDown(kMonacoNorth, distance);
+        LookDown(Library::DOUBLEPOSITION(middle[0], middle[1]), distance);
         Frames(60);
         const std::vector<Pixel> drawn = LinePixels();
         const std::vector<std::vector<Pixel>> countries = Projected(extract, 2);
-        const std::vector<std::vector<Pixel>> franceMonaco = Projected(extract, 2, kFranceMonaco);
+        const std::vector<std::vector<Pixel>> relation = Projected(extract, 2, GetParam().relation);
         ASSERT_GT(drawn.size(), 100u);
         double furthestPixel = 0;
         for (const Pixel& pixel : drawn)
             furthestPixel = std::max(furthestPixel, DistanceToLines(pixel, countries));
         size_t samples = 0;
         double furthestSample = 0;
-        for (const std::vector<Pixel>& line : franceMonaco)
+        for (const std::vector<Pixel>& line : relation)
             for (size_t i = 0; i + 1 < line.size(); ++i)
                 for (float t = 0.0f; t < 1.0f; t += 0.25f)
                 {
@@ -170,14 +206,20 @@ TEST_F(GLBordersLayerTest, TheFranceMonacoBorderIsDrawnWhereTheRelationRuns)
                         nearest = std::min(nearest, static_cast<double>(std::hypot(pixel.x - at.x, pixel.y - at.y)));
                     furthestSample = std::max(furthestSample, nearest);
                 }
-        std::printf("camera %.0f: %zu line pixels at most %.1f px off the country ways; %zu points of the relation, "
-                    "each at most %.1f px from a line pixel\n",
-                    distance, drawn.size(), furthestPixel, samples, furthestSample);
+        std::printf("%s, camera %.0f: %zu line pixels at most %.1f px off the country ways; %zu points of the "
+                    "relation, each at most %.1f px from a line pixel\n",
+                    GetParam().extract.name, distance, drawn.size(), furthestPixel, samples, furthestSample);
         ASSERT_GT(samples, 20u);
         EXPECT_LE(furthestPixel, 5.0);
         EXPECT_LE(furthestSample, 2.0);
     }
 }
+// Krems and north Bayreuth hold no country or state boundary (ExtractBordersTest).
+INSTANTIATE_TEST_SUITE_P(Extracts, GLBordersOfExtractsTest,
+                         ::testing::Values(BorderCase{MorvaTest::kBuiltExtracts[0], 90352},
+                                           BorderCase{MorvaTest::kBuiltExtracts[1], 126410}),
+                         [](const ::testing::TestParamInfo<BorderCase>& info)
+                         { return MorvaTest::TestName(info.param.extract.name); });
 
 // The level drawn answers 1 once its visible tiles are built; a level no pass made objects for answers 0, and asking
 // makes none.
