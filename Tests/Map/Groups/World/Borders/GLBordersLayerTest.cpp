@@ -241,6 +241,38 @@ TEST_F(GLBordersLayerTest, TheDrawnLevelIsCoveredByItsObjectsAndALevelWithoutObj
         });
 }
 
+// A tile whose lines are of both kinds draws each kind under its own path type, so in its own style: Monaco's
+// coast is the region's border beside the country's.
+TEST_F(GLBordersLayerTest, ATileOfBothKindsKeepsEachKindsLinesApart)
+{
+    LookDown(kMonacoNorth, 6000.0f);
+    Frames(60);
+    Library::LONGRECT visible;
+    OnEngine([&] { visible = m_borders->GetVisibleArea(); });
+    auto read = Facade().GetBorders(visible, MapReader::Lod(0));
+    ASSERT_EQ(read.WaitFor(std::chrono::minutes(1)), Library::EFutureStatus::Ready);
+    const auto tiles = read.GetValue();
+    size_t mixed = 0;
+    OnEngine(
+        [&]
+        {
+            for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
+            {
+                auto* object =
+                    dynamic_cast<Map::BordersObject*>(View().GetPointTiles().borders.FindAndTouch(tile->GetId()));
+                if (object == nullptr || !object->HasAnyGeometry())
+                    continue;
+                const Map::CPathVertexBuffer& buffer = *object->GetPathVertexBuffer(0);
+                if (buffer.GetTypeVBInfo(0).indexCount > 0 && buffer.GetTypeVBInfo(1).indexCount > 0)
+                    ++mixed;
+            }
+        });
+    EXPECT_GT(mixed, 0u);
+    const MorvaTest::CPicture frame = LastFrame();
+    EXPECT_GT(MorvaTest::PixelsNear(frame, 0xc08cca), 50u);
+    EXPECT_GT(MorvaTest::PixelsNear(frame, 0xa040b0), 50u);
+}
+
 // At the settings' height the borders still show, above it the layer draws nothing; without settings it never does.
 TEST_F(GLBordersLayerTest, NothingIsDrawnAboveTheSettingsHeightOrWithoutSettings)
 {
