@@ -42,6 +42,9 @@ struct TypeArrays
 };
 }  // namespace
 
+uint32_t BordersObject::ms_clrBBox = 0xFFFFFFFFu;
+uint32_t BordersObject::ms_clrBSphere = 0xFFFFFFFFu;
+
 BordersObject::BordersObject(const Library::LONGRECT& area, const MapReader::Lod& level)
     : CPathGeometryObject(kPathTypes, /*compactLayout=*/level.GetValue() > 0), m_area(area), m_level(level),
       m_fCorrectionX(Renderer::CCamera::GetCorrectionX(area))
@@ -220,4 +223,6 @@ bool BordersObject::FillPathInstanceData(CPathInstance& instance, size_t pathTyp
 }  // namespace Map
 
 BEGIN_REGISTER_CLASS(Map::BordersObject, Map::CPathGeometryObject)
+REGISTER_STATIC_MEMBER(ms_clrBBox, 0)
+REGISTER_STATIC_MEMBER(ms_clrBSphere, 0)
 END_REGISTER_CLASS()

@@ -10,6 +10,7 @@
 #include "MapReader/Source/MapReader/Lod.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace Map
@@ -45,6 +46,9 @@ public:
     // points are left out.
     size_t GenerateGeometry(Root::IEnumerator<MapReader::IBorder::Ptr>& borders);
     void SetStyle(const CBorderSettingsMap* settings, const RoadStyleCamera& camera);
+    // Of the debug drawing of the objects' bounds.
+    uint32_t GetBBoxColor() const override { return ms_clrBBox; }
+    uint32_t GetBSphereColor() const override { return ms_clrBSphere; }
 
     // The style record of a path type's lines; null when the map has none.
     static const CBorderSettings* SettingsOf(const CBorderSettingsMap* settings, size_t pathType);
@@ -54,6 +58,9 @@ public:
     static float GetRoadWidth(float zoom, const CBorderSettings& settings);
     // The outline scale times the outline function at the zoom, or times 2 without one.
     static float GetBorderWidth(float zoom, const CBorderSettings& settings);
+
+    static uint32_t ms_clrBBox;
+    static uint32_t ms_clrBSphere;
 
 protected:
     bool IsTypeVisible(size_t pathType) override;
