@@ -3,7 +3,8 @@
 //   MapBuilder [--verify] [--code CODE] EXTRACT.osm.pbf OUTPUT_FOLDER
 //
 // OUTPUT_FOLDER is a maps storage folder: the map goes into its folder "{CODE}.osm.{YYYY}.{MM}" (CODE "osm" unless
-// given; the version is that of the extract's newest way), replacing an older build of the same name. Exit status
+// given; the version is that of the extract's newest way), replacing an older build of the same name; the
+// extract's country and state borders go into the world map's folder "wcl" beside it. Exit status
 // 0 only when the folder is complete and, with --verify, read back through the engine's readers.
 
 #include "Library/Source/Async/ErrorText.h"
@@ -11,6 +12,7 @@
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Network/SeaBuilder.h"
+#include "MapBuilder/Osm/BorderReader.h"
 #include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/GuidanceReader.h"
@@ -21,6 +23,7 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapBuilder/Output/SpeedCamFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
+#include "MapBuilder/Output/WorldBorders.h"
 #include "MapBuilder/Report/Progress.h"
 #include "MapBuilder/Report/Summary.h"
 #include "MapBuilder/Verify/MapVerifier.h"
@@ -30,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +108,8 @@ int main(int argc, char** argv)
         progress.Step("cutting the roofs of " + std::to_string(extract.buildings.size()) + " buildings");
         const std::vector<MapBuilder::Footprint> buildings =
             MapBuilder::BuildFootprints(extract.buildings, extract.skipped);
+        progress.Step("reading the country and state borders");
+        const std::vector<MapBuilder::BorderLine> borders = MapBuilder::ReadBorders(arguments.extract);
         progress.Step("writing the map");
         const MapBuilder::MapSide side = MapBuilder::MapDrivingSide(extract.drivingSides, arguments.code);
         MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
@@ -112,6 +118,10 @@ int main(int argc, char** argv)
         MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder,
                                            MapBuilder::SpeedCamRecordsOf(map.guidance.cameras));
+        // The borders go into the world map beside it, which the engine reads them from.
+        std::optional<MapBuilder::StagedMapFolder> stagedWorld;
+        if (const std::optional<MapWriter::MapFolder> world = MapBuilder::BuildWorldBorders(borders))
+            stagedWorld.emplace(arguments.output, *world);
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
@@ -126,9 +136,12 @@ int main(int argc, char** argv)
             }
         }
         const std::string published = staged.Publish().string();
+        if (stagedWorld)
+            stagedWorld->Publish();
         progress.Done();
         MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped, guidance);
         std::printf("buildings:     %zu\n", buildings.size());
+        std::printf("borders:       %zu lines%s\n", borders.size(), stagedWorld ? ", in the world map \"wcl\"" : "");
         std::printf("driving side:  %s, %s\n", side.leftHand ? "left" : "right", side.reason.c_str());
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;

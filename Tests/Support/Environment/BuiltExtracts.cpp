@@ -13,7 +13,7 @@ void CopyBuiltMaps(const BuiltExtract& extract, const std::filesystem::path& map
         throw std::runtime_error("no map built in " + built.string());
     std::filesystem::create_directories(maps);
     for (const auto& folder : std::filesystem::directory_iterator(built))
-        if (folder.path().filename().string().starts_with(extract.code))
+        if (const std::string name = folder.path().filename().string(); name.starts_with(extract.code) || name == "wcl")
             std::filesystem::copy(folder.path(), maps / folder.path().filename(),
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::skip_existing);

@@ -15,7 +15,8 @@ struct BuiltExtract
 inline constexpr BuiltExtract kBuiltExtracts[] = {
     {"monaco", "mco"}, {"andorra", "and"}, {"krems", "aut"}, {"north-bayreuth", "deu"}};
 
-// Copies the folders of the extract's built map into the maps folder (made when missing); what is there stays.
+// Copies the folders of the extract's built map, and the world map of its borders when the build made one ("wcl"),
+// into the maps folder (made when missing); what is there stays.
 // Throws std::runtime_error when the build made no map for it.
 void CopyBuiltMaps(const BuiltExtract& extract, const std::filesystem::path& maps);
 // Data/osm/<name>.osm.pbf of the checkout.

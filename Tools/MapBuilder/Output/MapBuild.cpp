@@ -71,16 +71,17 @@ MapWriter::Bytes EncodeHeader(const MapWriter::Bounds& box, const MapIdentity& i
     return MapWriter::EncodeMapHeader(header);
 }
 
+}  // namespace
+
 // Brotli: the engine warns of every zlib file it opens, and Zstandard files want a dictionary beside them. At a
 // middle quality: the best takes ten times as long for a tenth fewer bytes.
-MapWriter::Bytes Compressed(MapWriter::Bytes content)
+MapWriter::Bytes CompressedMapFile(MapWriter::Bytes content)
 {
     return MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, kBlockLength)
         .SetBrotliQuality(kBrotliQuality)
         .SetContent(std::move(content))
         .Build();
 }
-}  // namespace
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
@@ -172,7 +173,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     if (blocks == EFileBlocks::Brotli)
     {
         for (auto& [kind, file] : files)
-            file = Compressed(std::move(file));
+            file = CompressedMapFile(std::move(file));
     }
     map.roadOffsets = level0.roadOffsets;
     map.roadTiles = level0.roadTiles;

@@ -60,6 +60,9 @@ struct MapBuild
     std::vector<Footprint> buildings;                            // as the 2D city file holds them
 };
 
+// A map file's content block-compressed as the builder stores its files.
+MapWriter::Bytes CompressedMapFile(MapWriter::Bytes content);
+
 // change: Level0JunctionChange, for a map whose graph lies; none for the map of the network. guidance: the records
 // beside the roads (Guidance.h); none for a map of roads alone. buildings: the 2D city file's (BuildingFile.h).
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,

@@ -5,6 +5,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/CAreaTileObjectManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"
+#include "Map/Source/Map/Utils/Tiles/TileCoverage.h"
 #include "Map/Source/Map/Utils/Tiles/TilesOfArea.h"
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
@@ -125,27 +126,15 @@ const Library::ResPtr<Library::CEffect>& CAreaGroup::EffectOfFrame() const
 
 float CAreaGroup::GetGeometryCoverage(const Library::LONGRECT& rect, const MapReader::Lod& lod)
 {
-    const std::vector<std::shared_ptr<MapReader::IAreaTile>> tiles = TilesOf(rect, lod);
     const ProximityCheck proximity(m_pMapView->GetViewCamera().GetPosition().l(), GetMaxVisibleRadius());
     CAreaTileObjectManager& objects = m_pMapView->GetPointTiles().areas;
-    double counted = 0.0;
-    double covered = 0.0;
-    for (const std::shared_ptr<MapReader::IAreaTile>& tile : tiles)
-    {
-        if (!IsAreaVisible(tile->GetArea(), proximity, nullptr))
-            continue;
-        const Library::LONGRECT inside = rect.GetIntersectionRect(tile->GetArea());
-        if (inside.lRight < inside.lLeft || inside.lTop < inside.lBottom)
-            continue;
-        const double surface = static_cast<double>(inside.lRight - inside.lLeft) * (inside.lTop - inside.lBottom);
-        const auto* object = dynamic_cast<const CAreaTileObjects*>(objects.FindAndTouch(tile->GetId()));
-        if (object == nullptr)
-            continue;
-        counted += surface;
-        if (!object->GetAreaRects().empty())
-            covered += surface;
-    }
-    return counted > 0.0001 * std::max(counted, 1.0) ? static_cast<float>(covered / counted) : 0.0f;
+    const auto objectOf = [&objects](const MapReader::IAreaTile& tile)
+    { return dynamic_cast<const CAreaTileObjects*>(objects.FindAndTouch(tile.GetId())); };
+    return CoveredShare(
+        TilesOf(rect, lod), rect,
+        [&](const MapReader::IAreaTile& tile) { return IsAreaVisible(tile.GetArea(), proximity, nullptr); },
+        [&](const MapReader::IAreaTile& tile) { return objectOf(tile) != nullptr; },
+        [&](const MapReader::IAreaTile& tile) { return !objectOf(tile)->GetAreaRects().empty(); });
 }
 }  // namespace Map
 
