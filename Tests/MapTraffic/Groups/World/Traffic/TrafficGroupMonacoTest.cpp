@@ -5,7 +5,9 @@
 #include "Map/Source/Map/Groups/World/Traffic/CTrafficGroup.h"
 #include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
+#include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/Pictures/Picture.h"
 #include "Support/Traffic/MonacoReferences.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -19,10 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -57,6 +61,34 @@ PathLine LineOf(const MorvaTest::NetworkPath& path)
         line.roadType = std::max<uint32_t>(line.roadType, road.attributes.roadType);
     }
     return line;
+}
+
+// Boulevard Albert 1er along the harbour, from its southernmost junction to its northernmost, and back.
+MorvaTest::NetworkPath AlbertPremier(bool north)
+{
+    const MapBuilder::RoadNetwork& network = MorvaTest::Monaco().network;
+    uint32_t south = 0;
+    uint32_t northmost = 0;
+    int32_t southY = INT32_MAX;
+    int32_t northY = INT32_MIN;
+    for (const MapBuilder::Road& road : network.roads)
+    {
+        const bool named =
+            std::any_of(road.names.begin(), road.names.end(),
+                        [](const MapBuilder::Name& name) { return name.text == "Boulevard Albert 1er"; });
+        if (!named)
+            continue;
+        for (const auto& [junction, point] :
+             {std::pair{road.from, road.points.front()}, std::pair{road.to, road.points.back()}})
+        {
+            if (point.y < southY)
+                southY = point.y, south = junction;
+            if (point.y > northY)
+                northY = point.y, northmost = junction;
+        }
+    }
+    return north ? MorvaTest::ShortestPath(network, south, northmost)
+                 : MorvaTest::ShortestPath(network, northmost, south);
 }
 
 // Map units with longitude shortened by the cosine of the latitude, so that distances are true.
@@ -368,5 +400,29 @@ TEST_F(TrafficGroupMonacoTest, NothingFromHighUpAndNoLabelForASinglePoint)
             EXPECT_NE(LabelAlong(line.points), nullptr);
         });
     EXPECT_GE(m_log.CountContaining("Invalid traffic geometry!"), 1u);
+}
+
+// Traffic on Boulevard Albert 1er as a picture, on OpenGL ES 3 and 2: a hard jam northbound (red, on the east side
+// of the boulevard) with road works, whose icon stands in its middle, and free flow southbound (green, west side).
+class GLTrafficPictureTest : public TrafficGroupMonacoTest
+{
+};
+
+TEST_F(GLTrafficPictureTest, TrafficOnBoulevardAlbertPremier)
+{
+    const PathLine north = LineOf(AlbertPremier(true));
+    const PathLine south = LineOf(AlbertPremier(false));
+    ASSERT_GE(north.points.size(), 2u);
+    ASSERT_GE(south.points.size(), 2u);
+    AddEntry(north.points, north.roadType, Traffic::JamHard, false,
+             {static_cast<int>(Map::ETMCTraffic::eTMCRoadWorks)});
+    AddEntry(south.points, south.roadType, Traffic::JamFree, false);
+    const LONGPOSITION middle = north.points[north.points.size() / 2];
+    LookDown(Library::DOUBLEPOSITION(middle.lX, middle.lY), 600.0f);
+    // The icon fades in over half a second.
+    Frames(20);
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        LastFrame(), MorvaTest::SourceFolder() / "Tests/MapTraffic/Groups/World/Traffic/Pictures/traffic-albert.png",
+        IsES3() ? "traffic-albert" : "traffic-albert-es2"));
 }
 }  // namespace
