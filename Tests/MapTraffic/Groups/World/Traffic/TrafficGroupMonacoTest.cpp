@@ -11,11 +11,14 @@
 #include "Support/Traffic/MonacoReferences.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "OnlineServices/OnlineTraffic/Source/Module/ISDKOnlineTraffic.h"
+#include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/DoublePosition.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +166,26 @@ Beside BesideLine(const Map::CPathGeometry& ribbon, const std::vector<LONGPOSITI
     beside.leftShare = beside.vertices > 0 ? beside.leftShare / double(beside.vertices) : 0;
     return beside;
 }
+
+// An online traffic service that records the rectangles asked for and answers each with the answer given.
+class CAskedTraffic : public Online::ISDKOnlineTraffic
+{
+public:
+    bool Run(bool /*enable*/) override { return true; }
+    void Reset() override {}
+    Library::CFuture<bool> UpdateTraffic(const Library::LONGRECT& rect) override
+    {
+        asked.push_back(rect);
+        return Library::MakeReadyFuture(answer);
+    }
+    Library::CFuture<bool> UpdateTraffic(const std::shared_ptr<Routing::IRoute>& /*route*/) override
+    {
+        return Library::MakeReadyFuture(false);
+    }
+
+    std::vector<Library::LONGRECT> asked;  // engine thread
+    bool answer = true;
+};
 
 class TrafficGroupMonacoTest : public MorvaTest::MapViewFixture
 {
@@ -331,6 +354,37 @@ TEST_F(TrafficGroupMonacoTest, ATrafficChangeRefreshesTheLabels)
             ASSERT_NE(LabelAlong(second.points), nullptr);
             EXPECT_EQ(LabelAlong(second.points)->GetJamFactor(), Traffic::JamClosed);
         });
+}
+
+// A camera change asks the online traffic service for the area in view (as the camera stood in the frame before);
+// its true answer makes the next frame fetch the entries again, a false one does not. From high up it is not asked.
+TEST_F(TrafficGroupMonacoTest, ACameraChangeAsksTheOnlineServiceForTheAreaInView)
+{
+    LookDown(Library::DOUBLEPOSITION(742200, 4373400), kCameraDistance);
+    Frames(1);
+    CAskedTraffic online;
+    Online::TrafficServiceLocator::Provide(online);
+    for (const bool answer : {false, true})
+    {
+        SCOPED_TRACE(answer ? "true" : "false");
+        OnEngine([&] { online.answer = answer; });
+        LookDown(Library::DOUBLEPOSITION(answer ? 742200 : 742210, 4373400), kCameraDistance);
+        OnEngine(
+            [&]
+            {
+                ASSERT_EQ(online.asked.size(), 1u);
+                EXPECT_TRUE(online.asked.back().Intersects(Library::LONGRECT(742200, 4373400, 742200, 4373400)));
+                // The answer came on the engine thread after the frame.
+                EXPECT_EQ(Layer().GetLastArea().IsValid(), !answer);
+                online.asked.clear();
+            });
+    }
+    LookDown(Library::DOUBLEPOSITION(742200, 4373400), 30000.0f);
+    Frames(2);
+    OnEngine([&] { online.asked.clear(); });
+    LookDown(Library::DOUBLEPOSITION(742300, 4373400), 30000.0f);
+    OnEngine([&] { EXPECT_TRUE(online.asked.empty()) << "asked from high up"; });
+    Online::TrafficServiceLocator::Reset();
 }
 
 // Icons of classes that always show them, anchored in the middle of their stretch: two events on the same stretch
