@@ -6,11 +6,14 @@
 #include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/BuiltExtracts.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/Pictures/Picture.h"
 #include "Support/Traffic/MonacoReferences.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/ExtractReader.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/ISDKOnlineTraffic.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
@@ -37,6 +40,10 @@ namespace
 using Library::LONGPOSITION;
 
 constexpr float kCameraDistance = 1500.0f;  // scene units above the map, well below the overlay's 20 km
+// The share of a ribbon's vertices that may lie on the left of its road: where a road turns sharply a vertex may lie
+// nearer the leg before or after its own (8.4% at most over the extracts' paths; a ribbon on the wrong side has
+// most of its vertices there).
+constexpr double kMostOnTheLeft = 0.12;
 
 // The path's polyline over the network roads, each junction once, and the least important road type on it (1 to 9).
 struct PathLine
@@ -45,9 +52,9 @@ struct PathLine
     uint32_t roadType = 1;
 };
 
-PathLine LineOf(const MorvaTest::NetworkPath& path)
+PathLine LineOf(const MorvaTest::NetworkPath& path,
+                const MapBuilder::RoadNetwork& network = MorvaTest::Monaco().network)
 {
-    const MapBuilder::RoadNetwork& network = MorvaTest::Monaco().network;
     PathLine line;
     for (size_t k = 0; k < path.roads.size(); ++k)
     {
@@ -201,12 +208,13 @@ protected:
     }
     Traffic::CSDKTraffic& Module() const { return m_engine->Traffic(); }
 
-    // An event of the module along the points, on roads of the type, added by hand as the module takes them.
+    // An event of the module along the points, on roads of the type in the country, added by hand as the module
+    // takes them.
     void AddEntry(const std::vector<LONGPOSITION>& points, uint32_t roadType, Traffic::EJamFactor jam, bool centre,
-                  std::vector<int> eventClasses = {})
+                  std::vector<int> eventClasses = {}, const char* country = "mco")
     {
         auto entry = std::make_shared<Traffic::CTrafficEntry>();
-        entry->m_iso = Library::CIso("mco");
+        entry->m_iso = Library::CIso(country);
         entry->m_vecPolyline = points;
         entry->m_vecInfoTypes = std::move(eventClasses);
         Library::LONGRECT bounds(points.front().lX, points.front().lY, points.front().lX, points.front().lY);
@@ -292,9 +300,60 @@ TEST_F(TrafficGroupMonacoTest, RibbonsLieBesideTheRoadsTheEventsName)
                 EXPECT_GT(beside.vertices, line.points.size());
                 EXPECT_LT(beside.farthest, 1.5) << "a vertex off the road";
                 EXPECT_GT(beside.meanRight, 0.3) << "not on the right of the road";
-                EXPECT_LT(beside.leftShare, 0.08) << "vertices on the left of the road, up to " << beside.mostLeft;
+                EXPECT_LT(beside.leftShare, kMostOnTheLeft)
+                    << "vertices on the left of the road, up to " << beside.mostLeft;
                 // The ribbon runs the whole path.
                 EXPECT_NEAR(ribbon.GetInput().GetLength(), label.GetInput(false).GetLength(), 1.0);
+            });
+    }
+}
+
+// The same on a path of about a kilometre through the middle of each other extract's built map (all drive on the
+// right).
+TEST_F(TrafficGroupMonacoTest, RibbonsLieBesideTheRoadsOfTheOtherExtracts)
+{
+    for (const MorvaTest::BuiltExtract& extract : MorvaTest::kBuiltExtracts)
+    {
+        if (std::string(extract.code) == "mco")
+            continue;
+        SCOPED_TRACE(extract.name);
+        LoadExtractMap(extract);
+        MapBuilder::Extract read = MapBuilder::ReadExtract(MorvaTest::ExtractFile(extract).string());
+        const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(read);
+        int64_t x = 0;
+        int64_t y = 0;
+        for (const MapBuilder::Junction& junction : network.junctions)
+            x += junction.position.x, y += junction.position.y;
+        const auto count = static_cast<int64_t>(network.junctions.size());
+        ASSERT_GT(count, 0);
+        const MapBuilder::GeoPoint middle{static_cast<int32_t>(x / count), static_cast<int32_t>(y / count)};
+        MorvaTest::NetworkPath path;
+        for (const int32_t reach : {900, 600, 1500, 400})
+        {
+            path =
+                MorvaTest::ShortestPath(network, MorvaTest::NearestJunction(network, middle),
+                                        MorvaTest::NearestJunction(network, {middle.x + reach, middle.y + reach / 2}));
+            if (path.roads.size() >= 2)
+                break;
+        }
+        ASSERT_GE(path.roads.size(), 2u) << "no path through the middle";
+        const PathLine line = LineOf(path, network);
+        AddEntry(line.points, line.roadType, Traffic::JamLight, false, {}, extract.code);
+        const LONGPOSITION centre = line.points[line.points.size() / 2];
+        LookDown(Library::DOUBLEPOSITION(centre.lX, centre.lY), kCameraDistance);
+        Frames(4);
+        OnEngine(
+            [&]
+            {
+                const Map::CTrafficLabel* label = LabelAlong(line.points);
+                ASSERT_NE(label, nullptr);
+                const Renderer::GeometryDrawCall* call = DrawnRibbon(*label);
+                ASSERT_NE(call, nullptr) << "no ribbon drawn";
+                const Beside beside = BesideLine(static_cast<const Map::CPathGeometry&>(*call->m_pObject), line.points,
+                                                 label->GetInput(false).GetWidth());
+                EXPECT_LT(beside.farthest, 1.5);
+                EXPECT_GT(beside.meanRight, 0.3);
+                EXPECT_LT(beside.leftShare, kMostOnTheLeft);
             });
     }
 }
