@@ -515,6 +515,29 @@ TEST_F(TrafficGroupMonacoTest, NothingFromHighUpAndNoLabelForASinglePoint)
     EXPECT_GE(m_log.CountContaining("Invalid traffic geometry!"), 1u);
 }
 
+// An event of a class the skin has no icon for keeps its label and ribbon and shows no icon; the entries after it
+// are taken too.
+TEST_F(TrafficGroupMonacoTest, AnEventClassWithoutAnIconDrawsItsRibbonOnly)
+{
+    const std::vector<MorvaTest::ReferencePath> references = MorvaTest::MonacoReferencePaths();
+    const PathLine first = LineOf(references.at(0).path);
+    const PathLine second = LineOf(references.at(2).path);
+    AddEntry(first.points, first.roadType, Traffic::JamHard, false, {99});
+    AddEntry(second.points, second.roadType, Traffic::JamLight, false);
+    LookDown(Library::DOUBLEPOSITION(742200, 4373400), kCameraDistance * 2);
+    Frames(3);
+    OnEngine(
+        [&]
+        {
+            ASSERT_EQ(Layer().GetLabels().size(), 2u);
+            const Map::CTrafficLabel* label = LabelAlong(first.points);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(static_cast<int>(label->GetTmcClass()), 99);
+            EXPECT_FALSE(label->IsIconAlwaysVisible());
+            EXPECT_NE(DrawnRibbon(*label), nullptr);
+        });
+}
+
 // Traffic on Boulevard Albert 1er as a picture, on OpenGL ES 3 and 2: a hard jam northbound (red, on the east side
 // of the boulevard) with road works, whose icon stands in its middle, and free flow southbound (green, west side).
 class GLTrafficPictureTest : public TrafficGroupMonacoTest
