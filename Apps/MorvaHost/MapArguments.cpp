@@ -14,7 +14,7 @@ const char* const kMapUsage =
     "map OUT.png [--center \"LAT, LON\"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME] "
     "[--layers NAME,...] [--route \"FROM\" \"TO\" [--alternatives] [--trace TRACE.nmea --at SECONDS]] "
     "[--marker \"LAT, LON[, TEXT]\" ...] [--circle \"LAT, LON, METRES\" ...] [--polyline FILE ...] "
-    "[--objects FILE.json ...] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]";
+    "[--objects FILE.json ...] [--traffic FILE] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]";
 
 namespace
 {
@@ -147,11 +147,11 @@ std::string ReadOption(const std::string& option, const std::vector<std::string>
         read = ReadCountWord(value, 1, kMostFrames, arguments.frames);
     else if (option == "--views")
         read = ReadCountWord(value, 1, 2, arguments.views);
-    else if (option == "--trace")
+    else if (option == "--trace" || option == "--traffic")
     {
         read = !value.empty();
         if (read)
-            arguments.trace = value;
+            (option == "--trace" ? arguments.trace : arguments.traffic) = value;
     }
     else if (option == "--at")
     {

@@ -13,7 +13,7 @@
 //   map OUT.png [--center "LAT, LON"] [--zoom Z] [--rotate DEG] [--tilt DEG] [--size WxH] [--skin NAME]
 //       [--layers NAME,...] [--route "FROM" "TO" [--alternatives] [--trace TRACE.nmea --at SECONDS]]
 //       [--marker "LAT, LON[, TEXT]" ...] [--circle "LAT, LON, METRES" ...] [--polyline FILE ...]
-//       [--objects FILE.json ...] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]
+//       [--objects FILE.json ...] [--traffic FILE] [--gesture KIND:ARGS ...] [--frames N] [--views N] [--gui]
 //
 // The centre of the first map, zoom level 16, north up, straight down, 1024x768, the skin set "default" and every
 // layer unless given; the first word after them starts the host's folders. With --route the fastest car route
@@ -22,9 +22,10 @@
 // its recorded pace up to SECONDS after its first fix, and the map shows the navigated state then: the vehicle, the
 // passed part of the route cut away and the junction arrows, the next one's bright; centred on the vehicle unless
 // --center is given. Markers, circles and polylines (MapObjectArguments.h) are drawn over the map, each option as
-// often as wanted. --views 2 makes a second view beside the first, half its width and height, with the same camera,
-// drawn at the same time and written as OUT-view2.png. The tilt counts from straight down (0)
-// to level (90). Gestures, each one word, in the order given:
+// often as wanted. --traffic decodes a traffic file as the online traffic service receives it (TMC, OpenLR or
+// geo-coordinate records) and draws its events beside their roads. --views 2 makes a second view beside the first, half
+// its width and height, with the same camera, drawn at the same time and written as OUT-view2.png. The tilt counts from
+// straight down (0) to level (90). Gestures, each one word, in the order given:
 //
 //   drag:DX,DY    one finger from the middle of the view, DX pixels right and DY down
 //   pinch:FACTOR  two fingers spread to FACTOR times their distance (below 1: closer), the camera FACTOR times nearer
@@ -65,6 +66,7 @@ struct MapArguments
     std::optional<std::string> trace;  // the NMEA log driven along the route
     std::optional<double> at;          // seconds of the drive from the log's first fix
     MapObjectList objects;
+    std::optional<std::string> traffic;  // the traffic file decoded and drawn
     std::vector<MapGesture> gestures;
     int frames = 1;  // more than 1 only with gestures: they spread over the frames, each one written
     int views = 1;   // 2: a second view of half the size, without --frames

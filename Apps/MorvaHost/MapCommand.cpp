@@ -7,6 +7,7 @@
 #include "MorvaHost/MapLayerLinks.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/MapObjectsShown.h"
+#include "MorvaHost/MapTrafficFile.h"
 #include "MorvaHost/PickedObjects.h"
 #include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/RouteSvg.h"
@@ -18,6 +19,7 @@
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Groups/World/Route/CJunctionsGroup.h"
 #include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
+#include "Map/Source/Map/Groups/World/Traffic/CTrafficGroup.h"
 #include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/MapModel/ISDKMapModel.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
@@ -175,6 +177,9 @@ void PrintView(const C3DMapView& view)
             drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " road tiles)";
         if (const auto* routes = dynamic_cast<const Map::CRouteGroup*>(layer.get()))
             drawn += " (" + std::to_string(routes->GetDrawCalls().size()) + " ribbons)";
+        if (const auto* traffic = dynamic_cast<const Map::CTrafficGroup*>(layer.get()))
+            drawn += " (" + std::to_string(traffic->GetLabels().size()) + " events, " +
+                     std::to_string(traffic->m_vecObjects.size()) + " ribbons)";
         if (const auto* junctions = dynamic_cast<const Map::CJunctionsGroup*>(layer.get()))
             drawn += " (" + std::to_string(junctions->GetArrows().size()) + " arrows, " +
                      std::to_string(junctions->m_vecObjects.size()) + " drawn)";
@@ -478,6 +483,8 @@ bool DrawMap(const MapArguments& arguments)
         std::vector<Context::EModule> modules{Context::EModule::MapViews};
         if (arguments.route)
             modules.push_back(Context::EModule::Routing);
+        if (arguments.traffic)
+            modules.push_back(Context::EModule::Traffic);
         RoutingSession routing(modules);
         SearchSession& session = routing.Search();
         if (!session.HasMaps())
@@ -488,6 +495,12 @@ bool DrawMap(const MapArguments& arguments)
         const ComputedRoutes routes =
             arguments.route ? ComputeRoutesBetween(routing, *arguments.route, arguments.alternatives) : ComputedRoutes{};
         Context::CEngineContext& context = session.Engine();
+        if (arguments.traffic)
+        {
+            const TrafficFileEvents loaded = LoadTrafficFile(context, *arguments.traffic);
+            std::printf("traffic: %zu events of the %zu records of %s\n", loaded.decoded, loaded.records,
+                        arguments.traffic->c_str());
+        }
         Scenes scenes;
         std::string failure;
         context.OnEngine(

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace MorvaHost
 {
@@ -65,5 +67,14 @@ ReadPictureWords(const std::string& command, const std::vector<std::string>& wor
         read.used += 1 + count;
     }
     return read;
+}
+
+bool ReadWholeFile(const std::string& file, std::string& bytes)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 }  // namespace MorvaHost

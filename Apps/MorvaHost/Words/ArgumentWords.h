@@ -19,6 +19,8 @@ bool ReadCountWord(const std::string& word, int low, int high, int& value);
 bool ReadDegreesWord(const std::string& word, double maxLatitude, double& latitude, double& longitude);
 // WIDTHxHEIGHT, each 16 to 4096.
 bool ReadSizeWord(const std::string& word, int& width, int& height);
+// The file's bytes as they are; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& file, std::string& bytes);
 
 // The words of a drawing command: the picture first, then its options, each "--NAME" with as many words after it as
 // its values as valueCount gives (1 for most, 0 for a flag); readValues reads them and gives why it cannot (empty

@@ -5,8 +5,6 @@
 #include "Root/Source/Json/CJson.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -32,15 +30,6 @@ bool SplitPointAndRest(const std::string& word, double& latitude, double& longit
         rest = start == std::string::npos ? std::string() : word.substr(start);
     }
     return true;
-}
-
-bool ReadFile(const std::string& file, std::string& text)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 bool IsLatitude(double value)
@@ -157,7 +146,7 @@ std::string ReadCircleWord(const std::string& word, MapObjectList& objects)
 std::string ReadPolylineFile(const std::string& file, MapObjectList& objects)
 {
     std::string text;
-    if (!ReadFile(file, text))
+    if (!ReadWholeFile(file, text))
         return "cannot read the polyline file " + file;
     return ReadPolylineText(text, file, objects);
 }
@@ -189,7 +178,7 @@ std::string ReadPolylineText(const std::string& text, const std::string& file, M
 std::string ReadObjectsFile(const std::string& file, MapObjectList& objects)
 {
     std::string text;
-    if (!ReadFile(file, text))
+    if (!ReadWholeFile(file, text))
         return "cannot read the objects file " + file;
     return ReadObjectsText(text, file, objects);
 }

@@ -10,6 +10,9 @@
 #include "Support/Pictures/Picture.h"
 #include "Support/Pictures/PixelMatch.h"
 
+#include "MapWriter/Traffic/TrafficData.h"
+#include "MapWriter/Traffic/TrafficReply.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -548,6 +551,49 @@ TEST(MapCommandTest, ObjectsItRefusesAndWhy)
     EXPECT_FALSE(std::filesystem::exists(data.Path("none.png")));
 }
 
+// A traffic file as the online traffic service receives it: its geo-coordinate record on Boulevard Albert 1er read
+// and handed to the traffic module (which makes an event of it only with an event table among the resources), the
+// traffic layer drawn; a file missing or holding no traffic records refused with the reason, nothing drawn.
+TEST(MapCommandTest, TheEventsOfATrafficFile)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    MapWriter::Bytes traffic = MapWriter::TrafficChunk(1, MapWriter::TrafficHeader("HERE", "mco", 1));
+    MapWriter::TrafficGeoRecord jam;
+    jam.speed = 10;
+    jam.delay = 120;
+    jam.jam = 2;
+    jam.points = {{742137, 4373448}, {742129, 4373520}, {742118, 4373600}};
+    MapWriter::AppendBytes(traffic, MapWriter::TrafficChunk(11, MapWriter::GeoChunkPayload(11, {jam})));
+    const MapWriter::Bytes reply = MapWriter::EncodeTrafficReply(traffic);
+    std::ofstream(data.Path("jam.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(reply.data()), static_cast<std::streamsize>(reply.size()));
+    WriteText(data.Path("text.bin"), "no traffic here");
+
+    const AppsTest::HostRun run =
+        RunMap(data, {data.Path("jam.png"), "--size", "256x192", "--center", "43.7352, 7.4213", "--zoom", "18",
+                      "--layers", "Roads,Traffic", "--traffic", data.Path("jam.bin")});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\ntraffic: [01] events of the 1 records of .*jam\.bin\n)"))
+        << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        run.output, R"(\nlayers drawn: Roads \([0-9]+ road tiles\), Traffic \([01] events, [01] ribbons\)\n)"))
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data.Path("jam.png")));
+
+    for (const auto& [file, reason] : {std::pair{std::string("none.bin"), std::string("cannot read the traffic file ")},
+                                       std::pair{std::string("text.bin"), std::string("holds no traffic records")}})
+    {
+        SCOPED_TRACE(file);
+        const AppsTest::HostRun refused = RunMap(data, {data.Path("refused.png"), "--traffic", data.Path(file)});
+        ASSERT_TRUE(WIFEXITED(refused.status)) << refused.output;
+        EXPECT_NE(WEXITSTATUS(refused.status), 0) << refused.output;
+        EXPECT_NE(refused.output.find(reason), std::string::npos) << refused.output;
+        EXPECT_FALSE(std::filesystem::exists(data.Path("refused.png")));
+    }
+}
+
 // Two views of different sizes at once through the engine's map view manager: each writes its picture, of its own
 // size, with the map on it.
 TEST(MapCommandTest, TwoViewsOfDifferentSizes)
@@ -587,9 +633,9 @@ TEST(MapCommandTest, OnlyTheNamedLayersAreDrawn)
 {
     MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    const AppsTest::HostRun run = RunMap(data, {data.Path("pois.png"), "--size", "128x96", "--layers", "Pois,Traffic"});
+    const AppsTest::HostRun run = RunMap(data, {data.Path("pois.png"), "--size", "128x96", "--layers", "Pois,Sky"});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("layers: no layer of Traffic in this build yet\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("layers: no layer of Sky in this build yet\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("layers drawn: Pois\n"), std::string::npos) << run.output;
 }
 }  // namespace

@@ -85,6 +85,7 @@ MapViewRig::MapViewRig(Context::CEngineContext& engine, Library::CSize size, con
     services.reverseGeocoder = engine.Search().GetReverseGeocoder();
     services.maps = engine.MapServices();
     services.navigation = navigation;
+    services.traffic = engine.ViewTraffic();
     view = std::make_shared<C3DMapView>(services, size, Renderer::CView::HaStretch, Renderer::CView::VaStretch,
                                         Library::TMargin<float>{});
     window->SetMainView(size, view);

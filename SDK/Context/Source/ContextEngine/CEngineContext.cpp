@@ -13,6 +13,7 @@
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
+#include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
@@ -307,6 +308,7 @@ void CEngineContext::StartModules(const EngineOptions& options)
             engine.reverseGeocoder = modules.search->GetReverseGeocoder();
             engine.maps = MapServices();
         }
+        engine.traffic = ViewTraffic();
         modules.mapViews = std::make_unique<Map::CMapViewManager>(engine, modules.navigation.get());
     }
 }
@@ -445,6 +447,14 @@ Search::CSDKSearch& CEngineContext::Search() const
 Traffic::CSDKTraffic& CEngineContext::Traffic() const
 {
     return Made(m_modules->traffic, "traffic module");
+}
+
+Map::MapViewTraffic CEngineContext::ViewTraffic() const
+{
+    if (!m_modules->traffic)
+        return {};
+    // The online service starts after the views, when it does.
+    return {m_modules->traffic.get(), m_maps.get(), [] { return Online::TrafficServiceLocator::Find(); }};
 }
 
 Routing::CSDKRouting& CEngineContext::Routing() const

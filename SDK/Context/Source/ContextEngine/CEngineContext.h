@@ -26,6 +26,7 @@ class LFThreadPool;
 namespace Map
 {
 class CMapViewManager;
+struct MapViewTraffic;
 }  // namespace Map
 
 namespace MapReader
@@ -129,6 +130,8 @@ public:
     // Each throws std::logic_error when the options did not ask for the module (nor for one that needs it).
     Search::CSDKSearch& Search() const;
     Traffic::CSDKTraffic& Traffic() const;
+    // What the map views' traffic layers draw from; all empty without the traffic module.
+    Map::MapViewTraffic ViewTraffic() const;
     Routing::CSDKRouting& Routing() const;
     Position::CSDKPosition& Position() const;
     // Made once start-up reaches it.

@@ -37,6 +37,7 @@ MapViewServices MapViewCaches::Services(Renderer::CEngine& renderEngine) const
                              m_Engine.timer,      m_Engine.dispatcher};
     services.reverseGeocoder = m_Engine.reverseGeocoder;
     services.maps = m_Engine.maps;
+    services.traffic = m_Engine.traffic;
     return services;
 }
 

@@ -20,7 +20,7 @@ namespace Map
 {
 // What of the engine the map views read and follow: its maps and their notices, its pools, the position module and
 // its trajectories, the timer and the dispatcher; optional, the reverse geocoder with the map services, for the
-// road-element window of a tapped road. Each must outlive the views.
+// road-element window of a tapped road, and the traffic for the traffic layer. Each must outlive the views.
 struct MapViewEngine
 {
     MapReader::ISDKMapReader& mapReader;
@@ -33,6 +33,7 @@ struct MapViewEngine
     Library::IExecutor& dispatcher;
     Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
     std::shared_ptr<MapReader::IMapServices> maps = nullptr;
+    MapViewTraffic traffic = {};
 };
 
 // What every map view of the engine shares: the terrain heights over the maps, the point layers' tile caches, the

@@ -59,7 +59,7 @@ C3DMapView::C3DMapView(const Map::MapViewServices& services, Library::CSize size
       m_pGui(services.gui), m_pSkinManager(services.skins), m_pReverseGeocoder(services.reverseGeocoder),
       m_pRoadElementLog(MakeRoadElementLog(services)), m_FlatCamera(this), m_GlobeCamera(this),
       m_ViewCamera(this, &m_AutozoomServices), m_nViewId(ms_nViewId++), m_pMapModel(services.model),
-      m_pNavigation(services.navigation)
+      m_pNavigation(services.navigation), m_Traffic(services.traffic)
 {
     Construct();
 }

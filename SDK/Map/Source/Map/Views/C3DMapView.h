@@ -229,6 +229,8 @@ public:
     Map::ISDKMapModel* GetMapModel() const { return m_pMapModel; }
     // Navigation's signals; null when the view was made without navigation.
     Navigation::INavigationSignals* GetNavigation() const { return m_pNavigation; }
+    // The traffic module and what goes with it; all null when the view was made without traffic.
+    const Map::MapViewTraffic& GetTraffic() const { return m_Traffic; }
     // The position module whose route the camera follows.
     Position::ISDKPosition& GetPositionModule() const { return m_Position; }
     // Where the layers' loads continue: the engine thread.
@@ -297,6 +299,7 @@ private:
     uint32_t m_nViewId;
     Map::ISDKMapModel* m_pMapModel;
     Navigation::INavigationSignals* m_pNavigation;
+    Map::MapViewTraffic m_Traffic;
     int32_t m_nUpdateCount = 0;
     float m_fFrameSeconds = 0.0f;
     int32_t m_nLod = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class C3DMapHeightmap;
@@ -13,10 +14,16 @@ class IExecutor;
 
 namespace MapReader
 {
+class IMapManager;
 class IMapServices;
 class ISDKMapReader;
 struct MapSignals;
 }  // namespace MapReader
+
+namespace Online
+{
+class ISDKOnlineTraffic;
+}  // namespace Online
 
 namespace Navigation
 {
@@ -44,12 +51,27 @@ namespace Search
 class ISDKReverseGeocoder;
 }  // namespace Search
 
+namespace Traffic
+{
+class ISDKTraffic;
+}  // namespace Traffic
+
 namespace Map
 {
 class CRoadGroupManager;
 class CPathGeometryManager;
 class ISDKMapModel;
 struct PointTileCaches;
+
+// What the traffic layer draws from, all or nothing: the traffic module, the map manager that gives each country's
+// driving side, and the online traffic service that refreshes the area in view, asked for when needed (it starts
+// after the views, or never: null then).
+struct MapViewTraffic
+{
+    Traffic::ISDKTraffic* traffic = nullptr;
+    MapReader::IMapManager* maps = nullptr;
+    std::function<Online::ISDKOnlineTraffic*()> online;
+};
 
 // What a map view works with, handed to it when it is made: the renderer's engine that draws its frames, the skin of
 // this view, the terrain heights, the map data and its notices (which its layers read), the caches of the point
@@ -58,7 +80,7 @@ struct PointTileCaches;
 // Optional: the developer GUI (its panels), the map model of the user's objects (the accuracy circle and the
 // routes shown are kept there), and the reverse geocoder with the map services that the GUI's "Road element" window
 // reads a tapped road through (the view has that window only with all three), and navigation's signals, whose
-// current street the roads layer leaves unnamed. Each must outlive the view.
+// current street the roads layer leaves unnamed, and the traffic the traffic layer draws. Each must outlive the view.
 //
 //   Map::PointTileCaches pointTiles(maps.Signals(), threadPools, workers);
 //   Map::CRoadGroupManager roadTiles(maps.Signals(), threadPools);
@@ -89,5 +111,6 @@ struct MapViewServices
     Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
     std::shared_ptr<MapReader::IMapServices> maps = nullptr;
     Navigation::INavigationSignals* navigation = nullptr;
+    MapViewTraffic traffic = {};
 };
 }  // namespace Map
