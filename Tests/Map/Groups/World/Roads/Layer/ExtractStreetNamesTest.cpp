@@ -7,7 +7,7 @@
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
-#include "Support/MapView/PlacedStreetNames.h"
+#include "Support/RoadLabels/PlacedStreetNames.h"
 #include "Support/RoadReference/OsmRoads.h"
 
 #include "Library/Source/Geo/LongPosition.h"

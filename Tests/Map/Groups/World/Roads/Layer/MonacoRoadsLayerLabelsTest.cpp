@@ -9,7 +9,7 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
 #include "Support/MapView/MonacoRoadNames.h"
-#include "Support/MapView/PlacedStreetNames.h"
+#include "Support/RoadLabels/PlacedStreetNames.h"
 #include "Support/RoadReference/OsmRoads.h"
 
 #include "Navigation/Source/Interface/INavigationSignals.h"

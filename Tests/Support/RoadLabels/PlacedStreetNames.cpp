@@ -1,4 +1,4 @@
-#include "Support/MapView/PlacedStreetNames.h"
+#include "Support/RoadLabels/PlacedStreetNames.h"
 
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadGroupManager.h"
