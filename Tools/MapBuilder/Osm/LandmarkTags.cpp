@@ -58,16 +58,14 @@ double DefaultLandmarkHeight(ELandmarkKind kind)
     switch (kind)
     {
     case ELandmarkKind::Worship:
-        return 24.0;
+        return 30.0;
     case ELandmarkKind::Castle:
-        return 18.0;
+        return 26.0;
     case ELandmarkKind::Museum:
-        return 16.0;
     case ELandmarkKind::Historic:
-        return 12.0;
     case ELandmarkKind::Attraction:
-        return 14.0;
+        return 24.0;
     }
-    return 14.0;
+    return 24.0;
 }
 }  // namespace MapBuilder

@@ -31,6 +31,7 @@ struct LandmarkTags
 
 // None for a building that is no landmark, or has no name.
 std::optional<LandmarkTags> LandmarkOf(const std::vector<std::pair<std::string_view, std::string_view>>& tags);
-// Metres: what a landmark of the kind stands when its tags give no height (the extracts' landmarks give none).
+// Metres: what a landmark of the kind stands when its tags give no height (the extracts' landmarks give none); above
+// the 20 m the map view gives a building block without heights, so that the landmark shows over its own block.
 double DefaultLandmarkHeight(ELandmarkKind kind);
 }  // namespace MapBuilder
