@@ -1,6 +1,7 @@
 // The landmark layer over every built extract: looking at each of the map's landmarks in turn, tilted, every landmark
 // within the layer's distance of the camera whose tile is in view (in the visible area and the frustum) is drawn, and
-// none beyond it; the textures of the drawn landmarks are made once each and stay while they are drawn.
+// none beyond it; the textures of the drawn landmarks are made once each and stay while they are drawn; on the globe
+// nothing is drawn.
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/City/3DMapLandMark/CLandMarkGeometryObject.h"
 #include "Map/Source/Map/Groups/World/City/3DMapLandMark/CLandMarkGroup.h"
@@ -177,6 +178,11 @@ TEST_P(GLLandMarkLayerTest, TheDrawnLandmarksTexturesAreMadeOnceEach)
         });
     Frames(10);
     OnEngine([&] { EXPECT_EQ(View().GetPointTiles().landmarkTextures.GetResourcesLoadedSynchronously(), loaded); });
+    // On the globe the layer draws nothing.
+    OnEngine([&] { View().GetViewCamera().SetDistance(3.0e6f, {}); });
+    Frames(5);
+    OnEngine([&] { EXPECT_TRUE(m_layer->IsGlobeView()); });
+    EXPECT_TRUE(Drawn().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(GLExtracts, GLLandMarkLayerTest, ::testing::ValuesIn(MorvaTest::kBuiltExtracts),

@@ -127,6 +127,11 @@ TEST_F(GLLandMarkObjectTest, BadLandmarksAreRefusedWithALineTheOthersKeptABroken
             ASSERT_EQ(Object(0)->GetModels().size(), 2u);
             EXPECT_EQ(Object(0)->GetModels()[0]->GetHover(), Library::LONGPOSITION(710000, 4720000));
             EXPECT_EQ(Object(0)->GetModels()[1]->GetHover(), Library::LONGPOSITION(713000, 4720000));
+            // The model's vertices (0, 0, 0), (10, 0, 0) and (0, 10, 1) as the scene has them: height up, north the
+            // negated depth.
+            const Library::CBBox& box = Object(0)->GetModels()[0]->m_BBox;
+            EXPECT_EQ(box.m_ptMin, Library::Point3(0.0f, 0.0f, -10.0f));
+            EXPECT_EQ(box.m_ptMax, Library::Point3(10.0f, 1.0f, 0.0f));
             EXPECT_FALSE(Object(1)->HasDataReady());
             EXPECT_TRUE(Object(1)->GetModels().empty());
         });
