@@ -1,7 +1,7 @@
 // The landmark layer over every built extract: looking at each of the map's landmarks in turn, tilted, every landmark
 // within the layer's distance of the camera whose tile is in view (in the visible area and the frustum) is drawn, and
-// none beyond it; the textures of the drawn landmarks are made once each and stay while they are drawn; on the globe
-// nothing is drawn.
+// none beyond it; only the tiles in view within that distance get tile objects; the textures of the drawn landmarks
+// are made once each and stay while they are drawn; on the globe nothing is drawn.
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/City/3DMapLandMark/CLandMarkGeometryObject.h"
 #include "Map/Source/Map/Groups/World/City/3DMapLandMark/CLandMarkGroup.h"
@@ -30,6 +30,7 @@ struct MapLandMark
 {
     Library::LONGPOSITION hover;
     Library::LONGRECT tile;
+    MapReader::CObjectId tileId;
 };
 
 template <class T> T Take(Library::CFuture<T> future)
@@ -78,7 +79,7 @@ protected:
         {
             auto landmarks = Take(tile->GetData());
             for (auto landmark = landmarks ? landmarks->GetNext() : nullptr; landmark; landmark = landmarks->GetNext())
-                m_landmarks.push_back({landmark->GetHover(), tile->GetArea()});
+                m_landmarks.push_back({landmark->GetHover(), tile->GetArea(), tile->GetId()});
         }
     }
 
@@ -165,6 +166,14 @@ TEST_P(GLLandMarkLayerTest, TheDrawnLandmarksTexturesAreMadeOnceEach)
     OnEngine(
         [&]
         {
+            // Only the tiles in view within the layer's distance have tile objects.
+            const Map::ProximityCheck proximity(View().GetViewCamera().GetPosition().l(),
+                                                m_layer->GetMaxVisibleRadius());
+            for (const MapLandMark& landmark : m_landmarks)
+                EXPECT_EQ(View().GetPointTiles().landmarks.Find(landmark.tileId).GetHolder() != nullptr,
+                          landmark.tile.Intersects(m_layer->GetVisibleArea()) &&
+                              m_layer->IsAreaVisible(landmark.tile, proximity, nullptr))
+                    << landmark.tile;
             Map::CLandMarkTextureManager& textures = View().GetPointTiles().landmarkTextures;
             loaded = textures.GetResourcesLoadedSynchronously();
             EXPECT_GE(loaded, static_cast<int>(drawn));
