@@ -3,7 +3,7 @@
 // size is negative: the bad landmarks are refused with a line naming them and the good ones built, the broken tile's
 // read fails with its line and is read again; the textures are made on first use, once, from the tile object's
 // images, made again after they were cleared while the tile object is cached, not once it is gone, and let go when
-// nothing refers to them.
+// nothing refers to them; at most two tile objects build in a frame.
 #include "Map/Source/Map/Groups/World/City/3DMapLandMark/CLandMarkRectangleObjects.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
@@ -184,6 +184,36 @@ TEST_F(GLLandMarkObjectTest, TexturesAreMadeOnFirstUseOnceAndLetGoWhenUnused)
         {
             Caches().landmarkTextures.ClearNonReferencedHolders();
             EXPECT_EQ(Caches().landmarkTextures.GetHoldersNum(), 0);
+        });
+}
+TEST_F(GLLandMarkObjectTest, AtMostTwoTileObjectsBuildInAFrameTheOthersInTheNext)
+{
+    OnEngine(
+        [&]
+        {
+            const Map::LandMarkLoading loading{Caches().landmarks, Caches().landmarkTextures, Caches().workers,
+                                               View().GetDispatcher()};
+            // Three objects whose results wait: tiles without landmarks.
+            std::vector<std::unique_ptr<Map::CLandMarkRectangleObjects>> objects;
+            for (int i = 0; i < 3; ++i)
+            {
+                objects.push_back(std::make_unique<Map::CLandMarkRectangleObjects>());
+                objects.back()->m_nState = 2;
+                objects.back()->m_vecPending.push_back(
+                    std::make_shared<Map::LandMarkLoadContext>(Map::LandMarkLoadContext{m_tiles[0], nullptr, true}));
+            }
+            size_t built = 0;
+            for (const auto& object : objects)
+                object->ProcessGeometry(m_tiles[0], loading, built);
+            EXPECT_EQ(built, 2u);
+            EXPECT_TRUE(objects[0]->HasDataReady());
+            EXPECT_TRUE(objects[1]->HasDataReady());
+            EXPECT_FALSE(objects[2]->HasDataReady());
+            built = 0;
+            objects[2]->ProcessGeometry(m_tiles[0], loading, built);
+            EXPECT_EQ(built, 1u);
+            EXPECT_TRUE(objects[2]->HasDataReady());
+            EXPECT_TRUE(objects[2]->GetModels().empty());
         });
 }
 }  // namespace
