@@ -16,6 +16,7 @@
 #include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
+#include "Map/Source/Map/Groups/World/City/3DMapLandMark/CLandMarkGroup.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Groups/World/Route/CJunctionsGroup.h"
 #include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
@@ -175,6 +176,8 @@ void PrintView(const C3DMapView& view)
         drawn += std::string(drawn.empty() ? "" : ", ") + LayerName(*layer);
         if (dynamic_cast<const Map::CRoadsGroup*>(layer.get()) != nullptr)
             drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " road tiles)";
+        if (dynamic_cast<const Map::CLandMarkGroup*>(layer.get()) != nullptr)
+            drawn += " (" + std::to_string(layer->m_vecObjects.size()) + " landmarks)";
         if (const auto* routes = dynamic_cast<const Map::CRouteGroup*>(layer.get()))
             drawn += " (" + std::to_string(routes->GetDrawCalls().size()) + " ribbons)";
         if (const auto* traffic = dynamic_cast<const Map::CTrafficGroup*>(layer.get()))

@@ -5,6 +5,7 @@
 #include "Map/Source/Map/Groups/World/Borders/BordersGroup.h"
 #include "Map/Source/Map/Groups/World/City/3DMapArea/Layer/CAreaGroup.h"
 #include "Map/Source/Map/Groups/World/City/3DMapCity2D/Layer/CCity2DGroup.h"
+#include "Map/Source/Map/Groups/World/City/3DMapLandMark/CLandMarkGroup.h"
 #include "Map/Source/Map/Groups/World/City/CAddressPointGroup.h"
 #include "Map/Source/Map/Groups/World/City/CCityCenterGroup.h"
 #include "Map/Source/Map/Groups/World/Country/CCountryGroup.h"
@@ -22,8 +23,9 @@ void LinkMapLayers()
     for (const Root::CClassInfo* layer :
          {&Map::CCountryGroup::m_ClassInfo, &Map::CCityCenterGroup::m_ClassInfo, &Map::CPoisGroup::m_ClassInfo,
           &Map::CAddressPointGroup::m_ClassInfo, &Map::CSpeedCamsGroup::m_ClassInfo, &Map::CAreaGroup::m_ClassInfo,
-          &Map::CCity2DGroup::m_ClassInfo, &Map::BordersGroup::m_ClassInfo, &Map::CMapObjectsGroup::m_ClassInfo,
-          &Map::CTrafficGroup::m_ClassInfo, &Map::CVehicleGroup::m_ClassInfo, &Map::CDebugGroup::m_ClassInfo})
+          &Map::CCity2DGroup::m_ClassInfo, &Map::BordersGroup::m_ClassInfo, &Map::CLandMarkGroup::m_ClassInfo,
+          &Map::CMapObjectsGroup::m_ClassInfo, &Map::CTrafficGroup::m_ClassInfo, &Map::CVehicleGroup::m_ClassInfo,
+          &Map::CDebugGroup::m_ClassInfo})
         Root::CRTTI::RegisterManually(layer);
 }
 }  // namespace MorvaHost

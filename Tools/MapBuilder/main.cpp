@@ -108,13 +108,15 @@ int main(int argc, char** argv)
         progress.Step("cutting the roofs of " + std::to_string(extract.buildings.size()) + " buildings");
         const std::vector<MapBuilder::Footprint> buildings =
             MapBuilder::BuildFootprints(extract.buildings, extract.skipped);
+        const std::vector<MapBuilder::LandmarkSite> landmarks =
+            MapBuilder::BuildLandmarks(extract.landmarks, extract.skipped);
         progress.Step("reading the country and state borders");
         const std::vector<MapBuilder::BorderLine> borders = MapBuilder::ReadBorders(arguments.extract);
         progress.Step("writing the map");
         const MapBuilder::MapSide side = MapBuilder::MapDrivingSide(extract.drivingSides, arguments.code);
-        MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
-                                                        IdentityOf(arguments.code, extract.newestEdit, side),
-                                                        MapBuilder::EFileBlocks::Brotli, {}, guidance, buildings);
+        MapBuilder::MapBuild map = MapBuilder::BuildMap(
+            network, extract.cityCentres, areas, extract.pois, IdentityOf(arguments.code, extract.newestEdit, side),
+            MapBuilder::EFileBlocks::Brotli, {}, guidance, buildings, landmarks);
         MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder,
                                            MapBuilder::SpeedCamRecordsOf(map.guidance.cameras));
@@ -142,6 +144,7 @@ int main(int argc, char** argv)
         MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped, guidance);
         std::printf("buildings:     %zu\n", buildings.size());
         std::printf("borders:       %zu lines%s\n", borders.size(), stagedWorld ? ", in the world map \"wcl\"" : "");
+        std::printf("landmarks:     %zu\n", landmarks.size());
         std::printf("driving side:  %s, %s\n", side.leftHand ? "left" : "right", side.reason.c_str());
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;

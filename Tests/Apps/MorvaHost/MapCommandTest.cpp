@@ -135,6 +135,30 @@ TEST(MapCommandTest, AJunctionARoundaboutATunnelUnderABridgeAndHairpinsByDayAndN
     ExpectRoadViewsDrawn(views);
 }
 
+// The Casino de Monte-Carlo tilted at zoom 18 with the areas, roads and buildings: the landmark layer draws the
+// landmarks near the camera, the casino among them in its own texture over its block, the same at ES 3 and ES 2.
+TEST(MapCommandTest, TheTiltedCasinoStandsAsALandmark)
+{
+    for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
+    {
+        SCOPED_TRACE(shellFirst);
+        MorvaTest::TempFolder data;
+        ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+        const AppsTest::HostRun run =
+            RunMap(data,
+                   {data.Path("casino.png"), "--size", "480x360", "--center", "43.7394, 7.4286", "--zoom", "18",
+                    "--rotate", "20", "--tilt", "50", "--layers", "Area,Roads,City2D,LandMark"},
+                   shellFirst);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(MorvaTest::ContainsMatch(
+            run.output,
+            R"(layers drawn: Area, Roads \([1-9][0-9]* road tiles\), LandMark \([1-9][0-9]* landmarks\), City2D\n)"))
+            << run.output;
+        AppsTest::ExpectNoErrorLine(run);
+        ExpectDrawnAs(data.Path("casino.png"), "map-casino-tilted", "MapCommandTest.map-casino-tilted");
+    }
+}
+
 // The labels of the point layers over Monaco at zoom 13, 16 and 18 (place names, POIs, house numbers), loaded and
 // faded in before the picture is taken: the same pictures at OpenGL ES 3 and ES 2.
 TEST(MapCommandTest, TheMonacoLabelsAtThreeZooms)

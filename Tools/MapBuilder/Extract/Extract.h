@@ -4,6 +4,7 @@
 #include "MapBuilder/Extract/CityCentre.h"
 #include "MapBuilder/Extract/Coastline.h"
 #include "MapBuilder/Extract/DrivingSides.h"
+#include "MapBuilder/Extract/Landmark.h"
 #include "MapBuilder/Extract/Outline.h"
 #include "MapBuilder/Extract/Poi.h"
 #include "MapBuilder/Extract/Skipped.h"
@@ -26,6 +27,7 @@ struct Extract
     std::vector<CityCentre> cityCentres;       // by node id
     std::vector<Outline> landUse;              // by way id
     std::vector<Building> buildings;           // by way id
+    std::vector<Landmark> landmarks;           // the notable buildings among them, by way id
     std::vector<CoastPiece> coastline;         // by way id, a clipped way's pieces in its order
     std::optional<ExtractBounds> bounds;       // none for an extract without nodes
     std::vector<Poi> pois;                     // nodes by id, then closed ways by id

@@ -22,6 +22,7 @@ struct Skipped
     uint64_t areas = 0;
     uint64_t buildings = 0;        // buildings left out; those whose height tags were refused are kept
     uint64_t buildingHeights = 0;  // buildings whose height tags were refused
+    uint64_t landmarks = 0;        // notable buildings left without a landmark model; their blocks are kept
     uint64_t pois = 0;
     uint64_t addresses = 0;  // objects with an address ("addr:*") other than a house number of a node or building
     std::map<std::string, uint64_t> houseNumbers;  // the house numbers left out, by reason

@@ -5,6 +5,7 @@
 #include "MapBuilder/Osm/BuildingTags.h"
 #include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
+#include "MapBuilder/Osm/LandmarkTags.h"
 #include "MapBuilder/Osm/LaneTags.h"
 #include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/PoiTags.h"
@@ -296,10 +297,12 @@ private:
         m_extract.landUse.push_back(std::move(outline));
     }
 
-    // A closed way tagged as a building; its height tags are refused, with a note, when they give no height.
+    // A closed way tagged as a building; its height tags are refused, with a note, when they give no height. A
+    // notable one is a landmark too.
     void ReadBuilding(const osmium::Way& way)
     {
-        const std::optional<BuildingTags> tags = BuildingOf(TagsOf(way.tags()));
+        const auto wayTags = TagsOf(way.tags());
+        const std::optional<BuildingTags> tags = BuildingOf(wayTags);
         if (!tags)
             return;
         Building building{way.id(), tags->type, tags->height, {}};
@@ -322,6 +325,9 @@ private:
             ++m_extract.skipped.buildingHeights;
             m_extract.skipped.Note("building " + std::to_string(way.id()) + ": " + tags->problem);
         }
+        if (std::optional<LandmarkTags> landmark = LandmarkOf(wayTags))
+            m_extract.landmarks.push_back(
+                {way.id(), landmark->kind, std::move(landmark->name), building.height, building.points});
         m_extract.buildings.push_back(std::move(building));
     }
 
@@ -392,6 +398,8 @@ Extract ReadExtract(const std::string& path)
               [](const Outline& a, const Outline& b) { return a.way < b.way; });
     std::sort(extract.buildings.begin(), extract.buildings.end(),
               [](const Building& a, const Building& b) { return a.way < b.way; });
+    std::sort(extract.landmarks.begin(), extract.landmarks.end(),
+              [](const Landmark& a, const Landmark& b) { return a.way < b.way; });
     std::sort(extract.pois.begin(), extract.pois.end(), [](const Poi& a, const Poi& b) { return a.Key() < b.Key(); });
     std::sort(extract.cityCentres.begin(), extract.cityCentres.end(),
               [](const CityCentre& a, const CityCentre& b) { return a.node < b.node; });

@@ -86,7 +86,7 @@ MapWriter::Bytes CompressedMapFile(MapWriter::Bytes content)
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
                   EFileBlocks blocks, const Level0JunctionChange& change, const RoadGuidance& guidance,
-                  const std::vector<Footprint>& buildings)
+                  const std::vector<Footprint>& buildings, const std::vector<LandmarkSite>& landmarks)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
@@ -162,6 +162,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     }
     if (!buildings.empty())
         files[MapWriter::EMapFileKind::City2D] = EncodeBuildingFile(buildings);
+    if (!landmarks.empty())
+        files[MapWriter::EMapFileKind::Landmarks] = EncodeLandmarkFile(landmarks);
     if (const MapWriter::TrafficFile tmc = SyntheticTmcLocations(network, level0.roadOffsets); !tmc.locations.empty())
         files[MapWriter::EMapFileKind::Traffic] = MapWriter::EncodeTrafficFile(tmc);
     if (!pois.empty())

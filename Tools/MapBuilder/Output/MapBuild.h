@@ -6,6 +6,7 @@
 #include "MapBuilder/Network/RoadGuidance.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapBuilder/Output/BuildingFile.h"
+#include "MapBuilder/Output/LandmarkFile.h"
 #include "MapBuilder/Output/RoutingGraph.h"
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapWriter/Folder/MapFolder.h"
@@ -64,9 +65,11 @@ struct MapBuild
 MapWriter::Bytes CompressedMapFile(MapWriter::Bytes content);
 
 // change: Level0JunctionChange, for a map whose graph lies; none for the map of the network. guidance: the records
-// beside the roads (Guidance.h); none for a map of roads alone. buildings: the 2D city file's (BuildingFile.h).
+// beside the roads (Guidance.h); none for a map of roads alone. buildings: the 2D city file's (BuildingFile.h);
+// landmarks: the landmark file's (LandmarkFile.h).
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
                   EFileBlocks blocks = EFileBlocks::Brotli, const Level0JunctionChange& change = {},
-                  const RoadGuidance& guidance = {}, const std::vector<Footprint>& buildings = {});
+                  const RoadGuidance& guidance = {}, const std::vector<Footprint>& buildings = {},
+                  const std::vector<LandmarkSite>& landmarks = {});
 }  // namespace MapBuilder

@@ -60,6 +60,7 @@ void PrintLeftOut(const Skipped& skipped)
     PrintCount("restrictions", skipped.restrictions, " the graph cannot hold");
     PrintCount("areas", skipped.areas, " (a node outside the extract, not closed, not simple or too big)");
     PrintCount("buildings", skipped.buildings, " (a node outside the extract, not closed, not simple or too big)");
+    PrintCount("landmarks", skipped.landmarks, " (not simple, too wide or too high for a model)");
     PrintCount("building heights", skipped.buildingHeights, " (no height in metres, no number of levels)");
     PrintCount("POIs", skipped.pois, " (a node of their way outside the extract)");
     PrintCount("addresses", skipped.addresses, " (other than a house number of a node or a building)");

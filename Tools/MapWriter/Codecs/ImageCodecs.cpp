@@ -1,5 +1,7 @@
 #include "MapWriter/Codecs/ImageCodecs.h"
 
+#include "MapWriter/Bytes.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +75,37 @@ int ResolutionLevels(unsigned int width, unsigned int height)
     return levels;
 }
 }  // namespace
+
+Bytes EncodeBmp(unsigned int width, unsigned int height, const Bytes& pixels)
+{
+    if (width == 0 || height == 0 || pixels.size() != size_t{width} * height * 3)
+        throw std::invalid_argument("map writer: a BMP of no pixels, or pixels not of its size");
+    constexpr uint32_t kHeaders = 54;
+    const size_t pitch = (size_t{width} * 3 + 3) / 4 * 4;
+    Bytes out;
+    out.push_back('B');
+    out.push_back('M');
+    AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(kHeaders + pitch * height));
+    AppendLittleEndian<uint32_t>(out, 0);
+    AppendLittleEndian<uint32_t>(out, kHeaders);
+    AppendLittleEndian<uint32_t>(out, 40);
+    AppendLittleEndian<int32_t>(out, static_cast<int32_t>(width));
+    AppendLittleEndian<int32_t>(out, static_cast<int32_t>(height));
+    AppendLittleEndian<uint16_t>(out, 1);
+    AppendLittleEndian<uint16_t>(out, 24);
+    out.insert(out.end(), 24, 0);
+    for (unsigned int row = height; row-- > 0;)
+    {
+        const size_t start = out.size();
+        for (unsigned int x = 0; x < width; ++x)
+        {
+            const unsigned char* pixel = &pixels[(size_t{row} * width + x) * 3];
+            out.insert(out.end(), pixel, pixel + 3);
+        }
+        out.resize(start + pitch, 0);
+    }
+    return out;
+}
 
 Bytes EncodePng(unsigned int width, unsigned int height, EPngLayout layout, const Bytes& pixels)
 {

@@ -5,8 +5,10 @@
 #include "Map/Source/Map/Groups/World/PointTiles/CBordersGroupManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCity2DGeoObjectManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
+#include "Map/Source/Map/Groups/World/PointTiles/CLandMarkManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CSpeedCamRectangleManager.h"
+#include "Map/Source/Map/Groups/World/PointTiles/LandMarkTextures.h"
 
 namespace Library
 {
@@ -15,9 +17,10 @@ class IExecutor;
 
 namespace Map
 {
-// The caches of the point layers' tile data and of the area, 2D city and border layers' tile objects, one set for every
-// map view of the engine, and the workers their tiles are read on: made by whoever makes the views, over the map
-// manager's notices (which empty the caches whenever the loaded maps change), and handed to each view
+// The caches of the point layers' tile data, of the area, 2D city, landmark and border layers' tile objects and of
+// the landmark textures, one set for every map view of the engine, and the workers their tiles are read on: made by
+// whoever makes the views, over the map manager's notices (which empty the tile caches whenever the loaded maps
+// change), and handed to each view
 // (MapViewServices::pointTiles). Made, used and destroyed on the engine thread, after every view that uses it.
 //
 //   Map::PointTileCaches pointTiles(context.MapSignals(), context.Pools(), context.CommonPool());
@@ -25,7 +28,7 @@ struct PointTileCaches
 {
     PointTileCaches(MapReader::MapSignals& maps, const Library::CThreadPoolManager& pools, Library::IExecutor& readers)
         : cityCenters(maps, pools), pois(maps, pools), addressPoints(maps, pools), speedCams(maps, pools),
-          areas(maps, pools), cityBlocks(maps, pools), borders(maps, pools), workers(readers)
+          areas(maps, pools), cityBlocks(maps, pools), landmarks(maps, pools), borders(maps, pools), workers(readers)
     {
     }
 
@@ -35,6 +38,9 @@ struct PointTileCaches
     CSpeedCamRectangleManager speedCams;
     CAreaTileObjectManager areas;
     CCity2DGeoObjectManager cityBlocks;
+    // Before the landmarks, whose models hold its textures: it goes after them.
+    CLandMarkTextureManager landmarkTextures;
+    CLandMarkManager landmarks;
     CBordersGroupManager borders;
     Library::IExecutor& workers;
 };

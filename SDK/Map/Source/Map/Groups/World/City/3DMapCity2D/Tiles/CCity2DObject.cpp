@@ -2,11 +2,10 @@
 
 #include "Map/Source/Map/Groups/World/City/3DMapCity2D/Tiles/BuildingExtrusion.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCity2DGeoObjectManager.h"
-#include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
+#include "Map/Source/Map/Utils/Tiles/TileDataRead.h"
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
-#include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Root/Source/Base/RTTIRegistration.h"
@@ -17,12 +16,6 @@ namespace Map
 namespace
 {
 using Buildings = Root::Enumerator<std::shared_ptr<MapReader::I2DCity>>;
-
-// The block object the load reads for, stamped as used; null when it is gone or the load is no longer wanted.
-CCity2DObject* WantingObject(const City2DLoadContext& load, const CCity2DGeoObjectManager& blocks)
-{
-    return WantedTileData<CCity2DObject>(blocks, load.tile->GetId(), load.m_bValid);
-}
 
 // Marks the whole stream changed and sends it, keeping no local copy.
 template <class Stream> void Upload(Stream& stream)
@@ -73,36 +66,15 @@ void CCity2DObject::ProcessGeometry(const std::shared_ptr<MapReader::I2DCityTile
 
 void CCity2DObject::StartRead(const std::shared_ptr<MapReader::I2DCityTile>& tile, const City2DLoading& loading)
 {
-    auto load = std::make_shared<City2DLoadContext>(City2DLoadContext{tile, nullptr, true});
-    m_vecRunning.push_back(load);
-    Library::Async("Read2DCityTile", loading.workers,
-                   [load, loading]
-                   {
-                       load->tile->GetData()
-                           .Then(
-                               "Deliver2DCityTile",
-                               [load, loading](Library::CFuture<Buildings> done)
-                               {
-                                   Buildings buildings = done.GetValue();
-                                   CCity2DObject* object = WantingObject(*load, loading.blocks);
-                                   if (object == nullptr)
-                                       return;
-                                   load->buildings = std::move(buildings);
-                                   object->m_nState = 2;
-                                   object->m_vecPending.push_back(load);
-                               },
-                               loading.engine)
-                           .OnFailure(
-                               "Fail2DCityTile",
-                               [load, loading](std::exception_ptr error)
-                               {
-                                   MORVA_LOG(Error) << "Failed to load 2dcity rect: " << load->tile->GetArea() << ": "
-                                                    << Library::ErrorText(error);
-                                   if (CCity2DObject* object = WantingObject(*load, loading.blocks))
-                                       object->m_nState = 0;
-                               },
-                               loading.engine);
-                   });
+    StartTileRead<CCity2DObject>(
+        *this, std::make_shared<City2DLoadContext>(City2DLoadContext{tile, nullptr, true}), loading.blocks,
+        loading.workers, loading.engine, {"Read2DCityTile", "Deliver2DCityTile", "Fail2DCityTile"},
+        [](const City2DLoadContext& load) { return load.tile->GetData(); },
+        [](City2DLoadContext& load, Buildings buildings) { load.buildings = std::move(buildings); },
+        [](const City2DLoadContext& load, std::exception_ptr error) {
+            MORVA_LOG(Error) << "Failed to load 2dcity rect: " << load.tile->GetArea() << ": "
+                             << Library::ErrorText(error);
+        });
 }
 
 bool CCity2DObject::ConstructGeometry(const MapReader::I2DCityTile& tile,
