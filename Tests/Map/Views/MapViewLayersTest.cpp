@@ -106,12 +106,13 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
         {
             C3DMapView& view = View();
             // Of the 21 kinds only those whose class this program has, in the kinds' order: the areas, roads, the
-            // buildings, the application's objects, the probe, the route and its junction arrows (which the smart labels
-            // bring), the vehicle, the label collections the roads hand their names to, then the debug layer.
-            const char* const made[] = {"Map::CAreaGroup",       "Map::CRoadsGroup",   "Map::CCity2DGroup",
-                                        "Map::CMapObjectsGroup", "Map::CTrafficGroup", "Map::CRouteGroup",
-                                        "Map::CJunctionsGroup",  "Map::CVehicleGroup", "Map::CCollectionsGroup",
-                                        "Map::CDebugGroup"};
+            // buildings, the application's objects, the probe, the route and its junction arrows (which the smart
+            // labels bring), the vehicle, the smart labels, the label collections the roads hand their names to, then
+            // the debug layer.
+            const char* const made[] = {"Map::CAreaGroup",        "Map::CRoadsGroup",   "Map::CCity2DGroup",
+                                        "Map::CMapObjectsGroup",  "Map::CTrafficGroup", "Map::CRouteGroup",
+                                        "Map::CJunctionsGroup",   "Map::CVehicleGroup", "Map::SmartLabelGroup",
+                                        "Map::CCollectionsGroup", "Map::CDebugGroup"};
             ASSERT_EQ(view.GetGroups().size(), std::size(made));
             for (size_t group = 0; group < std::size(made); ++group)
                 EXPECT_EQ(view.GetGroups()[group]->GetClassInfo()->GetClassName(), Root::CString(made[group]));
