@@ -9,6 +9,7 @@
 #include "Map/Source/Map/Groups/World/Country/CCountryGroup.h"
 #include "Map/Source/Map/Groups/World/MapObjects/CMapObjectsGroup.h"
 #include "Map/Source/Map/Groups/World/Pois/CPoisGroup.h"
+#include "Map/Source/Map/Groups/World/SmartLabels/Layer/SmartLabelGroup.h"
 #include "Map/Source/Map/Groups/World/SpeedCams/CSpeedCamsGroup.h"
 
 #include "Root/Source/Base/CRTTI.h"
@@ -21,7 +22,7 @@ void LinkMapLayers()
          {&Map::CCountryGroup::m_ClassInfo, &Map::CCityCenterGroup::m_ClassInfo, &Map::CPoisGroup::m_ClassInfo,
           &Map::CAddressPointGroup::m_ClassInfo, &Map::CSpeedCamsGroup::m_ClassInfo, &Map::CAreaGroup::m_ClassInfo,
           &Map::CCity2DGroup::m_ClassInfo, &Map::CMapObjectsGroup::m_ClassInfo, &Map::CVehicleGroup::m_ClassInfo,
-          &Map::CDebugGroup::m_ClassInfo})
+          &Map::SmartLabelGroup::m_ClassInfo, &Map::CDebugGroup::m_ClassInfo})
         Root::CRTTI::RegisterManually(layer);
 }
 }  // namespace MorvaHost

@@ -327,7 +327,7 @@ TEST_F(SmartLabelGroupMonacoTest, ApplicationLabelsFollowTheirRecords)
 }
 
 // Street label settings the layer cannot use, and a missing bubble effect, are refused with an error line: no street
-// labels are made (no labels drawn without the effect).
+// labels are made, and without the effect the labels made are not drawn at all (no text, no picking rectangle).
 TEST_F(SmartLabelGroupMonacoTest, UnusableSkinEntriesAreRefusedWithAnErrorLine)
 {
     const std::string shipped = []
@@ -396,7 +396,15 @@ TEST_F(SmartLabelGroupMonacoTest, UnusableSkinEntriesAreRefusedWithAnErrorLine)
             });
         FeedAlong(route, 0.0);
         Frames(3, 40ms);
-        OnEngine([&] { EXPECT_TRUE(Labels().GetDrawnLabels().empty()); });
+        OnEngine(
+            [&]
+            {
+                EXPECT_TRUE(Labels().GetDrawnLabels().empty());
+                const auto& screen = View().GetScreenLabels().Labels();
+                EXPECT_TRUE(std::none_of(screen.begin(), screen.end(),
+                                         [](const Map::CScreenLabel& label)
+                                         { return label.GetType() == Map::ELabelType::LtSmartLabel; }));
+            });
     }
 }
 }  // namespace

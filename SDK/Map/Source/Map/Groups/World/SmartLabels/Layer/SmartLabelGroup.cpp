@@ -207,6 +207,12 @@ void SmartLabelGroup::Update(float /*frameSeconds*/)
         return;
     std::vector<SmartLabelBase*> candidates;
     FollowRecords(candidates);
+    // Without the bubble effect nothing is drawn, neither bubbles nor their texts.
+    if (m_effect.Get() == nullptr)
+    {
+        PurgeRemoved();
+        return;
+    }
     const Library::LONGPOSITION camera = view.GetViewCamera().GetPosition().l();
     if (view.GetViewCamera().GetMovementMode() != CameraMovementMode::Free && !m_streetLabels.empty())
     {
@@ -220,8 +226,7 @@ void SmartLabelGroup::Update(float /*frameSeconds*/)
     }
     CCollectionRegion& region = view.GetCanvasView().GetCollectionRegion(0ul);
     for (SmartLabelBase* label : candidates)
-        if (label->ShouldUpdate(kMaxSquaredDistance, camera, area) && label->UpdateAndDraw(view, area, region) &&
-            m_effect.Get() != nullptr)
+        if (label->ShouldUpdate(kMaxSquaredDistance, camera, area) && label->UpdateAndDraw(view, area, region))
         {
             m_vecObjects.push_back({label->GetGeometryObject(), m_effect});
             m_drawn.push_back(label);

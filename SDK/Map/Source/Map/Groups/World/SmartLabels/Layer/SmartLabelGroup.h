@@ -2,8 +2,8 @@
 
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/World/SmartLabels/Layer/CustomSmartLabel.h"
-#include "Map/Source/Map/Groups/World/SmartLabels/Layer/SmartLabelSettings.h"
 #include "Map/Source/Map/Groups/World/SmartLabels/Layer/StreetSmartLabel.h"
+#include "Map/Source/Map/Objects/Styles/SmartLabelSettings.h"
 
 #include "Renderer/Source/Resources/ResPtr.h"
 

@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Groups/World/SmartLabels/Layer/SmartLabelSettings.h"
+#include "Map/Source/Map/Objects/Styles/SmartLabelSettings.h"
 
 #include "Renderer/Source/Resources/ResPtrSerializer.h"
 #include "Root/Source/Base/RTTIRegistration.h"
