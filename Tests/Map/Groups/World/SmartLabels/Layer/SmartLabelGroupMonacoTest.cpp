@@ -326,6 +326,44 @@ TEST_F(SmartLabelGroupMonacoTest, ApplicationLabelsFollowTheirRecords)
         });
 }
 
+// A label at a point of its own needs no route to be shown, and a record moved moves its label (a label whose anchor
+// stayed where it was made would not follow its record).
+TEST_F(SmartLabelGroupMonacoTest, ALabelWithoutARouteShowsAndAMovedRecordMovesIt)
+{
+    const Library::DOUBLEPOSITION first = Along(m_route, 60.0);
+    const Library::DOUBLEPOSITION second = Along(m_route, 90.0);
+    Map::MapSmartLabel record;
+    record.m_position = first;
+    record.m_styledText.m_text = Root::CStringHashKey("Quai");
+    AddRecord(record);
+    LookDown(first, kLow);
+    Frames(1, 40ms);
+    OnEngine(
+        [&]
+        {
+            ASSERT_EQ(Labels().GetDrawnLabels().size(), 1u);
+            EXPECT_EQ(Labels().GetDrawnLabels().front()->GetPosition(), first.l());
+            const std::lock_guard lock(m_pRig->model->m_lock);
+            Map::MapSmartLabel& held = m_pRig->model->GetObjects(Map::MapSmartLabel::Tag{}).front();
+            held.m_position = second;
+            held.m_horizontalMirroring = true;
+            held.m_changed = true;
+        });
+    Frames(1, 40ms);
+    OnEngine(
+        [&]
+        {
+            ASSERT_EQ(Labels().GetDrawnLabels().size(), 1u);
+            const Map::SmartLabelBase& label = *Labels().GetDrawnLabels().front();
+            EXPECT_EQ(label.GetPosition(), second.l());
+            EXPECT_EQ(label.GetFlips().size(), 2u);
+            Library::Point2 anchor;
+            ASSERT_TRUE(View().GeoToScreen(anchor, second.l()));
+            const Library::Point2 flip = label.GetFlips()[label.GetCurrentFlip()];
+            EXPECT_NEAR(flip.x < 0.0f ? label.GetCoverRect().right : label.GetCoverRect().left, anchor.x, 0.01f);
+        });
+}
+
 // Street label settings the layer cannot use, and a missing bubble effect, are refused with an error line: no street
 // labels are made, and without the effect the labels made are not drawn at all (no text, no picking rectangle).
 TEST_F(SmartLabelGroupMonacoTest, UnusableSkinEntriesAreRefusedWithAnErrorLine)

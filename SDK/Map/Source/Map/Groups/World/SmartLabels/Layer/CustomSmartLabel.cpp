@@ -38,11 +38,19 @@ CustomSmartLabel::CustomSmartLabel(SmartLabelGroup& layer, const CVehicleGroup& 
                                    const std::shared_ptr<const MapSmartLabel>& record)
     : SmartLabelBase(ESmartLabelType::Custom, layer, vehicle, record)
 {
-    const auto* routes =
-        dynamic_cast<const CRouteGroup*>(layer.GetView()->GetGeometryGroupByClass(&CRouteGroup::m_ClassInfo));
-    if (IsUnsetPosition(record->m_position) && routes != nullptr && record->m_route != nullptr)
-        m_anchor = std::make_unique<ViewPosition>(routes->GetCoverRectsById(record->m_route->GetId()));
+    FollowPosition();
     RefreshObject();
+}
+
+void CustomSmartLabel::FollowPosition()
+{
+    const MapSmartLabel& record = GetRecord();
+    const auto* routes =
+        dynamic_cast<const CRouteGroup*>(m_layer.GetView()->GetGeometryGroupByClass(&CRouteGroup::m_ClassInfo));
+    if (IsUnsetPosition(record.m_position) && routes != nullptr && record.m_route != nullptr)
+        m_anchor = std::make_unique<ViewPosition>(routes->GetCoverRectsById(record.m_route->GetId()));
+    else
+        m_anchor = std::make_unique<FixedPosition>(record.m_position.l());
 }
 
 void CustomSmartLabel::RefreshObject()
@@ -58,6 +66,12 @@ void CustomSmartLabel::RefreshObject()
 void CustomSmartLabel::OnChange(const std::shared_ptr<const MapSmartLabel>& /*previous*/)
 {
     RefreshObject();
+    // A record moved, or given or stripped of its position, moves its label; changed permissions change the
+    // mirrorings tried.
+    FollowPosition();
+    const MapSmartLabel& record = GetRecord();
+    m_state.flips = SmartLabelFlips(record.m_horizontalMirroring, record.m_verticalMirroring);
+    m_state.current = 0;
     m_anchor->Recompute(m_layer.GetVisibleArea());
 }
 
@@ -67,8 +81,14 @@ bool CustomSmartLabel::ShouldUpdate(float /*maxSquaredDistance*/, const Library:
     const MapSmartLabel& record = GetRecord();
     const C3DMapView& view = *m_layer.GetView();
     const float zoom = view.ConvertDistanceToZoomLevel(view.GetViewCamera().GetDistance());
-    if (!(record.m_minZoom < zoom && zoom < record.m_maxZoom) || !record.m_visible || record.m_route == nullptr)
+    if (!(record.m_minZoom < zoom && zoom < record.m_maxZoom) || !record.m_visible)
         return false;
+    // A label at a point of its own without a route is worth it while its point is in view.
+    if (record.m_route == nullptr)
+    {
+        const Library::LONGPOSITION at = GetPosition();
+        return at.IsValid() && visibleArea.IsPointInside(at.lX, at.lY);
+    }
     Library::LONGRECT bounds;
     return record.m_route->Boundary(bounds) && bounds.Intersects(visibleArea);
 }

@@ -17,9 +17,10 @@ public:
     CustomSmartLabel(SmartLabelGroup& layer, const CVehicleGroup& vehicle,
                      const std::shared_ptr<const MapSmartLabel>& record);
 
-    // The record's text style and bubble rebuilt, and the anchor moved for the visible area.
+    // The record's text style, bubble, anchor and mirrorings rebuilt, and the anchor moved for the visible area.
     void OnChange(const std::shared_ptr<const MapSmartLabel>& previous) override;
-    // Inside its zoom band by the camera's distance, visible, and its route's bounds reaching into the visible area.
+    // Inside its zoom band by the camera's distance, visible, and its route's bounds reaching into the visible area
+    // (without a route: its point in the visible area).
     bool ShouldUpdate(float maxSquaredDistance, const Library::LONGPOSITION& cameraPosition,
                       const Library::LONGRECT& visibleArea) const override;
     // Up to three attempts per mirroring against every region but 1; the rectangle goes into the given region.
@@ -32,6 +33,9 @@ public:
     const Renderer::CTextStyleParams& GetTextStyle() const { return *m_style; }
 
 private:
+    // At the record's position, or without one on the middle of the visible part of its route.
+    void FollowPosition();
+
     std::unique_ptr<Renderer::CTextStyleParams> m_style;
 };
 
