@@ -158,6 +158,18 @@ TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
     }
 }
 
+const char* const kDriveFrom = "Boulevard Albert 1er";
+const char* const kDriveTo = "Avenue de la Costa";
+
+// The default map and the drive command's drive between those two in the data folder, as "drive.nmea".
+void WriteDrive(const MorvaTest::TempFolder& data)
+{
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kDriveFrom, kDriveTo, "drive.nmea", "--virtual"});
+    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+}
+
 // A drive from Boulevard Albert 1er to Avenue de la Costa, written by the drive command and shown at two times of it,
 // straight down, the camera following the vehicle: 20 s in, the vehicle turned to its heading, the route behind it
 // cut away and the arrow of the junction it is at drawn bright (the expected picture, at both OpenGL ES levels); 40 s
@@ -165,12 +177,7 @@ TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
 TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
 {
     MorvaTest::TempFolder data;
-    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    const char* const from = "Boulevard Albert 1er";
-    const char* const to = "Avenue de la Costa";
-    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", from, to, "drive.nmea", "--virtual"});
-    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
-    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    ASSERT_NO_FATAL_FAILURE(WriteDrive(data));
     const struct
     {
         const char* at;
@@ -184,11 +191,11 @@ TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.shellFirst) + c.at);
-        const AppsTest::HostRun run =
-            RunMap(data,
-                   {data.Path("drive.png"), "--size", "256x192", "--zoom", "19", "--layers",
-                    "Roads,Route,Junctions,Vehicle", "--route", from, to, "--trace", "drive.nmea", "--at", c.at},
-                   c.shellFirst);
+        const AppsTest::HostRun run = RunMap(data,
+                                             {data.Path("drive.png"), "--size", "256x192", "--zoom", "19", "--layers",
+                                              "Roads,Route,Junctions,Vehicle", "--route", kDriveFrom, kDriveTo,
+                                              "--trace", "drive.nmea", "--at", c.at},
+                                             c.shellFirst);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
         EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, c.printed)) << run.output;
@@ -212,19 +219,14 @@ TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
 TEST(MapCommandTest, TheStreetLabelOfTheJunctionAheadOnTheDrive)
 {
     MorvaTest::TempFolder data;
-    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    const char* const from = "Boulevard Albert 1er";
-    const char* const to = "Avenue de la Costa";
-    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", from, to, "drive.nmea", "--virtual"});
-    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
-    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    ASSERT_NO_FATAL_FAILURE(WriteDrive(data));
     for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
     {
         SCOPED_TRACE(shellFirst);
         const AppsTest::HostRun run = RunMap(data,
                                              {data.Path("labels.png"), "--size", "512x384", "--zoom", "18", "--layers",
-                                              "Roads,Route,Junctions,Vehicle,SmartLabel", "--route", from, to,
-                                              "--trace", "drive.nmea", "--at", "15"},
+                                              "Roads,Route,Junctions,Vehicle,SmartLabel", "--route", kDriveFrom,
+                                              kDriveTo, "--trace", "drive.nmea", "--at", "15"},
                                              shellFirst);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
