@@ -188,15 +188,15 @@ std::string HostUsage()
             "ask the incidents service at the server for the mobile speed cameras of the first map's rectangle");
     command("online incidents \"LAT, LON\" --server URL",
             "ask the incidents service at the server for the mobile speed cameras 0.3 degree around the position");
-    command(kMapUsage,
-            "the engine's map view of the first map, today's roads as lines, the camera placed by the "
-            "options, with --route the route between the ends drawn over it (--alternatives: its "
-            "alternatives too; --trace with --at: the log driven along it up to that second, the passed "
-            "part cut away and the junction arrows ahead shown; --traffic: the events of a traffic file "
-            "beside their roads); the gestures go through the view's input queue frame by frame on a virtual "
-            "clock (with --frames N each frame written, OUT-0001.png on); prints the routes shown, the "
-            "camera, level of detail, visible area, layers drawn, frame times and what each tap picked "
-            "(with --gui also the tapped road's lines of the \"Road element\" window)");
+    command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "
+                       "options, with --route the route between the ends drawn over it (--alternatives: its "
+                       "alternatives too; --trace with --at: the log navigated along it up to that second, the camera "
+                       "following the vehicle, the passed part cut away, the junction arrows ahead and their street "
+                       "labels shown; --traffic: the events of a traffic file beside their roads); the gestures go "
+                       "through the view's input queue frame by frame on a virtual "
+                       "clock (with --frames N each frame written, OUT-0001.png on); prints the routes shown, the "
+                       "camera, level of detail, visible area, layers drawn, frame times and what each tap picked "
+                       "(with --gui also the tapped road's lines of the \"Road element\" window)");
     command(kRemoteUsage, "serve the developer remote control on the loopback interface until stopped: the file "
                           "server of the resources and maps folders and the web client page on port N (7777), "
                           "commands over a WebSocket on port N+1 (18279)");

@@ -20,6 +20,7 @@
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Groups/World/Route/CJunctionsGroup.h"
 #include "Map/Source/Map/Groups/World/Route/CRouteGroup.h"
+#include "Map/Source/Map/Groups/World/SmartLabels/Layer/SmartLabelGroup.h"
 #include "Map/Source/Map/Groups/World/Traffic/CTrafficGroup.h"
 #include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/MapModel/ISDKMapModel.h"
@@ -186,6 +187,9 @@ void PrintView(const C3DMapView& view)
         if (const auto* junctions = dynamic_cast<const Map::CJunctionsGroup*>(layer.get()))
             drawn += " (" + std::to_string(junctions->GetArrows().size()) + " arrows, " +
                      std::to_string(junctions->m_vecObjects.size()) + " drawn)";
+        if (const auto* labels = dynamic_cast<const Map::SmartLabelGroup*>(layer.get()))
+            drawn += " (" + std::to_string(labels->GetStreetLabels().size()) + " street labels, " +
+                     std::to_string(labels->GetDrawnLabels().size()) + " drawn)";
     }
     std::printf("layers drawn: %s\n", drawn.empty() ? "none" : drawn.c_str());
 }
@@ -459,6 +463,8 @@ DriveMoment ShowDrive(const MapArguments& arguments, Context::CEngineContext& co
                 const Library::DOUBLEPOSITION vehicle = scene->Map().GetVehiclePosition();
                 if (!Map::IsNoPosition(vehicle))
                     scene->Map().GetViewCamera().SetPosition(vehicle, {});
+                // Following the vehicle, as navigation does: the street labels show only then.
+                scene->Map().GetViewCamera().SetMovementMode(Map::CameraMovementMode::FollowPosition);
             }
         });
     return moment;
@@ -488,6 +494,9 @@ bool DrawMap(const MapArguments& arguments)
             modules.push_back(Context::EModule::Routing);
         if (arguments.traffic)
             modules.push_back(Context::EModule::Traffic);
+        // A drive is navigated: the views hear of its route.
+        if (arguments.trace)
+            modules.push_back(Context::EModule::Navigation);
         RoutingSession routing(modules);
         SearchSession& session = routing.Search();
         if (!session.HasMaps())

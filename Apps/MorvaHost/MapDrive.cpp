@@ -5,6 +5,7 @@
 #include "MorvaHost/TraceLog.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
@@ -26,7 +27,8 @@ DriveMoment DriveUntil(Context::CEngineContext& context, const std::shared_ptr<R
     context.OnEngine(
         [&]
         {
-            position.SetCurrentRoute(route, 0.0);
+            // Navigation hands the route to the position module and announces it to the views.
+            context.Navigation().SetCurrentRoute(route);
             position.SetPositionDataSource(log);
             position.StartUpdating();
         });

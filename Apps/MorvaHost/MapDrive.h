@@ -31,10 +31,10 @@ struct DriveMoment
 };
 
 // The NMEA log (a file of the data or resources folder) driven along the route on the engine of the map command:
-// the position module follows the route and takes the log's fixes at their recorded times, on the command's clock in
-// steps while the views draw, until the seconds from the log's first fix have passed; then the log pauses, so that
-// the views keep the state of the drive at that time (the vehicle, the passed part of the route, the next junction's
-// arrow) until EndDrive. std::runtime_error when the log is missing or holds no fix.
+// navigation follows the route (the views hear of it), the position module takes the log's fixes at their recorded
+// times, on the command's clock in steps while the views draw, until the seconds from the log's first fix have passed;
+// then the log pauses, so that the views keep the state of the drive at that time (the vehicle, the passed part of the
+// route, the next junction's arrow) until EndDrive. std::runtime_error when the log is missing or holds no fix.
 DriveMoment DriveUntil(Context::CEngineContext& context, const std::shared_ptr<Routing::IRoute>& route,
                        const std::string& trace, double seconds, std::chrono::milliseconds step);
 // The module without the drive's log, the log closed; on any thread but the engine's.

@@ -224,19 +224,26 @@ TEST(MapCommandTest, ARouteAndItsAlternativeOverMonaco)
     }
 }
 
+const char* const kDriveFrom = "Boulevard Albert 1er";
+const char* const kDriveTo = "Avenue de la Costa";
+
+// The default map and the drive command's drive between those two in the data folder, as "drive.nmea".
+void WriteDrive(const MorvaTest::TempFolder& data)
+{
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kDriveFrom, kDriveTo, "drive.nmea", "--virtual"});
+    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
+    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+}
+
 // A drive from Boulevard Albert 1er to Avenue de la Costa, written by the drive command and shown at two times of it,
-// straight down over the vehicle: 20 s in, the vehicle turned to its heading, the route behind it cut away and the
-// arrow of the junction it is at drawn bright (the expected picture, at both OpenGL ES levels); 40 s in, the junction
-// passed and its arrow faded out.
+// straight down, the camera following the vehicle: 20 s in, the vehicle turned to its heading, the route behind it
+// cut away and the arrow of the junction it is at drawn bright (the expected picture, at both OpenGL ES levels); 40 s
+// in, the junction passed and its arrow faded out.
 TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
 {
     MorvaTest::TempFolder data;
-    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    const char* const from = "Boulevard Albert 1er";
-    const char* const to = "Avenue de la Costa";
-    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", from, to, "drive.nmea", "--virtual"});
-    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
-    ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    ASSERT_NO_FATAL_FAILURE(WriteDrive(data));
     const struct
     {
         const char* at;
@@ -250,11 +257,11 @@ TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.shellFirst) + c.at);
-        const AppsTest::HostRun run =
-            RunMap(data,
-                   {data.Path("drive.png"), "--size", "256x192", "--zoom", "19", "--layers",
-                    "Roads,Route,Junctions,Vehicle", "--route", from, to, "--trace", "drive.nmea", "--at", c.at},
-                   c.shellFirst);
+        const AppsTest::HostRun run = RunMap(data,
+                                             {data.Path("drive.png"), "--size", "256x192", "--zoom", "19", "--layers",
+                                              "Roads,Route,Junctions,Vehicle", "--route", kDriveFrom, kDriveTo,
+                                              "--trace", "drive.nmea", "--at", c.at},
+                                             c.shellFirst);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
         EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, c.printed)) << run.output;
@@ -270,6 +277,32 @@ TEST(MapCommandTest, TheNavigatedStateAtATimeOfTheDrive)
         ASSERT_TRUE(MorvaTest::ReadPng(data.Path("drive.png"), drawn));
         EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected("map-trace-arrow"),
                                              "MapCommandTest.TheNavigatedStateAtATimeOfTheDrive"));
+    }
+}
+
+// The same drive 15 s in on a larger view with the smart labels: the street label of the junction ahead drawn beside
+// the vehicle, clear of it and of the arrow (the expected picture, at both OpenGL ES levels).
+TEST(MapCommandTest, TheStreetLabelOfTheJunctionAheadOnTheDrive)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_NO_FATAL_FAILURE(WriteDrive(data));
+    for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
+    {
+        SCOPED_TRACE(shellFirst);
+        const AppsTest::HostRun run = RunMap(data,
+                                             {data.Path("labels.png"), "--size", "512x384", "--zoom", "18", "--layers",
+                                              "Roads,Route,Junctions,Vehicle,SmartLabel", "--route", kDriveFrom,
+                                              kDriveTo, "--trace", "drive.nmea", "--at", "15"},
+                                             shellFirst);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(SmartLabel \(1 street labels, 1 drawn\))")) << run.output;
+        EXPECT_EQ(run.output.find("no layer of"), std::string::npos) << run.output;
+        AppsTest::ExpectNoErrorLine(run);
+        MorvaTest::CPicture drawn;
+        ASSERT_TRUE(MorvaTest::ReadPng(data.Path("labels.png"), drawn));
+        EXPECT_TRUE(MorvaTest::MatchesRender(drawn, Expected("map-trace-labels"),
+                                             "MapCommandTest.TheStreetLabelOfTheJunctionAheadOnTheDrive"));
     }
 }
 

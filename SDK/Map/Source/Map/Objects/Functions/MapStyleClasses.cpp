@@ -18,6 +18,7 @@
 #include "Map/Source/Map/Objects/Styles/CPoiStyles.h"
 #include "Map/Source/Map/Objects/Styles/CSpeedCamConfig.h"
 #include "Map/Source/Map/Objects/Styles/CTrafficConfig.h"
+#include "Map/Source/Map/Objects/Styles/SmartLabelSettings.h"
 #include "Map/Source/Map/Resources/AutozoomSettings.h"
 #include "Map/Source/Map/Resources/C3DMapPositionIndicatorSettings.h"
 #include "Map/Source/Map/Resources/C3DMapViewFpsControl.h"
@@ -55,6 +56,7 @@ void RegisterMapStyleClasses()
                                          &CSpeedCamConfig::m_ClassInfo,
                                          &CTrafficConfig::m_ClassInfo,
                                          &ArrowStyle::m_ClassInfo,
+                                         &SmartLabelSettings::m_ClassInfo,
                                          &C3DMapMarkSettings::m_ClassInfo,
                                          &C3DMapMarkObject::m_ClassInfo,
                                          &BlinnShadingModel::m_ClassInfo,

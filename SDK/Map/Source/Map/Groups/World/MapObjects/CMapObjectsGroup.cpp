@@ -12,7 +12,6 @@
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 
-#include "Library/Source/Screen/CRect.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 
 #include <algorithm>
@@ -43,20 +42,6 @@ Library::TRect<float> VehicleRect(const C3DMapView* view)
 bool HasZeroCoordinate(const Library::TRect<float>& rect)
 {
     return rect.left == 0.0f || rect.top == 0.0f || rect.right == 0.0f || rect.bottom == 0.0f;
-}
-
-Library::CRect Truncated(const Library::TRect<float>& rect)
-{
-    return {static_cast<int32_t>(rect.left), static_cast<int32_t>(rect.top), static_cast<int32_t>(rect.right),
-            static_cast<int32_t>(rect.bottom)};
-}
-
-Library::Point2 ImageSize(const Library::CImage& image)
-{
-    const auto& levels = image.GetInfo().m_vecMipMaps;
-    if (levels.empty())
-        return {0.0f, 0.0f};
-    return {static_cast<float>(levels.front().m_nWidth), static_cast<float>(levels.front().m_nHeight)};
 }
 
 // The layer's drawables of one record kind brought up to date with the records, under the model lock: a drawable
@@ -295,7 +280,7 @@ void CMapObjectsGroup::PlaceMarker(const CMarkerKey& entry, const Library::TRect
     Library::Point2 topLeft(entry.m_screenPoint.x, entry.m_screenPoint.y);
     if (record.m_image)
     {
-        size = ImageSize(*record.m_image);
+        size = IconSize(*record.m_image);
         topLeft = Library::Point2(entry.m_screenPoint.x - record.m_imageAnchor.x * size.x,
                                   entry.m_screenPoint.y - record.m_imageAnchor.y * size.y);
         const Library::TRect<float> image{topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y};
@@ -311,11 +296,8 @@ void CMapObjectsGroup::PlaceMarker(const CMarkerKey& entry, const Library::TRect
             visible = false;
         if (visible)
         {
-            const ClickableInsets& insets = record.m_clickableInsets;
-            const Library::CRect corners = Truncated(image);
-            const Library::CRect picking(corners.left + insets.left, corners.top + insets.top,
-                                         corners.right - insets.right, corners.bottom - insets.bottom);
-            view.GetScreenLabels().AddLabel(CScreenLabel(ELabelType::LtMapMarker, picking, position, id));
+            view.GetScreenLabels().AddLabel(
+                CScreenLabel(ELabelType::LtMapMarker, record.m_clickableInsets.PickingRect(image), position, id));
             const Library::Point3 at(topLeft.x, topLeft.y, entry.m_screenPoint.z);
             Renderer::CImageDrawParams draw;
             draw.m_pImage = &record.m_image;
@@ -340,7 +322,8 @@ void CMapObjectsGroup::PlaceMarker(const CMarkerKey& entry, const Library::TRect
     const Library::TRect<float> label{labelAt.x, labelAt.y, labelAt.x + w, labelAt.y + h};
     if (record.m_textCollision && !canvas.GetCollectionRegion(0ul).TryPlace(label))
         return;
-    view.GetScreenLabels().AddLabel(CScreenLabel(ELabelType::LtMapMarker, Truncated(label), position, id));
+    view.GetScreenLabels().AddLabel(
+        CScreenLabel(ELabelType::LtMapMarker, ClickableInsets{}.PickingRect(label), position, id));
     Renderer::CTextDrawParams draw;
     draw.m_pText = &marker.m_labelText;
     draw.m_Position = labelAt;

@@ -1,5 +1,6 @@
 #include "Map/Source/Map/Groups/World/MapObjects/CMarkerObject.h"
 
+#include "Renderer/Source/3D/Resources/CImage.h"
 #include "Renderer/Source/Resources/Fonts/CFontManager.h"
 
 namespace Map
@@ -23,6 +24,28 @@ const char* MarkerFontName(int32_t fontStyle)
     }
 }
 
+Library::Point2 IconSize(const Library::CImage& image)
+{
+    const auto& levels = image.GetInfo().m_vecMipMaps;
+    if (levels.empty())
+        return {0.0f, 0.0f};
+    return {static_cast<float>(levels.front().m_nWidth), static_cast<float>(levels.front().m_nHeight)};
+}
+
+std::unique_ptr<Renderer::CTextStyleParams> LabelTextStyle(const CMapTextStyle& style)
+{
+    const Library::CFontKey key(Root::CStringHashKey(MarkerFontName(style.m_fontStyle)),
+                                static_cast<int>(style.m_fontSize), true);
+    CLowFont::CStyle low;
+    low.m_ColorText = style.m_textColor;
+    low.m_ColorBorder = style.m_borderColor;
+    low.m_eTextWrap = 0;
+    low.m_eTextAlign = CLowFont::AlignCenter;
+    low.m_fBorder = style.m_borderSize;
+    low.m_nScale = 1;
+    return std::make_unique<Renderer::CTextStyleParams>(Library::CFontManager::ref().FindOrCreate(key), low);
+}
+
 void CMarkerObject::OnChange(const std::shared_ptr<const CMapMarker>& /*previous*/)
 {
     const StyledText& text = m_current->m_styledText;
@@ -33,17 +56,7 @@ void CMarkerObject::OnChange(const std::shared_ptr<const CMapMarker>& /*previous
         m_labelStyle.reset();
         return;
     }
-    const CMapTextStyle& style = text.m_style;
-    const Library::CFontKey key(Root::CStringHashKey(MarkerFontName(style.m_fontStyle)),
-                                static_cast<int>(style.m_fontSize), true);
-    CLowFont::CStyle low;
-    low.m_ColorText = style.m_textColor;
-    low.m_ColorBorder = style.m_borderColor;
-    low.m_eTextWrap = 0;
-    low.m_eTextAlign = CLowFont::AlignCenter;
-    low.m_fBorder = style.m_borderSize;
-    low.m_nScale = 1;
-    auto params = std::make_unique<Renderer::CTextStyleParams>(Library::CFontManager::ref().FindOrCreate(key), low);
+    auto params = LabelTextStyle(text.m_style);
     params->m_MaxSize = kMaxLabelSize;
     m_labelStyle = std::move(params);
 }

@@ -5,11 +5,17 @@
 
 #include "Renderer/Source/3D/Objects/Fonts/Collector/TextDrawParams.h"
 
+#include "Library/Source/Math/Point2.h"
 #include "Library/Source/Math/Point3.h"
 #include "Root/Source/String/CStringHashKey.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace Library
+{
+class CImage;
+}  // namespace Library
 
 namespace Map
 {
@@ -35,4 +41,8 @@ public:
 
 // The font of a marker label's style: "bold" for style 1, "italic" for 2, "regular" for every other value.
 const char* MarkerFontName(int32_t fontStyle);
+// The font (of that name, the style's size truncated, hinted) and colours of a label text of the map model.
+std::unique_ptr<Renderer::CTextStyleParams> LabelTextStyle(const CMapTextStyle& style);
+// The pixel size of an icon's first level; (0, 0) for an image without levels.
+Library::Point2 IconSize(const Library::CImage& image);
 }  // namespace Map
