@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/WorldBorders.h"
 
+#include "MapBuilder/Output/PointSteps.h"
 #include "MapBuilder/Output/Simplify.h"
 #include "MapWriter/Header/MapHeader.h"
 #include "MapWriter/Names/NameFile.h"
@@ -19,7 +20,6 @@ namespace
 {
 constexpr uint8_t kBorderElement = 50;
 constexpr int32_t kWorldCell = 3000000;
-constexpr int32_t kLargestStep = 32767;
 
 struct Cell
 {
@@ -82,24 +82,6 @@ std::vector<std::vector<GeoPoint>> ClipLine(const std::vector<GeoPoint>& points,
     }
     endRun();
     return runs;
-}
-
-// Points put in along every step too long for 16-bit deltas.
-std::vector<GeoPoint> WithShortSteps(const std::vector<GeoPoint>& points)
-{
-    std::vector<GeoPoint> out{points.front()};
-    for (size_t i = 1; i < points.size(); ++i)
-    {
-        const GeoPoint from = points[i - 1];
-        const GeoPoint to = points[i];
-        const int64_t longest = std::max(std::llabs(int64_t{to.x} - from.x), std::llabs(int64_t{to.y} - from.y));
-        const int64_t steps = (longest + kLargestStep - 1) / kLargestStep;
-        for (int64_t step = 1; step < steps; ++step)
-            out.push_back({static_cast<int32_t>(from.x + (int64_t{to.x} - from.x) * step / steps),
-                           static_cast<int32_t>(from.y + (int64_t{to.y} - from.y) * step / steps)});
-        out.push_back(to);
-    }
-    return out;
 }
 
 int32_t CellOf(int32_t coordinate, int32_t from, int32_t size, int32_t count)

@@ -1,5 +1,6 @@
 #include "Context/Source/ContextResources/SkinClasses.h"
 
+#include "Map/Source/Map/Groups/World/Borders/Styles/CBorderSettings.h"
 #include "Map/Source/Map/Groups/World/City/Colors/CityColorClasses.h"
 #include "Map/Source/Map/Groups/World/Roads/RoadStyleClasses.h"
 #include "Map/Source/Map/Objects/Functions/MapStyleClasses.h"
@@ -31,5 +32,7 @@ void RegisterSkinClasses()
     Map::RegisterMapStyleClasses();
     Map::RegisterRoadStyleClasses();
     Map::RegisterCityColorClasses();
+    Root::CRTTI::RegisterManually(&Map::CBorderSettings::m_ClassInfo);
+    Root::CRTTI::RegisterManually(&Map::CBorderTypesSettings::m_ClassInfo);
 }
 }  // namespace Context

@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Groups/World/Borders/CBorderSettings.h"
+#include "Map/Source/Map/Groups/World/Borders/Styles/CBorderSettings.h"
 
 #include "Support/MapView/MapSkinFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/World/Borders/BordersLoadContext.h"
-#include "Map/Source/Map/Groups/World/Borders/CBorderSettings.h"
+#include "Map/Source/Map/Groups/World/Borders/Styles/CBorderSettings.h"
 #include "Map/Source/Map/Groups/World/Country/IGroundDistanceLimit.h"
 #include "Map/Source/Map/Utils/Tiles/CMapReaderWrapper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Map/Source/Map/Groups/World/Borders/BordersLoadContext.h"
-#include "Map/Source/Map/Groups/World/Borders/CBorderSettings.h"
+#include "Map/Source/Map/Groups/World/Borders/Styles/CBorderSettings.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/RoadStyleCamera.h"
 #include "Map/Source/Map/Objects/PathGeometryObject/CPathGeometryObject.h"
 #include "Map/Source/Map/Utils/Tiles/AsyncReadState.h"

@@ -1,4 +1,4 @@
-#include "Map/Source/Map/Groups/World/Borders/CBorderSettings.h"
+#include "Map/Source/Map/Groups/World/Borders/Styles/CBorderSettings.h"
 
 #include "Renderer/Source/Resources/ResPtrSerializer.h"
 
