@@ -74,6 +74,30 @@ TEST_F(VehicleGroupTest, StandsTheModelAtTheMatchedPositionAndHeading)
         });
 }
 
+// From the height of the globe (level of detail 1 and more) the model stands at the vehicle's place on the globe: the
+// published rectangle holds the vehicle's screen point there too.
+TEST_F(VehicleGroupTest, OnTheGlobeTheModelStandsAtTheVehiclesPlace)
+{
+    Library::DOUBLEPOSITION vehicle;
+    OnEngine([&] { vehicle = View().GetVehiclePosition(); });
+    LookDown(vehicle, 60000.0f);
+    Frames(4);
+    OnEngine(
+        [&]
+        {
+            ASSERT_GT(View().GetLod(), 0);
+            const Map::CVehicleGroup& layer = Layer();
+            ASSERT_EQ(2u, layer.GetDrawCalls().size());
+            Library::Point2 screen;
+            ASSERT_TRUE(View().GeoToScreen(screen, layer.GetVehiclePosition().l()));
+            const Library::TRect<float>& rect = layer.GetScreenRect();
+            EXPECT_LT(rect.left, screen.x);
+            EXPECT_GT(rect.right, screen.x);
+            EXPECT_LT(rect.top, screen.y);
+            EXPECT_GT(rect.bottom, screen.y);
+        });
+}
+
 // Hidden, the indicator gives the layer no position: nothing drawn and an all-zero rectangle.
 TEST_F(VehicleGroupTest, HiddenIndicatorDrawsNothing)
 {
