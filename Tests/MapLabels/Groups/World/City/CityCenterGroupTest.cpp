@@ -501,6 +501,71 @@ TEST_F(CityNamesTest, NoTwoPlacedNamesOverlapOverRandomViews)
 
 // Labels of lower priority values win contested places: the capital's style has the lowest of the places, so Monaco
 // keeps its name among the districts around it.
+// Over seeded random views, a place on screen whose name is not placed never lies under the name of a place of a
+// lesser kind (cities over towns over suburbs and boroughs over villages over quarters, neighbourhoods and hamlets):
+// no name is dropped for a lesser one.
+TEST_F(CityNamesTest, NoPlaceLosesItsNameToALesserOne)
+{
+    const auto rank = [](const std::string& kind)
+    {
+        static const std::map<std::string, int> kRanks = {{"city", 0},          {"town", 1},    {"suburb", 2},
+                                                          {"borough", 2},       {"village", 3}, {"quarter", 4},
+                                                          {"neighbourhood", 4}, {"hamlet", 4}};
+        return kRanks.at(kind);
+    };
+    const std::vector<Place> places = PlacesOf("monaco");
+    const auto placeAt = [&](const Library::LONGPOSITION& at) -> const Place*
+    {
+        for (const Place& place : places)
+            if (std::abs(place.x - at.lX) <= 1 && std::abs(place.y - at.lY) <= 1)
+                return &place;
+        return nullptr;
+    };
+    std::mt19937 random(185);
+    size_t unplaced = 0;
+    size_t placedCount = 0;
+    constexpr int kViews = 16;
+    for (int view = 0; view < kViews; ++view)
+    {
+        const MorvaTest::RandomLook look =
+            MorvaTest::NextLook(random, kMonacoCentre, 1500.0, 1000.0, 1500.0f, 14000.0f);
+        SCOPED_TRACE(testing::Message() << "view " << view);
+        OnEngine([&] { MorvaTest::Apply(View(), look); });
+        Frames(10);
+        OnEngine(
+            [&]
+            {
+                const std::vector<Map::CScreenLabel> names = PlacedNames();
+                placedCount += names.size();
+                for (const Place& place : places)
+                {
+                    Library::Point2 screen;
+                    if (!View().GeoToScreen(screen, Library::LONGPOSITION(place.x, place.y)) || screen.x < 0 ||
+                        screen.y < 0 || screen.x > 480 || screen.y > 320 ||
+                        placeAt(Library::LONGPOSITION(place.x, place.y)) != &place)
+                        continue;
+                    const bool named = std::any_of(names.begin(), names.end(),
+                                                   [&](const Map::CScreenLabel& name)
+                                                   { return placeAt(name.GetPosition()) == &place; });
+                    if (named)
+                        continue;
+                    ++unplaced;
+                    for (const Map::CScreenLabel& name : names)
+                    {
+                        const Place* over = placeAt(name.GetPosition());
+                        const Library::CRect& rect = name.GetRect();
+                        if (over != nullptr && rank(over->kind) > rank(place.kind) && rect.left <= screen.x &&
+                            screen.x <= rect.right && rect.top <= screen.y && screen.y <= rect.bottom)
+                            ADD_FAILURE() << place.kind << " " << place.name << " under the name of " << over->kind
+                                          << " " << over->name;
+                    }
+                }
+            });
+    }
+    std::printf("%zu names placed over %d views; %zu places on screen without their name\n", placedCount, kViews,
+                unplaced);
+}
+
 TEST_F(CityNamesTest, TheCapitalKeepsItsNameAmongItsDistricts)
 {
     const Place monaco = []
