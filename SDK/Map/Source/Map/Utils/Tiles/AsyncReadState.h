@@ -42,6 +42,21 @@ public:
                            m_vecRunning.end());
     }
 
+    // For a tile object that builds its geometry from one read: the newest load to build now, or none while the read
+    // is under way, nothing waits or the frame's builds are used up (room false). With no data and no read,
+    // start() begins one.
+    template <class START> std::shared_ptr<CONTEXT> LoadToBuild(bool room, START&& start)
+    {
+        DropEndedLoads();
+        if (m_nState == 0)
+        {
+            m_nState = 1;
+            start();
+            return nullptr;
+        }
+        return m_nState == 2 && !m_vecPending.empty() && room ? m_vecPending.back() : nullptr;
+    }
+
     int m_nState = 0;
     std::vector<std::shared_ptr<CONTEXT>> m_vecPending;
     std::vector<std::weak_ptr<CONTEXT>> m_vecRunning;

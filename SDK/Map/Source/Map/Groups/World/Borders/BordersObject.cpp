@@ -59,15 +59,11 @@ BordersObject::~BordersObject() = default;
 void BordersObject::ProcessBorders(const std::shared_ptr<MapReader::IBorderTile>& tile, const BordersLoading& loading,
                                    size_t& budget)
 {
-    DropEndedLoads();
-    if (m_nState == 0)
-    {
-        StartRead(tile, loading);
+    const std::shared_ptr<BordersLoadContext> load =
+        LoadToBuild(budget < kBuildBudget, [&] { StartRead(tile, loading); });
+    if (load == nullptr)
         return;
-    }
-    if (m_nState != 2 || m_vecPending.empty() || budget >= kBuildBudget)
-        return;
-    budget += GenerateGeometry(*m_vecPending.back()->borders);
+    budget += GenerateGeometry(*load->borders);
     UpdateSizes();
     m_vecPending.clear();
 }
@@ -75,7 +71,6 @@ void BordersObject::ProcessBorders(const std::shared_ptr<MapReader::IBorderTile>
 void BordersObject::StartRead(const std::shared_ptr<MapReader::IBorderTile>& tile, const BordersLoading& loading)
 {
     auto load = std::make_shared<BordersLoadContext>(BordersLoadContext{tile, nullptr, true});
-    m_nState = 1;
     m_vecRunning.push_back(load);
     Library::Async("ReadBorders", loading.workers,
                    [load, loading]

@@ -82,16 +82,10 @@ CLandMarkRectangleObjects::~CLandMarkRectangleObjects() = default;
 void CLandMarkRectangleObjects::ProcessGeometry(const std::shared_ptr<MapReader::ILandMarkTile>& tile,
                                                 const LandMarkLoading& loading, size_t& built)
 {
-    DropEndedLoads();
-    if (m_nState == 0)
-    {
-        m_nState = 1;
-        StartRead(tile, loading);
+    const std::shared_ptr<LandMarkLoadContext> load =
+        LoadToBuild(built < kBuildsPerFrame, [&] { StartRead(tile, loading); });
+    if (load == nullptr)
         return;
-    }
-    if (m_nState != 2 || m_vecPending.empty() || built >= kBuildsPerFrame)
-        return;
-    const std::shared_ptr<LandMarkLoadContext> load = m_vecPending.back();
     ConstructGeometry(load->landmarks.get(), *load->tile, loading);
     UpdateSizes();
     m_vecPending.clear();

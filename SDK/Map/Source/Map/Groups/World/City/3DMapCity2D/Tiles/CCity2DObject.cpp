@@ -47,17 +47,9 @@ int32_t CCity2DObject::GetSize(EMemTarget target) const
 void CCity2DObject::ProcessGeometry(const std::shared_ptr<MapReader::I2DCityTile>& tile, C3DMapView& view,
                                     const City2DLoading& loading, City2DBuildingCounter& numbers, size_t& built)
 {
-    DropEndedLoads();
-    if (m_nState == 0)
-    {
-        m_nState = 1;
-        StartRead(tile, loading);
-        return;
-    }
-    if (m_nState != 2 || m_vecPending.empty() || built >= kBuildsPerFrame)
-        return;
-    const std::shared_ptr<City2DLoadContext> load = m_vecPending.back();
-    if (!ConstructGeometry(*load->tile, *load->buildings, view, numbers))
+    const std::shared_ptr<City2DLoadContext> load =
+        LoadToBuild(built < kBuildsPerFrame, [&] { StartRead(tile, loading); });
+    if (load == nullptr || !ConstructGeometry(*load->tile, *load->buildings, view, numbers))
         return;
     UpdateSizes();
     m_vecPending.clear();
