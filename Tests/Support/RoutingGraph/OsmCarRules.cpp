@@ -497,39 +497,6 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
     return breaches;
 }
 
-std::optional<size_t> OsmCarRules::ReturnAfterAClass4Stretch(const std::vector<Library::LONGPOSITION>& points) const
-{
-    constexpr uint8_t kLocalRoads = 4;
-    constexpr double kStretchMetres = 3000.0;
-    const Data& data = *m_data;
-    std::optional<std::pair<std::string, double>> stretch;  // the road left and the metres driven since
-    std::optional<size_t> before;
-    const std::vector<std::pair<size_t, NodeId>> nodes = data.NodesAlong(points);
-    for (size_t n = 0; n + 1 < nodes.size(); ++n)
-    {
-        const size_t i = nodes[n].first;
-        if (nodes[n + 1].first != i + 1)
-            continue;
-        auto segment = data.segments.find({nodes[n].second, nodes[n + 1].second});
-        if (segment == data.segments.end())
-            segment = data.segments.find({nodes[n + 1].second, nodes[n].second});
-        if (segment == data.segments.end())
-            continue;
-        const Data::Way& way = data.ways[segment->second.front()];
-        const bool local = way.roadClass == kLocalRoads;
-        if (before && data.ways[*before].roadClass == kLocalRoads && !local && stretch && stretch->first == way.name)
-            return i;
-        if (stretch && stretch->second <= kStretchMetres)
-            stretch->second += Library::Geometry::HaversineDistance(points[i], points[i + 1]);
-        else if (before && data.ways[*before].roadClass != kLocalRoads && local && !data.ways[*before].name.empty())
-            stretch = {data.ways[*before].name, Library::Geometry::HaversineDistance(points[i], points[i + 1])};
-        else
-            stretch.reset();
-        before = segment->second.front();
-    }
-    return std::nullopt;
-}
-
 bool OsmCarRules::Reachable(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const
 {
     return ShortestMetres(from, to).has_value();

@@ -61,11 +61,6 @@ public:
     // and coming back through its start the same way.
     std::vector<Breach> Breaches(const std::vector<Library::LONGPOSITION>& points) const;
 
-    // The point where the route, having left a named road of class 0 to 3 (as the map builder's published tag rules
-    // class it) for a local road, comes back onto a road of that name from a local road within 3 km: the return
-    // that the route search prices as a bad short cut. None when it makes no such return.
-    std::optional<size_t> ReturnAfterAClass4Stretch(const std::vector<Library::LONGPOSITION>& points) const;
-
     // Whether a car can drive from the node at one position to the node at the other: along the car roads open to
     // it, the way their one-ways let it, through no barrier that stops it (turn restrictions aside). False for a
     // position of no node of a car road.

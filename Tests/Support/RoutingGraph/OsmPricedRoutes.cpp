@@ -11,6 +11,7 @@
 #include <map>
 #include <queue>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,11 @@ constexpr uint8_t kLocalRoads = 4;
 constexpr double kDestinationFactor = 13.0;
 constexpr double kDestinationNearTarget = 1500.0;  // metres
 constexpr double kWalkingKmh = 4.0;                // a pedestrian's top speed, which caps every level
+// A return onto the road left for a stretch of local roads within this many metres is a bad short cut, priced as
+// kShortCutFactor times the stretch at kShortCutSpeed metres per hour.
+constexpr double kShortCutStretch = 3000.0;
+constexpr double kShortCutFactor = 15.0;
+constexpr double kShortCutSpeed = 20'000.0;
 
 struct Element
 {
@@ -49,6 +55,12 @@ struct Target
 };
 // The restrictions over via ways a drive is under: each one's index and how many of its via ways it has driven.
 using Progress = std::vector<std::pair<size_t, size_t>>;
+// Since a drive left a road for a local one: that road's name and the metres of the elements entered since.
+struct Stretch
+{
+    std::string left;
+    double metres = 0.0;
+};
 }  // namespace
 
 struct OsmPricedRoutes::Graph
@@ -222,6 +234,29 @@ struct OsmPricedRoutes::Graph
             return 180.0;
         const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 57.29577950560105;
         return float(wy * ux < uy * wx ? 360.0 - angle : angle);
+    }
+
+    // What entering the next element adds as a bad short cut, the stretch carried on as the search carries it: on
+    // from each element within its 3 km whatever the road, or begun where the drive enters a local road; the length
+    // of the element entered counts, the one the drive returns on too.
+    double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, EPricing pricing, Drive& drive) const
+    {
+        const OsmCarRules::Data::Way& from = WayOf(in);
+        const OsmCarRules::Data::Way& to = WayOf(out);
+        const double metres = Metres(out, 0, Nodes(out) - 1);
+        if (stretch && stretch->metres <= kShortCutStretch)
+            stretch->metres += metres;
+        else if (from.roadClass != kLocalRoads && to.roadClass == kLocalRoads)
+            stretch = Stretch{from.name, metres};
+        else
+            stretch.reset();
+        if (pricing == Shortest || !stretch || stretch->left.empty() || from.roadClass != kLocalRoads ||
+            to.roadClass == kLocalRoads || to.name != stretch->left)
+            return 0.0;
+        const double penalty = kShortCutFactor * std::trunc(stretch->metres) / kShortCutSpeed;
+        stretch.reset();
+        ++drive.shortCuts;
+        return penalty;
     }
 
     // The restrictions over via ways under way after driving on from one directed element onto the next; none
@@ -423,18 +458,23 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
     const Target goal = graph.TargetAt(nodes.back());
     std::optional<Directed> previous;
     size_t enteredAt = 0;  // of the previous element
+    std::optional<Stretch> stretch;
     for (size_t i = 0; i + 1 < nodes.size(); ++i)
     {
         const auto step = graph.stepOf.find({nodes[i], nodes[i + 1]});
         if (step == graph.stepOf.end())
         {
             previous.reset();
+            stretch.reset();
             continue;
         }
         const auto [d, from] = step->second;
         if (previous && *previous != d && graph.NodeOf(d, 0) == nodes[i] &&
             graph.NodeOf(*previous, graph.Nodes(*previous) - 1) == nodes[i])
+        {
             drive.cost += graph.Transition(*previous, enteredAt, d, pricing, drive).value_or(0.0);
+            drive.cost += graph.ShortCut(stretch, *previous, d, pricing, drive);
+        }
         const double metres = Library::Geometry::HaversineDistance(graph.data.positionOf.at(nodes[i]),
                                                                    graph.data.positionOf.at(nodes[i + 1]));
         if (previous != d)
