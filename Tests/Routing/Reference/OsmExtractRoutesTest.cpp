@@ -372,12 +372,35 @@ std::string SuiteName(const ::testing::TestParamInfo<ExtractCase>& info)
 }
 
 // One suite per extract: a ctest entry each, run side by side.
-INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 80, 85, 95}),
+// Krems, pair 202 of the seeded positions along roads: the start lies 3 m before the end of the one-way service loop
+// way 151106427. The turn west there, measured from the 3 m start piece, is a left turn; after a drive round the loop,
+// measured from the loop's element, none: both route types went round the loop and came back through the start.
+class OsmExtractRoutesOverTheStartTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kKrems; }
+};
+
+TEST_F(OsmExtractRoutesOverTheStartTest, NoRouteComesRoundThroughItsStartToTurnForFree)
+{
+    const auto [from, to] = RoutingTest::OsmRulesOf(Extract()).RandomPairsAlongRoads(203, 2026).back();
+    ASSERT_EQ(Degrees(from), "\"48.40427, 15.65612\"");
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        const PairRoute& route = RouteOf(from, to, type);
+        ASSERT_TRUE(route.routed) << route.words;
+        for (const OsmCarRules::Breach& breach : RoutingTest::OsmRulesOf(Extract()).Breaches(route.points))
+            ADD_FAILURE() << breach.what << " at point " << breach.point << " (" << route.metres << " m)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 95, 95, 95}),
                          SuiteName);
-INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kAndorra, 90, 85, 95}),
-                         SuiteName);
+INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
+                         ::testing::Values(ExtractCase{RoutingTest::kAndorra, 95, 95, 95}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 95, 95, 95}),
                          SuiteName);
 INSTANTIATE_TEST_SUITE_P(NorthBayreuth, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 95, 90, 95}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 95, 95, 95}), SuiteName);
 }  // namespace

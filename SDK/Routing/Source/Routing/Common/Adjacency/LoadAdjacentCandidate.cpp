@@ -91,6 +91,22 @@ void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, 
     }
 }
 
+// Whether the road is the start's own, driven again after leaving the start the way a start seed drives it: that
+// drive passes its start a second time, a loop that a path-dependent price (a turn measured from a short start piece)
+// can make look cheaper than the seed itself. The other way it is a way to turn round where the start's side is fixed.
+// Only the target's own road may be come round to, and from a start at a junction its road is one of the first.
+bool ReturnsOverTheStart(const CGraphElement& road, const CGraphElement& incoming, const LogicBundle& bundle)
+{
+    const ComputeEndpointInfo& start = bundle.m_fromInfo;
+    if (road.GetGraphLevel() != 0 || road.m_nRoadOffset != start.m_nOldId ||
+        road.m_nRoadOffset == bundle.m_toInfo.m_nOldId || incoming.GetLength() == 0.0)
+        return false;
+    const Library::LONGPOSITION& end = road.GetToPosition();
+    const auto seeded = [&](const Library::LONGPOSITION& seedEnd)
+    { return end.lX == seedEnd.lX && end.lY == seedEnd.lY; };
+    return seeded(start.m_primaryPosition) || (start.m_bHasSecondary && seeded(start.m_secondaryPosition));
+}
+
 // A road that walkers may use only at a route's ends: its run at the start, when the start lies on one, and the
 // target's own road.
 bool WalkerMayEnter(const CGraphElement& road, const CGraphElement& incoming, const LogicBundle& bundle)
@@ -110,6 +126,8 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     const CGraphElement& incoming = expansion.incoming;
     const Routing::CRouteComputeSettings& settings = expansion.settings;
     PriorityFrontEntry& entry = expansion.entry;
+    if (ReturnsOverTheStart(road, incoming, m_bundle))
+        return false;
     candidate.m_element = road;
     candidate.m_wNodeFlags = expansion.nodeFlags;
     candidate.m_byLowerGraphLevel = expansion.lowerGraphLevel;
