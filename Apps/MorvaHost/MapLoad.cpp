@@ -7,6 +7,7 @@
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/String/CFilePath.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace MorvaHost
@@ -37,10 +38,21 @@ void LoadAvailableMaps(MapReader::IMapManager& manager)
     report.disconnect_all();
 }
 
+std::optional<Library::CIso> FirstCountryMap(const MapReader::IMapManager& manager)
+{
+    const std::vector<Library::CIso> loaded = manager.GetLoadedMaps();
+    const auto country = std::find_if(loaded.begin(), loaded.end(),
+                                      [](const Library::CIso& iso) { return iso != Library::CIso("wcl"); });
+    if (country == loaded.end())
+        return std::nullopt;
+    return *country;
+}
+
 std::string NoMapLoaded()
 {
     const Root::CFilePath folder =
         Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath());
-    return "no map is loaded from " + CMorvaWritable::realMorvaPath(folder.GetBuffer(), EPathDestination::Writable);
+    return "no country map is loaded from " +
+           CMorvaWritable::realMorvaPath(folder.GetBuffer(), EPathDestination::Writable);
 }
 }  // namespace MorvaHost

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Library/Source/Codes/CIso.h"
+
+#include <optional>
 #include <string>
 
 namespace MapReader
@@ -17,6 +20,9 @@ namespace MorvaHost
 //
 // A complete map prints nothing.
 void LoadAvailableMaps(MapReader::IMapManager& manager);
-// "no map is loaded from /data/maps": where the maps were looked for, when none loaded.
+// The first loaded map of a country or region: the world overview map ("wcl", the borders of the world's
+// countries, without roads) is passed over. None when no such map is loaded.
+std::optional<Library::CIso> FirstCountryMap(const MapReader::IMapManager& manager);
+// "no country map is loaded from /data/maps": where the maps were looked for, when none but the world map loaded.
 std::string NoMapLoaded();
 }  // namespace MorvaHost

@@ -298,18 +298,17 @@ bool TourMaps()
     MapReader::IMapManager* const manager = &engine.Maps();
     MapReader::ISDKMapReader& reader = engine.MapReader();
     LoadAvailableMaps(*manager);
-    const bool loaded = !manager->GetLoadedMaps().empty();
     std::printf("maps: %zu loaded\n", manager->GetLoadedMaps().size());
     for (const Library::CIso& iso : manager->GetLoadedMaps())
         PrintHeader(iso, *manager->GetMap(iso));
+    const std::optional<Library::CIso> first = FirstCountryMap(*manager);
     size_t failed = 0;
-    if (loaded)
-    {
-        const Library::CIso first = manager->GetLoadedMaps().front();
-        TourAround(reader, MainPlace(reader, first, manager->GetMap(first)->GetMapRectangle(), failed), failed);
-    }
+    if (first)
+        TourAround(reader, MainPlace(reader, *first, manager->GetMap(*first)->GetMapRectangle(), failed), failed);
+    else
+        std::printf("%s\n", NoMapLoaded().c_str());
     if (failed > 0)
         std::printf("the tour failed: %zu queries failed\n", failed);
-    return loaded && failed == 0;
+    return first && failed == 0;
 }
 }  // namespace MorvaHost

@@ -2,6 +2,7 @@
 
 #include "MorvaHost/LaneAssistPictures.h"
 #include "MorvaHost/LanePictures.h"
+#include "MorvaHost/MapLoad.h"
 #include "MorvaHost/NavigatePicture.h"
 #include "MorvaHost/RouteEnds.h"
 #include "MorvaHost/SignPictures.h"
@@ -91,7 +92,10 @@ std::vector<DriveReplay::TimedFix> FixesOf(const std::string& text, size_t& drop
 
 Library::LONGPOSITION FirstMapCentre(const MapReader::IMapManager& maps)
 {
-    return maps.GetMap(maps.GetLoadedMaps().front())->GetMapRectangle().GetCenter();
+    const std::optional<Library::CIso> first = FirstCountryMap(maps);
+    if (!first)
+        throw std::runtime_error(NoMapLoaded());
+    return maps.GetMap(*first)->GetMapRectangle().GetCenter();
 }
 
 Library::LONGPOSITION Found(Search::ISDKSearch& search, const char* which, const std::string& text,

@@ -17,7 +17,7 @@ SearchSession::SearchSession(std::vector<Context::EModule> modules, Context::Ren
 
 bool SearchSession::HasMaps() const
 {
-    return !m_engine.Maps().GetLoadedMaps().empty();
+    return FirstCountryMap(m_engine.Maps()).has_value();
 }
 
 Library::LONGPOSITION SearchSession::Centre() const
@@ -28,6 +28,6 @@ Library::LONGPOSITION SearchSession::Centre() const
 Library::LONGRECT SearchSession::Rectangle() const
 {
     const MapReader::IMapManager& maps = m_engine.Maps();
-    return maps.GetMap(maps.GetLoadedMaps().front())->GetMapRectangle();
+    return maps.GetMap(FirstCountryMap(maps).value())->GetMapRectangle();
 }
 }  // namespace MorvaHost

@@ -14,22 +14,26 @@
 
 namespace AppsTest
 {
-// A copy of the map folder the build made from the Monaco extract in the maps storage folder of the data folder;
-// empty when the build made none.
+// A copy of the map folder the build made from the Monaco extract in the maps storage folder of the data folder,
+// with the world map of its borders ("wcl") beside it as the host's default maps have it: the Monaco copy, empty
+// when the build made none.
 inline std::filesystem::path CopyDefaultMap(const MorvaTest::TempFolder& data)
 {
+    const std::filesystem::path maps = std::filesystem::path(data.Path()) / "maps";
+    std::filesystem::path monaco;
     for (const std::filesystem::directory_entry& entry :
          std::filesystem::directory_iterator(MorvaTest::DefaultMapsFolder()))
     {
-        if (entry.is_directory() && entry.path().filename().string().starts_with("mco.osm."))
-        {
-            const std::filesystem::path copy = std::filesystem::path(data.Path()) / "maps" / entry.path().filename();
-            std::filesystem::create_directories(copy);
-            std::filesystem::copy(entry.path(), copy, std::filesystem::copy_options::recursive);
-            return copy;
-        }
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || !(name.starts_with("mco.osm.") || name == "wcl"))
+            continue;
+        const std::filesystem::path copy = maps / name;
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy(entry.path(), copy, std::filesystem::copy_options::recursive);
+        if (name != "wcl")
+            monaco = copy;
     }
-    return {};
+    return monaco;
 }
 
 struct HostRun

@@ -62,5 +62,7 @@ TEST(HostRunTest, ANormalRunOfEachCommandLogsNoErrorLine)
         AppsTest::ExpectNoErrorLine(run);
         EXPECT_NE(run.output.find("\nsystem: linux, "), std::string::npos) << run.output;
     }
+    // The tour is of the country map, not of the world map of its borders beside it.
+    EXPECT_NE(AppsTest::RunHost(data, {}).output.find("touring around Monaco"), std::string::npos);
 }
 }  // namespace

@@ -491,7 +491,7 @@ TEST(MapCommandTest, WhatItRefusesAndWhy)
     const AppsTest::HostRun noMap = RunMap(data, {data.Path("none.png")});
     ASSERT_TRUE(WIFEXITED(noMap.status)) << noMap.output;
     EXPECT_EQ(WEXITSTATUS(noMap.status), 1) << noMap.output;
-    EXPECT_NE(noMap.output.find("map failed: no map is loaded from "), std::string::npos) << noMap.output;
+    EXPECT_NE(noMap.output.find("map failed: no country map is loaded from "), std::string::npos) << noMap.output;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     const AppsTest::HostRun noSkin = RunMap(data, {data.Path("none.png"), "--skin", "spring"});
     ASSERT_TRUE(WIFEXITED(noSkin.status)) << noSkin.output;

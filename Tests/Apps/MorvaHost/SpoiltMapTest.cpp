@@ -84,7 +84,7 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
         {".nam",
          ESpoil::CutInHalf,
          1,
-         {"maps: 1 loaded", "query failed: the city centres of the map: MapReader::map_error<",
+         {"maps: 2 loaded", "query failed: the city centres of the map: MapReader::map_error<",
           "touring around the centre of the roads", "query failed: the street name of the road from graph node "}},
         {".g0",
          ESpoil::CutInHalf,
@@ -108,21 +108,24 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
          {"map mco: no POI file (.poi)\n",
           "query failed: the POIs near the centre: "
           "MapReader::map_error<MapReader::NoFileHandleCause>: mco: no POI file (.poi)"}},
-        {".anh", ESpoil::Removed, 0, {"map mco: no address-point file (.anh)\n", "maps: 1 loaded"}},
+        {".anh", ESpoil::Removed, 0, {"map mco: no address-point file (.anh)\n", "maps: 2 loaded"}},
         {".poi",
          ESpoil::BytesFlipped,
          1,
          {"query failed: the POIs near the centre: Library::CFile::read_error: mco: read of ",
           " of the POI file (.poi) failed"}},
-        // A road file the engine cannot open leaves no map to tour, and the load says why.
+        // A road file the engine cannot open leaves no map to tour but the world map of the borders, and the load
+        // says why.
         {".l2g",
          ESpoil::CutInHalf,
          1,
-         {"map not loaded: mco: the level-2 road file (.l2g) has a header ", "maps: 0 loaded"}},
+         {"map not loaded: mco: the level-2 road file (.l2g) has a header ", "maps: 1 loaded",
+          "no country map is loaded"}},
         {".l2g",
          ESpoil::Removed,
          1,
-         {"map not loaded: mco: there is no level-2 file ", "/mco.osm.2016.03/mco.l2g\n", "maps: 0 loaded"}},
+         {"map not loaded: mco: there is no level-2 file ", "/mco.osm.2016.03/mco.l2g\n", "maps: 1 loaded",
+          "no country map is loaded"}},
     };
     for (const auto& c : cases)
     {
