@@ -31,14 +31,9 @@ RouteWaiter::~RouteWaiter()
 
 RouteWaiter::Outcome RouteWaiter::Wait(std::chrono::milliseconds deadline)
 {
-    const auto outcome = [this]
-    {
-        std::lock_guard lock(m_mutex);
-        return m_outcome;
-    };
-    if (!CommandClock::RunUntil([&] { return outcome().has_value(); }, deadline, std::chrono::milliseconds(10)))
+    if (!CommandClock::Await(m_outcome, deadline))
         return {};
-    return *outcome();
+    return m_outcome.GetValue();
 }
 
 void RouteWaiter::OnFinished(std::shared_ptr<Routing::IRouteID> id, std::shared_ptr<Routing::IRoute> route)
@@ -67,11 +62,11 @@ void RouteWaiter::OnAllAlternatives(std::shared_ptr<Routing::IRouteID> id)
     if (id != m_id)
         return;
     std::lock_guard lock(m_mutex);
-    if (m_outcome || !m_found.route)
+    if (!m_found.route)
         return;
     m_found.result = Routing::CComputeStatus::csESuccess;
     m_found.ended = true;
-    m_outcome = std::move(m_found);
+    Fulfil(std::move(m_found));
 }
 
 void RouteWaiter::OnError(std::shared_ptr<Routing::IRouteID> id, Routing::CComputeStatus::EResult result)
@@ -92,11 +87,15 @@ void RouteWaiter::OnProgress(std::shared_ptr<Routing::IRouteID> id, float progre
 
 void RouteWaiter::End(std::shared_ptr<Routing::IRoute> route, Routing::CComputeStatus::EResult result)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_outcome)
-            return;
-        m_outcome = Outcome{std::move(route), {}, result, true};
-    }
+    std::lock_guard lock(m_mutex);
+    Fulfil(Outcome{std::move(route), {}, result, true});
+}
+
+void RouteWaiter::Fulfil(Outcome outcome)
+{
+    if (m_bEnded)
+        return;
+    m_bEnded = true;
+    m_ended.SetValue(std::move(outcome));
 }
 }  // namespace MorvaHost

@@ -2,13 +2,14 @@
 
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
 
+#include "Library/Source/Async/CPromise.h"
+
 #include "PAL/System/Sigslot.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 namespace Routing
@@ -21,8 +22,9 @@ class ISDKRouting;
 namespace MorvaHost
 {
 // Listens to the routing module for one computation: its progress goes to the progress callback (on the engine
-// dispatcher thread, in steps of ten percent, each once), and its first route or error ends the wait; waiting for
-// the alternatives too, the end of the last alternative ends it, each found kept.
+// dispatcher thread, in steps of ten percent, each once), and its first route or error ends the wait, which wakes
+// on that signal rather than polling; waiting for the alternatives too, the end of the last alternative ends it,
+// each found kept.
 //
 //   MorvaHost::RouteWaiter waiter(routing, id, [](int percent) { std::printf("%d%%\n", percent); });
 //   routing.Compute(id, requests, settings);
@@ -50,7 +52,7 @@ public:
     RouteWaiter(const RouteWaiter&) = delete;
     RouteWaiter& operator=(const RouteWaiter&) = delete;
 
-    // At most deadline on the command's clock (CommandClock.h).
+    // At most deadline on the command's clock (CommandClock.h); once.
     Outcome Wait(std::chrono::milliseconds deadline);
 
 private:
@@ -60,6 +62,8 @@ private:
     void OnError(std::shared_ptr<Routing::IRouteID> id, Routing::CComputeStatus::EResult result);
     void OnProgress(std::shared_ptr<Routing::IRouteID> id, float progress, int routeNumber);
     void End(std::shared_ptr<Routing::IRoute> route, Routing::CComputeStatus::EResult result);
+    // Under the mutex: the first outcome ends the wait, later ones are dropped.
+    void Fulfil(Outcome outcome);
 
     const std::shared_ptr<Routing::IRouteID> m_id;
     const std::function<void(int)> m_progress;
@@ -70,6 +74,8 @@ private:
     std::mutex m_mutex;
     // The primary route and the alternatives so far, while the wait goes on for the last alternative.
     Outcome m_found;
-    std::optional<Outcome> m_outcome;
+    bool m_bEnded = false;
+    Library::CPromise<Outcome> m_ended;
+    Library::CFuture<Outcome> m_outcome = m_ended.GetFuture();
 };
 }  // namespace MorvaHost
