@@ -26,6 +26,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,16 +43,13 @@ const LONGPOSITION kBeyondTheRoundabout(743000, 4374300);
 constexpr float kLow = 300.0f;    // the camera's distance: below the skin's 500 m
 constexpr float kHigh = 2600.0f;  // above it
 constexpr double kPi = 3.14159265358979;
-const LONGPOSITION kAndorraLaVella(152180, 4250750);
-const LONGPOSITION kCanillo(160200, 4256600);
 
 struct ArrowFigures
 {
     size_t arrows = 0;
-    // Single junctions of a left or right turn whose arrow turns their way by more than 30 degrees, and the other way
-    // (a road may wind back within the arrow's 40 m, so that its head points along neither).
+    // Single junctions of a left or right turn whose arrow turns their way by more than 30 degrees (a road may wind
+    // back within the arrow's 40 m, so that its head points along neither); none may turn the other way.
     size_t turns = 0;
-    size_t against = 0;
     bool roundabout = false;
 };
 
@@ -124,9 +122,7 @@ protected:
         for (size_t k = 0; k + 1 < leg->GetJunctionsCount(); ++k)
         {
             const Routing::CJunctionEntry* junction = leg->GetJunctionAt(static_cast<int>(k));
-            Routing::CRouteTrace at(m_route, static_cast<unsigned long>(junction->elementIndex + 1), 0);
-            at.GetPosition(true);
-            junctions.emplace_back(junction, at.GetDistanceFromRouteStart());
+            junctions.emplace_back(junction, junction->fromStartDistance);
         }
         return junctions;
     }
@@ -205,7 +201,8 @@ protected:
                     const double turn = Turn(incoming, headAngle);
                     const double way = IsLeft(type) ? turn : -turn;
                     figures.turns += way > 30.0;
-                    figures.against += way < -30.0;
+                    EXPECT_GE(way, -30.0) << "arrow " << i << " at " << at.lY / 1e5 << ", " << at.lX / 1e5 << " turns "
+                                          << turn << " deg for a turn of type " << int(type);
                 }
                 figures.arrows = arrows.size();
                 // Through the roundabout: from its entry to 40 m down the road its exit leads onto.
@@ -233,23 +230,49 @@ TEST_F(JunctionsGroupMonacoTest, EachArrowPointsAlongTheManoeuvreOfItsJunction)
     const ArrowFigures figures = CheckArrowsAlongTheManoeuvres();
     EXPECT_GE(figures.arrows, 4u);
     EXPECT_GT(figures.turns, 0u);
-    EXPECT_EQ(figures.against, 0u);
     EXPECT_TRUE(figures.roundabout);
 }
 
-// The same on the built Andorra: from Andorra la Vella up the valley to Encamp and on to Canillo.
-TEST_F(JunctionsGroupMonacoTest, EachArrowPointsAlongTheManoeuvreOfItsJunctionInAndorra)
+// The same on the other built extracts: a drive across each, through its towns.
+struct ExtractDrive
 {
-    LoadExtractMap({"andorra", "and"});
-    m_route = ComputeRoute(kAndorraLaVella, kCanillo);
+    MorvaTest::BuiltExtract extract;
+    LONGPOSITION from;
+    LONGPOSITION to;
+};
+
+class JunctionsGroupOnExtractsTest : public JunctionsGroupMonacoTest, public ::testing::WithParamInterface<ExtractDrive>
+{
+};
+
+TEST_P(JunctionsGroupOnExtractsTest, EachArrowPointsAlongTheManoeuvreOfItsJunction)
+{
+    LoadExtractMap(GetParam().extract);
+    m_route = ComputeRoute(GetParam().from, GetParam().to);
     ASSERT_NE(m_route, nullptr);
     Show(m_route);
-    LookDown(Library::DOUBLEPOSITION(kAndorraLaVella.lX, kAndorraLaVella.lY), kLow);
+    LookDown(Library::DOUBLEPOSITION(GetParam().from.lX, GetParam().from.lY), kLow);
     const ArrowFigures figures = CheckArrowsAlongTheManoeuvres();
     EXPECT_GE(figures.arrows, 4u);
     EXPECT_GT(figures.turns, 0u);
-    EXPECT_EQ(figures.against, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Drives, JunctionsGroupOnExtractsTest,
+    ::testing::Values(
+        // From Andorra la Vella up the valley to Encamp and on to Canillo.
+        ExtractDrive{{"andorra", "and"}, LONGPOSITION(152180, 4250750), LONGPOSITION(160200, 4256600)},
+        // From the west of Krems through the old town to the east.
+        ExtractDrive{{"krems", "aut"}, LONGPOSITION(1561508, 4841345), LONGPOSITION(1565870, 4840469)},
+        // North of Bayreuth, from the villages of the west to those of the south-east.
+        ExtractDrive{{"north-bayreuth", "deu"}, LONGPOSITION(1150832, 5001703), LONGPOSITION(1156756, 4999513)}),
+    [](const ::testing::TestParamInfo<ExtractDrive>& info)
+    {
+        std::string name;
+        for (const char c : std::string(info.param.extract.name))
+            name += c == '-' ? '_' : c;
+        return name;
+    });
 
 TEST_F(JunctionsGroupMonacoTest, TheArrowAheadFadesInAndThePassedOnesOut)
 {

@@ -97,8 +97,8 @@ protected:
             });
     }
 
-    // The route's junctions that carry both road names, each with the metres from the route start to the element
-    // after it.
+    // The route's junctions that carry both road names (but the end), each with the metres from the route start to
+    // it.
     std::vector<double> NamedJunctions() const
     {
         std::vector<double> named;
@@ -108,11 +108,9 @@ protected:
             const Routing::CJunctionEntry* junction = leg->GetJunctionAt(static_cast<int>(k));
             if (junction->fromRoad.IsEmpty() || junction->nextRoad.IsEmpty())
                 continue;
-            Routing::CRouteTrace at(m_route, static_cast<unsigned long>(junction->elementIndex + 1), 0);
-            if (at.GetStatus().m_nElementIndex >= leg->GetPartsCount())
+            if (static_cast<size_t>(junction->elementIndex) >= leg->GetPartsCount())
                 break;
-            at.GetPosition(false);
-            named.push_back(at.GetDistanceFromRouteStart());
+            named.push_back(junction->fromStartDistance);
         }
         return named;
     }

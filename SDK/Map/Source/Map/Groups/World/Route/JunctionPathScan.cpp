@@ -102,7 +102,9 @@ bool CJunctionsGroup::ScanAsync()
     if (count <= 0 || k < 0 || k >= count)
         return false;
     const Routing::CJunctionEntry& junction = *leg->GetJunctionAt(k);
-    const int element = junction.elementIndex + 1;
+    // The route model's junction index is the element that starts at the junction (its incoming one is the index
+    // less one): the element after it starts at the next junction, where the arrow drew another junction's turn.
+    const int element = junction.elementIndex;
     if (element < 0 || static_cast<size_t>(element) >= leg->GetPartsCount())
         return false;
     CRouteTrace at(route, static_cast<unsigned long>(element), m_nLegIndex);
@@ -128,7 +130,8 @@ bool CJunctionsGroup::ScanAsync()
     start.MoveByDist(-kBeforeJunction, false);
     if (end > limit)
     {
-        if (!(limit > start))
+        // Cut before its junction, an arrow would point along the road the route leaves there.
+        if (!(limit > at))
             return false;
         end = CRouteTrace(&limit);
     }

@@ -134,8 +134,8 @@ void SmartLabelGroup::OnRouteUpdated(std::shared_ptr<Routing::IRoute> route)
             const Routing::CJunctionEntry* junction = part->GetJunctionAt(static_cast<int>(j));
             if (junction == nullptr || junction->fromRoad.IsEmpty() || junction->nextRoad.IsEmpty())
                 continue;
-            Routing::CRouteTrace trace(route, static_cast<unsigned long>(junction->elementIndex + 1),
-                                       static_cast<int>(p));
+            // At the junction: the element that starts there (the route model's junction index).
+            Routing::CRouteTrace trace(route, static_cast<unsigned long>(junction->elementIndex), static_cast<int>(p));
             // A junction that ends its part: the route is read again when it is announced again.
             if (trace.GetStatus().m_nElementIndex >= part->GetPartsCount())
                 return;
