@@ -1,38 +1,66 @@
 #pragma once
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
+#include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewRig.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 
+#include "Root/Source/FileSystem/Filesystem.h"
+
 #include "PAL/Graphics/GL/CPngHostView.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
-
-namespace Context
-{
-class CEngineContext;
-}  // namespace Context
+#include <stdexcept>
 
 // A map view over the built Monaco for one benchmark run, as an application has one: the engine made through its
 // context (maps, position and the renderer on Mesa's context), and on the engine's thread the project's shaders and
 // skins ("default" active), the terrain over the maps, a window without developer GUI and the view in it, its camera
-// straight down on the harbour at 2000 units. Of the layer classes only the map objects layer is linked in (by the
-// benchmarks of the map objects), which draws nothing while the view's map model is empty.
+// straight down on the harbour at 2000 units. The view makes the layers whose classes the program links in: those its
+// benchmarks refer to (map objects and roads in the map benchmarks, the point layers in the label benchmarks).
+// Header-only, so that the benchmarks of another area can borrow it.
 //
 //   MonacoMapView map(Library::CSize{256, 192});
 //   map.OnEngine([&] { for (auto _ : state) map.Window().Update(1.0f / 30.0f); });
 class MonacoMapView
 {
 public:
-    explicit MonacoMapView(Library::CSize size);
-    ~MonacoMapView();
+    explicit MonacoMapView(Library::CSize size) : m_host("", size.cx, size.cy)
+    {
+        Library::Filesystem::FileInitialize("res", "app");
+        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
+                              std::filesystem::copy_options::recursive);
+        MorvaTest::WriteShippedMapResources(m_roots);
+        m_pEngine = std::make_unique<Context::CEngineContext>(Context::EngineOptions{
+            .modules = {Context::EModule::Position, Context::EModule::Renderer}, .renderer = {.view = &m_host}});
+        if (!m_pEngine->Maps().LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}))
+            throw std::runtime_error("the built Monaco does not load");
+        OnEngine(
+            [&]
+            {
+                m_pRig = std::make_unique<MorvaTest::MapViewRig>(*m_pEngine, size);
+                Map::CViewCamera& camera = m_pRig->view->GetViewCamera();
+                camera.SetPosition(Library::DOUBLEPOSITION{742460.0, 4373840.0}, {});  // the harbour
+                camera.SetDistance(2000.0f, {});
+                camera.SetTilt(-1.5707963f, {});
+                m_pRig->window->Update(1.0f / 30.0f);
+            });
+    }
+    ~MonacoMapView()
+    {
+        OnEngine([&] { m_pRig.reset(); });
+        m_pEngine.reset();
+        Library::Filesystem::FileInitialize("", "");
+    }
     MonacoMapView(const MonacoMapView&) = delete;
     MonacoMapView& operator=(const MonacoMapView&) = delete;
 
     // Runs the work on the engine's thread and returns once it ran.
-    void OnEngine(const std::function<void()>& work) const;
+    void OnEngine(const std::function<void()>& work) const { m_pEngine->OnEngine(work); }
     C3DMapView& View() const { return *m_pRig->view; }
     C3DWindow& Window() const { return *m_pRig->window; }
     Map::CSDKMapModel& Model() const { return *m_pRig->model; }

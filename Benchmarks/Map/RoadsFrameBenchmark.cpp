@@ -1,16 +1,13 @@
+#include "DrawCallsReplay.h"
 #include "MonacoMapView.h"
 
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
-#include "Renderer/Source/3D/Engine/CEngine.h"
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 // A frame of the roads of Monte-Carlo at zoom 15 and 17 on a 480 by 320 view straight down, its road tiles loaded
 // and uploaded, beside the renderer's replay of the same draw calls under the same camera: what the view and its
@@ -19,24 +16,7 @@
 namespace
 {
 constexpr Library::CSize kSize{480, 320};
-constexpr float kFrameSeconds = 1.0f / 30.0f;
 constexpr Library::DOUBLEPOSITION kMonteCarlo{742460.0, 4374180.0};
-
-// Replays a layer's draw calls of its last frame, in its passes, under the camera of that frame.
-class ReplayGroup : public Renderer::CGeometryGroup
-{
-public:
-    ReplayGroup(const Renderer::CGeometryGroup& layer, const Renderer::CCamera& camera) : m_Camera(camera)
-    {
-        m_GroupRenderPasses = layer.m_GroupRenderPasses;
-        m_vecObjects = layer.m_vecObjects;
-    }
-
-    const Renderer::CCamera& GetCamera() const override { return m_Camera; }
-
-private:
-    Renderer::CCamera m_Camera;
-};
 
 // The view at the zoom over Monte-Carlo with its roads layer, frames run until every visible road tile is loaded
 // (the workers' results reach the engine thread between the frames).
@@ -62,7 +42,7 @@ Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, float zoom)
         map.OnEngine(
             [&]
             {
-                map.Window().Update(kFrameSeconds);
+                map.Window().Update(FrameReplay::kFrameSeconds);
                 const MapReader::Lod lod = MapReader::Lod::FromNew(map.View().GetLod());
                 loaded = roads->GetGeometryCoverage(lod) == 1.0f && !roads->m_vecObjects.empty();
             });
@@ -76,13 +56,8 @@ Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, float zoom)
 void BM_RoadsFrame(benchmark::State& state)
 {
     const MonacoMapView map(kSize);
-    Map::CRoadsGroup& roads = RoadsAtZoom(map, static_cast<float>(state.range(0)));
-    map.OnEngine(
-        [&]
-        {
-            for (auto _ : state)
-                map.Window().Update(kFrameSeconds);
-        });
+    const Map::CRoadsGroup& roads = RoadsAtZoom(map, static_cast<float>(state.range(0)));
+    FrameReplay::Frames(state, map);
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
 
@@ -90,22 +65,7 @@ void BM_RoadsDrawCallsReplay(benchmark::State& state)
 {
     const MonacoMapView map(kSize);
     const Map::CRoadsGroup& roads = RoadsAtZoom(map, static_cast<float>(state.range(0)));
-    map.OnEngine(
-        [&]
-        {
-            Renderer::CEngine& engine = *Renderer::CEngine::ms_pEngine;
-            const Renderer::CCamera camera = map.View().GetCamera();
-            std::vector<std::unique_ptr<Renderer::CGeometryGroup>> groups;
-            for (const auto& layer : map.View().GetGroups())
-                if (!layer->m_vecObjects.empty())
-                    groups.push_back(std::make_unique<ReplayGroup>(*layer, camera));
-            for (auto _ : state)
-            {
-                engine.StartFrame({}, nullptr);
-                engine.Update(kFrameSeconds, camera, groups);
-                engine.FinishFrame(nullptr);
-            }
-        });
+    FrameReplay::ReplayDrawCalls(state, map);
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
 

@@ -7,6 +7,7 @@
 #include "Map/Source/Map/Groups/World/City/CameraHeight.h"
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
+#include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "MapLabels/Groups/World/RandomLooks.h"
@@ -44,6 +45,7 @@ struct Place
     std::string name;
     int32_t x = 0;  // 1e-5 degree
     int32_t y = 0;
+    bool capital = false;  // the seat of a country's government
 };
 
 // The place nodes a map names: cities, towns, suburbs and boroughs, villages and hamlets, quarters and
@@ -59,8 +61,10 @@ public:
         const char* name = node.tags()["name"];
         if (place == nullptr || name == nullptr || *name == '\0' || kKinds.count(place) == 0)
             return;
+        const char* capital = node.tags()["capital"];
         places.push_back({place, name, static_cast<int32_t>(std::lround(node.location().lon() * 1e5)),
-                          static_cast<int32_t>(std::lround(node.location().lat() * 1e5))});
+                          static_cast<int32_t>(std::lround(node.location().lat() * 1e5)),
+                          capital != nullptr && (std::string(capital) == "yes" || std::string(capital) == "2")});
     }
 
     std::vector<Place> places;
@@ -97,22 +101,11 @@ const Look kLooks[] = {
     {"krems", "aut", 30000.0f, 1, kTownsAndCities}, {"north-bayreuth", "deu", 6000.0f, 0, kEveryKind},
 };
 
-class CityCenterGroupTest : public MorvaTest::MapViewFixture, public testing::WithParamInterface<Look>
+// A map view of 480 x 320 over the built maps, with the city-name layer's records at hand.
+class CityLayerFixture : public MorvaTest::MapViewFixture
 {
 protected:
-    CityCenterGroupTest() : MorvaTest::MapViewFixture(Library::CSize{480, 320}) {}
-
-    void SetUp() override
-    {
-        MorvaTest::MapViewFixture::SetUp();
-        if (HasFatalFailure() || std::string(GetParam().iso) == "mco")
-            return;
-        std::filesystem::copy(MorvaTest::ExtractMapsFolder(GetParam().name), m_roots.Writable("maps"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        ASSERT_TRUE(
-            m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco"), Library::CIso(GetParam().iso)}));
-    }
+    CityLayerFixture() : MorvaTest::MapViewFixture(Library::CSize{480, 320}) {}
 
     template <class T> T& Layer() const
     {
@@ -148,6 +141,23 @@ protected:
         }
         return records;
     }
+};
+
+class CityCenterGroupTest : public CityLayerFixture, public testing::WithParamInterface<Look>
+{
+protected:
+    void SetUp() override
+    {
+        CityLayerFixture::SetUp();
+        if (HasFatalFailure() || std::string(GetParam().iso) == "mco")
+            return;
+        std::filesystem::copy(MorvaTest::ExtractMapsFolder(GetParam().name), m_roots.Writable("maps"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(
+            m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco"), Library::CIso(GetParam().iso)}));
+    }
+
     uint32_t CitiesSubmitted() const
     {
         const auto& stats = Layer<Map::CCollectionsGroup>().GetStats().Collections();
@@ -252,14 +262,12 @@ namespace
 using MapReader::ECityCentersType;
 constexpr Library::DOUBLEPOSITION kMonacoCentre{742460.0, 4373840.0};
 
-class CityNamesTest : public MorvaTest::MapViewFixture
+class CityNamesTest : public CityLayerFixture
 {
 protected:
-    CityNamesTest() : MorvaTest::MapViewFixture(Library::CSize{480, 320}) {}
-
     void SetUp() override
     {
-        MorvaTest::MapViewFixture::SetUp();
+        CityLayerFixture::SetUp();
         // Only the place names: Monaco's POIs and house numbers stay off.
         OnEngine(
             [&]
@@ -499,21 +507,46 @@ TEST_F(CityNamesTest, NoTwoPlacedNamesOverlapOverRandomViews)
     EXPECT_GE(viewsWithNames, kViews / 2);
 }
 
-// Labels of lower priority values win contested places: the capital's style has the lowest of the places, so Monaco
-// keeps its name among the districts around it.
-// Over seeded random views, a place on screen whose name is not placed never lies under the name of a place of a
-// lesser kind (cities over towns over suburbs and boroughs over villages over quarters, neighbourhoods and hamlets):
-// no name is dropped for a lesser one.
-TEST_F(CityNamesTest, NoPlaceLosesItsNameToALesserOne)
+// The map's rank of a place, biggest first: the builder makes a capital of a city or town a capital, gives hamlets
+// the villages' type, boroughs the suburbs' and neighbourhoods the quarters', so the map cannot rank within those
+// pairs.
+int MapRankOf(const Place& place)
 {
-    const auto rank = [](const std::string& kind)
+    static const std::map<std::string, int> kRanks = {{"city", 1},    {"town", 2},         {"suburb", 3},
+                                                      {"borough", 3}, {"village", 4},      {"hamlet", 4},
+                                                      {"quarter", 5}, {"neighbourhood", 5}};
+    const int rank = kRanks.at(place.kind);
+    return place.capital && rank <= 2 ? 0 : rank;
+}
+
+// Random views around where an extract's places gather.
+struct PlaceViews
+{
+    const char* name;
+    const char* iso;
+    Library::DOUBLEPOSITION centre;
+    double east;  // how far from the centre the views look, in map units
+    double north;
+};
+
+class PlaceNamesOnExtractsTest : public CityNamesTest, public testing::WithParamInterface<PlaceViews>
+{
+protected:
+    void SetUp() override
     {
-        static const std::map<std::string, int> kRanks = {{"city", 0},          {"town", 1},    {"suburb", 2},
-                                                          {"borough", 2},       {"village", 3}, {"quarter", 4},
-                                                          {"neighbourhood", 4}, {"hamlet", 4}};
-        return kRanks.at(kind);
-    };
-    const std::vector<Place> places = PlacesOf("monaco");
+        CityNamesTest::SetUp();
+        if (HasFatalFailure() || std::string(GetParam().iso) == "mco")
+            return;
+        LoadExtractMap({GetParam().name, GetParam().iso});
+    }
+};
+
+// Over seeded random views, a place on screen whose type shows at the camera's height and whose name is not placed
+// would find no room for it either once the names of the places the map ranks lower are taken away: no name is
+// dropped for a lesser one.
+TEST_P(PlaceNamesOnExtractsTest, NoPlaceLosesItsNameToALesserOne)
+{
+    const std::vector<Place> places = PlacesOf(GetParam().name);
     const auto placeAt = [&](const Library::LONGPOSITION& at) -> const Place*
     {
         for (const Place& place : places)
@@ -524,48 +557,102 @@ TEST_F(CityNamesTest, NoPlaceLosesItsNameToALesserOne)
     std::mt19937 random(185);
     size_t unplaced = 0;
     size_t placedCount = 0;
-    constexpr int kViews = 16;
+    constexpr int kViews = 32;
     for (int view = 0; view < kViews; ++view)
     {
         const MorvaTest::RandomLook look =
-            MorvaTest::NextLook(random, kMonacoCentre, 1500.0, 1000.0, 1500.0f, 14000.0f);
-        SCOPED_TRACE(testing::Message() << "view " << view);
+            MorvaTest::NextLook(random, GetParam().centre, GetParam().east, GetParam().north, 1500.0f, 14000.0f);
+        SCOPED_TRACE(testing::Message() << "view " << view << " from " << look.height);
         OnEngine([&] { MorvaTest::Apply(View(), look); });
         Frames(10);
+        int lod = 0;
+        OnEngine([&] { lod = View().GetLod(); });
+        const std::multimap<std::string, const Map::CCityCenterData*> records = Records(GetParam().iso, lod);
         OnEngine(
             [&]
             {
                 const std::vector<Map::CScreenLabel> names = PlacedNames();
                 placedCount += names.size();
+                const Map::CCollectionRegion& region = View().GetCanvasView().GetCollectionRegion(0ul);
+                const float height = Map::CameraHeightKm(View());
+                // The layer hands on the names within its radius around the camera and twice its visible area.
+                const Map::ProximityCheck near(View().GetViewCamera().GetPosition().l(),
+                                               CityLayer()->GetMaxVisibleRadius());
+                Library::LONGRECT around = CityLayer()->GetVisibleArea();
+                around.Scale(2.0f);
                 for (const Place& place : places)
                 {
-                    Library::Point2 screen;
-                    if (!View().GeoToScreen(screen, Library::LONGPOSITION(place.x, place.y)) || screen.x < 0 ||
-                        screen.y < 0 || screen.x > 480 || screen.y > 320 ||
-                        placeAt(Library::LONGPOSITION(place.x, place.y)) != &place)
+                    const auto [first, last] = records.equal_range(place.name);
+                    const auto record = std::find_if(first, last,
+                                                     [&](const auto& entry)
+                                                     {
+                                                         const Library::LONGPOSITION& at =
+                                                             entry.second->m_SurfacePosition.GetPosition();
+                                                         return placeAt(at) == &place;
+                                                     });
+                    if (record == last)
                         continue;
-                    const bool named = std::any_of(names.begin(), names.end(),
-                                                   [&](const Map::CScreenLabel& name)
-                                                   { return placeAt(name.GetPosition()) == &place; });
-                    if (named)
+                    const Map::CCityCenterData& data = *record->second;
+                    const Map::CityCenterTypeSettings& type =
+                        CityLayer()->GetTypeSettings()[static_cast<size_t>(data.m_eCityType)];
+                    Library::Point2 anchor;
+                    const Library::LONGPOSITION& at = data.m_SurfacePosition.GetPosition();
+                    if (!type.m_Config.ShowsAt(height) || !near.IsVisible(at) || !around.IsPointInside(at.lX, at.lY) ||
+                        !View().GeoToScreen(anchor, data.m_SurfacePosition.GetSurfacePoint(View())) || anchor.x < 0 ||
+                        anchor.y < 0 || anchor.x > 480 || anchor.y > 320 ||
+                        std::any_of(names.begin(), names.end(),
+                                    [&](const Map::CScreenLabel& name)
+                                    { return placeAt(name.GetPosition()) == &place; }))
                         continue;
                     ++unplaced;
+                    Map::CCollectionRegion withoutLesser = region;
+                    std::vector<const Map::CScreenLabel*> lesser;
                     for (const Map::CScreenLabel& name : names)
                     {
-                        const Place* over = placeAt(name.GetPosition());
-                        const Library::CRect& rect = name.GetRect();
-                        if (over != nullptr && rank(over->kind) > rank(place.kind) && rect.left <= screen.x &&
-                            screen.x <= rect.right && rect.top <= screen.y && screen.y <= rect.bottom)
-                            ADD_FAILURE() << place.kind << " " << place.name << " under the name of " << over->kind
-                                          << " " << over->name;
+                        const Place* other = placeAt(name.GetPosition());
+                        if (other == nullptr || MapRankOf(*other) <= MapRankOf(place))
+                            continue;
+                        lesser.push_back(&name);
+                        std::erase_if(withoutLesser.m_vecRects,
+                                      [&](const Library::TRect<float>& taken)
+                                      {
+                                          return Library::CRect(static_cast<int32_t>(taken.left),
+                                                                static_cast<int32_t>(taken.top),
+                                                                static_cast<int32_t>(taken.right),
+                                                                static_cast<int32_t>(taken.bottom)) == name.GetRect();
+                                      });
                     }
+                    Map::CCityCenterView label(&type, &data);
+                    const Library::CRect room = label.UpdateLabels(anchor, View(), withoutLesser, lod >= 2);
+                    if (room == Library::CRect())
+                        continue;
+                    std::string takers;
+                    for (const Map::CScreenLabel* name : lesser)
+                    {
+                        const Library::CRect& r = name->GetRect();
+                        if (r.left < room.right && room.left < r.right && r.top < room.bottom && room.top < r.bottom)
+                            takers += " " + placeAt(name->GetPosition())->kind + " " +
+                                      placeAt(name->GetPosition())->name + ";";
+                    }
+                    ADD_FAILURE() << place.kind << " " << place.name
+                                  << " has room for its name once the names of lesser places are gone:" << takers;
                 }
             });
     }
-    std::printf("%zu names placed over %d views; %zu places on screen without their name\n", placedCount, kViews,
-                unplaced);
+    std::printf("%s: %zu names placed over %d views; %zu places shown on screen without their name\n", GetParam().name,
+                placedCount, kViews, unplaced);
 }
 
+INSTANTIATE_TEST_SUITE_P(Extracts, PlaceNamesOnExtractsTest,
+                         testing::Values(PlaceViews{"monaco", "mco", kMonacoCentre, 1500.0, 1000.0},
+                                         PlaceViews{"andorra", "and", {153782.0, 4253751.0}, 12000.0, 9000.0},
+                                         PlaceViews{"krems", "aut", {1563931.0, 4841173.0}, 4000.0, 1500.0},
+                                         PlaceViews{"north-bayreuth", "deu", {1154745.0, 5000541.0}, 6000.0, 3500.0}),
+                         [](const testing::TestParamInfo<PlaceViews>& info)
+                         { return MorvaTest::TestName(info.param.name); });
+
+// Labels of lower priority values win contested places: the capital's style has the lowest of the places, so Monaco
+// keeps its name among the districts around it.
 TEST_F(CityNamesTest, TheCapitalKeepsItsNameAmongItsDistricts)
 {
     const Place monaco = []
