@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -253,6 +254,8 @@ TEST_P(JunctionsGroupOnExtractsTest, EachArrowPointsAlongTheManoeuvreOfItsJuncti
     Show(m_route);
     LookDown(Library::DOUBLEPOSITION(GetParam().from.lX, GetParam().from.lY), kLow);
     const ArrowFigures figures = CheckArrowsAlongTheManoeuvres();
+    std::cout << GetParam().extract.name << ": " << figures.arrows << " arrows, " << figures.turns
+              << " single turns turned their way\n";
     EXPECT_GE(figures.arrows, 4u);
     EXPECT_GT(figures.turns, 0u);
 }
