@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GLCallTimes.h"
 #include "MonacoMapView.h"
 
 #include "Support/MapView/FrameTextsRecorder.h"
@@ -22,19 +23,22 @@ namespace FrameReplay
 {
 inline constexpr float kFrameSeconds = 1.0f / 30.0f;
 
-// Replays a layer's draw calls of its last frame, in its passes, under the camera of that frame.
+// Replays a layer's draw calls of its last frame, in its passes, under the camera of that frame. The engine empties
+// a group's draw list before each pass and draws what its update appends, so the update appends them again.
 class ReplayGroup : public Renderer::CGeometryGroup
 {
 public:
-    ReplayGroup(const Renderer::CGeometryGroup& layer, const Renderer::CCamera& camera) : m_Camera(camera)
+    ReplayGroup(const Renderer::CGeometryGroup& layer, const Renderer::CCamera& camera)
+        : m_vecRecorded(layer.m_vecObjects), m_Camera(camera)
     {
         m_GroupRenderPasses = layer.m_GroupRenderPasses;
-        m_vecObjects = layer.m_vecObjects;
     }
 
+    void Update(float /*frameTime*/) override { m_vecObjects = m_vecRecorded; }
     const Renderer::CCamera& GetCamera() const override { return m_Camera; }
 
 private:
+    const std::vector<Renderer::GeometryDrawCall> m_vecRecorded;
     Renderer::CCamera m_Camera;
 };
 
@@ -55,14 +59,24 @@ private:
     Renderer::CCamera m_Camera;
 };
 
+// Runs the state's frames on the calling thread (the engine's), and reports per frame the thread's own CPU apart from
+// its CPU inside GL calls, in milliseconds: "engine_ms" and "in_gl_ms".
+template <class Frame> void MeasuredFrames(benchmark::State& state, const Frame& frame)
+{
+    const GLCallTimes gl;
+    const int64_t threadBefore = ThreadCpuNanoseconds();
+    const int64_t insideBefore = gl.InsideNanoseconds();
+    for (auto _ : state)
+        frame();
+    const auto insideGL = static_cast<double>(gl.InsideNanoseconds() - insideBefore);
+    const auto own = static_cast<double>(ThreadCpuNanoseconds() - threadBefore) - insideGL;
+    state.counters["engine_ms"] = benchmark::Counter(own / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["in_gl_ms"] = benchmark::Counter(insideGL / 1e6, benchmark::Counter::kAvgIterations);
+}
+
 inline void Frames(benchmark::State& state, const MonacoMapView& map)
 {
-    map.OnEngine(
-        [&]
-        {
-            for (auto _ : state)
-                map.Window().Update(kFrameSeconds);
-        });
+    map.OnEngine([&] { MeasuredFrames(state, [&] { map.Window().Update(kFrameSeconds); }); });
 }
 
 inline void ReplayDrawCalls(benchmark::State& state, const MonacoMapView& map)
@@ -82,12 +96,13 @@ inline void ReplayDrawCalls(benchmark::State& state, const MonacoMapView& map)
                 if (!layer->m_vecObjects.empty())
                     groups.push_back(std::make_unique<ReplayGroup>(*layer, camera));
             groups.push_back(std::make_unique<ReplayTextsGroup>(recorder.Texts(), camera));
-            for (auto _ : state)
-            {
-                engine.StartFrame({}, nullptr);
-                engine.Update(kFrameSeconds, camera, groups);
-                engine.FinishFrame(nullptr);
-            }
+            MeasuredFrames(state,
+                           [&]
+                           {
+                               engine.StartFrame({}, nullptr);
+                               engine.Update(kFrameSeconds, camera, groups);
+                               engine.FinishFrame(nullptr);
+                           });
         });
 }
 }  // namespace FrameReplay

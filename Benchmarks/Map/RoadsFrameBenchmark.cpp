@@ -1,22 +1,30 @@
 #include "DrawCallsReplay.h"
+#include "Library/CLatencySamples.h"
 #include "MonacoMapView.h"
 
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
 // A frame of the roads of Monte-Carlo at zoom 15 and 17 on a 480 by 320 view straight down, its road tiles loaded
 // and uploaded, beside the renderer's replay of the same draw calls under the same camera: what the view and its
-// roads layer add to the engine's drawing of their draw calls. The loops run on the engine's thread, so the times
-// are the wall's, GL's rasterising included in both.
+// roads layer add to the engine's drawing of their draw calls. The loops run on the engine's thread; the CPU column is
+// the whole process's (llvmpipe's rasterising threads included), and "engine_ms" and "in_gl_ms" split the engine
+// thread's CPU per frame into its own work and its time inside GL calls. And a pan across Monaco over road tiles never
+// loaded, frame by frame: its worst frame beside its median.
 namespace
 {
 constexpr Library::CSize kSize{480, 320};
 constexpr Library::DOUBLEPOSITION kMonteCarlo{742460.0, 4374180.0};
+// From Cap-d'Ail in the west along the coast to Roquebrune in the east, 8.5 km.
+constexpr Library::DOUBLEPOSITION kPanStart{736800.0, 4371600.0};
+constexpr Library::DOUBLEPOSITION kPanEnd{748000.0, 4376000.0};
+constexpr int kPanFrames = 240;
 
 // The view at the zoom over Monte-Carlo with its roads layer, frames run until every visible road tile is loaded
 // (the workers' results reach the engine thread between the frames).
@@ -61,6 +69,43 @@ void BM_RoadsFrame(benchmark::State& state)
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
 
+// One frame an iteration at 30 frames a second of the wall, the camera at zoom 17 moved 35 m along the pan before
+// each, so that new road tiles are read on the workers and committed on the engine thread within its budget. A sample
+// is the engine thread's CPU in the frame, its GL calls included; "worst_over_median" is the goal's measure.
+void BM_RoadsPanAcrossUnloadedTiles(benchmark::State& state)
+{
+    const MonacoMapView map(kSize);
+    map.OnEngine(
+        [&]
+        {
+            C3DMapView& view = map.View();
+            view.CreateGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo);
+            view.GetViewCamera().SetDistance(view.ConvertZoomLevelToDistance(17.0f), {});
+        });
+    CLatencySamples samples;
+    int frame = 0;
+    for (auto _ : state)
+    {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(33);
+        const double along = static_cast<double>(frame++) / (kPanFrames - 1);
+        int64_t spent = 0;
+        map.OnEngine(
+            [&]
+            {
+                map.View().GetViewCamera().SetPosition({kPanStart.lX + (kPanEnd.lX - kPanStart.lX) * along,
+                                                        kPanStart.lY + (kPanEnd.lY - kPanStart.lY) * along},
+                                                       {});
+                const int64_t before = FrameReplay::ThreadCpuNanoseconds();
+                map.Window().Update(FrameReplay::kFrameSeconds);
+                spent = FrameReplay::ThreadCpuNanoseconds() - before;
+            });
+        samples.Record(spent);
+        std::this_thread::sleep_until(due);
+    }
+    samples.Report(state);
+    state.counters["worst_over_median"] = state.counters["max_ns"] / std::max(1.0, double(state.counters["p50_ns"]));
+}
+
 void BM_RoadsDrawCallsReplay(benchmark::State& state)
 {
     const MonacoMapView map(kSize);
@@ -69,6 +114,12 @@ void BM_RoadsDrawCallsReplay(benchmark::State& state)
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
 
-BENCHMARK(BM_RoadsFrame)->Arg(15)->Arg(17)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RoadsDrawCallsReplay)->Arg(15)->Arg(17)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadsFrame)->Arg(15)->Arg(17)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadsPanAcrossUnloadedTiles)->Iterations(kPanFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadsDrawCallsReplay)
+    ->Arg(15)
+    ->Arg(17)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
