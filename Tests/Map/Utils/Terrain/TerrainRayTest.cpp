@@ -73,6 +73,23 @@ double Hills(double x, double y)
     return 300.0 + 120.0 * std::sin((x - kHills.left) / 2100.0) + 90.0 * std::cos((y - kHills.bottom) / 1700.0);
 }
 
+// A camera of 320 × 240 pixels and 60° pitched down by that angle (radians) and turned by the heading, looking at
+// the hills at (x, y) from that distance.
+Renderer::CCamera CameraOverHills(double x, double y, double pitch, double heading, double distance)
+{
+    Renderer::CCamera camera;
+    camera.m_bWorldOffsetEnabled = true;
+    Renderer::CFOV fov;
+    fov.Set(60.0f, Library::CSize{320, 240});
+    fov.SetNearFar(1.0f, 60000.0f);
+    camera.SetFOV(fov);
+    camera.SetRotationRad(Library::Point3(static_cast<float>(-pitch), static_cast<float>(heading), 0.0f));
+    camera.m_fCorrectionX = Renderer::CCamera::GetCorrectionX(y);
+    camera.LookTo(Point3d(x, y, Hills(x, y)), static_cast<float>(distance));
+    camera.Update();
+    return camera;
+}
+
 class TerrainRayOnHeightsTest : public MorvaTest::MapManagerFixture
 {
 protected:
@@ -153,20 +170,11 @@ TEST_F(TerrainRayOnHeightsTest, HitsAgreeWithAMarchOnTheFormula)
     double worst = 0.0;
     for (int pose = 0; pose < 24; ++pose)
     {
-        Renderer::CCamera camera;
-        camera.m_bWorldOffsetEnabled = true;
-        Renderer::CFOV fov;
-        fov.Set(60.0f, Library::CSize{320, 240});
-        fov.SetNearFar(1.0f, 60000.0f);
-        camera.SetFOV(fov);
         const double pitch = (25.0 + 55.0 * unit(random)) * M_PI / 180.0;
-        camera.SetRotationRad(
-            Library::Point3(static_cast<float>(-pitch), static_cast<float>(2.0 * M_PI * unit(random)), 0.0f));
+        const double heading = 2.0 * M_PI * unit(random);
         const double x = kHills.left + kHills.Extent() * (1.0 + unit(random));
         const double y = kHills.bottom + kHills.Extent() * (1.0 + unit(random));
-        camera.m_fCorrectionX = Renderer::CCamera::GetCorrectionX(y);
-        camera.LookTo(Point3d(x, y, Hills(x, y)), static_cast<float>(1500.0 + 4500.0 * unit(random)));
-        camera.Update();
+        const Renderer::CCamera camera = CameraOverHills(x, y, pitch, heading, 1500.0 + 4500.0 * unit(random));
         for (int point = 0; point < 8; ++point)
         {
             const Library::Point2i screen(static_cast<int>(320 * unit(random)), static_cast<int>(240 * unit(random)));
@@ -201,18 +209,9 @@ TEST_F(TerrainRayOnHeightsTest, HeightsNotLoadedYetGiveNoHitUntilTheyCome)
 {
     CHeightmapManager cells;
     C3DMapHeightmap terrain(cells, m_manager->Facade(), m_manager->m_signals);
-    Renderer::CCamera camera;
-    camera.m_bWorldOffsetEnabled = true;
-    Renderer::CFOV fov;
-    fov.Set(60.0f, Library::CSize{320, 240});
-    fov.SetNearFar(1.0f, 60000.0f);
-    camera.SetFOV(fov);
-    camera.SetRotationRad(Library::Point3(static_cast<float>(-M_PI / 3), 0.0f, 0.0f));
     const double x = kHills.left + 1.5 * kHills.Extent();
     const double y = kHills.bottom + 1.5 * kHills.Extent();
-    camera.m_fCorrectionX = Renderer::CCamera::GetCorrectionX(y);
-    camera.LookTo(Point3d(x, y, Hills(x, y)), 3000.0f);
-    camera.Update();
+    const Renderer::CCamera camera = CameraOverHills(x, y, M_PI / 3, 0.0, 3000.0);
     const Library::Point2i centre(160, 120);
     Point3d hit;
     EXPECT_FALSE(Map::IntersectTerrain(camera, terrain, centre, hit, 100000.0f));
