@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <random>
@@ -124,6 +125,9 @@ TEST_F(GLTerrainLayerTest, DrawnCellsStandOnTheHeightsAndMeetTheirNeighbours)
                     if (north != drawn.end())
                         EXPECT_EQ(cell->GetVertex(k, 0).y, north->second->GetVertex(k, Map::CTerrainCell::kQuads).y);
                 }
+                for (const auto& side : {east, north})
+                    if (side != drawn.end())
+                        EXPECT_LE(std::abs(cell->CurrentLod() - side->second->CurrentLod()), 1);
                 edges += (east != drawn.end()) + (north != drawn.end());
             }
             EXPECT_GT(edges, 0);

@@ -6,6 +6,8 @@
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 
+#include <algorithm>
+
 namespace Map
 {
 namespace
@@ -86,12 +88,22 @@ void CTerrainCell::GenTexCoords()
     texCoords->UnlockArray(Renderer::UcUploadDiscard);
 }
 
-int CTerrainCell::CurrentLod() const
+int CTerrainCell::LevelOf(float metresPerPixel)
 {
     int level = 0;
-    while (level < kLevels - 1 && m_fMetresPerPixel >= kLevelFrom[level])
+    while (level < kLevels - 1 && metresPerPixel >= kLevelFrom[level])
         ++level;
     return level;
+}
+
+void CTerrainCell::SetMetresPerPixel(float metresPerPixel)
+{
+    m_nLevel = LevelOf(metresPerPixel);
+}
+
+void CTerrainCell::LimitLevel(int level)
+{
+    m_nLevel = std::min(m_nLevel, level);
 }
 
 ECellBorderType CTerrainCell::GetBorderType(const CTerrainCell* top, const CTerrainCell* bottom,

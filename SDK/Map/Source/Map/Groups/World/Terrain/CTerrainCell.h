@@ -51,11 +51,16 @@ public:
     // The vertex at that column and row (0 to 32), as the position stream holds it.
     Library::Point3 GetVertex(int column, int row) const;
 
-    void SetMetresPerPixel(float metresPerPixel) { m_fMetresPerPixel = metresPerPixel; }
+    // The ground resolution at the cell's distance this frame, which sets its level.
+    void SetMetresPerPixel(float metresPerPixel);
+    // No coarser than that level this frame.
+    void LimitLevel(int level);
     void SetDrawnFrame(uint32_t frame) { m_nDrawnFrame = frame; }
     uint32_t GetDrawnFrame() const { return m_nDrawnFrame; }
     // 0 below 16 metres per pixel (and for a negative value), 1 below 40, 2 below 64, else 3.
-    int CurrentLod() const;
+    static int LevelOf(float metresPerPixel);
+    // This frame's level: by the metres per pixel, lowered by the limit.
+    int CurrentLod() const { return m_nLevel; }
     // The edges that meet a coarser neighbour (each may be null); none at the coarsest level.
     ECellBorderType GetBorderType(const CTerrainCell* top, const CTerrainCell* bottom, const CTerrainCell* left,
                                   const CTerrainCell* right) const;
@@ -81,7 +86,7 @@ private:
     int32_t m_nY;
     int32_t m_nStep;
     int32_t m_nCellSize;
-    float m_fMetresPerPixel = 0.0f;
+    int m_nLevel = 0;
     uint32_t m_nDrawnFrame = 0;
     std::vector<Root::CBaseObject*> m_vecInstances{this};
     // The streams of the cell's own buffer with the index range of this frame's pattern.

@@ -1,6 +1,7 @@
 #include "Map/Source/Map/Groups/World/Terrain/CTerrainGroup.h"
 
 #include "Map/Source/Map/Groups/World/Terrain/CTerrainCell.h"
+#include "Map/Source/Map/Groups/World/Terrain/TerrainLevelSteps.h"
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
@@ -12,7 +13,9 @@
 #include "Root/Source/Base/RTTIRegistration.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace Map
 {
@@ -140,7 +143,30 @@ void CTerrainGroup::Update(float /*frameTime*/)
         cell->SetDrawnFrame(CLowGL::m_dwCurrentFrame);
         m_vecObjects.push_back({cell, m_Effect});
     }
+    LimitLevelSteps(size);
     DropLeastUsed();
+}
+
+void CTerrainGroup::LimitLevelSteps(int32_t cellSize)
+{
+    std::map<std::pair<int64_t, int64_t>, int> levels;
+    const auto placeOf = [cellSize](const CTerrainCell& cell)
+    {
+        const uint64_t key = CTerrainCell::KeyAt(cell.GetX(), cell.GetY(), cellSize);
+        return std::pair<int64_t, int64_t>(static_cast<int64_t>(key >> 32),
+                                           static_cast<int64_t>((key >> 16) & 0xFFFFu));
+    };
+    for (const Renderer::GeometryDrawCall& call : m_vecObjects)
+    {
+        const auto& cell = static_cast<const CTerrainCell&>(*call.m_pObject);
+        levels[placeOf(cell)] = cell.CurrentLod();
+    }
+    Map::LimitLevelSteps(levels);
+    for (const Renderer::GeometryDrawCall& call : m_vecObjects)
+    {
+        auto& cell = static_cast<CTerrainCell&>(*call.m_pObject);
+        cell.LimitLevel(levels.at(placeOf(cell)));
+    }
 }
 
 void CTerrainGroup::OnMapsChanged(const MapReader::MapList& /*maps*/)

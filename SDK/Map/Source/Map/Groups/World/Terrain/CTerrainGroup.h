@@ -32,8 +32,8 @@ class CTerrainCell;
 // Each frame it covers the visible area with cells, nearest first, makes the cells it lacks once the heights under
 // them are loaded, keeps them between frames (the least recently used dropped beyond 256), and draws the visible
 // ones with the skin's "map/terrain/effects/effect.terrain_flat", each at the level of detail its ground resolution
-// picks. Nothing is drawn on the globe, nor while the maps carry no elevation (flat cells would only hide what the
-// layers before drew).
+// picks, lowered where a neighbour would be two levels finer (a strip stitches to one level coarser only). Nothing is
+// drawn on the globe, nor while the maps carry no elevation (flat cells would only hide what the layers before drew).
 //
 //   view.AddGeometryGroup(Map::EGeometryGroup::Terrain, true);    // made by class
 //
@@ -84,6 +84,8 @@ private:
     CTerrainCell* CellAt(const Library::LONGRECT& rect, int32_t step);
     // Beyond the cache's size, the cells asked for longest ago.
     void DropLeastUsed();
+    // Lowers the levels of this frame's cells where neighbours would be two or more levels apart.
+    void LimitLevelSteps(int32_t cellSize);
     // Cells are built from the heights of the maps loaded when they were made.
     void OnMapsChanged(const MapReader::MapList& maps);
 
