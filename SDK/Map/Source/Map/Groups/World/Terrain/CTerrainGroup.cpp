@@ -35,16 +35,12 @@ void CTerrainGroup::Init()
 {
     m_Effect = Library::ResPtr<Library::CEffect>(
         m_pMapView->GetSkinManager().Get(Root::CString("map/terrain/effects/effect.terrain_flat")));
-    if (m_pIndices == nullptr)
-    {
-        m_pIndices = Renderer::CVertexBuffer::Create();
-        auto* stream = m_pIndices->GetIndicesStreamSafe(false, false, 0);
-        stream->LockArray() = m_Patterns.indices;
-        stream->UnlockArray(Renderer::UcUpload);
-    }
+    if (m_bFollowsMaps)
+        return;
     MapReader::MapSignals& maps = m_pMapView->GetMapSignals();
     maps.MapsLoaded.connect(this, &CTerrainGroup::OnMapsChanged);
     maps.MapsWillRelease.connect(this, &CTerrainGroup::OnMapsChanged);
+    m_bFollowsMaps = true;
 }
 
 void CTerrainGroup::Clear()
@@ -114,8 +110,16 @@ void CTerrainGroup::Update(float /*frameTime*/)
 {
     ++m_nUpdates;
     m_arrLevelCounts.fill(0);
-    if (m_pIndices == nullptr || IsGlobeView())
+    if (IsGlobeView())
         return;
+    // Made in the first frame, on the drawing thread with its context.
+    if (m_pIndices == nullptr)
+    {
+        m_pIndices = Renderer::CVertexBuffer::Create();
+        auto* stream = m_pIndices->GetIndicesStreamSafe(false, false, 0);
+        stream->LockArray() = m_Patterns.indices;
+        stream->UnlockArray(Renderer::UcUpload);
+    }
     int columns = 0;
     int rows = 0;
     int step = 0;

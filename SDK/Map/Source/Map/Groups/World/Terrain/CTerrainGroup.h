@@ -53,7 +53,7 @@ public:
     EProcessingMode GetProcessingMode() const override { return ms_eProcessingMode; }
     void SetProcessingMode(EProcessingMode mode) const override { ms_eProcessingMode = mode; }
 
-    // Takes the effect, makes the shared index list and follows the map changes.
+    // Takes the effect and follows the map changes.
     void Init() override;
     // Drops every cell.
     void Clear() override;
@@ -96,5 +96,6 @@ private:
     std::array<uint16_t, TerrainIndexPatterns::kLevels> m_arrLevelCounts{};
     Library::CGrid m_Grid;
     uint64_t m_nUpdates = 0;
+    bool m_bFollowsMaps = false;
 };
 }  // namespace Map
