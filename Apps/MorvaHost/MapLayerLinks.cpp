@@ -13,6 +13,7 @@
 #include "Map/Source/Map/Groups/World/Pois/CPoisGroup.h"
 #include "Map/Source/Map/Groups/World/SmartLabels/Layer/SmartLabelGroup.h"
 #include "Map/Source/Map/Groups/World/SpeedCams/CSpeedCamsGroup.h"
+#include "Map/Source/Map/Groups/World/Terrain/CTerrainGroup.h"
 #include "Map/Source/Map/Groups/World/Traffic/CTrafficGroup.h"
 
 #include "Root/Source/Base/CRTTI.h"
@@ -25,8 +26,8 @@ void LinkMapLayers()
          {&Map::CCountryGroup::m_ClassInfo, &Map::CCityCenterGroup::m_ClassInfo, &Map::CPoisGroup::m_ClassInfo,
           &Map::CAddressPointGroup::m_ClassInfo, &Map::CSpeedCamsGroup::m_ClassInfo, &Map::CAreaGroup::m_ClassInfo,
           &Map::CCity2DGroup::m_ClassInfo, &Map::BordersGroup::m_ClassInfo, &Map::CLandMarkGroup::m_ClassInfo,
-          &Map::CMapObjectsGroup::m_ClassInfo, &Map::CTrafficGroup::m_ClassInfo, &Map::CVehicleGroup::m_ClassInfo,
-          &Map::SmartLabelGroup::m_ClassInfo, &Map::CDebugGroup::m_ClassInfo})
+          &Map::CTerrainGroup::m_ClassInfo, &Map::CMapObjectsGroup::m_ClassInfo, &Map::CTrafficGroup::m_ClassInfo,
+          &Map::CVehicleGroup::m_ClassInfo, &Map::SmartLabelGroup::m_ClassInfo, &Map::CDebugGroup::m_ClassInfo})
         Root::CRTTI::RegisterManually(layer);
 }
 }  // namespace MorvaHost

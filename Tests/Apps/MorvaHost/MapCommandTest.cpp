@@ -384,7 +384,7 @@ TEST(MapCommandTest, ATapPicksThePoiPlaceOrCameraUnderIt)
         const AppsTest::HostRun run = RunMap(data, words);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("layers drawn: Area, Borders, Roads"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("layers drawn: Area, Terrain, Borders, Roads"), std::string::npos) << run.output;
     }
 }
 

@@ -199,3 +199,21 @@ TEST_F(HeightmapQueriesTest, FacadeAnswersFromTheLoadedMaps)
     EXPECT_EQ(Reader().GetHeightmapDescriptor(), (HeightmapDescriptor{240, kSamples, 4, true}));
 }
 }  // namespace
+
+namespace
+{
+// A height map whose header breaks its rules is refused with a line that names it; the map loads without terrain.
+TEST_F(HeightmapQueriesTest, AHeightMapOfBrokenRulesIsRefusedWithALine)
+{
+    CLogCapture log;
+    HeightMap broken = FourLevels();
+    broken.levelCount = 6;
+    Load({{"aut", broken}});
+    EXPECT_EQ(
+        log.CountContaining("Map [iso=aut] loaded, but the height map file (.hmp) has a header that breaks its rules"),
+        1u);
+    EXPECT_FALSE(Reader().GetHeightmapDescriptor().m_bAvailable);
+    CellReceiver cell;
+    EXPECT_EQ(Reader().LoadHeightmapCell(0, 100, 100, cell), HeightmapResult::NotAvailable);
+}
+}  // namespace

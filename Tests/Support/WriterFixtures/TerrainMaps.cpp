@@ -3,11 +3,12 @@
 #include "MapWriter/Terrain/HeightMapContainer.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
 
+#include <cmath>
 #include <vector>
 
 namespace MorvaTest
 {
-MapWriter::HeightMap PlaneHeightMap(const PlaneTerrain& plane)
+MapWriter::HeightMap SampledHeightMap(const PlaneTerrain& plane, const HeightFormula& height)
 {
     MapWriter::HeightMapLevel level;
     level.left = plane.left;
@@ -24,8 +25,8 @@ MapWriter::HeightMap PlaneHeightMap(const PlaneTerrain& plane)
             std::vector<int16_t> heights;
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i)
-                    heights.push_back(static_cast<int16_t>(plane.base + plane.east * (column * n + i) +
-                                                           plane.north * ((row + 1) * n - j)));
+                    heights.push_back(static_cast<int16_t>(std::lround(
+                        height(plane.left + 240.0 * (column * n + i), plane.bottom + 240.0 * ((row + 1) * n - j)))));
             level.cells.emplace_back(MapWriter::PackHeights(heights));
         }
     }
@@ -35,11 +36,20 @@ MapWriter::HeightMap PlaneHeightMap(const PlaneTerrain& plane)
     return map;
 }
 
+MapWriter::HeightMap PlaneHeightMap(const PlaneTerrain& plane)
+{
+    return SampledHeightMap(plane, [&plane](double x, double y) { return plane.Height(x, y); });
+}
+
+MapWriter::MapFolder TerrainFolder(const std::string& code, const MapWriter::HeightMap& heights)
+{
+    MapWriter::MapFolder folder = CountryMapFolder(code);
+    folder.files.files[MapWriter::EMapFileKind::Heightmap] = MapWriter::HeightMapFileWriter(heights, {}).Build();
+    return folder;
+}
+
 MapWriter::MapFolder PlaneTerrainFolder(const PlaneTerrain& plane)
 {
-    MapWriter::MapFolder folder = CountryMapFolder(plane.code);
-    folder.files.files[MapWriter::EMapFileKind::Heightmap] =
-        MapWriter::HeightMapFileWriter(PlaneHeightMap(plane), {}).Build();
-    return folder;
+    return TerrainFolder(plane.code, PlaneHeightMap(plane));
 }
 }  // namespace MorvaTest

@@ -4,6 +4,7 @@
 #include "MapWriter/Terrain/HeightMapFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace MorvaTest
@@ -33,8 +34,17 @@ struct PlaneTerrain
     double Height(double x, double y) const { return base + east * (x - left) / 240.0 + north * (y - bottom) / 240.0; }
 };
 
-// The plane's height map as the writer stores it: cell data row 0 on the north edge of its cell.
+// A height of the terrain at a map position (1e-5 degree).
+using HeightFormula = std::function<double(double x, double y)>;
+
+// The height map of one level over the plane's grid of cells (its own heights unused) whose samples are the
+// formula rounded to whole units at their places, as the writer stores it: cell data row 0 on the north edge of its
+// cell.
+MapWriter::HeightMap SampledHeightMap(const PlaneTerrain& grid, const HeightFormula& height);
+// The plane's own heights sampled.
 MapWriter::HeightMap PlaneHeightMap(const PlaneTerrain& plane);
+// A country map folder of that code with that height map.
+MapWriter::MapFolder TerrainFolder(const std::string& code, const MapWriter::HeightMap& heights);
 // A country map folder of the plane's code with that height map.
 MapWriter::MapFolder PlaneTerrainFolder(const PlaneTerrain& plane);
 }  // namespace MorvaTest

@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReader/Map/SearchIndexEntries.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
+#include "MapReader/Source/MapReader/Terrain/TerrainHeightMap.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -140,6 +141,10 @@ std::vector<std::string> CMapFileInfo::CheckFiles()
         if (m_slots[type] && m_slots[type]->ExistsOffline() && !GetFileHandle(kind))
             problems.push_back(DescribeMissingFile(kind));
     }
+    // A height map whose header breaks its rules opens, but gives the map no terrain.
+    if (m_terrainSlot.ExistsOffline() && GetFileHandle(MfpHeightmapFile) && !m_terrainSlot.GetHeightMap()->IsValid())
+        problems.push_back("the " + MapReader::DescribeMapFileKind(MfpHeightmapFile) +
+                           " has a header that breaks its rules");
     if (IsStreamed())
         return problems;
     // The files that others of the map point into, needed whenever one of those is there: every name offset points
