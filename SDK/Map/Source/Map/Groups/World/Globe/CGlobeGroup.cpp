@@ -44,7 +44,6 @@ Renderer::CGeometryGroup::EProcessingMode CGlobeGroup::ms_eProcessingMode =
 float CGlobeGroup::ms_fAtmosphereRadius = 1.1f * C3DMapView::ms_fGlobeRadius;
 Library::Point3 CGlobeGroup::ms_vNormalizedLightDir = Library::Point3(1.0f, 0.0f, 0.0f);
 float CGlobeGroup::ms_fGlobeLightingCoeficient = 1.0f;
-Library::CBSphere CGlobeGroup::ms_spGlobe(Library::Point3(0.0f, 0.0f, 0.0f), C3DMapView::ms_fGlobeRadius);
 
 CGlobeGroup::CGlobeGroup() = default;
 

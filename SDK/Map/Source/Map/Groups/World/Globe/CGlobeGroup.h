@@ -3,7 +3,6 @@
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CGlobeGroupManager.h"
 
-#include "Library/Source/Math/CBSphere.h"
 #include "Library/Source/Math/Point2.h"
 #include "Library/Source/Math/Point3.h"
 #include "Renderer/Source/Resources/ResPtr.h"
@@ -71,8 +70,6 @@ public:
     static float ms_fAtmosphereRadius;
     static Library::Point3 ms_vNormalizedLightDir;
     static float ms_fGlobeLightingCoeficient;
-    // The globe the view intersects screen rays with.
-    static Library::CBSphere ms_spGlobe;
 
 private:
     void UpdateLight();
