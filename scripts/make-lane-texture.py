@@ -9,8 +9,8 @@
 # Colours are the skin's: asphalt the road grey, lines white, highlight blue, border the street border.
 #   scripts/make-lane-texture.py
 import pathlib
-import struct
-import zlib
+
+from pngfile import write_png
 
 WIDTH, HEIGHT = 256, 64
 ASPHALT = (0x50, 0x53, 0x59, 0xFF)
@@ -50,18 +50,9 @@ def texel(x, y):
     return ASPHALT
 
 
-def chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
 def main():
-    rows = b"".join(b"\x00" + bytes(c for x in range(WIDTH) for c in texel(x, y)) for y in range(HEIGHT))
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0)) +
-           chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
     path = pathlib.Path(__file__).resolve().parent.parent / "Data/resources/res/textures/laneassist.png"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(png)
+    write_png(path, WIDTH, HEIGHT, texel)
 
 
 if __name__ == "__main__":

@@ -194,21 +194,14 @@ void PrintView(const C3DMapView& view)
     std::printf("layers drawn: %s\n", drawn.empty() ? "none" : drawn.c_str());
 }
 
-// Only the named kinds switched on; a named kind this build has no layer of is said so.
+// Only the named kinds switched on (the host links a layer of every kind).
 void ChooseLayers(C3DMapView& view, const std::vector<std::string>& names)
 {
-    std::string missing;
     for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
     {
         const auto group = static_cast<Map::EGeometryGroup>(kind);
-        const bool wanted = std::find(names.begin(), names.end(), Map::LayerKindName(group)) != names.end();
-        const Root::CClassInfo* classInfo = Map::CGeometryGroupToggler::GetGroupClassInfo(group);
-        if (wanted && (classInfo == nullptr || view.GetGeometryGroupByClass(classInfo) == nullptr))
-            missing += std::string(missing.empty() ? "" : ", ") + Map::LayerKindName(group);
-        view.ToggleGeometryGroup(group, wanted);
+        view.ToggleGeometryGroup(group, std::find(names.begin(), names.end(), Map::LayerKindName(group)) != names.end());
     }
-    if (!missing.empty())
-        std::printf("layers: no layer of %s in this build yet\n", missing.c_str());
 }
 
 // The objects under the tap, read where the view drew them; engine thread.

@@ -384,7 +384,8 @@ TEST(MapCommandTest, ATapPicksThePoiPlaceOrCameraUnderIt)
         const AppsTest::HostRun run = RunMap(data, words);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("layers drawn: Area, Terrain, Borders, Roads"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("layers drawn: Globe, Area, Terrain, Sky, Borders, Roads"), std::string::npos)
+            << run.output;
     }
 }
 
@@ -685,15 +686,40 @@ TEST(MapCommandTest, TwoViewsOfDifferentSizes)
     }
 }
 
-// A layer kind this build has no layer of is said so, and only the named kinds are drawn.
+// Zoomed out, the globe: the earth in the middle of the picture, the space around it in the corner.
+TEST(MapCommandTest, ZoomedOutTheGlobeIsDrawn)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run =
+        RunMap(data, {data.Path("world.png"), "--size", "160x120", "--zoom", "2", "--layers", "Globe"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("level of detail: 3 (the globe)\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("layers drawn: Globe\n"), std::string::npos) << run.output;
+    MorvaTest::CPicture drawn;
+    ASSERT_TRUE(MorvaTest::ReadPng(data.Path("world.png"), drawn));
+    // The space's dark blue (0x060a1c) about the globe; in the middle half the earth, its lit or its night side
+    // (whichever the clock's time gives), land brighter than the space either way.
+    EXPECT_GT(MorvaTest::PixelsNear(drawn, 0x060a1c), static_cast<size_t>(drawn.m_nWidth * drawn.m_nHeight / 4));
+    int brightest = 0;
+    for (int y = drawn.m_nHeight / 4; y < 3 * drawn.m_nHeight / 4; ++y)
+        for (int x = drawn.m_nWidth / 4; x < 3 * drawn.m_nWidth / 4; ++x)
+        {
+            const size_t k =
+                (static_cast<size_t>(y) * static_cast<size_t>(drawn.m_nWidth) + static_cast<size_t>(x)) * 4;
+            brightest = std::max(brightest, drawn.m_vecPixels[k] + drawn.m_vecPixels[k + 1] + drawn.m_vecPixels[k + 2]);
+        }
+    EXPECT_GT(brightest, 0x06 + 0x0a + 0x1c + 60);
+}
+
+// Only the named kinds are drawn, in the kinds' order.
 TEST(MapCommandTest, OnlyTheNamedLayersAreDrawn)
 {
     MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     const AppsTest::HostRun run = RunMap(data, {data.Path("pois.png"), "--size", "128x96", "--layers", "Pois,Sky"});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("layers: no layer of Sky in this build yet\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("layers drawn: Pois\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("layers drawn: Sky, Pois\n"), std::string::npos) << run.output;
 }
 }  // namespace
 

@@ -105,15 +105,16 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
         [&]
         {
             C3DMapView& view = View();
-            // Of the 21 kinds only those whose class this program has, in the kinds' order: the areas, the terrain, the
-            // borders, roads, the landmarks, the buildings, the application's objects, the probe, the route and its
-            // junction arrows (which the smart labels bring), the vehicle, the smart labels, the label collections the
-            // roads hand their names to, then the debug layer.
-            const char* const made[] = {"Map::CAreaGroup",        "Map::CTerrainGroup",  "Map::BordersGroup",
-                                        "Map::CRoadsGroup",       "Map::CLandMarkGroup", "Map::CCity2DGroup",
-                                        "Map::CMapObjectsGroup",  "Map::CTrafficGroup",  "Map::CRouteGroup",
-                                        "Map::CJunctionsGroup",   "Map::CVehicleGroup",  "Map::SmartLabelGroup",
-                                        "Map::CCollectionsGroup", "Map::CDebugGroup"};
+            // Of the 21 kinds only those whose class this program has, in the kinds' order: the globe, the areas,
+            // the terrain, the sky, the borders, roads, the landmarks, the buildings, the application's objects, the
+            // probe, the route and its junction arrows (which the smart labels bring), the vehicle, the smart labels,
+            // the label collections the roads hand their names to, then the debug layer.
+            const char* const made[] = {"Map::CGlobeGroup",      "Map::CAreaGroup",        "Map::CTerrainGroup",
+                                        "Map::CSkyGroup",        "Map::BordersGroup",      "Map::CRoadsGroup",
+                                        "Map::CLandMarkGroup",   "Map::CCity2DGroup",      "Map::CMapObjectsGroup",
+                                        "Map::CTrafficGroup",    "Map::CRouteGroup",       "Map::CJunctionsGroup",
+                                        "Map::CVehicleGroup",    "Map::SmartLabelGroup",   "Map::CCollectionsGroup",
+                                        "Map::CDebugGroup"};
             ASSERT_EQ(view.GetGroups().size(), std::size(made));
             for (size_t group = 0; group < std::size(made); ++group)
                 EXPECT_EQ(view.GetGroups()[group]->GetClassInfo()->GetClassName(), Root::CString(made[group]));
@@ -139,7 +140,7 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
             EXPECT_EQ(view.GetGroups().size(), std::size(made) + 1);
             // Asked again, a kind the view has is not made twice; one without a class is left out.
             view.AddGeometryGroup(EGeometryGroup::Traffic, false);
-            view.AddGeometryGroup(EGeometryGroup::Sky, true);
+            view.AddGeometryGroup(EGeometryGroup::Pois, true);
             EXPECT_EQ(view.GetGroups().size(), std::size(made) + 1);
         });
     EXPECT_EQ(m_log.CountContaining("E Failed to create GeometryGroup with ClassName = Library::CColor"), 1u);

@@ -1,5 +1,7 @@
 // The map window on Mesa's context, at both OpenGL ES levels: one engine frame per update into the host's view, a
 // screenshot asked for written with the next frame drawn, and nothing drawn while the window has no size.
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
+
 #include "Support/MapView/MapViewFixture.h"
 
 #include "Renderer/Source/3D/Engine/CEngine.h"
@@ -18,10 +20,16 @@ class GLMapWindowTest : public MorvaTest::MapViewFixture
 {
 };
 
-// The view with no layer of its own draws the engine's clear colour over the whole frame.
+// The view with every layer switched off draws the engine's clear colour over the whole frame.
 TEST_F(GLMapWindowTest, EachUpdateDrawsAFrame)
 {
-    OnEngine([&] { Renderer::CEngine::ms_pEngine->m_dwClearColor = 0xFF204080u; });
+    OnEngine(
+        [&]
+        {
+            Renderer::CEngine::ms_pEngine->m_dwClearColor = 0xFF204080u;
+            for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
+                View().ToggleGeometryGroup(static_cast<Map::EGeometryGroup>(kind), false);
+        });
     const size_t before = m_HostView.m_vecFrames.size();
     Frames(2);
     EXPECT_EQ(m_HostView.m_vecFrames.size(), before + 2);

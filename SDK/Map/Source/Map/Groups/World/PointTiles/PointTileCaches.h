@@ -5,6 +5,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/CBordersGroupManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCity2DGeoObjectManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
+#include "Map/Source/Map/Groups/World/PointTiles/CGlobeGroupManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CLandMarkManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CSpeedCamRectangleManager.h"
@@ -17,11 +18,11 @@ class IExecutor;
 
 namespace Map
 {
-// The caches of the point layers' tile data, of the area, 2D city, landmark and border layers' tile objects and of
-// the landmark textures, one set for every map view of the engine, and the workers their tiles are read on: made by
-// whoever makes the views, over the map manager's notices (which empty the tile caches whenever the loaded maps
-// change), and handed to each view
-// (MapViewServices::pointTiles). Made, used and destroyed on the engine thread, after every view that uses it.
+// The caches of the point layers' tile data, of the area, 2D city, landmark and border layers' tile objects, of
+// the landmark textures and of the globe and sky layers' objects, one set for every map view of the engine, and the
+// workers their tiles are read on: made by whoever makes the views, over the map manager's notices (which empty the
+// tile caches whenever the loaded maps change), and handed to each view (MapViewServices::pointTiles). Made, used and
+// destroyed on the engine thread, after every view that uses it.
 //
 //   Map::PointTileCaches pointTiles(context.MapSignals(), context.Pools(), context.CommonPool());
 struct PointTileCaches
@@ -42,6 +43,7 @@ struct PointTileCaches
     CLandMarkTextureManager landmarkTextures;
     CLandMarkManager landmarks;
     CBordersGroupManager borders;
+    CGlobeGroupManager globe;
     Library::IExecutor& workers;
 };
 }  // namespace Map
