@@ -2,6 +2,7 @@
 // seas are placed without covering each other, up to the borders' ground distance; none on the flat map; the two
 // text styles; and the picture of the globe with its names.
 #include "Map/Source/Map/Groups/World/Country/CCountryGroup.h"
+#include "Map/Source/Map/Groups/World/Globe/CGlobeGroup.h"
 
 #include "Map/Source/Map/Groups/World/Collections/CCollectionsGroup.h"
 #include "Map/Source/Map/Groups/World/Country/IGroundDistanceLimit.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -143,10 +145,23 @@ TEST_F(CountryGroupTest, NoNameWithAStyleThatDoesNotWrap)
         });
 }
 
-// The same names as a picture, on OpenGL ES 3 and 2: the places and the Mediterranean in their two styles where
-// they lie, none over another.
+// The same names as a picture on the globe at noon UTC, on OpenGL ES 3 and 2: the places and the Mediterranean in
+// their two styles where they lie, none over another, over the lit earth.
 class GLCountryNamesPictureTest : public CountryGroupTest
 {
+protected:
+    void SetUp() override
+    {
+        CountryGroupTest::SetUp();
+        OnEngine(
+            [&]
+            {
+                if (View().GetGeometryGroupByClass(&Map::CGlobeGroup::m_ClassInfo) == nullptr)
+                    ASSERT_NE(View().CreateGeometryGroupByClass(&Map::CGlobeGroup::m_ClassInfo), nullptr);
+            });
+        // The fixture's clock starts at midnight UTC, the sun over the Pacific.
+        Advance(std::chrono::hours(12));
+    }
 };
 
 TEST_F(GLCountryNamesPictureTest, EuropeOnTheGlobe)
