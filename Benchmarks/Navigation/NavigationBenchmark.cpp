@@ -31,9 +31,9 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "PAL/System/Sigslot.h"
-#include "Root/Source/Base/CSingleton.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,7 +98,8 @@ void BM_DriveWithEveryAnalyzer(benchmark::State& state)
         run.Navigate(route);
         CRouteDriver driver({{route, std::nullopt}});
         const int64_t start = run.Now();
-        const uint64_t handlers = Root::CSingleton<Library::CDispatcher>::ref().JobCounter();
+        Library::CDispatcher& dispatcher = run.Engine().Context().Dispatcher();
+        const uint64_t handlers = dispatcher.JobCounter();
         const std::chrono::nanoseconds before = EngineCpuTime();
         const std::chrono::nanoseconds processBefore = ProcessCpuTime();
         state.ResumeTiming();
@@ -106,7 +107,7 @@ void BM_DriveWithEveryAnalyzer(benchmark::State& state)
         state.PauseTiming();
         busyMicroseconds += std::chrono::duration<double, std::micro>(EngineCpuTime() - before).count();
         processMicroseconds += std::chrono::duration<double, std::micro>(ProcessCpuTime() - processBefore).count();
-        hops += static_cast<double>(Root::CSingleton<Library::CDispatcher>::ref().JobCounter() - handlers);
+        hops += static_cast<double>(dispatcher.JobCounter() - handlers);
         seconds += static_cast<double>(run.Now() - start) / 1000.0;
         state.ResumeTiming();
     }
