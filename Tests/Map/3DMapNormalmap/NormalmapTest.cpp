@@ -124,6 +124,7 @@ public:
     }
 
     void SetWindow(const LONGRECT& rect, int /*size*/) override { window = rect; }
+    void Release() override { made = false; }
 
     std::set<C3DTypes::EPixelFormat> formats{C3DTypes::PfRGBA8888, C3DTypes::PfRGB565};
     bool made = false;

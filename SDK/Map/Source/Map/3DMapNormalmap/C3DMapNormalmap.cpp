@@ -80,6 +80,7 @@ void C3DMapNormalmap::MapChange(const MapReader::MapList& /*maps*/)
 
 void C3DMapNormalmap::Destroy()
 {
+    m_Texture.Release();
     m_Placeholder.Clear();
     m_Converted.Clear();
     m_bCellsValid = false;

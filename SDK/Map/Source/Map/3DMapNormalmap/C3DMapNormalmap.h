@@ -53,12 +53,13 @@ public:
     void Update(const Library::LONGRECT& visible, int lodIndex);
     // Every cell is uploaded again in the next update.
     void MapChange(const MapReader::MapList& maps);
-    // Drops the placeholder, so that the next update sets the texture up again.
+    // Drops the texture and the placeholder, so that the next update sets the texture up again.
     void Destroy();
 
-    // Relief is drawn only while both hold.
+    // Relief is drawn only while both hold (HasRelief).
     bool IsActive() const { return m_bActive; }
     bool IsHeightmapAvailable() const { return m_bHeightmapAvailable; }
+    bool HasRelief() const { return m_bActive && m_bHeightmapAvailable; }
     // The heightmap level in use, -1 for none.
     int GetLevel() const { return m_nLevel; }
     const Library::LONGRECT& GetWindow() const { return m_Window; }

@@ -26,5 +26,7 @@ public:
     virtual void Upload(const Library::CImage& image, int x, int y) = 0;
     // The ground the texture covers, west and north edge first, for the shaders.
     virtual void SetWindow(const Library::LONGRECT& window, int size) = 0;
+    // Lets the texture go: the next Acquire makes it again.
+    virtual void Release() = 0;
 };
 }  // namespace Map
