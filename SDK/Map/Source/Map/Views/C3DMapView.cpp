@@ -53,7 +53,7 @@ C3DMapView::C3DMapView(const Map::MapViewServices& services, Library::CSize size
     : Renderer::CView(size.cx, size.cy, horizontal, vertical, margin), m_Engine(services.engine),
       m_Heightmap(services.heightmap), m_MapReader(services.mapReader), m_MapSignals(services.mapSignals),
       m_PointTiles(services.pointTiles), m_RoadTiles(services.roadTiles), m_PathGeometries(services.pathGeometries),
-      m_Dispatcher(services.dispatcher),
+      m_pNormalmap(services.normalmap), m_Dispatcher(services.dispatcher),
       m_Position(services.position), m_AutozoomServices{services.position, services.trajectories, services.timer,
                                                         services.dispatcher},
       m_pGui(services.gui), m_pSkinManager(services.skins), m_pReverseGeocoder(services.reverseGeocoder),

@@ -223,6 +223,8 @@ public:
     MapReader::MapSignals& GetMapSignals() const { return m_MapSignals; }
     C3DMapHeightmap& GetHeightmap() const { return m_Heightmap; }
     Map::PointTileCaches& GetPointTiles() const { return m_PointTiles; }
+    // Null when the view was made without one.
+    Map::C3DMapNormalmap* GetNormalmap() const { return m_pNormalmap; }
     Map::CRoadGroupManager& GetRoadTiles() const { return m_RoadTiles; }
     Map::CPathGeometryManager& GetPathGeometries() const { return m_PathGeometries; }
     // The user's map objects; null when the view was made without a model.
@@ -277,6 +279,7 @@ private:
     Map::PointTileCaches& m_PointTiles;
     Map::CRoadGroupManager& m_RoadTiles;
     Map::CPathGeometryManager& m_PathGeometries;
+    Map::C3DMapNormalmap* m_pNormalmap;
     Library::IExecutor& m_Dispatcher;
     Position::ISDKPosition& m_Position;
     const Map::AutozoomServices m_AutozoomServices;

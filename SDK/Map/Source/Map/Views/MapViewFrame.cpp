@@ -3,6 +3,7 @@
 // engine and the data state reported.
 #include "Map/Source/Map/Views/C3DMapView.h"
 
+#include "Map/Source/Map/3DMapNormalmap/C3DMapNormalmap.h"
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/MapModel/ISDKMapModel.h"
 #include "Map/Source/Map/Resources/C3DMapViewFpsControl.h"
@@ -67,6 +68,8 @@ void C3DMapView::Update(float frameSeconds)
         ComputeMaxVisibleArea();
     }
     m_nLastFrameLod = m_nLod;
+    if (m_pNormalmap != nullptr)
+        m_pNormalmap->Update(m_MaxVisibleArea, m_nLod);
     PreloadHeightmap();
     m_CanvasView.SetCollisionsEnabled(!m_DebugGuiData.m_bDrawAllCollections);
     FollowRouteTrace();

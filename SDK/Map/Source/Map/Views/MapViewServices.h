@@ -58,6 +58,7 @@ class ISDKTraffic;
 
 namespace Map
 {
+class C3DMapNormalmap;
 class CRoadGroupManager;
 class CPathGeometryManager;
 class ISDKMapModel;
@@ -80,7 +81,8 @@ struct MapViewTraffic
 // Optional: the developer GUI (its panels), the map model of the user's objects (the accuracy circle and the
 // routes shown are kept there), and the reverse geocoder with the map services that the GUI's "Road element" window
 // reads a tapped road through (the view has that window only with all three), and navigation's signals, whose
-// current street the roads layer leaves unnamed, and the traffic the traffic layer draws. Each must outlive the view.
+// current street the roads layer leaves unnamed, the traffic the traffic layer draws, and the earth normal map, which
+// the view brings up to date every frame (one for all views). Each must outlive the view.
 //
 //   Map::PointTileCaches pointTiles(maps.Signals(), threadPools, workers);
 //   Map::CRoadGroupManager roadTiles(maps.Signals(), threadPools);
@@ -112,5 +114,6 @@ struct MapViewServices
     std::shared_ptr<MapReader::IMapServices> maps = nullptr;
     Navigation::INavigationSignals* navigation = nullptr;
     MapViewTraffic traffic = {};
+    C3DMapNormalmap* normalmap = nullptr;
 };
 }  // namespace Map

@@ -1,5 +1,6 @@
 #include "Map/Source/Map/Groups/World/Globe/CGlobeGroup.h"
 
+#include "Map/Source/Map/3DMapNormalmap/C3DMapNormalmap.h"
 #include "Map/Source/Map/Groups/World/Globe/CGlobeCacheObject.h"
 #include "Map/Source/Map/Groups/World/Globe/GatherVisible.h"
 #include "Map/Source/Map/Groups/World/Globe/GlobeGrid.h"
@@ -129,7 +130,10 @@ void CGlobeGroup::UpdateCells()
     // Above level 3 the cell tables have no grid: nothing to draw.
     if (!GlobeGrid::Size(m_pMapView->GetLod(), columns, rows))
         return;
-    const Library::ResPtr<Library::CEffect>& effect = m_bShowGrid ? m_ptrDetailedGrid : m_ptrDetailedFlat;
+    const Map::C3DMapNormalmap* normalmap = m_pMapView->GetNormalmap();
+    const bool relief = normalmap != nullptr && normalmap->HasRelief() && Usable(m_ptrDetailed);
+    const Library::ResPtr<Library::CEffect>& effect =
+        m_bShowGrid ? m_ptrDetailedGrid : (relief ? m_ptrDetailed : m_ptrDetailedFlat);
     if (!Usable(effect))
         return;
     CGlobeGroupManager& objects = m_pMapView->GetPointTiles().globe;

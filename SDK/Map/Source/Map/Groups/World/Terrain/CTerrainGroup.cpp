@@ -1,5 +1,6 @@
 #include "Map/Source/Map/Groups/World/Terrain/CTerrainGroup.h"
 
+#include "Map/Source/Map/3DMapNormalmap/C3DMapNormalmap.h"
 #include "Map/Source/Map/Groups/World/Terrain/CTerrainCell.h"
 #include "Map/Source/Map/Groups/World/Terrain/TerrainLevelSteps.h"
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
@@ -8,6 +9,7 @@
 #include "PAL/Graphics/GL/CLowGL.h"
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
 #include "Renderer/Source/3D/Resources/CVertexBuffer.h"
+#include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Root/Source/Base/RTTIRegistration.h"
@@ -35,6 +37,8 @@ void CTerrainGroup::Init()
 {
     m_Effect = Library::ResPtr<Library::CEffect>(
         m_pMapView->GetSkinManager().Get(Root::CString("map/terrain/effects/effect.terrain_flat")));
+    m_ReliefEffect = Library::ResPtr<Library::CEffect>(
+        m_pMapView->GetSkinManager().Get(Root::CString("map/terrain/effects/effect.terrain")));
     if (m_bFollowsMaps)
         return;
     MapReader::MapSignals& maps = m_pMapView->GetMapSignals();
@@ -134,6 +138,9 @@ void CTerrainGroup::Update(float /*frameTime*/)
     const Library::LONGPOSITION position(static_cast<int32_t>(eye.x), static_cast<int32_t>(-eye.z));
     const int32_t size = CTerrainCell::kQuads * step;
     m_Grid.UpdateSorted(position, area, size, size);
+    const Map::C3DMapNormalmap* normalmap = m_pMapView->GetNormalmap();
+    const bool relief = normalmap != nullptr && normalmap->HasRelief() && m_ReliefEffect.Get() != nullptr;
+    const Library::ResPtr<Library::CEffect>& effect = relief ? m_ReliefEffect : m_Effect;
     for (const Library::LONGRECT& rect : m_Grid.m_vecCells)
     {
         CTerrainCell* cell = CellAt(rect, step);
@@ -145,7 +152,7 @@ void CTerrainGroup::Update(float /*frameTime*/)
             continue;
         cell->SetMetresPerPixel(distance * camera.m_FOV.m_fDistanceToMpp);
         cell->SetDrawnFrame(CLowGL::m_dwCurrentFrame);
-        m_vecObjects.push_back({cell, m_Effect});
+        m_vecObjects.push_back({cell, effect});
     }
     LimitLevelSteps(size);
     DropLeastUsed();

@@ -31,7 +31,8 @@ class CTerrainCell;
 // The terrain layer of a map view: the ground relief of the maps' height maps in square cells of 32 × 32 samples.
 // Each frame it covers the visible area with cells, nearest first, makes the cells it lacks once the heights under
 // them are loaded, keeps them between frames (the least recently used dropped beyond 256), and draws the visible
-// ones with the skin's "map/terrain/effects/effect.terrain_flat", each at the level of detail its ground resolution
+// ones with the skin's "map/terrain/effects/effect.terrain_flat" ("effect.terrain" while the view's earth normal map
+// shows relief and the skin has it), each at the level of detail its ground resolution
 // picks, lowered where a neighbour would be two levels finer (a strip stitches to one level coarser only). Nothing is
 // drawn on the globe, nor while the maps carry no elevation (flat cells would only hide what the layers before drew).
 //
@@ -92,6 +93,8 @@ private:
     const TerrainIndexPatterns m_Patterns{33};
     Renderer::CVertexBuffer* m_pIndices = nullptr;
     Library::ResPtr<Library::CEffect> m_Effect;
+    // While the earth normal map shows relief; the flat effect without it in the skin.
+    Library::ResPtr<Library::CEffect> m_ReliefEffect;
     std::unordered_map<uint64_t, CachedCell> m_mapCells;
     std::array<uint16_t, TerrainIndexPatterns::kLevels> m_arrLevelCounts{};
     Library::CGrid m_Grid;
