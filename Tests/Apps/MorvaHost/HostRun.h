@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/BuiltExtracts.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,20 +22,18 @@ namespace AppsTest
 inline std::filesystem::path CopyDefaultMap(const MorvaTest::TempFolder& data)
 {
     const std::filesystem::path maps = std::filesystem::path(data.Path()) / "maps";
-    std::filesystem::path monaco;
-    for (const std::filesystem::directory_entry& entry :
-         std::filesystem::directory_iterator(MorvaTest::DefaultMapsFolder()))
+    try
     {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_directory() || !(name.starts_with("mco.osm.") || name == "wcl"))
-            continue;
-        const std::filesystem::path copy = maps / name;
-        std::filesystem::create_directories(copy);
-        std::filesystem::copy(entry.path(), copy, std::filesystem::copy_options::recursive);
-        if (name != "wcl")
-            monaco = copy;
+        MorvaTest::CopyBuiltMaps(MorvaTest::kBuiltExtracts[0], maps);
     }
-    return monaco;
+    catch (const std::runtime_error&)
+    {
+        return {};
+    }
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(maps))
+        if (entry.is_directory() && entry.path().filename().string().starts_with("mco.osm."))
+            return entry.path();
+    return {};
 }
 
 struct HostRun
