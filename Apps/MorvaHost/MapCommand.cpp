@@ -448,6 +448,9 @@ DriveMoment ShowDrive(const MapArguments& arguments, Context::CEngineContext& co
         std::printf("off the route\n");
     if (arguments.latitude)
         return moment;
+    // A frame at rest first: one due at the drive's last moment may have run before its last fix was placed, and a
+    // view holds the vehicle where its last frame saw it.
+    CommandClock::Advance(kFrameStep);
     context.OnEngine(
         [&]
         {
