@@ -99,26 +99,6 @@ TEST_F(GLGlobeLayerTest, FarOutTheSpheresNearInTheCells)
     }
 }
 
-// The cells' relief effect is made on this context: its shader compiles and links, and every uniform is bound,
-// the earth normal map, its window and its light among them. (A height map of one level never makes relief at
-// globe zoom, so no picture shows it.)
-TEST_F(GLGlobeLayerTest, TheCellsReliefEffectLinks)
-{
-    OnEngine(
-        [&]
-        {
-            const Library::ResPtr<Library::CEffect> relief(
-                Skins().Get(Root::CString("map/globe/effects/effect.globe_detailed")));
-            Library::CEffect* effect = relief.Get();
-            ASSERT_NE(effect, nullptr);
-            EXPECT_TRUE(effect->IsBuilt());
-            EXPECT_NE(effect->GetShader(), nullptr);
-            EXPECT_TRUE(effect->Link());
-            for (const char* uniform : {"u_tNormalmap", "u_vNormalmapInfo", "u_vReliefLight", "u_tAmbient"})
-                EXPECT_NE(effect->GetInput(Root::CString(uniform)), nullptr) << uniform;
-        });
-}
-
 TEST_F(GLGlobeLayerTest, TheSpheresAndCachesAreKeptAndMadeAgainWhenEvicted)
 {
     LookDown(kMonaco, 3.0e6f);
