@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/BuiltExtracts.h"
 #include "Support/MapView/MapViewRig.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 
@@ -16,29 +17,38 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 // A map view over the built Monaco for one benchmark run, as an application has one: the engine made through its
 // context (maps, position and the renderer on Mesa's context), and on the engine's thread the project's shaders and
 // skins ("default" active), the terrain over the maps, a window without developer GUI and the view in it, its camera
 // straight down on the harbour at 2000 units. The view makes the layers whose classes the program links in: those its
 // benchmarks refer to (map objects and roads in the map benchmarks, the point layers in the label benchmarks).
-// Header-only, so that the benchmarks of another area can borrow it.
+// Other built extracts may be loaded beside Monaco. Header-only, so that the benchmarks of another area can borrow it.
 //
 //   MonacoMapView map(Library::CSize{256, 192});
 //   map.OnEngine([&] { for (auto _ : state) map.Window().Update(1.0f / 30.0f); });
+//   MonacoMapView both(Library::CSize{256, 192}, {{"andorra", "and"}});   // Andorra's map loaded too
 class MonacoMapView
 {
 public:
-    explicit MonacoMapView(Library::CSize size) : m_host("", size.cx, size.cy)
+    explicit MonacoMapView(Library::CSize size, const std::vector<MorvaTest::BuiltExtract>& besides = {})
+        : m_host("", size.cx, size.cy)
     {
         Library::Filesystem::FileInitialize("res", "app");
         std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
                               std::filesystem::copy_options::recursive);
+        std::vector<Library::CIso> codes{Library::CIso("mco")};
+        for (const MorvaTest::BuiltExtract& extract : besides)
+        {
+            MorvaTest::CopyBuiltMaps(extract, m_roots.Writable("maps"));
+            codes.emplace_back(extract.code);
+        }
         MorvaTest::WriteShippedMapResources(m_roots);
         m_pEngine = std::make_unique<Context::CEngineContext>(Context::EngineOptions{
             .modules = {Context::EModule::Position, Context::EModule::Renderer}, .renderer = {.view = &m_host}});
-        if (!m_pEngine->Maps().LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}))
-            throw std::runtime_error("the built Monaco does not load");
+        if (!m_pEngine->Maps().LoadOfflineMaps(Root::CFilePath(), codes))
+            throw std::runtime_error("the built maps do not load");
         OnEngine(
             [&]
             {
@@ -64,6 +74,8 @@ public:
     C3DMapView& View() const { return *m_pRig->view; }
     C3DWindow& Window() const { return *m_pRig->window; }
     Map::CSDKMapModel& Model() const { return *m_pRig->model; }
+    // The engine's map reader, for reads of the maps outside the view.
+    MapReader::CSDKMapReader& Reader() const { return m_pEngine->MapReader(); }
 
 private:
     MorvaTest::ScopedMorvaRoots m_roots;

@@ -294,7 +294,7 @@ TEST_F(NormalmapTest, AFilledCellHoldsTheNormalsOfTheFormula)
     }
 }
 
-// The flat normal (0, 1, 0) in the format of the texture, which is switched when the renderer lacks it, and a cell's
+// The flat normal (0, 0, 1) in the format of the texture, which is switched when the renderer lacks it, and a cell's
 // normal map converted to it.
 TEST_F(NormalmapTest, ThePlaceholderIsTheFlatNormalInTheTexturesFormat)
 {
@@ -311,18 +311,18 @@ TEST_F(NormalmapTest, ThePlaceholderIsTheFlatNormalInTheTexturesFormat)
          C3DTypes::PfRGBA8888,
          {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565},
          C3DTypes::PfRGBA8888,
-         {127, 255, 127, 0}},
-        {"RGBA8888 lacking: RGB565", C3DTypes::PfRGBA8888, {C3DTypes::PfRGB565}, C3DTypes::PfRGB565, {0xEF, 0x7F}},
+         {127, 127, 255, 0}},
+        {"RGBA8888 lacking: RGB565", C3DTypes::PfRGBA8888, {C3DTypes::PfRGB565}, C3DTypes::PfRGB565, {0xFF, 0x7B}},
         {"another format: RGB565",
          C3DTypes::PfRGB888,
          {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565},
          C3DTypes::PfRGB565,
-         {0xEF, 0x7F}},
+         {0xFF, 0x7B}},
         {"RGB565 lacking: RGBA8888",
          C3DTypes::PfRGB565,
          {C3DTypes::PfRGBA8888},
          C3DTypes::PfRGBA8888,
-         {127, 255, 127, 0}},
+         {127, 127, 255, 0}},
     };
     for (const Case& c : cases)
     {
@@ -357,6 +357,49 @@ TEST_F(NormalmapTest, ThePlaceholderIsTheFlatNormalInTheTexturesFormat)
             reliefs += upload.pixels != pixels ? 1 : 0;
         }
         EXPECT_GE(reliefs, 9u) << "the map's cells";
+    }
+}
+
+// Flat ground's normal maps and the placeholder are one picture in either format: relief reads up alike where the
+// heights are loaded and where they are not.
+TEST_F(NormalmapTest, AFlatCellsNormalMapIsThePlaceholder)
+{
+    const MorvaTest::PlaneTerrain flat{"che", 16, 60 * kReliefCell, 1200 * kReliefCell, 3, 3, 250, 0, 0};
+    Write(MorvaTest::PlaneTerrainFolder(flat));
+    ASSERT_TRUE(
+        m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(kReliefGrid.code.c_str()), Library::CIso("che")}));
+    // Two rings of cells about the map: the inner one gets heights blended from the map's edges, the outer none.
+    const LONGRECT around(flat.left - 2 * kReliefCell, flat.Top() + 2 * kReliefCell, flat.Right() + 2 * kReliefCell,
+                          flat.bottom - 2 * kReliefCell);
+    // The middle cell is flat to its borders; the map's edge cells slope down to the heights blended beyond it.
+    const LONGPOSITION middle(flat.left + kReliefCell, flat.Top() - kReliefCell);
+    for (const C3DTypes::EPixelFormat format : {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565})
+    {
+        SCOPED_TRACE(format);
+        C3DMapNormalmap::ms_eNormalmapFormat = format;
+        m_texture.made = false;
+        m_relief = std::make_unique<C3DMapNormalmap>(*m_heightmap, m_manager->m_signals, m_texture);
+        std::vector<RecordedTexture::Written> uploads = Update(around);
+        SyncLoads();
+        const std::vector<RecordedTexture::Written> filled = Update(around);
+        uploads.insert(uploads.end(), filled.begin(), filled.end());
+        const LONGRECT window = m_relief->GetWindow();
+        const auto at = [&](const LONGPOSITION& northWest)
+        {
+            return std::find_if(uploads.rbegin(), uploads.rend(),
+                                [&](const RecordedTexture::Written& upload) {
+                                    return upload.x == (northWest.lX - window.lLeft) / 240 &&
+                                           upload.y == (window.lTop - northWest.lY) / 240;
+                                });
+        };
+        const auto corner = at(LONGPOSITION(around.lLeft, around.lTop));
+        ASSERT_NE(corner, uploads.rend()) << "two cells off the map: the placeholder";
+        const auto cell = at(middle);
+        ASSERT_NE(cell, uploads.rend());
+        EXPECT_EQ(StateAt(middle.lX, middle.lY), C3DMapNormalmap::CsFinal) << "its normal map written";
+        EXPECT_EQ(cell->format, format);
+        EXPECT_EQ(corner->format, format);
+        EXPECT_EQ(cell->pixels, corner->pixels);
     }
 }
 

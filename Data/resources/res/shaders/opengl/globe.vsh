@@ -1,7 +1,7 @@
 // The globe's surfaces about its centre: positions through the projection-model-view matrix, the outward normal
 // (under CELLS turned by the model matrix about the polar axis, as the cells are; the spheres are placed by the
 // camera alone), unit length already here: the pixel stage's precision cannot square the globe's radius, and the
-// earth's texture coordinate.
+// earth's texture coordinate; under RELIEF also the place in the earth normal map.
 attribute vec4 a_vPosition0;
 attribute vec2 a_vTexCoord0;
 uniform mat4 hu_mPMVMatrix;
@@ -10,6 +10,10 @@ uniform mat4 hu_mMMatrix;
 #endif
 varying vec3 v_vNormal;
 varying vec2 v_vTexCoord0;
+#ifdef RELIEF
+uniform vec4 u_vNormalmapInfo;
+varying vec2 v_vRelief;
+#endif
 
 void main()
 {
@@ -20,4 +24,7 @@ void main()
     v_vNormal = normalize(a_vPosition0.xyz);
 #endif
     v_vTexCoord0 = a_vTexCoord0;
+#ifdef RELIEF
+    v_vRelief = NormalmapCoord(a_vTexCoord0, u_vNormalmapInfo);
+#endif
 }

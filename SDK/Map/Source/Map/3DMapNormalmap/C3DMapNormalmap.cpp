@@ -16,9 +16,10 @@ constexpr int32_t kHalfTurn = 18000000;
 constexpr int32_t kFullTurn = 36000000;
 constexpr int32_t kPole = 9000000;
 
-// The flat normal (0, 1, 0) as (n + 1) × the channel's half range, truncated.
-constexpr uint16_t kFlat565 = (15 << 11) | (63 << 5) | 15;
-constexpr uint32_t kFlat8888 = 127u | 255u << 8 | 127u << 16;
+// The flat normal (0, 0, 1) as (n + 1) × the channel's half range, truncated: up is blue, as in the heightmap's cell
+// images (x east, y north), so that a flat cell's image and the placeholder are one picture.
+constexpr uint16_t kFlat565 = (15 << 11) | (31 << 5) | 31;
+constexpr uint32_t kFlat8888 = 127u | 127u << 8 | 255u << 16;
 
 int64_t Width(const Library::LONGRECT& r)
 {

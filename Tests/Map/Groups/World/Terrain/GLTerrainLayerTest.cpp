@@ -1,5 +1,7 @@
 // The terrain layer of a map view over hills north of Monaco. The built maps carry no elevation: the hills are a height
-// map the map writer makes from a stated formula, loaded beside Monaco (ES 3.2, and ES 2.0 in the second run).
+// map the map writer makes from a stated formula, loaded beside Monaco (ES 3.2, and ES 2.0 in the second run). The
+// earth normal map over them shades the relief.
+#include "Map/Source/Map/3DMapNormalmap/CEarthNormalMap.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Terrain/CTerrainCell.h"
 #include "Map/Source/Map/Groups/World/Terrain/CTerrainGroup.h"
@@ -82,6 +84,88 @@ TEST_F(GLTerrainLayerTest, ATiltedViewOverTheHills)
     EXPECT_TRUE(MorvaTest::MatchesPicture(
         LastFrame(), MorvaTest::SourceFolder() / "Tests/Map/Groups/World/Terrain/Pictures/hills-tilted.png",
         "hills-tilted"));
+}
+
+// The light of the relief (the way it travels: east, north, up), put back after the test.
+class ScopedReliefLight
+{
+public:
+    explicit ScopedReliefLight(const Library::Point3& light) : m_previous(Map::CEarthNormalMap::ms_vLight)
+    {
+        Map::CEarthNormalMap::ms_vLight = light;
+    }
+    ~ScopedReliefLight() { Map::CEarthNormalMap::ms_vLight = m_previous; }
+    ScopedReliefLight(const ScopedReliefLight&) = delete;
+    ScopedReliefLight& operator=(const ScopedReliefLight&) = delete;
+
+private:
+    const Library::Point3 m_previous;
+};
+
+// The hills tilted as above, lit from the south-east and above: the slopes the other way round are bright.
+TEST_F(GLTerrainLayerTest, TheHillsLitFromTheSouthEast)
+{
+    const ScopedReliefLight light(Library::Point3(-1.0f, 1.0f, -1.0f));
+    LookAtTheHills(9000.0f, -0.8f);
+    EXPECT_TRUE(MorvaTest::MatchesPicture(
+        LastFrame(), MorvaTest::SourceFolder() / "Tests/Map/Groups/World/Terrain/Pictures/hills-lit-south-east.png",
+        "hills-lit-south-east"));
+}
+
+// From straight above, each sampled pixel on a slope of the formula that rises eastward (facing west) is brighter
+// lit from the west than from the east, and one facing east the other way round, by a tenth on average; flat ground
+// (the hilltops and valley floors) keeps its colour under both.
+TEST_F(GLTerrainLayerTest, TheSlopesFacingTheLightAreBrighter)
+{
+    const auto frameLitAlong = [&](const Library::Point3& direction)
+    {
+        const ScopedReliefLight light(direction);
+        LookAtTheHills(6000.0f, -1.5707963f);
+        return LastFrame();
+    };
+    const MorvaTest::CPicture fromWest = frameLitAlong(Library::Point3(1.0f, 0.0f, 0.0f));
+    const MorvaTest::CPicture fromEast = frameLitAlong(Library::Point3(-1.0f, 0.0f, 0.0f));
+    ASSERT_EQ(fromWest.m_vecPixels.size(), fromEast.m_vecPixels.size());
+    struct Sums
+    {
+        double west = 0.0;
+        double east = 0.0;
+        int count = 0;
+    };
+    Sums facingWest;
+    Sums facingEast;
+    Sums level;
+    OnEngine(
+        [&]
+        {
+            for (int row = 4; row < fromWest.m_nHeight; row += 8)
+                for (int column = 4; column < fromWest.m_nWidth; column += 8)
+                {
+                    const Library::DOUBLEPOSITION ground = View().ScreenToGeo(Library::Point2i(column, row));
+                    ASSERT_FALSE(ground == Library::DOUBLEPOSITION::Invalid);
+                    // The rise of the formula eastward, height units a map unit.
+                    const double rise =
+                        (InlandHills(ground.lX + 20.0, ground.lY) - InlandHills(ground.lX - 20.0, ground.lY)) / 40.0;
+                    const size_t at = 4 * (static_cast<size_t>(row) * fromWest.m_nWidth + column);
+                    const auto brightness = [at](const MorvaTest::CPicture& picture)
+                    {
+                        const uint8_t* pixel = &picture.m_vecPixels[at];
+                        return (pixel[0] + pixel[1] + pixel[2]) / (3.0 * 255.0);
+                    };
+                    Sums& sums = rise > 0.03 ? facingWest : rise < -0.03 ? facingEast : level;
+                    if (&sums == &level && std::abs(rise) > 0.003)
+                        continue;
+                    sums.west += brightness(fromWest);
+                    sums.east += brightness(fromEast);
+                    ++sums.count;
+                }
+        });
+    ASSERT_GT(facingWest.count, 40);
+    ASSERT_GT(facingEast.count, 40);
+    ASSERT_GT(level.count, 10);
+    EXPECT_GT((facingWest.west - facingWest.east) / facingWest.count, 0.1) << "slopes facing west";
+    EXPECT_GT((facingEast.east - facingEast.west) / facingEast.count, 0.1) << "slopes facing east";
+    EXPECT_LT(std::abs(level.west - level.east) / level.count, 0.02) << "flat ground";
 }
 
 // Every drawn cell stands on the written heights (0 beyond them), shares its edge heights with each drawn neighbour
