@@ -127,7 +127,8 @@ CompactGraphs::MapGraphsPtr CompactGraphs::Find(const Library::CIso& iso)
 Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::CIso& iso)
 {
     std::shared_ptr<const CMMFMap> map = m_pState->maps.FindMap(iso);
-    if (!map)
+    // A streamed map's graph would be read whole over the network.
+    if (!map || map->IsOnline())
         return Library::MakeReadyFuture(MapGraphsPtr());
     Library::CPromise<MapGraphsPtr> promise;
     Library::CFuture<MapGraphsPtr> answer = promise.GetFuture();

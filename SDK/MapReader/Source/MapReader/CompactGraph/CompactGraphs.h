@@ -51,10 +51,10 @@ public:
     CompactGraphs(const CompactGraphs&) = delete;
     CompactGraphs& operator=(const CompactGraphs&) = delete;
 
-    // The map's graphs once built; null before, and the first ask starts the build.
+    // The map's graphs once built; null before, and the first ask starts the build (as Get).
     MapGraphsPtr Find(const Library::CIso& iso);
-    // The same once built: ready at once when they are; null for a map that is not loaded; a failed build fails
-    // it.
+    // The same once built: ready at once when they are; null for a map that is not loaded and for a streamed
+    // map, which has none; a failed build fails it.
     Library::CFuture<MapGraphsPtr> Get(const Library::CIso& iso);
 
 private:
