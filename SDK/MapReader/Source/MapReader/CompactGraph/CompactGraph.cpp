@@ -35,15 +35,19 @@ const CompactGraph::Link& CompactGraph::LinkOf(uint32_t node) const
 
 std::span<const CompactGraph::Ban> CompactGraph::BansOf(uint32_t node) const
 {
-    const Link& link = LinkOf(node);
-    return {bans.data() + link.firstBan, link.banCount};
+    const auto range = std::lower_bound(banRanges.begin(), banRanges.end(), node,
+                                        [](const BanRange& bans, uint32_t wanted) { return bans.node < wanted; });
+    if (range == banRanges.end() || range->node != node)
+        return {};
+    return {bans.data() + range->firstBan, range->count};
 }
 
 CGraphElement CompactGraph::ElementOf(uint32_t node, const Entry& entry) const
 {
     const Node& from = nodes[node];
     const Element& stored = elements[entry.Element()];
-    const RareValues& rare = rareValues[stored.rare];
+    const Kind& kind = kinds[stored.kind];
+    const RareValues& rare = rareValues[kind.rare];
     CGraphElement element;
     element.m_nRoadOffset = stored.roadOffset;
     element.m_nEndRoadOffset = stored.endRoadOffset;
@@ -62,22 +66,22 @@ CGraphElement CompactGraph::ElementOf(uint32_t node, const Entry& entry) const
     }
     element.SetIso(map);
     element.SetGraphLevel(level);
-    element.m_nExtraByte = stored.extraByte;
+    element.m_nExtraByte = kind.extraByte;
     element.m_dLength = stored.length;
     element.m_nLogisticOffset = rare.logisticOffset;
     element.m_nNameOffset = stored.nameOffset;
     element.m_nSpeedProfilePositive = rare.speedProfiles[0];
     element.m_nSpeedProfileNegative = rare.speedProfiles[1];
-    element.m_nAverageSpeed = stored.averageSpeed;
+    element.m_nAverageSpeed = kind.averageSpeed;
     element.m_attributes = attributeLayout;
-    const std::array<uint32_t, 2>& words = attributeWords[stored.attributes];
-    element.m_attributes.SetAttribute2(words[0], words[1]);
+    element.m_attributes.SetAttribute2(kind.attributes[0], kind.attributes[1]);
     return element;
 }
 
 size_t CompactGraph::ByteSize() const
 {
-    return sizeof(CompactGraph) + BytesOf(nodes) + BytesOf(entries) + BytesOf(elements) + BytesOf(attributeWords) +
-           BytesOf(rareValues) + BytesOf(links) + BytesOf(openEnds) + BytesOf(bans) + BytesOf(banRoads);
+    return sizeof(CompactGraph) + BytesOf(nodes) + BytesOf(entries) + BytesOf(elements) + BytesOf(kinds) +
+           BytesOf(rareValues) + BytesOf(links) + BytesOf(openEnds) + BytesOf(banRanges) + BytesOf(bans) +
+           BytesOf(banRoads);
 }
 }  // namespace MapReader

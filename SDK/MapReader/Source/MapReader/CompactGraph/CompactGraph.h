@@ -17,10 +17,11 @@ namespace MapReader
 {
 // The routing graph of one map and graph level, decoded once into arrays: a node per junction, in the order of the
 // junction records, each junction's roads one contiguous range of entries, each entry the node it leads to and
-// the element it drives; what pricing a road reads lies in the element, which the two directions of a road share
-// where they read alike. Rare values (level links, turn bans, logistics, speed profiles) lie in side tables. A
-// search walks it without asking the map again; the full graph element of an entry is made only when asked for
-// (ElementOf). Built by BuildCompactGraph, then read-only and shared.
+// the element it drives. What pricing a road reads lies in the element, which the two directions of a road share
+// where they read alike, and in its kind, the attributes and speed many elements share; rare values (level links,
+// turn bans, logistics, speed profiles) lie in side tables. A search walks it without asking the map again; the
+// full graph element of an entry is made only when asked for (ElementOf). Built by BuildCompactGraph, then
+// read-only and shared.
 //
 //   const uint32_t node = *graph.Find(offset);
 //   for (const CompactGraph::Entry& road : graph.EntriesOf(node)) ... graph.nodes[road.to] ...
@@ -55,14 +56,12 @@ struct CompactGraph
         Library::LONGPOSITION_XYZ Position() const { return {x, y, z}; }
     };
 
-    // What few junctions have: links to the other levels and turn bans.
+    // What some junctions have: links to the other levels and to their turn bans.
     struct Link
     {
         int32_t prohibitedOffset = -1;
         int32_t upLevelOffset = -1;
         int32_t downLevelOffset = -1;
-        uint32_t firstBan = 0;
-        uint32_t banCount = 0;
     };
 
     // One road leaving a junction.
@@ -87,10 +86,7 @@ struct CompactGraph
         uint32_t roadOffset = 0;
         uint32_t endRoadOffset = 0;
         uint32_t nameOffset = CGraphElement::kNoOffset;
-        uint32_t attributes = 0;  // in attributeWords
-        uint32_t rare = 0;        // in rareValues; 0 for none
-        uint8_t averageSpeed = 0;
-        uint8_t extraByte = 0;
+        uint32_t kind = 0;  // in kinds
     };
 
     struct RareValues
@@ -102,11 +98,30 @@ struct CompactGraph
         auto operator<=>(const RareValues&) const = default;
     };
 
+    // What many elements share: their attribute words, speed and rare values.
+    struct Kind
+    {
+        std::array<uint32_t, 2> attributes{};
+        uint32_t rare = 0;  // in rareValues; 0 for none
+        uint8_t averageSpeed = 0;
+        uint8_t extraByte = 0;
+
+        auto operator<=>(const Kind&) const = default;
+    };
+
     // Where an element ends without a junction record there.
     struct OpenEnd
     {
         Library::LONGPOSITION_XYZ position;
         uint32_t offset = CGraphElement::kNoOffset;  // the element's to-point offset
+    };
+
+    // The turn bans of a junction.
+    struct BanRange
+    {
+        uint32_t node = 0;
+        uint32_t firstBan = 0;
+        uint32_t count = 0;
     };
 
     // The prohibited manoeuvres through a junction that end with one of its roads (begin with it when inverse),
@@ -126,10 +141,11 @@ struct CompactGraph
     std::vector<Node> nodes;
     std::vector<Entry> entries;
     std::vector<Element> elements;
-    std::vector<std::array<uint32_t, 2>> attributeWords;
+    std::vector<Kind> kinds;
     std::vector<RareValues> rareValues{RareValues{}};
     std::vector<Link> links;
     std::vector<OpenEnd> openEnds;
+    std::vector<BanRange> banRanges;  // by node
     std::vector<Ban> bans;
     std::vector<uint32_t> banRoads;
     // The attribute layout of the level's elements, without words of its own.
@@ -142,7 +158,8 @@ struct CompactGraph
     // The node's links; the defaults (no links, no bans) for most.
     const Link& LinkOf(uint32_t node) const;
     std::span<const Ban> BansOf(uint32_t node) const;
-    const RareValues& RareOf(const Entry& entry) const { return rareValues[elements[entry.Element()].rare]; }
+    const Kind& KindOf(const Entry& entry) const { return kinds[elements[entry.Element()].kind]; }
+    const RareValues& RareOf(const Entry& entry) const { return rareValues[KindOf(entry).rare]; }
     // The graph element of the node's entry, as the junction's reading gives it.
     CGraphElement ElementOf(uint32_t node, const Entry& entry) const;
     // What the arrays take in memory.

@@ -120,7 +120,7 @@ public:
     }
 
 private:
-    using ElementKey = std::tuple<double, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint8_t, uint8_t>;
+    using ElementKey = std::tuple<double, uint32_t, uint32_t, uint32_t, uint32_t>;
 
     void AddRoads(uint32_t node, const CAdjacentBuffer& junction)
     {
@@ -156,23 +156,20 @@ private:
         const CompactGraph::RareValues rare{element.m_nLogisticOffset,
                                             junctionLogistic,
                                             {element.m_nSpeedProfilePositive, element.m_nSpeedProfileNegative}};
-        const ElementKey key{element.m_dLength,
-                             element.m_nRoadOffset,
-                             element.m_nEndRoadOffset,
-                             element.m_nNameOffset,
-                             Index(m_attributesAt, m_graph.attributeWords,
-                                   std::array<uint32_t, 2>{element.m_attributes.GetAttributeCore(),
-                                                           element.m_attributes.GetAttributeCore2()}),
-                             rare == CompactGraph::RareValues{} ? 0 : Index(m_rareAt, m_graph.rareValues, rare),
-                             element.m_nAverageSpeed,
-                             element.m_nExtraByte};
+        const CompactGraph::Kind kind{
+            {element.m_attributes.GetAttributeCore(), element.m_attributes.GetAttributeCore2()},
+            rare == CompactGraph::RareValues{} ? 0 : Index(m_rareAt, m_graph.rareValues, rare),
+            element.m_nAverageSpeed,
+            element.m_nExtraByte};
+        const ElementKey key{element.m_dLength, element.m_nRoadOffset, element.m_nEndRoadOffset, element.m_nNameOffset,
+                             Index(m_kindAt, m_graph.kinds, kind)};
         const auto [found, added] = m_elementAt.try_emplace(key, static_cast<uint32_t>(m_graph.elements.size()));
         if (added)
         {
             if (found->second > CompactGraph::Entry::kElementBits)
                 throw std::runtime_error("the routing graph holds more elements than a compact graph can");
-            m_graph.elements.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),
-                                        std::get<4>(key), std::get<5>(key), std::get<6>(key), std::get<7>(key)});
+            m_graph.elements.push_back(
+                {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key)});
         }
         return found->second;
     }
@@ -192,9 +189,10 @@ private:
         link.prohibitedOffset = junction.GetProhibitedOffset();
         link.upLevelOffset = junction.GetToUpLevelOffset();
         link.downLevelOffset = junction.GetToDownLevelOffset();
-        link.firstBan = static_cast<uint32_t>(m_graph.bans.size());
+        const uint32_t firstBan = static_cast<uint32_t>(m_graph.bans.size());
         AddBans(link.prohibitedOffset, junction);
-        link.banCount = static_cast<uint32_t>(m_graph.bans.size()) - link.firstBan;
+        if (m_graph.bans.size() > firstBan)
+            m_graph.banRanges.push_back({node, firstBan, static_cast<uint32_t>(m_graph.bans.size()) - firstBan});
         if (link.prohibitedOffset == -1 && link.upLevelOffset == -1 && link.downLevelOffset == -1)
             return;
         m_graph.nodes[node].link = static_cast<uint32_t>(m_graph.links.size());
@@ -231,7 +229,7 @@ private:
     CompactGraph& m_graph;
     std::unordered_map<uint32_t, uint32_t> m_nodeAt;
     std::map<ElementKey, uint32_t> m_elementAt;
-    std::map<std::array<uint32_t, 2>, uint32_t> m_attributesAt;
+    std::map<CompactGraph::Kind, uint32_t> m_kindAt;
     std::map<CompactGraph::RareValues, uint32_t> m_rareAt;
 };
 }  // namespace
@@ -260,10 +258,11 @@ std::shared_ptr<const CompactGraph> BuildCompactGraph(ISDKMapReader& reader, con
     graph->nodes.shrink_to_fit();
     graph->entries.shrink_to_fit();
     graph->elements.shrink_to_fit();
-    graph->attributeWords.shrink_to_fit();
+    graph->kinds.shrink_to_fit();
     graph->rareValues.shrink_to_fit();
     graph->links.shrink_to_fit();
     graph->openEnds.shrink_to_fit();
+    graph->banRanges.shrink_to_fit();
     graph->bans.shrink_to_fit();
     graph->banRoads.shrink_to_fit();
     return graph;
