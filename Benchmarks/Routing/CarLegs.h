@@ -13,16 +13,20 @@
 #include "Routing/Support/CarSettings.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/ExtractReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Support/BuiltMaps/GridMap.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
 #include "Support/RoutingGraph/ReferenceDijkstra.h"
+#include "Support/Samples/OsmBlobs.h"
 #include "Support/Traffic/MonacoReferences.h"
 
 #include <chrono>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,8 +34,8 @@
 #include <vector>
 
 // The routes the routing benchmarks run: the car's fastest route between fixed junction pairs of the built Monaco
-// or of the graded grid (two maps of 150 km, 300 km by road corner to corner), as exact requests, and the engine's
-// car search between them as the route constructor runs it for one leg.
+// (or of another extract of Data/osm) or of the graded grid (two maps of 150 km, 300 km by road corner to corner), as
+// exact requests, and the engine's car search between them as the route constructor runs it for one leg.
 //
 //   const RoutingBenchmark::RoutedMaps maps(RoutingBenchmark::kMonaco);
 //   RoutingBenchmark::EngineLegs legs(maps);
@@ -61,7 +65,56 @@ enum EMaps
     kMonaco,
     kGridPairs,
     kGridCornerToCorner,
+    // The other extracts of Data/osm, built as Monaco is.
+    kAndorra,
+    kKrems,
+    kNorthBayreuth,
 };
+
+// The Data/osm extract of a map set that is one, by its file's name and its map's code; none for the grid.
+struct ExtractOfMaps
+{
+    const char* name;
+    const char* code;
+};
+inline std::optional<ExtractOfMaps> ExtractOf(EMaps which)
+{
+    switch (which)
+    {
+    case kMonaco:
+        return ExtractOfMaps{"monaco", "mco"};
+    case kAndorra:
+        return ExtractOfMaps{"andorra", "and"};
+    case kKrems:
+        return ExtractOfMaps{"krems", "aut"};
+    case kNorthBayreuth:
+        return ExtractOfMaps{"north-bayreuth", "deu"};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The extract's map built in code, once per process.
+inline const MapBuilder::MapBuild& ExtractBuild(EMaps which)
+{
+    if (which == kMonaco)
+        return MorvaTest::Monaco().build;
+    static std::map<EMaps, MapBuilder::MapBuild> built;
+    const auto found = built.find(which);
+    if (found != built.end())
+        return found->second;
+    const ExtractOfMaps extract = *ExtractOf(which);
+    MapBuilder::Extract read = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath(extract.name));
+    const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(read);
+    return built.emplace(which, MapBuilder::BuildMap(network, {}, {}, {}, {extract.code, 2026, 1})).first->second;
+}
+
+inline std::vector<LoadedRoadMaps::Build> BuildsOf(EMaps which)
+{
+    if (const std::optional<ExtractOfMaps> extract = ExtractOf(which))
+        return {{extract->code, ExtractBuild(which)}};
+    return {{Grid().West().code, Grid().West().build}, {Grid().East().code, Grid().East().build}};
+}
 
 // The loaded maps with each edge's time and the junction pairs routed between: random ones, or the grid's
 // corner-to-corner route alone, in an engine with the modules the benchmark names. One engine runs at a time, so each
@@ -69,10 +122,7 @@ enum EMaps
 struct RoutedMaps
 {
     explicit RoutedMaps(EMaps which, size_t pairCount = kPairs, std::vector<Context::EModule> modules = {})
-        : maps(which == kMonaco ? std::vector<LoadedRoadMaps::Build>{{"mco", MorvaTest::Monaco().build}}
-                                : std::vector<LoadedRoadMaps::Build>{{Grid().West().code, Grid().West().build},
-                                                                     {Grid().East().code, Grid().East().build}},
-               std::move(modules))
+        : maps(BuildsOf(which), std::move(modules))
     {
         hours = Graph::EdgeHours(maps.graph, FastestCar().SpeedLevels());
         if (maps.graph.JunctionCount() < 2)

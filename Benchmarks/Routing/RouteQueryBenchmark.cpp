@@ -1,9 +1,10 @@
-// One route query at a time over 1,000 seeded pairs of junctions, on the built Monaco and on the graded grid (two
-// maps of 150 km, CarLegs.h), the car's fastest route: the engine's search as the route constructor runs it for one
-// leg (set-up, search and reconstruction), beside Routino through its library over the same roads (Monaco's
-// OpenStreetMap extract, and the grid written as OpenStreetMap) and the plain Dijkstra over the level-0 graph
-// decoded once into arrays. Each query's wall time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th
-// percentile and the slowest. The engine's label is a hash of its routes, which a change made only for speed keeps.
+// One route query at a time over 1,000 seeded pairs of junctions, on the built Monaco, the other extracts of
+// Data/osm (Andorra, Krems, north Bayreuth) and the graded grid (two maps of 150 km, CarLegs.h), the car's fastest
+// route: the engine's search as the route constructor runs it for one leg (set-up, search and reconstruction),
+// beside Routino through its library over the same roads (the OpenStreetMap extract, and the grid written as
+// OpenStreetMap) and the plain Dijkstra over the level-0 graph decoded once into arrays. Each query's wall time is a
+// sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile and the slowest. The engine's label is a hash
+// of its routes, which a change made only for speed keeps.
 #include "CarLegs.h"
 #include "Library/CLatencySamples.h"
 #include "NetworkOsm.h"
@@ -74,8 +75,8 @@ void BM_EngineRouteQuery(benchmark::State& state)
 // The OpenStreetMap file of the maps, written into folder when the maps are built in code.
 std::filesystem::path OsmFileOf(EMaps which, const std::filesystem::path& folder)
 {
-    if (which == kMonaco)
-        return MorvaTest::OsmExtractPath();
+    if (const std::optional<ExtractOfMaps> extract = ExtractOf(which))
+        return MorvaTest::OsmExtractPath(extract->name);
     const std::filesystem::path file = folder / "grid.osm";
     WriteNetworkOsm({&Grid().West().network, &Grid().East().network}, file);
     return file;
@@ -92,7 +93,7 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
     {
         const MorvaTest::TempFolder folder;
         peer.emplace(OsmFileOf(which, folder.Path()),
-                     which == kMonaco ? RoutinoPeer::EStraightNodes::Pruned : RoutinoPeer::EStraightNodes::Kept);
+                     ExtractOf(which) ? RoutinoPeer::EStraightNodes::Pruned : RoutinoPeer::EStraightNodes::Kept);
     }
     catch (const std::exception& error)
     {
@@ -153,16 +154,19 @@ void BM_PlainDijkstraRouteQuery(benchmark::State& state)
 // One pass over the pairs is the sample: 1,000 queries.
 BENCHMARK(BM_EngineRouteQuery)
     ->DenseRange(kMonaco, kGridPairs)
+    ->DenseRange(kAndorra, kNorthBayreuth)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RoutinoRouteQuery)
     ->DenseRange(kMonaco, kGridPairs)
+    ->DenseRange(kAndorra, kNorthBayreuth)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PlainDijkstraRouteQuery)
     ->DenseRange(kMonaco, kGridPairs)
+    ->DenseRange(kAndorra, kNorthBayreuth)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

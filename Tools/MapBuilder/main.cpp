@@ -127,8 +127,11 @@ int main(int argc, char** argv)
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
-            const std::vector<std::string> failures =
-                MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, areas, extract.pois, map);
+            std::vector<std::string> notes;
+            const std::vector<std::string> failures = MapBuilder::VerifyMap(
+                staged.DataRoot(), network, extract.cityCentres, areas, extract.pois, map, &notes);
+            for (const std::string& note : notes)
+                std::printf("verify:        %s\n", note.c_str());
             if (!failures.empty())
             {
                 for (const std::string& failure : failures)

@@ -6,6 +6,7 @@
 #include "MapBuilder/Verify/BuildingChecks.h"
 #include "MapBuilder/Verify/CameraChecks.h"
 #include "MapBuilder/Verify/CentreChecks.h"
+#include "MapBuilder/Verify/CompactGraphChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/GraphChecks.h"
 #include "MapBuilder/Verify/LaneChecks.h"
@@ -18,7 +19,7 @@ namespace MapBuilder
 {
 std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const RoadNetwork& network,
                                    const std::vector<CityCentre>& centres, const std::vector<LandArea>& areas,
-                                   const std::vector<Poi>& pois, const MapBuild& map)
+                                   const std::vector<Poi>& pois, const MapBuild& map, std::vector<std::string>* notes)
 {
     EngineSession engine(dataRoot);
     Verification verification{Library::CIso(map.folder.code.c_str()),
@@ -29,12 +30,15 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
                               map,
                               engine.Manager(),
                               engine.Facade(),
+                              {},
                               {}};
     if (!engine.Manager().LoadMaps({verification.iso}) || !engine.Manager().IsLoaded(verification.iso))
         return {"the map does not load"};
     verification.Run("the roads", [&] { CheckRoads(verification); });
     verification.Run("the routing graph", [&] { CheckGraph(verification); });
     verification.Run("the restrictions", [&] { CheckRestrictions(verification); });
+    verification.Run("the compact routing graph",
+                     [&] { CheckCompactGraph(verification, engine.Engine().CompactGraphs()); });
     verification.Run("the city centres", [&] { CheckCityCentres(verification); });
     verification.Run("the land-use areas", [&] { CheckAreas(verification); });
     verification.Run("the buildings", [&] { CheckBuildings(verification); });
@@ -45,6 +49,8 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the speed cameras", [&] { CheckCameras(verification); });
     verification.Run("the signposts", [&] { CheckSigns(verification); });
     verification.Run("the lanes", [&] { CheckLanes(verification); });
+    if (notes != nullptr)
+        *notes = verification.notes;
     return verification.failures;
 }
 }  // namespace MapBuilder

@@ -43,6 +43,8 @@ struct Verification
     MapReader::IMapManager& maps;
     MapReader::ISDKMapReader& reader;
     std::vector<std::string> failures;
+    // What the checks tell beside failures.
+    std::vector<std::string> notes;
 
     void Fail(std::string failure) { failures.push_back(std::move(failure)); }
 

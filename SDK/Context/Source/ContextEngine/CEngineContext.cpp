@@ -29,6 +29,7 @@
 #include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -157,6 +158,8 @@ CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_uniq
                 Library::COnlineMapCache::Init();
                 m_maps = MapReader::MapManagerImpl::Create();
                 m_maps->Initialize();
+                m_compactGraphs = std::make_unique<MapReader::CompactGraphs>(m_maps->Facade(), *m_maps,
+                                                                             m_maps->m_signals, CommonPool());
                 Online::MapManagerLocator::Provide(*m_maps);
                 MakeModules(options);
                 StartModules(options);
@@ -194,6 +197,8 @@ void CEngineContext::Shutdown()
     Root::CSingleton<Library::CTimer>::ref().Terminate();
     // Every thread that might still reach a module has been joined.
     m_modules.reset();
+    // Its builds ran on the common pool, which has stopped.
+    m_compactGraphs.reset();
     m_maps.reset();
     g_running = nullptr;
 }

@@ -31,6 +31,7 @@ struct MapViewTraffic;
 
 namespace MapReader
 {
+class CompactGraphs;
 class CSDKMapReader;
 class IMapManager;
 class MapManagerImpl;
@@ -122,6 +123,8 @@ public:
     // The map manager itself, whose class is the map reader's own: for the engine's tests and benchmarks.
     MapReader::MapManagerImpl& Manager() const { return *m_maps; }
     MapReader::CSDKMapReader& MapReader() const;
+    // The loaded maps' compact routing graphs, built on the common pool when first asked for.
+    MapReader::CompactGraphs& CompactGraphs() const { return *m_compactGraphs; }
     // The maps' notices (loaded, unloaded, updated), which readers of map data follow.
     MapReader::MapSignals& MapSignals() const;
     // What routing reads: the facade, the map manager, the graph reader and the maps' services.
@@ -162,6 +165,7 @@ private:
     std::optional<PAL::CInstalledClock> m_clock;
     const Library::CIdleBarrier m_idle;
     std::shared_ptr<MapReader::MapManagerImpl> m_maps;
+    std::unique_ptr<MapReader::CompactGraphs> m_compactGraphs;
     std::unique_ptr<Modules> m_modules;
     bool m_bEngineThread = false;
 };

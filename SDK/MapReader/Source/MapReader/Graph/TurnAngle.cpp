@@ -25,4 +25,9 @@ Library::AngleDegrees ComputeAngle(Library::CPoint a, Library::CPoint b, Library
         angle = 360.0 - angle;
     return static_cast<float>(angle);
 }
+
+float EastWestScale(int32_t latitude)
+{
+    return std::cos(std::fabs(static_cast<float>(latitude) / 100000.0f * 3.141592f / 180.0f));
+}
 }  // namespace GraphGeometry

@@ -8,10 +8,10 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -145,7 +145,7 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     const Library::LONGPOSITION_XYZ& end = incoming.GetToPosition();
     if (!start.IsValid() || !end.IsValid())
         MORVA_LOG(Warn) << "Invalid position in PrepareDataForAngleMeasurement";
-    expansion.cosLatitude = std::cos(std::fabs(static_cast<float>(start.lY) / 100000.0f * 3.141592f / 180.0f));
+    expansion.cosLatitude = GraphGeometry::EastWestScale(start.lY);
     expansion.incomingVector = expansion.VectorFromIncomingStart(end);
 
     result.reserve(result.size() + static_cast<size_t>(m_store.Size()));

@@ -1,0 +1,202 @@
+#include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
+
+#include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
+
+#include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
+
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+namespace MapReader
+{
+namespace
+{
+// Those who asked for one build of a map's graphs.
+struct Build
+{
+    std::vector<Library::CPromise<CompactGraphs::MapGraphsPtr>> waiting;
+};
+
+uint64_t GraphFileBytes(const CMMFMap& map)
+{
+    uint64_t bytes = 0;
+    const std::shared_ptr<CMapFileInfo>& info = map.GetMapFileInfo();
+    for (uint8_t level = 0; info && level < CompactGraphs::kLevels; ++level)
+    {
+        if (const std::shared_ptr<Library::CFile> file = info->GetGraphFile(level))
+            bytes += file->GetLength();
+    }
+    return bytes;
+}
+
+CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap& map)
+{
+    auto graphs = std::make_shared<CompactGraphs::MapGraphs>();
+    const Library::LONGRECT rect = map.GetMapRectangle();
+    for (uint8_t level = 0; level < CompactGraphs::kLevels; ++level)
+        graphs->levels.push_back(
+            BuildCompactGraph(reader, map.GetIso(), rect, level, level == 0 ? nullptr : graphs->levels.back().get()));
+    graphs->graphFileBytes = GraphFileBytes(map);
+    return graphs;
+}
+
+std::string Kilobytes(uint64_t bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.1f kB", static_cast<double>(bytes) / 1000.0);
+    return text;
+}
+}  // namespace
+
+struct CompactGraphs::State
+{
+    State(ISDKMapReader& reader, IMapServices& maps, Library::IExecutor& pool) : reader(reader), maps(maps), pool(pool)
+    {
+    }
+
+    ISDKMapReader& reader;
+    IMapServices& maps;
+    Library::IExecutor& pool;
+
+    struct Slot
+    {
+        MapGraphsPtr built;
+        std::shared_ptr<Build> building;
+    };
+    std::mutex mutex;
+    std::unordered_map<uint32_t, Slot> slots;  // by packed map code
+};
+
+size_t CompactGraphs::MapGraphs::ByteSize() const
+{
+    size_t bytes = sizeof(MapGraphs);
+    for (const std::shared_ptr<const CompactGraph>& level : levels)
+        bytes += level->ByteSize();
+    return bytes;
+}
+
+size_t CompactGraphs::MapGraphs::JunctionCount() const
+{
+    size_t count = 0;
+    for (const std::shared_ptr<const CompactGraph>& level : levels)
+        count += level->JunctionCount();
+    return count;
+}
+
+size_t CompactGraphs::MapGraphs::EntryCount() const
+{
+    size_t count = 0;
+    for (const std::shared_ptr<const CompactGraph>& level : levels)
+        count += level->entries.size();
+    return count;
+}
+
+CompactGraphs::CompactGraphs(ISDKMapReader& reader, IMapServices& maps, MapSignals& signals, Library::IExecutor& pool)
+    : m_pState(std::make_shared<State>(reader, maps, pool))
+{
+    signals.MapsLoaded.connect(this, &CompactGraphs::OnMapsChanged);
+    signals.MapsWillRelease.connect(this, &CompactGraphs::OnMapsChanged);
+    signals.MapsDidRelease.connect(this, &CompactGraphs::OnMapsChanged);
+}
+
+CompactGraphs::~CompactGraphs()
+{
+    disconnect_all();
+}
+
+CompactGraphs::MapGraphsPtr CompactGraphs::Find(const Library::CIso& iso)
+{
+    {
+        const std::lock_guard lock(m_pState->mutex);
+        const auto slot = m_pState->slots.find(iso.GetPacked());
+        if (slot != m_pState->slots.end() && (slot->second.built || slot->second.building))
+            return slot->second.built;
+    }
+    Get(iso);
+    return nullptr;
+}
+
+Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::CIso& iso)
+{
+    std::shared_ptr<const CMMFMap> map = m_pState->maps.FindMap(iso);
+    // A streamed map's graph would be read whole over the network.
+    if (!map || map->IsOnline())
+        return Library::MakeReadyFuture(MapGraphsPtr());
+    Library::CPromise<MapGraphsPtr> promise;
+    Library::CFuture<MapGraphsPtr> answer = promise.GetFuture();
+    std::shared_ptr<Build> build;
+    {
+        const std::lock_guard lock(m_pState->mutex);
+        State::Slot& slot = m_pState->slots[iso.GetPacked()];
+        if (slot.built)
+            return Library::MakeReadyFuture(slot.built);
+        if (slot.building)
+        {
+            slot.building->waiting.push_back(std::move(promise));
+            return answer;
+        }
+        build = slot.building = std::make_shared<Build>();
+        build->waiting.push_back(std::move(promise));
+    }
+    m_pState->pool.Post("CompactGraphs", 0, 0,
+                        [state = m_pState, build, map = std::move(map)]
+                        {
+                            MapGraphsPtr graphs;
+                            std::exception_ptr failure;
+                            try
+                            {
+                                graphs = BuildMapGraphs(state->reader, *map);
+                            }
+                            catch (...)
+                            {
+                                failure = std::current_exception();
+                            }
+                            std::vector<Library::CPromise<MapGraphsPtr>> waiting;
+                            {
+                                const std::lock_guard lock(state->mutex);
+                                const auto slot = state->slots.find(map->GetIso().GetPacked());
+                                if (slot != state->slots.end() && slot->second.building == build)
+                                {
+                                    slot->second.building.reset();
+                                    slot->second.built = graphs;
+                                }
+                                waiting = std::move(build->waiting);
+                            }
+                            for (Library::CPromise<MapGraphsPtr>& promise : waiting)
+                            {
+                                if (failure)
+                                    promise.SetException(failure);
+                                else
+                                    promise.SetValue(graphs);
+                            }
+                        });
+    return answer;
+}
+
+void CompactGraphs::OnMapsChanged(const MapList& maps)
+{
+    const std::lock_guard lock(m_pState->mutex);
+    for (const auto& [iso, streamed] : maps)
+        m_pState->slots.erase(iso.GetPacked());
+}
+
+std::string DescribeCompactGraphs(const Library::CIso& iso, const CompactGraphs::MapGraphs& graphs)
+{
+    const size_t bytes = graphs.ByteSize();
+    char ratio[32];
+    std::snprintf(ratio, sizeof(ratio), "%.2f",
+                  graphs.graphFileBytes > 0 ? static_cast<double>(bytes) / static_cast<double>(graphs.graphFileBytes)
+                                            : 0.0);
+    return std::string(iso.GetText()) + ": compact routing graph " + std::to_string(graphs.JunctionCount()) +
+           " junctions, " + std::to_string(graphs.EntryCount()) + " roads, " + Kilobytes(bytes) + ", " + ratio +
+           " of the graph files (" + Kilobytes(graphs.graphFileBytes) + ")";
+}
+}  // namespace MapReader

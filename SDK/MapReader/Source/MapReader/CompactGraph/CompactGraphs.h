@@ -1,0 +1,69 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/CompactGraph/CompactGraph.h"
+#include "MapReader/Source/MapReader/MapSignals.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Codes/CIso.h"
+#include "PAL/System/Sigslot.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Library
+{
+class IExecutor;
+}  // namespace Library
+
+namespace MapReader
+{
+class IMapServices;
+class ISDKMapReader;
+
+// The compact routing graphs of the loaded maps: each map's graph levels, built together on the pool the first
+// time they are asked for, and dropped when the map is loaded again or released. A build in flight when that
+// happens still answers those who asked, but is not kept.
+//
+//   const auto graphs = store.Find(iso);   // null while they are built; the first ask starts the build
+//   if (graphs) Walk(*graphs->levels[0]);
+class CompactGraphs : public sigslot::has_slots<>
+{
+public:
+    static constexpr uint8_t kLevels = 5;
+
+    // A map's graphs, level by level; a level without a graph file holds no junctions.
+    struct MapGraphs
+    {
+        std::vector<std::shared_ptr<const CompactGraph>> levels;
+        uint64_t graphFileBytes = 0;  // of the map's graph files of those levels
+
+        size_t ByteSize() const;
+        size_t JunctionCount() const;
+        size_t EntryCount() const;
+    };
+    using MapGraphsPtr = std::shared_ptr<const MapGraphs>;
+
+    // All four outlive the store.
+    CompactGraphs(ISDKMapReader& reader, IMapServices& maps, MapSignals& signals, Library::IExecutor& pool);
+    ~CompactGraphs() override;
+    CompactGraphs(const CompactGraphs&) = delete;
+    CompactGraphs& operator=(const CompactGraphs&) = delete;
+
+    // The map's graphs once built; null before, and the first ask starts the build (as Get).
+    MapGraphsPtr Find(const Library::CIso& iso);
+    // The same once built: ready at once when they are; null for a map that is not loaded and for a streamed
+    // map, which has none; a failed build fails it.
+    Library::CFuture<MapGraphsPtr> Get(const Library::CIso& iso);
+
+private:
+    struct State;
+    void OnMapsChanged(const MapList& maps);
+
+    const std::shared_ptr<State> m_pState;  // shared with the builds in flight
+};
+
+// "mco: compact routing graph 1234 junctions, 3210 roads, 180.5 kB, 0.84 of the graph files (214.9 kB)".
+std::string DescribeCompactGraphs(const Library::CIso& iso, const CompactGraphs::MapGraphs& graphs);
+}  // namespace MapReader

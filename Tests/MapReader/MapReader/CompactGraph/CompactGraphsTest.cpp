@@ -1,0 +1,96 @@
+// The store of the loaded maps' compact graphs: built once on the pool on first ask, answered from then on, and
+// dropped when its map goes.
+#include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
+
+#include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
+
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+
+#include "Support/Environment/BuiltExtracts.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+using MapReader::CompactGraphs;
+
+class CompactGraphsTest : public MorvaTest::MapManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        MapManagerFixture::SetUp();
+        MorvaTest::CopyBuiltMaps(MorvaTest::kBuiltExtracts[0], m_roots.Writable("maps"));
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {m_iso}));
+    }
+
+    CompactGraphs::MapGraphsPtr Built(CompactGraphs& store) const
+    {
+        Library::CFuture<CompactGraphs::MapGraphsPtr> built = store.Get(m_iso);
+        EXPECT_EQ(built.WaitFor(std::chrono::minutes(1)), Library::EFutureStatus::Ready);
+        return built.GetValue();
+    }
+
+    const Library::CIso m_iso{MorvaTest::kBuiltExtracts[0].code};
+    Library::LFThreadPool m_pool{Root::CString("Compact graphs test pool"), 2};
+};
+
+TEST_F(CompactGraphsTest, AMapsGraphsAreBuiltOnceAndKeptUntilTheMapGoes)
+{
+    CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, m_pool);
+    const CompactGraphs::MapGraphsPtr graphs = Built(store);
+    ASSERT_TRUE(graphs);
+    ASSERT_EQ(graphs->levels.size(), CompactGraphs::kLevels);
+    EXPECT_GT(graphs->levels[0]->JunctionCount(), graphs->levels[1]->JunctionCount());
+    EXPECT_GT(graphs->graphFileBytes, 0u);
+    EXPECT_EQ(store.Find(m_iso), graphs);
+    EXPECT_EQ(Built(store), graphs);
+
+    ASSERT_TRUE(m_manager->UnloadMaps({m_iso}));
+    EXPECT_FALSE(store.Find(m_iso));
+    EXPECT_FALSE(Built(store)) << "a map that is not loaded has no graphs";
+
+    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {m_iso}));
+    const CompactGraphs::MapGraphsPtr again = Built(store);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, graphs) << "a map loaded again is read again";
+    EXPECT_EQ(again->EntryCount(), graphs->EntryCount());
+}
+
+TEST_F(CompactGraphsTest, TheFirstFindStartsTheBuild)
+{
+    CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, m_pool);
+    EXPECT_FALSE(store.Find(m_iso));
+    EXPECT_TRUE(Built(store));
+    EXPECT_TRUE(store.Find(m_iso));
+}
+
+TEST_F(CompactGraphsTest, ALevelAboveTheFirstIsFoundFromTheLevelBelow)
+{
+    EXPECT_THROW(MapReader::BuildCompactGraph(m_manager->Facade(), m_iso, m_manager->GetMap(m_iso)->GetMapRectangle(),
+                                              1, nullptr),
+                 std::invalid_argument);
+}
+
+TEST_F(CompactGraphsTest, TheDescriptionGivesTheSizeBesideTheGraphFiles)
+{
+    CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, m_pool);
+    const CompactGraphs::MapGraphsPtr graphs = Built(store);
+    ASSERT_TRUE(graphs);
+    const std::string text = MapReader::DescribeCompactGraphs(m_iso, *graphs);
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("mco: compact routing graph [0-9]+ junctions, [0-9]+ roads, [0-9.]+ kB, [0-9.]+ of the "
+                         "graph files \\([0-9.]+ kB\\)")))
+        << text;
+    EXPECT_NE(text.find(std::to_string(graphs->JunctionCount()) + " junctions"), std::string::npos) << text;
+}
+}  // namespace
