@@ -1,5 +1,6 @@
 // The host on damaged or missing resources and files: each command that could show nothing right exits 1 and says
-// which file and why, where it used to draw a flat frame, a black or stand-in picture, or half a skin, and exit 0.
+// which file and why, where it used to draw a flat frame, a black or stand-in picture, or half a skin, and exit 0. A
+// road mask that does not load only leaves the roads plain: the map says which file and is drawn.
 #include "Apps/MorvaHost/HostRun.h"
 
 #include "Support/Environment/BuildPaths.h"
@@ -112,3 +113,38 @@ TEST(DamagedResourcesTest, EachCommandSaysWhichFileAndWhyAndExits1)
     }
 }
 }  // namespace
+
+// A road mask that is missing or no image: the skin refuses the texture with a line naming its file, and the map is
+// drawn all the same, its one-way roads without arrows.
+TEST(DamagedResourcesTest, ABadRoadMaskIsNamedAndTheMapIsDrawnWithoutIt)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const std::string mask = "res/textures/roads/mask_oneway.png";
+    const struct
+    {
+        const char* what;
+        std::function<void(const fs::path& file)> spoil;
+    } cases[] = {
+        {"missing", [](const fs::path& file) { fs::remove(file); }},
+        {"cut in half", [](const fs::path& file) { Cut(file, 0.5); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const MorvaTest::TempFolder copy;
+        const fs::path resources = fs::path(copy.Path()) / "resources";
+        fs::copy(MorvaTest::HostResources(), resources, fs::copy_options::recursive);
+        c.spoil(resources / mask);
+        const AppsTest::HostRun run =
+            AppsTest::RunHostOn(resources.string(), data,
+                                {"map", data.Path("view.png"), "--size", "256x192", "--layers", "Roads", "--center",
+                                 "43.7313, 7.4197", "--zoom", "19"});
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        EXPECT_NE(run.output.find("Texture \"mask_oneway\" not loaded from its file " + mask), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("layers drawn: Roads ("), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::exists(data.Path("view.png")));
+    }
+}

@@ -3,6 +3,7 @@
 #include "Context/Source/ContextResources/SkinClasses.h"
 
 #include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
+#include "Renderer/Source/3D/Resources/CTexture.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 #include "Renderer/Source/3D/Resources/Shaders/CShader.h"
 
@@ -18,8 +19,8 @@
 namespace
 {
 // The skins the project ships (Data/resources/res/skin): every object of every set loads, without a line of complaint.
-// Shaders, and the effects over them, compile as they load, on a graphics context this test has not: the host's skins
-// command loads every object on one (SkinsAndTextCommandTest).
+// Shaders, the effects over them and textures go to the GPU as they load, on a graphics context this test has not:
+// the host's skins command loads every object on one (SkinsAndTextCommandTest).
 class DefaultSkinTest : public RendererTest::SkinFixture
 {
 protected:
@@ -46,8 +47,9 @@ protected:
 bool NeedsGraphics(const Library::CSkinSet::LoaderDescriptor& descriptor)
 {
     const Root::CClassInfo* type = descriptor.m_pClassInfo;
-    return type != nullptr &&
-           (type->IsDerivedFrom(&Library::CShader::m_ClassInfo) || type->IsDerivedFrom(&Library::CEffect::m_ClassInfo));
+    return type != nullptr && (type->IsDerivedFrom(&Library::CShader::m_ClassInfo) ||
+                               type->IsDerivedFrom(&Library::CEffect::m_ClassInfo) ||
+                               type->IsDerivedFrom(&Library::CTexture::m_ClassInfo));
 }
 
 TEST_F(DefaultSkinTest, EveryObjectOfEverySetLoads)

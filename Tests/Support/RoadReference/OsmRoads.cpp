@@ -47,6 +47,14 @@ std::optional<ERoadStyle> StyleOf(std::string_view highway)
     return std::nullopt;
 }
 
+int OnewayOf(const char* tag)
+{
+    const std::string_view value = tag != nullptr ? tag : "";
+    if (value == "yes" || value == "true" || value == "1")
+        return 1;
+    return value == "-1" ? -1 : 0;
+}
+
 std::vector<Library::LONGPOSITION> LineOf(const osmium::Way& way)
 {
     std::vector<Library::LONGPOSITION> line;
@@ -66,7 +74,7 @@ public:
         const std::optional<ERoadStyle> style = highway ? StyleOf(highway) : std::nullopt;
         if (!style)
             return;
-        OsmRoad road{*style, LineOf(way)};
+        OsmRoad road{*style, LineOf(way), OnewayOf(way.tags().get_value_by_key("oneway"))};
         if (road.line.size() >= 2)
             roads.push_back(std::move(road));
     }

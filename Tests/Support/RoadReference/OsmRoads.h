@@ -41,6 +41,9 @@ struct OsmRoad
 {
     ERoadStyle style = ERoadStyle::Other;
     std::vector<Library::LONGPOSITION> line;
+    // The way's "oneway" tag: 1 open only in the order of its nodes ("yes", "true", "1"), -1 only against it ("-1"),
+    // 0 otherwise.
+    int oneway = 0;
 };
 
 std::vector<OsmRoad> ReadOsmRoads(const std::string& extract);

@@ -8,6 +8,7 @@
 
 #include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
 #include "Renderer/Source/3D/Resources/CColor.h"
+#include "Renderer/Source/3D/Resources/CTexture.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 #include "Renderer/Source/3D/Resources/Shaders/CShader.h"
 #include "Renderer/Source/Resources/Common/ValueResources.h"
@@ -23,7 +24,8 @@ void RegisterSkinClasses()
          {&Library::CColor::m_ClassInfo, &Library::CFont::m_ClassInfo, &Library::CTextStyle::m_ClassInfo,
           &Library::CFloatResource::m_ClassInfo, &Library::CVec2Resource::m_ClassInfo,
           &Library::CVec3Resource::m_ClassInfo, &Library::CVec4Resource::m_ClassInfo,
-          &Library::CStringResource::m_ClassInfo, &Library::CShader::m_ClassInfo, &Library::CEffect::m_ClassInfo})
+          &Library::CStringResource::m_ClassInfo, &Library::CShader::m_ClassInfo, &Library::CEffect::m_ClassInfo,
+          &Library::CTexture::m_ClassInfo})
     {
         Root::CRTTI::RegisterManually(info);
     }

@@ -1,7 +1,8 @@
 // The road ribbons: each vertex pushed out from its road's centre line to the width of its type, in the detailed
 // layout (level 0: opposite corner, side vector x and z) or the COMPACT one (side vector x, y and z); the colour
 // bytes carry the path type, the direction and the across coordinate. With MULTI one draw serves up to 12 types,
-// each looked up by its path type.
+// each looked up by its path type. With MASKS the road's direction picks one of the three masks laid along it
+// (ordinary, one-way, closed), repeated every mask scale times the ribbon's width and turned with the traffic.
 attribute vec4 a_vPosition0;
 #ifdef COMPACT
 attribute vec3 a_vTexCoord0;
@@ -24,6 +25,24 @@ varying vec4 v_vColor;
 varying vec4 v_vBorderColor;
 // Across the ribbon: 0 on one edge, 1 on the other; then the border's share of the whole width.
 varying vec2 v_vAcross;
+#ifdef MASKS
+// Distance along the road from its start, in the ribbon's units.
+attribute vec2 a_vTexCoord1;
+#ifdef MULTI
+uniform vec3 u_vMasksScales[12];
+#else
+uniform vec3 u_vMasksScales;
+#endif
+// Across, and along in periods of the mask in the direction of travel.
+varying vec2 v_vMaskCoord;
+// How much of the ordinary, one-way and closed mask shows (one of them, faded on thin ribbons).
+varying vec3 v_vMaskWeights;
+// The ribbon is built 3 units wide; the width scale widens it.
+const float kRibbonWidth = 3.0;
+// Marks fade in as the ribbon grows from 6 to 10 pixels wide.
+const float kMarksFrom = 6.0;
+const float kMarksFull = 10.0;
+#endif
 
 void main()
 {
@@ -50,4 +69,20 @@ void main()
     v_vColor = colour;
     v_vBorderColor = borderColour;
     v_vAcross = vec2(clamp(a_vColor0.b, 0.0, 1.0), min(scales.y / width, 0.5));
+#ifdef MASKS
+#ifdef MULTI
+    vec3 masksScales = u_vMasksScales[type];
+#else
+    vec3 masksScales = u_vMasksScales;
+#endif
+    // Directions: 1 one-way along the geometry, 2 one-way against it, 4 closed; anything else is ordinary.
+    int direction = int(a_vColor0.g + 0.5);
+    float oneway = (direction == 1 || direction == 2) ? 1.0 : 0.0;
+    float closed = direction == 4 ? 1.0 : 0.0;
+    vec3 kind = vec3(1.0 - oneway - closed, oneway, closed);
+    float period = max(dot(kind, masksScales) * kRibbonWidth * scales.x, 0.001);
+    float along = a_vTexCoord1.x / period;
+    v_vMaskCoord = vec2(v_vAcross.x, direction == 2 ? -along : along);
+    v_vMaskWeights = kind * clamp((width - kMarksFrom) / (kMarksFull - kMarksFrom), 0.0, 1.0);
+#endif
 }

@@ -3,6 +3,7 @@
 #include "Renderer/Source/3D/Grx/LowGrxBitmap.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 
+#include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/CFile.h"
 #include "PAL/Graphics/GL/CLowGL.h"
 #include "PAL/GraphicsGrx/CLowGrx.h"
@@ -99,6 +100,16 @@ void CTexture::ReleaseFromServer()
     CTextureState* state = GetTextureState();
     CRenderer::ms_pRenderer->DeleteTexture(&state);
     m_pState = state;
+}
+
+bool CTexture::PostDeserialize()
+{
+    Root::CFilePath path = CStorageFolders::GetPath(CStorageFolders::PathResources, Root::CFilePath());
+    path.AddPath(m_pathTextureFile);
+    if (Load(path).IsSuccess())
+        return true;
+    MORVA_LOG(Error) << "Texture \"" << GetObjectName() << "\" not loaded from its file " << path.GetBuffer();
+    return false;
 }
 
 bool CTexture::Load(CImage image)
@@ -215,5 +226,15 @@ int CTexture::GetHeight() const
 }
 }  // namespace Library
 
+BEGIN_REGISTER_POD(Library::TTextureRenderSettings)
+REGISTER_MEMBER_ALIAS(mWrapS, "wrap_s", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(mWrapT, "wrap_t", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(mTfq, "filtering", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(mGenerateMipMaps, "generate_mimpaps", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(mAnisotropy, "anisotropy", Root::MfSer | Root::MfOptional)
+END_REGISTER_POD()
+
 BEGIN_REGISTER_CLASS(Library::CTexture, Renderer::CAttachableBuffer)
+REGISTER_MEMBER_ALIAS(m_pathTextureFile, "texture_filepath", Root::MfSer)
+REGISTER_MEMBER_ALIAS(m_RenderSettings, "render_settings", Root::MfSer | Root::MfOptional)
 END_REGISTER_CLASS()

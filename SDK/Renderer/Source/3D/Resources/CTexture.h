@@ -17,7 +17,15 @@ class CFile;
 // settings are fixed against the image and the device before the upload.
 //
 //   Library::CTexture texture;
-//   if (texture.Load(Root::CFilePath("res/icons/poi.png")).IsSuccess()) renderer->BindTexture(texture.GetTextureState(), 0);
+//   if (texture.Load(Root::CFilePath("res/icons/poi.png")).IsSuccess())
+//       renderer->BindTexture(texture.GetTextureState(), 0);
+//
+// A skin declares one by its file under the resources folder and its render settings (every setting optional):
+//
+//   <object name="mask_oneway" type="Library::CTexture">
+//     <texture_filepath value="textures/roads/mask_oneway.png"/>
+//     <render_settings><wrap_s value="Library::C3DTypes::TwmClampToEdge"/></render_settings>
+//   </object>
 class CTexture : public Renderer::CAttachableBuffer
 {
     DECLARE_CLASS(Library::CTexture)
@@ -42,6 +50,8 @@ public:
                 CTextures::EType type);
     bool UploadToServer();
     void ReleaseFromServer();
+    // After the texture was read from a skin: loads its file; false, with an Error naming the file, when that fails.
+    bool PostDeserialize() override;
 
     int32_t GetSize(EMemTarget target) const override;
     C3DTypes::EBufferType GetBufferType() const override;
@@ -50,6 +60,7 @@ public:
     CTextures::EType GetTextureType() const;
     const CImage& GetImage() const { return m_Image; }
     const TRenderSettings& GetRenderSettings() const { return m_RenderSettings; }
+    const Root::CFilePath& GetTextureFile() const { return m_pathTextureFile; }
     CTextureState* GetTextureState() const { return static_cast<CTextureState*>(m_pState); }
 
     static int ms_nGlobalFirstMipMapIndex;
@@ -66,5 +77,6 @@ private:
 
     CImage m_Image;
     TRenderSettings m_RenderSettings;
+    Root::CFilePath m_pathTextureFile;
 };
 }  // namespace Library

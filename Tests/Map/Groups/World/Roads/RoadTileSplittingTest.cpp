@@ -285,6 +285,93 @@ TEST_F(RoadTileSplittingTest, RampsComeFirst)
               static_cast<float>(Junction('B').lX - rect.lLeft) - 3.0f);
 }
 
+// The V of a piece's strip, cap vertices left out, in vertex order.
+std::vector<float> StripV(const Map::RoadTile3DGeometry::TRoadTypeGeometry& geometry, const Map::PathGeometry& piece)
+{
+    size_t first = static_cast<size_t>(piece.firstVertex);
+    size_t end = first + static_cast<size_t>(piece.vertexCount);
+    if (geometry.textureCoordinates[first].y == -1.0f)
+        first += 4;
+    if (geometry.textureCoordinates[end - 1].y == -1.0f)
+        end -= 4;
+    std::vector<float> v;
+    for (size_t i = first; i < end; ++i)
+        v.push_back(geometry.textureCoordinates[i].y);
+    return v;
+}
+
+// The distance along a road, V, as its pieces in one to three level-0 tiles carry it (the tiles cut side by side
+// through the road): a one-way road's V grows along its geometry through every join of the ribbon and goes on across
+// each tile border where the piece before stopped, up to the road's whole length; each piece's path value is its own
+// length. A two-way road's V stays 0.
+TEST_F(RoadTileSplittingTest, TheDistanceAlongARoadGoesOnAcrossJoinsAndTiles)
+{
+    const struct
+    {
+        const char* name;
+        const char* picture;
+        int tiles;
+        bool floating;
+    } cases[] = {
+        {"one way in one tile", "A--------->B", 1, true},
+        {"one way across a border", "A--------->B", 2, true},
+        {"one way across two borders", "A--------->B", 3, true},
+        {"against its geometry across two borders", "A<---------B", 3, true},
+        {"two way across a border", "A----------B", 2, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Load({.picture = c.picture});
+        const LONGRECT rect = Around({'A', 'B'});
+        const float width = static_cast<float>(rect.lRight - rect.lLeft);
+        std::vector<CTile> tiles;
+        for (int t = 0; t < c.tiles; ++t)
+            tiles.emplace_back(LONGRECT(rect.lLeft + static_cast<int32_t>(width * t / c.tiles), rect.lTop,
+                                        rect.lLeft + static_cast<int32_t>(width * (t + 1) / c.tiles), rect.lBottom),
+                               MapReader::Lod(0));
+        const std::vector<RoadGeometryTile> whole = Split({CTile(rect, MapReader::Lod(0))}, 0);
+        const std::vector<RoadGeometryTile> split = Split(tiles, 0);
+        ASSERT_EQ(whole.size(), 1u);
+        ASSERT_EQ(split.size(), tiles.size());
+        const auto& wholeGeometry = whole[0].geometry.types[0].second;
+        ASSERT_EQ(wholeGeometry.parts.size(), 1u);
+        const float length = wholeGeometry.pathValues.front();
+
+        std::vector<std::vector<float>> pieces;
+        for (const RoadGeometryTile& tile : split)
+        {
+            const auto& geometry = tile.geometry.types[0].second;
+            ASSERT_EQ(geometry.parts.size(), 1u);
+            const Map::PathGeometry& piece = geometry.parts[0];
+            const std::vector<float> v = StripV(geometry, piece);
+            ASSERT_FALSE(v.empty());
+            if (!c.floating)
+            {
+                EXPECT_EQ(*std::min_element(v.begin(), v.end()), 0.0f);
+                EXPECT_EQ(*std::max_element(v.begin(), v.end()), 0.0f);
+                EXPECT_EQ(geometry.pathValues[static_cast<size_t>(piece.firstVertex)], -1.0f);
+                continue;
+            }
+            // Each quad owns its four vertices: the pair that ends one quad and the pair that starts the next share V.
+            for (size_t i = 2; i + 2 < v.size(); i += 4)
+                EXPECT_EQ(v[i], v[i + 2]) << "at strip vertex " << i;
+            EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+            EXPECT_NEAR(geometry.pathValues[static_cast<size_t>(piece.firstVertex)], v.back() - v.front(), 0.01f);
+            pieces.push_back(v);
+        }
+        ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("deu")}));
+        if (!c.floating)
+            continue;
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces.front().front(), 0.0f);
+        for (size_t i = 1; i < pieces.size(); ++i)
+            EXPECT_NEAR(pieces[i].front(), pieces[i - 1].back(), 1.5f) << "at border " << i;
+        EXPECT_NEAR(pieces.back().back(), length, 1.5f);
+        EXPECT_GT(length, 900.0f);
+    }
+}
+
 // On the workers the engine hands in, as the continuation of the road read; a failed read fails the splitting.
 TEST_F(RoadTileSplittingTest, TheSplittingRunsAsTheContinuationOfTheRead)
 {

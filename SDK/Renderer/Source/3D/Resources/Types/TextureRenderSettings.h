@@ -2,6 +2,8 @@
 
 #include "Renderer/Source/3D/Resources/Types/C3DTypes.h"
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 namespace Library
 {
 // How a texture is sampled (Library::CTexture::TRenderSettings); a reflected record of five keyed members.
@@ -16,3 +18,5 @@ struct TTextureRenderSettings
     bool operator==(const TTextureRenderSettings&) const = default;
 };
 }  // namespace Library
+
+DECLARE_POD(Library::TTextureRenderSettings)

@@ -1,12 +1,19 @@
 #include "Map/Source/Map/Groups/World/Roads/CRoadTypesSettings.h"
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadTileStyle.h"
 
+#include "Renderer/Source/3D/Rendering/CRenderer.h"
+
+#include "Support/Environment/BuildPaths.h"
+#include "Support/GL/GLContext.h"
 #include "Support/MapView/MapSkinFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -188,8 +195,10 @@ constexpr const char* kMaskSkin = R"(<skin><map><roads>
   <object name="function.distance" type="CLinearFunction"><parent type="CFunctionObject">
     <definition><x value="1"/><y value="5"/><z value="0"/><w value="10"/></definition></parent></object>
   <textures>
-    <object name="mask_none" type="Library::CTexture"/><object name="mask_oneway" type="Library::CTexture"/>
-    <object name="mask_closed" type="Library::CTexture"/><object name="arrows" type="Library::CTexture"/>
+    <object name="mask_none" type="Library::CTexture"><texture_filepath value="textures/roads/mask_none.png"/></object>
+    <object name="mask_oneway" type="Library::CTexture"><texture_filepath value="textures/roads/mask_oneway.png"/></object>
+    <object name="mask_closed" type="Library::CTexture"><texture_filepath value="textures/roads/mask_closed.png"/></object>
+    <object name="arrows" type="Library::CTexture"><texture_filepath value="textures/roads/mask_oneway.png"/></object>
   </textures>
   <object name="settings" type="CRoadTypesSettings"><type_settings size="4">
     <data><key value="Map::CRoadType::RtOther"/><value>
@@ -217,7 +226,31 @@ constexpr const char* kMaskSkin = R"(<skin><map><roads>
 
 TEST_F(RoadTileStyleTest, MasksFallBackToTheSkinsDefaultsAndDecideWhichTypesShareADraw)
 {
+    // The skin's textures go to the GPU as they load.
+    MorvaTest::CMemoryHostView view{64, 64};
+    ASSERT_TRUE(Renderer::CRenderer::Instantiate());
+    // The textures go before the renderer.
+    const struct RendererGone
+    {
+        Library::ResPtr<CRoadTypesSettings>& settings;
+        Library::CSkinManager& skins;
+        ~RendererGone()
+        {
+            settings = {};
+            skins.Destroy();
+            Renderer::CRenderer::Destroy();
+        }
+    } gone{m_settings, *m_skins};
+    ASSERT_TRUE(Renderer::CRenderer::ms_pRenderer->CreateView(&view)) << "no OpenGL ES context on this machine";
     ShipSkin(kMaskSkin);
+    // The shipped masks, for the skin's textures to load.
+    for (const char* mask : {"mask_none.png", "mask_oneway.png", "mask_closed.png"})
+    {
+        std::ifstream in(MorvaTest::SourceFolder() / "Data/resources/res/textures/roads" / mask, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        m_roots.Folder().WriteFile(std::string("bundle/res/textures/roads/") + mask, content.str());
+    }
     ASSERT_TRUE(Activate());
     m_settings = Get<CRoadTypesSettings>("map/roads/settings");
     ASSERT_NE(m_settings.Get(), nullptr);

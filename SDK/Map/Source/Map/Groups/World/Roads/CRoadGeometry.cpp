@@ -313,10 +313,7 @@ float CRoadGeometry::AddVTI(const CSettings& settings, std::vector<Point3>& vert
     {
         travelled.assign(n, 0.0f);
         for (size_t i = 0; i + 1 < n; ++i)
-        {
-            const Metric d = MetricDifference(points[i], points[i + 1], settings.m_fScale);
-            travelled[i + 1] = travelled[i] + std::sqrt(d.Dot(d));
-        }
+            travelled[i + 1] = travelled[i] + MetricLength(points[i], points[i + 1], settings.m_fScale);
     }
     const auto vAt = [&](size_t i) { return floating ? travelled[i] : 0.0f; };
 
@@ -415,6 +412,12 @@ bool CRoadGeometry::getLinesIntersection(Point2& out, const Point3& a, const Poi
         return false;
     out = Point2((a.z * b.y - a.y * b.z) / det, (a.x * b.z - b.x * a.z) / det);
     return true;
+}
+
+float CRoadGeometry::MetricLength(const LONGPOSITION& from, const LONGPOSITION& to, float scale)
+{
+    const Metric d = MetricDifference(from, to, scale);
+    return std::sqrt(d.Dot(d));
 }
 
 template float CRoadGeometry::AddVTI<CVertexGenerator0, CUVGeneratorConstV>(const CSettings&, std::vector<Point3>&,

@@ -72,6 +72,9 @@ public:
                         std::vector<Library::Point3>* offsets, const Library::LONGPOSITION* points, int count,
                         bool split);
 
+    // The length of the segment as floating V travels it: 1e-5 degree, longitude differences times the scale.
+    static float MetricLength(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to, float scale);
+
     // Writes the triangles (v, v+1, v+3) and (v, v+3, v+2) of each quad into indices already large enough, from
     // firstIndex on: a start cap's quad at firstVertex, the strip's quads 2 (4 with split) vertices apart, an end
     // cap's quad over the four vertices after the strip.

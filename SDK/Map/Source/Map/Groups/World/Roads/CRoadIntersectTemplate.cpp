@@ -132,6 +132,8 @@ bool CRoadIntersectTemplate<Position>::NextPart(std::vector<Position>& part, Art
         const Position& p = points[m_nPosition];
         if (Inside(p))
         {
+            if (part.empty())
+                m_nPartStart = m_nPosition;
             if (!inside && previous.IsValid())
             {
                 const Position border = _Clip(p, previous);
@@ -164,6 +166,7 @@ bool CRoadIntersectTemplate<Position>::NextPart(std::vector<Position>& part, Art
             Position exit;
             if (previous.IsValid() && _Through(previous, p, entry, exit))
             {
+                m_nPartStart = m_nPosition;
                 part.push_back(entry);
                 part.push_back(exit);
                 artificial = kStartsOnBorder | kEndsOnBorder;

@@ -34,6 +34,9 @@ public:
 
     // The next part of at least two points; false once the polyline is used up (and on every later call).
     bool NextPart(std::vector<Position>& part, Artificial* flags);
+    // The polyline's point that ends the segment on which the last part begins (the part's first point itself when
+    // that is one of the polyline's points).
+    size_t GetPartStart() const { return m_nPartStart; }
 
     // Where the segment from the inside point towards other meets the border; invalid when other lies inside.
     Position _Clip(const Position& inside, Position other) const;
@@ -47,5 +50,6 @@ private:
     Library::LONGRECT m_rect;
     const std::vector<Position>* m_points;
     size_t m_nPosition = 0;
+    size_t m_nPartStart = 0;
 };
 }  // namespace Map

@@ -48,6 +48,34 @@ bool Disjoint(const LONGRECT& tile, const LONGRECT& area)
     return tile.lRight < area.lLeft || tile.lLeft > area.lRight || tile.lBottom > area.lTop || tile.lTop < area.lBottom;
 }
 
+// Longitude differences are scaled by the cosine of the tile's top edge.
+float TileScale(const LONGRECT& rect)
+{
+    return std::cos(static_cast<float>(rect.lTop) * 1e-5f * kPi / 180.0f);
+}
+
+// The length travelled from the road's first point to a point on the segment that ends at point end.
+float AlongTo(const MapReader::RoadGeometry& points, size_t end, const LONGPOSITION& at, float scale)
+{
+    if (end == 0)
+        return 0.0f;
+    float along = 0.0f;
+    for (size_t i = 0; i + 1 < end; ++i)
+        along += CRoadGeometry::MetricLength(points[i], points[i + 1], scale);
+    return along + CRoadGeometry::MetricLength(points[end - 1], at, scale);
+}
+
+// Pieces of a road cut at tile edges go on where the piece before stopped; the caps keep their own coordinates.
+void ShiftAlong(RoadTile3DGeometry::TRoadTypeGeometry& geometry, size_t firstVertex, uint32_t caps, float along)
+{
+    if (along == 0.0f)
+        return;
+    const size_t first = firstVertex + ((caps & CRoadGeometry::kCapStart) != 0 ? 4 : 0);
+    const size_t end = geometry.textureCoordinates.size() - ((caps & CRoadGeometry::kCapEnd) != 0 ? 4 : 0);
+    for (size_t i = first; i < end; ++i)
+        geometry.textureCoordinates[i].y += along;
+}
+
 void Densify(const std::vector<LONGPOSITION>& points, std::vector<LONGPOSITION>& out)
 {
     out.clear();
@@ -305,7 +333,8 @@ void CRoadDataSplitter::Cut(size_t index)
                                                  : (fromEnd && starts ? CRoadGeometry::kCapStart : 0) |
                                                        (toEnd && ends ? CRoadGeometry::kCapEnd : 0);
             AddPart(list, {part, type, direction, partCaps, !fromEnd && starts ? joins.previous : LONGPOSITION::Invalid,
-                           !toEnd && ends ? joins.next : LONGPOSITION::Invalid});
+                           !toEnd && ends ? joins.next : LONGPOSITION::Invalid,
+                           AlongTo(points, clipper.GetPartStart(), part.front(), TileScale(rect))});
         }
     }
 }
@@ -320,8 +349,7 @@ RoadGeometryTile CRoadDataSplitter::Build(const TileList& list) const
 {
     const LONGRECT& rect = list.tile.GetRect();
     const int level = LevelOf(list.tile);
-    const float scale = std::cos(static_cast<float>(rect.lTop) * 1e-5f * kPi / 180.0f);
-    CRoadGeometry::CSettings settings(scale, LONGPOSITION(rect.lLeft, rect.lBottom), /*flat=*/true, -1.0f, 0,
+    CRoadGeometry::CSettings settings(TileScale(rect), LONGPOSITION(rect.lLeft, rect.lBottom), /*flat=*/true, -1.0f, 0,
                                       LONGPOSITION::Invalid, LONGPOSITION::Invalid);
     RoadGeometryTile result{list.tile, {}};
     auto& types = result.geometry.types;
@@ -348,6 +376,8 @@ RoadGeometryTile CRoadDataSplitter::Build(const TileList& list) const
             ++dropped;
             continue;
         }
+        if (value >= 0.0f)
+            ShiftAlong(geometry, firstVertex, level == 0 ? part.caps : 0, part.along);
         geometry.directions.resize(geometry.vertices.size(),
                                    part.direction <= PdClosed ? static_cast<EPathDirection>(part.direction) : PdNone);
         geometry.pathValues.resize(geometry.vertices.size(), value);

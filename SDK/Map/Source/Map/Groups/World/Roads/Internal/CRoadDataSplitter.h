@@ -36,6 +36,8 @@ private:
         uint32_t caps = 0;
         Library::LONGPOSITION previous;
         Library::LONGPOSITION next;
+        // How far along its road the piece begins, in the units of floating V.
+        float along = 0.0f;
     };
     struct TileList
     {
