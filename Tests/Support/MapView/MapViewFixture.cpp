@@ -95,6 +95,15 @@ void MapViewFixture::Frames(int count, std::chrono::milliseconds step)
     ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
 }
 
+void MapViewFixture::ShowOnly(std::initializer_list<Map::EGeometryGroup> kinds) const
+{
+    for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
+    {
+        const auto group = static_cast<Map::EGeometryGroup>(kind);
+        View().ToggleGeometryGroup(group, std::find(kinds.begin(), kinds.end(), group) != kinds.end());
+    }
+}
+
 void MapViewFixture::LookDown(const Library::DOUBLEPOSITION& position, float distance)
 {
     constexpr float kStraightDown = -1.5707963f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/Map/Window/C3DWindow.h"
 
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -68,6 +70,8 @@ protected:
     void LookDown(const Library::DOUBLEPOSITION& position, float distance);
     // The last frame presented; empty before the first.
     CPicture LastFrame() const;
+    // On the engine's thread: the layers of these kinds drawn from the next frame, every other one off.
+    void ShowOnly(std::initializer_list<Map::EGeometryGroup> kinds) const;
     // A fix fed to the position module, handed over to its location once the engine is idle.
     void Feed(const Position::CLocation& location);
 

@@ -28,12 +28,7 @@ TEST_F(GLBordersLayerPictureTest, MonacosBorderDrawsOverItsAreas)
             for (const Root::CClassInfo* layer : {&Map::CAreaGroup::m_ClassInfo, &Map::BordersGroup::m_ClassInfo})
                 if (View().GetGeometryGroupByClass(layer) == nullptr)
                     ASSERT_NE(View().CreateGeometryGroupByClass(layer), nullptr);
-            for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-            {
-                const auto group = static_cast<Map::EGeometryGroup>(kind);
-                View().ToggleGeometryGroup(group,
-                                           group == Map::EGeometryGroup::Area || group == Map::EGeometryGroup::Borders);
-            }
+            ShowOnly({Map::EGeometryGroup::Area, Map::EGeometryGroup::Borders});
         });
     LookDown(Library::DOUBLEPOSITION(742300.0, 4373900.0), 4000.0f);
     Frames(80);

@@ -80,11 +80,7 @@ protected:
                     m_borders = static_cast<Map::BordersGroup*>(
                         View().CreateGeometryGroupByClass(&Map::BordersGroup::m_ClassInfo));
                 ASSERT_NE(m_borders, nullptr);
-                for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                {
-                    const auto group = static_cast<Map::EGeometryGroup>(kind);
-                    View().ToggleGeometryGroup(group, group == Map::EGeometryGroup::Borders);
-                }
+                ShowOnly({Map::EGeometryGroup::Borders});
             });
     }
 

@@ -29,11 +29,7 @@ protected:
             {
                 if (View().GetGeometryGroupByClass(&Map::CGlobeGroup::m_ClassInfo) == nullptr)
                     ASSERT_NE(View().CreateGeometryGroupByClass(&Map::CGlobeGroup::m_ClassInfo), nullptr);
-                for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                {
-                    const auto group = static_cast<Map::EGeometryGroup>(kind);
-                    View().ToggleGeometryGroup(group, group == Map::EGeometryGroup::Globe);
-                }
+                ShowOnly({Map::EGeometryGroup::Globe});
             });
         // The clock starts at midnight UTC: the sun over the Pacific. Noon lights Europe.
         Advance(std::chrono::hours(12));

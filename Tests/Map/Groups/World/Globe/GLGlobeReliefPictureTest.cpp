@@ -44,11 +44,7 @@ protected:
                 {
                     ASSERT_NE(View().CreateGeometryGroupByClass(&Map::CGlobeGroup::m_ClassInfo), nullptr);
                 }
-                for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                {
-                    const auto group = static_cast<Map::EGeometryGroup>(kind);
-                    View().ToggleGeometryGroup(group, group == Map::EGeometryGroup::Globe);
-                }
+                ShowOnly({Map::EGeometryGroup::Globe});
             });
     }
 };

@@ -27,12 +27,7 @@ TEST_F(GLAreaLayerPictureTest, MonacosAreasDrawUnderItsRoads)
             for (const Root::CClassInfo* layer : {&Map::CAreaGroup::m_ClassInfo, &Map::CRoadsGroup::m_ClassInfo})
                 if (View().GetGeometryGroupByClass(layer) == nullptr)
                     ASSERT_NE(View().CreateGeometryGroupByClass(layer), nullptr);
-            for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-            {
-                const auto group = static_cast<Map::EGeometryGroup>(kind);
-                View().ToggleGeometryGroup(group,
-                                           group == Map::EGeometryGroup::Area || group == Map::EGeometryGroup::Roads);
-            }
+            ShowOnly({Map::EGeometryGroup::Area, Map::EGeometryGroup::Roads});
         });
     LookDown(Library::DOUBLEPOSITION(742460.0, 4373800.0), 3000.0f);
     Frames(80);

@@ -39,13 +39,7 @@ protected:
                         ASSERT_NE(View().CreateGeometryGroupByClass(layer), nullptr);
                     }
                 }
-                for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                {
-                    const auto group = static_cast<Map::EGeometryGroup>(kind);
-                    View().ToggleGeometryGroup(group, group == Map::EGeometryGroup::Area ||
-                                                          group == Map::EGeometryGroup::Roads ||
-                                                          group == Map::EGeometryGroup::City2D);
-                }
+                ShowOnly({Map::EGeometryGroup::Area, Map::EGeometryGroup::Roads, Map::EGeometryGroup::City2D});
             });
     }
 

@@ -41,9 +41,7 @@ protected:
                     m_layer = dynamic_cast<Map::CCity2DGroup*>(
                         View().CreateGeometryGroupByClass(&Map::CCity2DGroup::m_ClassInfo));
                 ASSERT_NE(m_layer, nullptr);
-                for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                    View().ToggleGeometryGroup(static_cast<Map::EGeometryGroup>(kind),
-                                               kind == static_cast<int>(Map::EGeometryGroup::City2D));
+                ShowOnly({Map::EGeometryGroup::City2D});
             });
         ASSERT_TRUE(Renderer::CEngine::ms_bPostprocessAllowed);
         LookDown(kMonteCarlo, 500.0f);

@@ -63,9 +63,7 @@ protected:
                 m_layer = dynamic_cast<Map::CLandMarkGroup*>(
                     View().GetGeometryGroupByClass(&Map::CLandMarkGroup::m_ClassInfo));
                 ASSERT_NE(m_layer, nullptr);
-                for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                    View().ToggleGeometryGroup(static_cast<Map::EGeometryGroup>(kind),
-                                               kind == static_cast<int>(Map::EGeometryGroup::LandMark));
+                ShowOnly({Map::EGeometryGroup::LandMark});
             });
         ReadLandMarks();
     }

@@ -141,11 +141,7 @@ TEST_F(GLRoadsOneWayPictureTest, ArrowsOnOneWayRoadsPointTheWayOfTravel)
         {
             if (View().GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo) == nullptr)
                 ASSERT_NE(View().CreateGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo), nullptr);
-            for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-            {
-                const auto group = static_cast<Map::EGeometryGroup>(kind);
-                View().ToggleGeometryGroup(group, group == Map::EGeometryGroup::Roads);
-            }
+            ShowOnly({Map::EGeometryGroup::Roads});
         });
     LookDown(Library::DOUBLEPOSITION(741970.0, 4373130.0), 208.0f);
     Frames(80);
