@@ -2,33 +2,50 @@
 #include "Library/CLatencySamples.h"
 #include "MonacoMapView.h"
 
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
-// A frame of the roads of Monte-Carlo at zoom 15 and 17 on a 480 by 320 view straight down, its road tiles loaded
-// and uploaded, beside the renderer's replay of the same draw calls under the same camera: what the view and its
-// roads layer add to the engine's drawing of their draw calls. The loops run on the engine's thread; the CPU column is
-// the whole process's (llvmpipe's rasterising threads included), and "engine_ms" and "in_gl_ms" split the engine
-// thread's CPU per frame into its own work and its time inside GL calls. And a pan across Monaco over road tiles never
-// loaded, frame by frame: its worst frame beside its median.
+// A frame of the roads of a town of each built extract (Monte-Carlo, Andorra la Vella, Krems, Neudrossenfeld) at zoom
+// 15 and 17 on a 480 by 320 view straight down, its road tiles loaded and uploaded, beside the renderer's replay of the
+// same draw calls under the same camera: what the view and its roads layer add to the engine's drawing of their draw
+// calls. The loops run on the engine's thread; the CPU column is the whole process's (llvmpipe's rasterising threads
+// included), and "engine_ms" and "in_gl_ms" split the engine thread's CPU per frame into its own work and its time
+// inside GL calls. And a pan across Monaco over road tiles never loaded, frame by frame: its worst frame beside its
+// median.
 namespace
 {
 constexpr Library::CSize kSize{480, 320};
-constexpr Library::DOUBLEPOSITION kMonteCarlo{742460.0, 4374180.0};
+
+struct Town
+{
+    const MorvaTest::BuiltExtract& extract;
+    Library::DOUBLEPOSITION centre;
+};
+const Town kTowns[] = {
+    {MorvaTest::kBuiltExtracts[0], {742460.0, 4374180.0}},   // Monte-Carlo
+    {MorvaTest::kBuiltExtracts[1], {152110.0, 4250780.0}},   // Andorra la Vella
+    {MorvaTest::kBuiltExtracts[2], {1560300.0, 4840970.0}},  // Krems
+    {MorvaTest::kBuiltExtracts[3], {1150110.0, 5001830.0}},  // Neudrossenfeld
+};
 // From Cap-d'Ail in the west along the coast to Roquebrune in the east, 8.5 km.
 constexpr Library::DOUBLEPOSITION kPanStart{736800.0, 4371600.0};
 constexpr Library::DOUBLEPOSITION kPanEnd{748000.0, 4376000.0};
 constexpr int kPanFrames = 240;
 
-// The view at the zoom over Monte-Carlo with its roads layer, frames run until every visible road tile is loaded
+// The view at the zoom over the town with its roads layer, frames run until every visible road tile is loaded
 // (the workers' results reach the engine thread between the frames).
-Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, float zoom)
+Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, const Town& town, float zoom)
 {
     Map::CRoadsGroup* roads = nullptr;
     map.OnEngine(
@@ -38,8 +55,15 @@ Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, float zoom)
             roads = static_cast<Map::CRoadsGroup*>(view.GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo));
             if (roads == nullptr)
                 roads = static_cast<Map::CRoadsGroup*>(view.CreateGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo));
+            // The roads alone: the buildings the program links draw Andorra's blocks from objects of one frame,
+            // which a replay cannot draw again.
+            for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
+            {
+                const auto group = static_cast<Map::EGeometryGroup>(kind);
+                view.ToggleGeometryGroup(group, group == Map::EGeometryGroup::Roads);
+            }
             Map::CViewCamera& camera = view.GetViewCamera();
-            camera.SetPosition(kMonteCarlo, {});
+            camera.SetPosition(town.centre, {});
             camera.SetDistance(view.ConvertZoomLevelToDistance(zoom), {});
         });
     if (roads == nullptr)
@@ -58,13 +82,37 @@ Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, float zoom)
             return *roads;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    throw std::runtime_error("Monte-Carlo's road tiles do not load");
+    throw std::runtime_error(std::string("the road tiles of ") + town.extract.name + " do not load");
+}
+
+// Monaco's map, and the town's beside it.
+std::vector<MorvaTest::BuiltExtract> MapsBeside(const Town& town)
+{
+    if (std::string(town.extract.code) == "mco")
+        return {};
+    return {town.extract};
+}
+
+// The town of the state's first argument, named in its label.
+const Town& TownOf(benchmark::State& state)
+{
+    const Town& town = kTowns[state.range(0)];
+    state.SetLabel(town.extract.name);
+    return town;
+}
+
+void TownsAndZooms(benchmark::internal::Benchmark* benchmark)
+{
+    for (int64_t town = 0; town < static_cast<int64_t>(std::size(kTowns)); ++town)
+        for (int64_t zoom : {15, 17})
+            benchmark->Args({town, zoom});
 }
 
 void BM_RoadsFrame(benchmark::State& state)
 {
-    const MonacoMapView map(kSize);
-    const Map::CRoadsGroup& roads = RoadsAtZoom(map, static_cast<float>(state.range(0)));
+    const Town& town = TownOf(state);
+    const MonacoMapView map(kSize, MapsBeside(town));
+    const Map::CRoadsGroup& roads = RoadsAtZoom(map, town, static_cast<float>(state.range(1)));
     FrameReplay::Frames(state, map);
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
@@ -108,17 +156,17 @@ void BM_RoadsPanAcrossUnloadedTiles(benchmark::State& state)
 
 void BM_RoadsDrawCallsReplay(benchmark::State& state)
 {
-    const MonacoMapView map(kSize);
-    const Map::CRoadsGroup& roads = RoadsAtZoom(map, static_cast<float>(state.range(0)));
+    const Town& town = TownOf(state);
+    const MonacoMapView map(kSize, MapsBeside(town));
+    const Map::CRoadsGroup& roads = RoadsAtZoom(map, town, static_cast<float>(state.range(1)));
     FrameReplay::ReplayDrawCalls(state, map);
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
 
-BENCHMARK(BM_RoadsFrame)->Arg(15)->Arg(17)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadsFrame)->Apply(TownsAndZooms)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoadsPanAcrossUnloadedTiles)->Iterations(kPanFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadsDrawCallsReplay)
-    ->Arg(15)
-    ->Arg(17)
+    ->Apply(TownsAndZooms)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
