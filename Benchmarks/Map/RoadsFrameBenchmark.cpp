@@ -43,9 +43,9 @@ constexpr Library::DOUBLEPOSITION kPanStart{736800.0, 4371600.0};
 constexpr Library::DOUBLEPOSITION kPanEnd{748000.0, 4376000.0};
 constexpr int kPanFrames = 240;
 
-// The view at the zoom over the town with its roads layer, frames run until every visible road tile is loaded
+// The view at the zoom over the centre with its roads layer, frames run until every visible road tile is loaded
 // (the workers' results reach the engine thread between the frames).
-Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, const Town& town, float zoom)
+Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, const Library::DOUBLEPOSITION& centre, float zoom)
 {
     Map::CRoadsGroup* roads = nullptr;
     map.OnEngine(
@@ -63,7 +63,7 @@ Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, const Town& town, float 
                 view.ToggleGeometryGroup(group, group == Map::EGeometryGroup::Roads);
             }
             Map::CViewCamera& camera = view.GetViewCamera();
-            camera.SetPosition(town.centre, {});
+            camera.SetPosition(centre, {});
             camera.SetDistance(view.ConvertZoomLevelToDistance(zoom), {});
         });
     if (roads == nullptr)
@@ -82,7 +82,7 @@ Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, const Town& town, float 
             return *roads;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    throw std::runtime_error(std::string("the road tiles of ") + town.extract.name + " do not load");
+    throw std::runtime_error("the road tiles in view do not load");
 }
 
 // Monaco's map, and the town's beside it.
@@ -112,24 +112,20 @@ void BM_RoadsFrame(benchmark::State& state)
 {
     const Town& town = TownOf(state);
     const MonacoMapView map(kSize, MapsBeside(town));
-    const Map::CRoadsGroup& roads = RoadsAtZoom(map, town, static_cast<float>(state.range(1)));
+    const Map::CRoadsGroup& roads = RoadsAtZoom(map, town.centre, static_cast<float>(state.range(1)));
     FrameReplay::Frames(state, map);
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
 
-// One frame an iteration at 30 frames a second of the wall, the camera at zoom 17 moved 35 m along the pan before
-// each, so that new road tiles are read on the workers and committed on the engine thread within its budget. A sample
+// One frame an iteration at 30 frames a second of the wall, the roads alone, the camera at zoom 17 moved 35 m along
+// the pan before each, so that new road tiles are read on the workers and committed on the engine thread within its budget. A sample
 // is the engine thread's CPU in the frame, its GL calls included; "worst_over_median" is the goal's measure.
 void BM_RoadsPanAcrossUnloadedTiles(benchmark::State& state)
 {
     const MonacoMapView map(kSize);
-    map.OnEngine(
-        [&]
-        {
-            C3DMapView& view = map.View();
-            view.CreateGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo);
-            view.GetViewCamera().SetDistance(view.ConvertZoomLevelToDistance(17.0f), {});
-        });
+    // The pan's first view loaded before it: the roads' shaders and mask textures are made once, on their first draw,
+    // which is no frame of the pan's.
+    RoadsAtZoom(map, kPanStart, 17.0f);
     CLatencySamples samples;
     int frame = 0;
     for (auto _ : state)
@@ -158,7 +154,7 @@ void BM_RoadsDrawCallsReplay(benchmark::State& state)
 {
     const Town& town = TownOf(state);
     const MonacoMapView map(kSize, MapsBeside(town));
-    const Map::CRoadsGroup& roads = RoadsAtZoom(map, town, static_cast<float>(state.range(1)));
+    const Map::CRoadsGroup& roads = RoadsAtZoom(map, town.centre, static_cast<float>(state.range(1)));
     FrameReplay::ReplayDrawCalls(state, map);
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
