@@ -1,6 +1,8 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/CFile.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowThread.h"
 
 #include "MapWriter/Container/OnlineMapList.h"
@@ -95,6 +97,8 @@ protected:
     {
         ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
         OnlineMapsTestBase::SetUp();
+        Manager().SetVersionScheduling(
+            {Root::CSingleton<Library::CDispatcher>::ref(), Library::CThreadPoolManager::CommonThreadPool()});
         m_root = m_server.Url("/v2/");
         m_list = MapWriter::BuildOnlineMapList("OM 1.0 v2", {});
         ServeVersion();
