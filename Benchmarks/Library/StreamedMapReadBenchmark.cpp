@@ -4,6 +4,7 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 #include "Library/Source/File/Online/COnlineHeaderStorage.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include "MapBenchmarkFiles.h"
@@ -59,13 +60,15 @@ public:
 
         m_local.Open("bench/map.l2g", Library::CFile::EAccessMode::Read);
         m_streamed.Open(cachePath, Library::CFile::EAccessMode::Read);
-        Library::COnlineMapCache::AttachOnlineMap(&m_streamed, file);
+        m_reads.TryCreate();
+        Library::COnlineMapCache::AttachOnlineMap(&m_streamed, file, m_reads);
     }
 
     ~CMapPair()
     {
         m_local.Close();
         m_streamed.Close();
+        m_reads.TryInvalidateAndDestroy();
         Library::COnlineMapCache::Destroy();
     }
 
@@ -77,6 +80,8 @@ private:
     Library::CDataBlockCache m_streamedBlocks{kDecodedBlocks};
     Library::CFileMapReaderMT m_local{m_localBlocks};
     Library::CFileMapReaderMT m_streamed{m_streamedBlocks};
+    // Where a read that waited for a chunk would go on; with every chunk cached none waits.
+    Library::LFThreadPool m_reads{Root::CString("Streamed reads"), 1};
 };
 
 CMapPair& Maps()

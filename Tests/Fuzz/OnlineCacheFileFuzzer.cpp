@@ -11,6 +11,8 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 #include "Library/Source/File/CMapFileLayout.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 
 #include <vector>
 
@@ -73,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         reader.m_pCustomDecoder = &decoder;
         if (reader.Open(cachePath, Library::CFile::EAccessMode::Read).IsSuccess())
         {
-            Library::COnlineMapCache::AttachOnlineMap(&reader, file);
+            Library::COnlineMapCache::AttachOnlineMap(&reader, file, Library::CThreadPoolManager::CommonThreadPool());
             MorvaFuzz::WalkMapReader(reader, cache, MorvaFuzz::HeaderBlockLength(bytes.data()));
         }
     }

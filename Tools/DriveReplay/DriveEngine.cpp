@@ -57,7 +57,7 @@ public:
             Online::RemoteControlServiceLocator::Provide(
                 std::make_unique<CRemoteFlags>(Root::CString(m_remoteFlags.c_str())));
         if (!m_directions.empty())
-            m_pOnline = std::make_unique<CDriveOnline>(engine.Routing(), engine.RoutingMaps(), m_directions);
+            m_pOnline = std::make_unique<CDriveOnline>(engine, m_directions);
     }
     void Stop() override
     {

@@ -2,6 +2,8 @@
 
 #include "DriveReplay/DriveEngine.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
+
 #include "OnlineServices/OnlineRouting/Source/COnlineRoutingSettings.h"
 #include "OnlineServices/OnlineRouting/Source/CSDKOnlineComputing.h"
 #include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
@@ -9,6 +11,7 @@
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 
 #include "Library/Source/File/Online/COnlineMapManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/Network/CLowNet.h"
 #include "Root/Source/Base/CSingleton.h"
 
@@ -29,13 +32,12 @@ Library::COnlineMapManager& OnlineMaps()
 }
 }  // namespace
 
-CDriveOnline::CDriveOnline(Routing::ISDKRouting& routing, const RouteCompute::RoutingMaps& maps,
-                           const std::string& directions)
+CDriveOnline::CDriveOnline(Context::CEngineContext& engine, const std::string& directions)
 {
     CLowNet::NetLoad();
     if (!CLowNet::NetInitialize())
         throw std::runtime_error("no network interface is up for the online drive");
-    m_pSession = std::make_unique<Online::CSDKOnline>();
+    m_pSession = std::make_unique<Online::CSDKOnline>(engine.Dispatcher());
     Online::OnlineServiceLocator::Provide(*m_pSession);
     DriveEngine::OnEngine([this] { m_pSession->SetStatus(Online::ISDKOnline::Connected); });
     OnlineMaps().EnableStreaming(true);
@@ -43,7 +45,9 @@ CDriveOnline::CDriveOnline(Routing::ISDKRouting& routing, const RouteCompute::Ro
     settings.m_strMorvaServerUrl = directions.c_str();
     settings.m_strMorvaKey = kKey;
     settings.m_nRequestDeadline = kRequestDeadline;
-    Online::RoutingServiceLocator::Provide(std::make_unique<Online::CSDKOnlineComputing>(routing, maps, settings));
+    Online::RoutingServiceLocator::Provide(std::make_unique<Online::CSDKOnlineComputing>(
+        engine.Routing(), engine.RoutingMaps(), settings,
+        OnlineRouting::ExchangeScheduling{engine.Timer(), engine.CommonPool()}));
 }
 
 CDriveOnline::~CDriveOnline()

@@ -1,5 +1,7 @@
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/File/IStreamedBlockSource.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 
 #include "MapReaderTestBase.h"
 #include "Support/Library/ScopedCommonPool.h"
@@ -94,7 +96,7 @@ protected:
         m_reader = OpenReader(Write("streamed.map", writer));
         auto source = std::make_unique<CHeldBlockSource>(writer, std::move(held));
         m_pSource = source.get();
-        m_reader->AttachStreamedSource(std::move(source));
+        m_reader->AttachStreamedSource(std::move(source), Library::CThreadPoolManager::CommonThreadPool());
     }
 
     Bytes m_content;

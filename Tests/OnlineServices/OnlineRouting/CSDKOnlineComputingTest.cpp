@@ -106,7 +106,9 @@ protected:
     Online::CSDKOnlineComputing& Service()
     {
         if (!m_service)
-            m_service = std::make_unique<Online::CSDKOnlineComputing>(*m_routing, RoutingMaps(), m_config);
+            m_service = std::make_unique<Online::CSDKOnlineComputing>(
+                *m_routing, RoutingMaps(), m_config,
+                OnlineRouting::ExchangeScheduling{m_engine->Timer(), m_engine->CommonPool()});
         return *m_service;
     }
     Resolution Resolve(Routing::ERouteService service)
@@ -132,7 +134,7 @@ protected:
     }
 
     std::optional<Routing::CSDKRouting> m_routing;
-    Online::CSDKOnline m_session;
+    Online::CSDKOnline m_session{Dispatcher()};
     Online::COnlineRoutingSettings m_config;
     std::unique_ptr<Online::CSDKOnlineComputing> m_service;
 };

@@ -309,7 +309,8 @@ TEST_F(MorvaRoutingTest, NoRoutesIsASuccessButUnreadableRoutesAreNot)
         OnDispatcher(
             [&]
             {
-                COnlineRoutingMorva({"k", other.Url("").c_str(), 10000}, RoutingMaps())
+                COnlineRoutingMorva({"k", other.Url("").c_str(), 10000, {m_engine->Timer(), m_engine->CommonPool()}},
+                                    RoutingMaps())
                     .Calculate(m_settings, {Request(48.1, 17.1), Request(48.2, 17.2)}, probe.Callback());
             });
         EXPECT_EQ(probe.Only().result, Routing::CComputeStatus::csEOnlineParseFailed) << answer;

@@ -108,7 +108,10 @@ protected:
 
     OnlineRouting::ProviderSetup Provider(int deadline = 10000) const
     {
-        return {Root::CString("k3y/+="), Root::CString(m_server.Url("")), deadline};
+        return {Root::CString("k3y/+="),
+                Root::CString(m_server.Url("")),
+                deadline,
+                {m_engine->Timer(), m_engine->CommonPool()}};
     }
     // The target of the only request the server received.
     std::string OnlyTarget()

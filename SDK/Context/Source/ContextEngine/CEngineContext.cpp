@@ -27,6 +27,7 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
+#include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
@@ -156,6 +157,8 @@ CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_uniq
                 Library::CThreadPoolManager::Initialize(options.commonWorkers);
                 // The engine's pools live within its life: none outlives a clock that the engine was run on.
                 Library::COnlineMapCache::Init();
+                Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref().SetVersionScheduling(
+                    {Dispatcher(), CommonPool()});
                 m_maps = MapReader::MapManagerImpl::Create();
                 m_maps->Initialize();
                 m_compactGraphs = std::make_unique<MapReader::CompactGraphs>(m_maps->Facade(), *m_maps,

@@ -109,9 +109,10 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
     return EReadState::Success;
 }
 
-void CFileMapReaderMT::AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source)
+void CFileMapReaderMT::AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source, IExecutor& pool)
 {
     m_pStreamedSource = std::move(source);
+    m_pStreamedReads = &pool;
 }
 
 std::exception_ptr CFileMapReaderMT::GetDictionaryFailure() const

@@ -13,6 +13,7 @@
 
 namespace Library
 {
+class IExecutor;
 class ZSTDObjectHolder;
 
 // Reads a block-compressed map file like a plain file, from many threads at once. Each thread has its own
@@ -21,7 +22,7 @@ class ZSTDObjectHolder;
 // is a read error and is never cached.
 // A reader given a block source (AttachStreamedSource; the online map cache's AttachOnlineMap) reads a streamed
 // map file: it takes its blocks from the source instead of its file; a block still on its way makes Read answer
-// Pending, and the asynchronous reads wait for their blocks without blocking and finish on the common pool.
+// Pending, and the asynchronous reads wait for their blocks without blocking and finish on the pool given with it.
 //
 //   Library::CFileMapReaderMT reader(Root::CSingleton<Library::CDataBlockCache>::ref());
 //   if (reader.Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
@@ -60,7 +61,7 @@ public:
     CReadState Read(void* buffer, unsigned int size, unsigned int* bytesRead) override;
     bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten) override;
     // At once for a local file and for blocks at hand. A streamed file waits for its missing blocks and reads on
-    // the common pool; a range starting at or past the end or blocks that cannot be had fail the future with
+    // its source's pool; a range starting at or past the end or blocks that cannot be had fail the future with
     // read_error, a block whose future failed with what the source gave. The reader and the buffer must outlive
     // the future.
     CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size) override;
@@ -85,8 +86,8 @@ public:
     // Set by the owner of a "MAPC" file before its first read; not owned.
     CCustomDecoder* m_pCustomDecoder = nullptr;
 
-    // From now on the blocks come from source.
-    void AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source);
+    // From now on the blocks come from source; reads that wait for blocks finish on pool, which outlives them.
+    void AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source, IExecutor& pool);
     bool IsOnline() const { return m_pStreamedSource != nullptr; }
 
 protected:
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<IDictProvider> m_pDictionaryProvider;
     // Null for a local file.
     std::unique_ptr<IStreamedBlockSource> m_pStreamedSource;
+    IExecutor* m_pStreamedReads = nullptr;
 };
 
 namespace Detail

@@ -3,8 +3,6 @@
 #include "Root/Source/Log/Log.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowTime.h"
 
 #include <algorithm>
@@ -81,7 +79,7 @@ CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadStreamedAsync(void* buffer
         ReportStreamingError(lastReport, m_strPath);
         return ReadErrorFuture<AsyncReadResult>();
     }
-    // Block futures may be fulfilled under the source's locks: the read goes on on the common pool.
+    // Block futures may be fulfilled under the source's locks: the read goes on on the pool given with the source.
     return WhenAll(blocks.begin(), blocks.end())
         .Then(
             nullptr,
@@ -90,7 +88,7 @@ CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadStreamedAsync(void* buffer
                 RequireBlocks(arrived.GetValue());
                 return ReadRange(buffer, offset, size);
             },
-            CThreadPoolManager::CommonThreadPool());
+            *m_pStreamedReads);
 }
 
 CFuture<CFile::AsyncReadBufferedResult> CFileMapReaderMT::ReadAsync(unsigned int offset, unsigned int size,

@@ -134,7 +134,7 @@ std::shared_ptr<Library::CFile> CMapFile::OpenOnline()
         opened = m_services.OpenMapFile(cachePath, /*online=*/true);
     // Only the block-compressed reader can stream its blocks from the cache.
     if (auto* reader = dynamic_cast<Library::CFileMapReaderMT*>(opened.file.get()))
-        Library::COnlineMapCache::AttachOnlineMap(reader, record);
+        Library::COnlineMapCache::AttachOnlineMap(reader, record, m_services.GetReaderPool());
     else if (opened.file)
         opened = {nullptr, "is no block-compressed file in the online map cache"};
     if (state.IsSuccess() && !opened.file)

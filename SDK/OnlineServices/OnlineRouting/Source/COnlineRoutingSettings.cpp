@@ -24,7 +24,9 @@ COnlineRoutingSettings COnlineRoutingSettings::Load()
     return settings;
 }
 
-std::optional<OnlineRouting::ProviderSetup> COnlineRoutingSettings::ProviderFor(Routing::ERouteService service) const
+std::optional<OnlineRouting::ProviderSetup>
+COnlineRoutingSettings::ProviderFor(Routing::ERouteService service,
+                                    const OnlineRouting::ExchangeScheduling& scheduling) const
 {
     const Root::CString* server = nullptr;
     const Root::CString* key = nullptr;
@@ -49,7 +51,7 @@ std::optional<OnlineRouting::ProviderSetup> COnlineRoutingSettings::ProviderFor(
     {
         return std::nullopt;
     }
-    return OnlineRouting::ProviderSetup{*key, *server, m_nRequestDeadline};
+    return OnlineRouting::ProviderSetup{*key, *server, m_nRequestDeadline, scheduling};
 }
 }  // namespace Online
 

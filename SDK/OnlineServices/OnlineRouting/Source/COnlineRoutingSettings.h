@@ -29,9 +29,10 @@ public:
     // From the settings store, or the defaults with a message when the section cannot be read.
     static COnlineRoutingSettings Load();
 
-    // What a provider of the service is made with; nothing for the offline and automatic services and for a
-    // service without its key or server.
-    std::optional<OnlineRouting::ProviderSetup> ProviderFor(Routing::ERouteService service) const;
+    // What a provider of the service is made with, exchanging on scheduling; nothing for the offline and automatic
+    // services and for a service without its key or server.
+    std::optional<OnlineRouting::ProviderSetup> ProviderFor(Routing::ERouteService service,
+                                                            const OnlineRouting::ExchangeScheduling& scheduling) const;
 
     Root::CString m_strMorvaServerUrl;
     Root::CString m_strMorvaKey;

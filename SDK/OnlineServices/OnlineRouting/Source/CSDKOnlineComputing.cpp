@@ -53,8 +53,10 @@ struct CSDKOnlineComputing::RequestTable
 };
 
 CSDKOnlineComputing::CSDKOnlineComputing(Routing::ISDKRouting& routing, const RouteCompute::RoutingMaps& maps,
-                                         COnlineRoutingSettings settings)
-    : m_routing(routing), m_maps(maps), m_settings(std::move(settings)), m_pTable(std::make_shared<RequestTable>())
+                                         COnlineRoutingSettings settings,
+                                         const OnlineRouting::ExchangeScheduling& scheduling)
+    : m_routing(routing), m_maps(maps), m_settings(std::move(settings)), m_scheduling(scheduling),
+      m_pTable(std::make_shared<RequestTable>())
 {
 }
 
@@ -75,7 +77,7 @@ void CSDKOnlineComputing::ComputeRoute(const Routing::CRoutingSettings& settings
     m_routing.ComputeCancelRequest.connect(this, &CSDKOnlineComputing::CancelRouting);
 
     // Not an online service, or one without its key: not possible, since no key is built in.
-    const std::optional<OnlineRouting::ProviderSetup> setup = m_settings.ProviderFor(settings.m_eService);
+    const std::optional<OnlineRouting::ProviderSetup> setup = m_settings.ProviderFor(settings.m_eService, m_scheduling);
     if (!setup)
     {
         wrapped(CComputeStatus::csEOnlineNotPossible, {});
@@ -251,8 +253,9 @@ CSDKOnlineComputing::WithWaypointNames(Callback callback, const std::vector<Rout
 }
 
 std::unique_ptr<ISDKOnlineComputing> CreateOnlineRoutingService(Routing::ISDKRouting& routing,
-                                                                const RouteCompute::RoutingMaps& maps)
+                                                                const RouteCompute::RoutingMaps& maps,
+                                                                const OnlineRouting::ExchangeScheduling& scheduling)
 {
-    return std::make_unique<CSDKOnlineComputing>(routing, maps, COnlineRoutingSettings::Load());
+    return std::make_unique<CSDKOnlineComputing>(routing, maps, COnlineRoutingSettings::Load(), scheduling);
 }
 }  // namespace Online

@@ -28,10 +28,10 @@ namespace Online
 class CSDKOnlineComputing : public ISDKOnlineComputing, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    // The routing module it resolves offline computations with and takes cancels from, and the maps the routes of
-    // the answers are placed on; they outlive the service.
+    // The routing module it resolves offline computations with and takes cancels from, the maps the routes of the
+    // answers are placed on and the engine's timer and pool its exchanges run on; they outlive the service.
     CSDKOnlineComputing(Routing::ISDKRouting& routing, const RouteCompute::RoutingMaps& maps,
-                        COnlineRoutingSettings settings);
+                        COnlineRoutingSettings settings, const OnlineRouting::ExchangeScheduling& scheduling);
     // Disconnects; the requests in flight go on, and their computations still end through their callbacks.
     ~CSDKOnlineComputing() override;
 
@@ -61,6 +61,7 @@ private:
     Routing::ISDKRouting& m_routing;
     const RouteCompute::RoutingMaps m_maps;
     const COnlineRoutingSettings m_settings;
+    const OnlineRouting::ExchangeScheduling m_scheduling;
     // Shared with the callbacks of the computations in flight, which may end after the service.
     std::shared_ptr<RequestTable> m_pTable;
 };

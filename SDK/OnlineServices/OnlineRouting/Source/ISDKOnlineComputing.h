@@ -27,6 +27,11 @@ class ISDKRouting;
 //       const auto [routeService, result] = resolved.GetValue();
 //       if (result == 1 && routeService != Routing::Offline) service.ComputeRoute(settings, requests, done, id);
 //   });
+namespace OnlineRouting
+{
+struct ExchangeScheduling;
+}  // namespace OnlineRouting
+
 namespace RouteCompute
 {
 struct RoutingMaps;
@@ -56,7 +61,9 @@ public:
                           const std::vector<Routing::CComputeRequest>& requests) = 0;
 };
 
-// A new service of the routing module, its routes on the maps given, with the settings of the store.
+// A new service of the routing module, its routes on the maps given, with the settings of the store, exchanging
+// on the engine's scheduling.
 std::unique_ptr<ISDKOnlineComputing> CreateOnlineRoutingService(Routing::ISDKRouting& routing,
-                                                                const RouteCompute::RoutingMaps& maps);
+                                                                const RouteCompute::RoutingMaps& maps,
+                                                                const OnlineRouting::ExchangeScheduling& scheduling);
 }  // namespace Online

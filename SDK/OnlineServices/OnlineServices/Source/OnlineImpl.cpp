@@ -28,18 +28,13 @@ public:
 
 namespace
 {
-Library::CDispatcher& Dispatcher()
-{
-    return Root::CSingleton<Library::CDispatcher>::ref();
-}
-
 Library::COnlineMapManager& OnlineMaps()
 {
     return Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref();
 }
 }  // namespace
 
-CSDKOnline::CSDKOnline()
+CSDKOnline::CSDKOnline(Library::CDispatcher& engine) : m_engine(engine)
 {
     CLowNet::ms_ConnectionStateChanged.connect(this, &CSDKOnline::LowNetConnectionStatusChanged);
 }
@@ -49,14 +44,14 @@ CSDKOnline::~CSDKOnline() = default;
 ISDKOnlineMapLoader* CSDKOnline::MapLoader()
 {
     if (!m_pMapLoader)
-        m_pMapLoader = std::make_unique<CSDKOnlineMapLoader>(m_pProductServer.get());
+        m_pMapLoader = std::make_unique<CSDKOnlineMapLoader>(m_pProductServer.get(), m_engine);
     return m_pMapLoader.get();
 }
 
 ISDKOnlineVoiceLoader* CSDKOnline::VoiceLoader()
 {
     if (!m_pVoiceLoader)
-        m_pVoiceLoader = std::make_unique<CSDKOnlineVoiceLoader>(m_pProductServer.get());
+        m_pVoiceLoader = std::make_unique<CSDKOnlineVoiceLoader>(m_pProductServer.get(), m_engine);
     return m_pVoiceLoader.get();
 }
 
@@ -71,7 +66,7 @@ Library::CFuture<bool> CSDKOnline::Initialize(const Root::CString& appKey, const
         Root::CDebug::OutputPrint("Unable to read general online settings! Using default values");
 
     m_pSSOSession.reset();
-    m_pSSOSession = std::make_unique<CSSOSession>();
+    m_pSSOSession = std::make_unique<CSSOSession>(m_engine);
     m_pSSOSession->m_TokenRefreshed.connect(this, &CSDKOnline::TokenRefreshed);
     m_pProductServer.reset();
     m_pProductServer = std::make_unique<CProductServer>();
@@ -120,7 +115,7 @@ void CSDKOnline::EnableNetworkAccess(bool enable)
 
 void CSDKOnline::EnableOnlineMapStreaming(bool enable)
 {
-    Dispatcher().RunAsync(Library::CDispatchedHandler::Create(
+    m_engine.RunAsync(Library::CDispatchedHandler::Create(
         "EnableOnlineMapStreaming",
         [enable]
         {
@@ -136,9 +131,8 @@ void CSDKOnline::EnableOnlineMapStreaming(bool enable)
 bool CSDKOnline::IsEnabledOnlineMapStreaming()
 {
     bool enabled = false;
-    Dispatcher().RunSync(
-        Library::CDispatchedHandler::Create("IsEnabledOnlineMapStreaming",
-                                            [&enabled] { enabled = OnlineMaps().IsStreamingEnabled(); }));
+    m_engine.RunSync(Library::CDispatchedHandler::Create("IsEnabledOnlineMapStreaming",
+                                                         [&enabled] { enabled = OnlineMaps().IsStreamingEnabled(); }));
     return enabled;
 }
 
@@ -213,7 +207,7 @@ void CSDKOnline::TryConnect(ConnectFunction connect)
         return;
     }
     SetStatus(Connecting);
-    Dispatcher().RunAsync(Library::CDispatchedHandler::Create(
+    m_engine.RunAsync(Library::CDispatchedHandler::Create(
         "TryConnect",
         [this, alive = std::weak_ptr<char>(m_pAlive), connect = std::move(connect)]
         {
@@ -263,24 +257,23 @@ void CSDKOnline::SetStatus(EOnlineStatus status)
 
 void CSDKOnline::LowNetConnectionStatusChanged(CLowNet::EConnectionState state)
 {
-    Dispatcher().RunAsync(Library::CDispatchedHandler::Create(
-        "LowNetConnectionStatusChanged",
-        [this, alive = std::weak_ptr<char>(m_pAlive), state]
-        {
-            if (alive.expired())
-                return;
-            if (state != CLowNet::eNotConnected)
-            {
-                if (m_bNetworkAccessEnabled)
-                    EnableNetworkAccess(true);
-            }
-            else if (m_eStatus != Offline)
-            {
-                CLowNet::NetDeinitialize();
-                ClearSession();
-                SetStatus(Offline);
-            }
-        }));
+    m_engine.RunAsync(Library::CDispatchedHandler::Create("LowNetConnectionStatusChanged",
+                                                          [this, alive = std::weak_ptr<char>(m_pAlive), state]
+                                                          {
+                                                              if (alive.expired())
+                                                                  return;
+                                                              if (state != CLowNet::eNotConnected)
+                                                              {
+                                                                  if (m_bNetworkAccessEnabled)
+                                                                      EnableNetworkAccess(true);
+                                                              }
+                                                              else if (m_eStatus != Offline)
+                                                              {
+                                                                  CLowNet::NetDeinitialize();
+                                                                  ClearSession();
+                                                                  SetStatus(Offline);
+                                                              }
+                                                          }));
 }
 
 void CSDKOnline::TokenRefreshed(const Root::CString& token, bool success)
@@ -331,9 +324,9 @@ bool CSDKOnline::IsNetworkPresent() const
     return CLowNet::NetIsConnected() != CLowNet::eNotConnected;
 }
 
-std::unique_ptr<ISDKOnline> CreateOnlineService()
+std::unique_ptr<ISDKOnline> CreateOnlineService(Library::CDispatcher& engine)
 {
-    return std::make_unique<CSDKOnline>();
+    return std::make_unique<CSDKOnline>(engine);
 }
 }  // namespace Online
 

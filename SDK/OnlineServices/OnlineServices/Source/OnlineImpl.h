@@ -6,7 +6,7 @@
 // provides it to Online::OnlineServiceLocator and calls Initialize on the engine thread; every command runs there,
 // the status signal is emitted there.
 //
-//   Online::OnlineServiceLocator::Provide(Online::CreateOnlineService());
+//   Online::OnlineServiceLocator::Provide(Online::CreateOnlineService(engine.Dispatcher()));
 //   Library::CFuture<bool> started = Online::OnlineServiceLocator::Service().Initialize(appKey, appSecret);
 //   // true at once when key and secret are those of the stored tokens, else true once Connected, false on the first
 //   // other status than Connecting
@@ -22,6 +22,11 @@
 #include <memory>
 #include <mutex>
 
+namespace Library
+{
+class CDispatcher;
+}  // namespace Library
+
 namespace Online
 {
 class CProductServer;
@@ -34,8 +39,9 @@ public:
     // Starts a token request of the single-sign-on session with the completion; false when none was started.
     using ConnectFunction = std::function<bool(AccessTokenCompletion&&)>;
 
-    // Offline, network use on; follows the platform's network state from now on.
-    CSDKOnline();
+    // Offline, network use on; follows the platform's network state from now on. Its commands and its loaders' work
+    // run on engine, the engine thread's dispatcher, which outlives the session.
+    explicit CSDKOnline(Library::CDispatcher& engine);
     ~CSDKOnline() override;
 
     // Bound to the content server client of the time they are made.
@@ -85,6 +91,7 @@ private:
     void ConnectToStoredSession();
     bool IsNetworkPresent() const;
 
+    Library::CDispatcher& m_engine;
     std::atomic<EOnlineStatus> m_eStatus{Offline};
     std::unique_ptr<CSSOSession> m_pSSOSession;
     Root::CString m_strAccessToken;  // guarded by m_mutex
@@ -101,5 +108,5 @@ private:
     const std::shared_ptr<char> m_pAlive = std::make_shared<char>();
 };
 
-std::unique_ptr<ISDKOnline> CreateOnlineService();
+std::unique_ptr<ISDKOnline> CreateOnlineService(Library::CDispatcher& engine);
 }  // namespace Online

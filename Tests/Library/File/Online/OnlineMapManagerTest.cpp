@@ -1,6 +1,8 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/CFile.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowThread.h"
 
 #include "MapWriter/Container/OnlineMapList.h"
@@ -95,6 +97,8 @@ protected:
     {
         ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
         OnlineMapsTestBase::SetUp();
+        Manager().SetVersionScheduling(
+            {Root::CSingleton<Library::CDispatcher>::ref(), Library::CThreadPoolManager::CommonThreadPool()});
         m_root = m_server.Url("/v2/");
         m_list = MapWriter::BuildOnlineMapList("OM 1.0 v2", {});
         ServeVersion();
@@ -112,15 +116,15 @@ protected:
     }
 
     // The report of a preparation started now; the callback must come on the engine thread.
-    Library::CFuture<bool> StartPreparation()
+    Library::CFuture<bool> StartPreparation(COnlineMapManager& manager = Manager())
     {
         auto promise = std::make_shared<Library::CPromise<bool>>();
-        Manager().PrepareForVersion(Root::CString(m_root.c_str()),
-                                    [promise](bool result)
-                                    {
-                                        EXPECT_TRUE(CLowThread::ThreadIsMain());
-                                        promise->SetValue(result);
-                                    });
+        manager.PrepareForVersion(Root::CString(m_root.c_str()),
+                                  [promise](bool result)
+                                  {
+                                      EXPECT_TRUE(CLowThread::ThreadIsMain());
+                                      promise->SetValue(result);
+                                  });
         return promise->GetFuture();
     }
 
@@ -317,6 +321,25 @@ TEST_F(OnlineMapManagerTest, SwitchThatCannotMoveTheFilesKeepsTheInstalledVersio
     EXPECT_EQ(Contents("info.ready"), "header list");
     EXPECT_EQ(Manager().GetCurrentContentRootUrl(), installedRoot);
     EXPECT_TRUE(Manager().PreparedForNewVersion());
+}
+
+TEST_F(OnlineMapManagerTest, PreparationSendsNothingUntilTheEngineHandsItsSchedulingIn)
+{
+    COnlineMapManager fresh;
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    fresh.PrepareForVersion(Root::CString(m_root.c_str()), [answered](bool) { *answered = true; });
+    // Whatever the preparation queued on the engine thread has run by now.
+    OnDispatcher([] {});
+    EXPECT_TRUE(m_server.Requests().empty());
+    EXPECT_FALSE(CFile::Exists(MapsFile("maps.ready")));
+
+    fresh.SetVersionScheduling(
+        {Root::CSingleton<Library::CDispatcher>::ref(), Library::CThreadPoolManager::CommonThreadPool()});
+    Library::CFuture<bool> scheduled = StartPreparation(fresh);
+    ASSERT_TRUE(ResolvesInTime(scheduled, std::chrono::seconds(10)));
+    EXPECT_TRUE(scheduled.GetValue());
+    EXPECT_EQ(m_server.Requests().size(), 2u);
+    EXPECT_FALSE(*answered);
 }
 
 TEST_F(OnlineMapManagerTest, NewManagerStreamsNothingAndLogs)

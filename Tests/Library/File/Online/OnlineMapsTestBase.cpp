@@ -3,6 +3,8 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/CFile.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 
 #include "MapWriter/Container/OnlineHeaderList.h"
 #include "MapWriter/Container/OnlineMapList.h"
@@ -109,7 +111,7 @@ std::unique_ptr<Library::CFileMapReaderMT> OnlineMapsTestBase::OpenStreamed(cons
 {
     auto reader = std::make_unique<Library::CFileMapReaderMT>(m_cache);
     EXPECT_TRUE(reader->Open(map.cachePath, Library::CFile::EAccessMode::Read).IsSuccess());
-    COnlineMapCache::AttachOnlineMap(reader.get(), map.file);
+    COnlineMapCache::AttachOnlineMap(reader.get(), map.file, Library::CThreadPoolManager::CommonThreadPool());
     return reader;
 }
 

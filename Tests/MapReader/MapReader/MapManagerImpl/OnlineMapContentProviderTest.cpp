@@ -1,6 +1,8 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "PAL/Network/CLowNet.h"
 
@@ -63,6 +65,8 @@ protected:
         MapManagerFixture::SetUp();
         CLowNet::NetLoad();
         ASSERT_TRUE(CLowNet::NetInitialize());
+        OnlineMaps().SetVersionScheduling(
+            {Root::CSingleton<Library::CDispatcher>::ref(), Library::CThreadPoolManager::CommonThreadPool()});
         OnlineMaps().EnableStreaming(true);
     }
     void TearDown() override

@@ -40,7 +40,9 @@ protected:
     Online::CSDKOnlineMapLoader& Loader()
     {
         if (!m_pLoader)
-            OnDispatcher([this] { m_pLoader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pProductServer.get()); });
+            OnDispatcher(
+                [this]
+                { m_pLoader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pProductServer.get(), Dispatcher()); });
         return *m_pLoader;
     }
     // The list of the group, as the server answers it with this reply body.
@@ -139,7 +141,7 @@ TEST_F(CSDKOnlineMapLoaderTest, HttpFailuresCompleteWithTheirStatus)
     EXPECT_EQ(probe.Completions()[0].second, AsyncTaskStatus(AsyncTaskStatus::HttpConnectionError, "503"));
 
     // Without a list id in the settings nothing is sent.
-    OnDispatcher([this] { m_pLoader = std::make_unique<Online::CSDKOnlineMapLoader>(nullptr); });
+    OnDispatcher([this] { m_pLoader = std::make_unique<Online::CSDKOnlineMapLoader>(nullptr, Dispatcher()); });
     CCompletionProbe<std::vector<MapPackage>> refused;
     OnDispatcher([&] { task = Loader().LoadMapsList(""); });
     EXPECT_EQ(refused.Run(*task), 1u);

@@ -28,7 +28,7 @@ protected:
         OnDispatcher(
             [&]
             {
-                loader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pProductServer.get());
+                loader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pProductServer.get(), Dispatcher());
                 task = CAsyncBatchInstallTask::CreateMapBatchInstallTask(m_pProductServer.get(), packages, *loader);
             });
         CCompletionProbe<const Online::InstallTasks&> probe;

@@ -109,7 +109,7 @@ protected:
             [&]
             {
                 m_pTask = CAsyncInstallTask::CreateInstallTask(m_pProductServer.get(), package,
-                                                               Library::CStorageFolders::PathMaps);
+                                                               Library::CStorageFolders::PathMaps, Dispatcher());
                 m_pTask->SetProgressHandler([this](const InstallProgress& progress) { m_progress.push_back(progress); });
             });
         m_pProbe = std::make_unique<CCompletionProbe<const InstallResult&>>();
@@ -217,7 +217,7 @@ TEST_F(CAsyncInstallTaskTest, UpdateReloadsOnlyTheUpdatedMap)
             manager->Initialize();
             Online::MapManagerLocator::Provide(*manager);
             EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut")}));
-            loader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pProductServer.get());
+            loader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pProductServer.get(), Dispatcher());
             update = loader->UpdateMapPackages({germany});
             EXPECT_FALSE(manager->IsLoaded(Library::CIso("deu")));
             EXPECT_TRUE(manager->IsLoaded(Library::CIso("aut")));
@@ -397,7 +397,7 @@ TEST_F(CAsyncInstallTaskTest, CancelCompletesAtOnceAndLaterAnswersDoNothing)
         [&]
         {
             m_pTask = CAsyncInstallTask::CreateInstallTask(m_pProductServer.get(), package,
-                                                           Library::CStorageFolders::PathMaps);
+                                                           Library::CStorageFolders::PathMaps, Dispatcher());
             m_pTask->m_sigInstallCancelled.connect(&cancelled, &CCancelledIds::OnCancelled);
             m_pTask->RunWithCompletion(probe.Handler(), Library::ECallbackContext::Dispatcher);
         });
@@ -473,8 +473,8 @@ protected:
         OnDispatcher(
             [this]
             {
-                m_resumed = CAsyncInstallTask::LoadPendingInstallationTasks(m_pProductServer.get(),
-                                                                            Library::CStorageFolders::PathMaps);
+                m_resumed = CAsyncInstallTask::LoadPendingInstallationTasks(
+                    m_pProductServer.get(), Library::CStorageFolders::PathMaps, Dispatcher());
                 for (const auto& task : m_resumed)
                     task->AttachHandlers(m_probe.Handler(), nullptr);
             });
@@ -492,8 +492,12 @@ TEST_F(CPendingInstallationTest, InstallationUnderWayIsListedUntilConfirmed)
     Online::DownloadablePackage package;
     package.mId = "deu";
     CCompletionProbe<const InstallResult&> probe;
-    OnDispatcher([&] { m_pTask = CAsyncInstallTask::CreateInstallTask(m_pProductServer.get(), package,
-                                                                      Library::CStorageFolders::PathMaps); });
+    OnDispatcher(
+        [&]
+        {
+            m_pTask = CAsyncInstallTask::CreateInstallTask(m_pProductServer.get(), package,
+                                                           Library::CStorageFolders::PathMaps, Dispatcher());
+        });
     probe.Run(*m_pTask);
     ASSERT_TRUE(m_server.WaitForRequests(2));
     EXPECT_EQ(PersistedIds(), std::vector<std::string>{"deu"});

@@ -76,7 +76,8 @@ TEST_F(CPackageInstallTaskTest, PackageWithATaskUnderWayIsInstallingOrUninstalli
     OnDispatcher(
         [&]
         {
-            auto task = Online::CAsyncInstallTask::CreateInstallTask(nullptr, package, Library::CStorageFolders::PathMaps);
+            auto task = Online::CAsyncInstallTask::CreateInstallTask(nullptr, package,
+                                                                     Library::CStorageFolders::PathMaps, Dispatcher());
             EXPECT_EQ(CPackageInstallTask::PackageInstallationStatus(package, Library::CStorageFolders::PathMaps),
                       EPackageInstallationStatus::Installing);
             task->Cancel();

@@ -18,7 +18,7 @@ protected:
     std::pair<std::vector<Online::VoicePackage>, AsyncTaskStatus> VoiceList(const std::string& reply)
     {
         m_server.Serve("/c/api/list", HttpReply::Answer(200, reply));
-        Online::CSDKOnlineVoiceLoader loader(m_pProductServer.get());
+        Online::CSDKOnlineVoiceLoader loader(m_pProductServer.get(), Dispatcher());
         Library::CAsyncTaskPtr<std::vector<Online::VoicePackage>> task;
         OnDispatcher([&] { task = loader.GetVoiceList(); });
         CCompletionProbe<std::vector<Online::VoicePackage>> probe;
@@ -88,7 +88,7 @@ protected:
         return voice;
     }
 
-    Online::CSDKOnlineVoiceLoader m_loader{nullptr};
+    Online::CSDKOnlineVoiceLoader m_loader{nullptr, Dispatcher()};
 };
 
 TEST_F(CSDKOnlineVoicePackagesTest, InstalledVoiceNeedsAReadableDescription)
@@ -121,7 +121,7 @@ TEST_F(CSDKOnlineVoicePackagesTest, InstalledVoiceNeedsAReadableDescription)
 TEST_F(CSDKOnlineVoicePackagesTest, VoiceTasksWorkInTheVoicesFolder)
 {
     m_roots.Folder().WriteFile(VoicesPath("en/navigation.pak"), "pak");
-    Online::CSDKOnlineVoiceLoader loader(m_pProductServer.get());
+    Online::CSDKOnlineVoiceLoader loader(m_pProductServer.get(), Dispatcher());
     SetStatus(Online::ISDKOnline::Offline);
     Library::CAsyncTaskPtr<const Online::InstallResult&> removal;
     OnDispatcher([&] { removal = loader.UninstallVoicePackage(Voice({{"en/navigation.pak", "pak"}})); });

@@ -1,5 +1,7 @@
 #include "OnlineServices/OnlineTraffic/Source/Module/CSDKOnlineTraffic.h"
 
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapWriter/Traffic/TrafficReply.h"
 #include "PAL/System/CLowThread.h"
 #include "Routing/Support/LineRoute.h"
@@ -102,7 +104,8 @@ protected:
             {
                 m_service = std::make_unique<Online::CTrafficService>(settings, [] { return 1000u; });
                 m_module = std::make_unique<Online::CSDKOnlineTraffic>(
-                    Online::OnlineTrafficLinks{m_service.get(), m_traffic, &m_session, &m_maps, &m_locations, {}});
+                    Online::OnlineTrafficLinks{m_service.get(), m_traffic, &m_session, &m_maps, &m_locations, {}},
+                    Online::OnlineTrafficScheduling{Dispatcher(), Library::CThreadPoolManager::CommonThreadPool()});
                 m_module->Run(true);
             });
     }

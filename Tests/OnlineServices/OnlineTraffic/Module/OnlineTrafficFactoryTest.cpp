@@ -55,7 +55,12 @@ TEST_F(COnlineTrafficFactoryTest, TheModuleFollowsThePositionModulesFixesUntilIt
                                                                 Library::CThreadPoolManager::CommonThreadPool());
     Online::LocationSignal locations;
     std::unique_ptr<Online::ISDKOnlineTraffic> module;
-    OnDispatcher([&] { module = Online::CreateOnlineTrafficService(traffic, maps, locations); });
+    OnDispatcher(
+        [&]
+        {
+            module = Online::CreateOnlineTrafficService(
+                traffic, maps, locations, {Dispatcher(), Library::CThreadPoolManager::CommonThreadPool()});
+        });
     OnDispatcher([&] { locations.emit(fix); });
     ASSERT_TRUE(m_server.WaitForRequests(1));
 

@@ -114,9 +114,9 @@ CReadState COnlineMapCache::CreateOnlineMap(const Root::CFilePath& mapPath, Root
     return EReadState::Success;
 }
 
-void COnlineMapCache::AttachOnlineMap(CFileMapReaderMT* reader, const TOnlineFile& file)
+void COnlineMapCache::AttachOnlineMap(CFileMapReaderMT* reader, const TOnlineFile& file, IExecutor& pool)
 {
-    reader->AttachStreamedSource(std::make_unique<COnlineMapBlockSource>(file));
+    reader->AttachStreamedSource(std::make_unique<COnlineMapBlockSource>(file), pool);
 }
 
 uint32_t COnlineMapCache::Sync()

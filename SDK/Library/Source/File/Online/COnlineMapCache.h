@@ -11,7 +11,7 @@
 //   Root::CFilePath cachePath;
 //   if (Library::COnlineMapCache::CreateOnlineMap(mapPath, cachePath, record).IsSuccess()
 //       && reader.Open(cachePath, Library::CFile::EAccessMode::Read).IsSuccess())
-//       Library::COnlineMapCache::AttachOnlineMap(&reader, record);          // reads now stream
+//       Library::COnlineMapCache::AttachOnlineMap(&reader, record, pool);    // reads now stream
 //   Library::COnlineMapCache::Sync();                                       // engine timer, every 100 ms
 //   Library::COnlineMapCache::Destroy();                                    // shutdown
 //
@@ -44,6 +44,7 @@ class CFilePath;
 namespace Library
 {
 class CFileMapReaderMT;
+class IExecutor;
 class ITask;
 template <class QUEUE> class CLockableThreadPool;
 
@@ -103,8 +104,9 @@ public:
     // the stored header of its name. A name already registered gets the record registered first. Success or
     // Error, never Pending.
     static CReadState CreateOnlineMap(const Root::CFilePath& mapPath, Root::CFilePath& cachePath, TOnlineFile& file);
-    // Binds a reader opened on the cache file: from now on it reads its blocks through this cache.
-    static void AttachOnlineMap(CFileMapReaderMT* reader, const TOnlineFile& file);
+    // Binds a reader opened on the cache file: from now on it reads its blocks through this cache, and its reads that
+    // wait for chunks finish on pool.
+    static void AttachOnlineMap(CFileMapReaderMT* reader, const TOnlineFile& file, IExecutor& pool);
 
     // Chunk index of the file into buffer (which only grows): Success with size bytes and the custom-decoder
     // flag; Pending while the chunk is on its way (a download is started when none is); Error when the chunk

@@ -5,8 +5,6 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Base/RTTIRegistration.h"
@@ -28,11 +26,6 @@ constexpr const char* kVersionPrefix = "OM 1.0";
 CSettings& Settings()
 {
     return Root::CSingleton<CSettings>::ref();
-}
-
-CDispatcher& Dispatcher()
-{
-    return Root::CSingleton<CDispatcher>::ref();
 }
 
 // An answer with its body: an error page is no version file.
@@ -112,11 +105,26 @@ void COnlineMapManager::SetConfiguredContentRootUrl(const Root::CString& content
     m_strConfiguredRootUrl = contentRoot;
 }
 
+void COnlineMapManager::SetVersionScheduling(const TVersionScheduling& scheduling)
+{
+    std::lock_guard lock(m_hContentRootAccess);
+    m_versionScheduling.emplace(scheduling);
+}
+
 void COnlineMapManager::PrepareForVersion(const Root::CString& contentRoot, std::function<void(bool)> callback)
 {
+    std::optional<TVersionScheduling> scheduling;
+    {
+        std::lock_guard lock(m_hContentRootAccess);
+        if (m_versionScheduling)
+            scheduling.emplace(*m_versionScheduling);
+    }
+    if (!scheduling)
+        return;
+    CDispatcher& engine = scheduling->engine;
     std::vector<CFuture<TAsyncResponse>> responses;
     // The client's queue lives on the engine thread; "maps" is fetched before "info".
-    const bool sent = Dispatcher().RunSync(CDispatchedHandler::Create(
+    const bool sent = engine.RunSync(CDispatchedHandler::Create(
         "PrepareForVersion",
         [&]
         {
@@ -129,17 +137,17 @@ void COnlineMapManager::PrepareForVersion(const Root::CString& contentRoot, std:
     WhenAll(responses.begin(), responses.end())
         .Then(
             "PrepareForVersion",
-            [contentRoot, callback = std::move(callback)](CFuture<std::vector<CFuture<TAsyncResponse>>> all)
+            [contentRoot, callback = std::move(callback),
+             dispatcher = &engine](CFuture<std::vector<CFuture<TAsyncResponse>>> all)
             {
                 std::vector<CFuture<TAsyncResponse>> replies = all.GetValue();
                 // An abandoned request throws here: the preparation ends without an answer.
                 const TAsyncResponse maps = replies.at(0).GetValue();
                 const TAsyncResponse info = replies.at(1).GetValue();
                 const bool prepared = StorePreparedVersion(contentRoot, maps, info);
-                Dispatcher().RunAsync(
-                    CDispatchedHandler::Create(nullptr, [callback, prepared] { callback(prepared); }));
+                dispatcher->RunAsync(CDispatchedHandler::Create(nullptr, [callback, prepared] { callback(prepared); }));
             },
-            CThreadPoolManager::CommonThreadPool());
+            scheduling->pool);
 }
 
 bool COnlineMapManager::StorePreparedVersion(const Root::CString& contentRoot, const TAsyncResponse& maps,

@@ -6,6 +6,7 @@
 // left on disk; and the two process-wide switches of streaming and of the online input and output trace.
 //
 //   Library::COnlineMapManager& maps = Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref();
+//   maps.SetVersionScheduling({engineDispatcher, pool});             // the engine context, at start-up
 //   maps.EnableStreaming(true);
 //   maps.PrepareForVersion(offeredRoot, [](bool prepared) { ... });   // the callback runs on the engine thread
 //   if (maps.PreparedForNewVersion()) { maps.DeleteCachedMaps(); maps.SwitchToNewVersion(); }
@@ -25,10 +26,14 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Library
 {
+class CDispatcher;
+class IExecutor;
+
 class COnlineMapManager : public Root::CBaseObject,
                           public Root::CDeletableBaseObjectSingleton<COnlineMapManager>,
                           public CHttpClient
@@ -45,8 +50,19 @@ public:
         std::vector<uint8_t> m_vecHeader;  // the map's 456-byte header block, not interpreted here
     };
 
+    // What a preparation runs on: the engine thread that sends its requests and answers its callback, and the
+    // pool that writes its files. Both outlive the manager.
+    struct TVersionScheduling
+    {
+        CDispatcher& engine;
+        IExecutor& pool;
+    };
+
     // Streaming off, logging on, the installed root from the settings store.
     COnlineMapManager();
+
+    // Handed in by the engine context at start-up; until then a preparation sends nothing.
+    void SetVersionScheduling(const TVersionScheduling& scheduling);
 
     // "?" and six digits, fresh for each request.
     Root::CString GetUniqueSuffix();
@@ -60,7 +76,8 @@ public:
 
     // Fetches the map list and the header list of the version at contentRoot into "maps.ready" and
     // "info.ready" and records the root as available; returns at once. callback runs once, later, on the engine
-    // thread: true when the version is prepared.
+    // thread: true when the version is prepared. Before the scheduling is handed in, or without a running engine
+    // thread, nothing is sent and callback never runs.
     void PrepareForVersion(const Root::CString& contentRoot, std::function<void(bool)> callback);
     bool PreparedForNewVersion() const;
     // "maps" and "info" are installed and "maps" carries a valid version header.
@@ -105,7 +122,9 @@ private:
     // Held while a preparation writes the ready files and while a switch installs them, so that a switch never
     // takes a half-written version. Static: a preparation may end after the manager is gone.
     static std::mutex ms_hVersionFilesAccess;
+    // Also guards the scheduling, which a preparation on any thread reads.
     mutable std::mutex m_hContentRootAccess;
+    std::optional<TVersionScheduling> m_versionScheduling;
     Root::CString m_strContentRootUrl;
     Root::CString m_strConfiguredRootUrl;
     std::atomic<bool> m_bStreamingEnabled{false};

@@ -36,8 +36,8 @@ std::shared_ptr<Library::CHttpRequest>
 COnlineRoutingGoogle::Calculate(const Routing::CRoutingSettings& settings,
                                 const std::vector<Routing::CComputeRequest>& requests, RoutesCallback callback) const
 {
-    return ExchangeRoutes(GetUrl(requests), m_setup.deadline, settings, m_maps,
-                          ReplyReader{GoogleFailure, &ParseResponse}, std::move(callback));
+    return ExchangeRoutes(GetUrl(requests), m_setup, settings, m_maps, ReplyReader{GoogleFailure, &ParseResponse},
+                          std::move(callback));
 }
 
 Root::CString COnlineRoutingGoogle::GetUrl(const std::vector<Routing::CComputeRequest>& requests) const

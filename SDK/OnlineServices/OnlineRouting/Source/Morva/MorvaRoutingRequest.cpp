@@ -77,7 +77,7 @@ COnlineRoutingMorva::Calculate(const Routing::CRoutingSettings& settings,
     }
     ReplyReader reader{MorvaFailure, [settings](Root::JSONObject& form, const Root::CString& text)
                        { return ParseResponse(form, text, settings); }};
-    return ExchangeRoutes(GetUrl(settings, requests), m_setup.deadline, settings, m_maps, std::move(reader),
+    return ExchangeRoutes(GetUrl(settings, requests), m_setup, settings, m_maps, std::move(reader),
                           std::move(callback));
 }
 

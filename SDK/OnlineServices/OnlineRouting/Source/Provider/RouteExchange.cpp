@@ -5,11 +5,9 @@
 #include "Routing/Source/Routing/Track/OnlineRouteJson/OnlineRouteFormat.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Json/JSONObject.h"
 
 #include <atomic>
@@ -27,7 +25,7 @@ using Response = Library::CHttpClient::TAsyncResponse;
 class Outcome
 {
 public:
-    explicit Outcome(RoutesCallback callback) : m_callback(std::move(callback)) {}
+    Outcome(RoutesCallback callback, Library::CTimer& timer) : m_callback(std::move(callback)), m_timer(timer) {}
 
     // False when the outcome was already taken.
     bool Take()
@@ -38,7 +36,7 @@ public:
         }
         if (const uint32_t timer = m_nDeadlineTimer.exchange(0))
         {
-            Root::CSingleton<Library::CTimer>::ref().Cancel(timer);
+            m_timer.Cancel(timer);
         }
         return true;
     }
@@ -57,12 +55,13 @@ public:
         // Taken meanwhile: the timer is left to fire into a taken outcome unless cancelled here.
         if (m_bTaken && m_nDeadlineTimer.exchange(0) == timer)
         {
-            Root::CSingleton<Library::CTimer>::ref().Cancel(timer);
+            m_timer.Cancel(timer);
         }
     }
 
 private:
     RoutesCallback m_callback;
+    Library::CTimer& m_timer;
     std::atomic<bool> m_bTaken{false};
     std::atomic<uint32_t> m_nDeadlineTimer{0};
 };
@@ -108,7 +107,7 @@ std::pair<EResult, Routes> ReadAnswer(Response& response, const Routing::CRoutin
 }
 }  // namespace
 
-std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, int deadline,
+std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, const ProviderSetup& setup,
                                                       const Routing::CRoutingSettings& settings,
                                                       const RouteCompute::RoutingMaps& maps, ReplyReader reader,
                                                       RoutesCallback callback)
@@ -118,11 +117,11 @@ std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, 
         callback(Routing::CComputeStatus::csEOnlineRequestFailed, {});
         return nullptr;
     }
-    auto outcome = std::make_shared<Outcome>(std::move(callback));
+    auto outcome = std::make_shared<Outcome>(std::move(callback), setup.scheduling.timer);
     Library::CHttpRequestPtr request;
     Library::CFuture<Response> answer =
         Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref().AsyncRequest(url, &request);
-    Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
+    Library::IExecutor& pool = setup.scheduling.pool;
     const auto failure = reader.failure;
     answer
         .Then(
@@ -140,9 +139,9 @@ std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, 
             [outcome, failure](std::exception_ptr) { outcome->Deliver(failure(eLowHttpStatusError)); }, pool);
 
     std::weak_ptr<Library::CHttpRequest> sent = request;
-    outcome->SetDeadlineTimer(Root::CSingleton<Library::CTimer>::ref().Schedule(
-        "OnlineRoutingDeadline", deadline,
-        [outcome, sent, failure]
+    outcome->SetDeadlineTimer(setup.scheduling.timer.Schedule(
+        "OnlineRoutingDeadline", setup.deadline,
+        [outcome, sent, failure, timeoutPool = &pool]
         {
             if (!outcome->Take())
             {
@@ -150,8 +149,8 @@ std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, 
             }
             Library::CHttpRequest::Cancel(sent.lock());
             // Taken above: the callback is called here, on the pool as every other outcome.
-            Library::CThreadPoolManager::CommonThreadPool().Post(
-                "OnlineRoutingTimeout", 0, 0, [outcome, failure] { outcome->Call(failure(eLowHttpStatusTimeout)); });
+            timeoutPool->Post("OnlineRoutingTimeout", 0, 0,
+                              [outcome, failure] { outcome->Call(failure(eLowHttpStatusTimeout)); });
         },
         /*repeat=*/false));
     return request;

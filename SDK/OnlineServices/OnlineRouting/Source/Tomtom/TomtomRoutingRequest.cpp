@@ -20,8 +20,8 @@ std::shared_ptr<Library::CHttpRequest>
 COnlineRoutingTomtom::Calculate(const Routing::CRoutingSettings& settings,
                                 const std::vector<Routing::CComputeRequest>& requests, RoutesCallback callback) const
 {
-    return ExchangeRoutes(GetUrl(requests), m_setup.deadline, settings, m_maps,
-                          ReplyReader{TomtomFailure, &ParseResponse}, std::move(callback));
+    return ExchangeRoutes(GetUrl(requests), m_setup, settings, m_maps, ReplyReader{TomtomFailure, &ParseResponse},
+                          std::move(callback));
 }
 
 Root::CString COnlineRoutingTomtom::GetUrl(const std::vector<Routing::CComputeRequest>& requests) const

@@ -60,7 +60,8 @@ Root::CString InstalledFilesReport()
 }
 }  // namespace
 
-CSDKOnlineMapLoader::CSDKOnlineMapLoader(CProductServer* productServer) : m_pProductServer(productServer)
+CSDKOnlineMapLoader::CSDKOnlineMapLoader(CProductServer* productServer, Library::CDispatcher& engine)
+    : m_pProductServer(productServer), m_engine(engine)
 {
     // A missing file is a first start: nothing installed, nothing to report.
     if (Library::CFile::Exists(InstalledPackagesFile()))
@@ -123,12 +124,12 @@ void CSDKOnlineMapLoader::OnOnlineStatusChanged(ISDKOnline::EOnlineStatus status
 {
     if (status != ISDKOnline::Connected || !m_bNeedsInstallSync)
         return;
-    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
-        Library::CDispatchedHandler::Create("InstallSync", [this, alive = std::weak_ptr<char>(m_pAlive)]
-                                            {
-                                                if (!alive.expired())
-                                                    InstallSync();
-                                            }));
+    m_engine.RunAsync(Library::CDispatchedHandler::Create("InstallSync",
+                                                          [this, alive = std::weak_ptr<char>(m_pAlive)]
+                                                          {
+                                                              if (!alive.expired())
+                                                                  InstallSync();
+                                                          }));
 }
 
 void CSDKOnlineMapLoader::InstallSync()

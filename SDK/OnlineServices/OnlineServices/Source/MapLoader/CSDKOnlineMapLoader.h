@@ -21,6 +21,11 @@
 #include <optional>
 #include <unordered_map>
 
+namespace Library
+{
+class CDispatcher;
+}  // namespace Library
+
 namespace Online
 {
 class CProductServer;
@@ -30,9 +35,10 @@ class CSDKOnlineMapLoader : public Root::CBaseObject, public ISDKOnlineMapLoader
     DECLARE_CLASS(Online::CSDKOnlineMapLoader)
 
 public:
-    // productServer (may be null: the tasks then fail without sending) must outlive the loader. Reads the installed
-    // state and, when a report is due and the session is connected, sends it.
-    explicit CSDKOnlineMapLoader(CProductServer* productServer);
+    // productServer (may be null: the tasks then fail without sending) must outlive the loader; engine is the
+    // engine thread's dispatcher, where a report due on connection is sent. Reads the installed state and, when a
+    // report is due and the session is connected, sends it.
+    CSDKOnlineMapLoader(CProductServer* productServer, Library::CDispatcher& engine);
 
     Library::CAsyncTaskPtr<std::vector<MapGroup>> LoadMapGroupsList() override;
     Library::CAsyncTaskPtr<std::vector<MapPackage>> LoadMapsList(const Root::CString& groupId) override;
@@ -79,6 +85,7 @@ private:
     // The last report, kept until it succeeds.
     Library::CHttpRequestPtr m_pInstallSyncRequest;
     CProductServer* const m_pProductServer;
+    Library::CDispatcher& m_engine;
     bool m_bNeedsInstallSync = false;
     // Resuming twice would make two tasks around the same downloads.
     bool m_bPendingTasksLoaded = false;

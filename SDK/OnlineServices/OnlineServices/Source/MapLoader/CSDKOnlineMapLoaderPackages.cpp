@@ -49,7 +49,8 @@ InstallTasks CSDKOnlineMapLoader::InstallMapPackage(const MapPackage& package)
     const MapPackage& record = parent ? *parent : package;
     m_mapInstalledMapPackages.insert_or_assign(record.mId, record);
     SaveInstalledPackages();
-    auto task = CAsyncInstallTask::CreateInstallTask(m_pProductServer, package, Library::CStorageFolders::PathMaps);
+    auto task =
+        CAsyncInstallTask::CreateInstallTask(m_pProductServer, package, Library::CStorageFolders::PathMaps, m_engine);
     task->m_sigInstallCancelled.connect(this, &CSDKOnlineMapLoader::EraseFromInstalledPackagesList);
     task->m_sigInstalled.connect(this, &CSDKOnlineMapLoader::OnPackageInstalled);
     return {{package.mId, task}};
@@ -121,7 +122,8 @@ std::vector<InstallTaskPtr> CSDKOnlineMapLoader::LoadPendingInstallationTasks()
 {
     if (std::exchange(m_bPendingTasksLoaded, true))
         return {};
-    const auto resumed = CAsyncInstallTask::LoadPendingInstallationTasks(m_pProductServer, Library::CStorageFolders::PathMaps);
+    const auto resumed =
+        CAsyncInstallTask::LoadPendingInstallationTasks(m_pProductServer, Library::CStorageFolders::PathMaps, m_engine);
     for (const auto& task : resumed)
         task->m_sigInstallCancelled.connect(this, &CSDKOnlineMapLoader::EraseFromInstalledPackagesList);
     return {resumed.begin(), resumed.end()};

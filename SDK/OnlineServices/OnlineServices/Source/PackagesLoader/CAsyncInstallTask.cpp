@@ -62,8 +62,9 @@ bool WritesFile(const Library::CHttpDownloadTask& download, const Root::CFilePat
 
 std::unordered_set<Root::CString> CAsyncInstallTask::ms_setInstallingPackages;
 
-CAsyncInstallTask::CAsyncInstallTask(CProductServer* server, Library::CStorageFolders::EPathType destination)
-    : CAsyncOnlineServiceRequestTask(server), CPackageInstallTask(destination), m_pServer(server)
+CAsyncInstallTask::CAsyncInstallTask(CProductServer* server, Library::CStorageFolders::EPathType destination,
+                                     Library::CDispatcher& engine)
+    : CAsyncOnlineServiceRequestTask(server), CPackageInstallTask(destination), m_pServer(server), m_engine(engine)
 {
 }
 
@@ -74,14 +75,15 @@ CAsyncInstallTask::~CAsyncInstallTask()
 
 std::shared_ptr<CAsyncInstallTask> CAsyncInstallTask::CreateInstallTask(CProductServer* server,
                                                                         const DownloadablePackage& package,
-                                                                        Library::CStorageFolders::EPathType destination)
+                                                                        Library::CStorageFolders::EPathType destination,
+                                                                        Library::CDispatcher& engine)
 {
-    auto task = std::make_shared<CAsyncInstallTask>(server, destination);
+    auto task = std::make_shared<CAsyncInstallTask>(server, destination, engine);
     ms_setInstallingPackages.insert(package.mId);
     task->SetRequest(PackageRequest("/install", Root::CString("add=") + package.mId));
     task->m_eState = EState::InstallRequest;
     task->m_strInstallId = package.mId;
-    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
+    engine.RunAsync(
         Library::CDispatchedHandler::Create("InstallTaskFirstProgress", [task] { task->NotifyProgress(); }));
     return task;
 }
@@ -260,8 +262,9 @@ void CAsyncInstallTask::AttachDownload(size_t index, Library::CHttpDownloadTaskP
         Library::ECallbackContext::Dispatcher);
 }
 
-std::vector<std::shared_ptr<CAsyncInstallTask>> CAsyncInstallTask::LoadPendingInstallationTasks(
-    CProductServer* server, Library::CStorageFolders::EPathType destination)
+std::vector<std::shared_ptr<CAsyncInstallTask>>
+CAsyncInstallTask::LoadPendingInstallationTasks(CProductServer* server, Library::CStorageFolders::EPathType destination,
+                                                Library::CDispatcher& engine)
 {
     std::vector<std::shared_ptr<CAsyncInstallTask>> resumed;
     const std::vector<CAsyncInstallTaskData> recorded = PersistedTasks().LoadTasksData();
@@ -271,7 +274,7 @@ std::vector<std::shared_ptr<CAsyncInstallTask>> CAsyncInstallTask::LoadPendingIn
             continue;
         std::vector<Library::CHttpDownloadTaskPtr> downloads;
         Root::CSingleton<Library::CHttpDownloader>::ref().GetRunningGroupDownloads(data.m_downloadGroup, downloads);
-        auto task = std::make_shared<CAsyncInstallTask>(server, destination);
+        auto task = std::make_shared<CAsyncInstallTask>(server, destination, engine);
         task->m_eState = EState::Downloading;
         task->m_strInstallId = data.m_strPackageId;
         task->m_nDownloadGroup = data.m_downloadGroup;
@@ -348,10 +351,11 @@ void CAsyncInstallTask::AttachHandlers(CompletionHandler&& completion, ProgressH
     SetCompletionHandler(std::move(completion), Library::ECallbackContext::Dispatcher);
     if (m_eState == EState::Done)
     {
-        Root::CSingleton<Library::CDispatcher>::ref().RunAsync(Library::CDispatchedHandler::Create(
+        m_engine.RunAsync(Library::CDispatchedHandler::Create(
             "InstallTaskAlreadyDone",
-            [task = std::static_pointer_cast<CAsyncInstallTask>(shared_from_this())]
-            { task->Completed({task->m_strInstallId, Installed}, AsyncTaskStatus(AsyncTaskStatus::Success)); }));
+            [task = std::static_pointer_cast<CAsyncInstallTask>(shared_from_this())] {
+                task->Completed({task->m_strInstallId, Installed}, AsyncTaskStatus(AsyncTaskStatus::Success));
+            }));
         return;
     }
     PersistedTasks().AddTask(this, true);

@@ -11,7 +11,9 @@
 // server client accepts (CProductServer::DownloadUrl). Owned through a shared pointer, which its owner keeps until
 // the completion: the answers and downloads reach the task only while it lives.
 //
-//   auto task = Online::CAsyncInstallTask::CreateInstallTask(&productServer, package, Library::CStorageFolders::PathMaps);
+//   auto task = Online::CAsyncInstallTask::CreateInstallTask(&productServer, package,
+//   Library::CStorageFolders::PathMaps,
+//                                                            engine.Dispatcher());
 //   task->SetProgressHandler([](const Online::InstallProgress& progress) { Show(progress); });
 //   task->RunWithCompletion([task](const Online::InstallResult& result, const Library::AsyncTaskStatus& status) {...},
 //                           Library::ECallbackContext::Dispatcher);
@@ -45,11 +47,14 @@ public:
     };
 
     // Ready to send its "/install" request; the first progress report (nothing known yet) follows on the engine
-    // thread. server (may be null: the task then fails without sending) must outlive the task.
+    // thread, whose dispatcher engine is. server (may be null: the task then fails without sending) and engine must
+    // outlive the task.
     static std::shared_ptr<CAsyncInstallTask> CreateInstallTask(CProductServer* server,
                                                                 const DownloadablePackage& package,
-                                                                Library::CStorageFolders::EPathType destination);
-    CAsyncInstallTask(CProductServer* server, Library::CStorageFolders::EPathType destination);
+                                                                Library::CStorageFolders::EPathType destination,
+                                                                Library::CDispatcher& engine);
+    CAsyncInstallTask(CProductServer* server, Library::CStorageFolders::EPathType destination,
+                      Library::CDispatcher& engine);
     // Its record in the persisted list stays for the resume, bound to no task.
     ~CAsyncInstallTask() override;
 
@@ -58,8 +63,9 @@ public:
     // some). An installation with a listed file that neither downloads nor is in place, checked, is dropped with
     // its downloads: it could never be confirmed whole. The list is rewritten with the resumed tasks. Called once
     // per kind by its loader.
-    static std::vector<std::shared_ptr<CAsyncInstallTask>> LoadPendingInstallationTasks(
-        CProductServer* server, Library::CStorageFolders::EPathType destination);
+    static std::vector<std::shared_ptr<CAsyncInstallTask>>
+    LoadPendingInstallationTasks(CProductServer* server, Library::CStorageFolders::EPathType destination,
+                                 Library::CDispatcher& engine);
     // New handlers for a resumed or running task; a task already done completes the handler on the engine thread.
     // An empty completion handler is refused; an empty progress handler keeps the present one.
     void AttachHandlers(CompletionHandler&& completion, ProgressHandler&& progress);
@@ -123,6 +129,7 @@ private:
     static std::unordered_set<Root::CString> ms_setInstallingPackages;
 
     CProductServer* const m_pServer;
+    Library::CDispatcher& m_engine;
     std::vector<CInstallData> m_arrFiles;
     Library::HttpDownloadGroup m_nDownloadGroup = 0;
     Root::CString m_strInstallId;

@@ -72,7 +72,8 @@ void Fail(const AccessTokenCompletion& completion, const char* message)
 }
 }  // namespace
 
-CSSOSession::CSSOSession() : COnlineService(/*bNeedsSession=*/false), m_strServerUrl(kDefaultServerUrl)
+CSSOSession::CSSOSession(Library::CDispatcher& engine)
+    : COnlineService(/*bNeedsSession=*/false), m_engine(engine), m_strServerUrl(kDefaultServerUrl)
 {
     if (!Settings().Load({Root::CString("Online"), Root::CString("SSOSession")}, *this))
         MORVA_LOG(Error) << "Unable to read SSOSession settings! Using default values";
@@ -103,7 +104,7 @@ bool CSSOSession::ContinueSession(AccessTokenCompletion&& completion)
         m_SessionEnded.emit();
         return false;
     }
-    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(Library::CDispatchedHandler::Create(
+    m_engine.RunAsync(Library::CDispatchedHandler::Create(
         "ContinueSession",
         [this, alive = std::weak_ptr<char>(m_pAlive), completion = std::move(completion)]
         {

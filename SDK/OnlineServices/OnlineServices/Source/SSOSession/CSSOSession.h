@@ -22,6 +22,11 @@
 #include <functional>
 #include <memory>
 
+namespace Library
+{
+class CDispatcher;
+}  // namespace Library
+
 namespace Online
 {
 // The access token and whether it was obtained; a failure passes an empty token.
@@ -32,8 +37,9 @@ class CSSOSession : public Root::CBaseObject, public COnlineService
     DECLARE_CLASS(Online::CSSOSession)
 
 public:
-    // Loads the settings and the stored tokens and arms the refresh timer (every 30 minutes).
-    CSSOSession();
+    // Loads the settings and the stored tokens and arms the refresh timer (every 30 minutes). A stored token is
+    // delivered on engine, the engine thread's dispatcher, which outlives the session.
+    explicit CSSOSession(Library::CDispatcher& engine);
     ~CSSOSession() override;
 
     // Each returns whether a token request was sent (or a stored token will be delivered); after false the
@@ -79,6 +85,7 @@ private:
     void OnRefreshTokenTimer();
     void RefreshCompleted(const Root::CString& token, bool success);
 
+    Library::CDispatcher& m_engine;
     Root::CString m_strServerUrl;
     Root::CString m_strAccessToken;
     Root::CString m_strRefreshToken;

@@ -24,7 +24,8 @@ Library::CAsyncTaskPtr<std::vector<VoicePackage>> CSDKOnlineVoiceLoader::GetVoic
 Library::CAsyncTaskPtr<const InstallResult&, const InstallProgress&> CSDKOnlineVoiceLoader::InstallVoicePackage(
     const VoicePackage& package)
 {
-    return CAsyncInstallTask::CreateInstallTask(m_pProductServer, package, Library::CStorageFolders::PathVoices);
+    return CAsyncInstallTask::CreateInstallTask(m_pProductServer, package, Library::CStorageFolders::PathVoices,
+                                                m_engine);
 }
 
 Library::CAsyncTaskPtr<const InstallResult&> CSDKOnlineVoiceLoader::UninstallVoicePackage(const VoicePackage& package)
@@ -37,8 +38,8 @@ CSDKOnlineVoiceLoader::LoadPendingInstallationTasks()
 {
     if (std::exchange(m_bPendingTasksLoaded, true))
         return {};
-    const auto resumed =
-        CAsyncInstallTask::LoadPendingInstallationTasks(m_pProductServer, Library::CStorageFolders::PathVoices);
+    const auto resumed = CAsyncInstallTask::LoadPendingInstallationTasks(
+        m_pProductServer, Library::CStorageFolders::PathVoices, m_engine);
     return {resumed.begin(), resumed.end()};
 }
 

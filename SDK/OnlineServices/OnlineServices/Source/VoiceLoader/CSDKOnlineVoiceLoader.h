@@ -2,16 +2,25 @@
 
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/ISDKOnlineVoiceLoader.h"
 
+namespace Library
+{
+class CDispatcher;
+}  // namespace Library
+
 namespace Online
 {
 class CProductServer;
 
 // The online voice loader: it keeps the content server client it asks, which may be null (its tasks then fail
-// without sending) and must outlive it. The online session makes it on first use and owns it.
+// without sending) and must outlive it, and the engine thread's dispatcher its installations report on. The online
+// session makes it on first use and owns it.
 class CSDKOnlineVoiceLoader : public ISDKOnlineVoiceLoader
 {
 public:
-    explicit CSDKOnlineVoiceLoader(CProductServer* productServer) : m_pProductServer(productServer) {}
+    CSDKOnlineVoiceLoader(CProductServer* productServer, Library::CDispatcher& engine)
+        : m_pProductServer(productServer), m_engine(engine)
+    {
+    }
 
     // The list named by the content server client's id for all voices.
     Library::CAsyncTaskPtr<std::vector<VoicePackage>> GetVoiceList() override;
@@ -24,6 +33,7 @@ public:
 
 private:
     CProductServer* const m_pProductServer;
+    Library::CDispatcher& m_engine;
     // Resuming twice would make two tasks around the same downloads.
     bool m_bPendingTasksLoaded = false;
 };

@@ -3,20 +3,17 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 #include "PAL/System/CLowThread.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
 #include <utility>
 
 namespace Online
 {
-CSDKOnlineTraffic::CSDKOnlineTraffic(OnlineTrafficLinks links)
-    : m_links(std::move(links)), m_pSelf(std::make_shared<CSDKOnlineTraffic*>(this))
+CSDKOnlineTraffic::CSDKOnlineTraffic(OnlineTrafficLinks links, const OnlineTrafficScheduling& scheduling)
+    : m_links(std::move(links)), m_scheduling(scheduling), m_pSelf(std::make_shared<CSDKOnlineTraffic*>(this))
 {
 }
 
@@ -73,7 +70,7 @@ void CSDKOnlineTraffic::OnlineStatusChanged(ISDKOnline::EOnlineStatus status)
         Reset();
         return;
     }
-    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
+    m_scheduling.engine.RunAsync(
         Library::CDispatchedHandler::Create("OnlineTrafficReset",
                                             [self = std::weak_ptr<CSDKOnlineTraffic*>(m_pSelf)]
                                             {
@@ -121,17 +118,19 @@ Library::CFuture<bool> CSDKOnlineTraffic::HandOver(Library::CFuture<CTrafficServ
         "HandOverTraffic",
         [traffic = m_links.m_pTraffic](Library::CFuture<CTrafficService::Tiles> received)
         { return _UpdateTraffic(traffic, received.GetValue()); },
-        Library::CThreadPoolManager::CommonThreadPool());
+        m_scheduling.pool);
 }
 
 std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService(std::shared_ptr<Traffic::ISDKTraffic> traffic,
                                                               std::shared_ptr<MapReader::IMapManager> maps,
-                                                              LocationSignal& locations)
+                                                              LocationSignal& locations,
+                                                              const OnlineTrafficScheduling& scheduling)
 {
     MapReader::MapSignals* signals = &maps->m_signals;
     auto module = std::make_unique<CSDKOnlineTraffic>(
         OnlineTrafficLinks{&Root::CDeletableBaseObjectSingleton<CTrafficService>::ref(), std::move(traffic),
-                           &OnlineServiceLocator::Service(), signals, &locations, std::move(maps)});
+                           &OnlineServiceLocator::Service(), signals, &locations, std::move(maps)},
+        scheduling);
     module->Run(true);
     return module;
 }

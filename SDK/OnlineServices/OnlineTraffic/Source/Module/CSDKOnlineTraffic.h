@@ -6,7 +6,8 @@
 // traffic: the cells belong to the traffic service, the decoded entries to the traffic module. Lives on the
 // engine thread; a status signal from any other thread has its reset done there.
 //
-//   std::unique_ptr<Online::ISDKOnlineTraffic> module = Online::CreateOnlineTrafficService();  // running
+//   std::unique_ptr<Online::ISDKOnlineTraffic> module =
+//       Online::CreateOnlineTrafficService(traffic, maps, locations, {engine.Dispatcher(), engine.CommonPool()});
 //   Online::TrafficServiceLocator::Provide(std::move(module));
 
 #include "MapReader/Source/MapReader/MapSignals.h"
@@ -18,6 +19,12 @@
 
 #include <memory>
 #include <vector>
+
+namespace Library
+{
+class CDispatcher;
+class IExecutor;
+}  // namespace Library
 
 namespace MapReader
 {
@@ -46,11 +53,19 @@ struct OnlineTrafficLinks
     std::shared_ptr<MapReader::IMapManager> m_pMapManager;
 };
 
+// Where the module's work runs: the engine thread its resets are done on and the pool the received tiles are handed
+// over on. Both are the engine's and outlive the module.
+struct OnlineTrafficScheduling
+{
+    Library::CDispatcher& engine;
+    Library::IExecutor& pool;
+};
+
 class CSDKOnlineTraffic : public ISDKOnlineTraffic, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
     // Stopped.
-    explicit CSDKOnlineTraffic(OnlineTrafficLinks links);
+    CSDKOnlineTraffic(OnlineTrafficLinks links, const OnlineTrafficScheduling& scheduling);
     ~CSDKOnlineTraffic() override;
 
     bool Run(bool enable) override;
@@ -72,14 +87,16 @@ private:
     Library::CFuture<bool> HandOver(Library::CFuture<CTrafficService::Tiles> tiles) const;
 
     OnlineTrafficLinks m_links;
+    const OnlineTrafficScheduling m_scheduling;
     bool m_bRunning = false;
     // Resets queued from another thread hold it weakly, so that none runs once the module is gone.
     std::shared_ptr<CSDKOnlineTraffic*> m_pSelf;
 };
 
-// A running module on the process's traffic service and online session, and on the traffic module, the map manager
-// and the position module's location signal given, which outlive it.
+// A running module on the process's traffic service and online session, and on the traffic module, the map manager,
+// the position module's location signal and the engine's scheduling given, which outlive it.
 std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService(std::shared_ptr<Traffic::ISDKTraffic> traffic,
                                                               std::shared_ptr<MapReader::IMapManager> maps,
-                                                              LocationSignal& locations);
+                                                              LocationSignal& locations,
+                                                              const OnlineTrafficScheduling& scheduling);
 }  // namespace Online
