@@ -24,7 +24,7 @@
 // skins ("default" active), the terrain over the maps, a window without developer GUI and the view in it, its camera
 // straight down on the harbour at 2000 units. The view makes the layers whose classes the program links in: those its
 // benchmarks refer to (map objects and roads in the map benchmarks, the point layers in the label benchmarks).
-// Other built extracts may be loaded beside Monaco. Header-only, so that the benchmarks of another area can borrow it.
+// Other built extracts may be loaded beside Monaco, and more modules made. Header-only, so that the benchmarks of another area can borrow it.
 //
 //   MonacoMapView map(Library::CSize{256, 192});
 //   map.OnEngine([&] { for (auto _ : state) map.Window().Update(1.0f / 30.0f); });
@@ -32,7 +32,8 @@
 class MonacoMapView
 {
 public:
-    explicit MonacoMapView(Library::CSize size, const std::vector<MorvaTest::BuiltExtract>& besides = {})
+    explicit MonacoMapView(Library::CSize size, const std::vector<MorvaTest::BuiltExtract>& besides = {},
+                           const std::vector<Context::EModule>& moreModules = {})
         : m_host("", size.cx, size.cy)
     {
         Library::Filesystem::FileInitialize("res", "app");
@@ -45,8 +46,10 @@ public:
             codes.emplace_back(extract.code);
         }
         MorvaTest::WriteShippedMapResources(m_roots);
-        m_pEngine = std::make_unique<Context::CEngineContext>(Context::EngineOptions{
-            .modules = {Context::EModule::Position, Context::EModule::Renderer}, .renderer = {.view = &m_host}});
+        std::vector<Context::EModule> modules{Context::EModule::Position, Context::EModule::Renderer};
+        modules.insert(modules.end(), moreModules.begin(), moreModules.end());
+        m_pEngine = std::make_unique<Context::CEngineContext>(
+            Context::EngineOptions{.modules = modules, .renderer = {.view = &m_host}});
         if (!m_pEngine->Maps().LoadOfflineMaps(Root::CFilePath(), codes))
             throw std::runtime_error("the built maps do not load");
         OnEngine(
@@ -76,6 +79,7 @@ public:
     Map::CSDKMapModel& Model() const { return *m_pRig->model; }
     // The engine's map reader, for reads of the maps outside the view.
     MapReader::CSDKMapReader& Reader() const { return m_pEngine->MapReader(); }
+    Context::CEngineContext& Engine() const { return *m_pEngine; }
 
 private:
     MorvaTest::ScopedMorvaRoots m_roots;

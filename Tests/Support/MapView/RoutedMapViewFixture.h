@@ -5,20 +5,17 @@
 #include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
 
+#include "Support/MapView/ComputedRoute.h"
 #include "Support/MapView/MapViewFixture.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Position/Source/Position/Location/CLocation.h"
-#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
-#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
-#include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
 #include "Library/Source/Geo/DoublePosition.h"
 #include "Library/Source/Geo/LongPosition.h"
 #include "PAL/System/CLowTime.h"
-#include "PAL/System/Sigslot.h"
 
 #include <gtest/gtest.h>
 
@@ -70,22 +67,9 @@ protected:
     std::shared_ptr<Routing::IRoute> ComputeRoute(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
                                                   bool searchRecords = false)
     {
-        Routing::ISDKRouting& routing = m_engine->Routing();
-        PrimaryRoute primary(routing);
-        std::vector<Routing::CComputeRequest> requests;
-        for (const Library::LONGPOSITION& stop : {from, to})
-            requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, Routing::CarBasic, Routing::Exact));
-        Routing::CRoutingSettings settings(false);
-        settings.m_eRouteComputeType = Routing::Fastest;
-        settings.SetGenerateExtInfoFlag(searchRecords);
-        OnEngine(
-            [&]
-            {
-                primary.id = routing.NewComputeId(nullptr);
-                routing.Compute(primary.id, requests, settings);
-            });
-        EXPECT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
-        return primary.route;
+        std::shared_ptr<Routing::IRoute> route = MorvaTest::ComputeFastestCarRoute(*m_engine, from, to, searchRecords);
+        EXPECT_TRUE(m_engine->Idle().IsIdle()) << m_engine->Idle().Describe();
+        return route;
     }
 
     // The route's id in the map model.
@@ -140,24 +124,5 @@ protected:
         EXPECT_NE(layer, nullptr);
         return *layer;
     }
-
-private:
-    // The route of one primary computation.
-    class PrimaryRoute : public sigslot::has_slots<sigslot::multi_threaded_local>
-    {
-    public:
-        explicit PrimaryRoute(Routing::ISDKRouting& routing)
-        {
-            routing.PrimaryComputeFinished.connect(this, &PrimaryRoute::Finished);
-        }
-        void Finished(Routing::IRoutingSignals::Id computed, Routing::IRoutingSignals::Route found)
-        {
-            if (computed == id)
-                route = std::move(found);
-        }
-
-        Routing::IRoutingSignals::Id id;
-        Routing::IRoutingSignals::Route route;
-    };
 };
 }  // namespace MorvaTest
