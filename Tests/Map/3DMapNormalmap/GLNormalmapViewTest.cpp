@@ -9,18 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace
 {
-constexpr int32_t kNormalmapHillCell = 64 * 240;
-const MorvaTest::PlaneTerrain kNormalmapHills{"aut", 64, 48 * kNormalmapHillCell, 284 * kNormalmapHillCell, 3, 3};
-
-double NormalmapHills(double x, double y)
-{
-    return 200.0 + 150.0 * std::sin((x - 737280.0) / 1900.0) * std::cos((y - 4362240.0) / 2300.0);
-}
-
 class GLNormalmapViewTest : public MorvaTest::MapViewFixture
 {
 protected:
@@ -43,8 +33,8 @@ TEST_F(GLNormalmapViewTest, TheViewsFramesFillTheNormalMapOverTheHills)
             EXPECT_FALSE(View().GetNormalmap()->IsActive());
         });
 
-    Write(MorvaTest::TerrainFolder(kNormalmapHills.code, MorvaTest::SampledHeightMap(kNormalmapHills, NormalmapHills)));
-    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(kNormalmapHills.code.c_str())}));
+    Write(MorvaTest::TerrainFolder(MorvaTest::kRollingHillsGrid.code, MorvaTest::SampledHeightMap(MorvaTest::kRollingHillsGrid, MorvaTest::RollingHills)));
+    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(MorvaTest::kRollingHillsGrid.code.c_str())}));
     Frames(30);
     OnEngine(
         [&]

@@ -52,4 +52,10 @@ MapWriter::MapFolder PlaneTerrainFolder(const PlaneTerrain& plane)
 {
     return TerrainFolder(plane.code, PlaneHeightMap(plane));
 }
+const PlaneTerrain kRollingHillsGrid{"aut", 64, 48 * 64 * 240, 284 * 64 * 240, 3, 3};
+
+double RollingHills(double x, double y)
+{
+    return 200.0 + 150.0 * std::sin((x - 737280.0) / 1900.0) * std::cos((y - 4362240.0) / 2300.0);
+}
 }  // namespace MorvaTest

@@ -43,6 +43,10 @@ using HeightFormula = std::function<double(double x, double y)>;
 MapWriter::HeightMap SampledHeightMap(const PlaneTerrain& grid, const HeightFormula& height);
 // The plane's own heights sampled.
 MapWriter::HeightMap PlaneHeightMap(const PlaneTerrain& plane);
+// Rolling hills of 50 to 350 units, "aut" over 3 × 3 cells of 64 samples from (737280, 4362240): the height map the
+// relief tests write (SampledHeightMap(kRollingHillsGrid, RollingHills)).
+extern const PlaneTerrain kRollingHillsGrid;
+double RollingHills(double x, double y);
 // A country map folder of that code with that height map.
 MapWriter::MapFolder TerrainFolder(const std::string& code, const MapWriter::HeightMap& heights);
 // A country map folder of the plane's code with that height map.

@@ -13,19 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace
 {
-constexpr int32_t kGlobeHillCell = 64 * 240;
-// 3 × 3 cells of 64 samples 240 apart from (737280, 4362240).
-const MorvaTest::PlaneTerrain kGlobeHills{"aut", 64, 48 * kGlobeHillCell, 284 * kGlobeHillCell, 3, 3};
-
-double GlobeHills(double x, double y)
-{
-    return 200.0 + 150.0 * std::sin((x - 737280.0) / 1900.0) * std::cos((y - 4362240.0) / 2300.0);
-}
-
 class GLGlobeReliefPictureTest : public MorvaTest::MapViewFixture
 {
 protected:
@@ -35,8 +24,8 @@ protected:
     void SetUp() override
     {
         MorvaTest::MapViewFixture::SetUp();
-        Write(MorvaTest::TerrainFolder(kGlobeHills.code, MorvaTest::SampledHeightMap(kGlobeHills, GlobeHills)));
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(kGlobeHills.code.c_str())}));
+        Write(MorvaTest::TerrainFolder(MorvaTest::kRollingHillsGrid.code, MorvaTest::SampledHeightMap(MorvaTest::kRollingHillsGrid, MorvaTest::RollingHills)));
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(MorvaTest::kRollingHillsGrid.code.c_str())}));
         OnEngine(
             [&]
             {
