@@ -1,3 +1,4 @@
+#include "BuiltTowns.h"
 #include "DrawCallsReplay.h"
 #include "Library/CLatencySamples.h"
 #include "MonacoMapView.h"
@@ -21,26 +22,16 @@
 // same draw calls under the same camera: what the view and its roads layer add to the engine's drawing of their draw
 // calls. The loops run on the engine's thread; the CPU column is the whole process's (llvmpipe's rasterising threads
 // included), and "engine_ms" and "in_gl_ms" split the engine thread's CPU per frame into its own work and its time
-// inside GL calls. And a pan across Monaco over road tiles never loaded, frame by frame: its worst frame beside its
+// inside GL calls. And a pan across each town over road tiles never loaded, frame by frame: its worst frame beside its
 // median.
 namespace
 {
+using BuiltTowns::MapsBeside;
+using BuiltTowns::Town;
+using BuiltTowns::TownOf;
+
 constexpr Library::CSize kSize{480, 320};
 
-struct Town
-{
-    const MorvaTest::BuiltExtract& extract;
-    Library::DOUBLEPOSITION centre;
-};
-const Town kTowns[] = {
-    {MorvaTest::kBuiltExtracts[0], {742460.0, 4374180.0}},   // Monte-Carlo
-    {MorvaTest::kBuiltExtracts[1], {152110.0, 4250780.0}},   // Andorra la Vella
-    {MorvaTest::kBuiltExtracts[2], {1560300.0, 4840970.0}},  // Krems
-    {MorvaTest::kBuiltExtracts[3], {1150110.0, 5001830.0}},  // Neudrossenfeld
-};
-// From Cap-d'Ail in the west along the coast to Roquebrune in the east, 8.5 km.
-constexpr Library::DOUBLEPOSITION kPanStart{736800.0, 4371600.0};
-constexpr Library::DOUBLEPOSITION kPanEnd{748000.0, 4376000.0};
 constexpr int kPanFrames = 240;
 
 // The view at the zoom over the centre with its roads layer, frames run until every visible road tile is loaded
@@ -85,25 +76,9 @@ Map::CRoadsGroup& RoadsAtZoom(const MonacoMapView& map, const Library::DOUBLEPOS
     throw std::runtime_error("the road tiles in view do not load");
 }
 
-// Monaco's map, and the town's beside it.
-std::vector<MorvaTest::BuiltExtract> MapsBeside(const Town& town)
-{
-    if (std::string(town.extract.code) == "mco")
-        return {};
-    return {town.extract};
-}
-
-// The town of the state's first argument, named in its label.
-const Town& TownOf(benchmark::State& state)
-{
-    const Town& town = kTowns[state.range(0)];
-    state.SetLabel(town.extract.name);
-    return town;
-}
-
 void TownsAndZooms(benchmark::internal::Benchmark* benchmark)
 {
-    for (int64_t town = 0; town < static_cast<int64_t>(std::size(kTowns)); ++town)
+    for (int64_t town = 0; town < static_cast<int64_t>(std::size(BuiltTowns::kTowns)); ++town)
         for (int64_t zoom : {15, 17})
             benchmark->Args({town, zoom});
 }
@@ -117,15 +92,18 @@ void BM_RoadsFrame(benchmark::State& state)
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
 
-// One frame an iteration at 30 frames a second of the wall, the roads alone, the camera at zoom 17 moved 35 m along
-// the pan before each, so that new road tiles are read on the workers and committed on the engine thread within its budget. A sample
+// One frame an iteration at 30 frames a second of the wall, the roads alone, the camera at zoom 17 moved a 240th of
+// the town's pan before each, so that new road tiles are read on the workers and committed on the engine thread within its budget. A sample
 // is the engine thread's CPU in the frame, its GL calls included; "worst_over_median" is the goal's measure.
 void BM_RoadsPanAcrossUnloadedTiles(benchmark::State& state)
 {
-    const MonacoMapView map(kSize);
+    const Town& town = TownOf(state);
+    const Library::DOUBLEPOSITION& start = town.panStart;
+    const Library::DOUBLEPOSITION& end = town.panEnd;
+    const MonacoMapView map(kSize, MapsBeside(town));
     // The pan's first view loaded before it: the roads' shaders and mask textures are made once, on their first draw,
     // which is no frame of the pan's.
-    RoadsAtZoom(map, kPanStart, 17.0f);
+    RoadsAtZoom(map, start, 17.0f);
     CLatencySamples samples;
     int frame = 0;
     for (auto _ : state)
@@ -136,9 +114,8 @@ void BM_RoadsPanAcrossUnloadedTiles(benchmark::State& state)
         map.OnEngine(
             [&]
             {
-                map.View().GetViewCamera().SetPosition({kPanStart.lX + (kPanEnd.lX - kPanStart.lX) * along,
-                                                        kPanStart.lY + (kPanEnd.lY - kPanStart.lY) * along},
-                                                       {});
+                map.View().GetViewCamera().SetPosition(
+                    {start.lX + (end.lX - start.lX) * along, start.lY + (end.lY - start.lY) * along}, {});
                 const int64_t before = FrameReplay::ThreadCpuNanoseconds();
                 map.Window().Update(FrameReplay::kFrameSeconds);
                 spent = FrameReplay::ThreadCpuNanoseconds() - before;
@@ -160,7 +137,7 @@ void BM_RoadsDrawCallsReplay(benchmark::State& state)
 }
 
 BENCHMARK(BM_RoadsFrame)->Apply(TownsAndZooms)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RoadsPanAcrossUnloadedTiles)->Iterations(kPanFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadsPanAcrossUnloadedTiles)->Apply(BuiltTowns::EachTown)->Iterations(kPanFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadsDrawCallsReplay)
     ->Apply(TownsAndZooms)
     ->UseRealTime()
