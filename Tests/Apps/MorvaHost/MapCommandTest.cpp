@@ -609,9 +609,11 @@ TEST(MapCommandTest, ObjectsItRefusesAndWhy)
     EXPECT_FALSE(std::filesystem::exists(data.Path("none.png")));
 }
 
-// A traffic file as the online traffic service receives it: its geo-coordinate record on Boulevard Albert 1er read
-// and handed to the traffic module (which makes an event of it only with an event table among the resources), the
-// traffic layer drawn; a file missing or holding no traffic records refused with the reason, nothing drawn.
+// A traffic file as the online traffic service receives it: a flow record (10 km/h, a hard jam) on the northbound
+// carriageway of Boulevard Albert 1er and road works on Rue Princesse Antoinette, read and handed to the traffic
+// module, which names their kinds from the shipped event table. The traffic layer draws the jam as a red ribbon over
+// its one-way road and the road works, a stretch shorter than five ribbon widths, as their icon alone. A file missing
+// or holding no traffic records is refused with the reason, nothing drawn.
 TEST(MapCommandTest, TheEventsOfATrafficFile)
 {
     MorvaTest::TempFolder data;
@@ -622,23 +624,27 @@ TEST(MapCommandTest, TheEventsOfATrafficFile)
     jam.delay = 120;
     jam.jam = 2;
     jam.points = {{742137, 4373448}, {742129, 4373520}, {742118, 4373600}};
+    MapWriter::TrafficGeoRecord works;
+    works.event = 701;
+    works.points = {{742040, 4373540}, {742105, 4373542}, {742122, 4373544}};
     MapWriter::AppendBytes(traffic, MapWriter::TrafficChunk(11, MapWriter::GeoChunkPayload(11, {jam})));
+    MapWriter::AppendBytes(traffic, MapWriter::TrafficChunk(9, MapWriter::GeoChunkPayload(9, {works})));
     const MapWriter::Bytes reply = MapWriter::EncodeTrafficReply(traffic);
     std::ofstream(data.Path("jam.bin"), std::ios::binary)
         .write(reinterpret_cast<const char*>(reply.data()), static_cast<std::streamsize>(reply.size()));
     WriteText(data.Path("text.bin"), "no traffic here");
 
     const AppsTest::HostRun run =
-        RunMap(data, {data.Path("jam.png"), "--size", "256x192", "--center", "43.7352, 7.4213", "--zoom", "18",
-                      "--layers", "Roads,Traffic", "--traffic", data.Path("jam.bin")});
+        RunMap(data, {data.Path("jam.png"), "--size", "320x240", "--center", "43.7350, 7.4212", "--zoom", "19",
+                      "--layers", "Roads,Traffic,Collections", "--traffic", data.Path("jam.bin")});
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
-    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\ntraffic: [01] events of the 1 records of .*jam\.bin\n)"))
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\ntraffic: 2 events of the 2 records of .*jam\.bin\n)"))
         << run.output;
     EXPECT_TRUE(MorvaTest::ContainsMatch(
-        run.output, R"(\nlayers drawn: Roads \([0-9]+ road tiles\), Traffic \([01] events, [01] ribbons\)\n)"))
+        run.output, R"(\nlayers drawn: Roads \([0-9]+ road tiles\), Traffic \(2 events, 1 ribbons\), Collections\n)"))
         << run.output;
-    EXPECT_TRUE(std::filesystem::exists(data.Path("jam.png")));
+    ExpectDrawnAs(data.Path("jam.png"), "map-traffic-albert", "MapCommandTest.map-traffic-albert");
 
     for (const auto& [file, reason] : {std::pair{std::string("none.bin"), std::string("cannot read the traffic file ")},
                                        std::pair{std::string("text.bin"), std::string("holds no traffic records")}})

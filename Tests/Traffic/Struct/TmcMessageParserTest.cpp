@@ -1,14 +1,19 @@
 #include "Traffic/Source/Struct/TmcMessageParser.h"
 
 #include "MapWriter/Traffic/TmcEventTable.h"
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
+#include "Traffic/Source/Parser/TrafficParser.h"
 #include "Traffic/Source/Struct/TrafficData.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +78,46 @@ TEST_F(TmcMessageParserTest, PhraseCodesGiveInfoTypesShowAndAvoid)
         EXPECT_EQ(show, c.show);
         EXPECT_EQ(avoid, c.result != Parser::EventWithoutPhrases && c.code % 2 == 1);
     }
+}
+
+// The table the engine ships: every flow speed a record can carry is an event whose info type is its speed band
+// (so that its delay and jam come from the speed), the common events are known and shown, a closure is avoided, and
+// the builder's TMC location table is the default map's.
+TEST_F(TmcMessageParserTest, TheShippedTableKnowsEveryFlowSpeedAndTheCommonEvents)
+{
+    std::ifstream shipped(MorvaTest::SourceFolder() / "Data/resources/res/data/tmce.xml");
+    ASSERT_TRUE(shipped.is_open());
+    std::stringstream content;
+    content << shipped.rdbuf();
+    WriteFile("res/data/tmce.xml", content.str());
+    const Parser parser;
+
+    const auto infoTypesOf = [&](uint16_t code, bool expectAvoid)
+    {
+        std::vector<int> infoTypes;
+        bool show = false;
+        bool avoid = !expectAvoid;
+        EXPECT_EQ(parser.GetEventInfo(code, infoTypes, show, avoid), Parser::EventFound) << code;
+        EXPECT_TRUE(show) << code;
+        EXPECT_EQ(avoid, expectAvoid) << code;
+        return infoTypes;
+    };
+    for (int speed = 0; speed <= 255; ++speed)
+    {
+        const int band = std::clamp((speed + 5) / 10, 1, 7);  // 1 up to 14 km/h, ..., 7 from 65 km/h on
+        EXPECT_EQ(infoTypesOf(Traffic::CTrafficParser::GetTMCEventCode(speed), false), std::vector<int>{6 + band})
+            << speed << " km/h";
+    }
+    const struct
+    {
+        uint16_t code;
+        int infoType;
+        bool avoid;
+    } events[] = {{101, 5, false},  {108, 2, false}, {115, 3, false}, {122, 4, false},
+                  {201, 17, false}, {401, 18, true}, {701, 23, false}};
+    for (const auto& event : events)
+        EXPECT_EQ(infoTypesOf(event.code, event.avoid), std::vector<int>{event.infoType}) << event.code;
+    EXPECT_EQ(parser.GetCountryISOCodeFromFile(15, 255), Library::CIso("mco"));
 }
 
 TEST_F(TmcMessageParserTest, AnUnknownEventChangesNothingAndTheFirstOfARepeatedCodeStays)

@@ -38,7 +38,7 @@ public:
 
         uint32_t m_nRoadClassDetail = 9;  // 1 to 9, the smallest of the roads'
         EJamFactor m_eJamFactor = JamUnknown;
-        bool m_bCentre = true;  // drawn on the centre line: no road is one-way or closed
+        bool m_bCentre = true;  // drawn on the centre line: every road one-way, none closed
     };
 
     using Roads = std::list<std::shared_ptr<MapReader::IRoadExtended>>;

@@ -40,6 +40,9 @@ namespace
 using Library::LONGPOSITION;
 
 constexpr float kCameraDistance = 1500.0f;  // scene units above the map, well below the overlay's 20 km
+// Info types as the event table gives them to an entry (numbered from 1; the map's kinds of events from 0).
+constexpr int kRoadWorksInfoType = 23;
+constexpr int kClosedInfoType = 18;
 // The share of a ribbon's vertices that may lie on the left of its road: where a road turns sharply a vertex may lie
 // nearer the leg before or after its own (8.4% at most over the extracts' paths; a ribbon on the wrong side has
 // most of its vertices there).
@@ -453,10 +456,9 @@ TEST_F(TrafficGroupMonacoTest, IconsArePlacedWithoutCoveringEachOther)
     const std::vector<MorvaTest::ReferencePath> references = MorvaTest::MonacoReferencePaths();
     const PathLine first = LineOf(references.at(0).path);
     const PathLine other = LineOf(references.at(1).path);
-    const int roadWorks = static_cast<int>(Map::ETMCTraffic::eTMCRoadWorks);
-    AddEntry(first.points, first.roadType, Traffic::JamHard, false, {roadWorks});
-    AddEntry(first.points, first.roadType, Traffic::JamLight, false, {roadWorks});
-    AddEntry(other.points, other.roadType, Traffic::JamFree, false, {static_cast<int>(Map::ETMCTraffic::eTMCClosure)});
+    AddEntry(first.points, first.roadType, Traffic::JamHard, false, {kRoadWorksInfoType});
+    AddEntry(first.points, first.roadType, Traffic::JamLight, false, {kRoadWorksInfoType});
+    AddEntry(other.points, other.roadType, Traffic::JamFree, false, {kClosedInfoType});
     LookDown(Library::DOUBLEPOSITION(742500, 4373700), kCameraDistance * 3);
     Frames(4);
     OnEngine(
@@ -470,6 +472,8 @@ TEST_F(TrafficGroupMonacoTest, IconsArePlacedWithoutCoveringEachOther)
             std::vector<Library::TRect<float>> covers;
             for (const auto& [id, label] : layer.GetLabels())
             {
+                EXPECT_TRUE(label->GetTmcClass() == Map::ETMCTraffic::eTMCRoadWorks ||
+                            label->GetTmcClass() == Map::ETMCTraffic::eTMCClosure);
                 EXPECT_TRUE(label->IsIconAlwaysVisible());
                 Library::Point2 screen;
                 ASSERT_TRUE(View().GeoToScreen(screen, label->GetAnchor()));
@@ -532,7 +536,7 @@ TEST_F(TrafficGroupMonacoTest, AnEventClassWithoutAnIconDrawsItsRibbonOnly)
             ASSERT_EQ(Layer().GetLabels().size(), 2u);
             const Map::CTrafficLabel* label = LabelAlong(first.points);
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(static_cast<int>(label->GetTmcClass()), 99);
+            EXPECT_EQ(static_cast<int>(label->GetTmcClass()), 98);
             EXPECT_FALSE(label->IsIconAlwaysVisible());
             EXPECT_NE(DrawnRibbon(*label), nullptr);
         });
@@ -550,8 +554,7 @@ TEST_F(GLTrafficPictureTest, TrafficOnBoulevardAlbertPremier)
     const PathLine south = LineOf(AlbertPremier(false));
     ASSERT_GE(north.points.size(), 2u);
     ASSERT_GE(south.points.size(), 2u);
-    AddEntry(north.points, north.roadType, Traffic::JamHard, false,
-             {static_cast<int>(Map::ETMCTraffic::eTMCRoadWorks)});
+    AddEntry(north.points, north.roadType, Traffic::JamHard, false, {kRoadWorksInfoType});
     AddEntry(south.points, south.roadType, Traffic::JamFree, false);
     const LONGPOSITION middle = north.points[north.points.size() / 2];
     LookDown(Library::DOUBLEPOSITION(middle.lX, middle.lY), 600.0f);

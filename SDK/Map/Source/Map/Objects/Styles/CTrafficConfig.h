@@ -62,6 +62,13 @@ enum class ETMCTraffic : int32_t
     eTMCTrafficFlowFree,
 };
 
+// The kind of an event's first info type: the event table numbers info types from 1 (38 is "none of the known
+// kinds", eTMCAdditionalInfo), the kinds count from 0.
+constexpr ETMCTraffic TmcKindOfInfoType(int infoType)
+{
+    return static_cast<ETMCTraffic>(infoType - 1);
+}
+
 // The icon of one kind of traffic event: its glyphs near ("icon") and beyond the layer's low-icon distance
 // ("icon_high", optional), a colour style of the skin, and whether a label of the kind always carries its icon.
 struct CTrafficIcon

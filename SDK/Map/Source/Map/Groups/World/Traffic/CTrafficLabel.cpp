@@ -48,7 +48,7 @@ void CTrafficLabel::UpdateRoadAttributes(const Traffic::CTrafficEntry& entry, ui
     m_eJamFactor = style.m_eJamFactor;
     if (!entry.m_vecInfoTypes.empty())
     {
-        m_eTmcClass = static_cast<ETMCTraffic>(entry.m_vecInfoTypes.front());
+        m_eTmcClass = TmcKindOfInfoType(entry.m_vecInfoTypes.front());
         const CTrafficIcon* icon = m_Group.GetTrafficIcon(m_eTmcClass);
         m_bIconAlwaysVisible = icon != nullptr && icon->mAlwaysVisible;
     }
