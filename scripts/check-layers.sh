@@ -14,8 +14,8 @@
 #     scripts/named-reach-sites.txt counts per file: outside the context and its tests, a call of a module's
 #     process-wide entry (SharedInstance(), or the map reader's SharedPrivateInstance()); in the modules, the tools,
 #     the host and the benchmarks, the common pool (CommonThreadPool()), the dispatcher's or the timer's singleton;
-#     ThreadSetAsMain outside the dispatcher; DeleteAll() in a test. The list only shrinks: an entry that counts
-#     more sites than its file has is named in a note, so that it is lowered.
+#     ThreadSetAsMain outside the dispatcher and the mark's own test; DeleteAll() in a test. The list only shrinks:
+#     an entry that counts more sites than its file has is named in a note, so that it is lowered.
 # Each refusal names the file and why, and the check exits 1 after all of them.
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
@@ -172,7 +172,7 @@ reach_kinds=(
   "pool|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Threading/|CommonThreadPool\(\)|reaches the common pool by name|take the executor the engine context hands in"
   "dispatcher|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CDispatcher>|reaches the dispatcher singleton by name|take the dispatcher the engine context hands in"
   "timer|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CTimer>|reaches the timer singleton by name|take the timer the engine context hands in"
-  "main-mark|SDK Apps Tests Benchmarks Tools|SDK/Library/Source/Dispatcher/|ThreadSetAsMain\(\)|marks its thread main outside the dispatcher|only the engine's dispatcher thread is main"
+  "main-mark|SDK Apps Tests Benchmarks Tools|SDK/Library/Source/Dispatcher/ Tests/PAL/System/CLowThreadTest.cpp|ThreadSetAsMain\(\)|marks its thread main outside the dispatcher|only the engine's dispatcher thread is main"
   "delete-all|Tests|Tests/Context/ Tests/Root/Base/Serialize/CSerializeTest.cpp|DeleteAll\(\)|tears the singletons down with DeleteAll() in a test|stop the engine through its context"
 )
 

@@ -1,7 +1,8 @@
 #include "Renderer/Headers/Renderer/Resources/ResourceManager.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Threading/LFThreadPool.h"
-#include "PAL/System/CLowThread.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,21 +53,26 @@ std::vector<int> Lookups()
     return keys;
 }
 
-// On the engine thread, as the managers of the global manager are: time stamps are frame numbers.
+// On the engine thread of an engine of its core alone, as the managers of the global manager are: time stamps are
+// frame numbers. The loop runs there, and the benchmark library times the thread that runs it.
 void BM_ResourceManagerLookup(benchmark::State& state)
 {
-    CLowThread::ThreadSetAsMain();
-    CBlobManager manager(1031, 64);
-    for (int key = 0; key < kKeys; ++key)
-        manager.Add(new CBlobLoader(key), true, true);
-    const std::vector<int> keys = Lookups();
-    size_t next = 0;
-    for (auto _ : state)
-    {
-        const Library::ResPtr<CBlob> handle = manager.Find(keys[next++ & (keys.size() - 1)]);
-        benchmark::DoNotOptimize(handle.Get()->m_nValue);
-    }
-    CLowThread::ReleaseMainThread();
+    const MorvaTest::ScopedMorvaRoots roots;
+    const Context::CEngineContext engine({.modules = {}});
+    engine.OnEngine(
+        [&]
+        {
+            CBlobManager manager(1031, 64);
+            for (int key = 0; key < kKeys; ++key)
+                manager.Add(new CBlobLoader(key), true, true);
+            const std::vector<int> keys = Lookups();
+            size_t next = 0;
+            for (auto _ : state)
+            {
+                const Library::ResPtr<CBlob> handle = manager.Find(keys[next++ & (keys.size() - 1)]);
+                benchmark::DoNotOptimize(handle.Get()->m_nValue);
+            }
+        });
 }
 BENCHMARK(BM_ResourceManagerLookup);
 

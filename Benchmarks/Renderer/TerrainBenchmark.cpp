@@ -11,7 +11,6 @@
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
-#include "PAL/System/CLowThread.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 #include "Support/WriterFixtures/TerrainMaps.h"
@@ -34,7 +33,6 @@ struct Terrain
 {
     Terrain()
     {
-        CLowThread::ThreadSetAsMain();
         Library::Filesystem::FileInitialize("res", "app");
         MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::PlaneTerrainFolder(kPlane));
         Context::EngineOptions maps;
@@ -54,7 +52,6 @@ struct Terrain
         heights.reset();
         engine.reset();
         Library::Filesystem::FileInitialize("", "");
-        CLowThread::ReleaseMainThread();
     }
 
     MorvaTest::ScopedMorvaRoots roots;

@@ -6,7 +6,6 @@
 #include "Renderer/Resources/EngineThreadTest.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
-#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/Threads/WaitUntil.h"
 #include "Support/WriterFixtures/TerrainMaps.h"
@@ -16,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -151,26 +152,43 @@ const LONGRECT kReliefArea(kReliefGrid.left - 2 * kReliefCell, kReliefGrid.Top()
 class NormalmapTest : public MorvaTest::MapManagerFixture
 {
 protected:
+    NormalmapTest()
+    {
+        OnEngine([this] { m_cells.emplace(); });
+    }
+    ~NormalmapTest() override
+    {
+        OnEngine([this] { m_cells.reset(); });
+    }
     void SetUp() override
     {
         MorvaTest::MapManagerFixture::SetUp();
+        OnEngine([this] { LoadTheRelief(); });
+    }
+    void LoadTheRelief()
+    {
         // 16 × 16 cells: the window 61440 units a side at level 0.
         C3DMapNormalmap::ms_nNormalmapSize = 256;
         Write(MorvaTest::TerrainFolder(kReliefGrid.code, MorvaTest::SampledHeightMap(kReliefGrid, ReliefHills)));
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(kReliefGrid.code.c_str())}));
-        m_heightmap = std::make_unique<C3DMapHeightmap>(m_cells, m_manager->Facade(), m_manager->m_signals);
+        m_heightmap = std::make_unique<C3DMapHeightmap>(*m_cells, m_manager->Facade(), m_manager->m_signals);
         m_relief = std::make_unique<C3DMapNormalmap>(*m_heightmap, m_manager->m_signals, m_texture);
     }
 
     void TearDown() override
     {
-        SyncLoads();
-        m_relief.reset();
-        m_heightmap.reset();
+        OnEngine(
+            [this]
+            {
+                SyncLoads();
+                m_relief.reset();
+                m_heightmap.reset();
+            });
         C3DMapNormalmap::ms_nNormalmapSize = 2048;
         C3DMapNormalmap::ms_eNormalmapFormat = C3DTypes::PfRGBA8888;
         MorvaTest::MapManagerFixture::TearDown();
     }
+    void OnEngine(const std::function<void()>& work) const { m_engine.OnEngine(work); }
 
     // Hands every finished load over, as the engine's synchronisation of the resource managers does.
     void SyncLoads()
@@ -178,8 +196,8 @@ protected:
         ASSERT_TRUE(WaitUntil(
             [&]
             {
-                m_cells.Sync();
-                return m_cells.GetPendingObjectsCount() == 0;
+                m_cells->Sync();
+                return m_cells->GetPendingObjectsCount() == 0;
             }));
     }
 
@@ -198,9 +216,9 @@ protected:
         return m_relief->GetCellState((window.lTop - north) / kReliefCell, (west - window.lLeft) / kReliefCell);
     }
 
-    const MorvaTest::ScopedCommonPool m_commonPool;
-    RendererTest::EngineThreadTest::Scope m_engineThread;
-    CHeightmapManager m_cells;
+    // The common pool, and the thread the cells, the height map and the relief belong to.
+    const RendererTest::EngineThread m_engine;
+    std::optional<CHeightmapManager> m_cells;
     std::unique_ptr<C3DMapHeightmap> m_heightmap;
     RecordedTexture m_texture;
     std::unique_ptr<C3DMapNormalmap> m_relief;
@@ -210,257 +228,288 @@ protected:
 // maps and the cells far from the map stay flat, and nothing is written again until something changes.
 TEST_F(NormalmapTest, CellsFillNearestFirstAndTurnFinalAsHeightsLoad)
 {
-    const std::vector<RecordedTexture::Written> first = Update(kReliefArea);
-    EXPECT_TRUE(m_relief->IsActive());
-    EXPECT_TRUE(m_relief->IsHeightmapAvailable());
-    EXPECT_EQ(m_relief->GetLevel(), 0);
-    EXPECT_EQ(m_relief->GetCellsPerSide(), 16);
-    EXPECT_TRUE(m_texture.made);
-    EXPECT_EQ(m_texture.madeSize, 256);
-    const LONGRECT window = m_relief->GetWindow();
-    EXPECT_EQ(window.lRight - window.lLeft, 61440);
-    EXPECT_EQ(window.lTop - window.lBottom, 61440);
-    EXPECT_TRUE(window.IncludesAllOf(kReliefArea));
-    EXPECT_EQ(m_texture.window, window);
+    OnEngine(
+        [&]
+        {
+            const std::vector<RecordedTexture::Written> first = Update(kReliefArea);
+            EXPECT_TRUE(m_relief->IsActive());
+            EXPECT_TRUE(m_relief->IsHeightmapAvailable());
+            EXPECT_EQ(m_relief->GetLevel(), 0);
+            EXPECT_EQ(m_relief->GetCellsPerSide(), 16);
+            EXPECT_TRUE(m_texture.made);
+            EXPECT_EQ(m_texture.madeSize, 256);
+            const LONGRECT window = m_relief->GetWindow();
+            EXPECT_EQ(window.lRight - window.lLeft, 61440);
+            EXPECT_EQ(window.lTop - window.lBottom, 61440);
+            EXPECT_TRUE(window.IncludesAllOf(kReliefArea));
+            EXPECT_EQ(m_texture.window, window);
 
-    ASSERT_EQ(first.size(), 49u);
-    const LONGPOSITION centre = kReliefArea.GetCenter();
-    double previous = 0.0;
-    for (const RecordedTexture::Written& upload : first)
-    {
-        EXPECT_EQ(upload.pixels, std::vector<uint8_t>(first.front().pixels)) << "the placeholder";
-        const double x = window.lLeft + upload.x * 240.0 + kReliefCell / 2.0 - centre.lX;
-        const double y = window.lTop - upload.y * 240.0 - kReliefCell / 2.0 - centre.lY;
-        const double distance = std::hypot(x, y);
-        EXPECT_GE(distance, previous);
-        previous = distance;
-    }
-    EXPECT_EQ(first.front().x, (kReliefGrid.left + kReliefCell - window.lLeft) / 240) << "the middle cell first";
-    EXPECT_EQ(first.front().y, (window.lTop - kReliefGrid.bottom - 2 * kReliefCell) / 240);
-    for (int32_t x = kReliefArea.lLeft; x < kReliefArea.lRight; x += kReliefCell)
-        for (int32_t y = kReliefArea.lTop; y > kReliefArea.lBottom; y -= kReliefCell)
-            ASSERT_EQ(StateAt(x, y), C3DMapNormalmap::CsWaiting) << x << " " << y;
+            ASSERT_EQ(first.size(), 49u);
+            const LONGPOSITION centre = kReliefArea.GetCenter();
+            double previous = 0.0;
+            for (const RecordedTexture::Written& upload : first)
+            {
+                EXPECT_EQ(upload.pixels, std::vector<uint8_t>(first.front().pixels)) << "the placeholder";
+                const double x = window.lLeft + upload.x * 240.0 + kReliefCell / 2.0 - centre.lX;
+                const double y = window.lTop - upload.y * 240.0 - kReliefCell / 2.0 - centre.lY;
+                const double distance = std::hypot(x, y);
+                EXPECT_GE(distance, previous);
+                previous = distance;
+            }
+            EXPECT_EQ(first.front().x, (kReliefGrid.left + kReliefCell - window.lLeft) / 240)
+                << "the middle cell first";
+            EXPECT_EQ(first.front().y, (window.lTop - kReliefGrid.bottom - 2 * kReliefCell) / 240);
+            for (int32_t x = kReliefArea.lLeft; x < kReliefArea.lRight; x += kReliefCell)
+                for (int32_t y = kReliefArea.lTop; y > kReliefArea.lBottom; y -= kReliefCell)
+                    ASSERT_EQ(StateAt(x, y), C3DMapNormalmap::CsWaiting) << x << " " << y;
 
-    SyncLoads();
-    const std::vector<RecordedTexture::Written> second = Update(kReliefArea);
-    for (int32_t x = kReliefGrid.left; x < kReliefGrid.Right(); x += kReliefCell)
-        for (int32_t y = kReliefGrid.Top(); y > kReliefGrid.bottom; y -= kReliefCell)
-            EXPECT_EQ(StateAt(x, y), C3DMapNormalmap::CsFinal) << x << " " << y;
-    EXPECT_EQ(StateAt(kReliefArea.lLeft, kReliefArea.lTop), C3DMapNormalmap::CsNoNormals) << "two cells off the map";
-    EXPECT_EQ(StateAt(kReliefArea.lRight - kReliefCell, kReliefArea.lBottom + kReliefCell),
-              C3DMapNormalmap::CsNoNormals);
-    ASSERT_GE(second.size(), 9u);
-    EXPECT_LT(second.size(), 49u) << "a cell loaded without normals is not written again";
-    for (const RecordedTexture::Written& upload : second)
-        EXPECT_NE(upload.pixels, first.front().pixels);
+            SyncLoads();
+            const std::vector<RecordedTexture::Written> second = Update(kReliefArea);
+            for (int32_t x = kReliefGrid.left; x < kReliefGrid.Right(); x += kReliefCell)
+                for (int32_t y = kReliefGrid.Top(); y > kReliefGrid.bottom; y -= kReliefCell)
+                    EXPECT_EQ(StateAt(x, y), C3DMapNormalmap::CsFinal) << x << " " << y;
+            EXPECT_EQ(StateAt(kReliefArea.lLeft, kReliefArea.lTop), C3DMapNormalmap::CsNoNormals)
+                << "two cells off the map";
+            EXPECT_EQ(StateAt(kReliefArea.lRight - kReliefCell, kReliefArea.lBottom + kReliefCell),
+                      C3DMapNormalmap::CsNoNormals);
+            ASSERT_GE(second.size(), 9u);
+            EXPECT_LT(second.size(), 49u) << "a cell loaded without normals is not written again";
+            for (const RecordedTexture::Written& upload : second)
+                EXPECT_NE(upload.pixels, first.front().pixels);
 
-    EXPECT_TRUE(Update(kReliefArea).empty());
+            EXPECT_TRUE(Update(kReliefArea).empty());
+        });
 }
 
 // The normals of the middle cell against the formula's gradient: (-dh/dx / c, -dh/dy, 1) normalised, c the cosine of
 // the cell's south edge, each component mapped from -1..1 to a byte.
 TEST_F(NormalmapTest, AFilledCellHoldsTheNormalsOfTheFormula)
 {
-    Update(kReliefArea);
-    SyncLoads();
-    const LONGRECT window = m_relief->GetWindow();
-    const int32_t cellX = kReliefGrid.left + kReliefCell;
-    const int32_t cellY = kReliefGrid.bottom + kReliefCell;
-    const int texelX = (cellX - window.lLeft) / 240;
-    const int texelY = (window.lTop - cellY - kReliefCell) / 240;
-    const std::vector<RecordedTexture::Written> uploads = Update(kReliefArea);
-    const auto middle =
-        std::find_if(uploads.begin(), uploads.end(),
-                     [&](const RecordedTexture::Written& upload) { return upload.x == texelX && upload.y == texelY; });
-    ASSERT_NE(middle, uploads.end());
-    ASSERT_EQ(middle->format, C3DTypes::PfRGBA8888);
-    ASSERT_EQ(middle->pixels.size(), 16u * 16u * 4u);
-
-    const double c = std::cos(cellY / 100000.0 * M_PI / 180.0);
-    for (int j = 0; j < 16; ++j)
-    {
-        for (int i = 0; i < 16; ++i)
+    OnEngine(
+        [&]
         {
-            const double x = cellX + i * 240.0;
-            const double y = cellY + kReliefCell - j * 240.0;
-            const double east = 120.0 / 2100.0 * std::cos((x - kReliefGrid.left) / 2100.0);
-            const double north = -90.0 / 1700.0 * std::sin((y - kReliefGrid.bottom) / 1700.0);
-            const double n[3] = {-east / c, -north, 1.0};
-            const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + 1.0);
-            const uint8_t* pixel = &middle->pixels[4 * (16 * j + i)];
-            for (int k = 0; k < 3; ++k)
-                ASSERT_NEAR(pixel[k], (n[k] / length + 1.0) * 127.5, 2.0) << i << " " << j << " " << k;
-        }
-    }
+            Update(kReliefArea);
+            SyncLoads();
+            const LONGRECT window = m_relief->GetWindow();
+            const int32_t cellX = kReliefGrid.left + kReliefCell;
+            const int32_t cellY = kReliefGrid.bottom + kReliefCell;
+            const int texelX = (cellX - window.lLeft) / 240;
+            const int texelY = (window.lTop - cellY - kReliefCell) / 240;
+            const std::vector<RecordedTexture::Written> uploads = Update(kReliefArea);
+            const auto middle = std::find_if(uploads.begin(), uploads.end(),
+                                             [&](const RecordedTexture::Written& upload)
+                                             { return upload.x == texelX && upload.y == texelY; });
+            ASSERT_NE(middle, uploads.end());
+            ASSERT_EQ(middle->format, C3DTypes::PfRGBA8888);
+            ASSERT_EQ(middle->pixels.size(), 16u * 16u * 4u);
+
+            const double c = std::cos(cellY / 100000.0 * M_PI / 180.0);
+            for (int j = 0; j < 16; ++j)
+            {
+                for (int i = 0; i < 16; ++i)
+                {
+                    const double x = cellX + i * 240.0;
+                    const double y = cellY + kReliefCell - j * 240.0;
+                    const double east = 120.0 / 2100.0 * std::cos((x - kReliefGrid.left) / 2100.0);
+                    const double north = -90.0 / 1700.0 * std::sin((y - kReliefGrid.bottom) / 1700.0);
+                    const double n[3] = {-east / c, -north, 1.0};
+                    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + 1.0);
+                    const uint8_t* pixel = &middle->pixels[4 * (16 * j + i)];
+                    for (int k = 0; k < 3; ++k)
+                        ASSERT_NEAR(pixel[k], (n[k] / length + 1.0) * 127.5, 2.0) << i << " " << j << " " << k;
+                }
+            }
+        });
 }
 
 // The flat normal (0, 0, 1) in the format of the texture, which is switched when the renderer lacks it, and a cell's
 // normal map converted to it.
 TEST_F(NormalmapTest, ThePlaceholderIsTheFlatNormalInTheTexturesFormat)
 {
-    struct Case
-    {
-        const char* name;
-        C3DTypes::EPixelFormat stored;
-        std::set<C3DTypes::EPixelFormat> supported;
-        C3DTypes::EPixelFormat format;
-        std::vector<uint8_t> pixel;
-    };
-    const Case cases[] = {
-        {"RGBA8888",
-         C3DTypes::PfRGBA8888,
-         {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565},
-         C3DTypes::PfRGBA8888,
-         {127, 127, 255, 0}},
-        {"RGBA8888 lacking: RGB565", C3DTypes::PfRGBA8888, {C3DTypes::PfRGB565}, C3DTypes::PfRGB565, {0xFF, 0x7B}},
-        {"another format: RGB565",
-         C3DTypes::PfRGB888,
-         {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565},
-         C3DTypes::PfRGB565,
-         {0xFF, 0x7B}},
-        {"RGB565 lacking: RGBA8888",
-         C3DTypes::PfRGB565,
-         {C3DTypes::PfRGBA8888},
-         C3DTypes::PfRGBA8888,
-         {127, 127, 255, 0}},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        C3DMapNormalmap::ms_eNormalmapFormat = c.stored;
-        m_texture.formats = c.supported;
-        m_texture.made = false;
-        m_relief = std::make_unique<C3DMapNormalmap>(*m_heightmap, m_manager->m_signals, m_texture);
-        std::vector<RecordedTexture::Written> uploads = Update(kReliefArea);
-        const LONGRECT window = m_relief->GetWindow();
-        const auto corner = std::find_if(uploads.begin(), uploads.end(),
-                                         [&](const RecordedTexture::Written& upload) {
-                                             return upload.x == (kReliefArea.lLeft - window.lLeft) / 240 &&
-                                                    upload.y == (window.lTop - kReliefArea.lTop) / 240;
-                                         });
-        ASSERT_NE(corner, uploads.end()) << "two cells off the map: the placeholder";
-        const std::vector<uint8_t> pixels = corner->pixels;
-        ASSERT_EQ(pixels.size(), 16u * 16u * c.pixel.size());
-        for (size_t at = 0; at < pixels.size(); at += c.pixel.size())
-            ASSERT_TRUE(std::equal(c.pixel.begin(), c.pixel.end(), pixels.begin() + at)) << at;
-        EXPECT_EQ(C3DMapNormalmap::ms_eNormalmapFormat, c.format);
-        EXPECT_EQ(m_texture.madeFormat, c.format);
-
-        SyncLoads();
-        const std::vector<RecordedTexture::Written> filled = Update(kReliefArea);
-        uploads.insert(uploads.end(), filled.begin(), filled.end());
-        size_t reliefs = 0;
-        for (const RecordedTexture::Written& upload : uploads)
+    OnEngine(
+        [&]
         {
-            EXPECT_EQ(upload.format, c.format) << "the normal maps converted";
-            EXPECT_EQ(upload.pixels.size(), pixels.size());
-            reliefs += upload.pixels != pixels ? 1 : 0;
-        }
-        EXPECT_GE(reliefs, 9u) << "the map's cells";
-    }
+            struct Case
+            {
+                const char* name;
+                C3DTypes::EPixelFormat stored;
+                std::set<C3DTypes::EPixelFormat> supported;
+                C3DTypes::EPixelFormat format;
+                std::vector<uint8_t> pixel;
+            };
+            const Case cases[] = {
+                {"RGBA8888",
+                 C3DTypes::PfRGBA8888,
+                 {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565},
+                 C3DTypes::PfRGBA8888,
+                 {127, 127, 255, 0}},
+                {"RGBA8888 lacking: RGB565",
+                 C3DTypes::PfRGBA8888,
+                 {C3DTypes::PfRGB565},
+                 C3DTypes::PfRGB565,
+                 {0xFF, 0x7B}},
+                {"another format: RGB565",
+                 C3DTypes::PfRGB888,
+                 {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565},
+                 C3DTypes::PfRGB565,
+                 {0xFF, 0x7B}},
+                {"RGB565 lacking: RGBA8888",
+                 C3DTypes::PfRGB565,
+                 {C3DTypes::PfRGBA8888},
+                 C3DTypes::PfRGBA8888,
+                 {127, 127, 255, 0}},
+            };
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                C3DMapNormalmap::ms_eNormalmapFormat = c.stored;
+                m_texture.formats = c.supported;
+                m_texture.made = false;
+                m_relief = std::make_unique<C3DMapNormalmap>(*m_heightmap, m_manager->m_signals, m_texture);
+                std::vector<RecordedTexture::Written> uploads = Update(kReliefArea);
+                const LONGRECT window = m_relief->GetWindow();
+                const auto corner = std::find_if(uploads.begin(), uploads.end(),
+                                                 [&](const RecordedTexture::Written& upload) {
+                                                     return upload.x == (kReliefArea.lLeft - window.lLeft) / 240 &&
+                                                            upload.y == (window.lTop - kReliefArea.lTop) / 240;
+                                                 });
+                ASSERT_NE(corner, uploads.end()) << "two cells off the map: the placeholder";
+                const std::vector<uint8_t> pixels = corner->pixels;
+                ASSERT_EQ(pixels.size(), 16u * 16u * c.pixel.size());
+                for (size_t at = 0; at < pixels.size(); at += c.pixel.size())
+                    ASSERT_TRUE(std::equal(c.pixel.begin(), c.pixel.end(), pixels.begin() + at)) << at;
+                EXPECT_EQ(C3DMapNormalmap::ms_eNormalmapFormat, c.format);
+                EXPECT_EQ(m_texture.madeFormat, c.format);
+
+                SyncLoads();
+                const std::vector<RecordedTexture::Written> filled = Update(kReliefArea);
+                uploads.insert(uploads.end(), filled.begin(), filled.end());
+                size_t reliefs = 0;
+                for (const RecordedTexture::Written& upload : uploads)
+                {
+                    EXPECT_EQ(upload.format, c.format) << "the normal maps converted";
+                    EXPECT_EQ(upload.pixels.size(), pixels.size());
+                    reliefs += upload.pixels != pixels ? 1 : 0;
+                }
+                EXPECT_GE(reliefs, 9u) << "the map's cells";
+            }
+        });
 }
 
 // Flat ground's normal maps and the placeholder are one picture in either format: relief reads up alike where the
 // heights are loaded and where they are not.
 TEST_F(NormalmapTest, AFlatCellsNormalMapIsThePlaceholder)
 {
-    const MorvaTest::PlaneTerrain flat{"che", 16, 60 * kReliefCell, 1200 * kReliefCell, 3, 3, 250, 0, 0};
-    Write(MorvaTest::PlaneTerrainFolder(flat));
-    ASSERT_TRUE(
-        m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(kReliefGrid.code.c_str()), Library::CIso("che")}));
-    // Two rings of cells about the map: the inner one gets heights blended from the map's edges, the outer none.
-    const LONGRECT around(flat.left - 2 * kReliefCell, flat.Top() + 2 * kReliefCell, flat.Right() + 2 * kReliefCell,
-                          flat.bottom - 2 * kReliefCell);
-    // The middle cell is flat to its borders; the map's edge cells slope down to the heights blended beyond it.
-    const LONGPOSITION middle(flat.left + kReliefCell, flat.Top() - kReliefCell);
-    for (const C3DTypes::EPixelFormat format : {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565})
-    {
-        SCOPED_TRACE(format);
-        C3DMapNormalmap::ms_eNormalmapFormat = format;
-        m_texture.made = false;
-        m_relief = std::make_unique<C3DMapNormalmap>(*m_heightmap, m_manager->m_signals, m_texture);
-        std::vector<RecordedTexture::Written> uploads = Update(around);
-        SyncLoads();
-        const std::vector<RecordedTexture::Written> filled = Update(around);
-        uploads.insert(uploads.end(), filled.begin(), filled.end());
-        const LONGRECT window = m_relief->GetWindow();
-        const auto at = [&](const LONGPOSITION& northWest)
+    OnEngine(
+        [&]
         {
-            return std::find_if(uploads.rbegin(), uploads.rend(),
-                                [&](const RecordedTexture::Written& upload) {
-                                    return upload.x == (northWest.lX - window.lLeft) / 240 &&
-                                           upload.y == (window.lTop - northWest.lY) / 240;
-                                });
-        };
-        const auto corner = at(LONGPOSITION(around.lLeft, around.lTop));
-        ASSERT_NE(corner, uploads.rend()) << "two cells off the map: the placeholder";
-        const auto cell = at(middle);
-        ASSERT_NE(cell, uploads.rend());
-        EXPECT_EQ(StateAt(middle.lX, middle.lY), C3DMapNormalmap::CsFinal) << "its normal map written";
-        EXPECT_EQ(cell->format, format);
-        EXPECT_EQ(corner->format, format);
-        EXPECT_EQ(cell->pixels, corner->pixels);
-    }
+            const MorvaTest::PlaneTerrain flat{"che", 16, 60 * kReliefCell, 1200 * kReliefCell, 3, 3, 250, 0, 0};
+            Write(MorvaTest::PlaneTerrainFolder(flat));
+            ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(),
+                                                   {Library::CIso(kReliefGrid.code.c_str()), Library::CIso("che")}));
+            // Two rings of cells about the map: the inner one gets heights blended from the map's edges, the
+            // outer none.
+            const LONGRECT around(flat.left - 2 * kReliefCell, flat.Top() + 2 * kReliefCell,
+                                  flat.Right() + 2 * kReliefCell, flat.bottom - 2 * kReliefCell);
+            // The middle cell is flat to its borders; the map's edge cells slope down to the heights blended beyond it.
+            const LONGPOSITION middle(flat.left + kReliefCell, flat.Top() - kReliefCell);
+            for (const C3DTypes::EPixelFormat format : {C3DTypes::PfRGBA8888, C3DTypes::PfRGB565})
+            {
+                SCOPED_TRACE(format);
+                C3DMapNormalmap::ms_eNormalmapFormat = format;
+                m_texture.made = false;
+                m_relief = std::make_unique<C3DMapNormalmap>(*m_heightmap, m_manager->m_signals, m_texture);
+                std::vector<RecordedTexture::Written> uploads = Update(around);
+                SyncLoads();
+                const std::vector<RecordedTexture::Written> filled = Update(around);
+                uploads.insert(uploads.end(), filled.begin(), filled.end());
+                const LONGRECT window = m_relief->GetWindow();
+                const auto at = [&](const LONGPOSITION& northWest)
+                {
+                    return std::find_if(uploads.rbegin(), uploads.rend(),
+                                        [&](const RecordedTexture::Written& upload) {
+                                            return upload.x == (northWest.lX - window.lLeft) / 240 &&
+                                                   upload.y == (window.lTop - northWest.lY) / 240;
+                                        });
+                };
+                const auto corner = at(LONGPOSITION(around.lLeft, around.lTop));
+                ASSERT_NE(corner, uploads.rend()) << "two cells off the map: the placeholder";
+                const auto cell = at(middle);
+                ASSERT_NE(cell, uploads.rend());
+                EXPECT_EQ(StateAt(middle.lX, middle.lY), C3DMapNormalmap::CsFinal) << "its normal map written";
+                EXPECT_EQ(cell->format, format);
+                EXPECT_EQ(corner->format, format);
+                EXPECT_EQ(cell->pixels, corner->pixels);
+            }
+        });
 }
 
 // Maps loaded or released clear every cell: they are written again from the nearest outwards.
 TEST_F(NormalmapTest, MapsLoadedOrReleasedInvalidateTheCells)
 {
-    Update(kReliefArea);
-    SyncLoads();
-    Update(kReliefArea);
-    ASSERT_EQ(StateAt(kReliefGrid.left, kReliefGrid.Top()), C3DMapNormalmap::CsFinal);
+    OnEngine(
+        [&]
+        {
+            Update(kReliefArea);
+            SyncLoads();
+            Update(kReliefArea);
+            ASSERT_EQ(StateAt(kReliefGrid.left, kReliefGrid.Top()), C3DMapNormalmap::CsFinal);
 
-    const MorvaTest::PlaneTerrain other{"che", 16, 60 * kReliefCell, 1200 * kReliefCell, 1, 1};
-    Write(MorvaTest::PlaneTerrainFolder(other));
-    ASSERT_TRUE(
-        m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(kReliefGrid.code.c_str()), Library::CIso("che")}));
-    EXPECT_EQ(Update(kReliefArea).size(), 49u);
-    EXPECT_EQ(StateAt(kReliefGrid.left, kReliefGrid.Top()), C3DMapNormalmap::CsWaiting);
-    SyncLoads();
-    Update(kReliefArea);
-    ASSERT_EQ(StateAt(kReliefGrid.left, kReliefGrid.Top()), C3DMapNormalmap::CsFinal);
+            const MorvaTest::PlaneTerrain other{"che", 16, 60 * kReliefCell, 1200 * kReliefCell, 1, 1};
+            Write(MorvaTest::PlaneTerrainFolder(other));
+            ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(),
+                                                   {Library::CIso(kReliefGrid.code.c_str()), Library::CIso("che")}));
+            EXPECT_EQ(Update(kReliefArea).size(), 49u);
+            EXPECT_EQ(StateAt(kReliefGrid.left, kReliefGrid.Top()), C3DMapNormalmap::CsWaiting);
+            SyncLoads();
+            Update(kReliefArea);
+            ASSERT_EQ(StateAt(kReliefGrid.left, kReliefGrid.Top()), C3DMapNormalmap::CsFinal);
 
-    m_manager->m_signals.MapsDidRelease({{Library::CIso("che"), false}});
-    EXPECT_EQ(Update(kReliefArea).size(), 49u);
+            m_manager->m_signals.MapsDidRelease({{Library::CIso("che"), false}});
+            EXPECT_EQ(Update(kReliefArea).size(), 49u);
+        });
 }
 
 // Panning within the window's margin keeps it and its cells: only the new column is written. A window reaching the
 // 180th meridian is flat everywhere, written once; the globe's far levels and areas too large switch relief off.
 TEST_F(NormalmapTest, TheWindowMovesOnlyWhenTheAreaLeavesIt)
 {
-    Update(kReliefArea);
-    const LONGRECT window = m_relief->GetWindow();
-    LONGRECT east = kReliefArea;
-    east.Offset(kReliefCell, 0);
-    const std::vector<RecordedTexture::Written> column = Update(east);
-    EXPECT_EQ(m_relief->GetWindow(), window);
-    ASSERT_EQ(column.size(), 7u);
-    for (const RecordedTexture::Written& upload : column)
-        EXPECT_EQ(upload.x, (kReliefArea.lRight - window.lLeft) / 240);
+    OnEngine(
+        [&]
+        {
+            Update(kReliefArea);
+            const LONGRECT window = m_relief->GetWindow();
+            LONGRECT east = kReliefArea;
+            east.Offset(kReliefCell, 0);
+            const std::vector<RecordedTexture::Written> column = Update(east);
+            EXPECT_EQ(m_relief->GetWindow(), window);
+            ASSERT_EQ(column.size(), 7u);
+            for (const RecordedTexture::Written& upload : column)
+                EXPECT_EQ(upload.x, (kReliefArea.lRight - window.lLeft) / 240);
 
-    LONGRECT far = kReliefArea;
-    far.Offset(40000, 0);
-    Update(far);
-    EXPECT_NE(m_relief->GetWindow(), window);
-    EXPECT_TRUE(m_relief->GetWindow().IncludesAllOf(far));
+            LONGRECT far = kReliefArea;
+            far.Offset(40000, 0);
+            Update(far);
+            EXPECT_NE(m_relief->GetWindow(), window);
+            EXPECT_TRUE(m_relief->GetWindow().IncludesAllOf(far));
 
-    const LONGRECT meridian(17990000, 10000, 17999000, 0);
-    EXPECT_EQ(Update(meridian).size(), 256u);
-    EXPECT_FALSE(C3DMapNormalmap::IsValidRect(m_relief->GetWindow()));
-    EXPECT_EQ(m_relief->GetCellState(0, 0), C3DMapNormalmap::CsFinal);
-    EXPECT_EQ(m_relief->GetCellState(15, 15), C3DMapNormalmap::CsFinal);
-    EXPECT_TRUE(Update(meridian).empty());
-    EXPECT_TRUE(m_relief->IsActive());
+            const LONGRECT meridian(17990000, 10000, 17999000, 0);
+            EXPECT_EQ(Update(meridian).size(), 256u);
+            EXPECT_FALSE(C3DMapNormalmap::IsValidRect(m_relief->GetWindow()));
+            EXPECT_EQ(m_relief->GetCellState(0, 0), C3DMapNormalmap::CsFinal);
+            EXPECT_EQ(m_relief->GetCellState(15, 15), C3DMapNormalmap::CsFinal);
+            EXPECT_TRUE(Update(meridian).empty());
+            EXPECT_TRUE(m_relief->IsActive());
 
-    Update(kReliefArea, 3);
-    EXPECT_FALSE(m_relief->IsActive());
-    Update(kReliefArea);
-    EXPECT_TRUE(m_relief->IsActive());
-    Update(LONGRECT(0, 200000, 200000, 0));
-    EXPECT_FALSE(m_relief->IsActive()) << "too large for a level of the map";
-    EXPECT_EQ(m_relief->GetLevel(), -1);
-    Update(LONGRECT(0, 10, -10, 0));
-    EXPECT_FALSE(m_relief->IsActive());
+            Update(kReliefArea, 3);
+            EXPECT_FALSE(m_relief->IsActive());
+            Update(kReliefArea);
+            EXPECT_TRUE(m_relief->IsActive());
+            Update(LONGRECT(0, 200000, 200000, 0));
+            EXPECT_FALSE(m_relief->IsActive()) << "too large for a level of the map";
+            EXPECT_EQ(m_relief->GetLevel(), -1);
+            Update(LONGRECT(0, 10, -10, 0));
+            EXPECT_FALSE(m_relief->IsActive());
+        });
 }
 }  // namespace

@@ -30,45 +30,53 @@ public:
 // Ids and groups as a fresh manager hands them out.
 TEST(CCommonManager, IdsGrowAndGroupsAreNamedOnce)
 {
-    RendererTest::EngineThreadTest::Scope engine;
-    CCommonManager manager;
-    EXPECT_EQ(manager.AllocateID("StringCollector"), 0u);
-    EXPECT_EQ(manager.AllocateID("PostprocessObject"), 1u);
-    EXPECT_EQ(manager.AllocateID("StringCollector"), 2u);
-    Root::CString group;
-    ASSERT_TRUE(manager.GetGroupName(2, group));
-    EXPECT_EQ(group, Root::CString("StringCollector"));
+    const RendererTest::EngineThread engine;
+    engine.OnEngine(
+        [&]
+        {
+            CCommonManager manager;
+            EXPECT_EQ(manager.AllocateID("StringCollector"), 0u);
+            EXPECT_EQ(manager.AllocateID("PostprocessObject"), 1u);
+            EXPECT_EQ(manager.AllocateID("StringCollector"), 2u);
+            Root::CString group;
+            ASSERT_TRUE(manager.GetGroupName(2, group));
+            EXPECT_EQ(group, Root::CString("StringCollector"));
 
-    EXPECT_TRUE(manager.ReleaseID(1));
-    EXPECT_EQ(manager.GetNextID(), 3u);
-    EXPECT_FALSE(manager.ReleaseID(1));
-    EXPECT_FALSE(manager.ReleaseID(40));
-    EXPECT_TRUE(manager.ReleaseID(CCommonManager::kNoID));
-    EXPECT_FALSE(manager.GetGroupName(1, group));
+            EXPECT_TRUE(manager.ReleaseID(1));
+            EXPECT_EQ(manager.GetNextID(), 3u);
+            EXPECT_FALSE(manager.ReleaseID(1));
+            EXPECT_FALSE(manager.ReleaseID(40));
+            EXPECT_TRUE(manager.ReleaseID(CCommonManager::kNoID));
+            EXPECT_FALSE(manager.GetGroupName(1, group));
+        });
 }
 
 TEST(CCommonManager, AReleasingLoaderGivesItsIdBackWithItsHolder)
 {
-    RendererTest::EngineThreadTest::Scope engine;
-    CCommonManager& manager = CCommonManager::ref();
-    auto* loader = new CGroupLoader(Root::CString("VertexBuffer"));
-    const uint32_t id = loader->m_Key.m_nID;
-    EXPECT_EQ(std::string(loader->GetKeyStr().GetBuffer()), "group: VertexBuffer, key: " + std::to_string(id));
-    auto handle = manager.Add(loader, true, true);
-    ASSERT_NE(handle.Get(), nullptr);
+    const RendererTest::EngineThread engine;
+    engine.OnEngine(
+        [&]
+        {
+            CCommonManager& manager = CCommonManager::ref();
+            auto* loader = new CGroupLoader(Root::CString("VertexBuffer"));
+            const uint32_t id = loader->m_Key.m_nID;
+            EXPECT_EQ(std::string(loader->GetKeyStr().GetBuffer()), "group: VertexBuffer, key: " + std::to_string(id));
+            auto handle = manager.Add(loader, true, true);
+            ASSERT_NE(handle.Get(), nullptr);
 
-    Root::CString group;
-    EXPECT_TRUE(manager.GetGroupName(id, group));
-    handle.Reset();
-    manager.ClearAllHolders();
-    EXPECT_FALSE(manager.GetGroupName(id, group));
+            Root::CString group;
+            EXPECT_TRUE(manager.GetGroupName(id, group));
+            handle.Reset();
+            manager.ClearAllHolders();
+            EXPECT_FALSE(manager.GetGroupName(id, group));
 
-    // An id its owner keeps stays in use.
-    const uint32_t owned = manager.AllocateID("PostprocessObjectGeometry");
-    manager.Add(new CGroupLoader(owned), true, true);
-    manager.ClearAllHolders();
-    EXPECT_TRUE(manager.GetGroupName(owned, group));
-    EXPECT_TRUE(manager.ReleaseID(owned));
+            // An id its owner keeps stays in use.
+            const uint32_t owned = manager.AllocateID("PostprocessObjectGeometry");
+            manager.Add(new CGroupLoader(owned), true, true);
+            manager.ClearAllHolders();
+            EXPECT_TRUE(manager.GetGroupName(owned, group));
+            EXPECT_TRUE(manager.ReleaseID(owned));
+        });
 }
 
 TEST(ValueResources, OneValueWhateverTheKey)

@@ -2,14 +2,12 @@
 
 #include "Support/Environment/BuildPaths.h"
 
-#include "Renderer/Source/3D/Rendering/ObjectRenderers/CObjectRenderer.h"
-#include "Renderer/Source/3D/Rendering/ObjectRenderers/CPlatformObjectRenderer.h"
 #include "Renderer/Source/3D/Resources/CRenderBuffer.h"
 #include "Renderer/Source/3D/Resources/CRenderTarget.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 
-#include "Root/Source/FileSystem/Filesystem.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Root/Source/FileSystem/Filesystem.h"
 
 #include <filesystem>
 #include <fstream>
@@ -41,20 +39,12 @@ void SceneRendererTest::SetUp()
 {
     ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app"));
     WriteShippedShaders(m_Roots);
-    ASSERT_TRUE(Renderer::CRenderer::Instantiate());
-    ASSERT_TRUE(Renderer::CRenderer::ms_pRenderer->CreateView(&m_View)) << "no OpenGL ES context on this machine";
-    Renderer::CPlatformObjectRenderer::Create();
-    ASSERT_NE(Renderer::CPlatformObjectRenderer::ms_pSelf, nullptr);
-    Renderer::CGeometryObjectRenderer::ms_pGeometryObjectRenderer = Renderer::CGeometryObjectRendererFactory::Create(nullptr);
+    GraphicsEngineTest::SetUp();
 }
 
 void SceneRendererTest::TearDown()
 {
-    delete Renderer::CGeometryObjectRenderer::ms_pGeometryObjectRenderer;
-    Renderer::CGeometryObjectRenderer::ms_pGeometryObjectRenderer = nullptr;
-    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
-    Renderer::CPlatformObjectRenderer::Destroy();
-    Renderer::CRenderer::Destroy();
+    GraphicsEngineTest::TearDown();
     Library::Filesystem::FileInitialize("", "");
 }
 

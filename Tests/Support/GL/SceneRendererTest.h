@@ -4,7 +4,7 @@
 #include "Renderer/Source/3D/Resources/Effects/CUniformValue.h"
 #include "Renderer/Source/Resources/ResPtr.h"
 
-#include "Support/GL/GLContext.h"
+#include "Support/GL/GraphicsEngineTest.h"
 #include "Support/Pictures/Picture.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 
@@ -25,17 +25,14 @@ namespace MorvaTest
 // The project's shader files, as the build ships them, written below the bundle root of the roots.
 void WriteShippedShaders(const ScopedMorvaRoots& roots);
 
-// The renderer on Mesa's real context as the engine starts it for drawing scenes: the project's shader files in the
-// resources folder of fresh roots, the platform object renderer and the shared geometry-object renderer. Teardown
-// deletes the managers (effects, shaders, textures) while the renderer still lives, then the renderer.
-class SceneRendererTest : public testing::Test
+// The graphics part of an engine as it draws scenes, with the project's shader files in the resources folder of its
+// roots; the engine's object renderers draw. Every GL call runs on the engine thread (OnEngine).
+class SceneRendererTest : public GraphicsEngineTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    Renderer::CRenderer& Renderer() { return *Renderer::CRenderer::ms_pRenderer; }
-    bool IsES3() const { return CLowGL::m_iVersionMajor >= 3; }
     // A shader file of the test's own, beside the project's.
     void WriteShader(const std::string& name, const std::string& text) const;
     // A file below the bundle root (textures, skins).
@@ -51,8 +48,5 @@ protected:
                                                     const char* defines,
                                                     std::vector<Library::CUniformValue> uniforms = {},
                                                     uint32_t flags = 0);
-
-    ScopedMorvaRoots m_Roots;
-    CMemoryHostView m_View{64, 64};
 };
 }  // namespace MorvaTest

@@ -86,9 +86,10 @@ class CResourceSync;
 //
 // Start-up: the map manager, the graphics layer, the online services, then position, search, routing, navigation
 // (made now, over what the online services provided), audio, traffic, the resource hand-over, the renderer and the
-// map view manager. Shutdown: the map views, the renderer's engine, the online services, traffic, position, search, routing, navigation, audio, the
-// resource hand-over, the graphics layer, then the map manager and the pools, and once the dispatcher is told to
-// end, the registered singletons and the renderer. Each step is named in the log ("Engine start: routing").
+// map view manager. Shutdown: the map views, the renderer's engine, the online services, traffic, position, search,
+// routing, navigation, audio, the resource hand-over, the graphics layer, then the map manager and the pools, and once
+// the dispatcher is told to end, the registered singletons and the renderer. Each step is named in the log
+// ("Engine start: routing").
 //
 //   Context::CEngineContext engine({.modules = {Context::EModule::Routing}});   // routing with search and traffic
 //   engine.Maps().LoadOfflineMaps(Root::CFilePath(), {});
@@ -97,7 +98,10 @@ class CResourceSync;
 // With a virtual clock in the options, the context installs it before anything starts and every wait of the engine
 // reads it; Idle() tells when the clock may move (Library::CIdleBarrier).
 //
-// Made and destroyed on a thread other than the dispatcher's; start-up and shutdown run on the dispatcher thread.
+// Two threads by name: the engine thread, the dispatcher's ("CDispatcher"), the one thread that is main
+// (CLowThread::ThreadIsMain), where start-up, shutdown, the modules' engine work and the renderer's frames run; and the
+// UI thread, the host's, which makes and destroys the context and hands it work (OnEngine), and to which the public
+// interface will hand its callbacks over. Made and destroyed on a thread other than the engine thread.
 // Throws std::logic_error while another context runs, and std::runtime_error when the dispatcher does not start.
 class CEngineContext
 {

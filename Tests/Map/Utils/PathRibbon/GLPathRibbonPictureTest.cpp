@@ -67,7 +67,8 @@ protected:
     // The ribbons' buffers go while the renderer still lives.
     void TearDown() override
     {
-        m_Ribbons.ClearAllHolders();
+        if (m_Engine)
+            OnEngine([&] { m_Ribbons.ClearAllHolders(); });
         MorvaTest::SceneRendererTest::TearDown();
     }
 
@@ -87,37 +88,41 @@ protected:
 
 TEST_F(GLPathRibbonPictureTest, JoinsCornersAndCaps)
 {
-    std::vector<Map::CPathGeometry*> ribbons{
-        Ribbon({{-50, 30}, {20, 30}},
-               [](CPathGeometryInput& input)
-               {
-                   input.SetRoundBegin(true);
-                   input.SetRoundEnd(true);
-               }),
-        Ribbon({{-70, 5}, {-40, 5}, {-40, -35}}, [](CPathGeometryInput&) {}),
-        Ribbon({{-25, -30}, {-15, -30}, {-5, -10}, {5, -30}, {15, -10}, {25, -30}},
-               [](CPathGeometryInput& input) { input.SetPerpendicularCorners(true); }),
-        Ribbon({{30, 10}, {58, 10}, {45, 4}}, [](CPathGeometryInput&) {}),
-        Ribbon({{30, -30}, {58, -30}}, [](CPathGeometryInput& input) { input.SetShift(1.0f); }),
-    };
-    Library::ResPtr<Library::CEffect> effect =
-        Effect("effect.ribbon", "common.vsh", "ribbon.psh", "TEXTURE0", {}, Library::CEffect::EfCullFaceDisabled);
-    const float pi = std::numbers::pi_v<float>;
-    const Renderer::CCamera camera = Camera(Library::Point3(0, 120, 0), Library::Point3(-pi / 2, 0, 0));
-    const MorvaTest::CPicture picture =
-        DrawOffscreen(0xFF302820u,
-                      [&]
-                      {
-                          Renderer().SetProjectionMatrix(&camera.m_matProjection);
-                          Renderer().SetModelViewMatrix(&camera.m_matView);
-                          for (Map::CPathGeometry* ribbon : ribbons)
-                          {
-                              ASSERT_NE(ribbon, nullptr);
-                              Renderer::CGeometryObjectRenderer::Render(&camera, ribbon, effect);
-                          }
-                      });
-    EXPECT_TRUE(MorvaTest::MatchesRender(
-        picture, MorvaTest::SourceFolder() / "Tests/Map/Utils/PathRibbon/Pictures/joins-corners-caps.png",
-        "GLPathRibbonPictureTest.JoinsCornersAndCaps"));
+    OnEngine(
+        [&]
+        {
+            std::vector<Map::CPathGeometry*> ribbons{
+                Ribbon({{-50, 30}, {20, 30}},
+                       [](CPathGeometryInput& input)
+                       {
+                           input.SetRoundBegin(true);
+                           input.SetRoundEnd(true);
+                       }),
+                Ribbon({{-70, 5}, {-40, 5}, {-40, -35}}, [](CPathGeometryInput&) {}),
+                Ribbon({{-25, -30}, {-15, -30}, {-5, -10}, {5, -30}, {15, -10}, {25, -30}},
+                       [](CPathGeometryInput& input) { input.SetPerpendicularCorners(true); }),
+                Ribbon({{30, 10}, {58, 10}, {45, 4}}, [](CPathGeometryInput&) {}),
+                Ribbon({{30, -30}, {58, -30}}, [](CPathGeometryInput& input) { input.SetShift(1.0f); }),
+            };
+            Library::ResPtr<Library::CEffect> effect = Effect("effect.ribbon", "common.vsh", "ribbon.psh", "TEXTURE0",
+                                                              {}, Library::CEffect::EfCullFaceDisabled);
+            const float pi = std::numbers::pi_v<float>;
+            const Renderer::CCamera camera = Camera(Library::Point3(0, 120, 0), Library::Point3(-pi / 2, 0, 0));
+            const MorvaTest::CPicture picture =
+                DrawOffscreen(0xFF302820u,
+                              [&]
+                              {
+                                  Renderer().SetProjectionMatrix(&camera.m_matProjection);
+                                  Renderer().SetModelViewMatrix(&camera.m_matView);
+                                  for (Map::CPathGeometry* ribbon : ribbons)
+                                  {
+                                      ASSERT_NE(ribbon, nullptr);
+                                      Renderer::CGeometryObjectRenderer::Render(&camera, ribbon, effect);
+                                  }
+                              });
+            EXPECT_TRUE(MorvaTest::MatchesRender(
+                picture, MorvaTest::SourceFolder() / "Tests/Map/Utils/PathRibbon/Pictures/joins-corners-caps.png",
+                "GLPathRibbonPictureTest.JoinsCornersAndCaps"));
+        });
 }
 }  // namespace

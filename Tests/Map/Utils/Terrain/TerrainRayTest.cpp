@@ -6,7 +6,6 @@
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
-#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/Threads/WaitUntil.h"
 #include "Support/WriterFixtures/TerrainMaps.h"
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -93,12 +93,24 @@ Renderer::CCamera CameraOverHills(double x, double y, double pitch, double headi
 class TerrainRayOnHeightsTest : public MorvaTest::MapManagerFixture
 {
 protected:
+    TerrainRayOnHeightsTest()
+    {
+        OnEngine([this] { m_cells.emplace(); });
+    }
+    ~TerrainRayOnHeightsTest() override
+    {
+        OnEngine([this] { m_cells.reset(); });
+    }
     void SetUp() override
     {
         MorvaTest::MapManagerFixture::SetUp();
+        OnEngine([this] { LoadTheHills(); });
+    }
+    void LoadTheHills()
+    {
         Write(MorvaTest::TerrainFolder(kHills.code, MorvaTest::SampledHeightMap(kHills, Hills)));
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut")}));
-        m_terrain = std::make_unique<C3DMapHeightmap>(m_cells, m_manager->Facade(), m_manager->m_signals);
+        m_terrain = std::make_unique<C3DMapHeightmap>(*m_cells, m_manager->Facade(), m_manager->m_signals);
         // Every cell in memory before the rays.
         float low = 0.0f;
         float high = 0.0f;
@@ -106,19 +118,21 @@ protected:
         ASSERT_TRUE(WaitUntil(
             [&]
             {
-                m_cells.Sync();
+                m_cells->Sync();
                 return m_terrain->GetMinMaxHeight(all, low, high);
             }));
     }
     void TearDown() override
     {
-        m_terrain.reset();
+        OnEngine([this] { m_terrain.reset(); });
         MorvaTest::MapManagerFixture::TearDown();
     }
 
-    const MorvaTest::ScopedCommonPool m_commonPool;
-    RendererTest::EngineThreadTest::Scope m_engineThread;
-    CHeightmapManager m_cells;
+    void OnEngine(const std::function<void()>& work) const { m_engine.OnEngine(work); }
+
+    // The common pool, and the thread the cells and the terrain belong to.
+    const RendererTest::EngineThread m_engine;
+    std::optional<CHeightmapManager> m_cells;
     std::unique_ptr<C3DMapHeightmap> m_terrain;
 };
 
@@ -163,42 +177,47 @@ std::optional<Point3d> MarchedHit(const Renderer::CCamera& camera, const Library
 // differ by a unit or two in height, stretched along the ray by how flat it meets the ground.
 TEST_F(TerrainRayOnHeightsTest, HitsAgreeWithAMarchOnTheFormula)
 {
-    std::mt19937 random(84);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    int hits = 0;
-    int misses = 0;
-    double worst = 0.0;
-    for (int pose = 0; pose < 24; ++pose)
-    {
-        const double pitch = (25.0 + 55.0 * unit(random)) * M_PI / 180.0;
-        const double heading = 2.0 * M_PI * unit(random);
-        const double x = kHills.left + kHills.Extent() * (1.0 + unit(random));
-        const double y = kHills.bottom + kHills.Extent() * (1.0 + unit(random));
-        const Renderer::CCamera camera = CameraOverHills(x, y, pitch, heading, 1500.0 + 4500.0 * unit(random));
-        for (int point = 0; point < 8; ++point)
+    OnEngine(
+        [&]
         {
-            const Library::Point2i screen(static_cast<int>(320 * unit(random)), static_cast<int>(240 * unit(random)));
-            SCOPED_TRACE(testing::Message() << "pose " << pose << " point " << screen.x << "," << screen.y);
-            const std::optional<Point3d> marched = MarchedHit(camera, screen, 20000.0);
-            Point3d hit;
-            const bool found = Map::IntersectTerrain(camera, *m_terrain, screen, hit, 20000.0f);
-            ASSERT_EQ(found, marched.has_value());
-            if (!found)
+            std::mt19937 random(84);
+            std::uniform_real_distribution<double> unit(0.0, 1.0);
+            int hits = 0;
+            int misses = 0;
+            double worst = 0.0;
+            for (int pose = 0; pose < 24; ++pose)
             {
-                EXPECT_EQ(hit, Point3d::Invalid);
-                ++misses;
-                continue;
+                const double pitch = (25.0 + 55.0 * unit(random)) * M_PI / 180.0;
+                const double heading = 2.0 * M_PI * unit(random);
+                const double x = kHills.left + kHills.Extent() * (1.0 + unit(random));
+                const double y = kHills.bottom + kHills.Extent() * (1.0 + unit(random));
+                const Renderer::CCamera camera = CameraOverHills(x, y, pitch, heading, 1500.0 + 4500.0 * unit(random));
+                for (int point = 0; point < 8; ++point)
+                {
+                    const Library::Point2i screen(static_cast<int>(320 * unit(random)),
+                                                  static_cast<int>(240 * unit(random)));
+                    SCOPED_TRACE(testing::Message() << "pose " << pose << " point " << screen.x << "," << screen.y);
+                    const std::optional<Point3d> marched = MarchedHit(camera, screen, 20000.0);
+                    Point3d hit;
+                    const bool found = Map::IntersectTerrain(camera, *m_terrain, screen, hit, 20000.0f);
+                    ASSERT_EQ(found, marched.has_value());
+                    if (!found)
+                    {
+                        EXPECT_EQ(hit, Point3d::Invalid);
+                        ++misses;
+                        continue;
+                    }
+                    ++hits;
+                    const Point3d apart = hit - *marched;
+                    const double distance = std::sqrt(apart.x * apart.x + apart.y * apart.y + apart.z * apart.z);
+                    worst = std::max(worst, distance);
+                    EXPECT_LT(distance, 8.0);
+                    EXPECT_NEAR(hit.z, Hills(hit.x, hit.y), 2.0);
+                }
             }
-            ++hits;
-            const Point3d apart = hit - *marched;
-            const double distance = std::sqrt(apart.x * apart.x + apart.y * apart.y + apart.z * apart.z);
-            worst = std::max(worst, distance);
-            EXPECT_LT(distance, 8.0);
-            EXPECT_NEAR(hit.z, Hills(hit.x, hit.y), 2.0);
-        }
-    }
-    EXPECT_GT(hits, 150);
-    std::cout << hits << " hits, " << misses << " misses, worst " << worst << " units apart\n";
+            EXPECT_GT(hits, 150);
+            std::cout << hits << " hits, " << misses << " misses, worst " << worst << " units apart\n";
+        });
 }
 }  // namespace
 
@@ -207,23 +226,27 @@ namespace
 // Over cells on their way the ray finds nothing (the cells are requested), and once they came the hit.
 TEST_F(TerrainRayOnHeightsTest, HeightsNotLoadedYetGiveNoHitUntilTheyCome)
 {
-    CHeightmapManager cells;
-    C3DMapHeightmap terrain(cells, m_manager->Facade(), m_manager->m_signals);
-    const double x = kHills.left + 1.5 * kHills.Extent();
-    const double y = kHills.bottom + 1.5 * kHills.Extent();
-    const Renderer::CCamera camera = CameraOverHills(x, y, M_PI / 3, 0.0, 3000.0);
-    const Library::Point2i centre(160, 120);
-    Point3d hit;
-    EXPECT_FALSE(Map::IntersectTerrain(camera, terrain, centre, hit, 100000.0f));
-    EXPECT_EQ(hit, Point3d::Invalid);
-    ASSERT_TRUE(WaitUntil(
+    OnEngine(
         [&]
         {
-            cells.Sync();
-            return Map::IntersectTerrain(camera, terrain, centre, hit, 100000.0f);
-        }));
-    EXPECT_NEAR(hit.x, x, 8.0);
-    EXPECT_NEAR(hit.y, y, 8.0);
-    EXPECT_NEAR(hit.z, Hills(x, y), 2.0);
+            CHeightmapManager cells;
+            C3DMapHeightmap terrain(cells, m_manager->Facade(), m_manager->m_signals);
+            const double x = kHills.left + 1.5 * kHills.Extent();
+            const double y = kHills.bottom + 1.5 * kHills.Extent();
+            const Renderer::CCamera camera = CameraOverHills(x, y, M_PI / 3, 0.0, 3000.0);
+            const Library::Point2i centre(160, 120);
+            Point3d hit;
+            EXPECT_FALSE(Map::IntersectTerrain(camera, terrain, centre, hit, 100000.0f));
+            EXPECT_EQ(hit, Point3d::Invalid);
+            ASSERT_TRUE(WaitUntil(
+                [&]
+                {
+                    cells.Sync();
+                    return Map::IntersectTerrain(camera, terrain, centre, hit, 100000.0f);
+                }));
+            EXPECT_NEAR(hit.x, x, 8.0);
+            EXPECT_NEAR(hit.y, y, 8.0);
+            EXPECT_NEAR(hit.z, Hills(x, y), 2.0);
+        });
 }
 }  // namespace

@@ -1,19 +1,16 @@
 #include "OnlineServices/OnlineTraffic/Source/Module/CSDKOnlineTraffic.h"
 
-#include "Library/Source/Dispatcher/CTimer.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
-#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
-#include "Root/Source/Base/CSingleton.h"
-#include "Support/Library/ScopedCommonPool.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 using MorvaTest::HttpReply;
@@ -25,11 +22,12 @@ namespace
 class COnlineTrafficFactoryTest : public COnlineTest
 {
 protected:
-    const MorvaTest::ScopedCommonPool m_commonPool;
-
     void SetUp() override
     {
         COnlineTest::SetUp();
+        // On the dispatcher that runs: the engine's timer and pool, and its stop, which deletes the process's
+        // traffic service with the engine's other deletable singletons.
+        m_engine.emplace(Context::EngineOptions{.modules = {}});
         Connect("T0K3N");
         WriteOnlineSettings(R"(<Traffic><object><server value=")" + m_server.Url("") +
                             R"("/><allow_loopback_http value="true"/></object></Traffic>)");
@@ -37,10 +35,11 @@ protected:
     }
     void TearDown() override
     {
-        // The process's traffic service goes with the engine's other deletable singletons.
-        OnDispatcher([] { Root::CDeletableBaseObjectSingletonBase::DeleteAll(); });
+        m_engine.reset();
         COnlineTest::TearDown();
     }
+
+    std::optional<Context::CEngineContext> m_engine;
 };
 
 // The module made over the traffic module, the map manager and the position module's fixes it is given.
@@ -50,16 +49,15 @@ TEST_F(COnlineTrafficFactoryTest, TheModuleFollowsThePositionModulesFixesUntilIt
     fix.m_raw = Position::CLocation(Library::DOUBLEPOSITION(742000.0, 4373000.0));
     const std::shared_ptr<MapReader::MapManagerImpl> maps = MapReader::MapManagerImpl::Create();
     OnDispatcher([&] { ASSERT_TRUE(maps->Initialize()); });
-    const auto traffic = std::make_shared<Traffic::CSDKTraffic>(*maps, maps->Facade(), Dispatcher(),
-                                                                Root::CSingleton<Library::CTimer>::ref(),
-                                                                Library::CThreadPoolManager::CommonThreadPool());
+    const auto traffic = std::make_shared<Traffic::CSDKTraffic>(*maps, maps->Facade(), m_engine->Dispatcher(),
+                                                                m_engine->Timer(), m_engine->CommonPool());
     Online::LocationSignal locations;
     std::unique_ptr<Online::ISDKOnlineTraffic> module;
     OnDispatcher(
         [&]
         {
-            module = Online::CreateOnlineTrafficService(
-                traffic, maps, locations, {Dispatcher(), Library::CThreadPoolManager::CommonThreadPool()});
+            module = Online::CreateOnlineTrafficService(traffic, maps, locations,
+                                                        {m_engine->Dispatcher(), m_engine->CommonPool()});
         });
     OnDispatcher([&] { locations.emit(fix); });
     ASSERT_TRUE(m_server.WaitForRequests(1));

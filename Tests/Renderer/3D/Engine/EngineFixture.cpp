@@ -1,7 +1,5 @@
 #include "Renderer/3D/Engine/EngineFixture.h"
 
-#include "Renderer/Source/3D/Rendering/ObjectRenderers/CObjectRenderer.h"
-#include "Renderer/Source/3D/Rendering/ObjectRenderers/CPlatformObjectRenderer.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 
 namespace RendererTest
@@ -27,22 +25,18 @@ EngineFixture::EngineFixture()
     m_View.m_nHeight = 64;
 }
 
-void EngineFixture::SetUp()
-{
-    MorvaTest::SceneRendererTest::SetUp();
-    // The engine makes its own object renderers.
-    delete Renderer::CGeometryObjectRenderer::ms_pGeometryObjectRenderer;
-    Renderer::CGeometryObjectRenderer::ms_pGeometryObjectRenderer = nullptr;
-    Renderer::CPlatformObjectRenderer::Destroy();
-    ASSERT_TRUE(Renderer::CEngine::Create());
-}
-
 void EngineFixture::TearDown()
 {
-    m_vecGroups.clear();
-    m_vecObjects.clear();
-    Renderer::CEngine::Destroy();
-    CLowGL::m_dwCurrentFrame = 0;
+    if (m_Engine)
+    {
+        OnEngine(
+            [&]
+            {
+                m_vecGroups.clear();
+                m_vecObjects.clear();
+                CLowGL::m_dwCurrentFrame = 0;
+            });
+    }
     MorvaTest::SceneRendererTest::TearDown();
 }
 

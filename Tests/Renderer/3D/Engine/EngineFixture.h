@@ -3,7 +3,6 @@
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Objects/CGeometryGroup.h"
 
-#include "Renderer/Resources/EngineThreadTest.h"
 #include "Support/GL/SceneRendererTest.h"
 
 #include <functional>
@@ -39,13 +38,11 @@ private:
 };
 
 // The engine on Mesa's context with the project's shaders, drawing into a 96 x 64 view: frames run as a window runs
-// them, the last presented picture returned. The test thread is the engine thread, so that the managers it makes
-// belong to the global manager as the engine's do.
+// them, on the engine thread, the last presented picture returned.
 class EngineFixture : public MorvaTest::SceneRendererTest
 {
 protected:
     EngineFixture();
-    void SetUp() override;
     void TearDown() override;
 
     Renderer::CEngine& Engine() { return *Renderer::CEngine::ms_pEngine; }
@@ -56,7 +53,6 @@ protected:
     // vertex colours.
     void AddSquares(CProbeGroup& group, const std::vector<Library::Point3>& centres, const std::vector<uint32_t>& colours);
 
-    EngineThreadTest::Scope m_EngineThread;
     std::vector<std::unique_ptr<Renderer::CGeometryGroup>> m_vecGroups;
     std::vector<std::unique_ptr<Renderer::CGeometryObject>> m_vecObjects;
 };

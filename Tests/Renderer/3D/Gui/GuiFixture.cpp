@@ -25,16 +25,23 @@ GuiFixture::GuiFixture()
 void GuiFixture::SetUp()
 {
     MorvaTest::SceneRendererTest::SetUp();
+    if (HasFatalFailure())
+        return;
     const std::filesystem::path fonts = m_Roots.Bundle("res/fonts");
     std::filesystem::create_directories(fonts);
     std::filesystem::copy_file(MorvaTest::FontsFolder() / "regular.ttf", fonts / "regular.ttf");
-    m_pGui = std::make_unique<Renderer::CGui>();
-    m_pGui->SetActive(true);
+    OnEngine(
+        [&]
+        {
+            m_pGui = std::make_unique<Renderer::CGui>();
+            m_pGui->SetActive(true);
+        });
 }
 
 void GuiFixture::TearDown()
 {
-    m_pGui.reset();
+    if (m_Engine)
+        OnEngine([&] { m_pGui.reset(); });
     MorvaTest::SceneRendererTest::TearDown();
 }
 

@@ -24,12 +24,15 @@ protected:
     void SetUp() override
     {
         MorvaTest::SceneRendererTest::SetUp();
+        // What the engine's start logged is not the test's.
+        m_log.Take();
         Context::RegisterSkinClasses();
     }
 
     void TearDown() override
     {
-        m_skins.Destroy();
+        if (m_Engine)
+            OnEngine([&] { m_skins.Destroy(); });
         MorvaTest::SceneRendererTest::TearDown();
     }
 
@@ -53,57 +56,65 @@ protected:
 
 TEST_F(GLSkinTexture, LoadsItsFileWithTheSkinsSettings)
 {
-    MorvaTest::WritePng(m_Roots.Bundle("res/textures/mark.png"),
-                        MorvaTest::Checker(16, 64, 4, 0xFF2040E0u, 0xFFF0F0F0u));
-    Declare(R"(<object name="mark" type="Library::CTexture"><texture_filepath value="textures/mark.png"/>
+    OnEngine(
+        [&]
+        {
+            MorvaTest::WritePng(m_Roots.Bundle("res/textures/mark.png"),
+                                MorvaTest::Checker(16, 64, 4, 0xFF2040E0u, 0xFFF0F0F0u));
+            Declare(R"(<object name="mark" type="Library::CTexture"><texture_filepath value="textures/mark.png"/>
       <render_settings><wrap_s value="Library::C3DTypes::TwmClampToEdge"/>
         <wrap_t value="Library::C3DTypes::TwmMirroredRepeat"/><filtering value="Library::C3DTypes::TfqNone"/>
       </render_settings></object>)");
-    const Library::ResPtr<Library::CTexture> texture = Get();
-    ASSERT_NE(texture.Get(), nullptr) << ::testing::PrintToString(m_log.Lines());
-    EXPECT_NE(texture->GetTextureState(), nullptr);
-    EXPECT_EQ(texture->GetWidth(), 16);
-    EXPECT_EQ(texture->GetHeight(), 64);
-    EXPECT_EQ(std::string(texture->GetTextureFile().GetBuffer()), "textures/mark.png");
-    const Library::CTexture::TRenderSettings& settings = texture->GetRenderSettings();
-    EXPECT_EQ(settings.mWrapS, C3DTypes::TwmClampToEdge);
-    EXPECT_EQ(settings.mWrapT, C3DTypes::TwmMirroredRepeat);
-    EXPECT_EQ(settings.mTfq, C3DTypes::TfqNone);
-    // Settings the skin leaves out keep their defaults.
-    EXPECT_FALSE(settings.mGenerateMipMaps);
-    EXPECT_EQ(settings.mAnisotropy, 1);
-    EXPECT_TRUE(m_log.Lines().empty()) << ::testing::PrintToString(m_log.Lines());
+            const Library::ResPtr<Library::CTexture> texture = Get();
+            ASSERT_NE(texture.Get(), nullptr) << ::testing::PrintToString(m_log.Lines());
+            EXPECT_NE(texture->GetTextureState(), nullptr);
+            EXPECT_EQ(texture->GetWidth(), 16);
+            EXPECT_EQ(texture->GetHeight(), 64);
+            EXPECT_EQ(std::string(texture->GetTextureFile().GetBuffer()), "textures/mark.png");
+            const Library::CTexture::TRenderSettings& settings = texture->GetRenderSettings();
+            EXPECT_EQ(settings.mWrapS, C3DTypes::TwmClampToEdge);
+            EXPECT_EQ(settings.mWrapT, C3DTypes::TwmMirroredRepeat);
+            EXPECT_EQ(settings.mTfq, C3DTypes::TfqNone);
+            // Settings the skin leaves out keep their defaults.
+            EXPECT_FALSE(settings.mGenerateMipMaps);
+            EXPECT_EQ(settings.mAnisotropy, 1);
+            EXPECT_TRUE(m_log.Lines().empty()) << ::testing::PrintToString(m_log.Lines());
+        });
 }
 
 TEST_F(GLSkinTexture, AFileThatDoesNotLoadIsRefusedByName)
 {
-    WriteBundleFile("res/textures/words.png", "not an image");
-    const struct
-    {
-        const char* name;
-        const char* object;
-        const char* said;  // in a line of the log
-    } cases[] = {
-        {"missing",
-         R"(<object name="mark" type="Library::CTexture"><texture_filepath value="textures/gone.png"/></object>)",
-         "textures/gone.png"},
-        {"no image",
-         R"(<object name="mark" type="Library::CTexture"><texture_filepath value="textures/words.png"/></object>)",
-         "textures/words.png"},
-        {"no file named", R"(<object name="mark" type="Library::CTexture"></object>)", "textures/mark"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        m_log.Take();
-        Declare(c.object);
-        EXPECT_EQ(Get().Get(), nullptr);
-        bool named = false;
-        const std::vector<std::string> lines = m_log.Take();
-        for (const std::string& line : lines)
-            named = named || line.find(c.said) != std::string::npos;
-        EXPECT_TRUE(named) << ::testing::PrintToString(lines);
-        m_skins.Destroy();
-    }
+    OnEngine(
+        [&]
+        {
+            WriteBundleFile("res/textures/words.png", "not an image");
+            const struct
+            {
+                const char* name;
+                const char* object;
+                const char* said;  // in a line of the log
+            } cases[] = {
+                {"missing",
+                 R"(<object name="mark" type="Library::CTexture"><texture_filepath value="textures/gone.png"/></object>)",
+                 "textures/gone.png"},
+                {"no image",
+                 R"(<object name="mark" type="Library::CTexture"><texture_filepath value="textures/words.png"/></object>)",
+                 "textures/words.png"},
+                {"no file named", R"(<object name="mark" type="Library::CTexture"></object>)", "textures/mark"},
+            };
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                m_log.Take();
+                Declare(c.object);
+                EXPECT_EQ(Get().Get(), nullptr);
+                bool named = false;
+                const std::vector<std::string> lines = m_log.Take();
+                for (const std::string& line : lines)
+                    named = named || line.find(c.said) != std::string::npos;
+                EXPECT_TRUE(named) << ::testing::PrintToString(lines);
+                m_skins.Destroy();
+            }
+        });
 }
 }  // namespace

@@ -247,6 +247,7 @@ TEST(ImageEdit, ChannelsPixelsAndSaving)
 
 #include "Support/Roots/ScopedMorvaRoots.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Renderer/Source/3D/Resources/CImageManager.h"
 
 #include "Root/Source/FileSystem/Filesystem.h"
@@ -265,6 +266,8 @@ TEST(ImageManager, LoadsByKey)
     withPrefix.insert(withPrefix.end(), dds.begin(), dds.end());
     roots.Folder().WriteFile("bundle/atlas.bin", std::string(withPrefix.begin(), withPrefix.end()));
     {
+        // Its stop deletes the manager.
+        const Context::CEngineContext engine({.modules = {}});
         Library::CImageManager& manager = Root::CDeletableBaseObjectSingleton<Library::CImageManager>::ref();
         Library::TImageKey key{Root::CFilePath("atlas.bin"), 16, 0, 0, false, false};
         Library::ResPtr<CImage> compressed = manager.Add(new Library::CImageLoader(key), true, true);
@@ -282,7 +285,6 @@ TEST(ImageManager, LoadsByKey)
         EXPECT_EQ(nullptr, manager.Add(new Library::CImageLoader(key), true, true).Get());
         manager.ClearAllHolders();
     }
-    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
     Library::Filesystem::FileInitialize("", "");
 }
 }  // namespace

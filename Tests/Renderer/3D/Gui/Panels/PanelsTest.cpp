@@ -32,39 +32,43 @@ class GLPanels : public RendererTest::GuiFixture
 
 TEST_F(GLPanels, EveryPanelDrawsItsWindow)
 {
-    m_pGui.reset();
-    Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
-    settings[Library::MapGuiVisible] = Root::CString("1");
-    settings[Library::MapGuiViews] =
-        Root::CString("Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations\nLog");
-    m_pGui = std::make_unique<Renderer::CGui>();
-    Root::CImGuiLog log;
-    log.AddLog("I 12:00:01 Map loaded\n", Root::ELogLevel::Info);
-    Renderer::CBasicRendererStatsGuiObject::Register(*m_pGui);
-    Renderer::CThreadingGuiObject::Register(*m_pGui);
-    Renderer::CResourcesGuiObject::Register(*m_pGui);
-    Renderer::CResourceManagerGuiObject::Register(*m_pGui);
-    Renderer::CFileOpStatsGuiObject::Register(*m_pGui);
-    Renderer::CLogGuiObject::Register(*m_pGui, &log);
+    OnEngine(
+        [&]
+        {
+            m_pGui.reset();
+            Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
+            settings[Library::MapGuiVisible] = Root::CString("1");
+            settings[Library::MapGuiViews] = Root::CString(
+                "Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations\nLog");
+            m_pGui = std::make_unique<Renderer::CGui>();
+            Root::CImGuiLog log;
+            log.AddLog("I 12:00:01 Map loaded\n", Root::ELogLevel::Info);
+            Renderer::CBasicRendererStatsGuiObject::Register(*m_pGui);
+            Renderer::CThreadingGuiObject::Register(*m_pGui);
+            Renderer::CResourcesGuiObject::Register(*m_pGui);
+            Renderer::CResourceManagerGuiObject::Register(*m_pGui);
+            Renderer::CFileOpStatsGuiObject::Register(*m_pGui);
+            Renderer::CLogGuiObject::Register(*m_pGui, &log);
 
-    CLogCapture capture;
-    // A window of automatic size is hidden in its first frame.
-    for (int frame = 0; frame < 3; ++frame)
-        Frame();
-    for (const char* name : kPanels)
-    {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(m_pGui->IsWindowOpen(Root::CString(name)));
-        const ImGuiWindow* window = ImGui::FindWindowByName(name);
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->WasActive);
-        EXPECT_FALSE(window->Hidden);
-        EXPECT_GT(window->ContentSize.y, 0.0f);
-    }
-    for (const std::string& line : capture.Lines())
-        EXPECT_NE(line.rfind("E ", 0), 0u) << line;
-    m_pGui.reset();
-    settings[Library::MapGuiViews] = Root::CString("");
-    settings[Library::MapGuiVisible] = Root::CString("");
+            CLogCapture capture;
+            // A window of automatic size is hidden in its first frame.
+            for (int frame = 0; frame < 3; ++frame)
+                Frame();
+            for (const char* name : kPanels)
+            {
+                SCOPED_TRACE(name);
+                EXPECT_TRUE(m_pGui->IsWindowOpen(Root::CString(name)));
+                const ImGuiWindow* window = ImGui::FindWindowByName(name);
+                ASSERT_NE(window, nullptr);
+                EXPECT_TRUE(window->WasActive);
+                EXPECT_FALSE(window->Hidden);
+                EXPECT_GT(window->ContentSize.y, 0.0f);
+            }
+            for (const std::string& line : capture.Lines())
+                EXPECT_NE(line.rfind("E ", 0), 0u) << line;
+            m_pGui.reset();
+            settings[Library::MapGuiViews] = Root::CString("");
+            settings[Library::MapGuiVisible] = Root::CString("");
+        });
 }
 }  // namespace

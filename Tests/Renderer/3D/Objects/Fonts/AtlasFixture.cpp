@@ -1,18 +1,17 @@
 #include "Renderer/3D/Objects/Fonts/AtlasFixture.h"
 
-#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
-
 namespace RendererTest
 {
-void AtlasFixture::TearDown()
+void AtlasFixture::SetUp()
 {
-    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
-    MorvaTest::GLRendererTest::TearDown();
+    MorvaTest::GraphicsEngineTest::SetUp();
+    if (!HasFatalFailure())
+        OnEngine([&] { m_Fonts.emplace(); });
 }
 
 Library::ResPtr<Library::CFont> AtlasFixture::Font(const char* name, int size)
 {
-    return m_Fonts.FindOrCreate(Library::CFontKey(Root::CStringHashKey(name), size, true));
+    return m_Fonts->FindOrCreate(Library::CFontKey(Root::CStringHashKey(name), size, true));
 }
 
 Renderer::CTextImage AtlasFixture::TextLabel(const char* text, const Library::ResPtr<Library::CFont>& font) const

@@ -36,47 +36,52 @@ using GLAtlasPictureTest = RendererTest::AtlasFixture;
 // only, the spare column and row included.
 TEST_F(GLAtlasPictureTest, FiftyMonacoStreetNamesInOneAtlas)
 {
-    const std::vector<std::string> names = MonacoStreetNames(50);
-    ASSERT_EQ(names.size(), 50u);
-    Renderer::CTextureAtlasManager& manager = Renderer::CTextureAtlasManager::ref();
-    manager.SetDefaultAtlasSize(1024, 512);
-    const auto font = Font("bold", 13);
-    std::vector<Renderer::CTextImage> labels;
-    for (const std::string& name : names)
-    {
-        Renderer::CTextImage label = TextLabel(name.c_str(), font);
-        label.m_Key.m_Style.m_ColorText = 0xFF303030u;
-        label.m_Key.m_Style.m_fBorder = 1.5f;
-        const Library::ResPtr<Renderer::CTextureAtlas> atlas = manager.AddTextImage(label);
-        ASSERT_TRUE(atlas) << name;
-        ASSERT_EQ(atlas->GetID(), 0u) << name;
-        labels.push_back(label);
-    }
-    const Library::ResPtr<Renderer::CTextureAtlas> atlas = manager.AddTextImage(labels.front());
-    const std::vector<uint8_t> texels = MorvaTest::ReadTexturePixels(*atlas.Get());
-    ASSERT_EQ(texels.size(), 1024u * 512 * 4);
+    OnEngine(
+        [&]
+        {
+            const std::vector<std::string> names = MonacoStreetNames(50);
+            ASSERT_EQ(names.size(), 50u);
+            Renderer::CTextureAtlasManager& manager = Renderer::CTextureAtlasManager::ref();
+            manager.SetDefaultAtlasSize(1024, 512);
+            const auto font = Font("bold", 13);
+            std::vector<Renderer::CTextImage> labels;
+            for (const std::string& name : names)
+            {
+                Renderer::CTextImage label = TextLabel(name.c_str(), font);
+                label.m_Key.m_Style.m_ColorText = 0xFF303030u;
+                label.m_Key.m_Style.m_fBorder = 1.5f;
+                const Library::ResPtr<Renderer::CTextureAtlas> atlas = manager.AddTextImage(label);
+                ASSERT_TRUE(atlas) << name;
+                ASSERT_EQ(atlas->GetID(), 0u) << name;
+                labels.push_back(label);
+            }
+            const Library::ResPtr<Renderer::CTextureAtlas> atlas = manager.AddTextImage(labels.front());
+            const std::vector<uint8_t> texels = MorvaTest::ReadTexturePixels(*atlas.Get());
+            ASSERT_EQ(texels.size(), 1024u * 512 * 4);
 
-    for (const Renderer::CTextImage& label : labels)
-    {
-        SCOPED_TRACE(label.m_Key.m_Text.GetText().GetBuffer());
-        const Root::Rect cell = atlas->GetPos(label.m_Key);
-        const CLowFont::CFontTextureInfo info = atlas->GetTextureInfo(label.m_Key);
-        ASSERT_GT(info.m_Size.x, 0);
-        int transparent = 0;
-        int outside = 0;
-        for (int y = cell.y; y < cell.y + cell.height; ++y)
-            for (int x = cell.x; x < cell.x + cell.width; ++x)
-                if (x - cell.x >= info.m_Size.x || y - cell.y >= info.m_Size.y)
-                {
-                    ++outside;
-                    transparent += texels[(static_cast<size_t>(y) * 1024 + x) * 4 + 3] == 0;
-                }
-        ASSERT_EQ(transparent, outside);
-    }
+            for (const Renderer::CTextImage& label : labels)
+            {
+                SCOPED_TRACE(label.m_Key.m_Text.GetText().GetBuffer());
+                const Root::Rect cell = atlas->GetPos(label.m_Key);
+                const CLowFont::CFontTextureInfo info = atlas->GetTextureInfo(label.m_Key);
+                ASSERT_GT(info.m_Size.x, 0);
+                int transparent = 0;
+                int outside = 0;
+                for (int y = cell.y; y < cell.y + cell.height; ++y)
+                    for (int x = cell.x; x < cell.x + cell.width; ++x)
+                        if (x - cell.x >= info.m_Size.x || y - cell.y >= info.m_Size.y)
+                        {
+                            ++outside;
+                            transparent += texels[(static_cast<size_t>(y) * 1024 + x) * 4 + 3] == 0;
+                        }
+                ASSERT_EQ(transparent, outside);
+            }
 
-    const MorvaTest::CPicture picture = MorvaTest::CPicture::FromPremultiplied(texels.data(), 1024, 512, 1024 * 4);
-    EXPECT_TRUE(MorvaTest::MatchesPicture(
-        picture, MorvaTest::SourceFolder() / "Tests/Renderer/3D/Objects/Fonts/Pictures/monaco-names-atlas.png",
-        "monaco-names-atlas", /*channelTolerance=*/8, /*maxShare=*/0.0005));
+            const MorvaTest::CPicture picture =
+                MorvaTest::CPicture::FromPremultiplied(texels.data(), 1024, 512, 1024 * 4);
+            EXPECT_TRUE(MorvaTest::MatchesPicture(
+                picture, MorvaTest::SourceFolder() / "Tests/Renderer/3D/Objects/Fonts/Pictures/monaco-names-atlas.png",
+                "monaco-names-atlas", /*channelTolerance=*/8, /*maxShare=*/0.0005));
+        });
 }
 }  // namespace

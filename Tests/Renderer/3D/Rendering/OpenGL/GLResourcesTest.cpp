@@ -317,8 +317,8 @@ TEST(GLRendererRetry, FailedFirstViewIsRetried)
 }
 }  // namespace
 
+#include "Support/GL/GraphicsEngineTest.h"
 #include "Support/GL/TextureFiles.h"
-#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include "Renderer/Source/3D/Resources/CTextureManager.h"
 
@@ -326,33 +326,38 @@ TEST(GLRendererRetry, FailedFirstViewIsRetried)
 
 namespace
 {
+using GLTextureManager = MorvaTest::GraphicsEngineTest;
+
 // The texture manager shares a texture by name and settings; any other setting makes a second texture, and a
 // missing file none.
-TEST_F(GLResources, TextureManagerSharesByNameAndSettings)
+TEST_F(GLTextureManager, SharesByNameAndSettings)
 {
-    MorvaTest::ScopedMorvaRoots roots;
-    ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app"));
-    MorvaTest::WritePng(roots.Bundle("icon.png"), MorvaTest::Checker(100, 60, 10, 0xFF0000FFu, 0xFFFFFFFFu));
-    {
-        Library::CTextureManager& manager = Root::CDeletableBaseObjectSingleton<Library::CTextureManager>::ref();
-        Library::CTexture::TRenderSettings settings;
-        Library::ResPtr<Library::CTexture> first = manager.Load(Root::CString("icon.png"), settings, true);
-        Library::ResPtr<Library::CTexture> again = manager.Load(Root::CString("icon.png"), settings, true);
-        settings.mWrapS = C3DTypes::TwmClampToEdge;
-        Library::ResPtr<Library::CTexture> other = manager.Load(Root::CString("icon.png"), settings, true);
-        ASSERT_NE(nullptr, first.Get());
-        EXPECT_EQ(first.GetHolder(), again.GetHolder());
-        EXPECT_NE(first.GetHolder(), other.GetHolder());
-        // A bitmap has power-of-two sides; one level samples linearly.
-        EXPECT_EQ(128, first->GetWidth());
-        EXPECT_EQ(64, first->GetHeight());
-        EXPECT_EQ(C3DTypes::TfqLinear, first->GetRenderSettings().mTfq);
-        EXPECT_EQ(Library::CTextures::TtNonCompressed8888, first->GetTextureType());
-        Library::ResPtr<Library::CTexture> missing = manager.Load(Root::CString("none.png"), settings, true);
-        EXPECT_EQ(nullptr, missing.Get());
-        manager.ClearAllHolders();
-    }
-    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
-    Library::Filesystem::FileInitialize("", "");
+    OnEngine(
+        [&]
+        {
+            ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app"));
+            MorvaTest::WritePng(m_Roots.Bundle("icon.png"), MorvaTest::Checker(100, 60, 10, 0xFF0000FFu, 0xFFFFFFFFu));
+            {
+                Library::CTextureManager& manager =
+                    Root::CDeletableBaseObjectSingleton<Library::CTextureManager>::ref();
+                Library::CTexture::TRenderSettings settings;
+                Library::ResPtr<Library::CTexture> first = manager.Load(Root::CString("icon.png"), settings, true);
+                Library::ResPtr<Library::CTexture> again = manager.Load(Root::CString("icon.png"), settings, true);
+                settings.mWrapS = C3DTypes::TwmClampToEdge;
+                Library::ResPtr<Library::CTexture> other = manager.Load(Root::CString("icon.png"), settings, true);
+                ASSERT_NE(nullptr, first.Get());
+                EXPECT_EQ(first.GetHolder(), again.GetHolder());
+                EXPECT_NE(first.GetHolder(), other.GetHolder());
+                // A bitmap has power-of-two sides; one level samples linearly.
+                EXPECT_EQ(128, first->GetWidth());
+                EXPECT_EQ(64, first->GetHeight());
+                EXPECT_EQ(C3DTypes::TfqLinear, first->GetRenderSettings().mTfq);
+                EXPECT_EQ(Library::CTextures::TtNonCompressed8888, first->GetTextureType());
+                Library::ResPtr<Library::CTexture> missing = manager.Load(Root::CString("none.png"), settings, true);
+                EXPECT_EQ(nullptr, missing.Get());
+                manager.ClearAllHolders();
+            }
+            Library::Filesystem::FileInitialize("", "");
+        });
 }
 }  // namespace

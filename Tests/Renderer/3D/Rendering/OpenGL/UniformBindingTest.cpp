@@ -76,161 +76,198 @@ protected:
 
 TEST_F(GLUniformBinding, BoundValuesAreSentOnceAFrameAndEffect)
 {
-    const Library::ResPtr<Library::CResource> colour = m_Colours.Add(new CColourLoader("green", m_bColourFails), true, true);
-    CUniformValue fromColour(Root::CString("u_vColor"), colour, false);
-    fromColour.m_bInterface = true;
-    fromColour.m_strReference = Root::CString("color");
-    const CUniformValue fromObject(Root::CString("u_vTint"), Root::CString("RendererTest::CTintedObject::tint"), false);
-    const Library::ResPtr<CEffect> effect = Effect("effect.colours", "colours.psh", {fromColour, fromObject});
-    ASSERT_NE(effect.Get(), nullptr);
-    RendererTest::CTintedObject object;
+    OnEngine(
+        [&]
+        {
+            const Library::ResPtr<Library::CResource> colour =
+                m_Colours.Add(new CColourLoader("green", m_bColourFails), true, true);
+            CUniformValue fromColour(Root::CString("u_vColor"), colour, false);
+            fromColour.m_bInterface = true;
+            fromColour.m_strReference = Root::CString("color");
+            const CUniformValue fromObject(Root::CString("u_vTint"), Root::CString("RendererTest::CTintedObject::tint"),
+                                           false);
+            const Library::ResPtr<CEffect> effect = Effect("effect.colours", "colours.psh", {fromColour, fromObject});
+            ASSERT_NE(effect.Get(), nullptr);
+            RendererTest::CTintedObject object;
 
-    MORVA_GL_COUNTER(glUniform4fv) vectors;
-    ASSERT_TRUE(Platform().BindShader(effect.Get()));
-    EXPECT_EQ(vectors.Calls(), 2);  // the colour and the member's default
-    ASSERT_TRUE(Platform().BindShader(effect.Get()));
-    EXPECT_EQ(vectors.Calls(), 2);  // the colour counts as bound, and the program holds the member's default
-    ASSERT_TRUE(Platform().BindUniforms(*effect.Get(), &object));
-    EXPECT_EQ(vectors.Calls(), 3);  // the object's tint
-    ASSERT_TRUE(Platform().BindUniforms(*effect.Get(), &object));
-    EXPECT_EQ(vectors.Calls(), 3);  // the same tint again
-    ++CLowGL::m_dwCurrentFrame;
-    colour.GetHolder()->Clear();  // the colour loads again, as another green
-    ASSERT_TRUE(Platform().BindShader(effect.Get()));
-    EXPECT_EQ(vectors.Calls(), 4);  // a new frame binds both again: the program holds the colour, not the default
+            MORVA_GL_COUNTER(glUniform4fv) vectors;
+            ASSERT_TRUE(Platform().BindShader(effect.Get()));
+            EXPECT_EQ(vectors.Calls(), 2);  // the colour and the member's default
+            ASSERT_TRUE(Platform().BindShader(effect.Get()));
+            EXPECT_EQ(vectors.Calls(), 2);  // the colour counts as bound, and the program holds the member's default
+            ASSERT_TRUE(Platform().BindUniforms(*effect.Get(), &object));
+            EXPECT_EQ(vectors.Calls(), 3);  // the object's tint
+            ASSERT_TRUE(Platform().BindUniforms(*effect.Get(), &object));
+            EXPECT_EQ(vectors.Calls(), 3);  // the same tint again
+            ++CLowGL::m_dwCurrentFrame;
+            colour.GetHolder()->Clear();  // the colour loads again, as another green
+            ASSERT_TRUE(Platform().BindShader(effect.Get()));
+            EXPECT_EQ(vectors.Calls(),
+                      4);  // a new frame binds both again: the program holds the colour, not the default
+        });
 }
 
 // A value reaches the program only when it differs from the one the program last received, each program holding
 // its own: two effects of one program share what was sent, an effect of another program does not.
 TEST_F(GLUniformBinding, AValueTheProgramHoldsIsNotSentAgain)
 {
-    const CUniformValue tint(Root::CString("u_vTint"), Root::CString("RendererTest::CTintedObject::ms_vTint"));
-    const CUniformValue colour(Root::CString("u_vColor"), Root::CString("RendererTest::CTintedObject::ms_vTint"));
-    WriteShader("other.psh", "uniform vec4 u_vColor;\nuniform vec4 u_vTint;\n"
-                             "void main() { gl_FragColor = u_vTint * u_vColor; }\n");
-    const Library::ResPtr<CEffect> first = Effect("effect.first", "colours.psh", {colour, tint});
-    const Library::ResPtr<CEffect> second = Effect("effect.second", "colours.psh", {colour, tint});
-    const Library::ResPtr<CEffect> other = Effect("effect.other", "other.psh", {colour, tint});
-    ASSERT_NE(first.Get(), nullptr);
-    ASSERT_NE(second.Get(), nullptr);
-    ASSERT_NE(other.Get(), nullptr);
-    ASSERT_EQ(first->GetShader(), second->GetShader());
-    ASSERT_NE(first->GetShader(), other->GetShader());
-    const Library::Point4 kept = RendererTest::CTintedObject::ms_vTint;
+    OnEngine(
+        [&]
+        {
+            const CUniformValue tint(Root::CString("u_vTint"), Root::CString("RendererTest::CTintedObject::ms_vTint"));
+            const CUniformValue colour(Root::CString("u_vColor"),
+                                       Root::CString("RendererTest::CTintedObject::ms_vTint"));
+            WriteShader("other.psh", "uniform vec4 u_vColor;\nuniform vec4 u_vTint;\n"
+                                     "void main() { gl_FragColor = u_vTint * u_vColor; }\n");
+            const Library::ResPtr<CEffect> first = Effect("effect.first", "colours.psh", {colour, tint});
+            const Library::ResPtr<CEffect> second = Effect("effect.second", "colours.psh", {colour, tint});
+            const Library::ResPtr<CEffect> other = Effect("effect.other", "other.psh", {colour, tint});
+            ASSERT_NE(first.Get(), nullptr);
+            ASSERT_NE(second.Get(), nullptr);
+            ASSERT_NE(other.Get(), nullptr);
+            ASSERT_EQ(first->GetShader(), second->GetShader());
+            ASSERT_NE(first->GetShader(), other->GetShader());
+            const Library::Point4 kept = RendererTest::CTintedObject::ms_vTint;
 
-    MORVA_GL_COUNTER(glUniform4fv) vectors;
-    MORVA_GL_COUNTER(glUniformMatrix4fv) matrices;
-    RendererTest::CTintedObject::ms_vTint = Library::Point4(0.5f, 0.25f, 1.0f, 1.0f);
-    for (const Library::ResPtr<CEffect>* effect : {&first, &second, &other})
-    {
-        ASSERT_TRUE(Platform().BindShader(effect->Get()));
-        Platform().ApplyTransformation();
-    }
-    EXPECT_EQ(vectors.Calls(), 4);   // both uniforms of each program once
-    EXPECT_EQ(matrices.Calls(), 2);  // the transformation once a program
-    RendererTest::CTintedObject::ms_vTint = Library::Point4(1.0f, 0.0f, 0.0f, 1.0f);
-    ++CLowGL::m_dwCurrentFrame;
-    ASSERT_TRUE(Platform().BindShader(first.Get()));
-    EXPECT_EQ(vectors.Calls(), 6);  // changed values go
-    RendererTest::CTintedObject::ms_vTint = kept;
+            MORVA_GL_COUNTER(glUniform4fv) vectors;
+            MORVA_GL_COUNTER(glUniformMatrix4fv) matrices;
+            RendererTest::CTintedObject::ms_vTint = Library::Point4(0.5f, 0.25f, 1.0f, 1.0f);
+            for (const Library::ResPtr<CEffect>* effect : {&first, &second, &other})
+            {
+                ASSERT_TRUE(Platform().BindShader(effect->Get()));
+                Platform().ApplyTransformation();
+            }
+            EXPECT_EQ(vectors.Calls(), 4);   // both uniforms of each program once
+            EXPECT_EQ(matrices.Calls(), 2);  // the transformation once a program
+            RendererTest::CTintedObject::ms_vTint = Library::Point4(1.0f, 0.0f, 0.0f, 1.0f);
+            ++CLowGL::m_dwCurrentFrame;
+            ASSERT_TRUE(Platform().BindShader(first.Get()));
+            EXPECT_EQ(vectors.Calls(), 6);  // changed values go
+            RendererTest::CTintedObject::ms_vTint = kept;
+        });
 }
 
 TEST_F(GLUniformBinding, AColourThatNoLongerLoadsGoesAsItsDefaultAndIsTriedAgain)
 {
-    const Library::ResPtr<Library::CResource> colour = m_Colours.Add(new CColourLoader("green", m_bColourFails), true, true);
-    CUniformValue fromColour(Root::CString("u_vColor"), colour, false);
-    fromColour.m_bInterface = true;
-    fromColour.m_strReference = Root::CString("color");
-    const CUniformValue tint(Root::CString("u_vTint"), Root::CString("RendererTest::CTintedObject::ms_vTint"));
-    const Library::ResPtr<CEffect> effect = Effect("effect.lost", "colours.psh", {fromColour, tint});
-    ASSERT_NE(effect.Get(), nullptr);
-    m_bColourFails = true;
-    colour.GetHolder()->Clear();
+    OnEngine(
+        [&]
+        {
+            const Library::ResPtr<Library::CResource> colour =
+                m_Colours.Add(new CColourLoader("green", m_bColourFails), true, true);
+            CUniformValue fromColour(Root::CString("u_vColor"), colour, false);
+            fromColour.m_bInterface = true;
+            fromColour.m_strReference = Root::CString("color");
+            const CUniformValue tint(Root::CString("u_vTint"), Root::CString("RendererTest::CTintedObject::ms_vTint"));
+            const Library::ResPtr<CEffect> effect = Effect("effect.lost", "colours.psh", {fromColour, tint});
+            ASSERT_NE(effect.Get(), nullptr);
+            m_bColourFails = true;
+            colour.GetHolder()->Clear();
 
-    CLogCapture log;
-    MORVA_GL_COUNTER(glUniform4fv) vectors;
-    EXPECT_TRUE(Platform().BindShader(effect.Get()));  // drawing goes on: nothing is thrown into the frame
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"E CLinkedObjectInterface: Cannot load object green"}));
-    const int index = effect->GetShader()->FindUniformIndex("u_vColor");
-    EXPECT_FALSE(effect->m_vecUniformStates[static_cast<size_t>(index)].m_bBound);
-    EXPECT_TRUE(Platform().BindShader(effect.Get()));
-    EXPECT_EQ(log.Lines().size(), 2u);  // tried again next time, the program holding the default already
-    EXPECT_EQ(vectors.Calls(), 2);
+            CLogCapture log;
+            MORVA_GL_COUNTER(glUniform4fv) vectors;
+            EXPECT_TRUE(Platform().BindShader(effect.Get()));  // drawing goes on: nothing is thrown into the frame
+            EXPECT_EQ(log.Lines(), (std::vector<std::string>{"E CLinkedObjectInterface: Cannot load object green"}));
+            const int index = effect->GetShader()->FindUniformIndex("u_vColor");
+            EXPECT_FALSE(effect->m_vecUniformStates[static_cast<size_t>(index)].m_bBound);
+            EXPECT_TRUE(Platform().BindShader(effect.Get()));
+            EXPECT_EQ(log.Lines().size(), 2u);  // tried again next time, the program holding the default already
+            EXPECT_EQ(vectors.Calls(), 2);
+        });
 }
 
 TEST_F(GLUniformBinding, SamplersTakeUnitsInTableOrder)
 {
-    const Library::ResPtr<Library::CResource> first = Texture("first.png", 8);
-    const Library::ResPtr<Library::CResource> second = Texture("second.png", 16);
-    const Library::ResPtr<CEffect> two = Effect("effect.two", "two.psh", {CUniformValue(Root::CString("u_tFirst"), first, true),
-                                                                         CUniformValue(Root::CString("u_tSecond"), second, true)});
-    const Library::ResPtr<CEffect> one = Effect("effect.one", "one.psh", {CUniformValue(Root::CString("u_tOnly"), first, true)});
-    ASSERT_NE(two.Get(), nullptr);
-    ASSERT_NE(one.Get(), nullptr);
+    OnEngine(
+        [&]
+        {
+            const Library::ResPtr<Library::CResource> first = Texture("first.png", 8);
+            const Library::ResPtr<Library::CResource> second = Texture("second.png", 16);
+            const Library::ResPtr<CEffect> two = Effect("effect.two", "two.psh",
+                                                        {CUniformValue(Root::CString("u_tFirst"), first, true),
+                                                         CUniformValue(Root::CString("u_tSecond"), second, true)});
+            const Library::ResPtr<CEffect> one =
+                Effect("effect.one", "one.psh", {CUniformValue(Root::CString("u_tOnly"), first, true)});
+            ASSERT_NE(two.Get(), nullptr);
+            ASSERT_NE(one.Get(), nullptr);
 
-    ASSERT_TRUE(Platform().BindShader(two.Get()));
-    ASSERT_EQ(CShader::ms_arrTextures.size(), 2u);
-    const Library::CTexture* firstTexture = Library::ResPtr<Library::CTexture>(first).Get();
-    const Library::CTexture* secondTexture = Library::ResPtr<Library::CTexture>(second).Get();
-    EXPECT_EQ(CShader::ms_arrTextures[0].m_pTexture, firstTexture);
-    EXPECT_EQ(CShader::ms_arrTextures[1].m_pTexture, secondTexture);
-    EXPECT_EQ(CShader::ms_arrTextures[1].m_pUniform->m_strName, Root::CString("u_tSecond"));
-    EXPECT_EQ(TextureOnUnit(GL_TEXTURE1), static_cast<GLint>(Renderer::NameOf(secondTexture->GetTextureState())));
+            ASSERT_TRUE(Platform().BindShader(two.Get()));
+            ASSERT_EQ(CShader::ms_arrTextures.size(), 2u);
+            const Library::CTexture* firstTexture = Library::ResPtr<Library::CTexture>(first).Get();
+            const Library::CTexture* secondTexture = Library::ResPtr<Library::CTexture>(second).Get();
+            EXPECT_EQ(CShader::ms_arrTextures[0].m_pTexture, firstTexture);
+            EXPECT_EQ(CShader::ms_arrTextures[1].m_pTexture, secondTexture);
+            EXPECT_EQ(CShader::ms_arrTextures[1].m_pUniform->m_strName, Root::CString("u_tSecond"));
+            EXPECT_EQ(TextureOnUnit(GL_TEXTURE1),
+                      static_cast<GLint>(Renderer::NameOf(secondTexture->GetTextureState())));
 
-    ASSERT_TRUE(Platform().BindShader(one.Get()));
-    ASSERT_EQ(CShader::ms_arrTextures.size(), 1u);
-    EXPECT_EQ(TextureOnUnit(GL_TEXTURE1), 0);  // no longer used: unbound
-    EXPECT_EQ(TextureOnUnit(GL_TEXTURE0), static_cast<GLint>(Renderer::NameOf(firstTexture->GetTextureState())));
+            ASSERT_TRUE(Platform().BindShader(one.Get()));
+            ASSERT_EQ(CShader::ms_arrTextures.size(), 1u);
+            EXPECT_EQ(TextureOnUnit(GL_TEXTURE1), 0);  // no longer used: unbound
+            EXPECT_EQ(TextureOnUnit(GL_TEXTURE0),
+                      static_cast<GLint>(Renderer::NameOf(firstTexture->GetTextureState())));
+        });
 }
 
 TEST_F(GLUniformBinding, FlexibleStreamsFeedOnlyTheShadersAttributes)
 {
-    WriteShader("flat.psh", "void main() { gl_FragColor = vec4(1.0); }\n");
-    const Library::ResPtr<CEffect> effect = Effect("effect.flat", "flat.psh", {});
-    ASSERT_TRUE(Platform().BindShader(effect.Get()));
-    const float vertex[6] = {0, 0, 0, 0.5f, 0.5f, 0};
-    const std::vector<Renderer::StreamComponent> components{
-        {Renderer::StreamComponent::UsPosition0, C3DTypes::DtFloatVec3, 0, false},
-        {Renderer::StreamComponent::UsTexCoord0, C3DTypes::DtFloatVec2, 12, false}};
-    Renderer::CVertexStreamRenderData stream;
-    stream.m_nCount = 1;
-    stream.m_pClientData = vertex;
-    stream.m_dwStride = 20;
-    stream.m_pComponents = &components;
-    Renderer::CFlexibleVertexBufferRenderData data;
-    data.m_vecStreamRenderData = {&stream};
-    Platform().SetStreams(&data, 0);
-    GLint enabled = 0;
-    CLowGL::glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
-    EXPECT_EQ(enabled, GL_TRUE);
-    CLowGL::glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
-    EXPECT_EQ(enabled, GL_FALSE);  // the shader reads no texture coordinates
+    OnEngine(
+        [&]
+        {
+            WriteShader("flat.psh", "void main() { gl_FragColor = vec4(1.0); }\n");
+            const Library::ResPtr<CEffect> effect = Effect("effect.flat", "flat.psh", {});
+            ASSERT_TRUE(Platform().BindShader(effect.Get()));
+            const float vertex[6] = {0, 0, 0, 0.5f, 0.5f, 0};
+            const std::vector<Renderer::StreamComponent> components{
+                {Renderer::StreamComponent::UsPosition0, C3DTypes::DtFloatVec3, 0, false},
+                {Renderer::StreamComponent::UsTexCoord0, C3DTypes::DtFloatVec2, 12, false}};
+            Renderer::CVertexStreamRenderData stream;
+            stream.m_nCount = 1;
+            stream.m_pClientData = vertex;
+            stream.m_dwStride = 20;
+            stream.m_pComponents = &components;
+            Renderer::CFlexibleVertexBufferRenderData data;
+            data.m_vecStreamRenderData = {&stream};
+            Platform().SetStreams(&data, 0);
+            GLint enabled = 0;
+            CLowGL::glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+            EXPECT_EQ(enabled, GL_TRUE);
+            CLowGL::glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+            EXPECT_EQ(enabled, GL_FALSE);  // the shader reads no texture coordinates
+        });
 }
 
 // The viewport and the texture sizes of a draw as the built-in vectors read them.
 TEST_F(GLUniformBinding, ViewportAndTextureSizes)
 {
-    Renderer().SetViewport(Library::CRect(10, 20, 110, 220));
-    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec4(CShader::HuViewport), Library::Point4(10, 20, 100, 200));
+    OnEngine(
+        [&]
+        {
+            Renderer().SetViewport(Library::CRect(10, 20, 110, 220));
+            EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec4(CShader::HuViewport), Library::Point4(10, 20, 100, 200));
 
-    const Library::ResPtr<Library::CTexture> first(Texture("first.png", 8));
-    const Library::ResPtr<Library::CTexture> second(Texture("second.png", 32));
-    CShader::TUniform firstSampler;
-    firstSampler.m_strName = Root::CString("u_tFirst");
-    CShader::TUniform secondSampler;
-    secondSampler.m_strName = Root::CString("u_tSecond");
-    CShader::ms_newTextures = {{first.Get(), &firstSampler}, {second.Get(), &secondSampler}};
-    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTexture1, Root::CString("hu_vDimsTexture1")),
-              Library::Point2(32, 8));
-    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTextureOf, Root::CString("hu_vDimsTexture_u_tFirst")),
-              Library::Point2(8, 8));
-    // A family name of no sampler of the draw, and a draw of fewer textures, keep the value last served.
-    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTextureOf, Root::CString("hu_vDimsTexture_u_tNone")),
-              Library::Point2(8, 8));
-    CShader::ms_newTextures.resize(1);
-    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTexture1, Root::CString("hu_vDimsTexture1")),
-              Library::Point2(8, 8));
-    CShader::ms_newTextures.clear();
+            const Library::ResPtr<Library::CTexture> first(Texture("first.png", 8));
+            const Library::ResPtr<Library::CTexture> second(Texture("second.png", 32));
+            CShader::TUniform firstSampler;
+            firstSampler.m_strName = Root::CString("u_tFirst");
+            CShader::TUniform secondSampler;
+            secondSampler.m_strName = Root::CString("u_tSecond");
+            CShader::ms_newTextures = {{first.Get(), &firstSampler}, {second.Get(), &secondSampler}};
+            EXPECT_EQ(
+                *CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTexture1, Root::CString("hu_vDimsTexture1")),
+                Library::Point2(32, 8));
+            EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTextureOf,
+                                                             Root::CString("hu_vDimsTexture_u_tFirst")),
+                      Library::Point2(8, 8));
+            // A family name of no sampler of the draw, and a draw of fewer textures, keep the value last served.
+            EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTextureOf,
+                                                             Root::CString("hu_vDimsTexture_u_tNone")),
+                      Library::Point2(8, 8));
+            CShader::ms_newTextures.resize(1);
+            EXPECT_EQ(
+                *CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTexture1, Root::CString("hu_vDimsTexture1")),
+                Library::Point2(8, 8));
+            CShader::ms_newTextures.clear();
+        });
 }
 
 TEST(GLDataTypes, TypesByTheirGLNames)

@@ -1,3 +1,4 @@
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Renderer/Source/3D/Resources/CTextureManager.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 
@@ -37,14 +38,12 @@ class EffectBindings : public RendererTest::SkinFixture
 protected:
     void SetUp() override
     {
+        // What the engine's start logged is not the test's.
+        m_log.Take();
         ASSERT_TRUE(Activate(Names({"default"})));
         Library::CSkinManager::ms_ActiveSkinManager = &m_skins;
     }
-    void TearDown() override
-    {
-        Library::CSkinManager::ms_ActiveSkinManager = nullptr;
-        Root::CDeletableBaseObjectSingletonBase::DeleteAll();
-    }
+    void TearDown() override { Library::CSkinManager::ms_ActiveSkinManager = nullptr; }
 
     // The effect's parse of the text (no shader: nothing to build or link).
     bool Parse(const char* uniforms, std::vector<Root::CString> list = {})
@@ -56,6 +55,8 @@ protected:
     const std::vector<CUniformValue>& Bindings() const { return m_Effect.m_vecUniformValues; }
 
     CEffect m_Effect;
+    // Its stop deletes the managers the bindings filed their textures with, before the effect and the skins go.
+    const Context::CEngineContext m_engine{Context::EngineOptions{.modules = {}}};
 };
 
 TEST_F(EffectBindings, TextureAndInterfaceBindings)

@@ -45,35 +45,46 @@ class GLShippedShaders : public MorvaTest::SceneRendererTest
 
 TEST_F(GLShippedShaders, CompileAndLinkAtThisLevel)
 {
-    CLogCapture log;
-    for (const ShippedCase& c : kShipped)
-    {
-        SCOPED_TRACE(std::string(c.vertex) + " " + c.defines);
-        const Library::ResPtr<CShader> shader(Root::CDeletableBaseObjectSingleton<Library::CFileShaderManager>::ref().Add(
-            new Library::CFileShaderLoader(CShaderFiles(c.vertex, c.pixel, c.defines, "", "")), true, true));
-        const CShader* program = shader.Get();
-        ASSERT_NE(program, nullptr) << testing::PrintToString(log.Lines());
-        for (const char* uniform : c.uniforms)
-            EXPECT_GE(program->FindUniformIndex(uniform), 0) << uniform;
-        EXPECT_EQ(program->GetSize(Library::CResource::MtVideoMem), 3 * 10240);
-        EXPECT_EQ(program->m_ShaderFiles, CShaderFiles(c.vertex, c.pixel, c.defines, "", ""));
-    }
-    EXPECT_EQ(log.Lines(), std::vector<std::string>());
+    OnEngine(
+        [&]
+        {
+            CLogCapture log;
+            for (const ShippedCase& c : kShipped)
+            {
+                SCOPED_TRACE(std::string(c.vertex) + " " + c.defines);
+                const Library::ResPtr<CShader> shader(
+                    Root::CDeletableBaseObjectSingleton<Library::CFileShaderManager>::ref().Add(
+                        new Library::CFileShaderLoader(CShaderFiles(c.vertex, c.pixel, c.defines, "", "")), true,
+                        true));
+                const CShader* program = shader.Get();
+                ASSERT_NE(program, nullptr) << testing::PrintToString(log.Lines());
+                for (const char* uniform : c.uniforms)
+                    EXPECT_GE(program->FindUniformIndex(uniform), 0) << uniform;
+                EXPECT_EQ(program->GetSize(Library::CResource::MtVideoMem), 3 * 10240);
+                EXPECT_EQ(program->m_ShaderFiles, CShaderFiles(c.vertex, c.pixel, c.defines, "", ""));
+            }
+            EXPECT_EQ(log.Lines(), std::vector<std::string>());
+        });
 }
 
 TEST_F(GLShippedShaders, AMissingFileGivesNoShaderEachTime)
 {
-    Library::CFileShaderManager& shaders = Root::CDeletableBaseObjectSingleton<Library::CFileShaderManager>::ref();
-    const CShaderFiles missing("absent.vsh", "common.psh", "", "", "");
-    MORVA_GL_COUNTER(glCreateShader) attempts;
-    for (int request = 0; request < 2; ++request)
-    {
-        const Library::ResPtr<Library::CResource> shader =
-            shaders.Add(new Library::CFileShaderLoader(missing), true, true);
-        ASSERT_NE(shader.GetHolder(), nullptr);
-        EXPECT_EQ(shader.GetHolder()->GetResource(), nullptr);
-    }
-    EXPECT_EQ(shaders.GetHoldersNum(), 1);
-    EXPECT_EQ(attempts.Calls(), 2);  // each request compiles again
+    OnEngine(
+        [&]
+        {
+            Library::CFileShaderManager& shaders =
+                Root::CDeletableBaseObjectSingleton<Library::CFileShaderManager>::ref();
+            const CShaderFiles missing("absent.vsh", "common.psh", "", "", "");
+            MORVA_GL_COUNTER(glCreateShader) attempts;
+            for (int request = 0; request < 2; ++request)
+            {
+                const Library::ResPtr<Library::CResource> shader =
+                    shaders.Add(new Library::CFileShaderLoader(missing), true, true);
+                ASSERT_NE(shader.GetHolder(), nullptr);
+                EXPECT_EQ(shader.GetHolder()->GetResource(), nullptr);
+            }
+            EXPECT_EQ(shaders.GetHoldersNum(), 1);
+            EXPECT_EQ(attempts.Calls(), 2);  // each request compiles again
+        });
 }
 }  // namespace

@@ -13,18 +13,26 @@ LabelsFixture::LabelsFixture()
 void LabelsFixture::SetUp()
 {
     MorvaTest::SceneRendererTest::SetUp();
-    m_pCollector = std::make_unique<Renderer::CStringsCollector>();
+    if (HasFatalFailure())
+        return;
+    OnEngine(
+        [&]
+        {
+            m_Fonts.emplace();
+            m_pCollector = std::make_unique<Renderer::CStringsCollector>();
+        });
 }
 
 void LabelsFixture::TearDown()
 {
-    m_pCollector.reset();
+    if (m_Engine)
+        OnEngine([&] { m_pCollector.reset(); });
     MorvaTest::SceneRendererTest::TearDown();
 }
 
 Library::ResPtr<Library::CFont> LabelsFixture::Font(const char* name, int size)
 {
-    return m_Fonts.FindOrCreate(Library::CFontKey(Root::CStringHashKey(name), size, true));
+    return m_Fonts->FindOrCreate(Library::CFontKey(Root::CStringHashKey(name), size, true));
 }
 
 Renderer::CTextDrawParams LabelsFixture::Text(const std::string& text, float x, float y, uint32_t colour, int32_t layer)

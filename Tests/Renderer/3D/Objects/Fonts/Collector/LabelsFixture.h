@@ -3,17 +3,18 @@
 #include "Renderer/Source/3D/Objects/Fonts/Collector/CStringsCollector.h"
 #include "Renderer/Source/Resources/Fonts/CFontManager.h"
 
-#include "Renderer/Resources/EngineThreadTest.h"
 #include "Support/GL/SceneRendererTest.h"
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace RendererTest
 {
 // Labels on Mesa's context: the project's shaders, fonts of a manager of the test's own, a strings collector and
-// the process-wide atlases, which go after each test before the context. The test thread is the engine thread.
+// the process-wide atlases, which go with the engine after each test. The font manager is made on the engine thread,
+// so that it joins the global manager as the engine's do.
 class LabelsFixture : public MorvaTest::SceneRendererTest
 {
 protected:
@@ -28,8 +29,7 @@ protected:
     // The collector's labels drawn as the engine draws them, every layer, over the colour.
     MorvaTest::CPicture DrawLabels(uint32_t clearColour);
 
-    RendererTest::EngineThreadTest::Scope m_EngineThread;
-    Library::CFontManager m_Fonts;
+    std::optional<Library::CFontManager> m_Fonts;
     std::unique_ptr<Renderer::CStringsCollector> m_pCollector;
     std::deque<Root::CStringHashKey> m_Texts;
 };

@@ -35,46 +35,55 @@ protected:
 // the label's colour tints the dark text and its white outline.
 TEST_F(GLLabelsPicture, TextBatchesInLayersAndColours)
 {
-    m_pCollector->BeginCollect();
-    const struct
-    {
-        const char* text;
-        float x;
-        float y;
-        uint32_t colour;
-        int32_t layer;
-    } labels[] = {
-        {"Boulevard Albert 1er", 8, 8, 0xFFFFFFFFu, 0},     {"Quai Antoine 1er", 8, 32, 0xFFFFFFFFu, 0},
-        {"Avenue de la Costa", 100, 52, 0xFF60C0FFu, 0},    {"Rue Grimaldi", 20, 76, 0xFF60C0FFu, 1},
-        {"Boulevard du Larvotto", 60, 88, 0xFFFFA040u, 1}, {"Place du Casino", 120, 20, 0xFFFFA040u, 1},
-    };
-    for (const auto& label : labels)
-        m_pCollector->AddString(false, Street(11), Text(label.text, label.x, label.y, label.colour, label.layer));
-    m_pCollector->EndCollect();
-    EXPECT_EQ(m_pCollector->GetDrawCalls().size(), 4u);
-    ExpectPicture("text-batches", DrawLabels(0xFF806050u));
+    OnEngine(
+        [&]
+        {
+            m_pCollector->BeginCollect();
+            const struct
+            {
+                const char* text;
+                float x;
+                float y;
+                uint32_t colour;
+                int32_t layer;
+            } labels[] = {
+                {"Boulevard Albert 1er", 8, 8, 0xFFFFFFFFu, 0},    {"Quai Antoine 1er", 8, 32, 0xFFFFFFFFu, 0},
+                {"Avenue de la Costa", 100, 52, 0xFF60C0FFu, 0},   {"Rue Grimaldi", 20, 76, 0xFF60C0FFu, 1},
+                {"Boulevard du Larvotto", 60, 88, 0xFFFFA040u, 1}, {"Place du Casino", 120, 20, 0xFFFFA040u, 1},
+            };
+            for (const auto& label : labels)
+                m_pCollector->AddString(false, Street(11),
+                                        Text(label.text, label.x, label.y, label.colour, label.layer));
+            m_pCollector->EndCollect();
+            EXPECT_EQ(m_pCollector->GetDrawCalls().size(), 4u);
+            ExpectPicture("text-batches", DrawLabels(0xFF806050u));
+        });
 }
 
 // "Monaco" turned by 0, 30, -30 and 90 degrees about its centre, and scaled by (2, 1) and (1, 0.5).
 TEST_F(GLLabelsPicture, TurnedAndScaledLabels)
 {
-    m_pCollector->BeginCollect();
-    const struct
-    {
-        float x;
-        float y;
-        float angle;
-        Library::Point2 scale;
-    } labels[] = {{10, 10, 0, {1, 1}},    {80, 20, 30, {1, 1}},   {150, 20, -30, {1, 1}},
-                  {200, 50, 90, {1, 1}},  {30, 70, 0, {2, 1}},    {120, 80, 0, {1, 0.5f}}};
-    for (const auto& label : labels)
-    {
-        Renderer::CTextDrawParams draw = Text("Monaco", label.x, label.y, 0xFFFFFFFFu);
-        draw.m_Angle = label.angle;
-        draw.m_Scale = label.scale;
-        m_pCollector->AddString(false, Street(13), draw);
-    }
-    m_pCollector->EndCollect();
-    ExpectPicture("turned-and-scaled", DrawLabels(0xFF806050u));
+    OnEngine(
+        [&]
+        {
+            m_pCollector->BeginCollect();
+            const struct
+            {
+                float x;
+                float y;
+                float angle;
+                Library::Point2 scale;
+            } labels[] = {{10, 10, 0, {1, 1}},   {80, 20, 30, {1, 1}}, {150, 20, -30, {1, 1}},
+                          {200, 50, 90, {1, 1}}, {30, 70, 0, {2, 1}},  {120, 80, 0, {1, 0.5f}}};
+            for (const auto& label : labels)
+            {
+                Renderer::CTextDrawParams draw = Text("Monaco", label.x, label.y, 0xFFFFFFFFu);
+                draw.m_Angle = label.angle;
+                draw.m_Scale = label.scale;
+                m_pCollector->AddString(false, Street(13), draw);
+            }
+            m_pCollector->EndCollect();
+            ExpectPicture("turned-and-scaled", DrawLabels(0xFF806050u));
+        });
 }
 }  // namespace

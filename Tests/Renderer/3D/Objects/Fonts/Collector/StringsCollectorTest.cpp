@@ -114,109 +114,129 @@ protected:
 
 TEST_F(GLStringsCollector, AdjacentLabelsOfOneLookShareADrawCall)
 {
-    m_pCollector->BeginCollect();
-    m_pCollector->AddString(false, Style(), Text("Rue Grimaldi", 10, 10, 0xFFFFFFFFu));
-    m_pCollector->AddString(false, Style(), Text("Quai Antoine", 10, 30, 0xFFFFFFFFu));
-    m_pCollector->EndCollect();
-    EXPECT_EQ(CallCounts(), (std::vector<uint32_t>{12}));
+    OnEngine(
+        [&]
+        {
+            m_pCollector->BeginCollect();
+            m_pCollector->AddString(false, Style(), Text("Rue Grimaldi", 10, 10, 0xFFFFFFFFu));
+            m_pCollector->AddString(false, Style(), Text("Quai Antoine", 10, 30, 0xFFFFFFFFu));
+            m_pCollector->EndCollect();
+            EXPECT_EQ(CallCounts(), (std::vector<uint32_t>{12}));
 
-    // Depths put a label of another colour between the two.
-    m_pCollector->BeginCollect();
-    auto first = Text("Rue Grimaldi", 10, 10, 0xFFFFFFFFu);
-    auto middle = Text("Port", 10, 20, 0xFF0000FFu);
-    auto last = Text("Quai Antoine", 10, 30, 0xFFFFFFFFu);
-    first.m_fDepth = 3.0f;
-    middle.m_fDepth = 2.0f;
-    last.m_fDepth = 1.0f;
-    for (const auto& draw : {first, middle, last})
-        m_pCollector->AddString(false, Style(), draw);
-    m_pCollector->EndCollect();
-    EXPECT_EQ(CallCounts(), (std::vector<uint32_t>{6, 6, 6}));
+            // Depths put a label of another colour between the two.
+            m_pCollector->BeginCollect();
+            auto first = Text("Rue Grimaldi", 10, 10, 0xFFFFFFFFu);
+            auto middle = Text("Port", 10, 20, 0xFF0000FFu);
+            auto last = Text("Quai Antoine", 10, 30, 0xFFFFFFFFu);
+            first.m_fDepth = 3.0f;
+            middle.m_fDepth = 2.0f;
+            last.m_fDepth = 1.0f;
+            for (const auto& draw : {first, middle, last})
+                m_pCollector->AddString(false, Style(), draw);
+            m_pCollector->EndCollect();
+            EXPECT_EQ(CallCounts(), (std::vector<uint32_t>{6, 6, 6}));
+        });
 }
 
 // A label whose picture cannot be placed (larger than any atlas) is logged and dropped; the next label's indices
 // follow those of the one before it. Labels without a usable font are counted but not drawn.
 TEST_F(GLStringsCollector, DroppedLabelsLeaveNoGap)
 {
-    CLogCapture log;
-    m_pCollector->BeginCollect();
-    m_pCollector->AddString(false, Style(), Text("Avenue de la Costa", 10, 10, 0xFF000000u));
-    m_pCollector->AddString(false, Style(400), Text("Monte-Carlo", 10, 20, 0xFF000001u));
-    m_pCollector->AddString(false, Style(), Text("Boulevard Princesse Charlotte", 10, 30, 0xFF000002u));
-    EXPECT_FALSE(m_pCollector->AddString(false, Renderer::CTextStyleParams(), Text("no font", 0, 0)));
-    EXPECT_EQ(m_pCollector->GetCollectedCount(), 3u);
-    m_pCollector->EndCollect();
-    ASSERT_EQ(m_pCollector->GetDrawCalls().size(), 2u);
-    EXPECT_EQ(m_pCollector->GetDrawCalls()[1].m_nIndexOffset, 12u);
-    EXPECT_EQ(log.CountContaining("Failed to create image for string \"Monte-Carlo\""), 1u);
+    OnEngine(
+        [&]
+        {
+            CLogCapture log;
+            m_pCollector->BeginCollect();
+            m_pCollector->AddString(false, Style(), Text("Avenue de la Costa", 10, 10, 0xFF000000u));
+            m_pCollector->AddString(false, Style(400), Text("Monte-Carlo", 10, 20, 0xFF000001u));
+            m_pCollector->AddString(false, Style(), Text("Boulevard Princesse Charlotte", 10, 30, 0xFF000002u));
+            EXPECT_FALSE(m_pCollector->AddString(false, Renderer::CTextStyleParams(), Text("no font", 0, 0)));
+            EXPECT_EQ(m_pCollector->GetCollectedCount(), 3u);
+            m_pCollector->EndCollect();
+            ASSERT_EQ(m_pCollector->GetDrawCalls().size(), 2u);
+            EXPECT_EQ(m_pCollector->GetDrawCalls()[1].m_nIndexOffset, 12u);
+            EXPECT_EQ(log.CountContaining("Failed to create image for string \"Monte-Carlo\""), 1u);
 
-    m_pCollector->BeginCollect();
-    m_pCollector->EndCollect();
-    EXPECT_TRUE(m_pCollector->GetDrawCalls().empty());
+            m_pCollector->BeginCollect();
+            m_pCollector->EndCollect();
+            EXPECT_TRUE(m_pCollector->GetDrawCalls().empty());
+        });
 }
 
 // 16,384 labels fill the 16-bit vertex numbers; the next ones start a range of their own, drawn from its first
 // vertex, so the last label is drawn where it belongs instead of over the first.
 TEST_F(GLStringsCollector, LabelsPast16384StartAVertexRangeOfTheirOwn)
 {
-    m_pCollector->BeginCollect();
-    const Renderer::CTextStyleParams style = Style();
-    const Renderer::CTextDrawParams piled = Text("x", 2, 2, 0xFFFFFFFFu);
-    for (uint32_t label = 0; label < CStringsCollector::kLabelsPerRange; ++label)
-        m_pCollector->AddString(false, style, piled);
-    m_pCollector->AddString(false, style, Text("MONACO", 150, 60, 0xFF20E0F0u, /*layer=*/1));
-    m_pCollector->EndCollect();
-    const std::vector<CStringsCollector::CScreenDrawCall>& calls = m_pCollector->GetDrawCalls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].m_nFirstVertex, 0u);
-    EXPECT_EQ(calls[1].m_nFirstVertex, 65536u);
-    EXPECT_EQ(calls[1].m_nIndexOffset, 2u * 6 * 16384);
+    OnEngine(
+        [&]
+        {
+            m_pCollector->BeginCollect();
+            const Renderer::CTextStyleParams style = Style();
+            const Renderer::CTextDrawParams piled = Text("x", 2, 2, 0xFFFFFFFFu);
+            for (uint32_t label = 0; label < CStringsCollector::kLabelsPerRange; ++label)
+                m_pCollector->AddString(false, style, piled);
+            m_pCollector->AddString(false, style, Text("MONACO", 150, 60, 0xFF20E0F0u, /*layer=*/1));
+            m_pCollector->EndCollect();
+            const std::vector<CStringsCollector::CScreenDrawCall>& calls = m_pCollector->GetDrawCalls();
+            ASSERT_EQ(calls.size(), 2u);
+            EXPECT_EQ(calls[0].m_nFirstVertex, 0u);
+            EXPECT_EQ(calls[1].m_nFirstVertex, 65536u);
+            EXPECT_EQ(calls[1].m_nIndexOffset, 2u * 6 * 16384);
 
-    const MorvaTest::CPicture picture = DrawLabels(0xFF000000u);
-    int lit = 0;
-    for (int y = 60; y < 80; ++y)
-        for (int x = 150; x < 200; ++x)
-            lit += picture.m_vecPixels[static_cast<size_t>((y * picture.m_nWidth + x) * 4 + 1)] > 100;
-    EXPECT_GT(lit, 20);
+            const MorvaTest::CPicture picture = DrawLabels(0xFF000000u);
+            int lit = 0;
+            for (int y = 60; y < 80; ++y)
+                for (int x = 150; x < 200; ++x)
+                    lit += picture.m_vecPixels[static_cast<size_t>((y * picture.m_nWidth + x) * 4 + 1)] > 100;
+            EXPECT_GT(lit, 20);
+        });
 }
 
 // The renderer draws one layer a call and names the next layer with labels; every layer at once leaves the layer
 // as it is; the alpha-test reference is 0.5 afterwards; nothing collected changes no state.
 TEST_F(GLStringsCollector, TheRendererDrawsALayerAndNamesTheNext)
 {
-    m_pCollector->BeginCollect();
-    m_pCollector->AddString(false, Style(), Text("one", 10, 10, 0xFFFFFFFFu, 1));
-    m_pCollector->AddString(false, Style(), Text("three", 10, 30, 0xFFFFFFFFu, 3));
-    m_pCollector->AddString(false, Style(), Text("two", 10, 50, 0xFFFFFFFFu, 2));
-    m_pCollector->EndCollect();
-    auto* renderer = static_cast<Renderer::CStringCollectorRenderer*>(m_pCollector->GetObjectRenderer());
-    Library::ResPtr<Library::CEffect> none;
-    Renderer().SetViewport(Library::CRect(0, 0, 0, 0));
-    const struct
-    {
-        int32_t layer;
-        int draws;
-        int32_t next;
-    } steps[] = {{1, 1, 2}, {2, 1, 3}, {3, 1, Renderer::CStringCollectorRenderer::kAllLayers},
-                 {Renderer::CStringCollectorRenderer::kAllLayers, 3, Renderer::CStringCollectorRenderer::kAllLayers}};
-    for (const auto& step : steps)
-    {
-        SCOPED_TRACE(step.layer);
-        Renderer().SetState(Renderer::RsAlphaReference, 0.25f);
-        MORVA_GL_COUNTER(glDrawElements) draws;
-        renderer->SetLayer(step.layer);
-        renderer->Render(nullptr, none);
-        EXPECT_EQ(draws.Calls(), step.draws);
-        EXPECT_EQ(renderer->GetLayer(), step.next);
-        EXPECT_FLOAT_EQ(Renderer().GetState(Renderer::RsAlphaReference, static_cast<const float*>(nullptr)), 0.5f);
-    }
+    OnEngine(
+        [&]
+        {
+            m_pCollector->BeginCollect();
+            m_pCollector->AddString(false, Style(), Text("one", 10, 10, 0xFFFFFFFFu, 1));
+            m_pCollector->AddString(false, Style(), Text("three", 10, 30, 0xFFFFFFFFu, 3));
+            m_pCollector->AddString(false, Style(), Text("two", 10, 50, 0xFFFFFFFFu, 2));
+            m_pCollector->EndCollect();
+            auto* renderer = static_cast<Renderer::CStringCollectorRenderer*>(m_pCollector->GetObjectRenderer());
+            Library::ResPtr<Library::CEffect> none;
+            Renderer().SetViewport(Library::CRect(0, 0, 0, 0));
+            const struct
+            {
+                int32_t layer;
+                int draws;
+                int32_t next;
+            } steps[] = {
+                {1, 1, 2},
+                {2, 1, 3},
+                {3, 1, Renderer::CStringCollectorRenderer::kAllLayers},
+                {Renderer::CStringCollectorRenderer::kAllLayers, 3, Renderer::CStringCollectorRenderer::kAllLayers}};
+            for (const auto& step : steps)
+            {
+                SCOPED_TRACE(step.layer);
+                Renderer().SetState(Renderer::RsAlphaReference, 0.25f);
+                MORVA_GL_COUNTER(glDrawElements) draws;
+                renderer->SetLayer(step.layer);
+                renderer->Render(nullptr, none);
+                EXPECT_EQ(draws.Calls(), step.draws);
+                EXPECT_EQ(renderer->GetLayer(), step.next);
+                EXPECT_FLOAT_EQ(Renderer().GetState(Renderer::RsAlphaReference, static_cast<const float*>(nullptr)),
+                                0.5f);
+            }
 
-    m_pCollector->BeginCollect();
-    m_pCollector->EndCollect();
-    Renderer().SetState(Renderer::RsDepthTest, true);
-    renderer->SetLayer(1);
-    renderer->Render(nullptr, none);
-    EXPECT_EQ(renderer->GetLayer(), Renderer::CStringCollectorRenderer::kAllLayers);
-    EXPECT_TRUE(Renderer().GetState(Renderer::RsDepthTest, static_cast<const bool*>(nullptr)));
+            m_pCollector->BeginCollect();
+            m_pCollector->EndCollect();
+            Renderer().SetState(Renderer::RsDepthTest, true);
+            renderer->SetLayer(1);
+            renderer->Render(nullptr, none);
+            EXPECT_EQ(renderer->GetLayer(), Renderer::CStringCollectorRenderer::kAllLayers);
+            EXPECT_TRUE(Renderer().GetState(Renderer::RsDepthTest, static_cast<const bool*>(nullptr)));
+        });
 }
 }  // namespace
