@@ -99,7 +99,7 @@ TEST(Geometry, HaversinePathAddsTheDistancesOfConsecutivePoints)
 }
 
 // Bit for bit the distance HaversineDistance gives from each point to the fixed one, also between two points that
-// differ in height alone.
+// differ in height alone, and from the point's latitude terms computed apart.
 TEST(Geometry, HaversineFromGivesTheDistancesToItsFixedPoint)
 {
     const std::vector<LONGPOSITION_XYZ> points{{kLondon, 0},    {kParis, 35},   {kParis, 0},     {kSuva, 0},
@@ -108,8 +108,14 @@ TEST(Geometry, HaversineFromGivesTheDistancesToItsFixedPoint)
     {
         const Geometry::HaversineFrom<LONGPOSITION_XYZ> from(fixed);
         for (const LONGPOSITION_XYZ& point : points)
-            EXPECT_EQ(from.To(point), Geometry::HaversineDistance(point, fixed))
+        {
+            const double metres = Geometry::HaversineDistance(point, fixed);
+            EXPECT_EQ(from.To(point), metres)
                 << point.lX << " " << point.lY << " " << point.lZ << " to " << fixed.lX << " " << fixed.lY;
+            // The point's terms computed once serve every fixed point.
+            EXPECT_EQ(from.To(point, Geometry::HaversineFrom<LONGPOSITION_XYZ>::TermsOf(point)), metres)
+                << point.lX << " " << point.lY << " " << point.lZ << " to " << fixed.lX << " " << fixed.lY;
+        }
     }
     EXPECT_EQ(Geometry::HaversineFrom<LONGPOSITION>(kParis).To(kLondon), Geometry::HaversineDistance(kLondon, kParis));
 }

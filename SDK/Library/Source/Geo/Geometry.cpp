@@ -151,6 +151,21 @@ template <class TPosition> double HaversineFrom<TPosition>::To(const TPosition& 
     return GreatCircle(position, m_fixed, LatitudeTermsOf(position), {m_dSine, m_dCosine});
 }
 
+template <class TPosition> double HaversineFrom<TPosition>::To(const TPosition& position, const Terms& terms) const
+{
+    CheckOperands(position, m_fixed);
+    if (position == m_fixed)
+        return 0.0;
+    return GreatCircle(position, m_fixed, {terms.sine, terms.cosine}, {m_dSine, m_dCosine});
+}
+
+template <class TPosition>
+typename HaversineFrom<TPosition>::Terms HaversineFrom<TPosition>::TermsOf(const TPosition& position)
+{
+    const LatitudeTerms terms = LatitudeTermsOf(position);
+    return {terms.sine, terms.cosine};
+}
+
 template <class TPosition> LineProjection LineProject(const TPosition& a, const TPosition& b, const DOUBLEPOSITION& p)
 {
     if (IsInvalid(a) || IsInvalid(b) || IsInvalid(p))

@@ -7,6 +7,8 @@
 
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
+#include "MapReader/Source/MapReader/Graph/TurnAngle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,12 @@
 namespace
 {
 using RouteCompute::ElementCostContext;
+
+// The turn onto the follower's road as its two vectors give it.
+float TurnOf(const ElementCostContext& follower)
+{
+    return GraphGeometry::ComputeAngle({0, 0}, follower.m_incomingVector, follower.m_roadVector).Get();
+}
 
 // AB and BC are main roads (class 0: on every graph level), DB a local road one way north, CE and EF local roads;
 // no turn from BC onto CE. Around the small picture the graph-level thresholds are 10, 40 and 80 km.
@@ -117,10 +125,10 @@ TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
 
     const ElementCostContext* straight = Find(followers, "BC");
     ASSERT_NE(straight, nullptr);
-    EXPECT_EQ(straight->Angle().Get(), 180.0f);
+    EXPECT_EQ(TurnOf(*straight), 180.0f);
     const std::vector<ElementCostContext> deadEnd = Followers(Context(Entry(Element('E', 'F'))));
     ASSERT_NE(Find(deadEnd, "FE"), nullptr);
-    EXPECT_EQ(Find(deadEnd, "FE")->Angle().Get(), 0.0f);  // turning back
+    EXPECT_EQ(TurnOf(*Find(deadEnd, "FE")), 0.0f);  // turning back
     EXPECT_EQ(straight->m_nLevelElementCount, 3u);  // BA, BC, BD on level 0
     // Its twin on level 1 counts them too, not BA and BC alone: it passes B for no less than BC on level 0.
     const auto climbed = std::find_if(followers.begin(), followers.end(),

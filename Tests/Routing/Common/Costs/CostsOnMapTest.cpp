@@ -23,6 +23,14 @@ using RouteCompute::MapReaderServiceProvider;
 using RoutingTest::CostCandidate;
 using Messages = std::vector<std::string>;
 
+// The turn onto the candidate's road, arriving northwards on a road 1,000 units long: roadEnd is the road's end from
+// the incoming road's start ({-1000, 1000} a left turn).
+void TurnFromNorth(RouteCompute::ElementCostContext& context, Library::CPoint roadEnd)
+{
+    context.m_incomingVector = {0, 1000};
+    context.m_roadVector = roadEnd;
+}
+
 class CostsOnMapTest : public RoutingTest::PictureRouting
 {
 protected:
@@ -145,25 +153,30 @@ TEST_F(CostsOnMapTest, TurnPreferencePenalizesTheTurnsOfItsWindow)
         const char* name;
         Routing::ETurnPreference preference;
         const char* country;
-        float angle;
+        Library::CPoint roadEnd;      // from the incoming road's start, the incoming road northwards (TurnFromNorth)
         Attributes attributes;        // of the road turned onto, class 4 unless given
         Attributes entryAttributes;   // of the road arrived on, another road
         std::optional<double> added;  // none: left alone, without a message
     };
     const double full = Routing::CRoutingTurnPreference::kDefaultPenalty;
+    const Library::CPoint left{-1000, 1000};        // 270 degrees
+    const Library::CPoint right{1000, 1000};        // 90 degrees
+    const Library::CPoint halfLeft{-1000, 2000};    // 225 degrees, the window's edge
+    const Library::CPoint justInside{-1000, 1999};  // a hair left of it
     const Case cases[] = {
-        {"adjacent-road turn, right-hand traffic, in the window", adjacent, "deu", 270, {}, {}, full},
-        {"on the window's edge", adjacent, "deu", 225, {}, {}, 0.0},
-        {"outside the window", adjacent, "deu", 90, {}, {}, 0.0},
-        {"outside the window onto a more important road", adjacent, "deu", 90, moreImportant, {}, full / 2},
-        {"crossover turn, right-hand traffic", crossover, "deu", 90, {}, {}, full},
-        {"crossover turn, right-hand traffic, other side", crossover, "deu", 270, {}, {}, 0.0},
-        {"country without a map", adjacent, "gbr", 270, {}, {}, full},
-        {"one of the roads one-way", adjacent, "deu", 270, oneWay, {}, full},
-        {"no preference", Routing::NoPreference, "deu", 270, {}, {}, std::nullopt},
-        {"from a motorway", adjacent, "deu", 270, {}, {{MapReader::ControlledAccess, 1}}, std::nullopt},
-        {"onto a bifurcation", adjacent, "deu", 270, {{MapReader::Bifurcation, 1}}, {}, std::nullopt},
-        {"between two one-way roads", adjacent, "deu", 270, oneWay, oneWay, std::nullopt},
+        {"adjacent-road turn, right-hand traffic, in the window", adjacent, "deu", left, {}, {}, full},
+        {"on the window's edge", adjacent, "deu", halfLeft, {}, {}, 0.0},
+        {"just inside the window's edge", adjacent, "deu", justInside, {}, {}, full},
+        {"outside the window", adjacent, "deu", right, {}, {}, 0.0},
+        {"outside the window onto a more important road", adjacent, "deu", right, moreImportant, {}, full / 2},
+        {"crossover turn, right-hand traffic", crossover, "deu", right, {}, {}, full},
+        {"crossover turn, right-hand traffic, other side", crossover, "deu", left, {}, {}, 0.0},
+        {"country without a map", adjacent, "gbr", left, {}, {}, full},
+        {"one of the roads one-way", adjacent, "deu", left, oneWay, {}, full},
+        {"no preference", Routing::NoPreference, "deu", left, {}, {}, std::nullopt},
+        {"from a motorway", adjacent, "deu", left, {}, {{MapReader::ControlledAccess, 1}}, std::nullopt},
+        {"onto a bifurcation", adjacent, "deu", left, {{MapReader::Bifurcation, 1}}, {}, std::nullopt},
+        {"between two one-way roads", adjacent, "deu", left, oneWay, oneWay, std::nullopt},
     };
     for (const Case& c : cases)
     {
@@ -171,7 +184,7 @@ TEST_F(CostsOnMapTest, TurnPreferencePenalizesTheTurnsOfItsWindow)
         CostCandidate candidate(RoutingTest::ElementWith(c.attributes, c.country),
                                 CostCandidate::EntryElement(c.entryAttributes));
         candidate.settings.m_routingSettings.m_turnPreference.m_preference = c.preference;
-        candidate.context.m_angle = c.angle;
+        TurnFromNorth(candidate.context, c.roadEnd);
         candidate.context.m_bJunctionOfMoreThanTwo = true;
         EXPECT_DOUBLE_EQ(AfterTurn(candidate), c.added ? 1.0 + *c.added : 1.0);
         // The route's duration counts the turn as the time the fastest type prices it at.
@@ -186,10 +199,10 @@ TEST_F(CostsOnMapTest, TurnPreferenceLeavesAJunctionOfTwoRoadsAndTheSameRoadAlon
     Load("A---B", {}, 10, 20);
     const CGraphElement road = RoutingTest::ElementWith({});
     CostCandidate twoRoads(road, CostCandidate::EntryElement({}));
-    twoRoads.context.m_angle = 270.0f;
+    TurnFromNorth(twoRoads.context, {-1000, 1000});
     EXPECT_DOUBLE_EQ(AfterTurn(twoRoads), 1.0);
     CostCandidate sameRoad(road, road);
-    sameRoad.context.m_angle = 270.0f;
+    TurnFromNorth(sameRoad.context, {-1000, 1000});
     sameRoad.context.m_bJunctionOfMoreThanTwo = true;
     EXPECT_DOUBLE_EQ(AfterTurn(sameRoad), 1.0);
 }

@@ -97,8 +97,10 @@ LoadAdjacentElements::EndDistancesOf(const Library::LONGPOSITION_XYZ& junction) 
     if (const EndDistances* known = m_endDistances.Find(junction))
         return *known;
     constexpr double kUnknown = std::numeric_limits<double>::max();
-    return m_endDistances[junction] = {m_toTarget ? m_toTarget->To(junction) : kUnknown,
-                                       m_toStart ? m_toStart->To(junction) : kUnknown};
+    // The junction's latitude terms serve both ends.
+    const DistancesFrom::Terms terms = DistancesFrom::TermsOf(junction);
+    return m_endDistances[junction] = {m_toTarget ? m_toTarget->To(junction, terms) : kUnknown,
+                                       m_toStart ? m_toStart->To(junction, terms) : kUnknown};
 }
 
 void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContext& context,

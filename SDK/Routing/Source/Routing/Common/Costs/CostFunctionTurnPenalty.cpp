@@ -25,13 +25,13 @@ bool IsOneWay(const CGraphElement& element)
            CostSupport::HasAttribute(element, MapReader::NegDirection);
 }
 
-// Whether the angle lies strictly inside the turns the preference penalizes; angles as the adjacency loader
-// measures them (180 straight on).
-bool InPenalizedWindow(Routing::ETurnPreference preference, uint32_t drivingSide, float angle)
+// Whether the turn lies strictly inside the turns the preference penalizes: below 135 degrees or above 225, angles
+// as the adjacency loader measures them (180 straight on).
+bool InPenalizedWindow(Routing::ETurnPreference preference, uint32_t drivingSide, GraphGeometry::ETurnWindow window)
 {
     const bool lowWindow = (preference == Routing::CrossoverLineTurn && drivingSide == kRightHandTraffic) ||
                            (preference == Routing::AdjacentRoadTurn && drivingSide == kLeftHandTraffic);
-    return lowWindow ? angle > 0.0f && angle < 135.0f : angle > 225.0f && angle < 360.0f;
+    return window == (lowWindow ? GraphGeometry::ETurnWindow::Below135 : GraphGeometry::ETurnWindow::Above225);
 }
 }  // namespace
 
@@ -52,8 +52,8 @@ void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPrior
     const uint32_t drivingSide = m_pMaps->GetDrivingSide(element.GetIso());
     const double ontoMoreImportant =
         context.m_byRoadClass < context.m_pEntry->GetRoadClass() ? 0.5 * turnPreference.m_penalty : 0.0;
-    const double amount = InPenalizedWindow(preference, drivingSide, context.Angle().Get()) ? turnPreference.m_penalty
-                                                                                            : ontoMoreImportant;
+    const double amount =
+        InPenalizedWindow(preference, drivingSide, context.TurnWindow()) ? turnPreference.m_penalty : ontoMoreImportant;
     costAndPriority.first += amount;
     // The penalty is a time in hours to the fastest type; a route of any type takes that time to turn.
     context.m_element.m_fEntryDelaySeconds += float(amount * CostSupport::kSecondsPerHour);

@@ -2,7 +2,6 @@
 
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/Graph/TurnAngle.h"
-#include "Library/Source/Math/AngleDegrees.h"
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
@@ -29,8 +28,7 @@ struct ElementCostContext
     CGraphElement m_element;
     uint32_t m_nRC4EntryNameOffset = 0;  // name of the road that entered road class 4 (0: not on such a stretch)
     double m_dRC4Distance = 0.0;         // metres on road class 4 since, this road included
-    // The turn onto this road; lowest: measured from the two vectors below when asked for (Angle()).
-    Library::AngleDegrees m_angle{std::numeric_limits<float>::lowest()};
+    // The turn onto this road is measured from these two when asked for (TurnWindow()).
     Library::CPoint m_incomingVector;  // the incoming road's start to its end, scaled as the loader scales it
     Library::CPoint m_roadVector;      // the incoming road's start to this road's end
     double m_dDistanceToTarget = std::numeric_limits<double>::max();
@@ -64,11 +62,9 @@ struct ElementCostContext
     std::vector<Root::CString> m_debugMessages;  // only with the settings' extended information on
 
     // Measured only for the cost function that reads it: most roads are priced without their turn.
-    Library::AngleDegrees Angle() const
+    GraphGeometry::ETurnWindow TurnWindow() const
     {
-        return m_angle.Get() != std::numeric_limits<float>::lowest()
-                   ? m_angle
-                   : GraphGeometry::ComputeAngle({0, 0}, m_incomingVector, m_roadVector);
+        return GraphGeometry::TurnWindowOf({0, 0}, m_incomingVector, m_roadVector);
     }
 };
 }  // namespace RouteCompute
