@@ -148,30 +148,44 @@ function(morva_add_test_support)
 endfunction()
 
 #   morva_add_test(NAME Root DEPENDS Morva::Root Morva::TestLog)
-# builds Tests/<NAME>/**/*.cpp into <NAME>Tests and registers each of its test suites with CTest, so that suites
-# run in parallel. DEPENDS names the engine modules under test and the test-support libraries the tests use.
-# OPTIMIZED names files (below Tests/<NAME>) compiled like the engine rather than as test code: references that
-# tests compute at length, as OPTIMIZED does for a test-support library. Each is compiled alone, without the
-# binary's precompiled header, which is built as test code. LONG_SUITES names suites given twice the time limit of
-# the others: those that share one long computation between their tests. SPLIT_SUITES names suites run as one entry
-# per test: long suites of tests that share nothing. INTEGRATION is the pattern of the suites in the integration
-# tier (drives and checks over whole maps, peers and references, pictures), labelled "integration"; the others are
-# the quick tier.
+# builds Tests/<NAME>/**/*.cpp into <NAME>Tests, the quick tests, and IntegrationTests/<NAME>/**/*.cpp into
+# <NAME>IntegrationTests, the tests that read the maps the build makes of the OpenStreetMap extracts or the extracts
+# themselves, or check the engine against a peer tool; and registers each of its test suites with CTest, so that
+# suites run in parallel, labelled "quick" or "integration" by the tree. DEPENDS names the engine modules under test
+# and the test-support libraries the tests use. SOURCES names further files of the quick tree (below Tests/) that an
+# integration program compiles too: helpers its tests share with the quick ones. OPTIMIZED names files (below the
+# calling folder, or given whole) compiled like the engine rather than as test code: references that tests compute
+# at length, as OPTIMIZED does for a test-support library. Each is compiled alone, without the binary's precompiled
+# header, which is built as test code. LONG_SUITES names suites given twice the time limit of the others: those that
+# share one long computation between their tests. SPLIT_SUITES names suites run as one entry per test: long suites
+# of tests that share nothing.
 function(morva_add_test)
-  cmake_parse_arguments(ARG "" "NAME;INTEGRATION" "DEPENDS;OPTIMIZED;LONG_SUITES;SPLIT_SUITES;VARIANTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;SOURCES;OPTIMIZED;LONG_SUITES;SPLIT_SUITES;VARIANTS" ${ARGN})
+  file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  # Quick tests include from Tests/ alone; integration tests from both trees.
+  set(include_dirs "${PROJECT_SOURCE_DIR}/Tests")
+  if(below_project MATCHES "^IntegrationTests/")
+    set(target ${ARG_NAME}IntegrationTests)
+    set(label integration)
+    list(APPEND include_dirs "${PROJECT_SOURCE_DIR}/IntegrationTests")
+  else()
+    set(target ${ARG_NAME}Tests)
+    set(label quick)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(TRANSFORM ARG_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/")
   if(MORVA_TEST_CODE_FLAGS AND ARG_OPTIMIZED)
     set_source_files_properties(${ARG_OPTIMIZED} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
   endif()
-  add_executable(${ARG_NAME}Tests ${sources})
-  target_include_directories(${ARG_NAME}Tests PRIVATE "${PROJECT_SOURCE_DIR}/Tests")
-  target_compile_options(${ARG_NAME}Tests PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
-  target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
-  morva_precompile_test_headers(${ARG_NAME}Tests)
-  morva_unity_build(${ARG_NAME}Tests BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
-  morva_add_test_suites(${ARG_NAME}Tests "${ARG_LONG_SUITES}" "${ARG_SPLIT_SUITES}" "${ARG_INTEGRATION}"
-                        "${ARG_VARIANTS}")
-  set_property(GLOBAL APPEND PROPERTY MORVA_TEST_PROGRAMS ${ARG_NAME}Tests)
+  add_executable(${target} ${sources} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${include_dirs})
+  target_compile_options(${target} PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
+  morva_precompile_test_headers(${target})
+  morva_unity_build(${target} BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
+  morva_record_layer(${target} "${CMAKE_CURRENT_SOURCE_DIR}/**" "${ARG_DEPENDS}")
+  morva_add_test_suites(${target} "${ARG_LONG_SUITES}" "${ARG_SPLIT_SUITES}" ${label} "${ARG_VARIANTS}")
+  set_property(GLOBAL APPEND PROPERTY MORVA_TEST_PROGRAMS ${target})
 endfunction()
 
 # An empty file, the one source of the targets that only compile a precompiled header.
@@ -302,12 +316,13 @@ endfunction()
 
 # Registers the CTest entries of the GoogleTest suites of a test binary (cmake/MorvaTestSuites.cmake). The suites
 # are listed by the binary itself when ctest starts, so a new suite can never be left out by a stale build file.
-# variants: entries "PREFIX|NAME|VARIABLE=VALUE": every suite whose name starts with PREFIX runs once more as
-# <suite>.NAME with the variable set (the renderer's suites again on an OpenGL ES 2 context).
-function(morva_add_test_suites target long_suites split_suites integration variants)
+# label: "quick" or "integration", the label of every entry. variants: entries "PREFIX|NAME|VARIABLE=VALUE": every
+# suite whose name starts with PREFIX runs once more as <suite>.NAME with the variable set (the renderer's suites
+# again on an OpenGL ES 2 context).
+function(morva_add_test_suites target long_suites split_suites label variants)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}Suites.cmake")
   file(GENERATE OUTPUT "${include_file}"
-       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_SPLIT_SUITES \"${split_suites}\")\nset(MORVA_TEST_INTEGRATION \"${integration}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\nset(MORVA_LSAN_OPTIONS \"${MORVA_LSAN_OPTIONS}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
+       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_SPLIT_SUITES \"${split_suites}\")\nset(MORVA_TEST_LABEL \"${label}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\nset(MORVA_LSAN_OPTIONS \"${MORVA_LSAN_OPTIONS}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 

@@ -1,41 +1,33 @@
 # Run by ctest (see morva_add_test_suites): one entry per suite that MORVA_TEST_BINARY lists (per test of a split
-# suite), each run in random order, those of the integration tier labelled "integration". A binary that cannot list
-# its tests becomes one failing entry, never a silently empty run.
+# suite), each run in random order. A binary that cannot list
+# its tests becomes one failing entry, never a silently empty run. Every entry carries the binary's label
+# (MORVA_TEST_LABEL: "quick" or "integration").
 
 execute_process(COMMAND "${MORVA_TEST_BINARY}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result
                 ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   add_test("${MORVA_TEST_PREFIX}.listing" "${MORVA_TEST_BINARY}" --gtest_list_tests)
+  set_tests_properties("${MORVA_TEST_PREFIX}.listing" PROPERTIES LABELS "${MORVA_TEST_LABEL}")
   return()
 endif()
 
 # The leak check's options before any the run is given (MORVA_LSAN_OPTIONS, cmake/MorvaToolchain.cmake).
 set(tls_hook "LSAN_OPTIONS=path_list_prepend:${MORVA_LSAN_OPTIONS}")
 
-# A suite is in the integration tier when its name matches the binary's pattern (MORVA_TEST_INTEGRATION), in the
-# quick tier else.
-function(morva_suite_label suite out_var)
-  set(${out_var} "" PARENT_SCOPE)
-  if(NOT MORVA_TEST_INTEGRATION STREQUAL "" AND suite MATCHES "${MORVA_TEST_INTEGRATION}")
-    set(${out_var} integration PARENT_SCOPE)
-  endif()
-endfunction()
-
-# One entry: its filter run in random order, with its time limit, its tier's label and the environment of a variant.
-function(morva_add_suite_entry name filter timeout label environment)
+# One entry: its filter run in random order, with its time limit, the binary's label and the environment of a
+# variant.
+function(morva_add_suite_entry name filter timeout environment)
   add_test("${name}" "${MORVA_TEST_BINARY}" "--gtest_filter=${filter}" --gtest_shuffle)
-  set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT_MODIFICATION "${tls_hook}")
-  if(label)
-    set_tests_properties("${name}" PROPERTIES LABELS ${label})
-  endif()
+  set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT_MODIFICATION "${tls_hook}"
+                       LABELS "${MORVA_TEST_LABEL}")
   if(environment)
     set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${environment}")
   endif()
 endfunction()
 
 # A suite's entries, and again for each variant whose prefix its name starts with.
-function(morva_add_suite_entries name filter suite timeout label)
-  morva_add_suite_entry("${name}" "${filter}" ${timeout} "${label}" "")
+function(morva_add_suite_entries name filter suite timeout)
+  morva_add_suite_entry("${name}" "${filter}" ${timeout} "")
   foreach(variant IN LISTS MORVA_TEST_VARIANTS)
     string(REPLACE "|" ";" parts "${variant}")
     list(GET parts 0 variant_prefix)
@@ -43,7 +35,7 @@ function(morva_add_suite_entries name filter suite timeout label)
     list(GET parts 2 variant_environment)
     string(FIND "${suite}" "${variant_prefix}" at)
     if(at EQUAL 0)
-      morva_add_suite_entry("${name}.${variant_name}" "${filter}" ${timeout} "${label}" "${variant_environment}")
+      morva_add_suite_entry("${name}.${variant_name}" "${filter}" ${timeout} "${variant_environment}")
     endif()
   endforeach()
 endfunction()
@@ -63,13 +55,11 @@ foreach(line IN LISTS lines)
     if(long GREATER -1)
       set(timeout 600)
     endif()
-    morva_suite_label("${suite}" label)
     if(split EQUAL -1)
-      morva_add_suite_entries("${MORVA_TEST_PREFIX}.${suite}" "${suite}.*" "${suite}" ${timeout} "${label}")
+      morva_add_suite_entries("${MORVA_TEST_PREFIX}.${suite}" "${suite}.*" "${suite}" ${timeout})
     endif()
   elseif(NOT suite STREQUAL "" AND NOT split EQUAL -1 AND line MATCHES "^  ([^ ]+)")
     set(test "${CMAKE_MATCH_1}")
-    morva_add_suite_entries("${MORVA_TEST_PREFIX}.${suite}.${test}" "${suite}.${test}" "${suite}" ${timeout}
-                            "${label}")
+    morva_add_suite_entries("${MORVA_TEST_PREFIX}.${suite}.${test}" "${suite}.${test}" "${suite}" ${timeout})
   endif()
 endforeach()

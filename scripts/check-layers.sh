@@ -10,6 +10,12 @@
 #     live only in headers;
 #   - outside the tests, the benchmarks and the engine context (which makes the modules), an Internal/ header
 #     included from outside its module;
+#   - a dependency that says more than the includes: one through which none of the module's files reaches what it
+#     includes, one that another of its dependencies already brings, and in an engine topic, an area's umbrella
+#     (the test programs' dependencies too, their files' includes read with those of the other test areas'
+#     headers they include);
+#   - in the quick tests (Tests/) and their support, an include of a file of the integration tests (IntegrationTests/);
+#   - an area map (docs/areas.md) that is not what scripts/area-map.sh writes;
 #   - a reach by name of what the engine context makes and hands in, beyond the sites of today that
 #     scripts/named-reach-sites.txt counts per file: outside the context and its tests, a call of a module's
 #     process-wide entry (SharedInstance(), or the map reader's SharedPrivateInstance()); in the modules, the tools,
@@ -27,7 +33,7 @@ for needed in "$layers" "$build/compile_commands.json"; do
 done
 cd "$root"
 # The folders quoted includes are found in, as the build files give them to the compiler.
-include_roots=(SDK Tools Tests Apps Benchmarks)
+include_roots=(SDK Tools Tests IntegrationTests Apps Benchmarks)
 # The folders outside the project the compiler searches too: those the build gives it (-I, -isystem, -iquote) and
 # its own, which it lists when asked (the compiler the build's cache names).
 outside_roots=()
@@ -50,7 +56,7 @@ refuse() {
 
 # The layers file: one line per module in the order of declaration (cmake/MorvaModule.cmake); a module recorded
 # again (an umbrella given one more topic) keeps the place of its first line.
-declare -A depends folder_module borrowed declared_at declared_in
+declare -A depends folder_module borrowed declared_at declared_in umbrella
 recursive=()
 records=()
 line=0
@@ -59,6 +65,7 @@ while IFS='|' read -r name build_file folders deps headers; do
   depends[$name]="$deps"
   borrowed[$name]=" $headers "
   records+=("$line|$name|$build_file|$deps")
+  [ -n "$folders" ] || umbrella[$name]=1
   if [ -z "${declared_at[$name]-}" ]; then
     declared_at[$name]=$line
     declared_in[$name]="$build_file"
@@ -126,33 +133,62 @@ reach() {  # every module that $1 may include, itself first
 }
 for name in "${!depends[@]}"; do reachable[$name]="$(reach "$name")"; done
 
-# Every quoted include of the checked files, as "line:name", read in one pass: a process per file would cost
-# seconds.
-declare -A includes
+# The test programs' folders (Tests/<Area>, IntegrationTests/<Area>): their includes are read only for what the
+# programs use, since test areas share header-only helpers between them, and for a quick test's include of an
+# integration test's header.
+test_programs=()
+for record in "${records[@]}"; do
+  IFS='|' read -r line name build_file deps <<<"$record"
+  [[ ($build_file == Tests/*/CMakeLists.txt && $build_file != Tests/Support/*) ||
+     $build_file == IntegrationTests/*/CMakeLists.txt ]] && test_programs+=("${build_file%/*}")
+done
+
+# Every quoted include of the checked files and the test programs', as "line:name", read in one pass: a process per
+# file would cost seconds.
+declare -A includes file_uses
 while IFS= read -r include_line; do
   file="${include_line%%:*}"
   rest="${include_line#*:}"
   name="${rest#*\"}"
   includes[$file]+="${rest%%:*}:${name%\"}"$'\n'
-done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -exec \
+done < <(find "${checked[@]}" "${test_programs[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -exec \
            grep -H -n -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' {} +)
 
+# What each file uses: the modules of its includes, and "@file" for a header of a test area or a borrowed folder,
+# whose own includes count as the includer's.
+declare -A module_files
 while IFS= read -r file; do
   module_of "${file%/*}"; own="$module"
+  checking=1
+  [[ ($file == Tests/* && $file != Tests/Support/*) || $file == IntegrationTests/* ]] && checking=""
   if [ -z "$own" ]; then
     refuse "$file is in a folder that no module builds"
     continue
   fi
+  module_files[$own]+=" $file"
   while IFS=: read -r line name; do
     [ -n "$name" ] || continue
     resolve "${file%/*}" "$name"
     if [ -z "$found" ]; then
-      [ -n "$outside" ] ||
+      [ -z "$checking" ] || [ -n "$outside" ] ||
         refuse "$file:$line includes \"$name\", which is no file of the project nor of an installed dependency"
       continue
     fi
-    [[ ${borrowed[$own]} == *" ${found%/*} "* ]] && continue
+    if [[ ${borrowed[$own]} == *" ${found%/*} "* ]]; then
+      file_uses[$file]+=" @$found"
+      continue
+    fi
     module_of "${found%/*}"; other="$module"
+    if [[ $file == Tests/* && $found == IntegrationTests/* ]]; then
+      refuse "$file includes $found: a quick test or its support includes an integration test's file"
+    fi
+    if [[ -n $other && $other != "$own" && ($found == Tests/* || $found == IntegrationTests/*) &&
+          $found != Tests/Support/* ]]; then
+      file_uses[$file]+=" @$found"
+    elif [ -n "$other" ]; then
+      file_uses[$file]+=" $other"
+    fi
+    [ -n "$checking" ] || continue
     if [ -z "$other" ]; then
       refuse "$file includes $found, which no module builds"
     elif [[ $found == */Internal/* && $other != "$own" && $own != ContextEngine && $file != Tests/* &&
@@ -162,18 +198,66 @@ while IFS= read -r file; do
       refuse "$file includes $found, but $own does not depend on $other"
     fi
   done <<<"${includes[$file]-}"
-done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
+done < <(find "${checked[@]}" "${test_programs[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
+
+# The modules a module's files use, through the headers of test areas and borrowed folders they include.
+declare -A uses
+for name in "${!module_files[@]}"; do
+  todo=(${module_files[$name]})
+  seen=" "
+  found_uses=" "
+  while [ ${#todo[@]} -gt 0 ]; do
+    file="${todo[0]}"; todo=("${todo[@]:1}")
+    [[ $seen == *" $file "* ]] && continue
+    seen+="$file "
+    for used in ${file_uses[$file]-}; do
+      if [[ $used == @* ]]; then todo+=("${used#@}"); else found_uses+="$used "; fi
+    done
+  done
+  uses[$name]="$found_uses"
+done
+
+# The edges of the build files that say more than the includes: a dependency through which no included module is
+# reached, one that another dependency of the module already brings, and, in an engine topic, an umbrella where the
+# topics it uses would do. Only modules with files of their own that the check reads are judged.
+for record in "${records[@]}"; do
+  IFS='|' read -r line name build_file deps <<<"$record"
+  [ -n "${uses[$name]-}" ] || continue
+  for dep in $deps; do
+    [ -n "${declared_at[$dep]-}" ] || continue
+    used=""
+    for other in ${uses[$name]}; do
+      [[ $other != "$name" && ${reachable[$dep]} == *" $other "* ]] && used=1 && break
+    done
+    brought=""
+    for through in $deps; do
+      [[ $through != "$dep" && ${reachable[$through]-} == *" $dep "* ]] && brought="$through" && break
+    done
+    if [ -z "$used" ]; then
+      refuse "$build_file: $name depends on $dep, which none of its files uses"
+    elif [ -n "$brought" ]; then
+      refuse "$build_file: $name depends on $dep, which $brought already brings"
+    elif [[ $build_file == SDK/* && -n ${umbrella[$dep]-} ]]; then
+      refuse "$build_file: $name depends on the umbrella $dep: name the topics it uses"
+    fi
+  done
+done
+
+# The area map, as scripts/area-map.sh writes it from these modules.
+if ! scripts/area-map.sh --print "$build" | cmp -s - docs/areas.md; then
+  refuse "docs/areas.md is not the area map of the build files: run scripts/area-map.sh"
+fi
 
 # The reaches by name of what the engine context makes and hands in, one kind a line: the kind, the folders looked
 # in, the folders that reach it freely (the context, the thing's own code), the pattern, what a site does, and what
 # to do instead.
 reach_kinds=(
-  "entry|SDK Apps Tests Benchmarks Tools|SDK/Context/ Tests/Context/|Shared(Private)?Instance\(\)|calls a module's SharedInstance() outside the engine context|hand the module what it needs where the context makes it"
+  "entry|SDK Apps Tests IntegrationTests Benchmarks Tools|SDK/Context/ Tests/Context/ IntegrationTests/Context/|Shared(Private)?Instance\(\)|calls a module's SharedInstance() outside the engine context|hand the module what it needs where the context makes it"
   "pool|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Threading/|CommonThreadPool\(\)|reaches the common pool by name|take the executor the engine context hands in"
   "dispatcher|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CDispatcher>|reaches the dispatcher singleton by name|take the dispatcher the engine context hands in"
   "timer|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CTimer>|reaches the timer singleton by name|take the timer the engine context hands in"
-  "main-mark|SDK Apps Tests Benchmarks Tools|SDK/Library/Source/Dispatcher/ Tests/PAL/System/CLowThreadTest.cpp|ThreadSetAsMain\(\)|marks its thread main outside the dispatcher|only the engine's dispatcher thread is main"
-  "delete-all|Tests|Tests/Context/ Tests/Root/Base/Serialize/CSerializeTest.cpp|DeleteAll\(\)|tears the singletons down with DeleteAll() in a test|stop the engine through its context"
+  "main-mark|SDK Apps Tests IntegrationTests Benchmarks Tools|SDK/Library/Source/Dispatcher/ Tests/PAL/System/CLowThreadTest.cpp|ThreadSetAsMain\(\)|marks its thread main outside the dispatcher|only the engine's dispatcher thread is main"
+  "delete-all|Tests IntegrationTests|Tests/Context/ IntegrationTests/Context/ Tests/Root/Base/Serialize/CSerializeTest.cpp|DeleteAll\(\)|tears the singletons down with DeleteAll() in a test|stop the engine through its context"
 )
 
 # The sites of pattern $2 in the folders $1, as "file:line", but in the folders $3: comments, declarations

@@ -3,8 +3,8 @@
 #   scripts/dev.sh run    install dependencies, build and run the host program
 #   scripts/dev.sh test   install dependencies, build with sanitizers, check that every header compiles alone, run
 #                         every test and fuzz
-#   scripts/dev.sh quick  the same build, then only the quick tests (every entry but those labelled integration:
-#                         drives and checks over whole maps, peers and references, pictures, runs under load)
+#   scripts/dev.sh quick  the same build, then only the quick tests (Tests/, labelled quick; the integration tests
+#                         of IntegrationTests/ read the built maps of the extracts or run peer tools)
 #   scripts/dev.sh bench  install dependencies, build optimised and run the benchmarks
 #   scripts/dev.sh tsan [CTEST ARGS]  build the tests with ThreadSanitizer (build/tsan) and run them, or the
 #                                     suites the arguments select (e.g. -R 'LibraryTests\.CHttp')
@@ -63,7 +63,7 @@ case "${1:-}" in
     ;;
   quick)
     build_tests
-    run_tests "quick tests" -LE integration
+    run_tests "quick tests" -L quick
     ;;
   tsan)
     scripts/install-deps.sh

@@ -10,7 +10,7 @@ installed="$(mktemp -d)"
 trap 'rm -rf "$tree" "$installed"' EXIT
 cd "$tree"
 mkdir -p scripts build Tools Apps "$installed/given/dep" "$installed/own"
-cp "$source_root/scripts/check-layers.sh" scripts/
+cp "$source_root/scripts/check-layers.sh" "$source_root/scripts/area-map.sh" scripts/
 touch "$installed/given/dep/Dep.h" "$installed/own/Own.h"
 printf '[{"command": "c++ -I%s -isystem %s -c Top.cpp"}]\n' "$tree/SDK" "$installed/given" >build/compile_commands.json
 # A compiler that lists its own search folders as g++ and clang do.
@@ -36,8 +36,15 @@ Top|SDK/Top/CMakeLists.txt|SDK/Top/**|Late Missing|
 Context|SDK/Context/CMakeLists.txt|SDK/Context/**|Top|
 TestHelp|Tests/Support/CMakeLists.txt|Tests/Support/Help|Base|
 TopBenchmarks|Benchmarks/Top/CMakeLists.txt|Benchmarks/Top/**|Top|Tests/Top/Support
+Bundle|SDK/Bundle/CMakeLists.txt||Base|
+Wide|SDK/Wide/CMakeLists.txt|SDK/Wide/**|Late Base Library Bundle|
+TopTests|Tests/Top/CMakeLists.txt|Tests/Top/**|Top|
+SideTests|Tests/Side/CMakeLists.txt|Tests/Side/**|Late Library|
+SideIntegrationTests|IntegrationTests/Side/CMakeLists.txt|IntegrationTests/Side/**|Late|
 EOF
 
+# An area map written before the last modules were declared.
+put docs/areas.md '# Areas of the tree'
 put SDK/Base/Source/A/Public.h '#pragma once'
 put SDK/Base/Source/A/Internal/Hidden.h '#pragma once'
 put SDK/Base/Source/B/Other.h '#pragma once' '#include "Base/Source/A/Internal/Hidden.h"'
@@ -47,13 +54,21 @@ put SDK/Top/Top.cpp '#include "Top.h"' '#include "Late/Late.h"' '#include "Base/
   '#include "Base/Source/Stray/Stray.h"' '#include <vector>' '#include "dep/Dep.h"' '#include "Own.h"' \
   '#include "Late/Gone.h"'
 put SDK/Top/Top.h '#pragma once'
+# Edges that say more than the includes: Base comes with Late, nothing of Library is included, and a topic names an
+# umbrella. A test program uses what the header of another test area that it includes uses, and may include any
+# header, but a quick test none of the integration tests'.
+put SDK/Wide/Wide.cpp '#include "Late/Late.h"' '#include "Base/Source/A/Public.h"'
+put Tests/Side/SideTest.cpp '#include "Top/Support/Drawn.h"' '#include "Base/Source/A/Internal/Hidden.h"' \
+  '#include "Side/Slow.h"'
+put IntegrationTests/Side/Slow.h '#pragma once' '#include "Late/Late.h"'
+put IntegrationTests/Side/SlowTest.cpp '#include "Side/Slow.h"'
 put Tests/Support/Help/Help.h '#pragma once' '#include "Base/Source/A/Internal/Hidden.h"' '#include "Top/Top.h"'
 put Tests/Support/Loose/Loose.h '#pragma once'
-put Tests/Top/Support/Drawn.h '#pragma once'
+put Tests/Top/Support/Drawn.h '#pragma once' '#include "Late/Late.h"'
 put Tests/Other/Support/Kept.h '#pragma once'
 # The process-wide entries: defined, declared and mentioned freely, called in the context and its tests and in the
 # files the list allows, as often as it allows.
-put SDK/Context/Shims.cpp 'Top::ISDKTop* Top::ISDKTop::SharedInstance()' '{' '    return Base::SharedInstance();' '}'
+put SDK/Context/Shims.cpp '#include "Top/Entry.h"' 'Top::ISDKTop* Top::ISDKTop::SharedInstance()' '{' '    return Base::SharedInstance();' '}'
 put Tests/Context/ShimsTest.cpp '    EXPECT_NE(Top::ISDKTop::SharedInstance(), nullptr);'
 put SDK/Top/Entry.h '#pragma once' '// Top::ISDKTop::SharedInstance() hands the running one out.' \
   '    static ISDKTop* SharedInstance();' '    static Reader* SharedPrivateInstance();'
@@ -71,7 +86,7 @@ put SDK/Top/Reach.cpp '    Library::CThreadPoolManager::CommonThreadPool().Post(
   '    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(handler);' \
   '    // Root::CSingleton<Library::CTimer>::ref() is not asked for here.' \
   '    Root::CSingleton<CTimer>::ref().Stop();' '    CLowThread::ThreadSetAsMain();'
-put Tests/Top/TopTest.cpp '    Library::CThreadPoolManager::CommonThreadPool().Post(task);' \
+put Tests/Top/TopTest.cpp '#include "Top/Top.h"' '    Library::CThreadPoolManager::CommonThreadPool().Post(task);' \
   '    Root::CDeletableBaseObjectSingletonBase::DeleteAll();'
 put scripts/named-reach-sites.txt '# count kind file' '2 entry Tests/Support/Help/Listed.h' \
   '1 entry Tests/Support/Help/Beyond.h' '1 entry Tests/Support/Help/Gone.h' '1 pool SDK/Top/Reach.cpp'
@@ -88,15 +103,21 @@ error: SDK/Base/Source/Stray/Stray.h is in a folder that no module builds
 error: SDK/Top/Top.cpp includes SDK/Base/Source/A/Internal/Hidden.h, internal to Base
 error: SDK/Top/Top.cpp includes SDK/Base/Source/Stray/Stray.h, which no module builds
 error: SDK/Top/Top.cpp:8 includes "Late/Gone.h", which is no file of the project nor of an installed dependency
+error: Tests/Side/SideTest.cpp includes IntegrationTests/Side/Slow.h: a quick test or its support includes an integration test's file
 error: Tests/Support/Help/Help.h includes SDK/Top/Top.h, but TestHelp does not depend on Top
 error: Tests/Support/Loose/Loose.h is in a folder that no module builds
+error: SDK/Wide/CMakeLists.txt: Wide depends on Base, which Late already brings
+error: SDK/Wide/CMakeLists.txt: Wide depends on Library, which none of its files uses
+error: SDK/Wide/CMakeLists.txt: Wide depends on the umbrella Bundle: name the topics it uses
+error: Tests/Side/CMakeLists.txt: SideTests depends on Library, which none of its files uses
+error: docs/areas.md is not the area map of the build files: run scripts/area-map.sh
 error: SDK/Top/Reach.cpp:2 reaches the dispatcher singleton by name (scripts/named-reach-sites.txt allows 0 dispatcher in the file): take the dispatcher the engine context hands in
 error: SDK/Top/Reach.cpp:4 reaches the timer singleton by name (scripts/named-reach-sites.txt allows 0 timer in the file): take the timer the engine context hands in
 error: SDK/Top/Reach.cpp:5 marks its thread main outside the dispatcher (scripts/named-reach-sites.txt allows 0 main-mark in the file): only the engine's dispatcher thread is main
 error: Tests/Support/Help/Beyond.h:2 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 1 entry in the file): hand the module what it needs where the context makes it
 error: Tests/Support/Help/Beyond.h:3 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 1 entry in the file): hand the module what it needs where the context makes it
 error: Tests/Support/Help/New.h:2 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 0 entry in the file): hand the module what it needs where the context makes it
-error: Tests/Top/TopTest.cpp:2 tears the singletons down with DeleteAll() in a test (scripts/named-reach-sites.txt allows 0 delete-all in the file): stop the engine through its context
+error: Tests/Top/TopTest.cpp:3 tears the singletons down with DeleteAll() in a test (scripts/named-reach-sites.txt allows 0 delete-all in the file): stop the engine through its context
 note: scripts/named-reach-sites.txt: Tests/Support/Help/Gone.h has 0 entry sites, not 1: lower its entry
 EOF
 if [ "$status" -ne 1 ] || ! diff -u expected.txt errors.txt; then

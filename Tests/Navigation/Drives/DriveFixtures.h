@@ -11,6 +11,7 @@
 #include "MapWriter/Folder/MapFolder.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 
