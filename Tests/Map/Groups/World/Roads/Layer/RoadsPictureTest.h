@@ -24,7 +24,9 @@ protected:
             [&]
             {
                 if (View().GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo) == nullptr)
+                {
                     EXPECT_NE(View().CreateGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo), nullptr);
+                }
                 ShowOnly({Map::EGeometryGroup::Roads});
             });
         LookDown(position, distance);
