@@ -33,6 +33,29 @@ using BuiltTowns::TownOf;
 constexpr Library::CSize kSize{480, 320};
 
 constexpr int kPanFrames = 240;
+// The frames either side of a pan's frame whose median is the cost of drawing that stretch of the town.
+constexpr size_t kStretchFrames = 15;
+
+// The worst frame against the median of the frames around it: what loading adds to a frame beyond the drawing of its
+// stretch of the town, which costs more where the roads are denser (the median of the whole pan does not tell the two
+// apart).
+double WorstOverStretchMedian(const std::vector<int64_t>& frames)
+{
+    double worst = 0.0;
+    for (size_t i = 0; i < frames.size(); ++i)
+    {
+        std::vector<int64_t> around;
+        for (size_t j = i > kStretchFrames ? i - kStretchFrames : 0;
+             j < std::min(frames.size(), i + kStretchFrames + 1); ++j)
+            if (j != i)
+                around.push_back(frames[j]);
+        if (around.empty())
+            continue;
+        std::nth_element(around.begin(), around.begin() + static_cast<long>(around.size() / 2), around.end());
+        worst = std::max(worst, static_cast<double>(frames[i]) / std::max<double>(1.0, around[around.size() / 2]));
+    }
+    return worst;
+}
 
 // The view at the zoom over the centre with its roads layer, frames run until every visible road tile is loaded
 // (the workers' results reach the engine thread between the frames).
@@ -93,8 +116,9 @@ void BM_RoadsFrame(benchmark::State& state)
 }
 
 // One frame an iteration at 30 frames a second of the wall, the roads alone, the camera at zoom 17 moved a 240th of
-// the town's pan before each, so that new road tiles are read on the workers and committed on the engine thread within its budget. A sample
-// is the engine thread's CPU in the frame, its GL calls included; "worst_over_median" is the goal's measure.
+// the town's pan before each, so that new road tiles are read on the workers and committed on the engine thread within
+// its budget. A sample is the engine thread's CPU in the frame, its GL calls included; "worst_over_median" is the
+// goal's measure, and "worst_over_stretch" the worst frame against the frames around it.
 void BM_RoadsPanAcrossUnloadedTiles(benchmark::State& state)
 {
     const Town& town = TownOf(state);
@@ -105,6 +129,7 @@ void BM_RoadsPanAcrossUnloadedTiles(benchmark::State& state)
     // which is no frame of the pan's.
     RoadsAtZoom(map, start, 17.0f);
     CLatencySamples samples;
+    std::vector<int64_t> inOrder;
     int frame = 0;
     for (auto _ : state)
     {
@@ -121,10 +146,12 @@ void BM_RoadsPanAcrossUnloadedTiles(benchmark::State& state)
                 spent = FrameReplay::ThreadCpuNanoseconds() - before;
             });
         samples.Record(spent);
+        inOrder.push_back(spent);
         std::this_thread::sleep_until(due);
     }
     samples.Report(state);
     state.counters["worst_over_median"] = state.counters["max_ns"] / std::max(1.0, double(state.counters["p50_ns"]));
+    state.counters["worst_over_stretch"] = WorstOverStretchMedian(inOrder);
 }
 
 void BM_RoadsDrawCallsReplay(benchmark::State& state)

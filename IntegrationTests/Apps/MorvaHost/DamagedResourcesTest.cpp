@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +20,14 @@
 namespace
 {
 namespace fs = std::filesystem;
+
+size_t Occurrences(const std::string& text, const std::string& line)
+{
+    size_t count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size()))
+        ++count;
+    return count;
+}
 
 void Cut(const fs::path& file, double share)
 {
@@ -114,8 +123,8 @@ TEST(DamagedResourcesTest, EachCommandSaysWhichFileAndWhyAndExits1)
 }
 }  // namespace
 
-// A road mask that is missing or no image: the skin refuses the texture with a line naming its file, and the map is
-// drawn all the same, its one-way roads without arrows.
+// A road mask that is missing or no image: the skin refuses the texture with a line naming its file, once, and the
+// map is drawn all the same, its one-way roads without arrows.
 TEST(DamagedResourcesTest, ABadRoadMaskIsNamedAndTheMapIsDrawnWithoutIt)
 {
     const MorvaTest::TempFolder data;
@@ -142,8 +151,9 @@ TEST(DamagedResourcesTest, ABadRoadMaskIsNamedAndTheMapIsDrawnWithoutIt)
                                  "43.7313, 7.4197", "--zoom", "19"});
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
-        EXPECT_NE(run.output.find("Texture \"mask_oneway\" not loaded from its file " + mask), std::string::npos)
-            << run.output;
+        // Once, over every frame and road tile that asks for the mask.
+        const std::string refused = "Texture \"mask_oneway\" not loaded from its file " + mask;
+        EXPECT_EQ(Occurrences(run.output, refused), 1u) << run.output;
         EXPECT_NE(run.output.find("layers drawn: Roads ("), std::string::npos) << run.output;
         EXPECT_TRUE(fs::exists(data.Path("view.png")));
     }

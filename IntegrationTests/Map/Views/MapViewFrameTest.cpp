@@ -191,3 +191,34 @@ TEST_F(MapViewFrameTest, AZeroSizedViewDrawsNothingAndHasNoMapOnIt)
         });
 }
 }  // namespace
+
+#include "Renderer/Source/Resources/CResourceManagers.h"
+#include "Renderer/Source/Terrain/C3DMapHeightmap.h"
+
+namespace
+{
+// Over maps without height data the frames preload no terrain: no cell around the camera was asked for (the cell
+// asked for here is the only one the cache holds).
+TEST_F(MapViewFrameTest, NoTerrainIsPreloadedOverMapsWithoutHeights)
+{
+    Place(400.0f, kStraightDown, 0.0f);
+    Frames(5);
+    OnEngine(
+        [&]
+        {
+            C3DMapHeightmap& heightmap = View().GetHeightmap();
+            int columns = 0;
+            int rows = 0;
+            int spacing = 0;
+            int levels = 0;
+            ASSERT_FALSE(heightmap.GetCellInfo(columns, rows, spacing, levels));
+            constexpr double kCellSize = 3840.0;
+            const Library::ResPtr<Library::CImage> cell =
+                heightmap.LoadCell(static_cast<int32_t>(std::floor(kMonaco.lX / kCellSize) * kCellSize),
+                                   static_cast<int32_t>(std::floor(kMonaco.lY / kCellSize) * kCellSize), 0);
+            ASSERT_NE(cell.GetHolder(), nullptr);
+            ASSERT_NE(cell.GetHolder()->GetManager(), nullptr);
+            EXPECT_EQ(cell.GetHolder()->GetManager()->GetHoldersNum(), 1);
+        });
+}
+}  // namespace

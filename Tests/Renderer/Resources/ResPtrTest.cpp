@@ -45,7 +45,9 @@ TEST_F(ResPtrTest, AnEmptyHandleYieldsNothing)
         });
 }
 
-TEST_F(ResPtrTest, TheFirstAccessLoadsOnceAndAFailedLoadIsTriedAgain)
+// A failed load is remembered: the loader is not asked again until the holder is unloaded (cleared) or given
+// another loader, which is what a change of the skin or the resources does.
+TEST_F(ResPtrTest, TheFirstAccessLoadsOnceAndAFailedLoadWaitsForAChange)
 {
     OnEngine(
         [&]
@@ -57,15 +59,29 @@ TEST_F(ResPtrTest, TheFirstAccessLoadsOnceAndAFailedLoadIsTriedAgain)
 
             EXPECT_EQ(handle.Get(), nullptr);
             EXPECT_EQ(handle.Get(), nullptr);
-            EXPECT_EQ(m_log->m_nLoads, 2);
+            EXPECT_EQ(m_manager->Add(new CSizedLoader(1, 10, 0), /*bLoad=*/true, /*bSync=*/true).Get(), nullptr);
+            EXPECT_EQ(m_log->m_nLoads, 1);
+            EXPECT_TRUE(handle.GetHolder()->HasFailed());
 
             loader->m_bFail = false;
+            EXPECT_FALSE(handle.GetHolder()->Clear());
             ASSERT_NE(handle.Get(), nullptr);
             EXPECT_EQ(handle->m_nMemory, 10);
             EXPECT_EQ(handle.Get(), handle.Get());
-            EXPECT_EQ(m_log->m_nLoads, 3);
+            EXPECT_EQ(m_log->m_nLoads, 2);
             EXPECT_EQ(m_manager->GetResourcesLoadedSynchronously(), 1);
             EXPECT_EQ(m_manager->GetResourcesLoadedInMainThread(), 1);
+
+            auto* failing = new CSizedLoader(1, 20, 0, m_log);
+            failing->m_bFail = true;
+            EXPECT_FALSE(handle.GetHolder()->Clear());
+            handle.GetHolder()->SetLoader(failing);
+            EXPECT_EQ(handle.Get(), nullptr);
+            EXPECT_EQ(handle.Get(), nullptr);
+            EXPECT_EQ(m_log->m_nLoads, 3);
+            handle.GetHolder()->SetLoader(new CSizedLoader(1, 30, 0, m_log));
+            ASSERT_NE(handle.Get(), nullptr);
+            EXPECT_EQ(handle->m_nMemory, 30);
         });
 }
 

@@ -57,15 +57,26 @@ TEST_F(SkinManagerTest, AnObjectLoadsEveryValueTypeOfItsClass)
     EXPECT_TRUE(m_log.Lines().empty());
 }
 
-TEST_F(SkinManagerTest, AnIncompleteObjectYieldsNothingAndSaysSoAtEveryUse)
+// An object that does not load says so once, however often it is asked for, until the skin changes or the object is
+// refreshed.
+TEST_F(SkinManagerTest, AnIncompleteObjectYieldsNothingAndSaysSoOnceUntilTheSkinChanges)
 {
     ASSERT_TRUE(Activate(Names({"default"})));
     const auto handle = m_skins.Get(CString("map/roads/incomplete"));
     ASSERT_TRUE(handle);
     EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_EQ(handle.Get(), nullptr);
-    EXPECT_EQ(m_log.Count("E Skin \"default\" failed to load object \"map/roads/incomplete\""), 2u);
-    EXPECT_EQ(m_log.CountContaining("Cannot load object \"incomplete\" (RendererTest::CSkinProbe)"), 2u);
+    EXPECT_EQ(m_skins.Get(CString("map/roads/incomplete")).Get(), nullptr);
+    const char* const failed = "E Skin \"default\" failed to load object \"map/roads/incomplete\"";
+    EXPECT_EQ(m_log.Count(failed), 1u);
+    EXPECT_EQ(m_log.CountContaining("Cannot load object \"incomplete\" (RendererTest::CSkinProbe)"), 1u);
+    EXPECT_TRUE(m_skins.Refresh(CString("map/roads/incomplete")));
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(m_log.Count(failed), 2u);
+    ASSERT_TRUE(m_skins.SetActiveSkin(Names({"night"}), false));
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(m_log.Count(failed), 3u);
 
     // A reference to a key no skin has leaves the handle empty; the object loads.
     const Library::ResPtr<CSkinProbe> unfilled(m_skins.Get(CString("map/roads/unfilled")));

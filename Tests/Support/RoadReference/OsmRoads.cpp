@@ -55,6 +55,14 @@ int OnewayOf(const char* tag)
     return value == "-1" ? -1 : 0;
 }
 
+bool ClosedToCars(const osmium::TagList& tags)
+{
+    for (const char* key : {"motorcar", "motor_vehicle", "vehicle", "access"})
+        if (const char* value = tags.get_value_by_key(key))
+            return std::string_view(value) == "no";
+    return false;
+}
+
 std::vector<Library::LONGPOSITION> LineOf(const osmium::Way& way)
 {
     std::vector<Library::LONGPOSITION> line;
@@ -74,7 +82,7 @@ public:
         const std::optional<ERoadStyle> style = highway ? StyleOf(highway) : std::nullopt;
         if (!style)
             return;
-        OsmRoad road{*style, LineOf(way), OnewayOf(way.tags().get_value_by_key("oneway"))};
+        OsmRoad road{*style, LineOf(way), OnewayOf(way.tags().get_value_by_key("oneway")), ClosedToCars(way.tags())};
         if (road.line.size() >= 2)
             roads.push_back(std::move(road));
     }

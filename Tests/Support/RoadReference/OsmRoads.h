@@ -44,6 +44,9 @@ struct OsmRoad
     // The way's "oneway" tag: 1 open only in the order of its nodes ("yes", "true", "1"), -1 only against it ("-1"),
     // 0 otherwise.
     int oneway = 0;
+    // Closed to cars: the most specific of the way's "motorcar", "motor_vehicle", "vehicle" and "access" tags it has
+    // says "no".
+    bool closed = false;
 };
 
 std::vector<OsmRoad> ReadOsmRoads(const std::string& extract);

@@ -62,6 +62,7 @@ void CResourceHolder::SetTimeStamp()
 void CResourceHolder::SetLoader(CResourceLoaderBase* loader)
 {
     m_pLoader.reset(loader);
+    m_bFailed = false;
 }
 
 bool CResourceHolder::Clear()

@@ -41,7 +41,8 @@ public:
 
     // The manager's current time stamp becomes the time of last use.
     void SetTimeStamp();
-    // Replaces the loader (the old one is destroyed unless a load task still runs with it).
+    // Replaces the loader (the old one is destroyed unless a load task still runs with it); a failure of the old one
+    // is forgotten.
     void SetLoader(CResourceLoaderBase* loader);
     // Asks the manager to clear this holder: true when it was removed (nothing else referred to it).
     bool Clear();
@@ -58,6 +59,9 @@ public:
     uint32_t GetTimeStamp() const { return m_dwTimeStamp; }
     EType GetType() const { return m_eType; }
     bool IsPending() const { return m_bPending; }
+    // Its loader made nothing on a synchronous load: it is not asked again until the holder is given a loader or
+    // cleared (the skin or the resources changed), so that a missing file is looked for, and logged, once.
+    bool HasFailed() const { return m_bFailed; }
     const TResourceSizes& GetBookedSizes() const { return m_Sizes; }
 
 private:
@@ -72,6 +76,7 @@ private:
     uint32_t m_dwTimeStamp = 0;
     EType m_eType = HtLoader;
     bool m_bPending = false;
+    bool m_bFailed = false;
     TResourceSizes m_Sizes;
 };
 }  // namespace Library

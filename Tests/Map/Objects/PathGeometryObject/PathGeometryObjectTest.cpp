@@ -226,6 +226,48 @@ TEST(PathGeometryObjectTest, TheCompactLayoutKeepsPositionsAndLooksUpNoTerrain)
     EXPECT_FALSE(colour->m_bNormalized);
 }
 
+// Room made before a tile's types are appended: the streams grow once, to what was reserved (not by 5 % at each
+// type), and never past what the buffer being filled can take.
+TEST(PathGeometryObjectTest, AReserveGrowsTheStreamsOnceForTheTypesThatFollow)
+{
+    for (const bool compact : {true, false})
+    {
+        SCOPED_TRACE(compact ? "compact" : "detailed");
+        TestPathObject object(3, compact);
+        object.ReserveGeometry(3 * 1000, 3 * 1500);
+        CPathVertexBuffer& buffer = *object.GetPathVertexBuffer(0);
+        const auto data = [&] {
+            return compact ? buffer.GetCompactStream()->GetElementCount()
+                           : buffer.GetDetailedStream()->GetElementCount();
+        };
+        std::vector<uint32_t> sizes;
+        for (size_t type = 0; type < 3; ++type)
+        {
+            PathRibbons ribbons;
+            ribbons.AddPaths(1, 1000);
+            object.UpdateVertexBuffer(type, kOrigin, ribbons.View());
+            sizes.push_back(data());
+            sizes.push_back(buffer.GetIndicesStream()->GetElementCount());
+        }
+        EXPECT_EQ(sizes, std::vector<uint32_t>({3000, 4500, 3000, 4500, 3000, 4500}));
+
+        // A reserve past the buffer takes what it has room for, with the indices' share of it.
+        TestPathObject large(1, compact);
+        PathRibbons first;
+        first.AddPaths(1, 36);
+        large.UpdateVertexBuffer(0, kOrigin, first.View());
+        large.ReserveGeometry(131000, 131000 / 4 * 6);
+        PathRibbons more;
+        more.AddPaths(1, 4);
+        large.UpdateVertexBuffer(0, kOrigin, more.View());
+        CPathVertexBuffer& filled = *large.GetPathVertexBuffer(0);
+        EXPECT_EQ(compact ? filled.GetCompactStream()->GetElementCount()
+                          : filled.GetDetailedStream()->GetElementCount(),
+                  65536u);
+        EXPECT_EQ(filled.GetIndicesStream()->GetElementCount(), 54u + 98250u);  // 54 + 65,500 × 196,500 / 131,000
+    }
+}
+
 TEST(PathGeometryObjectTest, CommitUploadsTheChangesAndDiscardFreesTheLocalCopiesOnce)
 {
     for (const bool compact : {true, false})

@@ -180,6 +180,27 @@ TEST_F(GLVertexStreams, DirectUploads)
     dynamic->Destroy();
 }
 
+// A reserve gives a dynamic stream's storage room for the batches that follow, so that it does not move (and copy its
+// server data again) as they arrive.
+TEST_F(GLVertexStreams, AReservedStreamDoesNotMoveAsBatchesArrive)
+{
+    if (!Renderer().m_Caps.Has(Renderer::CRenderer::RcCopyVertexBuffer))
+        GTEST_SKIP() << "no copies between buffers";
+    const Library::Point3 points[4] = {};
+    for (const int reserve : {0, 40})
+    {
+        SCOPED_TRACE(reserve);
+        Positions* stream = NewPositions(Renderer::SaDynamic);
+        stream->Reserve(reserve);
+        int moves = 0;
+        for (int batch = 0; batch < 10; ++batch)
+            moves += stream->CopyAndDiscard(points, 4 * batch, 4, "batches") ? 1 : 0;
+        EXPECT_EQ(moves == 0, reserve == 40) << moves;
+        EXPECT_EQ(40, stream->GetRenderData().m_nCount);
+        stream->Destroy();
+    }
+}
+
 TEST_F(GLVertexStreams, EmptyStreamsAndHistogram)
 {
     Renderer::CVertexBuffer* buffer = Renderer::CVertexBuffer::Create();

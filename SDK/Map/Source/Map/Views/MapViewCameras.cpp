@@ -120,9 +120,18 @@ bool C3DMapView::PreloadHeightmap()
     }
     const auto groundX = static_cast<int32_t>(x);
     const auto groundY = static_cast<int32_t>(y);
-    Library::LONGRECT around(groundX, groundY, groundX, groundY);
-    around.GrowByDistance(kPreloadRadius);
-    m_Heightmap.IsHeightmapCached(around);
+    // Without height data in any loaded map (known again when maps change) there is nothing to preload: the cells
+    // of 80 km around would all be looked up every frame, and each new one read only to be found empty.
+    int columns = 0;
+    int rows = 0;
+    int spacing = 0;
+    int levels = 0;
+    if (m_Heightmap.GetCellInfo(columns, rows, spacing, levels))
+    {
+        Library::LONGRECT around(groundX, groundY, groundX, groundY);
+        around.GrowByDistance(kPreloadRadius);
+        m_Heightmap.IsHeightmapCached(around);
+    }
     m_fCameraTerrainHeight = HeightOr0(m_Heightmap, groundX, groundY);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Renderer
@@ -189,8 +190,9 @@ bool CVertexStreamBase::UploadDirect(const uint8_t* data, int32_t size, const ch
     const uint32_t changedOffset = static_cast<uint32_t>(m_ChangedRange.m_nFirst) * stride;
     const uint32_t changedBytes = static_cast<uint32_t>(m_ChangedRange.Count()) * stride;
     const uint32_t required = static_cast<uint32_t>(m_ValidRange.m_nLast + 1) * stride;
-    const uint32_t grown = (static_cast<uint32_t>(static_cast<float>(required) * (1.0f + m_fGrowth)) + stride - 1) /
-                           stride * stride;
+    const uint32_t grown = std::max(
+        (static_cast<uint32_t>(static_cast<float>(required) * (1.0f + m_fGrowth)) + stride - 1) / stride * stride,
+        static_cast<uint32_t>(m_nReserve) * stride);
     bool moved = false;
     const bool hasStorage = UsesMega() ? m_Block.HasBlock() : m_pOwnBuffer != nullptr;
     if (!hasStorage)

@@ -6,6 +6,7 @@
 
 #include "Library/Source/Memory/CFreeLists.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
     void SetInitialCount(int32_t count) { m_nInitialCount = count; }
     // The share of room a growable stream reserves beyond what a lock asks for (0.25 unless set).
     void SetGrowth(float growth) { m_fGrowth = growth; }
+    // Room for at least count elements at the stream's next growth: a caller about to append many batches has it grow
+    // (and its server copy move) once instead of at every batch.
+    void Reserve(int32_t count) { m_nReserve = std::max(m_nReserve, count); }
     // Whether integer data of the usage reaches the shaders scaled to 0..1 (true unless set) or as it is.
     void SetNormalized(StreamComponent::EUsage usage, bool normalized);
 
@@ -120,6 +124,7 @@ protected:
     bool m_bUploaded = false;
     float m_fGrowth = 0.25f;
     int32_t m_nInitialCount = 32;
+    int32_t m_nReserve = 0;
     TElementRange m_ValidRange;
     TElementRange m_ChangedRange;
 };

@@ -67,7 +67,9 @@ TEST_F(GLShippedShaders, CompileAndLinkAtThisLevel)
         });
 }
 
-TEST_F(GLShippedShaders, AMissingFileGivesNoShaderEachTime)
+// A missing file gives no shader at any request, and is compiled once until the shaders are cleared (the resources
+// changed).
+TEST_F(GLShippedShaders, AMissingFileGivesNoShaderAndIsTriedOnceUntilCleared)
 {
     OnEngine(
         [&]
@@ -76,15 +78,17 @@ TEST_F(GLShippedShaders, AMissingFileGivesNoShaderEachTime)
                 Root::CDeletableBaseObjectSingleton<Library::CFileShaderManager>::ref();
             const CShaderFiles missing("absent.vsh", "common.psh", "", "", "");
             MORVA_GL_COUNTER(glCreateShader) attempts;
-            for (int request = 0; request < 2; ++request)
+            for (int request = 0; request < 3; ++request)
             {
+                if (request == 2)
+                    shaders.ClearAllHolders();
                 const Library::ResPtr<Library::CResource> shader =
                     shaders.Add(new Library::CFileShaderLoader(missing), true, true);
                 ASSERT_NE(shader.GetHolder(), nullptr);
                 EXPECT_EQ(shader.GetHolder()->GetResource(), nullptr);
+                EXPECT_EQ(attempts.Calls(), request < 2 ? 1 : 2);
             }
             EXPECT_EQ(shaders.GetHoldersNum(), 1);
-            EXPECT_EQ(attempts.Calls(), 2);  // each request compiles again
         });
 }
 }  // namespace

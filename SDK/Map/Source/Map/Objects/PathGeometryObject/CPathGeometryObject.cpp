@@ -83,6 +83,21 @@ CPathVertexBuffer* CPathGeometryObject::GetPathVertexBuffer(size_t nVBIndex)
     return nVBIndex < mVertexBuffers.size() ? mVertexBuffers[nVBIndex].get() : nullptr;
 }
 
+void CPathGeometryObject::ReserveGeometry(size_t vertices, size_t indices)
+{
+    if (vertices == 0)
+        return;
+    CPathVertexBuffer* buffer = GetPathVertexBuffer(mVertexBuffers.empty() ? 0 : mVertexBuffers.size() - 1);
+    if (buffer == nullptr)
+        return;
+    const size_t used = static_cast<size_t>(buffer->GetVertexCount());
+    const size_t room = used < static_cast<size_t>(kMaxBufferVertices) ? kMaxBufferVertices - used : 0;
+    // What does not fit goes to the next buffer, with its share of the indices.
+    const size_t taken = std::min(vertices, room);
+    buffer->Reserve(static_cast<int32_t>(used + taken),
+                    static_cast<int32_t>(static_cast<size_t>(buffer->GetIndexCount()) + indices * taken / vertices));
+}
+
 size_t CPathGeometryObject::UpdateVertexBuffer(size_t pathType, const Library::LONGPOSITION& origin,
                                                const PathTypeGeometry& geometry)
 {

@@ -79,6 +79,9 @@ public:
     // index). Geometry whose arrays disagree refuses the whole type, a path larger than a buffer is left out; both
     // are logged.
     size_t UpdateVertexBuffer(size_t pathType, const Library::LONGPOSITION& origin, const PathTypeGeometry& geometry);
+    // Room in the buffer being filled for that many more vertices and indices (as much as it can take), before they
+    // are appended type by type: it grows once instead of at every type.
+    void ReserveGeometry(size_t vertices, size_t indices);
     // Uploads what changed in every buffer; with the flag the local copies go after the upload.
     void CommitChangedGeometry(bool discardAfterUpload);
     // Drops the local copies of every buffer not yet discarded; returns the bytes freed.

@@ -51,6 +51,15 @@ Renderer::CVertexStream<CPathVertexBuffer::CompactVertex>* CPathVertexBuffer::Ge
     return mCompact ? mCompactBuffer.GetDataStreamSafe(true, false, 0) : nullptr;
 }
 
+void CPathVertexBuffer::Reserve(int32_t vertices, int32_t indices)
+{
+    if (mCompact)
+        GetCompactStream()->Reserve(vertices);
+    else
+        GetDetailedStream()->Reserve(vertices);
+    GetIndicesStream()->Reserve(indices);
+}
+
 bool CPathVertexBuffer::GetFirstLastUsedVertex(int& first, int& last) const
 {
     const Renderer::TElementRange& used = mDataStream->GetValidRange();

@@ -51,6 +51,8 @@ public:
     // Books vertices and indices for the type, moving the ranges of the types below it up; returns the number of
     // indices of those types, which lie behind the type's range.
     int32_t UpdateTypeVBInfo(size_t type, int32_t vertices, int32_t indices);
+    // Room for that many vertices and indices in all at the streams' next growth.
+    void Reserve(int32_t vertices, int32_t indices);
     const TypeVBInfo& GetTypeVBInfo(size_t type) const { return mTypeVBInfo[type]; }
     int32_t GetVertexCount() const { return mVertexCount; }
     int32_t GetIndexCount() const { return mIndexCount; }

@@ -225,13 +225,14 @@ void CResourceManager<KEY, RESOURCE>::LoadResource(CResourceHolder* holder, bool
         const char* const kName = "CResourceManager<KEY, RESOURCE>::LoadResource()";
     } scope;
 
-    if (!holder->m_pLoader || holder->m_pResource != nullptr || (holder->m_bPending && !bSync))
+    if (!holder->m_pLoader || holder->m_pResource != nullptr || holder->m_bFailed || (holder->m_bPending && !bSync))
     {
         return;
     }
     if (bSync || m_pThreadPool == nullptr)
     {
         CResource* resource = holder->m_pLoader->Load();
+        holder->m_bFailed = resource == nullptr;
         if (resource != nullptr)
         {
             ++m_nLoadedSynchronously;
@@ -353,6 +354,8 @@ void CResourceManager<KEY, RESOURCE>::AttachResource(CResourceHolder* holder, CR
 
 template <class KEY, class RESOURCE> void CResourceManager<KEY, RESOURCE>::DestroyResource(CResourceHolder* holder)
 {
+    // Unloading is what a change of the skin or the resources asks: a failed load is tried again.
+    holder->m_bFailed = false;
     if (holder->m_pResource == nullptr)
     {
         return;

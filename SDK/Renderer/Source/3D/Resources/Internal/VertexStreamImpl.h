@@ -45,7 +45,8 @@ template <class T> T* CVertexStream<T>::Lock(int32_t first, int32_t count, int32
             if (m_vecData.empty())
                 m_vecData.resize(static_cast<size_t>(m_nInitialCount > 0 ? m_nInitialCount : std::max(size, 0)));
             if (end > static_cast<int64_t>(m_vecData.size()))
-                m_vecData.resize(static_cast<size_t>(static_cast<double>(end) * (1.0 + m_fGrowth)));
+                m_vecData.resize(std::max(static_cast<size_t>(static_cast<double>(end) * (1.0 + m_fGrowth)),
+                                          static_cast<size_t>(m_nReserve)));
         }
     }
     else if (size > 0 && static_cast<size_t>(size) != m_vecData.size())

@@ -110,8 +110,9 @@ void StreetBuilder::Emit(Lines& lines) const
 {
     if (m_current.size() < 2)
         return;
+    // Measured only as far as the shortest line that is kept: each step is a great-circle distance.
     double length = 0;
-    for (size_t i = 0; i + 1 < m_current.size(); ++i)
+    for (size_t i = 0; i + 1 < m_current.size() && length <= kMinLineLength; ++i)
         length += Library::Geometry::HaversineDistance(m_current[i], m_current[i + 1]);
     if (length <= kMinLineLength)
         return;

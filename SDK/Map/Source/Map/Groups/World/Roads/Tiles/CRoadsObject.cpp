@@ -230,9 +230,20 @@ size_t CRoadsObject::UpdateGeometry(IRoadTileLayer& layer)
     }
     if (rewrite)
         ClearGeometry();
+    const auto first = rewrite || !anyWritten ? mPieces.begin() : mPieces.upper_bound(lastWritten);
+    // The buffer grows once for the pieces about to be written (every piece kept, on a rewrite), not piece by piece
+    // and type by type: each growth moves its whole server copy.
+    size_t vertices = 0;
+    size_t indices = 0;
+    for (auto next = first; next != mPieces.end(); ++next)
+        for (const auto& [type, typeGeometry] : next->second.types)
+        {
+            vertices += typeGeometry.vertices.size();
+            indices += typeGeometry.indices.size();
+        }
+    ReserveGeometry(vertices, indices);
     size_t total = 0;
-    for (auto next = rewrite || !anyWritten ? mPieces.begin() : mPieces.upper_bound(lastWritten);
-         next != mPieces.end(); ++next)
+    for (auto next = first; next != mPieces.end(); ++next)
         total += WriteGeometry(next->second);
     // Nothing is kept for a rewrite once complete: a late piece goes last.
     if (mComplete)
