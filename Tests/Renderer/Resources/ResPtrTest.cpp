@@ -45,15 +45,26 @@ TEST_F(ResPtrTest, AnEmptyHandleYieldsNothing)
         });
 }
 
-// A failed load is remembered: the loader is not asked again until the holder is unloaded (cleared) or given
-// another loader, which is what a change of the skin or the resources does.
-TEST_F(ResPtrTest, TheFirstAccessLoadsOnceAndAFailedLoadWaitsForAChange)
+// A failed load of a loader whose failures are final (a skin object, a file) is remembered: the loader is not asked
+// again until the holder is unloaded (cleared) or given another loader, which is what a change of the skin or the
+// resources does. Any other failed load is tried again at the next use.
+TEST_F(ResPtrTest, TheFirstAccessLoadsOnceAndAFinalFailureWaitsForAChange)
 {
     OnEngine(
         [&]
         {
+            auto* retried = new CSizedLoader(2, 10, 0, m_log);
+            retried->m_bFail = true;
+            const auto again = m_manager->Add(retried, /*bLoad=*/false, /*bSync=*/true);
+            EXPECT_EQ(again.Get(), nullptr);
+            EXPECT_EQ(again.Get(), nullptr);
+            EXPECT_EQ(m_log->m_nLoads, 2);
+            EXPECT_FALSE(again.GetHolder()->HasFailed());
+            m_log->m_nLoads = 0;
+
             auto* loader = new CSizedLoader(1, 10, 0, m_log);
             loader->m_bFail = true;
+            loader->m_bFailureIsFinal = true;
             const auto handle = m_manager->Add(loader, /*bLoad=*/false, /*bSync=*/true);
             EXPECT_EQ(m_log->m_nLoads, 0);
 
@@ -74,6 +85,7 @@ TEST_F(ResPtrTest, TheFirstAccessLoadsOnceAndAFailedLoadWaitsForAChange)
 
             auto* failing = new CSizedLoader(1, 20, 0, m_log);
             failing->m_bFail = true;
+            failing->m_bFailureIsFinal = true;
             EXPECT_FALSE(handle.GetHolder()->Clear());
             handle.GetHolder()->SetLoader(failing);
             EXPECT_EQ(handle.Get(), nullptr);

@@ -57,10 +57,12 @@ public:
     Library::CResource* Load() override;
     Root::CString GetKeyStr() const override;
     void OnRedundant(Library::CResourceLoaderBase* existing) override;
+    bool IsFailureFinal() const override { return m_bFailureIsFinal; }
 
     int32_t m_nMemory = 0;
     int32_t m_nVideo = 0;
     std::atomic<bool> m_bFail{false};
+    bool m_bFailureIsFinal = false;
     CGate* m_pGate = nullptr;
 
 private:

@@ -59,8 +59,9 @@ public:
     uint32_t GetTimeStamp() const { return m_dwTimeStamp; }
     EType GetType() const { return m_eType; }
     bool IsPending() const { return m_bPending; }
-    // Its loader made nothing on a synchronous load: it is not asked again until the holder is given a loader or
-    // cleared (the skin or the resources changed), so that a missing file is looked for, and logged, once.
+    // Its loader, whose failures are final, made nothing on a synchronous load: it is not asked again until the
+    // holder is given a loader or cleared (the skin or the resources changed), so that a missing file is looked for,
+    // and logged, once.
     bool HasFailed() const { return m_bFailed; }
     const TResourceSizes& GetBookedSizes() const { return m_Sizes; }
 

@@ -23,6 +23,10 @@ public:
     // destroys this one afterwards.
     virtual void OnRedundant(CResourceLoaderBase* /*existing*/) {}
     virtual CResourceHolder::EType GetType() const { return CResourceHolder::HtLoader; }
+    // Whether a synchronous load that made nothing stays failed until the holder is unloaded or given another loader
+    // (what a change of the skin or the resources does): so for a skin object or a file, whose absence no later use
+    // mends. Otherwise a failed load is tried again at the next use (a landmark's texture, whose tile is read again).
+    virtual bool IsFailureFinal() const { return false; }
 };
 
 // A loader with the key under which the manager files its holder.

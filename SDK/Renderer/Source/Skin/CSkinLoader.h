@@ -28,6 +28,8 @@ public:
     Root::CString GetKeyStr() const override { return m_Key; }
     // Whether the skin of that name made the loader.
     bool Compare(const Root::CString& skinName) const override { return skinName == m_strSkinName; }
+    // A bad object stays bad until the skin changes.
+    bool IsFailureFinal() const override { return true; }
 
     const Root::CString& GetSkinName() const { return m_strSkinName; }
 

@@ -232,7 +232,7 @@ void CResourceManager<KEY, RESOURCE>::LoadResource(CResourceHolder* holder, bool
     if (bSync || m_pThreadPool == nullptr)
     {
         CResource* resource = holder->m_pLoader->Load();
-        holder->m_bFailed = resource == nullptr;
+        holder->m_bFailed = resource == nullptr && holder->m_pLoader->IsFailureFinal();
         if (resource != nullptr)
         {
             ++m_nLoadedSynchronously;

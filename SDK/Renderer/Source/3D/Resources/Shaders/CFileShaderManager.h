@@ -20,6 +20,8 @@ public:
     CResource* Load() override;
     // "vertex shader file: V, pixel shader file: P"
     Root::CString GetKeyStr() const override;
+    // A missing or broken file stays so until the resources change.
+    bool IsFailureFinal() const override { return true; }
 };
 
 // The shaders made from file sets, each set compiled once and shared by every effect that asks for it. Loads are
