@@ -19,8 +19,8 @@
 #   - a reach by name of what the engine context makes and hands in, beyond the sites of today that
 #     scripts/named-reach-sites.txt counts per file: outside the context and its tests, a call of a module's
 #     process-wide entry (SharedInstance(), or the map reader's SharedPrivateInstance()); in the modules, the tools,
-#     the host and the benchmarks, the common pool (CommonThreadPool()), the dispatcher's or the timer's singleton;
-#     ThreadSetAsMain outside the dispatcher and the mark's own test; DeleteAll() in a test. The list only shrinks:
+#     the host and the benchmarks, the common pool (CommonThreadPool()), the dispatcher's or the timer's singleton,
+#     or a service looked up in a service locator (Locator::Service(), Find(), ...); ThreadSetAsMain outside the dispatcher and the mark's own test; DeleteAll() in a test. The list only shrinks:
 #     an entry that counts more sites than its file has is named in a note, so that it is lowered.
 # Each refusal names the file and why, and the check exits 1 after all of them.
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
@@ -248,16 +248,17 @@ if ! scripts/area-map.sh --print "$build" | cmp -s - docs/areas.md; then
   refuse "docs/areas.md is not the area map of the build files: run scripts/area-map.sh"
 fi
 
-# The reaches by name of what the engine context makes and hands in, one kind a line: the kind, the folders looked
-# in, the folders that reach it freely (the context, the thing's own code), the pattern, what a site does, and what
-# to do instead.
+# The reaches by name of what the engine context makes and hands in, one kind a line, its fields apart by ";": the
+# kind, the folders looked in, the folders that reach it freely (the context, the thing's own code), the pattern,
+# what a site does, and what to do instead.
 reach_kinds=(
-  "entry|SDK Apps Tests IntegrationTests Benchmarks Tools|SDK/Context/ Tests/Context/ IntegrationTests/Context/|Shared(Private)?Instance\(\)|calls a module's SharedInstance() outside the engine context|hand the module what it needs where the context makes it"
-  "pool|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Threading/|CommonThreadPool\(\)|reaches the common pool by name|take the executor the engine context hands in"
-  "dispatcher|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CDispatcher>|reaches the dispatcher singleton by name|take the dispatcher the engine context hands in"
-  "timer|SDK Apps Tools Benchmarks Tests/Support|SDK/Context/ SDK/Library/Source/Dispatcher/|CSingleton<(Library::)?CTimer>|reaches the timer singleton by name|take the timer the engine context hands in"
-  "main-mark|SDK Apps Tests IntegrationTests Benchmarks Tools|SDK/Library/Source/Dispatcher/ Tests/PAL/System/CLowThreadTest.cpp|ThreadSetAsMain\(\)|marks its thread main outside the dispatcher|only the engine's dispatcher thread is main"
-  "delete-all|Tests IntegrationTests|Tests/Context/ IntegrationTests/Context/ Tests/Root/Base/Serialize/CSerializeTest.cpp|DeleteAll\(\)|tears the singletons down with DeleteAll() in a test|stop the engine through its context"
+  "entry;SDK Apps Tests IntegrationTests Benchmarks Tools;SDK/Context/ Tests/Context/ IntegrationTests/Context/;Shared(Private)?Instance\(\);calls a module's SharedInstance() outside the engine context;hand the module what it needs where the context makes it"
+  "pool;SDK Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Threading/;CommonThreadPool\(\);reaches the common pool by name;take the executor the engine context hands in"
+  "dispatcher;SDK Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Dispatcher/;CSingleton<(Library::)?CDispatcher>;reaches the dispatcher singleton by name;take the dispatcher the engine context hands in"
+  "timer;SDK Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Dispatcher/;CSingleton<(Library::)?CTimer>;reaches the timer singleton by name;take the timer the engine context hands in"
+  "locator;SDK Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/MapReader/Source/MapReader/MapReaderServiceLocator/;[A-Za-z]+Locator::(Service|Find|GetMapReader|HasService)\(\);looks a service up in a service locator;take the service where the engine context makes the module"
+  "main-mark;SDK Apps Tests IntegrationTests Benchmarks Tools;SDK/Library/Source/Dispatcher/ Tests/PAL/System/CLowThreadTest.cpp;ThreadSetAsMain\(\);marks its thread main outside the dispatcher;only the engine's dispatcher thread is main"
+  "delete-all;Tests IntegrationTests;Tests/Context/ IntegrationTests/Context/ Tests/Root/Base/Serialize/CSerializeTest.cpp;DeleteAll\(\);tears the singletons down with DeleteAll() in a test;stop the engine through its context"
 )
 
 # The sites of pattern $2 in the folders $1, as "file:line", but in the folders $3: comments, declarations
@@ -293,7 +294,7 @@ while read -r count kind file; do
 done < <(grep -v -e '^#' -e '^[[:space:]]*$' "$sites_list")
 declare -A what remedy
 for entry in "${reach_kinds[@]}"; do
-  IFS='|' read -r kind roots freely pattern does instead <<<"$entry"
+  IFS=';' read -r kind roots freely pattern does instead <<<"$entry"
   what[$kind]="$does"
   remedy[$kind]="$instead"
   while IFS=: read -r file line; do

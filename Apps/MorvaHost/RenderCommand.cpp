@@ -7,6 +7,7 @@
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/StreetLabels.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Gui/CGui.h"
@@ -134,7 +135,7 @@ Renderer::CCamera TopDown(const RenderArguments& arguments)
 // shipped skins ("default" active), shown with every panel open, the stored GUI values kept as they were.
 struct HostPanels
 {
-    explicit HostPanels(Renderer::CEngine& engine)
+    HostPanels(Renderer::CEngine& engine, Library::CDispatcher& dispatcher)
     {
         if (!skins.Init(Root::CFilePath("res/skin/skin_config.xml")) ||
             !skins.SetActiveSkin({Root::CString("default")}, false))
@@ -148,7 +149,7 @@ struct HostPanels
         gui = std::make_unique<Renderer::CGui>();
         settings[Library::MapGuiVisible] = visible;
         settings[Library::MapGuiViews] = views;
-        engine.RegisterEngineGuiObjects(*gui);
+        engine.RegisterEngineGuiObjects(*gui, dispatcher);
         Renderer::CLogGuiObject::Register(*gui, &log.Lines());
         Renderer::CSkinEditorGuiObject::Register(*editor, *gui);
     }
@@ -161,8 +162,10 @@ struct HostPanels
 };
 
 bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>& roads,
-               const Library::LONGPOSITION& centre, Renderer::CEngine& engine, PAL::Graphics::CPngHostView& view)
+               const Library::LONGPOSITION& centre, const Context::CEngineContext& context,
+               PAL::Graphics::CPngHostView& view)
 {
+    Renderer::CEngine& engine = context.RenderEngine();
     std::string failure;
     const std::optional<FrameColours> colours = ReadDefaultColours(failure);
     if (!colours)
@@ -188,7 +191,8 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     CGeometryObject::ms_bDebugging = !arguments.labels;
     Renderer::CEngine::ms_bRenderBBox = !arguments.labels;
     {
-        const std::unique_ptr<HostPanels> panels = arguments.gui ? std::make_unique<HostPanels>(engine) : nullptr;
+        const std::unique_ptr<HostPanels> panels =
+            arguments.gui ? std::make_unique<HostPanels>(engine, context.Dispatcher()) : nullptr;
         Renderer::CGui* gui = panels ? panels->gui.get() : nullptr;
         for (int frame = 0; frame < (gui ? 3 : 1); ++frame)
         {
@@ -257,8 +261,7 @@ bool RenderFrame(const RenderArguments& arguments)
         const std::vector<PictureRoad> roads = RoadsIn(session.Engine().MapReader(), box, arguments.labels);
         // Drawn on the engine's thread, whose resource managers are the global one's.
         bool drawn = false;
-        session.Engine().OnEngine(
-            [&] { drawn = DrawRoads(arguments, roads, centre, session.Engine().RenderEngine(), view); });
+        session.Engine().OnEngine([&] { drawn = DrawRoads(arguments, roads, centre, session.Engine(), view); });
         return drawn;
     }
     catch (...)

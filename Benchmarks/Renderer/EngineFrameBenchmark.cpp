@@ -1,23 +1,16 @@
-#include "BenchmarkRenderer.h"
+#include "BenchmarkGraphics.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Objects/CGeometryGroup.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 
-#include "Support/GL/SceneRendererTest.h"
-#include "Support/Roots/ScopedMorvaRoots.h"
-
-#include "PAL/System/CLowThread.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
-#include "Root/Source/Base/CRTTI.h"
-#include "Root/Source/FileSystem/Filesystem.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,7 +23,7 @@ namespace
 {
 using Library::Point3;
 
-constexpr int kSide = 256;  // pixels of the benchmarks' view (BenchmarkRenderer)
+constexpr int kSide = BenchmarkGraphics::kSide;
 constexpr float kSpacing = 2.0f;
 
 const char* const kVertex = "attribute vec4 a_vPosition;\nattribute vec4 a_vColour;\nuniform mat4 u_mMatrix;\n"
@@ -94,25 +87,16 @@ Renderer::CCamera TopDown(int count)
     return camera;
 }
 
-// The engine on the benchmarks' renderer, made once for the process.
-struct TEngine
+// A group of count squares of one effect, drawn by the engine of the benchmark's graphics on its engine thread.
+struct TSquares
 {
-    TEngine() : view(BenchmarkRenderer::Get().view)
+    TSquares(MorvaTest::CMemoryHostView& view, int count) : view(view)
     {
-        Renderer::CEngine::Create();
         Library::CEffectSettings settings;
         settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
         settings.m_dwFlags = Library::CEffect::EfCullFaceDisabled;
         effect = Root::CDeletableBaseObjectSingleton<Library::CEffectManager>::ref().Load<Library::CEffectLoader>(
             "effect.squares", settings, /*load=*/false);
-    }
-
-    // A group of count squares, made the first time it is asked for.
-    std::vector<std::unique_ptr<Renderer::CGeometryGroup>>& Squares(int count)
-    {
-        std::vector<std::unique_ptr<Renderer::CGeometryGroup>>& groups = byCount[count];
-        if (!groups.empty())
-            return groups;
         auto group = std::make_unique<CSquaresGroup>();
         group->m_Camera = TopDown(count);
         for (int k = 0; k < count; ++k)
@@ -132,10 +116,9 @@ struct TEngine
             group->m_vecSquares.push_back(std::move(object));
         }
         groups.push_back(std::move(group));
-        return groups;
     }
 
-    void Frame(const std::vector<std::unique_ptr<Renderer::CGeometryGroup>>& groups)
+    void Frame()
     {
         Renderer::CEngine& engine = *Renderer::CEngine::ms_pEngine;
         engine.StartFrame({}, nullptr);
@@ -143,8 +126,8 @@ struct TEngine
         engine.FinishFrame(nullptr);
         view.m_vecFrames.clear();
     }
-    // The share of the last frame's pixels the squares cover.
-    double Covered(const std::vector<std::unique_ptr<Renderer::CGeometryGroup>>& groups)
+    // The share of the pixels a frame's squares cover.
+    double Covered()
     {
         Renderer::CEngine& engine = *Renderer::CEngine::ms_pEngine;
         engine.StartFrame({}, nullptr);
@@ -157,36 +140,32 @@ struct TEngine
 
     MorvaTest::CMemoryHostView& view;
     Library::ResPtr<Library::CEffect> effect;
-    std::map<int, std::vector<std::unique_ptr<Renderer::CGeometryGroup>>> byCount;
+    std::vector<std::unique_ptr<Renderer::CGeometryGroup>> groups;
 };
-
-TEngine& Engine()
-{
-    BenchmarkRenderer::Get();
-    static TEngine* s_engine = new TEngine();
-    return *s_engine;
-}
 
 void BM_EngineFrame(benchmark::State& state)
 {
-    TEngine& engine = Engine();
-    const auto count = static_cast<int>(state.range(0));
-    const std::vector<std::unique_ptr<Renderer::CGeometryGroup>>& groups = engine.Squares(count);
-    engine.Frame(groups);  // the buffers uploaded, the effect built
-    uint64_t calls = 0;
-    {
-        const MorvaTest::CGLCallCounter counter;
-        engine.Frame(groups);
-        calls = counter.Calls();
-    }
-    uint32_t drawn = 0;
-    for (uint32_t objects : Renderer::CEngine::ms_pEngine->m_ObjectsDrawn.m_arrCounts)
-        drawn += objects;
-    for (auto _ : state)
-        engine.Frame(groups);
-    state.counters["gl_calls"] = static_cast<double>(calls);
-    state.counters["drawn"] = drawn;
-    state.counters["covered"] = engine.Covered(groups);
+    BenchmarkGraphics graphics;
+    graphics.OnEngine(
+        [&]
+        {
+            TSquares squares(graphics.View(), static_cast<int>(state.range(0)));
+            squares.Frame();  // the buffers uploaded, the effect built
+            uint64_t calls = 0;
+            {
+                const MorvaTest::CGLCallCounter counter;
+                squares.Frame();
+                calls = counter.Calls();
+            }
+            uint32_t drawn = 0;
+            for (uint32_t objects : Renderer::CEngine::ms_pEngine->m_ObjectsDrawn.m_arrCounts)
+                drawn += objects;
+            for (auto _ : state)
+                squares.Frame();
+            state.counters["gl_calls"] = static_cast<double>(calls);
+            state.counters["drawn"] = drawn;
+            state.counters["covered"] = squares.Covered();
+        });
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -341,19 +320,23 @@ struct TReplay
 
 void BM_BareGLReplay(benchmark::State& state)
 {
-    Engine();
-    TReplay replay(static_cast<int>(state.range(0)));
-    replay.Frame();
-    uint64_t calls = 0;
-    {
-        const MorvaTest::CGLCallCounter counter;
-        replay.Frame();
-        calls = counter.Calls();
-    }
-    for (auto _ : state)
-        replay.Frame();
-    state.counters["gl_calls"] = static_cast<double>(calls);
-    state.counters["covered"] = CoveredShare(replay.pixels);
+    const BenchmarkGraphics graphics;
+    graphics.OnEngine(
+        [&]
+        {
+            TReplay replay(static_cast<int>(state.range(0)));
+            replay.Frame();
+            uint64_t calls = 0;
+            {
+                const MorvaTest::CGLCallCounter counter;
+                replay.Frame();
+                calls = counter.Calls();
+            }
+            for (auto _ : state)
+                replay.Frame();
+            state.counters["gl_calls"] = static_cast<double>(calls);
+            state.counters["covered"] = CoveredShare(replay.pixels);
+        });
 }
 BENCHMARK(BM_BareGLReplay)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace

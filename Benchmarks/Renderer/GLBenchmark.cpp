@@ -1,5 +1,4 @@
-#include "BenchmarkRenderer.h"
-#include "Support/GL/GLContext.h"
+#include "BenchmarkGraphics.h"
 
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/CImage.h"
@@ -23,13 +22,6 @@ namespace
 {
 using Library::C3DTypes;
 using Renderer::CRenderer;
-
-// The renderer on Mesa's context, shared by the renderer benchmarks.
-CRenderer& Context()
-{
-    BenchmarkRenderer::Get();
-    return *CRenderer::ms_pRenderer;
-}
 
 struct TStateChange
 {
@@ -74,13 +66,18 @@ struct CCountedEntries
 
 void BM_FrameStatesThroughTheFront(benchmark::State& state)
 {
-    CRenderer& renderer = Context();
-    const std::vector<TStateChange> frame = FrameStates();
-    CCountedEntries counted;
-    g_nCalls = 0;
-    for (auto _ : state)
-        for (const TStateChange& change : frame)
-            renderer.SetState(change.id, change.value);
+    const BenchmarkGraphics graphics;
+    graphics.OnEngine(
+        [&]
+        {
+            CRenderer& renderer = *CRenderer::ms_pRenderer;
+            const std::vector<TStateChange> frame = FrameStates();
+            CCountedEntries counted;
+            g_nCalls = 0;
+            for (auto _ : state)
+                for (const TStateChange& change : frame)
+                    renderer.SetState(change.id, change.value);
+        });
     state.counters["GL calls/frame"] = benchmark::Counter(static_cast<double>(g_nCalls) / state.iterations());
 }
 BENCHMARK(BM_FrameStatesThroughTheFront);
@@ -88,7 +85,6 @@ BENCHMARK(BM_FrameStatesThroughTheFront);
 // The floor: the same frame with the changes known in advance, only they issued.
 void BM_FrameStatesChangedOnly(benchmark::State& state)
 {
-    Context();
     const std::vector<TStateChange> frame = FrameStates();
     // Changes against the state the frame before left, as in the steady state of the front.
     std::vector<TStateChange> changes;
@@ -102,18 +98,23 @@ void BM_FrameStatesChangedOnly(benchmark::State& state)
             changes.push_back(change);
         last[change.id] = change.value;
     }
-    CCountedEntries counted;
-    g_nCalls = 0;
-    for (auto _ : state)
-        for (const TStateChange& change : changes)
+    const BenchmarkGraphics graphics;
+    graphics.OnEngine(
+        [&]
         {
-            if (change.id == Renderer::RsDepthWrite)
-                CLowGL::glDepthMask(change.value ? GL_TRUE : GL_FALSE);
-            else if (change.value)
-                CLowGL::glEnable(GL_DEPTH_TEST);
-            else
-                CLowGL::glDisable(GL_DEPTH_TEST);
-        }
+            CCountedEntries counted;
+            g_nCalls = 0;
+            for (auto _ : state)
+                for (const TStateChange& change : changes)
+                {
+                    if (change.id == Renderer::RsDepthWrite)
+                        CLowGL::glDepthMask(change.value ? GL_TRUE : GL_FALSE);
+                    else if (change.value)
+                        CLowGL::glEnable(GL_DEPTH_TEST);
+                    else
+                        CLowGL::glDisable(GL_DEPTH_TEST);
+                }
+        });
     state.counters["GL calls/frame"] = benchmark::Counter(static_cast<double>(g_nCalls) / state.iterations());
 }
 BENCHMARK(BM_FrameStatesChangedOnly);
@@ -199,20 +200,24 @@ std::vector<uint32_t> BlockSizes()
 
 void BM_MegaBufferBlocks(benchmark::State& state)
 {
-    Context();
     const std::vector<uint32_t> sizes = BlockSizes();
     std::vector<Renderer::TVBBlock> blocks(sizes.size());
-    for (auto _ : state)
-    {
-        for (size_t i = 0; i < sizes.size(); ++i)
-            blocks[i] = Renderer::MegaVertices.Alloc(sizes[i]);
-        for (size_t i = 0; i < sizes.size(); i += 2)
-            Renderer::MegaVertices.Free(blocks[i]);
-        for (size_t i = 0; i < sizes.size(); i += 2)
-            blocks[i] = Renderer::MegaVertices.Alloc(sizes[i] / 2);
-        for (Renderer::TVBBlock& block : blocks)
-            Renderer::MegaVertices.Free(block);
-    }
+    const BenchmarkGraphics graphics;
+    graphics.OnEngine(
+        [&]
+        {
+            for (auto _ : state)
+            {
+                for (size_t i = 0; i < sizes.size(); ++i)
+                    blocks[i] = Renderer::MegaVertices.Alloc(sizes[i]);
+                for (size_t i = 0; i < sizes.size(); i += 2)
+                    Renderer::MegaVertices.Free(blocks[i]);
+                for (size_t i = 0; i < sizes.size(); i += 2)
+                    blocks[i] = Renderer::MegaVertices.Alloc(sizes[i] / 2);
+                for (Renderer::TVBBlock& block : blocks)
+                    Renderer::MegaVertices.Free(block);
+            }
+        });
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(sizes.size()) * 3);
 }
 BENCHMARK(BM_MegaBufferBlocks);

@@ -1,5 +1,4 @@
-#include "BenchmarkRenderer.h"
-#include "Support/GL/GLContext.h"
+#include "BenchmarkGraphics.h"
 
 #include "Renderer/Source/3D/Gui/CGuiGeometryObject.h"
 #include "Renderer/Source/3D/Gui/CGuiRenderer.h"
@@ -18,8 +17,8 @@ namespace
 // A frame of twelve windows of forty lines of text each, drawn once for the process.
 const ImDrawData& GuiFrame()
 {
-    static const ImDrawData* s_data = [] {
-        BenchmarkRenderer::Get();
+    static const ImDrawData* s_data = []
+    {
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.DisplaySize = ImVec2(1280, 960);
@@ -48,10 +47,15 @@ const ImDrawData& GuiFrame()
 void BM_GuiDrawCopy(benchmark::State& state)
 {
     const ImDrawData& data = GuiFrame();
-    Renderer::CGuiGeometryObject object;
-    Renderer::CGuiRenderer renderer(&object);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(renderer.CopyDrawData(data));
+    const BenchmarkGraphics graphics;
+    graphics.OnEngine(
+        [&]
+        {
+            Renderer::CGuiGeometryObject object;
+            Renderer::CGuiRenderer renderer(&object);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(renderer.CopyDrawData(data));
+        });
     state.counters["vertices"] = data.TotalVtxCount;
     state.counters["indices"] = data.TotalIdxCount;
 }

@@ -39,17 +39,19 @@ struct Terrain
         maps.modules = {};
         engine.emplace(maps);
         engine->Maps().LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut")});
-        heights = std::make_unique<C3DMapHeightmap>(cells, engine->MapReader(), engine->Maps().m_signals);
+        cells = std::make_unique<CHeightmapManager>(engine->CommonPool());
+        heights = std::make_unique<C3DMapHeightmap>(*cells, engine->MapReader(), engine->Maps().m_signals);
         const Library::LONGRECT all(kPlane.left, kPlane.Top() - 1, kPlane.Right() - 1, kPlane.bottom + 1);
         while (!heights->IsHeightmapCached(all))
         {
-            cells.Sync();
+            cells->Sync();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     ~Terrain()
     {
         heights.reset();
+        cells.reset();
         engine.reset();
         Library::Filesystem::FileInitialize("", "");
     }
@@ -57,7 +59,7 @@ struct Terrain
     MorvaTest::ScopedMorvaRoots roots;
     // Made once the file layer is set up.
     std::optional<Context::CEngineContext> engine;
-    CHeightmapManager cells;
+    std::unique_ptr<CHeightmapManager> cells;
     std::unique_ptr<C3DMapHeightmap> heights;
 };
 

@@ -1,4 +1,4 @@
-#include "BenchmarkRenderer.h"
+#include "BenchmarkGraphics.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
@@ -7,13 +7,8 @@
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 
 #include "Renderer/Headers/Renderer/Resources/ResourceManager.h"
-#include "Support/GL/GLContext.h"
-#include "Support/Roots/ScopedMorvaRoots.h"
 
-#include "PAL/System/CLowThread.h"
-#include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/RTTIRegistration.h"
-#include "Root/Source/FileSystem/Filesystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,16 +61,14 @@ struct CColourLoader : Library::CResourceLoader<Root::CString>
     Root::CString GetKeyStr() const override { return m_Key; }
 };
 
-// The renderer on Mesa's context with the effect's program, a camera and the objects, made once for the process.
+// The effect's program, a camera and the objects, made on the engine thread of the benchmark's graphics.
 struct TBinding
 {
-    TBinding()
+    explicit TBinding(const BenchmarkGraphics& graphics)
     {
-        // Its shaders beside the project's, in the roots of the renderer all renderer benchmarks share.
-        const MorvaTest::ScopedMorvaRoots& roots = BenchmarkRenderer::Get().roots;
-        roots.Folder().WriteFile("bundle/res/shaders/opengl/bench.vsh", kVertex);
-        roots.Folder().WriteFile("bundle/res/shaders/opengl/bench.psh", kPixel);
-        Renderer::CPlatformObjectRenderer::Create();
+        // Its shaders beside the project's, in the roots of the graphics.
+        graphics.Roots().Folder().WriteFile("bundle/res/shaders/opengl/bench.vsh", kVertex);
+        graphics.Roots().Folder().WriteFile("bundle/res/shaders/opengl/bench.psh", kPixel);
         const Library::ResPtr<Library::CResource> colour = colours.Add(new CColourLoader("roads/street"), true, true);
         CUniformValue fromColour(Root::CString("u_vColor"), colour, false);
         fromColour.m_bInterface = true;
@@ -99,6 +92,14 @@ struct TBinding
         for (int draw = 0; draw < kDraws; ++draw)
             objects.push_back(std::make_unique<BenchmarkScene::CTinted>());
     }
+    // The shaders' camera and object are the frames' again.
+    ~TBinding()
+    {
+        Library::CShader::ms_pCamera = nullptr;
+        Library::CShader::ms_pObject = nullptr;
+    }
+    TBinding(const TBinding&) = delete;
+    TBinding& operator=(const TBinding&) = delete;
 
     Library::CResourceManager<Root::CString, Library::CResource> colours;
     Library::ResPtr<Library::CEffect> effect;
@@ -106,28 +107,26 @@ struct TBinding
     std::vector<std::unique_ptr<BenchmarkScene::CTinted>> objects;
 };
 
-TBinding& Binding()
-{
-    BenchmarkRenderer::Get();
-    static TBinding* s_binding = new TBinding();
-    return *s_binding;
-}
-
 void BM_BindUniformsPerObject(benchmark::State& state)
 {
-    TBinding& binding = Binding();
-    Renderer::CPlatformObjectRenderer& platform = *Renderer::CPlatformObjectRenderer::ms_pSelf;
-    for (auto _ : state)
-    {
-        ++CLowGL::m_dwCurrentFrame;
-        for (const auto& object : binding.objects)
+    const BenchmarkGraphics graphics;
+    graphics.OnEngine(
+        [&]
         {
-            Library::CShader::ms_pObject = object.get();
-            platform.BindEffect(binding.effect);
-            platform.ApplyTransformation();
-            platform.BindUniforms(*binding.effect.Get(), object.get());
-        }
-    }
+            TBinding binding(graphics);
+            Renderer::CPlatformObjectRenderer& platform = *Renderer::CPlatformObjectRenderer::ms_pSelf;
+            for (auto _ : state)
+            {
+                ++CLowGL::m_dwCurrentFrame;
+                for (const auto& object : binding.objects)
+                {
+                    Library::CShader::ms_pObject = object.get();
+                    platform.BindEffect(binding.effect);
+                    platform.ApplyTransformation();
+                    platform.BindUniforms(*binding.effect.Get(), object.get());
+                }
+            }
+        });
     state.counters["draws"] = kDraws;
 }
 BENCHMARK(BM_BindUniformsPerObject);
@@ -135,36 +134,41 @@ BENCHMARK(BM_BindUniformsPerObject);
 // The baseline: every uniform of the program sent at every draw, its value read as the links would.
 void BM_SendEveryUniformEveryDraw(benchmark::State& state)
 {
-    TBinding& binding = Binding();
-    Renderer::CRenderer& renderer = *Renderer::CRenderer::ms_pRenderer;
-    const Library::CShader& shader = *binding.effect->GetShader();
-    const auto location = [&shader](const char* name) {
-        return shader.m_arrUniforms[static_cast<size_t>(shader.FindUniformIndex(name))].m_nLocation;
-    };
-    const GLint pmv = location("hu_mPMVMatrix");
-    const GLint eye = location("hu_vCameraPos");
-    const GLint colour = location("u_vColor");
-    const GLint tint = location("u_vTint");
-    const GLint weight = location("u_fWeight");
-    const GLint time = location("hu_fFrameTime");
-    const auto* resource = dynamic_cast<const Library::IResourceFloatVec4*>(binding.colours.Find(Root::CString("roads/street")).Get());
-    for (auto _ : state)
-    {
-        ++CLowGL::m_dwCurrentFrame;
-        for (const auto& object : binding.objects)
+    const BenchmarkGraphics graphics;
+    graphics.OnEngine(
+        [&]
         {
-            renderer.BindShader(shader.m_pProgram);
-            Library::Matrix4 transformation;
-            renderer.GetModelViewMatrix().Multiply(transformation, renderer.GetProjectionMatrix());
-            CLowGL::glUniformMatrix4fv(pmv, 1, GL_FALSE, transformation.m_m);
-            CLowGL::glUniform3fv(eye, 1, &binding.camera.m_vTranslation.x);
-            const Point4 value = resource->GetFloatVec4(Root::CString("color"));
-            CLowGL::glUniform4fv(colour, 1, &value.x);
-            CLowGL::glUniform4fv(tint, 1, &object->m_vTint.x);
-            CLowGL::glUniform1f(weight, BenchmarkScene::CTinted::ms_fWeight);
-            CLowGL::glUniform1f(time, Library::CShader::ms_fFrameTime);
-        }
-    }
+            TBinding binding(graphics);
+            Renderer::CRenderer& renderer = *Renderer::CRenderer::ms_pRenderer;
+            const Library::CShader& shader = *binding.effect->GetShader();
+            const auto location = [&shader](const char* name)
+            { return shader.m_arrUniforms[static_cast<size_t>(shader.FindUniformIndex(name))].m_nLocation; };
+            const GLint pmv = location("hu_mPMVMatrix");
+            const GLint eye = location("hu_vCameraPos");
+            const GLint colour = location("u_vColor");
+            const GLint tint = location("u_vTint");
+            const GLint weight = location("u_fWeight");
+            const GLint time = location("hu_fFrameTime");
+            const auto* resource = dynamic_cast<const Library::IResourceFloatVec4*>(
+                binding.colours.Find(Root::CString("roads/street")).Get());
+            for (auto _ : state)
+            {
+                ++CLowGL::m_dwCurrentFrame;
+                for (const auto& object : binding.objects)
+                {
+                    renderer.BindShader(shader.m_pProgram);
+                    Library::Matrix4 transformation;
+                    renderer.GetModelViewMatrix().Multiply(transformation, renderer.GetProjectionMatrix());
+                    CLowGL::glUniformMatrix4fv(pmv, 1, GL_FALSE, transformation.m_m);
+                    CLowGL::glUniform3fv(eye, 1, &binding.camera.m_vTranslation.x);
+                    const Point4 value = resource->GetFloatVec4(Root::CString("color"));
+                    CLowGL::glUniform4fv(colour, 1, &value.x);
+                    CLowGL::glUniform4fv(tint, 1, &object->m_vTint.x);
+                    CLowGL::glUniform1f(weight, BenchmarkScene::CTinted::ms_fWeight);
+                    CLowGL::glUniform1f(time, Library::CShader::ms_fFrameTime);
+                }
+            }
+        });
     state.counters["draws"] = kDraws;
 }
 BENCHMARK(BM_SendEveryUniformEveryDraw);

@@ -78,14 +78,15 @@ put Tests/Support/Help/Beyond.h '#pragma once' '    Top::ISDKTop::SharedInstance
   '    Top::ISDKTop::SharedInstance()->Stop();'
 put Tests/Support/Help/New.h '#pragma once' '    Top::ISDKTop::SharedInstance()->Run(); // one more'
 put Tests/Support/Help/Gone.h '#pragma once'
-# The pool, the dispatcher and the timer reached by name: freely in their own code and in the tests, in a module
-# as often as the list allows. The main-thread mark: in the dispatcher only. DeleteAll(): in no test.
+# The pool, the dispatcher, the timer and a service locator reached by name: freely in their own code and in the
+# tests, in a module as often as the list allows. The main-thread mark: in the dispatcher only. DeleteAll(): in no test.
 put SDK/Library/Source/Dispatcher/CDispatcher.cpp '    auto& self = Root::CSingleton<CDispatcher>::ref();' \
   '    CLowThread::ThreadSetAsMain();'
 put SDK/Top/Reach.cpp '    Library::CThreadPoolManager::CommonThreadPool().Post(task);' \
   '    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(handler);' \
   '    // Root::CSingleton<Library::CTimer>::ref() is not asked for here.' \
-  '    Root::CSingleton<CTimer>::ref().Stop();' '    CLowThread::ThreadSetAsMain();'
+  '    Root::CSingleton<CTimer>::ref().Stop();' '    CLowThread::ThreadSetAsMain();' \
+  '    Online::OnlineServiceLocator::Service().Status();'
 put Tests/Top/TopTest.cpp '#include "Top/Top.h"' '    Library::CThreadPoolManager::CommonThreadPool().Post(task);' \
   '    Root::CDeletableBaseObjectSingletonBase::DeleteAll();'
 put scripts/named-reach-sites.txt '# count kind file' '2 entry Tests/Support/Help/Listed.h' \
@@ -114,6 +115,7 @@ error: docs/areas.md is not the area map of the build files: run scripts/area-ma
 error: SDK/Top/Reach.cpp:2 reaches the dispatcher singleton by name (scripts/named-reach-sites.txt allows 0 dispatcher in the file): take the dispatcher the engine context hands in
 error: SDK/Top/Reach.cpp:4 reaches the timer singleton by name (scripts/named-reach-sites.txt allows 0 timer in the file): take the timer the engine context hands in
 error: SDK/Top/Reach.cpp:5 marks its thread main outside the dispatcher (scripts/named-reach-sites.txt allows 0 main-mark in the file): only the engine's dispatcher thread is main
+error: SDK/Top/Reach.cpp:6 looks a service up in a service locator (scripts/named-reach-sites.txt allows 0 locator in the file): take the service where the engine context makes the module
 error: Tests/Support/Help/Beyond.h:2 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 1 entry in the file): hand the module what it needs where the context makes it
 error: Tests/Support/Help/Beyond.h:3 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 1 entry in the file): hand the module what it needs where the context makes it
 error: Tests/Support/Help/New.h:2 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 0 entry in the file): hand the module what it needs where the context makes it

@@ -154,7 +154,7 @@ class NormalmapTest : public MorvaTest::MapManagerFixture
 protected:
     NormalmapTest()
     {
-        OnEngine([this] { m_cells.emplace(); });
+        OnEngine([this] { m_cells.emplace(m_engine.Pool()); });
     }
     ~NormalmapTest() override
     {

@@ -1,5 +1,7 @@
 #include "OnlineServices/OnlineTraffic/Source/CTrafficService.h"
 
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapWriter/Traffic/TrafficReply.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/ScopedCommonPool.h"
@@ -46,8 +48,13 @@ protected:
         Online::CTrafficServiceSettings settings;
         settings.m_strServer = m_server.Url("").c_str();
         settings.m_bAllowLoopbackHttp = true;
-        OnDispatcher([&]
-                     { m_service = std::make_unique<CTrafficService>(settings, [this] { return m_tick.load(); }); });
+        OnDispatcher(
+            [&]
+            {
+                m_service = std::make_unique<CTrafficService>(
+                    Online::OnlineTrafficScheduling{Dispatcher(), Library::CThreadPoolManager::CommonThreadPool()},
+                    settings, [this] { return m_tick.load(); });
+            });
     }
     void TearDown() override
     {

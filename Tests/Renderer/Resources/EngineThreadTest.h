@@ -3,6 +3,7 @@
 #include "Renderer/Source/Resources/CGlobalManager.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/Graphics/GL/CLowGL.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 namespace RendererTest
 {
 // An engine of its core alone (dispatcher, timer, pools and maps), for work that must run on the engine thread: the
-// resource managers made there belong to the global manager.
+// resource managers made there belong to the global manager, and those that load on a pool take the engine's.
 class EngineThread
 {
 public:
@@ -20,6 +21,7 @@ public:
 
     // Runs the work on the engine thread and returns once it ran.
     void OnEngine(const std::function<void()>& work) const { m_engine.OnEngine(work); }
+    Library::LFThreadPool& Pool() const { return m_engine.CommonPool(); }
 
 private:
     Context::CEngineContext m_engine;

@@ -42,7 +42,7 @@ class HeightmapTest : public MorvaTest::MapManagerFixture
 protected:
     HeightmapTest()
     {
-        OnEngine([this] { m_cells.emplace(); });
+        OnEngine([this] { m_cells.emplace(m_engine.Pool()); });
     }
     ~HeightmapTest() override
     {

@@ -8,10 +8,12 @@
 #include "Renderer/Source/Terrain/C3DMapHeightmap.h"
 #include "Renderer/Source/Terrain/CHeightmapManager.h"
 
+#include "Library/Source/Threading/LFThreadPool.h"
+
 namespace Map
 {
 MapViewCaches::MapViewCaches(const MapViewEngine& engine)
-    : m_Engine(engine), m_pCells(std::make_unique<CHeightmapManager>()),
+    : m_Engine(engine), m_pCells(std::make_unique<CHeightmapManager>(engine.workers)),
       m_pHeightmap(std::make_unique<C3DMapHeightmap>(*m_pCells, engine.mapReader, engine.mapSignals)),
       m_pNormalmapTexture(std::make_unique<CEarthNormalmapTexture>()),
       m_pNormalmap(std::make_unique<C3DMapNormalmap>(*m_pHeightmap, engine.mapSignals, *m_pNormalmapTexture)),

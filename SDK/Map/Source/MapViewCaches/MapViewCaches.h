@@ -9,6 +9,7 @@ class CHeightmapManager;
 namespace Library
 {
 class CThreadPoolManager;
+class LFThreadPool;
 }  // namespace Library
 
 namespace Position::Trajectory
@@ -28,11 +29,11 @@ struct MapViewEngine
     MapReader::ISDKMapReader& mapReader;
     MapReader::MapSignals& mapSignals;
     const Library::CThreadPoolManager& pools;
-    Library::IExecutor& workers;
+    Library::LFThreadPool& workers;
     Position::ISDKPosition& position;
     Position::Trajectory::CTrajectoryFactory& trajectories;
     Library::CTimer& timer;
-    Library::IExecutor& dispatcher;
+    Library::CDispatcher& dispatcher;
     Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
     std::shared_ptr<MapReader::IMapServices> maps = nullptr;
     MapViewTraffic traffic = {};

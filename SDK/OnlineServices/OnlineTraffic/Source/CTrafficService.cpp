@@ -2,15 +2,12 @@
 
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "OnlineServices/OnlineTraffic/Source/CTrafficDownloader.h"
 #include "OnlineServices/OnlineTraffic/Source/Clustering/CDefaultGridClusterer.h"
 #include "OnlineServices/OnlineTraffic/Source/TrafficDataEnvelope.h"
 #include "OnlineServices/OnlineTraffic/Source/TrafficUrlsReply.h"
 #include "PAL/Device/CLowDevice.h"
 #include "PAL/System/CLowTime.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 #include "Traffic/Source/Parser/TrafficParser.h"
@@ -24,16 +21,6 @@ namespace Online
 namespace
 {
 using TileFuture = Library::CFuture<Traffic::TileTrafficData>;
-
-Library::IExecutor& Dispatcher()
-{
-    return Root::CSingleton<Library::CDispatcher>::ref();
-}
-
-Library::IExecutor& Pool()
-{
-    return Library::CThreadPoolManager::CommonThreadPool();
-}
 }  // namespace
 
 // Read on the worker pool, never changed after construction.
@@ -43,10 +30,14 @@ struct CTrafficService::Readers
     CTrafficServiceSettings m_settings;
 };
 
-CTrafficService::CTrafficService() : CTrafficService(CTrafficServiceSettings::Load(), &CLowTime::TimeGetTickApp) {}
+CTrafficService::CTrafficService(const OnlineTrafficScheduling& scheduling)
+    : CTrafficService(scheduling, CTrafficServiceSettings::Load(), &CLowTime::TimeGetTickApp)
+{
+}
 
-CTrafficService::CTrafficService(const CTrafficServiceSettings& settings, TickClock clock)
-    : m_clock(std::move(clock)), m_strDeviceId(CLowDevice::DeviceGetId(CLowDevice::IdDevice)),
+CTrafficService::CTrafficService(const OnlineTrafficScheduling& scheduling, const CTrafficServiceSettings& settings,
+                                 TickClock clock)
+    : m_scheduling(scheduling), m_clock(std::move(clock)), m_strDeviceId(CLowDevice::DeviceGetId(CLowDevice::IdDevice)),
       m_pClusterer(std::make_unique<CDefaultGridClusterer>("1", 1.0, 1)),
       m_pDownloader(std::make_shared<CTrafficDownloader>()),
       m_pReaders(std::make_shared<Readers>(Readers{Traffic::CTrafficParser(), settings})),
@@ -89,7 +80,10 @@ Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vec
     const std::weak_ptr<CTrafficDownloader> weakDownloader = m_pDownloader;
     const std::shared_ptr<const Readers> readers = m_pReaders;
     const std::shared_ptr<TrafficDropCounts> dropped = m_pDropped;
-    const auto download = [weakDownloader, readers, dropped](const Root::CString& url)
+    // The executors outlive the service, whose continuations may run after it went.
+    Library::IExecutor* const pool = &m_scheduling.pool;
+    Library::IExecutor* const engine = &m_scheduling.engine;
+    const auto download = [weakDownloader, readers, dropped, pool](const Root::CString& url)
     {
         const std::shared_ptr<CTrafficDownloader> downloader = weakDownloader.lock();
         if (!downloader)
@@ -98,12 +92,12 @@ Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vec
             "ReadTrafficTile",
             [readers, dropped](Library::CFuture<std::vector<unsigned char>> reply)
             { return ReadTrafficTile(reply.GetValue(), readers->m_parser, *dropped); },
-            Pool());
+            *pool);
     };
     return DownloadTrafficUrls(cells)
         .Then(
             "DownloadTrafficFiles",
-            [download](Library::CFuture<std::vector<Root::CString>> urls)
+            [download, engine](Library::CFuture<std::vector<Root::CString>> urls)
             {
                 // Each download past the first few starts when the one kMaxParallelDownloads before it has ended.
                 const std::vector<Root::CString> addresses = urls.GetValue();
@@ -114,12 +108,11 @@ Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vec
                         tiles.push_back(download(url));
                     else
                         tiles.push_back(tiles[tiles.size() - kMaxParallelDownloads].Then(
-                            "DownloadTrafficFile", [download, url](TileFuture) { return download(url); },
-                            Dispatcher()));
+                            "DownloadTrafficFile", [download, url](TileFuture) { return download(url); }, *engine));
                 }
                 return Library::WhenAll(tiles.begin(), tiles.end());
             },
-            Dispatcher())
+            m_scheduling.engine)
         .Then(
             "CollectTrafficTiles",
             [](Library::CFuture<std::vector<TileFuture>> all)
@@ -129,7 +122,7 @@ Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vec
                     tiles.push_back(tile.GetValue());
                 return tiles;
             },
-            Pool());
+            m_scheduling.pool);
 }
 
 void CTrafficService::ResetService()
@@ -198,7 +191,7 @@ Library::CFuture<std::vector<Root::CString>> CTrafficService::DownloadTrafficUrl
                 }
                 return accepted;
             },
-            Pool());
+            m_scheduling.pool);
 }
 }  // namespace Online
 

@@ -5,9 +5,9 @@
 // fetches them, unpacks and parses each into one traffic tile, and answers with the tiles in the order of the
 // server's file list. At most kMaxParallelDownloads files are handed to the downloader at a time, so a list of
 // thousands of files does not queue thousands of requests. Called on the engine thread; the replies are read
-// on the common worker pool, the downloads started on the engine thread.
+// on the worker pool of the scheduling it is made with, the downloads started on its engine thread.
 //
-//   Online::CTrafficService& service = Root::CDeletableBaseObjectSingleton<Online::CTrafficService>::ref();
+//   Online::CTrafficService service({engine.Dispatcher(), engine.CommonPool()});
 //   service.UpdateTraffic(position).Then("Decode", [](auto tiles) { ... tiles.GetValue() ... }, pool);
 //
 // A failed exchange fails the whole update ("Traffic request timout", or "broken_promise" for a request the
@@ -18,9 +18,9 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "OnlineServices/OnlineTraffic/Source/CTrafficServiceSettings.h"
+#include "OnlineServices/OnlineTraffic/Source/OnlineTrafficScheduling.h"
 #include "OnlineServices/OnlineTraffic/Source/TrafficDropCounts.h"
 #include "Root/Source/Base/CBaseObject.h"
-#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Root/Source/Base/RTTIDeclare.h"
 #include "Root/Source/String/CString.h"
 #include "Traffic/Source/Struct/TrafficData.h"
@@ -51,7 +51,7 @@ class CTrafficDownloader;
 // The protocol version every request names.
 inline constexpr const char* TRAFFIC_SERVICE_VERSION = "4";
 
-class CTrafficService : public Root::CBaseObject, public Root::CDeletableBaseObjectSingleton<CTrafficService>
+class CTrafficService : public Root::CBaseObject
 {
     DECLARE_CLASS(Online::CTrafficService)
 
@@ -64,8 +64,9 @@ public:
     static constexpr size_t kMaxParallelDownloads = 4;
 
     // With the stored settings and the run-time tick.
-    CTrafficService();
-    CTrafficService(const CTrafficServiceSettings& settings, TickClock clock);
+    explicit CTrafficService(const OnlineTrafficScheduling& scheduling);
+    CTrafficService(const OnlineTrafficScheduling& scheduling, const CTrafficServiceSettings& settings,
+                    TickClock clock);
     ~CTrafficService() override;
 
     // The cells within 50 000 m of pos on every side; none (a ready empty list) for an invalid position.
@@ -94,6 +95,7 @@ private:
     // The accepted addresses of the cells' traffic files.
     Library::CFuture<std::vector<Root::CString>> DownloadTrafficUrls(const std::vector<int>& cells);
 
+    const OnlineTrafficScheduling m_scheduling;
     std::unordered_map<int, uint32_t> m_mapCellExpiry;
     TickClock m_clock;
     Root::CString m_strDeviceId;

@@ -7,7 +7,6 @@
 #include "Library/Source/Geo/CGrid.h"
 #include "Library/Source/Geo/GeoUnits.h"
 #include "Library/Source/Geo/LongRect.h"
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 
@@ -51,12 +50,6 @@ bool WithinCachedAreaLimits(const Library::LONGRECT& rect)
     return width <= 500.0f && height <= 500.0f && width * height <= 62500.0f;
 }
 }  // namespace
-
-C3DMapHeightmap::C3DMapHeightmap()
-    : C3DMapHeightmap(CHeightmapManager::ref(), *MapReader::ISDKMapReader::SharedInstance(),
-                      MapReader::IMapManager::SharedInstance()->m_signals)
-{
-}
 
 C3DMapHeightmap::C3DMapHeightmap(CHeightmapManager& cells, MapReader::ISDKMapReader& reader,
                                  MapReader::MapSignals& signals)

@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/MapSignals.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Base/CBaseObject.h"
-#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 
 #include <cstdint>
 
@@ -28,24 +27,20 @@ class CHeightmapManager;
 // of n × n samples 240 << level apart are loaded on demand on the common pool and become visible at the next
 // synchronisation of the resource managers; a query never waits for one.
 //
-//   C3DMapHeightmap& terrain = C3DMapHeightmap::ref();
+//   C3DMapHeightmap terrain(cells, engine.MapReader(), engine.MapSignals());
 //   const float z = terrain.GetHeight(742000, 4373000);
 //   if (z == -FLT_MAX) ...                      // the cell is on its way: ask again next frame
 //   float lowest, highest;
 //   if (terrain.GetMinMaxHeight(visibleArea, lowest, highest)) ...
 //
 // Heights keep the unit of the height-map files. Everything runs on the engine thread.
-class C3DMapHeightmap : public Root::CBaseObject,
-                        public Root::CDeletableBaseObjectSingleton<C3DMapHeightmap>,
-                        public sigslot::has_slots<sigslot::multi_threaded_local>
+class C3DMapHeightmap : public Root::CBaseObject, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
     DECLARE_CLASS(C3DMapHeightmap)
 
 public:
     static constexpr float kNotLoaded = -3.4028235e38f;
 
-    // Over the process's cell cache, map reader and map manager.
-    C3DMapHeightmap();
     // Connects to the signals and reads the descriptor of the maps.
     C3DMapHeightmap(CHeightmapManager& cells, MapReader::ISDKMapReader& reader, MapReader::MapSignals& signals);
     C3DMapHeightmap(const C3DMapHeightmap&) = delete;

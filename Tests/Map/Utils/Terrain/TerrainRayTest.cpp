@@ -95,7 +95,7 @@ class TerrainRayOnHeightsTest : public MorvaTest::MapManagerFixture
 protected:
     TerrainRayOnHeightsTest()
     {
-        OnEngine([this] { m_cells.emplace(); });
+        OnEngine([this] { m_cells.emplace(m_engine.Pool()); });
     }
     ~TerrainRayOnHeightsTest() override
     {
@@ -229,7 +229,7 @@ TEST_F(TerrainRayOnHeightsTest, HeightsNotLoadedYetGiveNoHitUntilTheyCome)
     OnEngine(
         [&]
         {
-            CHeightmapManager cells;
+            CHeightmapManager cells(m_engine.Pool());
             C3DMapHeightmap terrain(cells, m_manager->Facade(), m_manager->m_signals);
             const double x = kHills.left + 1.5 * kHills.Extent();
             const double y = kHills.bottom + 1.5 * kHills.Extent();

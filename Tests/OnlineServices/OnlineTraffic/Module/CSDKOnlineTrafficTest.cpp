@@ -102,10 +102,12 @@ protected:
         OnDispatcher(
             [&]
             {
-                m_service = std::make_unique<Online::CTrafficService>(settings, [] { return 1000u; });
+                const Online::OnlineTrafficScheduling scheduling{Dispatcher(),
+                                                                 Library::CThreadPoolManager::CommonThreadPool()};
+                m_service = std::make_shared<Online::CTrafficService>(scheduling, settings, [] { return 1000u; });
                 m_module = std::make_unique<Online::CSDKOnlineTraffic>(
-                    Online::OnlineTrafficLinks{m_service.get(), m_traffic, &m_session, &m_maps, &m_locations, {}},
-                    Online::OnlineTrafficScheduling{Dispatcher(), Library::CThreadPoolManager::CommonThreadPool()});
+                    Online::OnlineTrafficLinks{m_service, m_traffic, &m_session, &m_maps, &m_locations, {}},
+                    scheduling);
                 m_module->Run(true);
             });
     }
@@ -148,7 +150,7 @@ protected:
     const std::shared_ptr<CRecordingTraffic> m_traffic = std::make_shared<CRecordingTraffic>();
     MapReader::MapSignals m_maps;
     Online::LocationSignal m_locations;
-    std::unique_ptr<Online::CTrafficService> m_service;
+    std::shared_ptr<Online::CTrafficService> m_service;
     std::unique_ptr<Online::CSDKOnlineTraffic> m_module;
 };
 

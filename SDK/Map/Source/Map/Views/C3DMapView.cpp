@@ -15,6 +15,7 @@
 #include "Renderer/Source/3D/Gui/Panels/CLogGuiObject.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/CScreenAppender.h"
@@ -61,10 +62,10 @@ C3DMapView::C3DMapView(const Map::MapViewServices& services, Library::CSize size
       m_ViewCamera(this, &m_AutozoomServices), m_nViewId(ms_nViewId++), m_pMapModel(services.model),
       m_pNavigation(services.navigation), m_Traffic(services.traffic)
 {
-    Construct();
+    Construct(services.dispatcher);
 }
 
-void C3DMapView::Construct()
+void C3DMapView::Construct(Library::CDispatcher& dispatcher)
 {
     // Skin effects made for the view resolve their skin bindings in its manager.
     Library::CSkinManager::ms_ActiveSkinManager = m_pSkinManager.get();
@@ -114,7 +115,7 @@ void C3DMapView::Construct()
 
     if (m_pGui != nullptr)
     {
-        m_Engine.RegisterEngineGuiObjects(*m_pGui);
+        m_Engine.RegisterEngineGuiObjects(*m_pGui, dispatcher);
         Renderer::CLogGuiObject::Register(*m_pGui, &m_ImGuiLog);
         if (m_pRoadElementLog != nullptr)
             Map::CRoadElementGuiObject::Register(*m_pGui, m_pRoadElementLog.get());

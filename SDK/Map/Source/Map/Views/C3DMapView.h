@@ -255,7 +255,8 @@ public:
 private:
     friend class Map::C3DMapCamera;
 
-    void Construct();
+    // The GUI's engine panels run their resets on the dispatcher.
+    void Construct(Library::CDispatcher& dispatcher);
     void OnDataStateChanged(Map::EGeometryGroup group, Map::EDataState state);
     void OnMapReady();
     void OnLogMessage(const char* text, Root::ELogLevel level);

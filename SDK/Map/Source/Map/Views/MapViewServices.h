@@ -7,9 +7,9 @@ class C3DMapHeightmap;
 
 namespace Library
 {
+class CDispatcher;
 class CSkinManager;
 class CTimer;
-class IExecutor;
 }  // namespace Library
 
 namespace MapReader
@@ -107,7 +107,7 @@ struct MapViewServices
     Position::ISDKPosition& position;
     Position::Trajectory::CTrajectoryFactory& trajectories;
     Library::CTimer& timer;
-    Library::IExecutor& dispatcher;
+    Library::CDispatcher& dispatcher;
     Renderer::CGui* gui = nullptr;
     ISDKMapModel* model = nullptr;
     Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;

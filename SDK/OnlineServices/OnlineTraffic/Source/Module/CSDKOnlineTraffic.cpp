@@ -128,7 +128,7 @@ std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService(std::shared_ptr<Tr
 {
     MapReader::MapSignals* signals = &maps->m_signals;
     auto module = std::make_unique<CSDKOnlineTraffic>(
-        OnlineTrafficLinks{&Root::CDeletableBaseObjectSingleton<CTrafficService>::ref(), std::move(traffic),
+        OnlineTrafficLinks{std::make_shared<CTrafficService>(scheduling), std::move(traffic),
                            &OnlineServiceLocator::Service(), signals, &locations, std::move(maps)},
         scheduling);
     module->Run(true);

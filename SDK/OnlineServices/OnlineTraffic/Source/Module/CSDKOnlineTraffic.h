@@ -14,17 +14,12 @@
 #include "OnlineServices/OnlineServices/Source/OnlineService/ISDKOnline.h"
 #include "OnlineServices/OnlineTraffic/Source/CTrafficService.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/ISDKOnlineTraffic.h"
+#include "OnlineServices/OnlineTraffic/Source/OnlineTrafficScheduling.h"
 #include "PAL/System/Sigslot.h"
 #include "Position/Source/Position/Location/CLocationBundle.h"
 
 #include <memory>
 #include <vector>
-
-namespace Library
-{
-class CDispatcher;
-class IExecutor;
-}  // namespace Library
 
 namespace MapReader
 {
@@ -40,10 +35,11 @@ namespace Online
 {
 using LocationSignal = sigslot::signal<const Position::CLocationBundle&>;
 
-// What the module works with; all of them outlive it.
+// What the module works with; those it does not share outlive it.
 struct OnlineTrafficLinks
 {
-    CTrafficService* m_pService = nullptr;
+    // Destroyed on the engine thread, as its downloader must be.
+    std::shared_ptr<CTrafficService> m_pService;
     std::shared_ptr<Traffic::ISDKTraffic> m_pTraffic;
     ISDKOnline* m_pOnline = nullptr;
     MapReader::MapSignals* m_pMaps = nullptr;
@@ -51,14 +47,6 @@ struct OnlineTrafficLinks
     LocationSignal* m_pLocations = nullptr;
     // Keeps the map manager whose signals m_pMaps points to.
     std::shared_ptr<MapReader::IMapManager> m_pMapManager;
-};
-
-// Where the module's work runs: the engine thread its resets are done on and the pool the received tiles are handed
-// over on. Both are the engine's and outlive the module.
-struct OnlineTrafficScheduling
-{
-    Library::CDispatcher& engine;
-    Library::IExecutor& pool;
 };
 
 class CSDKOnlineTraffic : public ISDKOnlineTraffic, public sigslot::has_slots<sigslot::multi_threaded_local>
@@ -93,8 +81,8 @@ private:
     std::shared_ptr<CSDKOnlineTraffic*> m_pSelf;
 };
 
-// A running module on the process's traffic service and online session, and on the traffic module, the map manager,
-// the position module's location signal and the engine's scheduling given, which outlive it.
+// A running module with a traffic service of its own on the engine's scheduling given, over the process's online
+// session, the traffic module, the map manager and the position module's location signal, which outlive it.
 std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService(std::shared_ptr<Traffic::ISDKTraffic> traffic,
                                                               std::shared_ptr<MapReader::IMapManager> maps,
                                                               LocationSignal& locations,

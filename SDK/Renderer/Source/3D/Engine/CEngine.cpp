@@ -298,12 +298,12 @@ float CEngine::GetPotentialFPS() const
     return m_nFrameDuration < 1 ? 0.0f : 1e9f / static_cast<float>(m_nFrameDuration);
 }
 
-void CEngine::RegisterEngineGuiObjects(CGui& gui)
+void CEngine::RegisterEngineGuiObjects(CGui& gui, Library::CDispatcher& dispatcher)
 {
     CBasicRendererStatsGuiObject::Register(gui);
-    CThreadingGuiObject::Register(gui);
+    CThreadingGuiObject::Register(gui, dispatcher);
     CResourcesGuiObject::Register(gui);
-    CResourceManagerGuiObject::Register(gui);
+    CResourceManagerGuiObject::Register(gui, dispatcher);
     CFileOpStatsGuiObject::Register(gui);
 }
 }  // namespace Renderer

@@ -18,6 +18,7 @@
 
 namespace Library
 {
+class CDispatcher;
 class CEffect;
 class CResource;
 }  // namespace Library
@@ -107,7 +108,8 @@ public:
     void ResetResources();
     // The frame rate the last frame's work would allow; 0 before the first finished frame.
     float GetPotentialFPS() const;
-    void RegisterEngineGuiObjects(CGui& gui);
+    // The engine's panels, over the engine's dispatcher, which outlives the GUI.
+    void RegisterEngineGuiObjects(CGui& gui, Library::CDispatcher& dispatcher);
     CFontDrawer& GetFontDrawer() { return m_FontDrawer; }
     CRenderTarget* GetOffscreenTarget() const { return m_pOffscreenTarget.get(); }
     CRenderTarget* GetPresentTarget() const { return m_pPresentTarget.get(); }

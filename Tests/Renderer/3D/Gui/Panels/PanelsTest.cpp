@@ -44,9 +44,9 @@ TEST_F(GLPanels, EveryPanelDrawsItsWindow)
             Root::CImGuiLog log;
             log.AddLog("I 12:00:01 Map loaded\n", Root::ELogLevel::Info);
             Renderer::CBasicRendererStatsGuiObject::Register(*m_pGui);
-            Renderer::CThreadingGuiObject::Register(*m_pGui);
+            Renderer::CThreadingGuiObject::Register(*m_pGui, m_Engine->Dispatcher());
             Renderer::CResourcesGuiObject::Register(*m_pGui);
-            Renderer::CResourceManagerGuiObject::Register(*m_pGui);
+            Renderer::CResourceManagerGuiObject::Register(*m_pGui, m_Engine->Dispatcher());
             Renderer::CFileOpStatsGuiObject::Register(*m_pGui);
             Renderer::CLogGuiObject::Register(*m_pGui, &log);
 

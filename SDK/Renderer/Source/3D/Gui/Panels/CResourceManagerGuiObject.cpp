@@ -9,7 +9,6 @@
 #include "Root/Source/Base/CClassInfo.h"
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/CRTTI.h"
-#include "Root/Source/Base/CSingleton.h"
 
 #include <functional>
 #include <string>
@@ -38,11 +37,6 @@ std::vector<std::string> TargetNames()
     return names;
 }
 
-void RunOnDispatcher(const char* name, std::function<void()> work)
-{
-    Root::CSingleton<Library::CDispatcher>::ref().RunSync(Library::CDispatchedHandler::Create(name, std::move(work)));
-}
-
 void ResourceLines(const CResourceManagers::CStats& stats)
 {
     ImGui::Text("Resources: %d", stats.m_nResources);
@@ -53,9 +47,15 @@ void ResourceLines(const CResourceManagers::CStats& stats)
 }
 }  // namespace
 
-void CResourceManagerGuiObject::Register(CGui& gui)
+void CResourceManagerGuiObject::Register(CGui& gui, Library::CDispatcher& dispatcher)
 {
-    gui.RegisterGui(Root::CString("Resource manager"), [] { return std::make_unique<CResourceManagerGuiObject>(); });
+    gui.RegisterGui(Root::CString("Resource manager"),
+                    [&dispatcher] { return std::make_unique<CResourceManagerGuiObject>(dispatcher); });
+}
+
+void CResourceManagerGuiObject::RunOnDispatcher(const char* name, std::function<void()> work) const
+{
+    m_Dispatcher.RunSync(Library::CDispatchedHandler::Create(name, std::move(work)));
 }
 
 void CResourceManagerGuiObject::Draw()

@@ -33,9 +33,10 @@ void CThreadingGuiObject::ExportHandler::Export(std::function<void()>&& work)
     });
 }
 
-void CThreadingGuiObject::Register(CGui& gui)
+void CThreadingGuiObject::Register(CGui& gui, const Library::CDispatcher& dispatcher)
 {
-    gui.RegisterGui(Root::CString("Threading"), [] { return std::make_unique<CThreadingGuiObject>(); });
+    gui.RegisterGui(Root::CString("Threading"),
+                    [&dispatcher] { return std::make_unique<CThreadingGuiObject>(dispatcher); });
 }
 
 std::string CThreadingGuiObject::ExportFileName(const std::string& poolName)
@@ -69,7 +70,7 @@ void CThreadingGuiObject::DrawDispatcher()
         return;
     }
     ImGui::PushID("Dispatcher");
-    const size_t counter = Root::CSingleton<Library::CDispatcher>::ref().JobCounter();
+    const size_t counter = m_Dispatcher.JobCounter();
     if (m_nLastJobCounter == 0)
         m_nLastJobCounter = counter;
     const size_t queued = counter - m_nLastJobCounter;

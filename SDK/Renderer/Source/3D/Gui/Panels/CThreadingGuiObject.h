@@ -9,6 +9,7 @@
 
 namespace Library
 {
+class CDispatcher;
 class IThreadPoolStats;
 }  // namespace Library
 
@@ -16,8 +17,8 @@ namespace Renderer
 {
 class CGui;
 
-// "Threading": the dispatcher's queue with a 30 Hz graph of its last 256 sizes (scaled to at least 30 jobs), and
-// every worker pool's threads, tasks and task times, with its event log's controls where the pool keeps one.
+// "Threading": the engine dispatcher's queue with a 30 Hz graph of its last 256 sizes (scaled to at least 30 jobs),
+// and every worker pool's threads, tasks and task times, with its event log's controls where the pool keeps one.
 class CThreadingGuiObject : public CGuiObject
 {
 public:
@@ -35,7 +36,9 @@ public:
         std::atomic<bool> m_bInExport{false};
     };
 
-    static void Register(CGui& gui);
+    // Over the engine's dispatcher, which outlives the GUI.
+    explicit CThreadingGuiObject(const Library::CDispatcher& dispatcher) : m_Dispatcher(dispatcher) {}
+    static void Register(CGui& gui, const Library::CDispatcher& dispatcher);
     void Draw() override;
     void DrawOneThread(bool canExport, const Library::IThreadPoolStats* stats);
     // "Route compute thread pool.events": every character but letters, digits and spaces becomes '-'.
@@ -44,6 +47,7 @@ public:
 private:
     void DrawDispatcher();
 
+    const Library::CDispatcher& m_Dispatcher;
     float m_arrSamples[kSamples] = {};
     size_t m_nLastJobCounter = 0;
     size_t m_nIndex = 0;
