@@ -13,7 +13,7 @@ COnlineHost::COnlineHost(const Context::CEngineContext& engine) : m_engine(engin
     CLowNet::NetLoad();
     if (!CLowNet::NetInitialize())
         throw std::runtime_error("no network interface is up");
-    m_pSession = std::make_unique<Online::CSDKOnline>(engine.Dispatcher());
+    m_pSession = std::make_unique<Online::CSDKOnline>(engine.Dispatcher(), engine.Timer());
     Online::OnlineServiceLocator::Provide(*m_pSession);
     m_engine.OnEngine([this] { m_pSession->SetStatus(Online::ISDKOnline::Connected); });
 }

@@ -37,7 +37,7 @@ CDriveOnline::CDriveOnline(Context::CEngineContext& engine, const std::string& d
     CLowNet::NetLoad();
     if (!CLowNet::NetInitialize())
         throw std::runtime_error("no network interface is up for the online drive");
-    m_pSession = std::make_unique<Online::CSDKOnline>(engine.Dispatcher());
+    m_pSession = std::make_unique<Online::CSDKOnline>(engine.Dispatcher(), engine.Timer());
     Online::OnlineServiceLocator::Provide(*m_pSession);
     DriveEngine::OnEngine([this] { m_pSession->SetStatus(Online::ISDKOnline::Connected); });
     OnlineMaps().EnableStreaming(true);

@@ -134,7 +134,7 @@ protected:
     }
 
     std::optional<Routing::CSDKRouting> m_routing;
-    Online::CSDKOnline m_session{Dispatcher()};
+    Online::CSDKOnline m_session{Dispatcher(), DispatcherTimer()};
     Online::COnlineRoutingSettings m_config;
     std::unique_ptr<Online::CSDKOnlineComputing> m_service;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Dispatcher/CTimer.h"
 #include "Root/Source/Base/CSingleton.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,12 @@
 inline Library::CDispatcher& Dispatcher()
 {
     return Root::CSingleton<Library::CDispatcher>::ref();
+}
+
+// The timer whose callbacks the dispatcher runs.
+inline Library::CTimer& DispatcherTimer()
+{
+    return Root::CSingleton<Library::CTimer>::ref();
 }
 
 // Shuts the dispatcher down the way the engine does: a last handler terminates it, the caller joins it.

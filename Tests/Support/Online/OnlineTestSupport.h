@@ -71,7 +71,7 @@ protected:
     }
 
     MorvaTest::ScopedMorvaRoots m_roots;
-    Online::CSDKOnline m_session{Dispatcher()};
+    Online::CSDKOnline m_session{Dispatcher(), DispatcherTimer()};
 };
 
 // Connected with the token "T0K3N", and a content server client whose server is the loopback server.

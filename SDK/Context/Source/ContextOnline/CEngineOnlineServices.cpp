@@ -54,7 +54,7 @@ void CEngineOnlineServices::Start(CEngineContext& engine)
 {
     m_pEngine = &engine;
     LogStep("start", "online session");
-    Online::OnlineServiceLocator::Provide(Online::CreateOnlineService(engine.Dispatcher()));
+    Online::OnlineServiceLocator::Provide(Online::CreateOnlineService(engine.Dispatcher(), engine.Timer()));
     // The clients follow the session's status: none waits for its first connection.
     Online::OnlineServiceLocator::Service().Initialize(m_credentials.appKey, m_credentials.appSecret);
     StartClients(engine);

@@ -34,7 +34,7 @@ Library::COnlineMapManager& OnlineMaps()
 }
 }  // namespace
 
-CSDKOnline::CSDKOnline(Library::CDispatcher& engine) : m_engine(engine)
+CSDKOnline::CSDKOnline(Library::CDispatcher& engine, Library::CTimer& timer) : m_engine(engine), m_timer(timer)
 {
     CLowNet::ms_ConnectionStateChanged.connect(this, &CSDKOnline::LowNetConnectionStatusChanged);
 }
@@ -66,7 +66,7 @@ Library::CFuture<bool> CSDKOnline::Initialize(const Root::CString& appKey, const
         Root::CDebug::OutputPrint("Unable to read general online settings! Using default values");
 
     m_pSSOSession.reset();
-    m_pSSOSession = std::make_unique<CSSOSession>(m_engine);
+    m_pSSOSession = std::make_unique<CSSOSession>(m_engine, m_timer);
     m_pSSOSession->m_TokenRefreshed.connect(this, &CSDKOnline::TokenRefreshed);
     m_pProductServer.reset();
     m_pProductServer = std::make_unique<CProductServer>();
@@ -324,9 +324,9 @@ bool CSDKOnline::IsNetworkPresent() const
     return CLowNet::NetIsConnected() != CLowNet::eNotConnected;
 }
 
-std::unique_ptr<ISDKOnline> CreateOnlineService(Library::CDispatcher& engine)
+std::unique_ptr<ISDKOnline> CreateOnlineService(Library::CDispatcher& engine, Library::CTimer& timer)
 {
-    return std::make_unique<CSDKOnline>(engine);
+    return std::make_unique<CSDKOnline>(engine, timer);
 }
 }  // namespace Online
 

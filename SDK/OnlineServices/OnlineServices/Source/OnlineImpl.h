@@ -25,6 +25,7 @@
 namespace Library
 {
 class CDispatcher;
+class CTimer;
 }  // namespace Library
 
 namespace Online
@@ -40,8 +41,9 @@ public:
     using ConnectFunction = std::function<bool(AccessTokenCompletion&&)>;
 
     // Offline, network use on; follows the platform's network state from now on. Its commands and its loaders' work
-    // run on engine, the engine thread's dispatcher, which outlives the session.
-    explicit CSDKOnline(Library::CDispatcher& engine);
+    // run on engine, the engine thread's dispatcher, and its token refreshes on the engine's timer; both outlive the
+    // session.
+    CSDKOnline(Library::CDispatcher& engine, Library::CTimer& timer);
     ~CSDKOnline() override;
 
     // Bound to the content server client of the time they are made.
@@ -92,6 +94,7 @@ private:
     bool IsNetworkPresent() const;
 
     Library::CDispatcher& m_engine;
+    Library::CTimer& m_timer;
     std::atomic<EOnlineStatus> m_eStatus{Offline};
     std::unique_ptr<CSSOSession> m_pSSOSession;
     Root::CString m_strAccessToken;  // guarded by m_mutex
@@ -108,5 +111,5 @@ private:
     const std::shared_ptr<char> m_pAlive = std::make_shared<char>();
 };
 
-std::unique_ptr<ISDKOnline> CreateOnlineService(Library::CDispatcher& engine);
+std::unique_ptr<ISDKOnline> CreateOnlineService(Library::CDispatcher& engine, Library::CTimer& timer);
 }  // namespace Online

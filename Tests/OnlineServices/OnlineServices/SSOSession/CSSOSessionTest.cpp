@@ -105,7 +105,7 @@ protected:
         OnDispatcher(
             [this]
             {
-                m_pSSO = std::make_unique<Online::CSSOSession>(Dispatcher());
+                m_pSSO = std::make_unique<Online::CSSOSession>(Dispatcher(), Timer());
                 m_pSSO->OverrideServerUrl(m_server.Url("").c_str());
             });
     }

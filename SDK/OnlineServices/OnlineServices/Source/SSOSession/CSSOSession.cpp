@@ -46,11 +46,6 @@ Library::CSettings& Settings()
     return Root::CSingleton<Library::CSettings>::ref();
 }
 
-Library::CTimer& Timer()
-{
-    return Root::CSingleton<Library::CTimer>::ref();
-}
-
 // The current time plus a number of seconds, held within the clock's range.
 uint32_t SecondsFromNow(uint32_t seconds)
 {
@@ -72,8 +67,8 @@ void Fail(const AccessTokenCompletion& completion, const char* message)
 }
 }  // namespace
 
-CSSOSession::CSSOSession(Library::CDispatcher& engine)
-    : COnlineService(/*bNeedsSession=*/false), m_engine(engine), m_strServerUrl(kDefaultServerUrl)
+CSSOSession::CSSOSession(Library::CDispatcher& engine, Library::CTimer& timer)
+    : COnlineService(/*bNeedsSession=*/false), m_engine(engine), m_timer(timer), m_strServerUrl(kDefaultServerUrl)
 {
     if (!Settings().Load({Root::CString("Online"), Root::CString("SSOSession")}, *this))
         MORVA_LOG(Error) << "Unable to read SSOSession settings! Using default values";
@@ -88,7 +83,7 @@ CSSOSession::CSSOSession(Library::CDispatcher& engine)
 CSSOSession::~CSSOSession()
 {
     if (m_nRefreshTimerId != 0)
-        Timer().Cancel(m_nRefreshTimerId);
+        m_timer.Cancel(m_nRefreshTimerId);
 }
 
 bool CSSOSession::ContinueSession(AccessTokenCompletion&& completion)
@@ -263,8 +258,9 @@ void CSSOSession::ProcessAuthenticationResponse(const Library::IHttpResponsePtr&
 void CSSOSession::PrepareRefreshTokenTimer(int32_t milliseconds)
 {
     if (m_nRefreshTimerId != 0)
-        Timer().Cancel(m_nRefreshTimerId);
-    m_nRefreshTimerId = Timer().Schedule(nullptr, milliseconds, [this] { OnRefreshTokenTimer(); }, /*repeat=*/true);
+        m_timer.Cancel(m_nRefreshTimerId);
+    m_nRefreshTimerId = m_timer.Schedule(
+        nullptr, milliseconds, [this] { OnRefreshTokenTimer(); }, /*repeat=*/true);
 }
 
 void CSSOSession::OnRefreshTokenTimer()

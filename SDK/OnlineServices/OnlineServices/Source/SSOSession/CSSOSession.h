@@ -25,6 +25,7 @@
 namespace Library
 {
 class CDispatcher;
+class CTimer;
 }  // namespace Library
 
 namespace Online
@@ -37,9 +38,9 @@ class CSSOSession : public Root::CBaseObject, public COnlineService
     DECLARE_CLASS(Online::CSSOSession)
 
 public:
-    // Loads the settings and the stored tokens and arms the refresh timer (every 30 minutes). A stored token is
-    // delivered on engine, the engine thread's dispatcher, which outlives the session.
-    explicit CSSOSession(Library::CDispatcher& engine);
+    // Loads the settings and the stored tokens and arms the refresh timer (every 30 minutes) on the engine's timer. A
+    // stored token is delivered on engine, the engine thread's dispatcher. Both outlive the session.
+    CSSOSession(Library::CDispatcher& engine, Library::CTimer& timer);
     ~CSSOSession() override;
 
     // Each returns whether a token request was sent (or a stored token will be delivered); after false the
@@ -86,6 +87,7 @@ private:
     void RefreshCompleted(const Root::CString& token, bool success);
 
     Library::CDispatcher& m_engine;
+    Library::CTimer& m_timer;
     Root::CString m_strServerUrl;
     Root::CString m_strAccessToken;
     Root::CString m_strRefreshToken;
