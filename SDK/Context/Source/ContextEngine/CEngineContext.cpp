@@ -447,7 +447,8 @@ MapReader::MapSignals& CEngineContext::MapSignals() const
 
 RouteCompute::RoutingMaps CEngineContext::RoutingMaps() const
 {
-    return RouteCompute::RoutingMaps{m_maps->Facade(), *m_maps, MapReader::SharedGraphReader(), MapServices()};
+    return RouteCompute::RoutingMaps{m_maps->Facade(), *m_maps, MapReader::SharedGraphReader(), MapServices(),
+                                     m_compactGraphs.get()};
 }
 
 Search::CSDKSearch& CEngineContext::Search() const
