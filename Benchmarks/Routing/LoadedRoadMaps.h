@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
-#include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Output/MapBuild.h"
-#include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Folder/MapFolder.h"
@@ -12,7 +10,6 @@
 #include "Support/Roots/ScopedMorvaRoots.h"
 #include "Support/RoutingGraph/DecodedRoadGraph.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,9 +18,8 @@
 namespace RoutingBenchmark
 {
 // Built maps loaded over fresh file roots by an engine made through its context, with the modules a benchmark
-// names (the pools run, on which the search for connections between maps runs), their compact routing graphs built
-// before any search (as a map's are after its first search), and their level-0 graph decoded once into arrays from
-// every junction of the builds. Empty when the maps do not load.
+// names (the pools run, on which the search for connections between maps runs), and their level-0 graph decoded
+// once into arrays from every junction of the builds. Empty when the maps do not load.
 //
 //   const LoadedRoadMaps monaco({{"mco", MorvaTest::Monaco().build}});
 //   if (monaco.graph.JunctionCount() == 0) ...
@@ -44,11 +40,8 @@ public:
             seeds.push_back({codes.back(), build.junctionOffsets[0]});
         }
         m_engine = std::make_unique<Context::CEngineContext>(Context::EngineOptions{.modules = std::move(modules)});
-        if (!m_engine->Maps().LoadOfflineMaps(Root::CFilePath("maps"), codes))
-            return;
-        for (const Library::CIso& code : codes)
-            m_engine->CompactGraphs().Get(code).WaitFor(std::chrono::minutes(1));
-        graph = MorvaTest::RoutingGraph::DecodeLevel0(Reader(), seeds);
+        if (m_engine->Maps().LoadOfflineMaps(Root::CFilePath("maps"), codes))
+            graph = MorvaTest::RoutingGraph::DecodeLevel0(Reader(), seeds);
     }
     LoadedRoadMaps(const LoadedRoadMaps&) = delete;
     LoadedRoadMaps& operator=(const LoadedRoadMaps&) = delete;

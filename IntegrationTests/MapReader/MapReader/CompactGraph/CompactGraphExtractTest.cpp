@@ -15,7 +15,6 @@
 #include "Support/Environment/BuiltExtracts.h"
 #include "Support/Environment/TestNames.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
-#include "Support/MapFixtures/SameGraphElement.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +36,31 @@ template <class T> T AwaitRead(Library::CFuture<T> future)
     if (future.WaitFor(std::chrono::minutes(1)) != Library::EFutureStatus::Ready)
         throw std::runtime_error("a map read did not answer in time");
     return future.GetValue();
+}
+
+// Every field a search reads; the level-0 decoder's first reading of the end points is read by nothing.
+void ExpectSameElement(const CGraphElement& made, const CGraphElement& read, const std::string& where)
+{
+    EXPECT_EQ(made.m_nRoadOffset, read.m_nRoadOffset) << where;
+    EXPECT_EQ(made.m_nEndRoadOffset, read.m_nEndRoadOffset) << where;
+    EXPECT_EQ(made.m_nFromPointOffset, read.m_nFromPointOffset) << where;
+    EXPECT_EQ(made.m_nToPointOffset, read.m_nToPointOffset) << where;
+    EXPECT_EQ(made.GetIso(), read.GetIso()) << where;
+    EXPECT_EQ(made.m_nLevelAndFlags, read.m_nLevelAndFlags) << where;
+    EXPECT_EQ(made.m_nExtraByte, read.m_nExtraByte) << where;
+    EXPECT_EQ(made.m_dLength, read.m_dLength) << where;
+    EXPECT_EQ(made.GetFromPosition(), read.GetFromPosition()) << where;
+    EXPECT_EQ(made.GetToPosition(), read.GetToPosition()) << where;
+    EXPECT_EQ(made.m_nLogisticOffset, read.m_nLogisticOffset) << where;
+    EXPECT_EQ(made.m_nNameOffset, read.m_nNameOffset) << where;
+    EXPECT_EQ(made.m_nSpeedProfilePositive, read.m_nSpeedProfilePositive) << where;
+    EXPECT_EQ(made.m_nSpeedProfileNegative, read.m_nSpeedProfileNegative) << where;
+    EXPECT_EQ(made.m_nAverageSpeed, read.m_nAverageSpeed) << where;
+    EXPECT_EQ(made.m_attributes.GetAttributeCore(), read.m_attributes.GetAttributeCore()) << where;
+    EXPECT_EQ(made.m_attributes.GetAttributeCore2(), read.m_attributes.GetAttributeCore2()) << where;
+    for (int attribute = 0; attribute < MapReader::CAttributeMask::kAttributeCount; ++attribute)
+        EXPECT_EQ(made.m_attributes.GetAttribute(attribute), read.m_attributes.GetAttribute(attribute))
+            << where << ", attribute " << attribute;
 }
 
 class CompactGraphExtractTest : public MorvaTest::MapManagerFixture,
@@ -91,7 +115,7 @@ protected:
             bool backward = false;
             CGraphElement read;
             ASSERT_TRUE(junction->GetGraphElement(slot, forward, backward, false, read)) << road;
-            MorvaTest::ExpectSameGraphElement(graph.ElementOf(index, entry), read, road);
+            ExpectSameElement(graph.ElementOf(index, entry), read, road);
             EXPECT_EQ(entry.OpenForward(), forward) << road;
             EXPECT_EQ(entry.OpenBackward(), backward) << road;
             EXPECT_EQ(graph.RareOf(entry).junctionLogistic, junction->GetLogisticOffset(slot)) << road;

@@ -447,8 +447,7 @@ MapReader::MapSignals& CEngineContext::MapSignals() const
 
 RouteCompute::RoutingMaps CEngineContext::RoutingMaps() const
 {
-    return RouteCompute::RoutingMaps{m_maps->Facade(), *m_maps, MapReader::SharedGraphReader(), MapServices(),
-                                     m_compactGraphs.get()};
+    return RouteCompute::RoutingMaps{m_maps->Facade(), *m_maps, MapReader::SharedGraphReader(), MapServices()};
 }
 
 Search::CSDKSearch& CEngineContext::Search() const

@@ -1,11 +1,9 @@
 #include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 
-#include "Routing/Source/Routing/Common/MapAccess/CompactJunction.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace RouteCompute
@@ -19,8 +17,7 @@ size_t SearchJunctions::TKeyHash::operator()(const TKey& key) const
 }
 
 SearchJunctions::SearchJunctions(MapReaderServiceProvider& provider)
-    : m_pProvider(&provider), m_nMapsGeneration(provider.GetMapsGeneration()),
-      m_pCompactGraphs(provider.Maps().compactGraphs)
+    : m_pProvider(&provider), m_nMapsGeneration(provider.GetMapsGeneration())
 {
 }
 
@@ -36,7 +33,6 @@ uint64_t SearchJunctions::Refresh()
     if (generation != m_nMapsGeneration)
     {
         m_junctions.Clear();
-        m_compactGraphs.clear();
         m_nMapsGeneration = generation;
     }
     return generation;
@@ -60,27 +56,9 @@ std::shared_ptr<CAdjacentBuffer> SearchJunctions::Get(const MapReader::CAdjacent
     const TKey key = KeyOf(request, false);
     if (std::shared_ptr<CAdjacentBuffer> junction = Find(key))
         return junction;
-    std::shared_ptr<CAdjacentBuffer> junction = FromCompactGraph(request);
-    if (!junction)
-        junction = m_pProvider->GetAdjacentElements(request);
+    std::shared_ptr<CAdjacentBuffer> junction = m_pProvider->GetAdjacentElements(request);
     Keep(key, junction, generation);
     return junction;
-}
-
-std::shared_ptr<CAdjacentBuffer> SearchJunctions::FromCompactGraph(const MapReader::CAdjacentBufferStart& request)
-{
-    if (m_pCompactGraphs == nullptr)
-        return nullptr;
-    const uint32_t map = request.m_iso.GetPacked();
-    auto known = std::find_if(m_compactGraphs.begin(), m_compactGraphs.end(),
-                              [map](const auto& graphs) { return graphs.first == map; });
-    // Asked once per map: the store answers at once, null while it builds them.
-    if (known == m_compactGraphs.end())
-        known = m_compactGraphs.insert(m_compactGraphs.end(), {map, m_pCompactGraphs->Find(request.m_iso)});
-    const MapReader::CompactGraphs::MapGraphsPtr& graphs = known->second;
-    if (!graphs || request.m_nGraphLevel >= graphs->levels.size() || !graphs->levels[request.m_nGraphLevel])
-        return nullptr;
-    return CompactJunction(*graphs->levels[request.m_nGraphLevel], request, m_pProvider->IsOsmProvider(request.m_iso));
 }
 
 std::shared_ptr<CAdjacentBuffer> SearchJunctions::GetInMap(const MapReader::CAdjacentBufferStart& request)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class CAdjacentBuffer;
 
@@ -21,9 +18,7 @@ class MapReaderServiceProvider;
 // (the backward search, the walk around the target), is read once. The junctions handed out are shared between
 // those roads: callers only read them. Once maps are loaded or released, every junction is read again, as its map
 // may have gone. Past kRemembered junctions further ones are read each time, so that a long search's memory stays
-// bounded; a junction that read as nothing is asked again. Where the engine has built a map's compact routing graph
-// when the search first reads from that map, the junctions are made from it instead of asking the map reader (but
-// those that continue in another map); a map without one (a streamed map) is read from the map reader throughout.
+// bounded; a junction that read as nothing is asked again.
 //
 //   SearchJunctions junctions(provider);
 //   const std::shared_ptr<CAdjacentBuffer> junction = junctions.Get(request);
@@ -63,15 +58,9 @@ private:
     std::shared_ptr<CAdjacentBuffer> Find(const TKey& key) const;
     // Unless maps changed since the read began in generation.
     void Keep(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction, uint64_t generation);
-    // The request's junction from its map's compact graph; null where there is none or it cannot answer.
-    std::shared_ptr<CAdjacentBuffer> FromCompactGraph(const MapReader::CAdjacentBufferStart& request);
 
     MapReaderServiceProvider* m_pProvider;
     uint64_t m_nMapsGeneration;
     Root::CFlatHashMap<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions{1024};
-    MapReader::CompactGraphs* m_pCompactGraphs;
-    // Each map's graphs as the search first found them (null: none built then), by packed map code, until maps
-    // change.
-    std::vector<std::pair<uint32_t, MapReader::CompactGraphs::MapGraphsPtr>> m_compactGraphs;
 };
 }  // namespace RouteCompute
