@@ -189,6 +189,9 @@ void CEngineContext::Shutdown()
             {
                 StopModules();
                 Online::MapManagerLocator::Reset();
+                // The compact graphs' builds read the maps.
+                if (m_compactGraphs)
+                    m_compactGraphs->Stop();
                 if (m_maps)
                     m_maps->Deinitialize();
                 Library::COnlineMapCache::Destroy();

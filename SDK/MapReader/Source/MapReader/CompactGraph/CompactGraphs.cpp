@@ -9,6 +9,8 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -37,13 +39,18 @@ uint64_t GraphFileBytes(const CMMFMap& map)
     return bytes;
 }
 
-CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap& map)
+// None when the store stops before the last level is built.
+CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap& map, const std::atomic<bool>& stopping)
 {
     auto graphs = std::make_shared<CompactGraphs::MapGraphs>();
     const Library::LONGRECT rect = map.GetMapRectangle();
     for (uint8_t level = 0; level < CompactGraphs::kLevels; ++level)
+    {
+        if (stopping.load(std::memory_order_relaxed))
+            return nullptr;
         graphs->levels.push_back(
             BuildCompactGraph(reader, map.GetIso(), rect, level, level == 0 ? nullptr : graphs->levels.back().get()));
+    }
     graphs->graphFileBytes = GraphFileBytes(map);
     return graphs;
 }
@@ -73,6 +80,11 @@ struct CompactGraphs::State
     };
     std::mutex mutex;
     std::unordered_map<uint32_t, Slot> slots;  // by packed map code
+    // The builds read the maps through reader: once the store stops, none starts, and it waits for those that
+    // run, which stop at their next level.
+    std::atomic<bool> stopping = false;
+    size_t running = 0;
+    std::condition_variable idle;
 };
 
 size_t CompactGraphs::MapGraphs::ByteSize() const
@@ -110,6 +122,15 @@ CompactGraphs::CompactGraphs(ISDKMapReader& reader, IMapServices& maps, MapSigna
 CompactGraphs::~CompactGraphs()
 {
     disconnect_all();
+    Stop();
+}
+
+void CompactGraphs::Stop()
+{
+    std::unique_lock lock(m_pState->mutex);
+    m_pState->stopping = true;
+    m_pState->slots.clear();
+    m_pState->idle.wait(lock, [this] { return m_pState->running == 0; });
 }
 
 CompactGraphs::MapGraphsPtr CompactGraphs::Find(const Library::CIso& iso)
@@ -128,7 +149,7 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
 {
     std::shared_ptr<const CMMFMap> map = m_pState->maps.FindMap(iso);
     // A streamed map's graph would be read whole over the network.
-    if (!map || map->IsOnline())
+    if (!map || map->IsOnline() || m_pState->stopping)
         return Library::MakeReadyFuture(MapGraphsPtr());
     Library::CPromise<MapGraphsPtr> promise;
     Library::CFuture<MapGraphsPtr> answer = promise.GetFuture();
@@ -151,9 +172,16 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
                         {
                             MapGraphsPtr graphs;
                             std::exception_ptr failure;
+                            bool started = false;
+                            {
+                                const std::lock_guard lock(state->mutex);
+                                started = !state->stopping;
+                                state->running += started ? 1 : 0;
+                            }
                             try
                             {
-                                graphs = BuildMapGraphs(state->reader, *map);
+                                if (started)
+                                    graphs = BuildMapGraphs(state->reader, *map, state->stopping);
                             }
                             catch (...)
                             {
@@ -176,6 +204,12 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
                                     promise.SetException(failure);
                                 else
                                     promise.SetValue(graphs);
+                            }
+                            if (started)
+                            {
+                                const std::lock_guard lock(state->mutex);
+                                --state->running;
+                                state->idle.notify_all();
                             }
                         });
     return answer;

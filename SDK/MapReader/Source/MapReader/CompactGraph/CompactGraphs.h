@@ -45,7 +45,7 @@ public:
     };
     using MapGraphsPtr = std::shared_ptr<const MapGraphs>;
 
-    // All four outlive the store.
+    // All four outlive the store, or its Stop.
     CompactGraphs(ISDKMapReader& reader, IMapServices& maps, MapSignals& signals, Library::IExecutor& pool);
     ~CompactGraphs() override;
     CompactGraphs(const CompactGraphs&) = delete;
@@ -56,6 +56,10 @@ public:
     // The same once built: ready at once when they are; null for a map that is not loaded and for a streamed
     // map, which has none; a failed build fails it.
     Library::CFuture<MapGraphsPtr> Get(const Library::CIso& iso);
+    // Before the maps go (and at the store's end): forgets the graphs, builds none from then on, and waits for the
+    // build that runs, which reads the maps; it stops at its next level and answers none. A build not yet started
+    // never starts.
+    void Stop();
 
 private:
     struct State;
