@@ -220,7 +220,7 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     Modules& modules = *m_modules;
     MapReader::CSDKMapReader& facade = m_maps->Facade();
     if (Makes(options, EModule::Search))
-        modules.search = std::make_unique<Search::CSDKSearch>(*m_maps, facade, CommonPool());
+        modules.search = std::make_unique<Search::CSDKSearch>(*m_maps, facade, CommonPool(), m_compactGraphs.get());
     if (Makes(options, EModule::Traffic))
         modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade, Dispatcher(), Timer(), CommonPool());
     if (Makes(options, EModule::Routing))
@@ -271,7 +271,7 @@ void CEngineContext::StartModules(const EngineOptions& options)
     {
         LogStep("start", "routing");
         Routing::RoadLocatorService::Provide(
-            std::make_shared<CSearchRoadLocator>(*modules.search->GetReverseGeocoder()));
+            std::make_shared<CSearchRoadLocator>(*modules.search->GetReverseGeocoder(), m_compactGraphs.get()));
         modules.routing->Initialize(nullptr);
     }
     if (modules.bNavigation)

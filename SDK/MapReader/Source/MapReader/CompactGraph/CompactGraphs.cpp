@@ -45,6 +45,7 @@ CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap&
         graphs->levels.push_back(
             BuildCompactGraph(reader, map.GetIso(), rect, level, level == 0 ? nullptr : graphs->levels.back().get()));
     graphs->graphFileBytes = GraphFileBytes(map);
+    graphs->roads = BuildRoadIndex(reader, map.GetIso(), rect, map.IsOsmProvider());
     return graphs;
 }
 
@@ -179,6 +180,40 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
                             }
                         });
     return answer;
+}
+
+std::vector<Library::CIso> CompactGraphs::MapsOver(const Library::LONGRECT& box) const
+{
+    std::vector<Library::CIso> over;
+    for (const Library::CIso& iso : m_pState->maps.GetLoadedMaps())
+    {
+        const std::shared_ptr<const CMMFMap> map = m_pState->maps.FindMap(iso);
+        if (map && map->GetMapRectangle().Intersects(box))
+            over.push_back(iso);
+    }
+    return over;
+}
+
+std::optional<std::vector<std::shared_ptr<const RoadIndex>>>
+CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
+{
+    const std::vector<Library::CIso> over = MapsOver(box);
+    std::vector<std::shared_ptr<const RoadIndex>> indexes;
+    const std::lock_guard lock(m_pState->mutex);
+    for (const Library::CIso& iso : over)
+    {
+        const auto slot = m_pState->slots.find(iso.GetPacked());
+        if (slot == m_pState->slots.end() || !slot->second.built || !slot->second.built->roads)
+            return std::nullopt;
+        indexes.push_back(slot->second.built->roads);
+    }
+    return indexes;
+}
+
+void CompactGraphs::BuildOver(const Library::LONGRECT& box)
+{
+    for (const Library::CIso& iso : MapsOver(box))
+        Find(iso);
 }
 
 void CompactGraphs::OnMapsChanged(const MapList& maps)
