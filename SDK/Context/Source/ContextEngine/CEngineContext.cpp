@@ -271,7 +271,7 @@ void CEngineContext::StartModules(const EngineOptions& options)
     {
         LogStep("start", "routing");
         Routing::RoadLocatorService::Provide(
-            std::make_shared<CSearchRoadLocator>(*modules.search->GetReverseGeocoder(), m_compactGraphs.get()));
+            std::make_shared<CSearchRoadLocator>(*modules.search->GetReverseGeocoder()));
         modules.routing->Initialize(nullptr);
     }
     if (modules.bNavigation)

@@ -4,7 +4,6 @@
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
 
 #include <vector>
 
@@ -20,9 +19,6 @@ Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Lib
             { return Navigation::RoadAtSelection(selected.GetValue()); },
             Library::InlineExecutor());
     }
-    // The route that follows reads the same maps' graphs.
-    if (m_pGraphs && position.IsValid())
-        m_pGraphs->BuildOver(Library::LONGRECT(position.lX, position.lY, position.lX, position.lY));
     // A car bound to a footway or steps could neither leave nor reach it.
     Search::ISDKReverseGeocoder::SelectionsQuery query;
     query.m_nMaxResults = 1;

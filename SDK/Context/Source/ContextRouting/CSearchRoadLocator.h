@@ -2,10 +2,6 @@
 
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 
-namespace MapReader
-{
-class CompactGraphs;
-}  // namespace MapReader
 namespace Search
 {
 class ISDKReverseGeocoder;
@@ -15,20 +11,15 @@ namespace Context
 {
 // The road locator of compute requests answered by the search module's reverse geocoder: the road nearest to the
 // position that the vehicle may use (a walkway only for a pedestrian), the point of it nearest to the position and
-// the geometry index the geocoder gives that point. Given the store of the maps' compact graphs, a car's lookup
-// starts the builds of the maps at the position, whose road indexes the geocoder then reads. Start-up provides it
-// once the search module is initialised; the geocoder and the store must outlive it.
+// the geometry index the geocoder gives that point. Start-up
+// provides it once the search module is initialised; the geocoder must outlive it.
 //
-//   Routing::RoadLocatorService::Provide(std::make_shared<Context::CSearchRoadLocator>(
-//       *Search::ISDKSearch::SharedInstance()->GetReverseGeocoder(), &engine.CompactGraphs()));
+//   Routing::RoadLocatorService::Provide(
+//       std::make_shared<Context::CSearchRoadLocator>(*Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()));
 class CSearchRoadLocator final : public Routing::IRoadLocator
 {
 public:
-    explicit CSearchRoadLocator(Search::ISDKReverseGeocoder& reverseGeocoder,
-                                MapReader::CompactGraphs* graphs = nullptr)
-        : m_reverseGeocoder(reverseGeocoder), m_pGraphs(graphs)
-    {
-    }
+    explicit CSearchRoadLocator(Search::ISDKReverseGeocoder& reverseGeocoder) : m_reverseGeocoder(reverseGeocoder) {}
 
     // A null road where the geocoder finds none; a failed selection fails the future.
     Library::CFuture<Routing::RoadAtPosition> FindRoad(const Library::LONGPOSITION& position,
@@ -36,6 +27,5 @@ public:
 
 private:
     Search::ISDKReverseGeocoder& m_reverseGeocoder;
-    MapReader::CompactGraphs* const m_pGraphs;
 };
 }  // namespace Context

@@ -182,7 +182,8 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
     return answer;
 }
 
-std::vector<Library::CIso> CompactGraphs::MapsOver(const Library::LONGRECT& box) const
+std::optional<std::vector<std::shared_ptr<const RoadIndex>>>
+CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
 {
     std::vector<Library::CIso> over;
     for (const Library::CIso& iso : m_pState->maps.GetLoadedMaps())
@@ -191,13 +192,6 @@ std::vector<Library::CIso> CompactGraphs::MapsOver(const Library::LONGRECT& box)
         if (map && map->GetMapRectangle().Intersects(box))
             over.push_back(iso);
     }
-    return over;
-}
-
-std::optional<std::vector<std::shared_ptr<const RoadIndex>>>
-CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
-{
-    const std::vector<Library::CIso> over = MapsOver(box);
     std::vector<std::shared_ptr<const RoadIndex>> indexes;
     const std::lock_guard lock(m_pState->mutex);
     for (const Library::CIso& iso : over)
@@ -208,12 +202,6 @@ CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
         indexes.push_back(slot->second.built->roads);
     }
     return indexes;
-}
-
-void CompactGraphs::BuildOver(const Library::LONGRECT& box)
-{
-    for (const Library::CIso& iso : MapsOver(box))
-        Find(iso);
 }
 
 void CompactGraphs::OnMapsChanged(const MapList& maps)
@@ -230,8 +218,13 @@ std::string DescribeCompactGraphs(const Library::CIso& iso, const CompactGraphs:
     std::snprintf(ratio, sizeof(ratio), "%.2f",
                   graphs.graphFileBytes > 0 ? static_cast<double>(bytes) / static_cast<double>(graphs.graphFileBytes)
                                             : 0.0);
-    return std::string(iso.GetText()) + ": compact routing graph " + std::to_string(graphs.JunctionCount()) +
-           " junctions, " + std::to_string(graphs.EntryCount()) + " roads, " + Kilobytes(bytes) + ", " + ratio +
-           " of the graph files (" + Kilobytes(graphs.graphFileBytes) + ")";
+    std::string text = std::string(iso.GetText()) + ": compact routing graph " +
+                       std::to_string(graphs.JunctionCount()) + " junctions, " + std::to_string(graphs.EntryCount()) +
+                       " roads, " + Kilobytes(bytes) + ", " + ratio + " of the graph files (" +
+                       Kilobytes(graphs.graphFileBytes) + ")";
+    if (graphs.roads)
+        text += "; road index " + std::to_string(graphs.roads->RoadCount()) + " roads, " +
+                Kilobytes(graphs.roads->ByteSize());
+    return text;
 }
 }  // namespace MapReader

@@ -61,19 +61,18 @@ public:
     // map, which has none; a failed build fails it.
     Library::CFuture<MapGraphsPtr> Get(const Library::CIso& iso);
     // The road indexes of every loaded map whose rectangle meets box; none while one of them is not built. Starts
-    // no build: a lookup that needs few roads should not wait for a whole map's.
+    // no build: a lookup that needs few roads should not wait for a whole map's, and one that ends the engine's
+    // run at once would leave the build reading a reader that is gone.
     std::optional<std::vector<std::shared_ptr<const RoadIndex>>> RoadIndexesOver(const Library::LONGRECT& box);
-    // Starts the builds of the loaded maps whose rectangle meets box, where none is built or under way.
-    void BuildOver(const Library::LONGRECT& box);
 
 private:
     struct State;
     void OnMapsChanged(const MapList& maps);
-    std::vector<Library::CIso> MapsOver(const Library::LONGRECT& box) const;
 
     const std::shared_ptr<State> m_pState;  // shared with the builds in flight
 };
 
-// "mco: compact routing graph 1234 junctions, 3210 roads, 180.5 kB, 0.84 of the graph files (214.9 kB)".
+// "mco: compact routing graph 1234 junctions, 3210 roads, 180.5 kB, 0.84 of the graph files (214.9 kB); road index
+// 2345 roads, 310.2 kB".
 std::string DescribeCompactGraphs(const Library::CIso& iso, const CompactGraphs::MapGraphs& graphs);
 }  // namespace MapReader
