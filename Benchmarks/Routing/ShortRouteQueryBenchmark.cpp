@@ -2,9 +2,10 @@
 // junction each) on the built Monaco, the other extracts of Data/osm and the graded grid, each queried as a user's
 // route is: the ends bound to their roads (the road locator, then the nearest reachable points and the waypoints),
 // the car search set up (its backward search from the target included) and the search run, the maps' compact
-// graphs built beforehand. Each phase's wall time per query is a sample (locate_ the roads, reach_ the reachable
-// points and waypoints, bind_ both, setup_, search_ and the total: p50_ns, p99_ns, max_ns). The label hashes the
-// bound roads and points and the routes, which a change made only for speed keeps.
+// graphs built beforehand (graph_kB, road_index_kB and graph_files_kB their memory and the maps' graph files). Each
+// phase's wall time per query is a sample (locate_ the roads, reach_ the reachable points and waypoints, bind_ both,
+// setup_, search_ and the total: p50_ns, p99_ns, max_ns). The label hashes the bound roads and points and the
+// routes, which a change made only for speed keeps.
 #include "CarLegs.h"
 #include "Library/CLatencySamples.h"
 #include "RouteHash.h"
@@ -89,12 +90,23 @@ void BM_EngineShortRouteQuery(benchmark::State& state)
     const Positions pairs = ShortPairs(maps);
     if (pairs.empty())
         return state.SkipWithError("the maps did not load");
-    // The maps' compact graphs, built on the first query otherwise, are in place before the clock runs.
+    // The maps' compact graphs are in place before the clock runs; their memory and that of their road indexes is
+    // counted beside the maps' graph files.
+    double graphBytes = 0.0;
+    double indexBytes = 0.0;
+    double fileBytes = 0.0;
     for (const auto& [code, build] : BuildsOf(static_cast<EMaps>(state.range(0))))
     {
-        if (maps.maps.Engine().CompactGraphs().Get(Library::CIso(code.c_str())).WaitFor(std::chrono::minutes(2)) !=
-            Library::EFutureStatus::Ready)
+        Library::CFuture<MapReader::CompactGraphs::MapGraphsPtr> built =
+            maps.maps.Engine().CompactGraphs().Get(Library::CIso(code.c_str()));
+        if (built.WaitFor(std::chrono::minutes(2)) != Library::EFutureStatus::Ready)
             return state.SkipWithError("the compact graphs were not built in time");
+        const MapReader::CompactGraphs::MapGraphsPtr graphs = built.GetValue();
+        if (!graphs)
+            return state.SkipWithError("the maps have no compact graphs");
+        graphBytes += static_cast<double>(graphs->ByteSize());
+        indexBytes += graphs->roads ? static_cast<double>(graphs->roads->ByteSize()) : 0.0;
+        fileBytes += static_cast<double>(graphs->graphFileBytes);
     }
     RouteCompute::MapReaderServiceProvider provider(maps.maps.RoutingMaps());
     CLatencySamples locate, reach, bind, setup, search, total;
@@ -158,6 +170,9 @@ void BM_EngineShortRouteQuery(benchmark::State& state)
     setup.Report(state, "setup_");
     search.Report(state, "search_");
     total.Report(state);
+    state.counters["graph_kB"] = graphBytes / 1000.0;
+    state.counters["road_index_kB"] = indexBytes / 1000.0;
+    state.counters["graph_files_kB"] = fileBytes / 1000.0;
     state.counters["queries"] = static_cast<double>(queries);
     state.counters["failed"] = static_cast<double>(failed);
     state.SetLabel("ends and routes " + hash.Text());
