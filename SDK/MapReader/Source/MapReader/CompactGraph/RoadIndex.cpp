@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,10 @@ namespace MapReader
 namespace
 {
 constexpr auto kEveryRoadType = static_cast<ERoadType>(2047);
-// Cells are at least this many units wide, and a map has at most kMostCells of them.
+// Cells are at least this many units wide, and a map has about as many cells as roads, at least kFewestCells and
+// at most kMostCells: a map of few roads over a wide rectangle keeps a small grid.
 constexpr int64_t kSmallestCell = 256;
+constexpr double kFewestCells = 1024.0;
 constexpr double kMostCells = 65536.0;
 
 Library::LONGRECT BoundsOf(const std::vector<RoadIndex::Road>& roads)
@@ -50,8 +53,9 @@ RoadIndex::RoadIndex(const Library::CIso& iso, std::vector<Road> roads, std::vec
         return;
     const int64_t width = int64_t{m_bounds.lRight} - m_bounds.lLeft + 1;
     const int64_t height = int64_t{m_bounds.lTop} - m_bounds.lBottom + 1;
-    m_nCell = std::max(kSmallestCell,
-                       static_cast<int64_t>(std::ceil(std::sqrt(double(width) * double(height) / kMostCells))));
+    const double cells = std::clamp(static_cast<double>(m_roads.size()), kFewestCells, kMostCells);
+    m_nCell =
+        std::max(kSmallestCell, static_cast<int64_t>(std::ceil(std::sqrt(double(width) * double(height) / cells))));
     m_columns = static_cast<uint32_t>((width + m_nCell - 1) / m_nCell);
     m_rows = static_cast<uint32_t>((height + m_nCell - 1) / m_nCell);
     // Counted first, then filled: each cell's roads one range.
@@ -118,6 +122,11 @@ std::vector<uint32_t> RoadIndex::RoadsIn(const Library::LONGRECT& box) const
     return found;
 }
 
+CObjectId RoadIndex::IdOf(const Road& road) const
+{
+    return CRoadIdImpl::Create(m_iso, road.offset, Lod(road.lod));
+}
+
 size_t RoadIndex::ByteSize() const
 {
     return sizeof(RoadIndex) + m_roads.capacity() * sizeof(Road) + m_points.capacity() * sizeof(Library::LONGPOSITION) +
@@ -139,10 +148,14 @@ std::shared_ptr<const RoadIndex> BuildRoadIndex(ISDKMapReader& reader, const Lib
         RoadEnumerator read = CompactGraphDetail::Await(tile->GetData(kEveryRoadType));
         for (IRoadExtended::Ptr road = read ? read->GetNext() : nullptr; road; road = read->GetNext())
         {
-            if (!(road->GetIso() == iso) || !seen.insert(road->GetId()).second)
+            // A road of the map, by the id that its iso, offset and level make again.
+            CRoadIdVisitor id;
+            if (!(road->GetIso() == iso) || !road->GetId().Accept(id) || !(id.Get()->GetIso() == iso) ||
+                !(Lod(id.Get()->GetLod().GetValue()) == id.Get()->GetLod()) || !seen.insert(road->GetId()).second)
                 continue;
             RoadIndex::Road& indexed = roads.emplace_back();
-            indexed.id = road->GetId();
+            indexed.offset = id.Get()->GetOffset();
+            indexed.lod = static_cast<uint8_t>(id.Get()->GetLod().GetValue());
             indexed.area = road->GetArea();
             indexed.closed = road->GetDirectionOfTraffic() == Closed;
             indexed.walkway = walkwaysAreFootways && road->GetAttribute().GetAttribute(Walkway) != 0;

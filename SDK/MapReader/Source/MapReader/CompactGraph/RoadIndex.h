@@ -25,10 +25,11 @@ class RoadIndex
 public:
     struct Road
     {
-        CObjectId id;
         Library::LONGRECT area;   // as the road reports it
+        uint32_t offset = 0;      // of the road in the map's road data
         uint32_t firstPoint = 0;  // in points
         uint32_t pointCount = 0;
+        uint8_t lod = 0;       // of the road's id
         bool closed = false;   // open in neither direction
         bool walkway = false;  // of a map whose walkways are footways
     };
@@ -37,6 +38,7 @@ public:
 
     const Library::CIso& Iso() const { return m_iso; }
     size_t RoadCount() const { return m_roads.size(); }
+    CObjectId IdOf(const Road& road) const;
     std::span<const Library::LONGPOSITION> PointsOf(const Road& road) const
     {
         return {m_points.data() + road.firstPoint, road.pointCount};

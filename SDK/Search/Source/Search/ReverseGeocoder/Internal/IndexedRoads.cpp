@@ -18,7 +18,8 @@ constexpr int64_t kFirstHalfWidth = 64;
 struct NearRoad
 {
     double distance;
-    const MapReader::CObjectId* id;
+    const MapReader::RoadIndex* index;
+    const MapReader::RoadIndex::Road* road;
 };
 
 // How far, in position units along each axis, the point of a road may lie from the position when the road's
@@ -91,7 +92,7 @@ NearestIndexedRoads(const std::vector<std::shared_ptr<const MapReader::RoadIndex
                                                                         /*clampEnds=*/true)
                                              .distance;
                                      if (distance <= radius)
-                                         near.push_back({distance, &road.id});
+                                         near.push_back({distance, index.get(), &road});
                                  });
         }
         std::sort(near.begin(), near.end(),
@@ -108,7 +109,7 @@ NearestIndexedRoads(const std::vector<std::shared_ptr<const MapReader::RoadIndex
     {
         if (road.distance > limit)
             break;
-        ids.push_back(*road.id);
+        ids.push_back(road.index->IdOf(*road.road));
     }
     return ids;
 }
