@@ -56,10 +56,12 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
     EXPECT_EQ(run.output.find("(unnamed)"), std::string::npos) << run.output;
     EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from [^\n]+ to )")) << run.output;
     EXPECT_EQ(LineAfter(run.output, "json").rfind("{", 0), 0u) << run.output;
-    EXPECT_FALSE(MorvaTest::WholeMatch(LineAfter(run.output, "routing graph"),
-                                       R"(mco: compact routing graph [1-9][0-9]* junctions, [1-9][0-9]* roads, )"
-                                       R"([0-9.]+ kB, [0-9.]+ of the graph files \([0-9.]+ kB\))")
-                     .empty())
+    EXPECT_FALSE(
+        MorvaTest::WholeMatch(LineAfter(run.output, "routing graph"),
+                              R"(mco: compact routing graph [1-9][0-9]* junctions, [1-9][0-9]* roads, )"
+                              R"([0-9.]+ kB, [0-9.]+ of the graph files \([0-9.]+ kB\); road index [1-9][0-9]* roads, )"
+                              R"([0-9.]+ kB)")
+            .empty())
         << run.output;
 
     std::vector<Library::LONGPOSITION> polyline;

@@ -89,7 +89,7 @@ TEST_F(CompactGraphsTest, TheDescriptionGivesTheSizeBesideTheGraphFiles)
     const std::string text = MapReader::DescribeCompactGraphs(m_iso, *graphs);
     EXPECT_TRUE(std::regex_match(
         text, std::regex("mco: compact routing graph [0-9]+ junctions, [0-9]+ roads, [0-9.]+ kB, [0-9.]+ of the "
-                         "graph files \\([0-9.]+ kB\\)")))
+                         "graph files \\([0-9.]+ kB\\); road index [1-9][0-9]* roads, [0-9.]+ kB")))
         << text;
     EXPECT_NE(text.find(std::to_string(graphs->JunctionCount()) + " junctions"), std::string::npos) << text;
 }

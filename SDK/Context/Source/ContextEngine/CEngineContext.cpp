@@ -223,7 +223,7 @@ void CEngineContext::MakeModules(const EngineOptions& options)
     Modules& modules = *m_modules;
     MapReader::CSDKMapReader& facade = m_maps->Facade();
     if (Makes(options, EModule::Search))
-        modules.search = std::make_unique<Search::CSDKSearch>(*m_maps, facade, CommonPool());
+        modules.search = std::make_unique<Search::CSDKSearch>(*m_maps, facade, CommonPool(), m_compactGraphs.get());
     if (Makes(options, EModule::Traffic))
         modules.traffic = std::make_shared<Traffic::CSDKTraffic>(*m_maps, facade, Dispatcher(), Timer(), CommonPool());
     if (Makes(options, EModule::Routing))

@@ -1,5 +1,6 @@
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
 
+#include "MapReader/Source/MapReader/CompactGraph/Internal/AwaitRead.h"
 #include "MapReader/Source/MapReader/CompactGraph/Internal/JunctionWalk.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -11,7 +12,6 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include <array>
-#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -21,18 +21,11 @@ namespace MapReader
 {
 namespace
 {
+using CompactGraphDetail::Await;
 using CompactGraphDetail::Junctions;
 
-constexpr auto kReadDeadline = std::chrono::minutes(1);
 // Roads of every type and ferries.
 constexpr auto kRoadsAndFerries = static_cast<ERoadType>(0x3FF);
-
-template <class T> T Await(Library::CFuture<T> future)
-{
-    if (future.WaitFor(kReadDeadline) != Library::EFutureStatus::Ready)
-        throw std::runtime_error("the routing graph's reads did not answer in time");
-    return future.GetValue();
-}
 
 std::vector<uint32_t> RoadEnds(ISDKMapReader& reader, const Library::CIso& iso, const Library::LONGRECT& rect)
 {

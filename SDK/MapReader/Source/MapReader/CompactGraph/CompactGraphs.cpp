@@ -52,6 +52,7 @@ CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap&
             BuildCompactGraph(reader, map.GetIso(), rect, level, level == 0 ? nullptr : graphs->levels.back().get()));
     }
     graphs->graphFileBytes = GraphFileBytes(map);
+    graphs->roads = BuildRoadIndex(reader, map.GetIso(), rect, map.IsOsmProvider());
     return graphs;
 }
 
@@ -215,6 +216,28 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
     return answer;
 }
 
+std::optional<std::vector<std::shared_ptr<const RoadIndex>>>
+CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
+{
+    std::vector<Library::CIso> over;
+    for (const Library::CIso& iso : m_pState->maps.GetLoadedMaps())
+    {
+        const std::shared_ptr<const CMMFMap> map = m_pState->maps.FindMap(iso);
+        if (map && map->GetMapRectangle().Intersects(box))
+            over.push_back(iso);
+    }
+    std::vector<std::shared_ptr<const RoadIndex>> indexes;
+    const std::lock_guard lock(m_pState->mutex);
+    for (const Library::CIso& iso : over)
+    {
+        const auto slot = m_pState->slots.find(iso.GetPacked());
+        if (slot == m_pState->slots.end() || !slot->second.built || !slot->second.built->roads)
+            return std::nullopt;
+        indexes.push_back(slot->second.built->roads);
+    }
+    return indexes;
+}
+
 void CompactGraphs::OnMapsChanged(const MapList& maps)
 {
     const std::lock_guard lock(m_pState->mutex);
@@ -229,8 +252,13 @@ std::string DescribeCompactGraphs(const Library::CIso& iso, const CompactGraphs:
     std::snprintf(ratio, sizeof(ratio), "%.2f",
                   graphs.graphFileBytes > 0 ? static_cast<double>(bytes) / static_cast<double>(graphs.graphFileBytes)
                                             : 0.0);
-    return std::string(iso.GetText()) + ": compact routing graph " + std::to_string(graphs.JunctionCount()) +
-           " junctions, " + std::to_string(graphs.EntryCount()) + " roads, " + Kilobytes(bytes) + ", " + ratio +
-           " of the graph files (" + Kilobytes(graphs.graphFileBytes) + ")";
+    std::string text = std::string(iso.GetText()) + ": compact routing graph " +
+                       std::to_string(graphs.JunctionCount()) + " junctions, " + std::to_string(graphs.EntryCount()) +
+                       " roads, " + Kilobytes(bytes) + ", " + ratio + " of the graph files (" +
+                       Kilobytes(graphs.graphFileBytes) + ")";
+    if (graphs.roads)
+        text += "; road index " + std::to_string(graphs.roads->RoadCount()) + " roads, " +
+                Kilobytes(graphs.roads->ByteSize());
+    return text;
 }
 }  // namespace MapReader

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraph.h"
+#include "MapReader/Source/MapReader/CompactGraph/RoadIndex.h"
 #include "MapReader/Source/MapReader/MapSignals.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
+#include "Library/Source/Geo/LongRect.h"
 #include "PAL/System/Sigslot.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Library
@@ -22,9 +25,9 @@ namespace MapReader
 class IMapServices;
 class ISDKMapReader;
 
-// The compact routing graphs of the loaded maps: each map's graph levels, built together on the pool the first
-// time they are asked for, and dropped when the map is loaded again or released. A build in flight when that
-// happens still answers those who asked, but is not kept.
+// The compact routing graphs of the loaded maps: each map's graph levels and the index of its roads, built together
+// on the pool the first time they are asked for, and dropped when the map is loaded again or released. A build in
+// flight when that happens still answers those who asked, but is not kept.
 //
 //   const auto graphs = store.Find(iso);   // null while they are built; the first ask starts the build
 //   if (graphs) Walk(*graphs->levels[0]);
@@ -38,6 +41,7 @@ public:
     {
         std::vector<std::shared_ptr<const CompactGraph>> levels;
         uint64_t graphFileBytes = 0;  // of the map's graph files of those levels
+        std::shared_ptr<const RoadIndex> roads;
 
         size_t ByteSize() const;
         size_t JunctionCount() const;
@@ -56,6 +60,10 @@ public:
     // The same once built: ready at once when they are; null for a map that is not loaded and for a streamed
     // map, which has none; a failed build fails it.
     Library::CFuture<MapGraphsPtr> Get(const Library::CIso& iso);
+    // The road indexes of every loaded map whose rectangle meets box; none while one of them is not built. Starts
+    // no build: a lookup that needs few roads should not wait for a whole map's, and one that ends the engine's
+    // run at once would leave the build reading a reader that is gone.
+    std::optional<std::vector<std::shared_ptr<const RoadIndex>>> RoadIndexesOver(const Library::LONGRECT& box);
     // Before the maps go (and at the store's end): forgets the graphs, builds none from then on, and waits for the
     // build that runs, which reads the maps; it stops at its next level and answers none. A build not yet started
     // never starts.
@@ -68,6 +76,7 @@ private:
     const std::shared_ptr<State> m_pState;  // shared with the builds in flight
 };
 
-// "mco: compact routing graph 1234 junctions, 3210 roads, 180.5 kB, 0.84 of the graph files (214.9 kB)".
+// "mco: compact routing graph 1234 junctions, 3210 roads, 180.5 kB, 0.84 of the graph files (214.9 kB); road index
+// 2345 roads, 310.2 kB".
 std::string DescribeCompactGraphs(const Library::CIso& iso, const CompactGraphs::MapGraphs& graphs);
 }  // namespace MapReader

@@ -12,12 +12,14 @@ class ISDKMapReader;
 namespace Search
 {
 // The search module over one map manager, the map reader facade over its maps and the pool its searches run on,
-// which outlive it: the engine context's, or a test's own.
+// and, when given, the store of the maps' compact graphs whose road indexes the reverse geocoder reads, which
+// outlive it: the engine context's, or a test's own.
 class CSDKSearch final : public ISDKSearch
 {
 public:
-    CSDKSearch(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader, Library::IExecutor& pool)
-        : m_reader(reader), m_geocoder(manager, pool), m_reverseGeocoder(manager, pool)
+    CSDKSearch(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader, Library::IExecutor& pool,
+               MapReader::CompactGraphs* graphs = nullptr)
+        : m_reader(reader), m_geocoder(manager, pool), m_reverseGeocoder(manager, pool, graphs)
     {
     }
     ~CSDKSearch() override { m_reverseGeocoder.Deinitialize(); }

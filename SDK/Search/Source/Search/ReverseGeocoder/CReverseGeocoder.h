@@ -5,11 +5,16 @@
 
 namespace Search
 {
-// The reverse geocoder of the search module: its selection manager answers every query.
+// The reverse geocoder of the search module: its selection manager answers every query, through the maps' road
+// indexes when given their store.
 class CReverseGeocoder final : public ISDKReverseGeocoder
 {
 public:
-    CReverseGeocoder(MapReader::IMapManager& manager, Library::IExecutor& pool) : m_selections(manager, pool) {}
+    CReverseGeocoder(MapReader::IMapManager& manager, Library::IExecutor& pool,
+                     MapReader::CompactGraphs* graphs = nullptr)
+        : m_selections(manager, pool, graphs)
+    {
+    }
 
     // Connects the cache to the releases of maps; the roads are read through the reader until Deinitialize.
     void Initialize(MapReader::ISDKMapReader& reader) { m_selections.Initialize(reader); }

@@ -45,8 +45,9 @@ ISDKReverseGeocoder::SelectionsQuery SingleRoadQuery(const MapReader::CObjectId&
 }
 }  // namespace
 
-CSelectionManager::CSelectionManager(MapReader::IMapManager& manager, Library::IExecutor& pool)
-    : m_manager(manager), m_pool(pool)
+CSelectionManager::CSelectionManager(MapReader::IMapManager& manager, Library::IExecutor& pool,
+                                     MapReader::CompactGraphs* graphs)
+    : m_manager(manager), m_pool(pool), m_pGraphs(graphs)
 {
 }
 
@@ -124,6 +125,6 @@ CSelectionManager::CreateSelectionsTask(const Library::LONGPOSITION& position,
     if (reader == nullptr)
         return Library::MakeExceptionalFuture<Handles>(
             std::make_exception_ptr(std::logic_error("the reverse geocoder is not initialised")));
-    return FindRoadsAround(m_manager, *reader, m_pool, position, bounded, bounded.m_radius);
+    return FindRoadsAround(m_manager, *reader, m_pGraphs, m_pool, position, bounded, bounded.m_radius);
 }
 }  // namespace Search

@@ -16,6 +16,7 @@ class IExecutor;
 }  // namespace Library
 namespace MapReader
 {
+class CompactGraphs;
 class IMapManager;
 class ISDKMapReader;
 }  // namespace MapReader
@@ -24,12 +25,14 @@ namespace Search
 {
 // Finds the level-0 roads around a position through the map reader facade given to Initialize and ranks them;
 // keeps the single-road selections in its cache, emptied whenever maps are about to be or have been released.
+// Given the store of the maps' compact graphs, it finds the roads through their road indexes once built.
 class CSelectionManager final : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
     using Handles = std::vector<IReverseSearchResult::Handle>;
 
-    CSelectionManager(MapReader::IMapManager& manager, Library::IExecutor& pool);
+    // graphs may be null; it outlives the manager.
+    CSelectionManager(MapReader::IMapManager& manager, Library::IExecutor& pool, MapReader::CompactGraphs* graphs);
     ~CSelectionManager() override;
     CSelectionManager(const CSelectionManager&) = delete;
     CSelectionManager& operator=(const CSelectionManager&) = delete;
@@ -52,6 +55,7 @@ private:
 
     MapReader::IMapManager& m_manager;
     Library::IExecutor& m_pool;  // the reads of the roads and the choice among them
+    MapReader::CompactGraphs* const m_pGraphs;
     // Set from Initialize to Deinitialize; read by the queries of any thread.
     std::atomic<MapReader::ISDKMapReader*> m_pReader = nullptr;
     // Shared with the selections under way, which may finish after the manager is gone.

@@ -1,18 +1,21 @@
 #include "Search/Source/Search/ReverseGeocoder/Internal/RoadsAround.h"
 
 #include "Search/Source/Search/ReverseGeocoder/CReverseSearchResult.h"
+#include "Search/Source/Search/ReverseGeocoder/Internal/IndexedRoads.h"
 #include "Search/Source/Search/ReverseGeocoder/SelectionRanking.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Search
 {
@@ -20,6 +23,7 @@ namespace
 {
 using Handles = std::vector<IReverseSearchResult::Handle>;
 using RoadReads = std::vector<Library::CFuture<MapReader::RoadEnumerator>>;
+using RoadIndexes = std::vector<std::shared_ptr<const MapReader::RoadIndex>>;
 
 constexpr auto kEveryRoadClass = static_cast<MapReader::ERoadType>(2047);
 // Without keeping all, a road visited later is taken when it is this much nearer than the road taken last.
@@ -90,14 +94,48 @@ bool SameRadius(double a, double b)
     return difference < std::numeric_limits<double>::min() ||
            difference < std::numeric_limits<double>::epsilon() * std::fabs(a + b);
 }
+
+// The roads found, or, when there are none and the query widens, those of twice the radius.
+Library::CFuture<Handles> FoundOrWider(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader,
+                                       MapReader::CompactGraphs* graphs, Library::IExecutor& pool,
+                                       const Library::LONGPOSITION& position,
+                                       const ISDKReverseGeocoder::SelectionsQuery& query, double radius, Handles found)
+{
+    const bool widen = found.empty() && query.m_maxRadius >= 0.0 && !SameRadius(query.m_maxRadius, radius);
+    if (!widen)
+        return Library::MakeReadyFuture(std::move(found));
+    return FindRoadsAround(manager, reader, graphs, pool, position, query, std::min(radius * 2.0, query.m_maxRadius));
+}
 }  // namespace
 
 Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader,
-                                          Library::IExecutor& pool, const Library::LONGPOSITION& position,
+                                          MapReader::CompactGraphs* graphs, Library::IExecutor& pool,
+                                          const Library::LONGPOSITION& position,
                                           const ISDKReverseGeocoder::SelectionsQuery& query, double radius)
 {
     Library::LONGRECT box(position.lX, position.lY, position.lX, position.lY);
     box.GrowByDistance(std::trunc(radius));
+    const auto indexes = graphs && IndexesAnswer(query) ? graphs->RoadIndexesOver(box) : std::optional<RoadIndexes>();
+    if (indexes)
+    {
+        const std::vector<MapReader::CObjectId> ids = NearestIndexedRoads(*indexes, position, query, radius, box);
+        return reader.GetExtendedRoads(ids).Then(
+            "ReverseIndexedRoads",
+            [&manager, &reader, graphs, &pool, position, query, radius, box,
+             ids](Library::CFuture<MapReader::ISDKMapReader::ExtendedRoadsById> read)
+            {
+                const MapReader::ISDKMapReader::ExtendedRoadsById roads = read.GetValue();
+                RoadCollector collector(manager, reader, pool, position, query, radius, box);
+                for (const MapReader::CObjectId& id : ids)
+                {
+                    const auto road = roads.find(id);
+                    if (road != roads.end() && road->second)
+                        collector.Visit(road->second);
+                }
+                return FoundOrWider(manager, reader, graphs, pool, position, query, radius, collector.Take());
+            },
+            pool);
+    }
     return reader.GetRoads(box, MapReader::Lod::FromLegacyCountry(2), query.m_maxElementType)
         .Then(
             "ReverseRoadTiles",
@@ -112,7 +150,7 @@ Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, MapRe
             pool)
         .Then(
             "ReverseRoads",
-            [&manager, &reader, &pool, position, query, radius, box](Library::CFuture<RoadReads> all)
+            [&manager, &reader, graphs, &pool, position, query, radius, box](Library::CFuture<RoadReads> all)
             {
                 RoadCollector collector(manager, reader, pool, position, query, radius, box);
                 for (auto& read : all.GetValue())
@@ -121,12 +159,7 @@ Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, MapRe
                     for (auto road = roads ? roads->GetNext() : nullptr; road; road = roads->GetNext())
                         collector.Visit(road);
                 }
-                Handles found = collector.Take();
-                const bool widen = found.empty() && query.m_maxRadius >= 0.0 && !SameRadius(query.m_maxRadius, radius);
-                if (!widen)
-                    return Library::MakeReadyFuture(std::move(found));
-                return FindRoadsAround(manager, reader, pool, position, query,
-                                       std::min(radius * 2.0, query.m_maxRadius));
+                return FoundOrWider(manager, reader, graphs, pool, position, query, radius, collector.Take());
             },
             pool);
 }
