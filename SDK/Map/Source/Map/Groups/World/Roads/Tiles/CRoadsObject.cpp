@@ -187,7 +187,7 @@ void CRoadsObject::CompleteWhenDone(const std::shared_ptr<RoadTileServices>& ser
     if (mLoadState.IsAwaiting() || mLoadState.HasQueuedGeometry() || mLoadState.HasQueuedNames() || !mRoadTiles.empty())
         return;
     mComplete = true;
-    mPieces.clear();
+    DropPieces(services->workers);
     DiscardLocalGeometry();
     UpdateSizes();
     BuildStreetLines(services);
@@ -265,12 +265,20 @@ size_t CRoadsObject::UpdateGeometry(IRoadTileLayer& layer)
         total += WriteGeometry(next->second);
     // Nothing is kept for a rewrite once complete: a late piece goes last.
     if (mComplete)
-        mPieces.clear();
+        DropPieces(layer.GetRoadTileServices()->workers);
     if (total == 0)
         return 0;
     CommitChangedGeometry(/*discardAfterUpload=*/false);
     UpdateSizes();
     return total;
+}
+
+void CRoadsObject::DropPieces(Library::IExecutor& workers)
+{
+    if (mPieces.empty())
+        return;
+    Library::Async("FreeRoadPieces", workers, [pieces = std::move(mPieces)]() mutable { pieces.clear(); });
+    mPieces.clear();
 }
 
 size_t CRoadsObject::WriteGeometry(const RoadTile3DGeometry& geometry)

@@ -6,6 +6,7 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/IRoadTileLayer.h"
 #include "Map/Source/Map/Objects/PathGeometryObject/CPathGeometryObject.h"
 
+#include "Library/Source/Async/IExecutor.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
@@ -104,6 +105,8 @@ private:
     // Joins the street names into their lines on the workers; the object takes them back if it still lives.
     void BuildStreetLines(const std::shared_ptr<RoadTileServices>& services);
     size_t WriteGeometry(const RoadTile3DGeometry& geometry);
+    // The kept pieces go, freed on the workers: a dense tile keeps thousands of buffers.
+    void DropPieces(Library::IExecutor& workers);
 
     CRoadTileLoadState mLoadState;
     CRoadTileStyle mStyle;
