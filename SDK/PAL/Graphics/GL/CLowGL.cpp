@@ -128,6 +128,11 @@ HBITMAPGL CLowGL::GlCreateView(IHostView* hostView, int /*samples*/, int colorFo
     return view;
 }
 
+bool CLowGL::GlIsContextCurrent()
+{
+    return Context().IsCurrent();
+}
+
 void CLowGL::GlDeleteView(HBITMAPGL view)
 {
     delete view;

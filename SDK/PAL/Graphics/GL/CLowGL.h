@@ -152,6 +152,8 @@ public:
     static void GlSwapBuffers(PAL::Graphics::HBITMAPGL) {}
     static void GlMakeCurrent(PAL::Graphics::HBITMAPGL) {}
     static void GlSetGlView() {}
+    // Whether the context exists and is current on the calling thread: GL calls from elsewhere reach no context.
+    static bool GlIsContextCurrent();
 
     // Storage of the bound render buffer: the host view's pixel size in an RGBA format when a host view is given,
     // else the format and size given.

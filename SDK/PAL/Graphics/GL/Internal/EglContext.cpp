@@ -158,6 +158,11 @@ void CEglContext::Release()
     m_pConfig = m_pContext = m_pSurface = nullptr;
 }
 
+bool CEglContext::IsCurrent() const
+{
+    return m_pContext != nullptr && eglGetCurrentContext() == m_pContext;
+}
+
 void CEglContext::LoadFunctions(TGLFunctions& functions) const
 {
     // An OpenGL ES 2 context reaches the OpenGL ES 3 entries through their extension names.

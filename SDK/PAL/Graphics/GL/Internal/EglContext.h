@@ -21,6 +21,8 @@ public:
     // Releases the context and its pbuffer; the display stays for the next context.
     void Release();
     bool IsCreated() const { return m_pContext != nullptr; }
+    // Whether the context is current on the calling thread.
+    bool IsCurrent() const;
     // The display's extension names.
     const char* GetExtensions() const { return m_szExtensions; }
     // Fills the table with the entry points of the current context.

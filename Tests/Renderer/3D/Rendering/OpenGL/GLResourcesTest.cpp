@@ -1,4 +1,5 @@
 #include "Support/GL/GLContext.h"
+#include "Support/Log/CLogCapture.h"
 
 #include "Renderer/Source/3D/Rendering/OpenGL/ArrayState.h"
 #include "Renderer/Source/3D/Rendering/OpenGL/CRendererGL2.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace
@@ -179,6 +181,33 @@ TEST_F(GLResources, TexturesThroughTheBindingCaches)
     // Unit 0's record was cleared: binding none there makes a call only when something else is recorded.
     Renderer().BindTexture(nullptr, 0);
     EXPECT_EQ(1, binds.Calls());
+}
+
+// A texture made on a thread the context is not current on is refused with a log line and gets no GPU state, and
+// writing into it later leaves the texture bound at the time alone.
+TEST_F(GLResources, ATextureMadeWithoutTheContextIsRefused)
+{
+    CLogCapture log;
+    Library::CTexture texture;
+    const int before = Library::CTextures::ms_nCount[Library::CTextures::TtRenderTexture];
+    bool created = true;
+    std::thread([&] { created = texture.Create(C3DTypes::PfRGBA8888, 8, 8, {}, Library::CTextures::TtRenderTexture); })
+        .join();
+    EXPECT_FALSE(created);
+    EXPECT_EQ(nullptr, texture.GetTextureState());
+    EXPECT_EQ(before, Library::CTextures::ms_nCount[Library::CTextures::TtRenderTexture]);
+    EXPECT_EQ(1u, log.Count("E CreateTexture: no GL context is current on this thread, the texture is not made"))
+        << ::testing::PrintToString(log.Lines());
+
+    Library::CTexture bound;
+    ASSERT_TRUE(bound.Create(C3DTypes::PfRGBA8888, 8, 8, {}, Library::CTextures::TtRenderTexture));
+    Library::CImage pixels;
+    ASSERT_TRUE(pixels.Create(C3DTypes::PfRGBA8888, 4, 4, nullptr, 1, true));
+    MORVA_GL_COUNTER(glTexSubImage2D) writes;
+    Renderer().UpdateTextureByImage(&texture, &pixels, 0, 0);
+    EXPECT_EQ(0, writes.Calls());
+    Renderer().UpdateTextureByImage(&bound, &pixels, 0, 0);
+    EXPECT_EQ(1, writes.Calls());
 }
 
 // While the renderer collects deletions, textures and buffers wait and go in one call each.

@@ -27,8 +27,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <stdexcept>
+#include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +122,39 @@ public:
 
 private:
     std::atomic<int> m_refusals;
+};
+
+// The common pool, but holding the tasks of one name until released.
+class HoldingOneTask final : public Library::IExecutor
+{
+public:
+    explicit HoldingOneTask(std::string held) : m_held(std::move(held)) {}
+    void Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work) override
+    {
+        if (name != nullptr && m_held == name)
+        {
+            std::lock_guard lock(m_mutex);
+            m_waiting.push_back(std::move(work));
+            return;
+        }
+        Library::CThreadPoolManager::CommonThreadPool().Post(name, taskId, taskData, std::move(work));
+    }
+    size_t Release()
+    {
+        std::vector<std::function<void()>> waiting;
+        {
+            std::lock_guard lock(m_mutex);
+            waiting.swap(m_waiting);
+        }
+        for (std::function<void()>& work : waiting)
+            Library::CThreadPoolManager::CommonThreadPool().Post(m_held.c_str(), 0, 0, std::move(work));
+        return waiting.size();
+    }
+
+private:
+    std::string m_held;
+    std::mutex m_mutex;
+    std::vector<std::function<void()>> m_waiting;
 };
 
 class RoadsObjectTest : public MorvaTest::MapViewFixture
@@ -401,6 +435,54 @@ TEST_F(RoadsObjectTest, PiecesAfterCompletionGoAfterTheOthers)
         OnEngine([&] { EXPECT_GE(IndexCount(cell), previous); previous = IndexCount(cell); });
     }
     EXPECT_GT(previous, complete);
+}
+
+// A completed cell's street names are joined on the workers and their lines come back to it, the same lines as the
+// records' own joining makes; a cell dropped while they are joined is not reached.
+TEST_F(RoadsObjectTest, StreetLinesAreJoinedOnTheWorkersAndReachOnlyALiveCell)
+{
+    HoldingOneTask workers("BuildStreetLines");
+    OnEngine([&] { MakeLayer(workers); });
+    const CTile cell(LONGRECT(741000, 4376000, 742000, 4375000), MapReader::Lod(0));
+    const auto completeWithoutLines = [&]
+    {
+        for (int pass = 0; pass < 8 && !Object(cell).IsComplete(); ++pass)
+            Visit({cell});
+        OnEngine(
+            [&]
+            {
+                ASSERT_TRUE(Object(cell).IsComplete());
+                ASSERT_FALSE(Object(cell).GetLabels().GetStreetNames().empty());
+                for (const Map::CStreetNameData& street : Object(cell).GetLabels().GetStreetNames())
+                    EXPECT_TRUE(street.GetStreetLines().empty());
+            });
+    };
+    completeWithoutLines();
+    EXPECT_EQ(workers.Release(), 1u);
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    OnEngine(
+        [&]
+        {
+            size_t lines = 0;
+            for (const Map::CStreetNameData& street : Object(cell).GetLabels().GetStreetNames())
+            {
+                Map::CStreetNameData joined = street;
+                joined.ComputePolylines();
+                ASSERT_EQ(street.GetStreetLines().size(), joined.GetStreetLines().size());
+                for (size_t i = 0; i < joined.GetStreetLines().size(); ++i)
+                    EXPECT_EQ(street.GetStreetLines()[i]->GetGeometry().size(),
+                              joined.GetStreetLines()[i]->GetGeometry().size());
+                lines += street.GetStreetLines().size();
+            }
+            EXPECT_GT(lines, 0u);
+            m_tiles->ClearAllHolders();
+        });
+
+    completeWithoutLines();
+    OnEngine([&] { m_tiles->ClearAllHolders(); });
+    EXPECT_EQ(workers.Release(), 1u);
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    OnEngine([&] { EXPECT_EQ(Find(cell), nullptr); });
 }
 
 // A layer that reads no element type at this level: every road tile stays, counted as skipped on each step, and the

@@ -297,6 +297,12 @@ void CRendererGL::SetTextureStates(Library::CTextureState* state, const Library:
 bool CRendererGL::CreateTexture(Library::CTexture* texture, Library::CTextures::EType kind)
 {
     CLowGL::GlSetGlView();
+    // Off the thread that owns the context (or before it exists) GL would have no texture to make.
+    if (!CLowGL::GlIsContextCurrent())
+    {
+        MORVA_LOG(Error) << "CreateTexture: no GL context is current on this thread, the texture is not made";
+        return false;
+    }
     const Library::CImage& image = texture->GetImage();
     auto* state = new CTextureStateGL(static_cast<int32_t>(image.GetInfo().m_nDataSize), kind);
     texture->SetState(state);
@@ -337,6 +343,9 @@ bool CRendererGL::CreateTexture(Library::CTexture* texture, Library::CTextures::
 
 void CRendererGL::UpdateTextureByImage(Library::CTexture* texture, const Library::CImage* image, int x, int y)
 {
+    // A texture whose creation failed has no name: the pixels would land in whatever texture is bound.
+    if (texture->GetTextureState() == nullptr)
+        return;
     BindTexture(texture->GetTextureState(), static_cast<unsigned>(std::max(m_nActiveTextureUnit, 0)));
     const std::vector<Library::CImage::CMipMapInfo>& levels = image->GetInfo().m_vecMipMaps;
     if (levels.empty())

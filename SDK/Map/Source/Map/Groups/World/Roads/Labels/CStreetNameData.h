@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Map
@@ -44,6 +45,8 @@ public:
     // Joins the geometries at the end points they share into street lines, in place of the lines made before (the
     // views that hold those keep them); the geometries stay.
     void ComputePolylines();
+    // Lines another copy of this record computed, in place of those made before.
+    void AdoptStreetLines(StreetLines lines) { m_streetLines = std::move(lines); }
 
     // The record, the name's characters and one list element per reserved geometry slot; the points are not
     // counted.

@@ -77,10 +77,22 @@ void CRoadTileLabels::AddSignViews(size_t index)
             list->second.views.emplace_back(*per.resources, CVectorPtr<CRoadSignData>(m_roadSigns, index));
 }
 
-void CRoadTileLabels::ComputePolylines()
+CRoadTileLabels::StreetLinesOfRecords CRoadTileLabels::BuildStreetLines(std::vector<CStreetNameData> records)
 {
-    for (CStreetNameData& street : m_streetNames)
+    StreetLinesOfRecords lines;
+    lines.reserve(records.size());
+    for (CStreetNameData& street : records)
+    {
         street.ComputePolylines();
+        lines.push_back(street.GetStreetLines());
+    }
+    return lines;
+}
+
+void CRoadTileLabels::AdoptStreetLines(StreetLinesOfRecords lines)
+{
+    for (size_t index = 0; index < lines.size() && index < m_streetNames.size(); ++index)
+        m_streetNames[index].AdoptStreetLines(std::move(lines[index]));
 }
 
 std::vector<CStreetNameView>& CRoadTileLabels::GetStreetNameViews(uint32_t viewId, CRoadLabelResources& resources,

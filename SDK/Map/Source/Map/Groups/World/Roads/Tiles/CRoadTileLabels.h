@@ -21,18 +21,25 @@ class CRoadLabelResources;
 // in after a view list was made gets its view in that list; lists not made yet make it when asked.
 //
 //   labels.MergeStreetNames(std::move(tile.streetNames));
-//   labels.ComputePolylines();                                        // once all loads are in
+//   auto lines = Map::CRoadTileLabels::BuildStreetLines(labels.GetStreetNames());   // once all loads are in, anywhere
+//   labels.AdoptStreetLines(std::move(lines));                                      // back on the engine thread
 //   for (Map::CStreetNameView& view : labels.GetStreetNameViews(viewId, resources, type)) view.Update(...);
 //
-// Engine thread only.
+// Engine thread only, but for BuildStreetLines.
 class CRoadTileLabels
 {
 public:
+    // The street lines of each record, in record order.
+    using StreetLinesOfRecords = std::vector<CStreetNameData::StreetLines>;
+
     // Records of one name hash and road type become one; the texts are not compared.
     void MergeStreetNames(std::vector<CStreetNameData> streetNames);
     // Records of one key (hash and text) become one, of the less important road type of the two.
     void MergeRoadSigns(std::vector<CRoadSignData> roadSigns);
-    void ComputePolylines();
+    // The lines of copies of the records, joined as each record's ComputePolylines joins them; any thread.
+    static StreetLinesOfRecords BuildStreetLines(std::vector<CStreetNameData> records);
+    // Gives each record the lines BuildStreetLines made from its copy, in record order.
+    void AdoptStreetLines(StreetLinesOfRecords lines);
 
     std::vector<CStreetNameView>& GetStreetNameViews(uint32_t viewId, CRoadLabelResources& resources,
                                                      CRoadType::EType type);

@@ -156,7 +156,7 @@ unsigned CRoadsObject::HandOutRoadTiles(IRoadTileLayer& layer)
         ++count;
     }
     if (allTaken)
-        CompleteWhenDone();
+        CompleteWhenDone(layer.GetRoadTileServices());
     return count;
 }
 
@@ -182,15 +182,33 @@ void CRoadsObject::AssignTo(const CTile& cell, const std::shared_ptr<RoadLoadCon
     target->mLoadState.Await(context);
 }
 
-void CRoadsObject::CompleteWhenDone()
+void CRoadsObject::CompleteWhenDone(const std::shared_ptr<RoadTileServices>& services)
 {
     if (mLoadState.IsAwaiting() || mLoadState.HasQueuedGeometry() || mLoadState.HasQueuedNames() || !mRoadTiles.empty())
         return;
     mComplete = true;
-    mPieces.clear();
+    DropPieces(services->workers);
     DiscardLocalGeometry();
     UpdateSizes();
-    mLabels.ComputePolylines();
+    BuildStreetLines(services);
+}
+
+void CRoadsObject::BuildStreetLines(const std::shared_ptr<RoadTileServices>& services)
+{
+    if (mLabels.GetStreetNames().empty())
+        return;
+    // No names merge in once complete, so the copies are the records the lines come back to.
+    Library::Async("BuildStreetLines", services->workers,
+                   [records = mLabels.GetStreetNames()]() mutable
+                   { return CRoadTileLabels::BuildStreetLines(std::move(records)); })
+        .Then(
+            "TakeStreetLines",
+            [self = std::weak_ptr<CRoadsObject*>(mSelf)](Library::CFuture<CRoadTileLabels::StreetLinesOfRecords> built)
+            {
+                if (const std::shared_ptr<CRoadsObject*> object = self.lock())
+                    (*object)->mLabels.AdoptStreetLines(built.GetValue());
+            },
+            services->engine);
 }
 
 std::vector<CStreetNameView>& CRoadsObject::GetStreetNameViews(IRoadTileLayer& layer, CRoadType::EType type)
@@ -247,12 +265,20 @@ size_t CRoadsObject::UpdateGeometry(IRoadTileLayer& layer)
         total += WriteGeometry(next->second);
     // Nothing is kept for a rewrite once complete: a late piece goes last.
     if (mComplete)
-        mPieces.clear();
+        DropPieces(layer.GetRoadTileServices()->workers);
     if (total == 0)
         return 0;
     CommitChangedGeometry(/*discardAfterUpload=*/false);
     UpdateSizes();
     return total;
+}
+
+void CRoadsObject::DropPieces(Library::IExecutor& workers)
+{
+    if (mPieces.empty())
+        return;
+    Library::Async("FreeRoadPieces", workers, [pieces = std::move(mPieces)]() mutable { pieces.clear(); });
+    mPieces.clear();
 }
 
 size_t CRoadsObject::WriteGeometry(const RoadTile3DGeometry& geometry)

@@ -6,6 +6,7 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/IRoadTileLayer.h"
 #include "Map/Source/Map/Objects/PathGeometryObject/CPathGeometryObject.h"
 
+#include "Library/Source/Async/IExecutor.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
@@ -25,7 +26,7 @@ namespace Map
 // the layer's settings at the camera of SetCurrentSettings. Its buffers hold the pieces in the order of their map road
 // tiles' ids, whatever order the workers deliver them in, so that overlapping ribbons draw the same every time. The
 // loads' street names and shields merge into its labels, whose views each map view asks for per road type; once
-// complete, its street names are joined into their lines.
+// complete, its street names are joined into their lines on the workers, and the lines come back on a later step.
 //
 //   object.SetApproxDistance(distance);
 //   object.LoadGeometry(layer);
@@ -100,8 +101,12 @@ private:
     void MergeQueuedNames();
     // Files the context with the cell's object (made when missing) unless that object has the road tile already.
     void AssignTo(const CTile& cell, const std::shared_ptr<RoadLoadContext>& context, RoadTileServices& services);
-    void CompleteWhenDone();
+    void CompleteWhenDone(const std::shared_ptr<RoadTileServices>& services);
+    // Joins the street names into their lines on the workers; the object takes them back if it still lives.
+    void BuildStreetLines(const std::shared_ptr<RoadTileServices>& services);
     size_t WriteGeometry(const RoadTile3DGeometry& geometry);
+    // The kept pieces go, freed on the workers: a dense tile keeps thousands of buffers.
+    void DropPieces(Library::IExecutor& workers);
 
     CRoadTileLoadState mLoadState;
     CRoadTileStyle mStyle;
@@ -115,5 +120,7 @@ private:
     std::set<MapReader::CObjectId> mAssignedRoadTileIds;
     // The pieces written so far, by road tile, kept for a rewrite until the object completes.
     std::map<MapReader::CObjectId, RoadTile3DGeometry> mPieces;
+    // Expires with the object, so that street lines built after it are dropped.
+    std::shared_ptr<CRoadsObject*> mSelf = std::make_shared<CRoadsObject*>(this);
 };
 }  // namespace Map
