@@ -61,8 +61,8 @@ public:
     // map, which has none; a failed build fails it.
     Library::CFuture<MapGraphsPtr> Get(const Library::CIso& iso);
     // The road indexes of every loaded map whose rectangle meets box; none while one of them is not built. Starts
-    // no build: a lookup that needs few roads should not wait for a whole map's, and one that ends the engine's
-    // run at once would leave the build reading a reader that is gone.
+    // no build: a lookup that needs few roads should not wait for a whole map's, nor leave a build running on the
+    // pool after its answer.
     std::optional<std::vector<std::shared_ptr<const RoadIndex>>> RoadIndexesOver(const Library::LONGRECT& box);
     // Before the maps go (and at the store's end): forgets the graphs, builds none from then on, and waits for the
     // build that runs, which reads the maps; it stops at its next level and answers none. A build not yet started
