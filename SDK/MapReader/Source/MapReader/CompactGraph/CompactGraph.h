@@ -47,9 +47,6 @@ struct CompactGraph
         int32_t x = 0;
         int32_t y = 0;
         uint32_t link = kNoLink;  // in links
-        // The cosine of the latitude that scales east-west units for the turn angles of roads that start here, as
-        // a search computes it for a road it expands.
-        float cosLatitude = 1.0f;
         uint8_t z = 0;
         uint8_t flags = 0;
 

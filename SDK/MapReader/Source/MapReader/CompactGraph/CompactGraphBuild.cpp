@@ -7,7 +7,6 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
-#include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
@@ -74,7 +73,6 @@ CompactGraph::Node NodeOf(uint32_t offset, const CAdjacentBuffer* junction)
     node.x = position.lX;
     node.y = position.lY;
     node.z = static_cast<uint8_t>(position.lZ);
-    node.cosLatitude = GraphGeometry::EastWestScale(position.lY);
     node.flags = NodeFlags(*junction);
     return node;
 }
