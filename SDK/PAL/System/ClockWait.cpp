@@ -44,7 +44,7 @@ public:
         if (m_pFirst)
             m_pFirst->m_pPrev = &wait;
         m_pFirst = &wait;
-        ++m_nChanges;
+        Changed(wait);
         m_nListed.fetch_add(1);
     }
 
@@ -55,7 +55,7 @@ public:
         if (wait.m_pNext)
             wait.m_pNext->m_pPrev = wait.m_pPrev;
         wait.m_bListed = false;
-        ++m_nChanges;
+        Changed(wait);
         m_nListed.fetch_sub(1);
     }
 
@@ -69,7 +69,7 @@ public:
         if (wait.m_pBusy)
             wait.m_pBusy->fetch_sub(1);
         wait.m_bParked = true;
-        ++m_nChanges;
+        Changed(wait);
         return true;
     }
 
@@ -79,7 +79,7 @@ public:
         if (wait.m_pBusy)
             wait.m_pBusy->fetch_add(1);
         wait.m_bParked = false;
-        ++m_nChanges;
+        Changed(wait);
     }
 
     bool MarkWoken(const void* key)
@@ -101,7 +101,7 @@ public:
             if (!wait->m_bWoken)
             {
                 wait->m_bWoken = true;
-                ++m_nChanges;
+                Changed(*wait);
             }
         }
         return listed;
@@ -121,7 +121,7 @@ public:
         if (wait.m_bWoken)
         {
             wait.m_bWoken = false;
-            ++m_nChanges;
+            Changed(wait);
         }
         return wait.m_word.load();
     }
@@ -197,6 +197,14 @@ public:
     std::atomic<std::size_t> m_nClockThreadsBusy{0};
 
 private:
+    // Only a wait of counted work is a change: a thread outside it (the dispatcher's between handlers, a test's)
+    // starts and ends its waits while the engine is idle, and the barrier reads none of them.
+    void Changed(const CClockWait& wait)
+    {
+        if (wait.m_pBusy)
+            ++m_nChanges;
+    }
+
     std::mutex m_mutex;
     CClockWait* m_pFirst = nullptr;
     uint64_t m_nChanges = 0;

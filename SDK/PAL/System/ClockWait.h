@@ -156,7 +156,8 @@ void WakeClockWaits();
 // What the idle barrier reads of the waits.
 struct ClockWaitsState
 {
-    // Grows with every wait that starts or ends and every wake marked: equal at two reads, nothing moved between.
+    // Grows with every wait of counted work that starts, parks or ends and every wake marked on one, and with the
+    // work away: equal at two reads, nothing moved between.
     uint64_t changes = 0;
     // Clock threads that are not waiting, or whose wait is woken or due; waits of counted work woken or due; work
     // away.

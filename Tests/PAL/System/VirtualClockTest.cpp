@@ -138,6 +138,42 @@ TEST(VirtualClockTest, AWakeEndsTheWaitAndCountsTheWaiterBusyUntilItRuns)
     ASSERT_TRUE(EveryClockThreadWaits());
 }
 
+// A thread outside the engine's work (the dispatcher's between handlers, a test's) starts and ends its waits while
+// the engine is idle: none of that is a change for the barrier, or an idle engine looks busy a moment after it said
+// idle.
+TEST(VirtualClockTest, TheWaitsOfAThreadOutsideTheEnginesWorkChangeNothingTheBarrierReads)
+{
+    PAL::CVirtualClock clock(kWall);
+    const PAL::CInstalledClock installed(clock);
+    ASSERT_TRUE(EveryClockThreadWaits());
+    const PAL::ClockWaitsState before = PAL::ReadClockWaits();
+    std::mutex mutex;
+    PAL::CClockCondition condition;
+    bool waiting = false;
+    bool woken = false;
+    std::thread outside(
+        [&]
+        {
+            std::unique_lock lock(mutex);
+            waiting = true;
+            condition.Wait(lock, [&] { return woken; });
+        });
+    // Holding the lock again once the thread waits: it let go of it inside its wait.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            const std::lock_guard lock(mutex);
+            return waiting;
+        }));
+    {
+        const std::lock_guard lock(mutex);
+        woken = true;
+    }
+    condition.NotifyOne();
+    outside.join();
+    EXPECT_EQ(PAL::ReadClockWaits().changes, before.changes);
+}
+
 TEST(VirtualClockTest, ASleepLastsItsTimeOnTheInstalledClock)
 {
     PAL::CVirtualClock clock(kWall);
