@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace RouteCompute
@@ -107,7 +108,9 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     {
         m_toTarget.emplace(m_logicBundle.m_targetPosition);
     }
-    request.m_dDistanceToTarget = m_toTarget->To(entry->GetNodePosition());
+    // Its candidate measured most entries' distance already.
+    const std::optional<double> measured = entry->DistanceTo(m_logicBundle.m_targetPosition);
+    request.m_dDistanceToTarget = measured ? *measured : m_toTarget->To(entry->GetNodePosition());
     request.m_nDepartureTime = static_cast<uint32_t>(m_nStartTime);
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
     request.m_bTargetClose = m_pFront->IsTargetClose();
@@ -145,6 +148,10 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
             follower.m_dDistanceSinceAvoidedArea,
             {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance}, OptionsOf(follower, options),
             m_pFront, follower.m_pBackwardEntry);
+        if (follower.m_pDistanceMeasuredTo != nullptr)
+        {
+            next->KeepDistanceToTarget(*follower.m_pDistanceMeasuredTo, follower.m_dDistanceToTarget);
+        }
         if (keepDebugLog)
         {
             next->SetRoutingDebugCostLog(std::move(follower.m_debugMessages));

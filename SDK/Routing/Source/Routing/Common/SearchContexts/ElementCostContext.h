@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/Source/Geo/LongPositionXYZ.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "Root/Source/String/CString.h"
@@ -32,6 +33,9 @@ struct ElementCostContext
     Library::CPoint m_incomingVector;  // the incoming road's start to its end, scaled as the loader scales it
     Library::CPoint m_roadVector;      // the incoming road's start to this road's end
     double m_dDistanceToTarget = std::numeric_limits<double>::max();
+    // The target m_dDistanceToTarget was measured to from the road's end, as the search measures its nodes; null
+    // when it was measured otherwise.
+    const Library::LONGPOSITION_XYZ* m_pDistanceMeasuredTo = nullptr;
     double m_dDistanceToStart = std::numeric_limits<double>::max();
     double m_dStartToTargetDistance = 0.0;
     double m_dRC1ToEndDistance = 0.0;
