@@ -23,6 +23,10 @@ class PriorityFrontEntry;
 // turns it into a front entry. Moved, never copied, into the result of an expansion.
 struct ElementCostContext
 {
+    // Every member has its initialiser: made in place for every candidate (a vector's emplace_back), the context
+    // skips the zero fill that value-initialising a class without a constructor of its own does first.
+    ElementCostContext() {}
+
     const Routing::CRouteComputeSettings* m_pSettings = nullptr;
     PriorityFrontEntry* m_pEntry = nullptr;          // the expanded entry, predecessor of this road
     PriorityFrontEntry* m_pBackwardEntry = nullptr;  // the backward search's entry met at this road's end
