@@ -26,17 +26,22 @@ protected:
     }
 
     // An element ending n units east of the start, of road class 0, one metre long.
-    PriorityFrontEntry* Entry(double priority, int n, PriorityFront* front, uint16_t flags = 0,
-                              std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> options = {})
+    static CGraphElement Element(int n)
     {
         CGraphElement element;
         element.m_nRoadOffset = uint32_t(n + 1);
         element.m_dLength = 1.0;
         element.SetFromPosition({kStart.lX + n - 1, kStart.lY, 0});
         element.SetToPosition({kStart.lX + n, kStart.lY, 0});
-        return PriorityFrontFactory::CreateRegularPriorityFrontEntry(m_entries, priority, priority, element, nullptr,
-                                                                     flags, 0, 0, 0.0, {0, 0.0}, options, front,
-                                                                     nullptr);
+        return element;
+    }
+
+    // An entry of Element(n).
+    PriorityFrontEntry* Entry(double priority, int n, PriorityFront* front, uint16_t flags = 0,
+                              std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> options = {})
+    {
+        return PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+            m_entries, priority, priority, Element(n), nullptr, flags, 0, 0, 0.0, {0, 0.0}, options, front, nullptr);
     }
 
     Routing::CRoutingSettings m_settings{false};
@@ -55,6 +60,55 @@ TEST_F(PriorityFrontTest, OnlyACheaperArrivalImprovesAnElementAndNamesItsPredece
     EXPECT_EQ(Entry(9, 10, front)->GetPredecessor(), better);
     EXPECT_EQ(Entry(9, 10, nullptr)->GetPredecessor(), nullptr);
     EXPECT_FALSE(front->TryUpdateNode(nullptr, predecessor));
+}
+
+// An offered arrival is added where it improves its element, as TryUpdateNode decides; a refused one makes no entry
+// unless every arrival needs one (the debug log numbers them, the extended information records them).
+TEST_F(PriorityFrontTest, AnOfferMakesAnEntryOnlyForAnImprovingArrivalUnlessEveryArrivalNeedsOne)
+{
+    const struct
+    {
+        const char* name;
+        bool entryPerArrival;
+        bool extendedInfo;
+    } cases[] = {
+        {"decided before the entry is made", false, false},
+        {"an entry per arrival", true, false},
+        {"the extended information kept", false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_settings.m_GenerateExtendedInfo = c.extendedInfo;
+        PriorityFront* front = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);
+        PriorityFrontEntry* const predecessor = Entry(0, 0, nullptr);
+        int made = 0;
+        const auto offer = [&](double cost, const CGraphElement& element)
+        {
+            return front->Offer(element, cost, predecessor, c.entryPerArrival,
+                                [&]
+                                {
+                                    ++made;
+                                    return PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+                                        m_entries, cost, cost, element, predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, front,
+                                        nullptr);
+                                });
+        };
+        const bool refusedMakesEntry = c.entryPerArrival || c.extendedInfo;
+        PriorityFrontEntry* const first = offer(5, Element(10));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetNodeCost(), 5.0);
+        EXPECT_EQ(offer(5, Element(10)), nullptr);
+        EXPECT_EQ(made, refusedMakesEntry ? 2 : 1);
+        EXPECT_NE(offer(4, Element(10)), nullptr);
+        CGraphElement nowhere = Element(20);
+        nowhere.SetToPosition({});
+        EXPECT_EQ(offer(1, nowhere), nullptr);
+        EXPECT_EQ(made, refusedMakesEntry ? 4 : 2);
+        EXPECT_EQ(front->Size(), 2u);
+        EXPECT_EQ(Entry(9, 10, front)->GetPredecessor(), predecessor);
+        EXPECT_EQ(front->RemoveFirstEntry()->GetNodeCost(), 4.0);
+    }
 }
 
 TEST_F(PriorityFrontTest, TheSmallestPriorityComesFirst)

@@ -65,6 +65,48 @@ private:
     Library::LONGPOSITION_XYZ m_target;
 };
 
+// The junction's followers, each claiming its distance to the target as measured to measuredTo the way the search
+// measures its nodes, and a kilometre more than it is, so that an expansion shows whether it read the claim; records
+// the distance each expansion was given.
+class KeptDistanceFollowers : public JunctionFollowers
+{
+public:
+    static constexpr double kClaimedExtra = 1000.0;  // metres
+
+    struct Expansion
+    {
+        Library::LONGPOSITION_XYZ node;
+        bool seed = false;  // the start's stretch, made by the search itself
+        double distance = 0.0;
+    };
+
+    KeptDistanceFollowers(RouteCompute::MapReaderServiceProvider& provider, const Library::LONGPOSITION_XYZ& target,
+                          const Library::LONGPOSITION_XYZ& measuredTo)
+        : JunctionFollowers(provider, target), m_measuredTo(measuredTo)
+    {
+    }
+
+    void GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext& context,
+                             std::vector<ElementCostContext>& followers) override
+    {
+        const PriorityFrontEntry& entry = *context.m_pEntry;
+        m_expansions.push_back(
+            {entry.GetNodePosition(), entry.GetCurrentElement().IsArtifStart(), context.m_dDistanceToTarget});
+        JunctionFollowers::GetAdjacentElements(context, followers);
+        for (ElementCostContext& follower : followers)
+        {
+            follower.m_dDistanceToTarget += kClaimedExtra;
+            follower.m_pDistanceMeasuredTo = &m_measuredTo;
+        }
+    }
+
+    const std::vector<Expansion>& Expansions() const { return m_expansions; }
+
+private:
+    Library::LONGPOSITION_XYZ m_measuredTo;
+    std::vector<Expansion> m_expansions;
+};
+
 // Each expansion yields one road further west of the last, so the search never gets closer to the target; after
 // twice the takes a front needs to give up, none, so that a front that does not give up ends the search anyway.
 class EverFurther : public RouteCompute::IAdjacentElementFilterManager
@@ -205,9 +247,13 @@ public:
             nullptr);
     }
     RouteCompute::PriorityFront& Front() { return *m_pFront; }
+    void ExpandWith(std::unique_ptr<RouteCompute::IAdjacentElementFilterManager> followers)
+    {
+        m_pFilterManager = std::move(followers);
+    }
     void FailExpansions(std::function<void()> fault)
     {
-        m_pFilterManager = std::make_unique<FaultyFollowers>(std::move(fault));
+        ExpandWith(std::make_unique<FaultyFollowers>(std::move(fault)));
     }
 };
 }  // namespace LoopTest

@@ -10,6 +10,7 @@
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
+#include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 
@@ -20,6 +21,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -236,6 +238,38 @@ TEST_F(RouteComputeBaseTest, AFaultDuringTheSearchEndsItWithItsCodeInsteadOfAThr
         EXPECT_EQ(visited, 1u);
         EXPECT_EQ(m_status.GetLastError(), c.result);
         EXPECT_TRUE(m_status.IsComputeStoped());
+    }
+}
+
+// An expansion reads the distance to the target its candidate measured, unless the candidate measured it to
+// another position (a recompute's rejoin moves the target during the search): then it measures it again.
+TEST_F(RouteComputeBaseTest, AnExpansionReadsItsCandidatesDistanceOnlyWhereItWasMeasuredToTheTarget)
+{
+    Load(kDetour);
+    using LoopTest::KeptDistanceFollowers;
+    for (const bool toTheTarget : {true, false})
+    {
+        SCOPED_TRACE(toTheTarget ? "measured to the target" : "measured to another position");
+        const auto search = SearchBetween("AB", "DE");
+        const Library::LONGPOSITION_XYZ target = search->Logic().m_targetPosition;
+        const Library::LONGPOSITION_XYZ elsewhere(target.lX + 100, target.lY, target.lZ);
+        auto followers = std::make_unique<KeptDistanceFollowers>(*m_provider, target, toTheTarget ? target : elsewhere);
+        const KeptDistanceFollowers& seen = *followers;
+        search->ExpandWith(std::move(followers));
+        std::list<CGraphElement> path;
+        uint32_t visited = 0;
+        int32_t arrival = -1;
+        ASSERT_TRUE(search->ComputeMinPath(path, visited, arrival));
+        size_t claimsRead = 0;
+        for (const KeptDistanceFollowers::Expansion& expansion : seen.Expansions())
+        {
+            const bool readsTheClaim = toTheTarget && !expansion.seed;
+            const double measured = Library::Geometry::HaversineDistance(expansion.node, target);
+            EXPECT_DOUBLE_EQ(expansion.distance,
+                             readsTheClaim ? measured + KeptDistanceFollowers::kClaimedExtra : measured);
+            claimsRead += readsTheClaim ? 1 : 0;
+        }
+        EXPECT_EQ(claimsRead > 0, toTheTarget);
     }
 }
 

@@ -93,6 +93,33 @@ TEST(CAvoids, TemporaryAvoidsGiveTheirPenaltyAndUserAvoidsAFullOne)
     EXPECT_FALSE(avoids.ExistAvoidedRoadFromJunction(ElementAtLevel(77)));
 }
 
+// Without road avoids the lookups answer at once; cleared and added again, the avoids are found again.
+TEST(CAvoids, TemporaryAvoidsClearedAndAddedAgainAreFoundAgain)
+{
+    CAvoids avoids;
+    float penalty = -1.0f;
+    bool soft = true;
+    CRoadAvoid matched;
+    EXPECT_FALSE(avoids.HasTmpRoadAvoids());
+    EXPECT_FALSE(avoids.IsAvoided(ElementAtLevel(1), penalty, soft, matched));
+    EXPECT_EQ(penalty, 0.0f);  // an element's test writes its outputs whether or not it finds an avoid
+    EXPECT_FALSE(soft);
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round == 0 ? "added" : "cleared and added again");
+        avoids.AddTmpRoadAvoid(CRoadAvoid(101, 201, 0, 150.0f, kAustria, {}, false, 0.0));
+        EXPECT_TRUE(avoids.HasTmpRoadAvoids());
+        EXPECT_TRUE(avoids.IsAvoided(ElementAtLevel(1), penalty, soft, matched));
+        EXPECT_TRUE(avoids.ExistAvoidedRoadFromJunction(ElementAtLevel(1)));
+        avoids.RemoveTmpRoadAvoids();
+        EXPECT_FALSE(avoids.HasTmpRoadAvoids());
+        EXPECT_FALSE(avoids.IsAvoided(ElementAtLevel(1), penalty, soft, matched));
+    }
+    avoids.AddRoadAvoid(ElementAtLevel(77));
+    EXPECT_FALSE(avoids.HasTmpRoadAvoids());
+    EXPECT_TRUE(avoids.IsAvoided(ElementAtLevel(77), penalty, soft, matched));
+}
+
 TEST(CAvoids, AssignmentLeavesTheTemporaryAvoidsBehind)
 {
     CAvoids source;

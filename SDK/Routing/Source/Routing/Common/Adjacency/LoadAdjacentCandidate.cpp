@@ -207,6 +207,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     candidate.m_pSettings = &settings;
     const EndDistances& distances = EndDistancesOf(road.GetToPosition());
     candidate.m_dDistanceToTarget = distances.toTarget;
+    candidate.m_pDistanceMeasuredTo = m_toTarget ? &m_toTarget->Fixed() : nullptr;
     candidate.m_dDistanceToStart = distances.toStart;
     candidate.m_dStartToTargetDistance = m_bundle.m_dAirDistance;
     candidate.m_dRC1ToEndDistance = m_distances.ToEndDistance(1);

@@ -126,7 +126,7 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     m_store.Append(junction);
 
     expansion.nodeFlags = expansion.entry.GetNodeFlags();
-    for (int i = 0; m_pAvoids != nullptr && i < m_store.Size(); ++i)
+    for (int i = 0; m_pAvoids != nullptr && m_pAvoids->HasTmpRoadAvoids() && i < m_store.Size(); ++i)
     {
         if (m_pAvoids->ExistAvoidedRoadFromJunction(m_store[i].Element()))
         {

@@ -8,14 +8,15 @@
 
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <queue>
 #include <span>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace RouteCompute
 {
@@ -37,6 +38,18 @@ void RaiseTo(double& distance, double candidate)
 {
     distance = std::max(distance, candidate);
 }
+
+// The junctions the walk has met, by their record offsets: a thousand or more a walk, so one array, not a node each.
+using MetJunctions = Root::CFlatHashMap<uint32_t, bool, std::hash<uint32_t>>;
+
+// True the first time the walk meets the junction.
+bool FirstMeeting(MetJunctions& met, uint32_t offset)
+{
+    bool& known = met[offset];
+    const bool first = !known;
+    known = true;
+    return first;
+}
 }  // namespace
 
 void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointInfo& target,
@@ -45,7 +58,7 @@ void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointIn
     PriorityFrontEntries pool;
     std::queue<PriorityFrontEntry*> main;
     std::queue<PriorityFrontEntry*> reserve;  // roads closed leaving the junction, explored when nothing else is
-    std::unordered_set<uint32_t> visited;
+    MetJunctions visited{1024};
     std::array<unsigned, kRoadClasses> counts{};
     bool closed3 = false;
     bool closed4 = false;
@@ -53,7 +66,7 @@ void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointIn
     const EndpointPoint& point = target.m_primaryPoint;
     main.push(PriorityFrontFactory::CreateEndpointPriorityFrontEntry(
         pool, static_cast<int>(point.m_nPointOffset), point.m_byRoadClass, 0, point.m_iso, target.m_primaryPosition));
-    visited.insert(point.m_nPointOffset);
+    FirstMeeting(visited, point.m_nPointOffset);
     m_arrToEnd.fill(0.0);
 
     for (unsigned iteration = 1; !main.empty(); ++iteration)
@@ -88,7 +101,7 @@ void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointIn
             ++counts.at(roadClass);
             if ((road.m_attributes.GetAttribute(MapReader::Ferry) != 0 && road.GetLength() > kLongestFerry) ||
                 (roadClass == 3 && closed3) || (roadClass == 4 && closed4) ||
-                !visited.insert(road.GetToPointOffset()).second)
+                !FirstMeeting(visited, road.GetToPointOffset()))
                 continue;
             using Factory = PriorityFrontFactory;
             const Factory::EPriorityFrontEntryOptions closed[] = {Factory::Closed};

@@ -60,15 +60,19 @@ public:
         for (const AdjacentEdge& edge : EdgesAt(entry))
         {
             const std::optional<double> cost = m_cost(edge, entry);
-            if (!cost || m_rFront.Refuses(edge.m_element, reached + *cost))
+            if (!cost)
                 continue;
-            const PriorityFrontFactory::EPriorityFrontEntryOptions closed[] = {PriorityFrontFactory::Closed};
-            const bool open = edge.m_context.m_bPositiveDirection || edge.m_context.m_bNegativeDirection;
-            PriorityFrontEntry* next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-                m_rEntries, reached + *cost, reached + *cost, edge.m_element, &entry, flags, 0, 0, 0.0, {0, 0.0},
-                std::span(closed, open ? 0 : 1), &m_rFront, nullptr);
-            if (m_rFront.TryUpdateNode(next, &entry))
-                m_rFront.Add(next);
+            const double total = reached + *cost;
+            m_rFront.Offer(
+                edge.m_element, total, &entry, /*entryPerArrival=*/false,
+                [&]
+                {
+                    const PriorityFrontFactory::EPriorityFrontEntryOptions closed[] = {PriorityFrontFactory::Closed};
+                    const bool open = edge.m_context.m_bPositiveDirection || edge.m_context.m_bNegativeDirection;
+                    return PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+                        m_rEntries, total, total, edge.m_element, &entry, flags, 0, 0, 0.0, {0, 0.0},
+                        std::span(closed, open ? 0 : 1), &m_rFront, nullptr);
+                });
         }
     }
 

@@ -178,32 +178,22 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
     {
         return false;
     }
-    const CGraphElement& element = candidate->GetCurrentElement();
+    const bool improves = Improves(candidate->GetCurrentElement(), candidate->GetNodeCost(), predecessor);
+    UpdateExtendedInfo(*candidate, predecessor, improves);
+    return improves;
+}
+
+bool PriorityFront::Improves(const CGraphElement& element, double cost, PriorityFrontEntry* predecessor)
+{
     Node& arrival = m_nodes[{element.GetToPosition(), element.GetEndRoad()}];
-    if (arrival.hasCost && arrival.bestCost <= candidate->GetNodeCost())
+    if (arrival.hasCost && arrival.bestCost <= cost)
     {
-        UpdateExtendedInfo(*candidate, predecessor, false);
         return false;
     }
     arrival.hasCost = true;
-    arrival.bestCost = candidate->GetNodeCost();
+    arrival.bestCost = cost;
     m_nodes[{element.GetFromPosition(), element.GetEndRoad()}].predecessor = predecessor;
-    UpdateExtendedInfo(*candidate, predecessor, true);
     return true;
-}
-
-bool PriorityFront::Refuses(const CGraphElement& element, double cost) const
-{
-    if (m_pExtendedInfo)
-    {
-        return false;
-    }
-    if (!element.GetToPosition().IsValid())
-    {
-        return true;
-    }
-    const Node* arrival = m_nodes.Find({element.GetToPosition(), element.GetEndRoad()});
-    return arrival != nullptr && arrival->hasCost && arrival->bestCost <= cost;
 }
 
 PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,

@@ -52,9 +52,23 @@ public:
     PriorityFrontEntry* RemoveFirstEntry();
     // True when the candidate improves the best cost of its element; records its predecessor then.
     bool TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEntry* predecessor);
-    // True when TryUpdateNode would refuse an arrival over element at cost, so that no entry need be made for it;
-    // never while the front records refused arrivals for the extended information.
-    bool Refuses(const CGraphElement& element, double cost) const;
+    // An arrival over element at cost from predecessor: its entry, made by make(), is added where it improves the
+    // best cost of its element. A refused arrival makes no entry, and its node is looked up once, unless every
+    // arrival needs its entry: with entryPerArrival set, or while the front keeps the extended information, the
+    // entry is made first and TryUpdateNode decides. The entry added, or null.
+    template <class Make>
+    PriorityFrontEntry* Offer(const CGraphElement& element, double cost, PriorityFrontEntry* predecessor,
+                              bool entryPerArrival, Make make)
+    {
+        const bool decidedFirst = !entryPerArrival && !m_pExtendedInfo;
+        if (decidedFirst && !(element.GetToPosition().IsValid() && Improves(element, cost, predecessor)))
+            return nullptr;
+        PriorityFrontEntry* const entry = make();
+        if (!decidedFirst && !TryUpdateNode(entry, predecessor))
+            return nullptr;
+        Add(entry);
+        return entry;
+    }
 
     bool IsEmpty() const { return m_nOpenCount == 0 && m_nClosedCount == 0; }
     uint32_t Size() const { return m_nOpenCount; }
@@ -79,6 +93,8 @@ private:
     using Queue = std::priority_queue<Queued, std::vector<Queued>, PriorityComparator>;
 
     size_t DeviseIndex(const PriorityFrontEntry& entry, double distanceFromStart);
+    // Records the arrival where it improves its node's best cost.
+    bool Improves(const CGraphElement& element, double cost, PriorityFrontEntry* predecessor);
     PriorityFrontEntry* TakeFrom(Queue& queue, uint32_t& count);
     void UpdateExtendedInfo(const PriorityFrontEntry& candidate, const PriorityFrontEntry* predecessor,
                             bool successful);

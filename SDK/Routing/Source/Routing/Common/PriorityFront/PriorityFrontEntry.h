@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Library/Source/Geo/LongPositionXYZ.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,19 @@ public:
     // predecessor given at creation for an entry without a front.
     PriorityFrontEntry* GetPredecessor() const;
 
+    // The great-circle distance from the entry's node to target, kept when the candidate the entry was made from
+    // measured it as the search does: its expansion need not measure it again. None for another target.
+    void KeepDistanceToTarget(const Library::LONGPOSITION_XYZ& target, double metres)
+    {
+        m_distanceToTarget = {target, metres};
+    }
+    std::optional<double> DistanceTo(const Library::LONGPOSITION_XYZ& target) const
+    {
+        if (!m_distanceToTarget || !(m_distanceToTarget->target == target))
+            return std::nullopt;
+        return m_distanceToTarget->metres;
+    }
+
     const CGraphElement& GetCurrentElement() const { return m_element; }
     CGraphElement& GetCurrentElement() { return m_element; }
     const Library::LONGPOSITION_XYZ& GetNodePosition() const { return m_element.GetToPosition(); }
@@ -106,6 +121,12 @@ public:
     void SetRoutingDebugCostLog(std::vector<Root::CString> log) { m_debugCostLog = std::move(log); }
 
 private:
+    struct DistanceToTarget
+    {
+        Library::LONGPOSITION_XYZ target;
+        double metres;
+    };
+
     AdvancedNodeSettings m_advanced;
     PriorityFrontEntry* m_pMeeting;
     RC4EntryRecord m_rc4Record;
@@ -121,6 +142,7 @@ private:
     PriorityFrontEntry* m_pPredecessor;
     PriorityFront* m_pFront;
     CGraphElement m_element;
+    std::optional<DistanceToTarget> m_distanceToTarget;
     std::vector<Root::CString> m_debugCostLog;
 };
 }  // namespace RouteCompute

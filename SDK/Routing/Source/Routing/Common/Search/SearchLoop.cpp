@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace RouteCompute
@@ -107,7 +108,9 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     {
         m_toTarget.emplace(m_logicBundle.m_targetPosition);
     }
-    request.m_dDistanceToTarget = m_toTarget->To(entry->GetNodePosition());
+    // Its candidate measured most entries' distance already.
+    const std::optional<double> measured = entry->DistanceTo(m_logicBundle.m_targetPosition);
+    request.m_dDistanceToTarget = measured ? *measured : m_toTarget->To(entry->GetNodePosition());
     request.m_nDepartureTime = static_cast<uint32_t>(m_nStartTime);
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
     request.m_bTargetClose = m_pFront->IsTargetClose();
@@ -133,27 +136,29 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
             m_dClosestDistance = follower.m_dDistanceToTarget;
             m_nClosestETA = follower.m_nTimeAtEnd;
         }
-        // An arrival that reaches its node for no less than the best so far makes no entry.
-        if (!keepDebugLog && m_pFront->Refuses(follower.m_element, cost))
+        // An arrival that reaches its node for no less than the best so far makes no entry, unless the debug log
+        // numbers every arrival.
+        const auto makeEntry = [&, cost = cost, priority = priority]
         {
-            continue;
-        }
-        EntryOptions options;
-        PriorityFrontEntry* const next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
-            LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
-            follower.m_dDistanceSinceAvoidedArea,
-            {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance}, OptionsOf(follower, options),
-            m_pFront, follower.m_pBackwardEntry);
-        if (keepDebugLog)
-        {
-            next->SetRoutingDebugCostLog(std::move(follower.m_debugMessages));
-            next->SetIterationNumber(m_nIterationNumber++);
-        }
-        if (m_pFront->TryUpdateNode(next, entry))
-        {
-            m_pFront->Add(next);
-        }
+            EntryOptions options;
+            PriorityFrontEntry* const next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+                m_entries, priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
+                LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
+                follower.m_dDistanceSinceAvoidedArea,
+                {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance},
+                OptionsOf(follower, options), m_pFront, follower.m_pBackwardEntry);
+            if (follower.m_pDistanceMeasuredTo != nullptr)
+            {
+                next->KeepDistanceToTarget(*follower.m_pDistanceMeasuredTo, follower.m_dDistanceToTarget);
+            }
+            if (keepDebugLog)
+            {
+                next->SetRoutingDebugCostLog(std::move(follower.m_debugMessages));
+                next->SetIterationNumber(m_nIterationNumber++);
+            }
+            return next;
+        };
+        m_pFront->Offer(follower.m_element, cost, entry, keepDebugLog, makeEntry);
     }
     _UpdateUi();
 }

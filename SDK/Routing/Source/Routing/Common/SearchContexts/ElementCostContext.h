@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/Source/Geo/LongPositionXYZ.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "Root/Source/String/CString.h"
@@ -22,6 +23,10 @@ class PriorityFrontEntry;
 // turns it into a front entry. Moved, never copied, into the result of an expansion.
 struct ElementCostContext
 {
+    // Every member has its initialiser: made in place for every candidate (a vector's emplace_back), the context
+    // skips the zero fill that value-initialising a class without a constructor of its own does first.
+    ElementCostContext() {}
+
     const Routing::CRouteComputeSettings* m_pSettings = nullptr;
     PriorityFrontEntry* m_pEntry = nullptr;          // the expanded entry, predecessor of this road
     PriorityFrontEntry* m_pBackwardEntry = nullptr;  // the backward search's entry met at this road's end
@@ -32,6 +37,9 @@ struct ElementCostContext
     Library::CPoint m_incomingVector;  // the incoming road's start to its end, scaled as the loader scales it
     Library::CPoint m_roadVector;      // the incoming road's start to this road's end
     double m_dDistanceToTarget = std::numeric_limits<double>::max();
+    // The target m_dDistanceToTarget was measured to from the road's end, as the search measures its nodes; null
+    // when it was measured otherwise.
+    const Library::LONGPOSITION_XYZ* m_pDistanceMeasuredTo = nullptr;
     double m_dDistanceToStart = std::numeric_limits<double>::max();
     double m_dStartToTargetDistance = 0.0;
     double m_dRC1ToEndDistance = 0.0;

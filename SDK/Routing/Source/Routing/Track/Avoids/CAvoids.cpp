@@ -163,6 +163,11 @@ bool CAvoids::IsAvoided(const CGraphElement& element, float& penalty, bool& soft
     }
     penalty = 0.0f;
     soft = false;
+    // Most searches avoid no road: nothing to look up.
+    if (m_tmpRoadAvoids.IsEmpty() && m_mapUserRoadAvoids.empty())
+    {
+        return false;
+    }
     const CRoadAvoid found = m_tmpRoadAvoids.IsAvoid(element);
     if (found.IsValid())
     {

@@ -97,6 +97,8 @@ public:
     void PrepareAvoidsTmpData(Library::CFuture<std::list<CRoadAvoid>> trafficAvoids, const AdjacencyReader& adjacency);
     // A temporary avoid exists for exactly this element; user road avoids are not consulted.
     bool ExistAvoidedRoadFromJunction(const CGraphElement& element) const;
+    // Whether any temporary avoid exists: without one, no junction has a road ExistAvoidedRoadFromJunction names.
+    bool HasTmpRoadAvoids() const { return !m_tmpRoadAvoids.IsEmpty(); }
 
     // The search's element test. A temporary avoid gives its penalty, soft below 200, and a copy of itself; a user
     // road avoid of the element's map and road offset gives penalty 200 and leaves avoid as it was. An invalid

@@ -46,6 +46,7 @@ void CRoadAvoids::AddAvoid(const CRoadAvoid& avoid)
     if (avoid.GetGraphLevel() < kLevels)
     {
         m_arrLevels[avoid.GetGraphLevel()][avoid.GetMapIso()].Add(avoid);
+        m_bEmpty = false;
     }
 }
 
@@ -92,4 +93,5 @@ void CRoadAvoids::RemoveAll()
     {
         level.clear();
     }
+    m_bEmpty = true;
 }

@@ -88,7 +88,10 @@ public:
     bool ExistRoadAvoid(const CGraphElement& element) const;
     bool ExistRoadAvoid(const std::shared_ptr<CGraphElement>& element) const;
     void RemoveAll();
+    // Nothing added since the last RemoveAll: every lookup finds nothing.
+    bool IsEmpty() const { return m_bEmpty; }
 
 private:
     std::array<std::unordered_map<Library::CIso, CRoadAvoidEntry>, kLevels> m_arrLevels;
+    bool m_bEmpty = true;
 };

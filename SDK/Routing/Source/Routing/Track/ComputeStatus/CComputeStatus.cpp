@@ -62,7 +62,7 @@ void CComputeStatus::PartialResetLocked()
     m_eResult = csESuccess;
     ResetProgressLocked();
     m_dLastReportedProgress = 0.0;
-    m_bStop = false;
+    m_bStop.store(false, std::memory_order_release);
     m_nClosestETA = 0;
     m_nLastChange = CLowTime::TimeGetTickApp();
 }
@@ -118,7 +118,7 @@ void CComputeStatus::SetError(EResult result)
 void CComputeStatus::StopCompute(EResult result)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_bStop = true;
+    m_bStop.store(true, std::memory_order_release);
     RecordLocked(result);
 }
 

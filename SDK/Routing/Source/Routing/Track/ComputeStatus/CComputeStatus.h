@@ -2,6 +2,7 @@
 
 #include "Root/Source/String/CString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -119,7 +120,8 @@ public:
     int64_t GetProgressPart() const { return ReadLocked(m_nProgressPart); }
     uint32_t GetProgressValue() const { return ReadLocked(m_nProgressValue); }
 
-    bool IsComputeStoped() const { return ReadLocked(m_bStop); }
+    // Without the lock: the search asks at every expansion. Written under it with the result it stops with.
+    bool IsComputeStoped() const { return m_bStop.load(std::memory_order_acquire); }
     void SetTimeRestrictedTarget(bool restricted) { WriteLocked(m_bTimeRestrictedTarget, restricted); }
     void SetClosestETA(uint32_t eta) { WriteLocked(m_nClosestETA, eta); }
     uint32_t GetClosestETA() const { return ReadLocked(m_nClosestETA); }
@@ -165,7 +167,7 @@ private:
     int64_t m_nProgressPart = 0;
     uint32_t m_nProgressValue = 0;
     double m_dLastReportedProgress = 0.0;
-    bool m_bStop = false;
+    std::atomic<bool> m_bStop = false;
     uint32_t m_nLastChange = 0;
     uint32_t m_nAlterCount = 0;
     uint32_t m_nAlternative = 0;

@@ -87,6 +87,7 @@ void CutAtTarget(const ComputeEndpointInfo& target, bool targetSideFixed,
     element.SetToPosition(place.Position());
     element.SetIsArtifEnd();
     follower.m_dDistanceToTarget = Library::Geometry::HaversineDistance(place.Position(), target.m_primaryPosition);
+    follower.m_pDistanceMeasuredTo = nullptr;
     follower.m_bTurnsAtTarget = targetSideFixed && !(from == target.m_primaryPosition);
 }
 }  // namespace RouteCompute::EndStretches
