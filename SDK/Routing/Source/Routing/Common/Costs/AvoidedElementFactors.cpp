@@ -2,8 +2,6 @@
 
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
-#include "MapReader/Source/MapReader/Graph/GraphElement.h"
-
 namespace RouteCompute
 {
 namespace
@@ -30,12 +28,12 @@ constexpr KindRule kKindRules[] = {
 };
 }  // namespace
 
-AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, const CGraphElement& element)
+AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, CandidateRoad road)
 {
     AvoidedElementFactor avoided;
     if (!avoids.AvoidsAnyKind())
         return avoided;
-    const Library::CIso& iso = element.GetIso();
+    const Library::CIso& iso = road.Iso();
     if (avoids.IsCountryAvoid(iso, Routing::CAvoids::country))
     {
         avoided.factor = 10.0;
@@ -45,7 +43,7 @@ AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, con
     for (const KindRule& rule : kKindRules)
     {
         const bool kindAvoided = avoids.*rule.globalSwitch || avoids.IsCountryAvoid(iso, rule.countryFlag);
-        if (kindAvoided && (element.m_attributes.GetAttribute(rule.attribute) != 0) == rule.kindWhenSet)
+        if (kindAvoided && road.Has(rule.attribute) == rule.kindWhenSet)
         {
             avoided.factor *= rule.factor;
             avoided.kinds |= rule.kind;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 
-class CGraphElement;
+#include <cstdint>
 
 namespace Routing
 {
@@ -28,11 +28,11 @@ struct AvoidedElementFactor
     uint8_t kinds = 0;    // EAvoidedKind bits of the avoids that applied
 };
 
-// How much dearer the avoids make an element: a whole avoided country × 10, then × 13 for a toll road, × 13 for a
+// How much dearer the avoids make a road: a whole avoided country × 10, then × 13 for a toll road, × 13 for a
 // motorway, × 10 for a ferry, × 10 for a special area and × 13 for an unpaved road, each when the avoids' global
-// switch or the country flag of the element's country asks for it. Road avoids are not looked at.
+// switch or the country flag of the road's country asks for it. Road avoids are not looked at.
 //
-//   const auto avoided = RouteCompute::GetAvoidedElementFactor(avoids, element);
+//   const auto avoided = RouteCompute::GetAvoidedElementFactor(avoids, context.Road());
 //   cost *= avoided.factor;
-AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, const CGraphElement& element);
+AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, CandidateRoad road);
 }  // namespace RouteCompute

@@ -18,25 +18,24 @@ CostFunctionAttributePenalization::CostFunctionAttributePenalization(AttributePe
 void CostFunctionAttributePenalization::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                                  const FundamentalType& fundamentalType) const
 {
-    const CGraphElement& element = context.m_element;
+    const CandidateRoad road = context.Road();
     const auto run = [&](const Penalizer& penalizer, const char* message)
     {
         penalizer(context, costAndPriority, fundamentalType);
         if (message != nullptr)
             CostSupport::AddMessage(context, message);
     };
-    if (CostSupport::HasAttribute(element, MapReader::IPMblock) &&
-        !(m_bTargetInIPMBlock && context.m_dDistanceToTarget < kIPMBlockNearTarget))
+    if (road.Has(MapReader::IPMblock) && !(m_bTargetInIPMBlock && context.m_dDistanceToTarget < kIPMBlockNearTarget))
         run(m_penalizers.IPMBlock, nullptr);
-    if (CostSupport::HasAttribute(element, MapReader::ControlledAccess))
+    if (road.Has(MapReader::ControlledAccess))
         run(m_penalizers.Highways, "Penalized highway");
-    if (CostSupport::HasAttribute(element, MapReader::Ramp))
+    if (road.Has(MapReader::Ramp))
         run(m_penalizers.Ramp, "Penalized ramp");
-    if (CostSupport::HasAttribute(element, MapReader::PavedRoad))
+    if (road.Has(MapReader::PavedRoad))
         run(m_penalizers.PavedRoads, "Penalized paved road");
     else
         run(m_penalizers.UnpavedRoads, "Penalized unpaved road");
-    if (CostSupport::HasAttribute(element, MapReader::Walkway))
+    if (road.Has(MapReader::Walkway))
         run(m_penalizers.Walkway, "Penalized walkway");
 }
 }  // namespace RouteCompute

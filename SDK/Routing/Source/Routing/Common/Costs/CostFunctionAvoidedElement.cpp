@@ -25,7 +25,7 @@ CostFunctionAvoidedElement::CostFunctionAvoidedElement(const Routing::CAvoids& a
 void CostFunctionAvoidedElement::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                           const FundamentalType&) const
 {
-    const AvoidedElementFactor avoided = GetAvoidedElementFactor(*m_pAvoids, context.m_element);
+    const AvoidedElementFactor avoided = GetAvoidedElementFactor(*m_pAvoids, context.Road());
     costAndPriority.first *= avoided.factor;
     for (const KindMessage& message : kKindMessages)
     {

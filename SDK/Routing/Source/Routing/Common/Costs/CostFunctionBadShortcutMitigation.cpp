@@ -24,8 +24,8 @@ int32_t DetourPenaltyMetres(double detour)
 bool RejoinsAvoided(const Routing::CAvoids& avoids, const ElementCostContext& context, bool globalSwitch,
                     Routing::CAvoids::ECountryAvoid countryFlag, MapReader::ERoadAttribute kind)
 {
-    return (globalSwitch || avoids.IsCountryAvoid(context.m_element.GetIso(), countryFlag)) &&
-           CostSupport::HasAttribute(context.m_element, kind) &&
+    const CandidateRoad road = context.Road();
+    return (globalSwitch || avoids.IsCountryAvoid(road.Iso(), countryFlag)) && road.Has(kind) &&
            !CostSupport::HasAttribute(context.m_pEntry->GetCurrentElement(), kind);
 }
 }  // namespace
@@ -60,10 +60,10 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
     // shortest route is priced by its length: priced as a bad short cut, a way through local roads made it take
     // detours twice as long.
     if (CostSupport::IsShortest(context) || context.m_nRC4EntryNameOffset == 0 ||
-        context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset ||
-        context.m_pEntry == nullptr || context.m_pEntry->GetRoadClass() != kLocalRoads ||
-        context.m_element.m_attributes.GetAttribute(MapReader::RoadClass) == kLocalRoads ||
-        context.m_element.m_nNameOffset != context.m_nRC4EntryNameOffset)
+        context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset || context.m_pEntry == nullptr ||
+        context.m_pEntry->GetRoadClass() != kLocalRoads ||
+        context.Road().Attribute(MapReader::RoadClass) == kLocalRoads ||
+        context.Road().NameOffset() != context.m_nRC4EntryNameOffset)
         return;
     costAndPriority.first +=
         fundamentalType->GetCostOfInMetresPenalty(DetourPenaltyMetres(context.m_dRC4Distance), kDetourSpeed);

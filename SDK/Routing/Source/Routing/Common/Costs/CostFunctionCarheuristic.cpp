@@ -68,7 +68,7 @@ double LowRoadClassPenalty(const HeuristicInputs& in)
 
 double AditionalDistancePenalty(const ElementCostContext& context, const HeuristicInputs& in)
 {
-    if (!(in.toTarget > 30000.0) || in.roadClass == 0 || CostSupport::HasAttribute(context.m_element, MapReader::Ferry))
+    if (!(in.toTarget > 30000.0) || in.roadClass == 0 || context.Road().Has(MapReader::Ferry))
         return 1.0;
     if (in.toStart > 200000.0 && in.toTarget > 300000.0)
         return in.roadClass >= 2 ? 20.0 : 10.0;

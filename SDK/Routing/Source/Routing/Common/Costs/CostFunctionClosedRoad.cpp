@@ -12,8 +12,8 @@ CostFunctionClosedRoad::CostFunctionClosedRoad(double closedFactor, double openF
 void CostFunctionClosedRoad::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                       const FundamentalType&) const
 {
-    const bool closed = !CostSupport::HasAttribute(context.m_element, MapReader::PosDirection) &&
-                        !CostSupport::HasAttribute(context.m_element, MapReader::NegDirection);
+    const CandidateRoad road = context.Road();
+    const bool closed = !road.Has(MapReader::PosDirection) && !road.Has(MapReader::NegDirection);
     if (!closed)
     {
         costAndPriority.first *= m_dOpenFactor;

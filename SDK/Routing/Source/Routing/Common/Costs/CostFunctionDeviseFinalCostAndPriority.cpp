@@ -18,9 +18,9 @@ void CostFunctionDeviseFinalCostAndPriority::Evaluate(ElementCostContext& contex
 {
     if (costAndPriority.first < 0.0)
         return;
-    const double toEnd = fundamentalType->GetCostOfToEndDistance(
-        *context.m_pSettings, CostSupport::HasAttribute(context.m_element, MapReader::Ramp), context.m_byRoadClass,
-        m_nReferenceSpeed, context.m_dDistanceToTarget);
+    const double toEnd =
+        fundamentalType->GetCostOfToEndDistance(*context.m_pSettings, context.Road().Has(MapReader::Ramp),
+                                                context.m_byRoadClass, m_nReferenceSpeed, context.m_dDistanceToTarget);
     const double pathCost = context.m_pEntry != nullptr ? context.m_pEntry->GetNodeCost() : 0.0;
     costAndPriority.second = pathCost + costAndPriority.first + toEnd;
     costAndPriority.first += pathCost;

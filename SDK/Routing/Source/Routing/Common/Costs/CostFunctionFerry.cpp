@@ -80,7 +80,7 @@ CostFunctionFerry::CostFunctionFerry(MapReaderServiceProvider& maps, uint32_t re
 void CostFunctionFerry::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                  const FundamentalType& fundamentalType) const
 {
-    if (context.m_pEntry == nullptr || !CostSupport::HasAttribute(context.m_element, MapReader::Ferry) ||
+    if (context.m_pEntry == nullptr || !context.Road().Has(MapReader::Ferry) ||
         CostSupport::HasAttribute(context.m_pEntry->GetCurrentElement(), MapReader::Ferry))
         return;
     costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(

@@ -25,9 +25,9 @@ void CostFunctionTrafficAvoids::Evaluate(ElementCostContext& context, CostAndPri
     if (context.m_pEntry == nullptr)
         return;
     const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
-    if (entry.m_attributes.GetAttribute(MapReader::RoadClass) <=
-            context.m_element.m_attributes.GetAttribute(MapReader::RoadClass) ||
-        !IsAvoided(*m_pAvoids, context.m_element) || IsAvoided(*m_pAvoids, entry))
+    const CandidateRoad road = context.Road();
+    if (entry.m_attributes.GetAttribute(MapReader::RoadClass) <= road.Attribute(MapReader::RoadClass) ||
+        !IsAvoided(*m_pAvoids, road.Element()) || IsAvoided(*m_pAvoids, entry))
         return;
     constexpr double kJamEntryPenalty = 0.017;
     costAndPriority.first += kJamEntryPenalty;

@@ -13,16 +13,14 @@ namespace
 constexpr uint32_t kLeftHandTraffic = 1;
 constexpr uint32_t kRightHandTraffic = 2;
 
-bool IsMotorwayOrBifurcation(const CGraphElement& element)
+bool IsMotorwayOrBifurcation(CandidateRoad road)
 {
-    return CostSupport::HasAttribute(element, MapReader::ControlledAccess) ||
-           CostSupport::HasAttribute(element, MapReader::Bifurcation);
+    return road.Has(MapReader::ControlledAccess) || road.Has(MapReader::Bifurcation);
 }
 
-bool IsOneWay(const CGraphElement& element)
+bool IsOneWay(CandidateRoad road)
 {
-    return CostSupport::HasAttribute(element, MapReader::PosDirection) !=
-           CostSupport::HasAttribute(element, MapReader::NegDirection);
+    return road.Has(MapReader::PosDirection) != road.Has(MapReader::NegDirection);
 }
 
 // Whether the turn lies strictly inside the turns the preference penalizes: below 135 degrees or above 225, angles
@@ -45,11 +43,11 @@ void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPrior
     if (preference == Routing::NoPreference || !context.m_bJunctionOfMoreThanTwo || context.m_pEntry == nullptr)
         return;
     const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
-    const CGraphElement& element = context.m_element;
-    if (IsMotorwayOrBifurcation(entry) || IsMotorwayOrBifurcation(element) ||
-        element.GetEndRoad() == entry.GetEndRoad() || (IsOneWay(entry) && IsOneWay(element)))
+    const CandidateRoad road = context.Road();
+    if (IsMotorwayOrBifurcation(entry) || IsMotorwayOrBifurcation(road) || road.EndRoad() == entry.GetEndRoad() ||
+        (IsOneWay(entry) && IsOneWay(road)))
         return;
-    const uint32_t drivingSide = m_pMaps->GetDrivingSide(element.GetIso());
+    const uint32_t drivingSide = m_pMaps->GetDrivingSide(road.Iso());
     const double ontoMoreImportant =
         context.m_byRoadClass < context.m_pEntry->GetRoadClass() ? 0.5 * turnPreference.m_penalty : 0.0;
     const double amount =

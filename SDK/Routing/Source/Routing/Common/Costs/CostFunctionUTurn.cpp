@@ -30,11 +30,11 @@ bool TurnsBack(const ElementCostContext& context)
     if (context.m_pEntry == nullptr)
         return false;
     const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
-    const CGraphElement& element = context.m_element;
-    return element.m_nRoadOffset == entry.GetEndRoad() ||
+    const CandidateRoad road = context.Road();
+    return road.RoadOffset() == entry.GetEndRoad() ||
            (entry.GetFromPosition().IsValid() && !(entry.GetFromPosition() == entry.GetToPosition()) &&
-            element.GetFromPosition() == entry.GetToPosition() && element.GetToPosition() == entry.GetFromPosition() &&
-            std::abs(element.GetLength() - entry.GetLength()) <= kOverlapLength * entry.GetLength());
+            road.From() == entry.GetToPosition() && road.To() == entry.GetFromPosition() &&
+            std::abs(road.Length() - entry.GetLength()) <= kOverlapLength * entry.GetLength());
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
+
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/Graph/TurnAngle.h"
@@ -30,6 +32,7 @@ struct ElementCostContext
     const Routing::CRouteComputeSettings* m_pSettings = nullptr;
     PriorityFrontEntry* m_pEntry = nullptr;          // the expanded entry, predecessor of this road
     PriorityFrontEntry* m_pBackwardEntry = nullptr;  // the backward search's entry met at this road's end
+    // Written where the candidate is filled or cut; read through Road().
     CGraphElement m_element;
     uint32_t m_nRC4EntryNameOffset = 0;  // name of the road that entered road class 4 (0: not on such a stretch)
     double m_dRC4Distance = 0.0;         // metres on road class 4 since, this road included
@@ -68,6 +71,8 @@ struct ElementCostContext
     bool m_bTurnsAtTarget = false;  // an arrival with the target on the far side of its road: the driver turns round
     bool m_bJunctionOfMoreThanTwo = false;
     std::vector<Root::CString> m_debugMessages;  // only with the settings' extended information on
+
+    CandidateRoad Road() const { return m_element; }
 
     // Measured only for the cost function that reads it: most roads are priced without their turn.
     GraphGeometry::ETurnWindow TurnWindow() const
