@@ -40,11 +40,12 @@ void TruckRoadFilter::FilterAdjacentElements(AdjacentElementFilteringContext&, s
     }
     const auto closed = [this](const ElementCostContext& follower)
     {
-        if (follower.m_element.m_nLogisticOffset == CGraphElement::kNoOffset)
+        const CandidateRoad road = follower.Road();
+        if (road.LogisticOffset() == CGraphElement::kNoOffset)
         {
             return false;
         }
-        const MapReader::GraphElementImpl element(m_pProvider->GetMapServices(), follower.m_element,
+        const MapReader::GraphElementImpl element(m_pProvider->GetMapServices(), road.Element(),
                                                   MapReader::AlongGeometry, -1);
         CGraphElement changed;
         bool openAlong = follower.m_bPositiveDirection;

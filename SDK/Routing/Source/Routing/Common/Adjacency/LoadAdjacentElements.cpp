@@ -42,7 +42,7 @@ void DropNeedlessTurnBack(const CGraphElement& incoming, std::vector<ElementCost
     for (size_t i = first; i < followers.size(); ++i)
     {
         const ElementCostContext& follower = followers[i];
-        const uint32_t road = follower.m_element.m_nRoadOffset;
+        const uint32_t road = follower.Road().RoadOffset();
         if (road == back || follower.m_nProhibitedOrder != 0 || onlyOn == road)
             continue;
         if (onlyOn)
@@ -51,7 +51,7 @@ void DropNeedlessTurnBack(const CGraphElement& incoming, std::vector<ElementCost
     }
     if (!onlyOn)
         return;
-    const auto turnsBack = [back](const ElementCostContext& follower) { return follower.m_element.m_nRoadOffset == back; };
+    const auto turnsBack = [back](const ElementCostContext& follower) { return follower.Road().RoadOffset() == back; };
     followers.erase(std::remove_if(followers.begin() + static_cast<std::ptrdiff_t>(first), followers.end(), turnsBack),
                     followers.end());
 }

@@ -131,6 +131,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     {
         EndStretches::CutAtTarget(m_logicBundle.m_toInfo, targetSideFixed, m_rSettings, follower);
         const auto [cost, priority] = m_pCostManager->EvaluateNode(follower);
+        const CGraphElement& road = follower.Road().Element();
         if (m_dClosestDistance > follower.m_dDistanceToTarget)
         {
             m_dClosestDistance = follower.m_dDistanceToTarget;
@@ -142,7 +143,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
         {
             EntryOptions options;
             PriorityFrontEntry* const next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-                m_entries, priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
+                m_entries, priority, cost, road, entry, follower.m_wNodeFlags,
                 LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
                 follower.m_dDistanceSinceAvoidedArea,
                 {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance},
@@ -158,7 +159,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
             }
             return next;
         };
-        m_pFront->Offer(follower.m_element, cost, entry, keepDebugLog, makeEntry);
+        m_pFront->Offer(road, cost, entry, keepDebugLog, makeEntry);
     }
     _UpdateUi();
 }

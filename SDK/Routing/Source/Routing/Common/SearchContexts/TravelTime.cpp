@@ -2,8 +2,6 @@
 
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 
-#include "MapReader/Source/MapReader/Graph/GraphElement.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -18,16 +16,11 @@ constexpr uint8_t kPedestrianKmh = 5;
 constexpr uint8_t kBicycleKmh = 20;
 constexpr uint8_t kTruckKmh = 90;
 
-uint32_t Attribute(const CGraphElement& element, MapReader::ERoadAttribute attribute)
+double SpeedKmh(const Routing::CRouteComputeSettings& settings, CandidateRoad road)
 {
-    return element.m_attributes.GetAttribute(attribute);
-}
-
-double SpeedKmh(const Routing::CRouteComputeSettings& settings, const CGraphElement& road)
-{
-    uint8_t speed = settings.SpeedLevels().at(Attribute(road, MapReader::SpeedCategory));
+    uint8_t speed = settings.SpeedLevels().at(road.Attribute(MapReader::SpeedCategory));
     if (speed == 0)
-        speed = road.m_nAverageSpeed;
+        speed = road.AverageSpeed();
     switch (settings.m_routingSettings.m_eVehicle)
     {
     case Routing::Pedestrian:
@@ -42,11 +35,10 @@ double SpeedKmh(const Routing::CRouteComputeSettings& settings, const CGraphElem
 }
 }  // namespace
 
-uint32_t TimeAtEnd(const Routing::CRouteComputeSettings& settings, const CGraphElement& element, double metres,
-                   uint32_t eta)
+uint32_t TimeAtEnd(const Routing::CRouteComputeSettings& settings, CandidateRoad road, double metres, uint32_t eta)
 {
-    const float factor = settings.m_arrSpeedChange.at(Attribute(element, MapReader::RoadClass));
-    const double metresPerSecond = factor * SpeedKmh(settings, element) / 3.6 * kEstimateShare;
+    const float factor = settings.m_arrSpeedChange.at(road.Attribute(MapReader::RoadClass));
+    const double metresPerSecond = factor * SpeedKmh(settings, road) / 3.6 * kEstimateShare;
     const double travel = metresPerSecond > 0.0 ? metres / metresPerSecond : 0.0;
     return static_cast<uint32_t>(
         std::min(static_cast<double>(eta) + travel, static_cast<double>(std::numeric_limits<uint32_t>::max())));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 
-class CGraphElement;
+#include <cstdint>
 
 namespace Routing
 {
@@ -11,10 +11,9 @@ class CRouteComputeSettings;
 
 namespace RouteCompute
 {
-// A search's estimate of the seconds from the departure to the end of a stretch of metres of the road of element,
+// A search's estimate of the seconds from the departure to the end of a stretch of metres of the road,
 // reached eta seconds after the departure: at nine tenths of the compute settings' speed of the road's speed
 // category (the road's own speed where that is 0), capped for slow vehicles and changed by the road class's speed
 // change. A road of no known speed adds no time.
-uint32_t TimeAtEnd(const Routing::CRouteComputeSettings& settings, const CGraphElement& element, double metres,
-                   uint32_t eta);
+uint32_t TimeAtEnd(const Routing::CRouteComputeSettings& settings, CandidateRoad road, double metres, uint32_t eta);
 }  // namespace RouteCompute

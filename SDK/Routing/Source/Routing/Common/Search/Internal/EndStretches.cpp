@@ -74,15 +74,17 @@ std::optional<CGraphElement> DirectStretch(const ComputeEndpointInfo& start, con
 void CutAtTarget(const ComputeEndpointInfo& target, bool targetSideFixed,
                  const Routing::CRouteComputeSettings& settings, ElementCostContext& follower)
 {
-    CGraphElement& element = follower.m_element;
+    const CandidateRoad road = follower.Road();
     const RoadPlace& place = target.m_place;
-    if (element.m_nRoadOffset != target.m_nOldId || element.GetGraphLevel() != 0 || !place.IsPlaced() ||
-        place.AtJunction() || !(element.GetIso() == target.m_primaryPoint.m_iso))
+    if (road.RoadOffset() != target.m_nOldId || road.Level() != 0 || !place.IsPlaced() || place.AtJunction() ||
+        !(road.Iso() == target.m_primaryPoint.m_iso))
         return;
-    const Library::LONGPOSITION_XYZ from = element.GetFromPosition();
+    const Library::LONGPOSITION_XYZ from = road.From();
     const double length = place.MetresTo(from);
     const uint32_t eta = follower.m_pEntry != nullptr ? follower.m_pEntry->GetNodeETA() : 0;
-    follower.m_nTimeAtEnd = TimeAtEnd(settings, element, length, eta);
+    follower.m_nTimeAtEnd = TimeAtEnd(settings, road, length, eta);
+    // The cut: the road now ends at the target.
+    CGraphElement& element = follower.m_element;
     element.m_dLength = length;
     element.SetToPosition(place.Position());
     element.SetIsArtifEnd();
