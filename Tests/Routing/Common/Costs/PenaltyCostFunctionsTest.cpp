@@ -317,7 +317,7 @@ TEST(PenaltyCostFunctionsTest, TrafficAvoidOnAMoreImportantRoadCostsAMinute)
         if (c.elementAvoided)
             avoids.AddRoadAvoid(candidate.context.m_element);
         if (c.entryAvoided)
-            avoids.AddRoadAvoid(candidate.entry.GetCurrentElement());
+            avoids.AddRoadAvoid(candidate.entry.Road().Element());
         const auto [cost, messages] = After(CostFunctionTrafficAvoids(avoids), candidate, 1.0);
         EXPECT_DOUBLE_EQ(cost, 1.0 + c.added);
     }

@@ -26,7 +26,7 @@ bool RejoinsAvoided(const Routing::CAvoids& avoids, const ElementCostContext& co
 {
     const CandidateRoad road = context.Road();
     return (globalSwitch || avoids.IsCountryAvoid(road.Iso(), countryFlag)) && road.Has(kind) &&
-           !CostSupport::HasAttribute(context.m_pEntry->GetCurrentElement(), kind);
+           !context.m_pEntry->Road().Has(kind);
 }
 }  // namespace
 

@@ -80,12 +80,11 @@ CostFunctionFerry::CostFunctionFerry(MapReaderServiceProvider& maps, uint32_t re
 void CostFunctionFerry::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                  const FundamentalType& fundamentalType) const
 {
-    if (context.m_pEntry == nullptr || !context.Road().Has(MapReader::Ferry) ||
-        CostSupport::HasAttribute(context.m_pEntry->GetCurrentElement(), MapReader::Ferry))
+    if (context.m_pEntry == nullptr || !context.Road().Has(MapReader::Ferry) || context.m_pEntry->IsFerry())
         return;
     costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(
         kBoardingMetresPerRoadClass * context.m_byRoadClass + kBoardingMetres, m_nReferenceSpeed);
-    const double line = FerryLineLength(*m_pMaps, context.m_pEntry->GetCurrentElement(), *context.m_pSettings);
+    const double line = FerryLineLength(*m_pMaps, context.m_pEntry->Road().Element(), *context.m_pSettings);
     if (line > kLongFerryLine)
         costAndPriority.first +=
             fundamentalType->GetCostOfInMetresPenalty(CostSupport::WholeMetres(line), m_nReferenceSpeed);

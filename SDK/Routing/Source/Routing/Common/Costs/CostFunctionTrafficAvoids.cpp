@@ -24,10 +24,10 @@ void CostFunctionTrafficAvoids::Evaluate(ElementCostContext& context, CostAndPri
 {
     if (context.m_pEntry == nullptr)
         return;
-    const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
+    const CandidateRoad entry = context.m_pEntry->Road();
     const CandidateRoad road = context.Road();
-    if (entry.m_attributes.GetAttribute(MapReader::RoadClass) <= road.Attribute(MapReader::RoadClass) ||
-        !IsAvoided(*m_pAvoids, road.Element()) || IsAvoided(*m_pAvoids, entry))
+    if (entry.Attribute(MapReader::RoadClass) <= road.Attribute(MapReader::RoadClass) ||
+        !IsAvoided(*m_pAvoids, road.Element()) || IsAvoided(*m_pAvoids, entry.Element()))
         return;
     constexpr double kJamEntryPenalty = 0.017;
     costAndPriority.first += kJamEntryPenalty;

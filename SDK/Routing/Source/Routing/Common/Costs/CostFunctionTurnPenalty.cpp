@@ -42,9 +42,9 @@ void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPrior
     const Routing::ETurnPreference preference = turnPreference.GetPreference();
     if (preference == Routing::NoPreference || !context.m_bJunctionOfMoreThanTwo || context.m_pEntry == nullptr)
         return;
-    const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
+    const CandidateRoad entry = context.m_pEntry->Road();
     const CandidateRoad road = context.Road();
-    if (IsMotorwayOrBifurcation(entry) || IsMotorwayOrBifurcation(road) || road.EndRoad() == entry.GetEndRoad() ||
+    if (IsMotorwayOrBifurcation(entry) || IsMotorwayOrBifurcation(road) || road.EndRoad() == entry.EndRoad() ||
         (IsOneWay(entry) && IsOneWay(road)))
         return;
     const uint32_t drivingSide = m_pMaps->GetDrivingSide(road.Iso());

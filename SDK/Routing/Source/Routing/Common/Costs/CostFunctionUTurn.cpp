@@ -29,12 +29,11 @@ bool TurnsBack(const ElementCostContext& context)
     constexpr double kOverlapLength = 0.01;  // relative difference of lengths that still overlap
     if (context.m_pEntry == nullptr)
         return false;
-    const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
+    const CandidateRoad entry = context.m_pEntry->Road();
     const CandidateRoad road = context.Road();
-    return road.RoadOffset() == entry.GetEndRoad() ||
-           (entry.GetFromPosition().IsValid() && !(entry.GetFromPosition() == entry.GetToPosition()) &&
-            road.From() == entry.GetToPosition() && road.To() == entry.GetFromPosition() &&
-            std::abs(road.Length() - entry.GetLength()) <= kOverlapLength * entry.GetLength());
+    return road.RoadOffset() == entry.EndRoad() ||
+           (entry.From().IsValid() && !(entry.From() == entry.To()) && road.From() == entry.To() &&
+            road.To() == entry.From() && std::abs(road.Length() - entry.Length()) <= kOverlapLength * entry.Length());
 }
 }  // namespace
 

@@ -25,33 +25,7 @@ PriorityFrontEntry::PriorityFrontEntry(double priority, double cost, const CGrap
 
 PriorityFrontEntry* PriorityFrontEntry::GetPredecessor() const
 {
-    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(m_element.GetFromPosition(), m_element.GetEndRoad())
-                               : m_pPredecessor;
-}
-
-uint8_t PriorityFrontEntry::GetRoadClass() const
-{
-    return static_cast<uint8_t>(m_element.m_attributes.GetAttribute(MapReader::RoadClass));
-}
-
-bool PriorityFrontEntry::IsIPM() const
-{
-    return m_element.m_attributes.GetAttribute(MapReader::IPMblock) != 0;
-}
-
-bool PriorityFrontEntry::IsRoundabout() const
-{
-    return m_element.m_attributes.GetAttribute(MapReader::RoundAbout) != 0;
-}
-
-bool PriorityFrontEntry::IsFerry() const
-{
-    return m_element.m_attributes.GetAttribute(MapReader::Ferry) != 0;
-}
-
-bool PriorityFrontEntry::IsTollRoad() const
-{
-    return m_element.m_attributes.GetAttribute(MapReader::TollRoad) != 0;
+    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(Road().From(), Road().EndRoad()) : m_pPredecessor;
 }
 
 void PriorityFrontEntry::SetTollRoad()

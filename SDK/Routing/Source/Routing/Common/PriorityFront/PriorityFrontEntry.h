@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
+
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "Root/Source/String/CString.h"
@@ -97,18 +99,21 @@ public:
         return m_distanceToTarget->metres;
     }
 
+    // The one way to read the entry's road; its Element() for the callers that take a whole element.
+    CandidateRoad Road() const { return m_element; }
     const CGraphElement& GetCurrentElement() const { return m_element; }
+    // The element to write into; no search code writes an entry's road once it is made (tests reshape one).
     CGraphElement& GetCurrentElement() { return m_element; }
-    const Library::LONGPOSITION_XYZ& GetNodePosition() const { return m_element.GetToPosition(); }
-    const Library::CIso& GetIso() const { return m_element.GetIso(); }
-    uint8_t GetGraphLevel() const { return m_element.GetGraphLevel(); }
-    MapReader::CObjectId GetRoadId() const { return m_element.GetRoadId(); }
-    MapReader::CObjectId GetEndRoadId() const { return m_element.GetEndRoadId(); }
-    uint8_t GetRoadClass() const;
-    bool IsIPM() const;
-    bool IsRoundabout() const;
-    bool IsFerry() const;
-    bool IsTollRoad() const;
+    const Library::LONGPOSITION_XYZ& GetNodePosition() const { return Road().To(); }
+    const Library::CIso& GetIso() const { return Road().Iso(); }
+    uint8_t GetGraphLevel() const { return Road().Level(); }
+    MapReader::CObjectId GetRoadId() const { return Road().RoadId(); }
+    MapReader::CObjectId GetEndRoadId() const { return Road().EndRoadId(); }
+    uint8_t GetRoadClass() const { return static_cast<uint8_t>(Road().Attribute(MapReader::RoadClass)); }
+    bool IsIPM() const { return Road().Has(MapReader::IPMblock); }
+    bool IsRoundabout() const { return Road().Has(MapReader::RoundAbout); }
+    bool IsFerry() const { return Road().Has(MapReader::Ferry); }
+    bool IsTollRoad() const { return Road().Has(MapReader::TollRoad); }
     void SetTollRoad();
 
     void SetAdvancedAttributes(const AdvancedNodeSettings& settings) { m_advanced = settings; }

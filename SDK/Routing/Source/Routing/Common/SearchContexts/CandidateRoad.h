@@ -30,10 +30,16 @@ public:
     double Length() const { return m_pElement->GetLength(); }  // metres
     uint32_t RoadOffset() const { return m_pElement->m_nRoadOffset; }
     uint32_t EndRoad() const { return m_pElement->GetEndRoad(); }
+    MapReader::CObjectId RoadId() const { return m_pElement->GetRoadId(); }
+    MapReader::CObjectId EndRoadId() const { return m_pElement->GetEndRoadId(); }
     uint8_t Level() const { return m_pElement->GetGraphLevel(); }
     const Library::CIso& Iso() const { return m_pElement->GetIso(); }
     const Library::LONGPOSITION_XYZ& From() const { return m_pElement->GetFromPosition(); }
     const Library::LONGPOSITION_XYZ& To() const { return m_pElement->GetToPosition(); }
+    uint32_t ToPointOffset() const { return m_pElement->GetToPointOffset(); }
+    // The search's own stretches from the start's place and into the target's.
+    bool IsArtifStart() const { return m_pElement->IsArtifStart(); }
+    bool IsArtifEnd() const { return m_pElement->IsArtifEnd(); }
     uint32_t NameOffset() const { return m_pElement->m_nNameOffset; }
     uint32_t LogisticOffset() const { return m_pElement->m_nLogisticOffset; }
     uint8_t AverageSpeed() const { return m_pElement->m_nAverageSpeed; }  // whole units of the map's speed values
@@ -45,7 +51,8 @@ public:
         return m_pElement->GetSpeedAtTime(maps, time, offsetMinutes, useSpeedProfiles);
     }
 
-    // For the callers that take a whole element (avoids, truck rules, the front's entries); the one way to it.
+    // For the callers that take a whole element (avoids, truck rules, the front's entries, the route's path); the one
+    // way to it.
     const CGraphElement& Element() const { return *m_pElement; }
 
 private:
