@@ -146,7 +146,7 @@ TEST_F(RecomputeTargetReachedTest, ElevenElementsOnTheOldRouteEndTheRecompute)
     EXPECT_FALSE(Expand(recompute, current));
     EXPECT_TRUE(m_context.m_bFound);
     EXPECT_EQ(m_context.m_pResult, current);
-    EXPECT_EQ(m_bundle.m_targetPosition, current->GetCurrentElement().GetFromPosition());
+    EXPECT_EQ(m_bundle.m_targetPosition, current->Road().From());
 }
 
 TEST_F(RecomputeTargetReachedTest, ARejoinThatIsTooShortTooEarlyOrElsewhereGoesOn)
@@ -205,6 +205,6 @@ TEST_F(RecomputeTargetReachedTest, TheRejoinClosestToTheTargetIsKeptUntilTheReco
     PriorityFrontEntry* last = Path(30, 11);
     EXPECT_FALSE(Expand(recompute, last));
     EXPECT_EQ(m_context.m_pResult, last);
-    EXPECT_EQ(m_bundle.m_targetPosition, closer->GetCurrentElement().GetFromPosition());
+    EXPECT_EQ(m_bundle.m_targetPosition, closer->Road().From());
 }
 }  // namespace

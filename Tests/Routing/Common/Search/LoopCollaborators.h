@@ -36,10 +36,10 @@ public:
     void GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext& context,
                              std::vector<ElementCostContext>& followers) override
     {
-        const CGraphElement& at = context.m_pEntry->GetCurrentElement();
+        const RouteCompute::CandidateRoad at = context.m_pEntry->Road();
         MapReader::CAdjacentBufferStart start;
-        start.m_iso = at.GetIso();
-        start.m_nOffset = static_cast<int32_t>(at.GetToPointOffset());
+        start.m_iso = at.Iso();
+        start.m_nOffset = static_cast<int32_t>(at.ToPointOffset());
         followers.clear();
         const auto junction = m_provider.GetAdjacentElements(start);
         for (unsigned char i = 0; junction && i < junction->GetRoadsCount(); ++i)
@@ -48,7 +48,7 @@ public:
             bool forward = false;
             bool backward = false;
             if (!junction->GetGraphElement(i, forward, backward, false, follower.m_element) || !forward ||
-                follower.m_element.m_nRoadOffset == at.m_nRoadOffset)
+                follower.m_element.m_nRoadOffset == at.RoadOffset())
                 continue;
             follower.m_pEntry = context.m_pEntry;
             follower.m_bPositiveDirection = true;
@@ -90,8 +90,7 @@ public:
                              std::vector<ElementCostContext>& followers) override
     {
         const PriorityFrontEntry& entry = *context.m_pEntry;
-        m_expansions.push_back(
-            {entry.GetNodePosition(), entry.GetCurrentElement().IsArtifStart(), context.m_dDistanceToTarget});
+        m_expansions.push_back({entry.GetNodePosition(), entry.Road().IsArtifStart(), context.m_dDistanceToTarget});
         JunctionFollowers::GetAdjacentElements(context, followers);
         for (ElementCostContext& follower : followers)
         {

@@ -153,9 +153,9 @@ TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
     };
     const auto cycle = [](LoopSearch& search, PriorityFrontEntry* reached)
     {
-        CGraphElement other = reached->GetCurrentElement();
+        CGraphElement other = reached->Road().Element();
         other.m_nRoadOffset += 1000;
-        PriorityFrontEntry* a = search.MakeEntry(reached->GetCurrentElement(), nullptr, true);
+        PriorityFrontEntry* a = search.MakeEntry(reached->Road().Element(), nullptr, true);
         PriorityFrontEntry* b = search.MakeEntry(other, nullptr, true);
         search.Front().TryUpdateNode(a, b);
         search.Front().TryUpdateNode(b, a);
@@ -171,7 +171,7 @@ TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
         {"front gives up", {.everFurther = true, .pick = {}}, RequestOn("DE"), RouteComputeBase::kTargetUnreachable},
         {"result without a way back",
          {.pick = [](LoopSearch& search, PriorityFrontEntry* reached)
-          { return search.MakeEntry(reached->GetCurrentElement(), nullptr, false); }},
+          { return search.MakeEntry(reached->Road().Element(), nullptr, false); }},
          RequestOn("DE"),
          RouteComputeBase::kBrokenPredecessorChain},
         {"predecessors in a ring", {.pick = cycle}, RequestOn("DE"), RouteComputeBase::kBrokenPredecessorChain},

@@ -57,10 +57,10 @@ void NoteAvoidedArea(const Routing::CAvoids* avoids, const PriorityFrontEntry& e
     }
     if (avoids == nullptr)
         return;
-    const CGraphElement& incoming = entry.GetCurrentElement();
+    const CandidateRoad incoming = entry.Road();
     const auto leaves = [&](bool avoided, Routing::CAvoids::ECountryAvoid country, MapReader::ERoadAttribute kind)
     {
-        return (avoided || avoids->IsCountryAvoid(incoming.GetIso(), country)) && Attribute(incoming, kind) != 0 &&
+        return (avoided || avoids->IsCountryAvoid(incoming.Iso(), country)) && incoming.Attribute(kind) != 0 &&
                Attribute(road, kind) == 0;
     };
     if (leaves(avoids->m_bAvoidTollRoads, Routing::CAvoids::tolls, MapReader::TollRoad) ||
@@ -84,7 +84,7 @@ void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, 
     }
     else if (entry.GetRoadClass() != 4 && candidate.m_byRoadClass == 4)
     {
-        candidate.m_nRC4EntryNameOffset = entry.GetCurrentElement().m_nNameOffset;
+        candidate.m_nRC4EntryNameOffset = entry.Road().NameOffset();
         candidate.m_dRC4Distance = road.GetLength();
         if (debug)
             candidate.m_debugMessages.emplace_back("We have entered RC4 road - possible bad shortcut!");
@@ -95,11 +95,11 @@ void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, 
 // drive passes its start a second time, a loop that a path-dependent price (a turn measured from a short start piece)
 // can make look cheaper than the seed itself. The other way it is a way to turn round where the start's side is fixed.
 // Only the target's own road may be come round to, and from a start at a junction its road is one of the first.
-bool ReturnsOverTheStart(const CGraphElement& road, const CGraphElement& incoming, const LogicBundle& bundle)
+bool ReturnsOverTheStart(const CGraphElement& road, CandidateRoad incoming, const LogicBundle& bundle)
 {
     const ComputeEndpointInfo& start = bundle.m_fromInfo;
     if (road.GetGraphLevel() != 0 || road.m_nRoadOffset != start.m_nOldId ||
-        road.m_nRoadOffset == bundle.m_toInfo.m_nOldId || incoming.GetLength() == 0.0)
+        road.m_nRoadOffset == bundle.m_toInfo.m_nOldId || incoming.Length() == 0.0)
         return false;
     const Library::LONGPOSITION& end = road.GetToPosition();
     const auto seeded = [&](const Library::LONGPOSITION& seedEnd)
@@ -109,21 +109,20 @@ bool ReturnsOverTheStart(const CGraphElement& road, const CGraphElement& incomin
 
 // A road that walkers may use only at a route's ends: its run at the start, when the start lies on one, and the
 // target's own road.
-bool WalkerMayEnter(const CGraphElement& road, const CGraphElement& incoming, const LogicBundle& bundle)
+bool WalkerMayEnter(const CGraphElement& road, CandidateRoad incoming, const LogicBundle& bundle)
 {
     constexpr MapReader::ERoadAttribute kAtEndsOnly = MapReader::SpecialRestriction;
     if (Attribute(road, kAtEndsOnly) == 0 || road.m_nRoadOffset == bundle.m_toInfo.m_nOldId)
         return true;
     const bool startsInRun = bundle.m_fromInfo.m_attributes.GetAttribute(kAtEndsOnly) != 0;
-    return startsInRun &&
-           (Attribute(incoming, kAtEndsOnly) != 0 || incoming.m_nRoadOffset == bundle.m_fromInfo.m_nOldId);
+    return startsInRun && (incoming.Attribute(kAtEndsOnly) != 0 || incoming.RoadOffset() == bundle.m_fromInfo.m_nOldId);
 }
 }  // namespace
 
 bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const
 {
     const CGraphElement& road = m_store[index].Element();
-    const CGraphElement& incoming = expansion.incoming;
+    const CandidateRoad incoming = expansion.incoming;
     const Routing::CRouteComputeSettings& settings = expansion.settings;
     PriorityFrontEntry& entry = expansion.entry;
     if (ReturnsOverTheStart(road, incoming, m_bundle))
@@ -175,12 +174,11 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         // road, after a road without direction attributes (the run a start lies on), or from a start at a junction
         // when it is the start's own road: the other closed roads there lead nowhere a car may go.
         const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
-        const bool meetingRoad =
-            (meeting != nullptr && meeting->GetCurrentElement().m_nRoadOffset == road.m_nRoadOffset) ||
-            road.m_nRoadOffset == m_bundle.m_toInfo.m_nOldId;
+        const bool meetingRoad = (meeting != nullptr && meeting->Road().RoadOffset() == road.m_nRoadOffset) ||
+                                 road.m_nRoadOffset == m_bundle.m_toInfo.m_nOldId;
         const bool directed =
-            Attribute(incoming, MapReader::PosDirection) != 0 || Attribute(incoming, MapReader::NegDirection) != 0;
-        const bool startRoad = incoming.GetLength() == 0.0 && road.m_nRoadOffset == m_bundle.m_fromInfo.m_nOldId;
+            incoming.Attribute(MapReader::PosDirection) != 0 || incoming.Attribute(MapReader::NegDirection) != 0;
+        const bool startRoad = incoming.Length() == 0.0 && road.m_nRoadOffset == m_bundle.m_fromInfo.m_nOldId;
         if ((!meetingRoad && directed && !startRoad) || !KeepsClosedRoadDirection(*m_pMaps, road))
             return false;
     }
@@ -199,7 +197,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         if (order != 0 && expansion.context.m_bDropProhibited)
             return false;
         // A banned turn back onto the road the search came by.
-        if (order == 2 && road.m_nRoadOffset == incoming.GetEndRoad())
+        if (order == 2 && road.m_nRoadOffset == incoming.EndRoad())
             return false;
         candidate.m_nProhibitedOrder = static_cast<uint32_t>(order);
     }
@@ -219,24 +217,24 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     const Library::CIso& targetMap = m_bundle.m_toInfo.m_primaryPoint.m_iso;
     candidate.m_bInStartMap = road.GetIso() == startMap;
     candidate.m_bInTargetMap = road.GetIso() == targetMap;
-    candidate.m_bEntryInStartMap = incoming.GetIso() == startMap;
-    candidate.m_bEntryInTargetMap = incoming.GetIso() == targetMap;
+    candidate.m_bEntryInStartMap = incoming.Iso() == startMap;
+    candidate.m_bEntryInTargetMap = incoming.Iso() == targetMap;
 
     if (expansion.context.m_pBackwardFront != nullptr)
     {
         PriorityFrontEntry* backward =
             expansion.context.m_pBackwardFront->GetPredecossorOfNode(road.GetToPosition(), road.GetEndRoad());
-        if (backward != nullptr && backward->GetCurrentElement().GetEndRoad() != road.GetEndRoad())
+        if (backward != nullptr && backward->Road().EndRoad() != road.GetEndRoad())
         {
             candidate.m_bMeetsBackwardSearch = true;
             candidate.m_pBackwardEntry = backward;
             if (expansion.debug)
                 candidate.m_debugMessages.push_back(Root::CString("Meeting inverse scout element ID: ") +
-                                                    std::to_string(backward->GetCurrentElement().GetEndRoad()).c_str());
+                                                    std::to_string(backward->Road().EndRoad()).c_str());
         }
     }
 
-    if (!road.GetToPosition().IsValid() || !incoming.GetFromPosition().IsValid())
+    if (!road.GetToPosition().IsValid() || !incoming.From().IsValid())
         MORVA_LOG(Warn) << "Invalid position in SetAngleOnPredecessorRoute";
     candidate.m_incomingVector = expansion.incomingVector;
     candidate.m_roadVector = expansion.VectorFromIncomingStart(road.GetToPosition());

@@ -35,9 +35,9 @@ bool Exists(int levelOffset)
 
 // A car turns back where it cannot go on, or where it may choose between roads; where the road merely goes on (one
 // other road to take, as where two ways meet end to end) it goes on. The followers from first on are the junction's.
-void DropNeedlessTurnBack(const CGraphElement& incoming, std::vector<ElementCostContext>& followers, size_t first)
+void DropNeedlessTurnBack(CandidateRoad incoming, std::vector<ElementCostContext>& followers, size_t first)
 {
-    const uint32_t back = incoming.GetEndRoad();
+    const uint32_t back = incoming.EndRoad();
     std::optional<uint32_t> onlyOn;
     for (size_t i = first; i < followers.size(); ++i)
     {
@@ -110,13 +110,13 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
         return;
     const Routing::CRouteComputeSettings& settings = *context.m_pSettings;
     Expansion expansion(context, settings, *context.m_pEntry);
-    const CGraphElement& incoming = expansion.incoming;
-    expansion.level = incoming.GetGraphLevel();
+    const CandidateRoad incoming = expansion.incoming;
+    expansion.level = incoming.Level();
     expansion.pedestrian = settings.m_routingSettings.m_eVehicle == Routing::Pedestrian;
     expansion.debug = settings.m_routingSettings.m_GenerateExtendedInfo;
 
     const std::shared_ptr<CAdjacentBuffer> junction =
-        Read(incoming.GetToPointOffset(), expansion.level, incoming.GetIso(), expansion.pedestrian);
+        Read(incoming.ToPointOffset(), expansion.level, incoming.Iso(), expansion.pedestrian);
     if (!junction)
     {
         context.m_pEntry = nullptr;
@@ -143,8 +143,8 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     if (!expansion.Flagged())
         Climb(*junction, expansion);
 
-    const Library::LONGPOSITION_XYZ& start = incoming.GetFromPosition();
-    const Library::LONGPOSITION_XYZ& end = incoming.GetToPosition();
+    const Library::LONGPOSITION_XYZ& start = incoming.From();
+    const Library::LONGPOSITION_XYZ& end = incoming.To();
     if (!start.IsValid() || !end.IsValid())
         MORVA_LOG(Warn) << "Invalid position in PrepareDataForAngleMeasurement";
     expansion.cosLatitude = GraphGeometry::EastWestScale(start.lY);
@@ -171,7 +171,7 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
 // the roads; on other maps the roads of both levels become candidates.
 void LoadAdjacentElements::Descend(const CAdjacentBuffer& junction, const Expansion& expansion)
 {
-    const Library::CIso& iso = expansion.incoming.GetIso();
+    const Library::CIso& iso = expansion.incoming.Iso();
     const bool osm = m_pMaps->IsOsmProvider(iso);
     std::shared_ptr<CAdjacentBuffer> lower;
     const CAdjacentBuffer* last = &junction;
@@ -198,7 +198,7 @@ void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansio
     // closed to walkers cut them apart, so a walk that climbed lost its way ("no route" where a walk exists).
     if (expansion.pedestrian || expansion.settings.m_bKeepToLevel0)
         return;
-    const Library::CIso& iso = expansion.incoming.GetIso();
+    const Library::CIso& iso = expansion.incoming.Iso();
     const double distance = expansion.context.m_dDistanceToTarget;
     const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
     std::shared_ptr<CAdjacentBuffer> upper;

@@ -73,11 +73,11 @@ void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointIn
     {
         const PriorityFrontEntry& entry = *main.front();
         main.pop();
-        const CGraphElement& element = entry.GetCurrentElement();
-        if (element.GetToPointOffset() == 0)
+        const CandidateRoad reached = entry.Road();
+        if (reached.ToPointOffset() == 0)
             continue;
-        const std::shared_ptr<CAdjacentBuffer> junction = junctions.GetInMap(JunctionRequest(
-            element.GetIso(), element.GetToPointOffset(), element.GetGraphLevel(), /*pedestrian=*/false));
+        const std::shared_ptr<CAdjacentBuffer> junction = junctions.GetInMap(
+            JunctionRequest(reached.Iso(), reached.ToPointOffset(), reached.Level(), /*pedestrian=*/false));
         if (!junction)
             throw std::logic_error("Nullptr funkcia ComputeToEndDistances volanie GetAdjacentElementsForMapOld");
         if (junction->IsUpperGraphLevelSaved() &&

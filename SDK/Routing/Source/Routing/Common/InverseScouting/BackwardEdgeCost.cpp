@@ -93,7 +93,7 @@ std::optional<double> BackwardEdgeCost::operator()(const AdjacentEdge& edge, con
     if (edge.m_context.m_bJunctionOfMoreThanTwo)
         cost += Penalty(50);
     const uint32_t name = element.m_nNameOffset;
-    if (roadClass == 4 && name != CGraphElement::kNoOffset && name != entry.GetCurrentElement().m_nNameOffset)
+    if (roadClass == 4 && name != CGraphElement::kNoOffset && name != entry.Road().NameOffset())
         cost += Penalty(150);
     if (!intoJunction)
         cost = cost * 30.0 + Penalty(2000);
@@ -110,7 +110,7 @@ std::optional<double> BackwardEdgeCost::operator()(const AdjacentEdge& edge, con
 
     if (!m_rSettings.m_bIgnoreProhibited)
     {
-        if (element.m_nRoadOffset == entry.GetCurrentElement().GetEndRoad())
+        if (element.m_nRoadOffset == entry.Road().EndRoad())
         {
             const bool local = roadClass == 4;
             cost += Penalty(m_rSettings.m_bAvoidsUTurns ? (local ? 2000 : 10000) : (local ? 500 : 3000));

@@ -81,11 +81,11 @@ private:
     // list that every expansion reuses.
     const std::vector<AdjacentEdge>& EdgesAt(const PriorityFrontEntry& entry)
     {
-        const CGraphElement& element = entry.GetCurrentElement();
+        const CandidateRoad reached = entry.Road();
         MapReader::CAdjacentBufferStart start;
-        start.m_iso = element.GetIso();
-        start.m_nOffset = int32_t(element.GetToPointOffset());
-        start.m_nGraphLevel = element.GetGraphLevel();
+        start.m_iso = reached.Iso();
+        start.m_nOffset = int32_t(reached.ToPointOffset());
+        start.m_nGraphLevel = reached.Level();
         m_edges.clear();
         const std::shared_ptr<CAdjacentBuffer> junction = m_rJunctions.Get(start);
         if (!junction)
@@ -97,8 +97,8 @@ private:
         context.m_nProhibitedOffset = uint32_t(junction->GetProhibitedOffset());
         context.m_bJunctionOfMoreThanTwo = junction->GetRoadsCount() > 2;
         const bool ignoreOneWays = m_rSettings.m_bIgnoreOneWays;
-        const bool entryWithoutDirections = element.m_attributes.GetAttribute(MapReader::PosDirection) == 0 &&
-                                            element.m_attributes.GetAttribute(MapReader::NegDirection) == 0;
+        const bool entryWithoutDirections =
+            !reached.Has(MapReader::PosDirection) && !reached.Has(MapReader::NegDirection);
         const CGraphElement* roads = junction->GetRawElements();
         for (unsigned char i = 0; i < junction->GetRoadsCount(); ++i)
         {

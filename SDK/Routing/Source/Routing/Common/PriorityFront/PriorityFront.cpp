@@ -92,7 +92,7 @@ void PriorityFront::Add(PriorityFrontEntry* entry)
 size_t PriorityFront::DeviseIndex(const PriorityFrontEntry& entry, double distance)
 {
     const uint8_t rc = entry.GetRoadClass();
-    const double elementLength = entry.GetCurrentElement().GetLength();
+    const double elementLength = entry.Road().Length();
     ++m_arrCountByClass[rc];
     double beyondHalf = 0.0;
     if (distance > m_dHalfDistance)
@@ -178,21 +178,21 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
     {
         return false;
     }
-    const bool improves = Improves(candidate->GetCurrentElement(), candidate->GetNodeCost(), predecessor);
+    const bool improves = Improves(candidate->Road(), candidate->GetNodeCost(), predecessor);
     UpdateExtendedInfo(*candidate, predecessor, improves);
     return improves;
 }
 
-bool PriorityFront::Improves(const CGraphElement& element, double cost, PriorityFrontEntry* predecessor)
+bool PriorityFront::Improves(CandidateRoad road, double cost, PriorityFrontEntry* predecessor)
 {
-    Node& arrival = m_nodes[{element.GetToPosition(), element.GetEndRoad()}];
+    Node& arrival = m_nodes[{road.To(), road.EndRoad()}];
     if (arrival.hasCost && arrival.bestCost <= cost)
     {
         return false;
     }
     arrival.hasCost = true;
     arrival.bestCost = cost;
-    m_nodes[{element.GetFromPosition(), element.GetEndRoad()}].predecessor = predecessor;
+    m_nodes[{road.From(), road.EndRoad()}].predecessor = predecessor;
     return true;
 }
 
@@ -219,14 +219,14 @@ void PriorityFront::UpdateExtendedInfo(const PriorityFrontEntry& candidate, cons
     {
         return;
     }
-    const CGraphElement& element = candidate.GetCurrentElement();
-    const auto attribute = [&element](MapReader::ERoadAttribute a) { return element.m_attributes.GetAttribute(a); };
+    const CandidateRoad road = candidate.Road();
+    const auto attribute = [road](MapReader::ERoadAttribute a) { return road.Attribute(a); };
     Routing::RouteExtendedInfo info;
-    info.toPosition = element.GetToPosition();
-    info.fromPosition = element.GetFromPosition();
-    info.endRoadID = element.GetEndRoad();
-    info.realRoadID = element.m_nRoadOffset;
-    info.graphLevel = element.GetGraphLevel();
+    info.toPosition = road.To();
+    info.fromPosition = road.From();
+    info.endRoadID = road.EndRoad();
+    info.realRoadID = road.RoadOffset();
+    info.graphLevel = road.Level();
     info.roadClass = static_cast<uint8_t>(std::min<uint32_t>(attribute(MapReader::RoadClass), 4));
     info.bestPriority = candidate.GetNodePriority();
     info.bestCost = candidate.GetNodeCost();
@@ -244,9 +244,9 @@ void PriorityFront::UpdateExtendedInfo(const PriorityFrontEntry& candidate, cons
     visit.wasSuccessful = successful;
     if (predecessor != nullptr)
     {
-        const CGraphElement& from = predecessor->GetCurrentElement();
-        visit.sourceElement = from.GetEndRoad();
-        visit.position = Library::LONGPOSITION(from.GetFromPosition().lX, from.GetFromPosition().lY);
+        const CandidateRoad from = predecessor->Road();
+        visit.sourceElement = from.EndRoad();
+        visit.position = Library::LONGPOSITION(from.From().lX, from.From().lY);
     }
     info.previousNodesLog.push_back(visit);
     m_pExtendedInfo->AddOrModifyExtendedInfo(info);

@@ -4,6 +4,7 @@
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/PriorityFront/RouteComputeRectangledStorage.h"
 #include "Routing/Source/Routing/Common/PriorityFront/TargetReachabilityDetector.h"
+#include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "Root/Source/Containers/CFlatHashMap.h"
@@ -94,7 +95,7 @@ private:
 
     size_t DeviseIndex(const PriorityFrontEntry& entry, double distanceFromStart);
     // Records the arrival where it improves its node's best cost.
-    bool Improves(const CGraphElement& element, double cost, PriorityFrontEntry* predecessor);
+    bool Improves(CandidateRoad road, double cost, PriorityFrontEntry* predecessor);
     PriorityFrontEntry* TakeFrom(Queue& queue, uint32_t& count);
     void UpdateExtendedInfo(const PriorityFrontEntry& candidate, const PriorityFrontEntry* predecessor,
                             bool successful);

@@ -101,7 +101,6 @@ public:
 
     // The one way to read the entry's road; its Element() for the callers that take a whole element.
     CandidateRoad Road() const { return m_element; }
-    const CGraphElement& GetCurrentElement() const { return m_element; }
     // The element to write into; no search code writes an entry's road once it is made (tests reshape one).
     CGraphElement& GetCurrentElement() { return m_element; }
     const Library::LONGPOSITION_XYZ& GetNodePosition() const { return Road().To(); }

@@ -26,8 +26,8 @@ bool RecomputeTargetReached::ShouldContinue(RestrictionContext& context)
     if (m_rVisited < kFirstRejoinTest || context.m_pCurrent == nullptr)
         return true;
     PriorityFrontEntry& current = *context.m_pCurrent;
-    const CGraphElement& element = current.GetCurrentElement();
-    if (!OnOldRoute(element.m_nRoadOffset, element.GetIso()) || !RunsAlongOldRoute(current))
+    const CandidateRoad road = current.Road();
+    if (!OnOldRoute(road.RoadOffset(), road.Iso()) || !RunsAlongOldRoute(current))
         return true;
     RecordRejoin(current);
     // Unsigned difference: right across a wrap of the tick counter.
@@ -53,10 +53,11 @@ bool RecomputeTargetReached::RunsAlongOldRoute(const PriorityFrontEntry& current
         step = step->GetPredecessor();
         if (step == nullptr)
             return false;
-        const CGraphElement& element = step->GetCurrentElement();
-        if (element.GetGraphLevel() > 0 && !OnOldRoute(element.m_nEndRoadOffset, element.GetIso()))
+        const CandidateRoad road = step->Road();
+        // Above level 0 the end road is the element's last road.
+        if (road.Level() > 0 && !OnOldRoute(road.EndRoad(), road.Iso()))
             return false;
-        if (!OnOldRoute(element.m_nRoadOffset, element.GetIso()))
+        if (!OnOldRoute(road.RoadOffset(), road.Iso()))
             return false;
     }
     return true;
@@ -64,7 +65,7 @@ bool RecomputeTargetReached::RunsAlongOldRoute(const PriorityFrontEntry& current
 
 void RecomputeTargetReached::RecordRejoin(const PriorityFrontEntry& current)
 {
-    const Library::LONGPOSITION_XYZ& from = current.GetCurrentElement().GetFromPosition();
+    const Library::LONGPOSITION_XYZ& from = current.Road().From();
     const Library::LONGPOSITION_XYZ& target = m_rBundle.m_targetPosition;
     if (!m_bHasBest || WholeMetres(target, m_bestRejoin) > WholeMetres(target, current.GetNodePosition()))
     {

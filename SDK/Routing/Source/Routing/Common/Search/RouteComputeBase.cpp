@@ -111,7 +111,7 @@ bool RouteComputeBase::RunSearch(std::list<CGraphElement>& path, uint32_t& visit
         SnapInexactTarget(*context.m_pResult);
     }
     // A seed arrived: the start's road alone leads to the target.
-    if (context.m_pResult->GetCurrentElement().IsArtifStart() && context.m_pResult->GetPredecessor() == nullptr)
+    if (context.m_pResult->Road().IsArtifStart() && context.m_pResult->GetPredecessor() == nullptr)
     {
         visitedVertices = m_nVisitedVertices;
         return true;
@@ -143,12 +143,11 @@ std::shared_ptr<Routing::IRouteExtendedInfoContainer> RouteComputeBase::GetForwa
 // An inexact target is wherever the search ended: the target is bound to the end of the result's road.
 void RouteComputeBase::SnapInexactTarget(const PriorityFrontEntry& result)
 {
-    const CGraphElement& element = result.GetCurrentElement();
-    const Library::Heading heading = element.GetFromPosition().IsValid() && element.GetToPosition().IsValid()
-                                         ? element.GetFromPosition().GetHeading(element.GetToPosition())
-                                         : Library::Heading::Invalid;
+    const CandidateRoad end = result.Road();
+    const Library::Heading heading =
+        end.From().IsValid() && end.To().IsValid() ? end.From().GetHeading(end.To()) : Library::Heading::Invalid;
     // A road that reads as nothing leaves the target as it was requested.
-    if (const auto road = m_rProvider.GetExtendedRoad(element.GetEndRoadId()))
+    if (const auto road = m_rProvider.GetExtendedRoad(end.EndRoadId()))
     {
         m_pTo->Snap(m_rProvider, road, heading, m_rSettings);
     }

@@ -72,22 +72,21 @@ std::optional<uint32_t> EntryJunction(MapReaderServiceProvider& provider, const 
 bool RouteComputeBase::_ConstructPath(PriorityFrontEntry* result, std::list<CGraphElement>& path) const
 {
     const ComputeEndpointInfo& start = m_logicBundle.m_fromInfo;
-    const auto leavesStart = [&start](const CGraphElement& element)
+    const auto leavesStart = [&start](CandidateRoad road)
     {
-        const Library::LONGPOSITION_XYZ& from = element.GetFromPosition();
+        const Library::LONGPOSITION_XYZ& from = road.From();
         return !from.IsValid() || from == start.m_primaryPosition ||
                (start.m_bHasSecondary && from == start.m_secondaryPosition);
     };
 
-    path.push_front(result->GetCurrentElement());
+    path.push_front(result->Road().Element());
     // Each stored entry appears at most once on a chain that leads back to a seed; more steps mean a cycle.
     size_t steps = 0;
     for (const PriorityFrontEntry* entry = result;;)
     {
-        const CGraphElement& element = entry->GetCurrentElement();
+        const CandidateRoad road = entry->Road();
         const PriorityFrontEntry* predecessor = entry->GetPredecessor();
-        if (element.IsArtifStart() ||
-            (leavesStart(element) && predecessor != nullptr && predecessor->GetCurrentElement().IsArtifStart()))
+        if (road.IsArtifStart() || (leavesStart(road) && predecessor != nullptr && predecessor->Road().IsArtifStart()))
         {
             return true;
         }
@@ -96,9 +95,9 @@ bool RouteComputeBase::_ConstructPath(PriorityFrontEntry* result, std::list<CGra
             return false;
         }
         entry = predecessor;
-        if (entry->GetCurrentElement().IsValid())
+        if (const CGraphElement& element = entry->Road().Element(); element.IsValid())
         {
-            path.push_front(entry->GetCurrentElement());
+            path.push_front(element);
         }
     }
 }

@@ -98,7 +98,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
 {
     ++m_nVisitedVertices;
     ++m_nExpandedEntries;
-    m_bClimbed = m_bClimbed || entry->GetCurrentElement().GetGraphLevel() > 0;
+    m_bClimbed = m_bClimbed || entry->Road().Level() > 0;
     AdjacentElementFilteringContext request;
     request.m_pEntry = entry;
     request.m_pMeetingEntry = entry->GetInverseScoutingMeetingEdge();
@@ -120,7 +120,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
 
     const bool keepDebugLog = m_rSettings.m_routingSettings.GetGenerateExtInfoFlag();
     // The search's stretch into the target ends there, not at a junction: nothing follows it.
-    if (entry->GetCurrentElement().IsArtifEnd())
+    if (entry->Road().IsArtifEnd())
     {
         _UpdateUi();
         return;

@@ -38,20 +38,20 @@ namespace
 // end of its last road above; none when the entry does not end at an end of that road.
 std::optional<uint32_t> EndJunction(MapReaderServiceProvider& provider, const PriorityFrontEntry& entry)
 {
-    const CGraphElement& element = entry.GetCurrentElement();
-    if (element.GetGraphLevel() == 0)
+    const CandidateRoad road = entry.Road();
+    if (road.Level() == 0)
     {
-        return element.GetToPointOffset();
+        return road.ToPointOffset();
     }
     const Library::LONGPOSITION_XYZ& at = entry.GetNodePosition();
-    const std::shared_ptr<MapReader::IRoadSimple> road = provider.GetSimpleRoad(entry.GetEndRoadId());
-    if (road && road->GetXYZFirstPosition().IsValid() && road->GetXYZFirstPosition() == at)
+    const std::shared_ptr<MapReader::IRoadSimple> last = provider.GetSimpleRoad(entry.GetEndRoadId());
+    if (last && last->GetXYZFirstPosition().IsValid() && last->GetXYZFirstPosition() == at)
     {
-        return road->GetFromPointOffset();
+        return last->GetFromPointOffset();
     }
-    if (road && road->GetXYZLastPosition().IsValid() && road->GetXYZLastPosition() == at)
+    if (last && last->GetXYZLastPosition().IsValid() && last->GetXYZLastPosition() == at)
     {
-        return road->GetToPointOffset();
+        return last->GetToPointOffset();
     }
     return std::nullopt;
 }
@@ -66,7 +66,7 @@ bool ProhibitedOnto(MapReaderServiceProvider& provider, PriorityFrontEntry& entr
         return false;
     }
     MapReader::CAdjacentBufferStart start;
-    start.m_iso = entry.GetCurrentElement().GetIso();
+    start.m_iso = entry.Road().Iso();
     start.m_nOffset = int32_t(*junction);
     const std::shared_ptr<CAdjacentBuffer> buffer = provider.GetAdjacentElementsForMap(start);
     if (!buffer)
@@ -100,14 +100,14 @@ CWaypoint::EReachResult CExactWaypoint::Reached(MapReaderServiceProvider& provid
         MORVA_LOG(Error) << "Waypoint Reached: Invalid input!";
         return Arrived;
     }
-    const CGraphElement& element = entry->GetCurrentElement();
+    const CandidateRoad road = entry->Road();
     const Library::LONGPOSITION_XYZ& at = entry->GetNodePosition();
     // The search's stretch into the place: the road entered from the entry before it.
-    if (element.IsArtifEnd())
+    if (road.IsArtifEnd())
     {
         PriorityFrontEntry* from = entry->GetPredecessor();
-        return from != nullptr && ProhibitedOnto(provider, *from, element) ? ArrivedThroughProhibitedManoeuvre
-                                                                           : Arrived;
+        return from != nullptr && ProhibitedOnto(provider, *from, road.Element()) ? ArrivedThroughProhibitedManoeuvre
+                                                                                  : Arrived;
     }
     if (m_place.AtJunction())
     {
@@ -115,8 +115,7 @@ CWaypoint::EReachResult CExactWaypoint::Reached(MapReaderServiceProvider& provid
     }
     // A coarse level's element passes the place on its last road; the executor's end element comes back to it
     // from where that road began.
-    if (element.GetGraphLevel() != 0 && _Reached(at) >= 0 &&
-        element.GetEndRoad() == m_targetPoints[size_t(_Reached(at))].road)
+    if (road.Level() != 0 && _Reached(at) >= 0 && road.EndRoad() == m_targetPoints[size_t(_Reached(at))].road)
     {
         return m_bTargetSideFixed ? ArrivedOnTargetSide : Arrived;
     }

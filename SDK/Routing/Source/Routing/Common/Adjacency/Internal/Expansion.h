@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+#include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Screen/CPoint.h"
@@ -15,14 +16,14 @@ struct LoadAdjacentElements::Expansion
 {
     Expansion(AdjacentElementFilteringContext& context, const Routing::CRouteComputeSettings& settings,
               PriorityFrontEntry& entry)
-        : context(context), settings(settings), entry(entry), incoming(entry.GetCurrentElement())
+        : context(context), settings(settings), entry(entry), incoming(entry.Road())
     {
     }
 
     AdjacentElementFilteringContext& context;
     const Routing::CRouteComputeSettings& settings;
     PriorityFrontEntry& entry;
-    const CGraphElement& incoming;  // the expanded entry's element, ending at the junction
+    const CandidateRoad incoming;   // the expanded entry's road, ending at the junction
     uint8_t level = 0;              // the incoming element's graph level
     bool pedestrian = false;
     bool debug = false;      // collect the candidates' debug messages
@@ -39,7 +40,7 @@ struct LoadAdjacentElements::Expansion
     // wraps round as a 32-bit one instead of overflowing.
     Library::CPoint VectorFromIncomingStart(const Library::LONGPOSITION& point) const
     {
-        const Library::LONGPOSITION& start = incoming.GetFromPosition();
+        const Library::LONGPOSITION& start = incoming.From();
         const auto difference = [](int32_t a, int32_t b)
         { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); };
         return {static_cast<int32_t>(static_cast<float>(difference(point.lX, start.lX)) * cosLatitude),
