@@ -188,7 +188,7 @@ TEST_F(CostsOnMapTest, TurnPreferencePenalizesTheTurnsOfItsWindow)
         candidate.context.m_bJunctionOfMoreThanTwo = true;
         EXPECT_DOUBLE_EQ(AfterTurn(candidate), c.added ? 1.0 + *c.added : 1.0);
         // The route's duration counts the turn as the time the fastest type prices it at.
-        EXPECT_FLOAT_EQ(candidate.context.m_element.m_fEntryDelaySeconds, c.added ? float(*c.added * 3600.0) : 0.0f);
+        EXPECT_FLOAT_EQ(candidate.context.m_fTurnDelaySeconds, c.added ? float(*c.added * 3600.0) : 0.0f);
         EXPECT_EQ(candidate.Messages(),
                   c.added ? Messages{"Turn preference penalty activated: " + std::to_string(*c.added)} : Messages{});
     }

@@ -54,7 +54,7 @@ void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPrior
         InPenalizedWindow(preference, drivingSide, context.TurnWindow()) ? turnPreference.m_penalty : ontoMoreImportant;
     costAndPriority.first += amount;
     // The penalty is a time in hours to the fastest type; a route of any type takes that time to turn.
-    context.m_element.m_fEntryDelaySeconds += float(amount * CostSupport::kSecondsPerHour);
+    context.m_fTurnDelaySeconds += float(amount * CostSupport::kSecondsPerHour);
     if (CostSupport::WantsMessages(context))
         context.m_debugMessages.emplace_back("Turn preference penalty activated: " + std::to_string(amount));
 }

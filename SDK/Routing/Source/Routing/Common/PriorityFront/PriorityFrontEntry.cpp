@@ -28,6 +28,13 @@ PriorityFrontEntry* PriorityFrontEntry::GetPredecessor() const
     return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(Road().From(), Road().EndRoad()) : m_pPredecessor;
 }
 
+CGraphElement PriorityFrontEntry::RouteElement() const
+{
+    CGraphElement element = m_element;
+    element.m_fEntryDelaySeconds += m_fTurnDelaySeconds;
+    return element;
+}
+
 void PriorityFrontEntry::SetTollRoad()
 {
     m_element.m_attributes.SetAttributeValue(MapReader::TollRoad, 1);

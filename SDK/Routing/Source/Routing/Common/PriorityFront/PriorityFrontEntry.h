@@ -99,6 +99,11 @@ public:
         return m_distanceToTarget->metres;
     }
 
+    // The seconds the turn onto the entry's road adds to the road's entry delay on the route.
+    void SetTurnDelaySeconds(float seconds) { m_fTurnDelaySeconds = seconds; }
+    // The entry's road as the route takes it: its element with the turn's delay.
+    CGraphElement RouteElement() const;
+
     // The one way to read the entry's road; its Element() for the callers that take a whole element.
     CandidateRoad Road() const { return m_element; }
     // The element to write into; no search code writes an entry's road once it is made (tests reshape one).
@@ -140,6 +145,7 @@ private:
     double m_dCost;
     uint32_t m_nETA;
     uint32_t m_nIteration = 0;
+    float m_fTurnDelaySeconds = 0.0f;
     uint16_t m_nNodeFlags;
     uint8_t m_nLowerGraphLevel;
     Options m_options;

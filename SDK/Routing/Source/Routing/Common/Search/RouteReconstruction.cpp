@@ -79,7 +79,7 @@ bool RouteComputeBase::_ConstructPath(PriorityFrontEntry* result, std::list<CGra
                (start.m_bHasSecondary && from == start.m_secondaryPosition);
     };
 
-    path.push_front(result->Road().Element());
+    path.push_front(result->RouteElement());
     // Each stored entry appears at most once on a chain that leads back to a seed; more steps mean a cycle.
     size_t steps = 0;
     for (const PriorityFrontEntry* entry = result;;)
@@ -95,9 +95,9 @@ bool RouteComputeBase::_ConstructPath(PriorityFrontEntry* result, std::list<CGra
             return false;
         }
         entry = predecessor;
-        if (const CGraphElement& element = entry->Road().Element(); element.IsValid())
+        if (entry->Road().Element().IsValid())
         {
-            path.push_front(element);
+            path.push_front(entry->RouteElement());
         }
     }
 }

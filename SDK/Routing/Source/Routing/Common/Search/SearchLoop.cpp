@@ -148,6 +148,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
                 follower.m_dDistanceSinceAvoidedArea,
                 {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance},
                 OptionsOf(follower, options), m_pFront, follower.m_pBackwardEntry);
+            next->SetTurnDelaySeconds(follower.m_fTurnDelaySeconds);
             if (follower.m_pDistanceMeasuredTo != nullptr)
             {
                 next->KeepDistanceToTarget(*follower.m_pDistanceMeasuredTo, follower.m_dDistanceToTarget);

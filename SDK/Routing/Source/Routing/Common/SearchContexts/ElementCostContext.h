@@ -49,6 +49,7 @@ struct ElementCostContext
     double m_dDistanceSinceAvoidedArea = 0.0;  // metres since leaving an avoided area, this road included (0: none)
     double m_dTimeZoneOffset = 0.0;            // minutes
     float m_fAvoidPenalty = 1.0f;
+    float m_fTurnDelaySeconds = 0.0f;  // the turn onto the road, added to its entry delay on the route
     uint32_t m_nLogisticOffset = 0xFFFFFFFF;
     uint32_t m_nProhibitedOffset = 0xFFFFFFFF;  // the junction's prohibited-manoeuvre record
     uint32_t m_nProhibitedOrder = 0;            // 0: entering the road completes no prohibited manoeuvre
