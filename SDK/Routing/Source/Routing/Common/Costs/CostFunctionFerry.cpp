@@ -3,6 +3,7 @@
 #include "Routing/Source/Routing/Common/Costs/Internal/CostFunctionSupport.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+#include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
@@ -58,7 +59,7 @@ double FerryLineLength(MapReaderServiceProvider& maps, const CGraphElement& entr
         bool backward = false;
         for (unsigned char i = 0; junction->GetGraphElement(i, forward, backward, settings.m_bIgnoreOneWays, road); ++i)
         {
-            if (!CostSupport::HasAttribute(road, MapReader::Ferry) || road.GetEndRoad() == walked.GetEndRoad() ||
+            if (!CandidateRoad(road).Has(MapReader::Ferry) || road.GetEndRoad() == walked.GetEndRoad() ||
                 IsReversed(road, walked) ||
                 !taken.emplace(road.GetIso().GetPacked(), road.GetGraphLevel(), road.m_nRoadOffset).second)
                 continue;

@@ -3,8 +3,6 @@
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 
-#include "MapReader/Source/MapReader/Graph/GraphElement.h"
-
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -30,11 +28,6 @@ inline bool IsShortest(const ElementCostContext& context)
 {
     return context.m_pSettings != nullptr &&
            context.m_pSettings->m_routingSettings.m_eRouteComputeType == Routing::Shortest;
-}
-
-inline bool HasAttribute(const CGraphElement& element, MapReader::ERoadAttribute attribute)
-{
-    return element.m_attributes.GetAttribute(attribute) != 0;
 }
 
 // A distance truncated to whole metres, saturating where a metre count no longer fits the penalty's type.
