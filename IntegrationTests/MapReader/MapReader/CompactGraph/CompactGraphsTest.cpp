@@ -1,5 +1,5 @@
-// The store of the loaded maps' compact graphs: built once on the pool on first ask, answered from then on, and
-// dropped when its map goes.
+// The store of the loaded maps' compact graphs and road indexes: built once on the pool on first ask, answered from
+// then on, and dropped when its map goes.
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
 
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
@@ -10,6 +10,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Support/Environment/BuiltExtracts.h"
+#include "Support/Library/HeldWork.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,51 @@ TEST_F(CompactGraphsTest, TheFirstFindStartsTheBuild)
     EXPECT_FALSE(store.Find(m_iso));
     EXPECT_TRUE(Built(store));
     EXPECT_TRUE(store.Find(m_iso));
+}
+
+// A lookup reads the road tiles until the map's road index is built, and has it built, alone: the lookups after it
+// read the index, and the map's graphs, built later, take it.
+TEST_F(CompactGraphsTest, ALookupHasTheRoadIndexBuiltAloneForTheLookupsAfterIt)
+{
+    MorvaTest::HeldWork pool;
+    CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, pool);
+    const Library::LONGRECT box = m_manager->GetMap(m_iso)->GetMapRectangle();
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    ASSERT_EQ(pool.Held(), 1u) << "one build of the index, whatever the lookups meanwhile";
+    pool.RunAll();
+    const auto indexes = store.RoadIndexesOver(box);
+    ASSERT_TRUE(indexes);
+    ASSERT_EQ(indexes->size(), 1u);
+    EXPECT_GT(indexes->front()->RoadCount(), 0u);
+    EXPECT_EQ(pool.Held(), 0u);
+
+    EXPECT_FALSE(store.Find(m_iso)) << "the index is built without the graphs";
+    pool.RunAll();
+    const CompactGraphs::MapGraphsPtr graphs = store.Find(m_iso);
+    ASSERT_TRUE(graphs);
+    EXPECT_EQ(graphs->roads, indexes->front());
+
+    ASSERT_TRUE(m_manager->UnloadMaps({m_iso}));
+    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {m_iso}));
+    EXPECT_FALSE(store.RoadIndexesOver(box)) << "a map loaded again is indexed again";
+    EXPECT_EQ(pool.Held(), 1u);
+}
+
+// An index build in flight when its map is loaded again is not kept: the map's index is built anew.
+TEST_F(CompactGraphsTest, AnIndexBuiltForAMapThatWentIsNotKept)
+{
+    MorvaTest::HeldWork pool;
+    CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, pool);
+    const Library::LONGRECT box = m_manager->GetMap(m_iso)->GetMapRectangle();
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    ASSERT_TRUE(m_manager->UnloadMaps({m_iso}));
+    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {m_iso}));
+    pool.RunAll();
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    ASSERT_EQ(pool.Held(), 1u);
+    pool.RunAll();
+    EXPECT_TRUE(store.RoadIndexesOver(box));
 }
 
 TEST_F(CompactGraphsTest, ALevelAboveTheFirstIsFoundFromTheLevelBelow)

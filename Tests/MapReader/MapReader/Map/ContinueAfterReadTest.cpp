@@ -2,6 +2,8 @@
 
 #include "Library/Source/Async/CPromise.h"
 
+#include "Support/Library/HeldWork.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,25 +12,7 @@
 
 namespace
 {
-// Keeps what is posted until the test runs it.
-class CHeldWork : public Library::IExecutor
-{
-public:
-    void Post(const char*, unsigned long, unsigned long, std::function<void()>&& work) override
-    {
-        m_work.push_back(std::move(work));
-    }
-    void RunAll()
-    {
-        for (std::function<void()>& work : m_work)
-            work();
-        m_work.clear();
-    }
-    size_t Held() const { return m_work.size(); }
-
-private:
-    std::vector<std::function<void()>> m_work;
-};
+using MorvaTest::HeldWork;
 
 int Doubled(Library::CFuture<int> read)
 {
@@ -37,7 +21,7 @@ int Doubled(Library::CFuture<int> read)
 
 TEST(ContinueAfterReadTest, AReadThatHasCompletedGoesOnAtOnceAndOneOnItsWayOnThePool)
 {
-    CHeldWork pool;
+    HeldWork pool;
     Library::CFuture<int> done = MapReader::ContinueAfterRead(Library::MakeReadyFuture(21), Doubled, pool);
     ASSERT_TRUE(done.IsReady());
     EXPECT_EQ(done.GetValue(), 42);
@@ -57,7 +41,7 @@ TEST(ContinueAfterReadTest, AReadThatHasCompletedGoesOnAtOnceAndOneOnItsWayOnThe
 // its own failure; after a failed read it is not called.
 TEST(ContinueAfterReadTest, AStepOnTheSpotGivesWhatThenGives)
 {
-    CHeldWork pool;
+    HeldWork pool;
     const Library::CFuture<int> read = Library::MakeReadyFuture(3);
     EXPECT_EQ(MapReader::ContinueAfterRead(read, Doubled, pool).GetValue(), 6);
     EXPECT_EQ(MapReader::ContinueAfterRead(

@@ -3,11 +3,13 @@
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
 
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "Root/Source/Log/Log.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -39,8 +41,14 @@ uint64_t GraphFileBytes(const CMMFMap& map)
     return bytes;
 }
 
-// None when the store stops before the last level is built.
-CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap& map, const std::atomic<bool>& stopping)
+// A road index build in flight, told apart from a later one of the same map.
+struct IndexBuild
+{
+};
+
+// None when the store stops before the last level is built. The map's road index is roads where it was built before.
+CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap& map, const std::atomic<bool>& stopping,
+                                           std::shared_ptr<const RoadIndex> roads)
 {
     auto graphs = std::make_shared<CompactGraphs::MapGraphs>();
     const Library::LONGRECT rect = map.GetMapRectangle();
@@ -52,7 +60,7 @@ CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap&
             BuildCompactGraph(reader, map.GetIso(), rect, level, level == 0 ? nullptr : graphs->levels.back().get()));
     }
     graphs->graphFileBytes = GraphFileBytes(map);
-    graphs->roads = BuildRoadIndex(reader, map.GetIso(), rect, map.IsOsmProvider());
+    graphs->roads = roads ? std::move(roads) : BuildRoadIndex(reader, map.GetIso(), rect, map.IsOsmProvider());
     return graphs;
 }
 
@@ -78,6 +86,9 @@ struct CompactGraphs::State
     {
         MapGraphsPtr built;
         std::shared_ptr<Build> building;
+        std::shared_ptr<const RoadIndex> roads;  // built alone, before the graphs
+        std::shared_ptr<IndexBuild> indexing;
+        bool indexFailed = false;
     };
     std::mutex mutex;
     std::unordered_map<uint32_t, Slot> slots;  // by packed map code
@@ -86,6 +97,23 @@ struct CompactGraphs::State
     std::atomic<bool> stopping = false;
     size_t running = 0;
     std::condition_variable idle;
+
+    // A build's start on the pool: false once the store stops, else it counts as running until Leave.
+    bool Enter()
+    {
+        const std::lock_guard lock(mutex);
+        running += stopping ? 0 : 1;
+        return !stopping;
+    }
+    void Leave()
+    {
+        const std::lock_guard lock(mutex);
+        --running;
+        idle.notify_all();
+    }
+    // The map's road index alone, kept in its slot unless the map went meanwhile; a failure is kept too, so that
+    // lookups do not build it again and again.
+    void BuildIndex(const CMMFMap& map, const std::shared_ptr<IndexBuild>& build);
 };
 
 size_t CompactGraphs::MapGraphs::ByteSize() const
@@ -155,9 +183,11 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
     Library::CPromise<MapGraphsPtr> promise;
     Library::CFuture<MapGraphsPtr> answer = promise.GetFuture();
     std::shared_ptr<Build> build;
+    std::shared_ptr<const RoadIndex> roads;
     {
         const std::lock_guard lock(m_pState->mutex);
         State::Slot& slot = m_pState->slots[iso.GetPacked()];
+        roads = slot.roads;
         if (slot.built)
             return Library::MakeReadyFuture(slot.built);
         if (slot.building)
@@ -169,20 +199,15 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
         build->waiting.push_back(std::move(promise));
     }
     m_pState->pool.Post("CompactGraphs", 0, 0,
-                        [state = m_pState, build, map = std::move(map)]
+                        [state = m_pState, build, map = std::move(map), roads = std::move(roads)]
                         {
                             MapGraphsPtr graphs;
                             std::exception_ptr failure;
-                            bool started = false;
-                            {
-                                const std::lock_guard lock(state->mutex);
-                                started = !state->stopping;
-                                state->running += started ? 1 : 0;
-                            }
+                            const bool started = state->Enter();
                             try
                             {
                                 if (started)
-                                    graphs = BuildMapGraphs(state->reader, *map, state->stopping);
+                                    graphs = BuildMapGraphs(state->reader, *map, state->stopping, roads);
                             }
                             catch (...)
                             {
@@ -207,11 +232,7 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
                                     promise.SetValue(graphs);
                             }
                             if (started)
-                            {
-                                const std::lock_guard lock(state->mutex);
-                                --state->running;
-                                state->idle.notify_all();
-                            }
+                                state->Leave();
                         });
     return answer;
 }
@@ -219,23 +240,65 @@ Library::CFuture<CompactGraphs::MapGraphsPtr> CompactGraphs::Get(const Library::
 std::optional<std::vector<std::shared_ptr<const RoadIndex>>>
 CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
 {
-    std::vector<Library::CIso> over;
+    std::vector<std::shared_ptr<const CMMFMap>> over;
     for (const Library::CIso& iso : m_pState->maps.GetLoadedMaps())
     {
-        const std::shared_ptr<const CMMFMap> map = m_pState->maps.FindMap(iso);
+        std::shared_ptr<const CMMFMap> map = m_pState->maps.FindMap(iso);
         if (map && map->GetMapRectangle().Intersects(box))
-            over.push_back(iso);
+            over.push_back(std::move(map));
     }
     std::vector<std::shared_ptr<const RoadIndex>> indexes;
-    const std::lock_guard lock(m_pState->mutex);
-    for (const Library::CIso& iso : over)
+    std::vector<std::pair<std::shared_ptr<const CMMFMap>, std::shared_ptr<IndexBuild>>> toBuild;
     {
-        const auto slot = m_pState->slots.find(iso.GetPacked());
-        if (slot == m_pState->slots.end() || !slot->second.built || !slot->second.built->roads)
-            return std::nullopt;
-        indexes.push_back(slot->second.built->roads);
+        const std::lock_guard lock(m_pState->mutex);
+        for (std::shared_ptr<const CMMFMap>& map : over)
+        {
+            if (m_pState->stopping)
+                return std::nullopt;
+            State::Slot& slot = m_pState->slots[map->GetIso().GetPacked()];
+            if (slot.built && slot.built->roads)
+                indexes.push_back(slot.built->roads);
+            else if (slot.roads)
+                indexes.push_back(slot.roads);
+            // A streamed map's index would read its roads whole over the network.
+            else if (!map->IsOnline() && !slot.indexing && !slot.indexFailed)
+                toBuild.emplace_back(std::move(map), slot.indexing = std::make_shared<IndexBuild>());
+        }
     }
+    for (auto& [map, build] : toBuild)
+        m_pState->pool.Post("RoadIndex", 0, 0,
+                            [state = m_pState, map = std::move(map), build = std::move(build)]
+                            { state->BuildIndex(*map, build); });
+    if (indexes.size() < over.size())
+        return std::nullopt;
     return indexes;
+}
+
+void CompactGraphs::State::BuildIndex(const CMMFMap& map, const std::shared_ptr<IndexBuild>& build)
+{
+    if (!Enter())
+        return;
+    std::shared_ptr<const RoadIndex> roads;
+    try
+    {
+        roads = BuildRoadIndex(reader, map.GetIso(), map.GetMapRectangle(), map.IsOsmProvider());
+    }
+    catch (...)
+    {
+        MORVA_LOG(Warn) << "road index of " << map.GetIso().GetText()
+                        << " not built, lookups read the road tiles: " << Library::ErrorText(std::current_exception());
+    }
+    {
+        const std::lock_guard lock(mutex);
+        const auto slot = slots.find(map.GetIso().GetPacked());
+        if (slot != slots.end() && slot->second.indexing == build)
+        {
+            slot->second.indexing.reset();
+            slot->second.roads = roads;
+            slot->second.indexFailed = !roads;
+        }
+    }
+    Leave();
 }
 
 void CompactGraphs::OnMapsChanged(const MapList& maps)

@@ -25,9 +25,10 @@ namespace MapReader
 class IMapServices;
 class ISDKMapReader;
 
-// The compact routing graphs of the loaded maps: each map's graph levels and the index of its roads, built together
-// on the pool the first time they are asked for, and dropped when the map is loaded again or released. A build in
-// flight when that happens still answers those who asked, but is not kept.
+// The compact routing graphs of the loaded maps: each map's graph levels and the index of its roads, built on the pool
+// the first time they are asked for, and dropped when the map is loaded again or released. The road index alone is
+// built the first time a lookup asks for it, and the graphs built after it take it. A build in flight when its map
+// goes still answers those who asked, but is not kept.
 //
 //   const auto graphs = store.Find(iso);   // null while they are built; the first ask starts the build
 //   if (graphs) Walk(*graphs->levels[0]);
@@ -60,9 +61,10 @@ public:
     // The same once built: ready at once when they are; null for a map that is not loaded and for a streamed
     // map, which has none; a failed build fails it.
     Library::CFuture<MapGraphsPtr> Get(const Library::CIso& iso);
-    // The road indexes of every loaded map whose rectangle meets box; none while one of them is not built. Starts
-    // no build: a lookup that needs few roads should not wait for a whole map's, nor leave a build running on the
-    // pool after its answer.
+    // The road indexes of every loaded map whose rectangle meets box; none while one of them is not built, and
+    // then the index of each such map is built on the pool, without its graphs, for the lookups after this one: a
+    // lookup that needs few roads waits for no build. A map whose index failed to build answers none until it is
+    // loaded again.
     std::optional<std::vector<std::shared_ptr<const RoadIndex>>> RoadIndexesOver(const Library::LONGRECT& box);
     // Before the maps go (and at the store's end): forgets the graphs, builds none from then on, and waits for the
     // build that runs, which reads the maps; it stops at its next level and answers none. A build not yet started
