@@ -26,11 +26,6 @@ constexpr double kStretchMetres = 3000.0;
 // Exactly this road avoid penalty keeps the road out of the search.
 constexpr float kDroppedPenalty = 254.0f;
 
-uint32_t Attribute(const CGraphElement& element, MapReader::ERoadAttribute attribute)
-{
-    return element.m_attributes.GetAttribute(attribute);
-}
-
 Root::CString DirectionMessage(const CGraphElement::DirectionChange& change, bool positive, bool negative,
                                uint32_t time)
 {
@@ -46,13 +41,13 @@ Root::CString DirectionMessage(const CGraphElement::DirectionChange& change, boo
 
 // The distance since the route left an avoided area: carried on within 3 km of it, or started where the route
 // leaves a toll road or a motorway that the avoids keep away from.
-void NoteAvoidedArea(const Routing::CAvoids* avoids, const PriorityFrontEntry& entry, const CGraphElement& road,
-                     bool debug, ElementCostContext& candidate)
+void NoteAvoidedArea(const Routing::CAvoids* avoids, const PriorityFrontEntry& entry, CandidateRoad road, bool debug,
+                     ElementCostContext& candidate)
 {
     const double since = entry.GetDistanceFromLastAvoidedArea();
     if (since != 0.0 && since <= kStretchMetres)
     {
-        candidate.m_dDistanceSinceAvoidedArea = since + road.GetLength();
+        candidate.m_dDistanceSinceAvoidedArea = since + road.Length();
         return;
     }
     if (avoids == nullptr)
@@ -61,31 +56,30 @@ void NoteAvoidedArea(const Routing::CAvoids* avoids, const PriorityFrontEntry& e
     const auto leaves = [&](bool avoided, Routing::CAvoids::ECountryAvoid country, MapReader::ERoadAttribute kind)
     {
         return (avoided || avoids->IsCountryAvoid(incoming.Iso(), country)) && incoming.Attribute(kind) != 0 &&
-               Attribute(road, kind) == 0;
+               road.Attribute(kind) == 0;
     };
     if (leaves(avoids->m_bAvoidTollRoads, Routing::CAvoids::tolls, MapReader::TollRoad) ||
         leaves(avoids->m_bAvoidMotorways, Routing::CAvoids::highways, MapReader::ControlledAccess))
     {
-        candidate.m_dDistanceSinceAvoidedArea = road.GetLength();
+        candidate.m_dDistanceSinceAvoidedArea = road.Length();
         if (debug)
             candidate.m_debugMessages.emplace_back("We have left avoided area - possible avoid violation shortcut!");
     }
 }
 
 // The stretch on road class 4: carried on within 3 km of where it began, or begun where the route enters class 4.
-void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, bool debug,
-                    ElementCostContext& candidate)
+void NoteRoadClass4(const PriorityFrontEntry& entry, CandidateRoad road, bool debug, ElementCostContext& candidate)
 {
     const auto& [name, driven] = entry.GetLastRC4EntryPointRecord();
     if (name != 0 && driven <= kStretchMetres)
     {
         candidate.m_nRC4EntryNameOffset = static_cast<uint32_t>(name);
-        candidate.m_dRC4Distance = driven + road.GetLength();
+        candidate.m_dRC4Distance = driven + road.Length();
     }
     else if (entry.GetRoadClass() != 4 && candidate.m_byRoadClass == 4)
     {
         candidate.m_nRC4EntryNameOffset = entry.Road().NameOffset();
-        candidate.m_dRC4Distance = road.GetLength();
+        candidate.m_dRC4Distance = road.Length();
         if (debug)
             candidate.m_debugMessages.emplace_back("We have entered RC4 road - possible bad shortcut!");
     }
@@ -95,13 +89,13 @@ void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, 
 // drive passes its start a second time, a loop that a path-dependent price (a turn measured from a short start piece)
 // can make look cheaper than the seed itself. The other way it is a way to turn round where the start's side is fixed.
 // Only the target's own road may be come round to, and from a start at a junction its road is one of the first.
-bool ReturnsOverTheStart(const CGraphElement& road, CandidateRoad incoming, const LogicBundle& bundle)
+bool ReturnsOverTheStart(CandidateRoad road, CandidateRoad incoming, const LogicBundle& bundle)
 {
     const ComputeEndpointInfo& start = bundle.m_fromInfo;
-    if (road.GetGraphLevel() != 0 || road.m_nRoadOffset != start.m_nOldId ||
-        road.m_nRoadOffset == bundle.m_toInfo.m_nOldId || incoming.Length() == 0.0)
+    if (road.Level() != 0 || road.RoadOffset() != start.m_nOldId || road.RoadOffset() == bundle.m_toInfo.m_nOldId ||
+        incoming.Length() == 0.0)
         return false;
-    const Library::LONGPOSITION& end = road.GetToPosition();
+    const Library::LONGPOSITION& end = road.To();
     const auto seeded = [&](const Library::LONGPOSITION& seedEnd)
     { return end.lX == seedEnd.lX && end.lY == seedEnd.lY; };
     return seeded(start.m_primaryPosition) || (start.m_bHasSecondary && seeded(start.m_secondaryPosition));
@@ -109,10 +103,10 @@ bool ReturnsOverTheStart(const CGraphElement& road, CandidateRoad incoming, cons
 
 // A road that walkers may use only at a route's ends: its run at the start, when the start lies on one, and the
 // target's own road.
-bool WalkerMayEnter(const CGraphElement& road, CandidateRoad incoming, const LogicBundle& bundle)
+bool WalkerMayEnter(CandidateRoad road, CandidateRoad incoming, const LogicBundle& bundle)
 {
     constexpr MapReader::ERoadAttribute kAtEndsOnly = MapReader::SpecialRestriction;
-    if (Attribute(road, kAtEndsOnly) == 0 || road.m_nRoadOffset == bundle.m_toInfo.m_nOldId)
+    if (!road.Has(kAtEndsOnly) || road.RoadOffset() == bundle.m_toInfo.m_nOldId)
         return true;
     const bool startsInRun = bundle.m_fromInfo.m_attributes.GetAttribute(kAtEndsOnly) != 0;
     return startsInRun && (incoming.Attribute(kAtEndsOnly) != 0 || incoming.RoadOffset() == bundle.m_fromInfo.m_nOldId);
@@ -121,26 +115,26 @@ bool WalkerMayEnter(const CGraphElement& road, CandidateRoad incoming, const Log
 
 bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const
 {
-    const CGraphElement& road = m_store[index].Element();
+    const CandidateRoad road = m_store[index].Element();
     const CandidateRoad incoming = expansion.incoming;
     const Routing::CRouteComputeSettings& settings = expansion.settings;
     PriorityFrontEntry& entry = expansion.entry;
     if (ReturnsOverTheStart(road, incoming, m_bundle))
         return false;
-    candidate.m_element = road;
+    candidate.m_element = road.Element();
     candidate.m_wNodeFlags = expansion.nodeFlags;
     candidate.m_byLowerGraphLevel = expansion.lowerGraphLevel;
     candidate.m_pEntry = &entry;
     candidate.m_dTimeZoneOffset = expansion.context.m_dTimeZoneOffset;
     candidate.m_bJunctionOfMoreThanTwo = expansion.moreThanTwoRoads;
 
-    const uint8_t roadClass = static_cast<uint8_t>(Attribute(road, MapReader::RoadClass));
-    candidate.m_nTimeAtEnd = TimeAtEnd(settings, road, road.GetLength(), entry.GetNodeETA());
+    const uint8_t roadClass = static_cast<uint8_t>(road.Attribute(MapReader::RoadClass));
+    candidate.m_nTimeAtEnd = TimeAtEnd(settings, road, road.Length(), entry.GetNodeETA());
     candidate.m_nTimeAtStart = entry.GetNodeETA() + expansion.context.m_nDepartureTime;
     candidate.m_nLogisticOffset = m_store.LogisticOffset(index);
     candidate.m_nProhibitedOffset = expansion.prohibitedOffset;
     candidate.m_byRoadClass = roadClass;
-    candidate.m_bySpeedCategory = static_cast<uint8_t>(Attribute(road, MapReader::SpeedCategory));
+    candidate.m_bySpeedCategory = static_cast<uint8_t>(road.Attribute(MapReader::SpeedCategory));
 
     bool positive = m_store[index].positiveDirection != 0;
     bool negative = m_store[index].negativeDirection != 0;
@@ -154,8 +148,8 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     {
         // Only roads with time-dependent directions have anything to read.
         CGraphElement::DirectionChange change;
-        if (Attribute(road, MapReader::DirectionTrafficInTime) != 0)
-            change = m_pMaps->GetDirectionAtTime(road, candidate.m_nTimeAtStart);
+        if (road.Has(MapReader::DirectionTrafficInTime))
+            change = m_pMaps->GetDirectionAtTime(road.Element(), candidate.m_nTimeAtStart);
         if (change.changed)
         {
             positive = change.openFromTo;
@@ -174,36 +168,37 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         // road, after a road without direction attributes (the run a start lies on), or from a start at a junction
         // when it is the start's own road: the other closed roads there lead nowhere a car may go.
         const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
-        const bool meetingRoad = (meeting != nullptr && meeting->Road().RoadOffset() == road.m_nRoadOffset) ||
-                                 road.m_nRoadOffset == m_bundle.m_toInfo.m_nOldId;
+        const bool meetingRoad = (meeting != nullptr && meeting->Road().RoadOffset() == road.RoadOffset()) ||
+                                 road.RoadOffset() == m_bundle.m_toInfo.m_nOldId;
         const bool directed =
             incoming.Attribute(MapReader::PosDirection) != 0 || incoming.Attribute(MapReader::NegDirection) != 0;
-        const bool startRoad = incoming.Length() == 0.0 && road.m_nRoadOffset == m_bundle.m_fromInfo.m_nOldId;
-        if ((!meetingRoad && directed && !startRoad) || !KeepsClosedRoadDirection(*m_pMaps, road))
+        const bool startRoad = incoming.Length() == 0.0 && road.RoadOffset() == m_bundle.m_fromInfo.m_nOldId;
+        if ((!meetingRoad && directed && !startRoad) || !KeepsClosedRoadDirection(*m_pMaps, road.Element()))
             return false;
     }
 
     if (m_pAvoids != nullptr)
     {
         CRoadAvoid matched;
-        if (m_pAvoids->IsAvoided(road, candidate.m_fAvoidPenalty, candidate.m_bSoftAvoid, matched) &&
+        if (m_pAvoids->IsAvoided(road.Element(), candidate.m_fAvoidPenalty, candidate.m_bSoftAvoid, matched) &&
             candidate.m_fAvoidPenalty == kDroppedPenalty)
             return false;
     }
 
-    if (!expansion.pedestrian && !settings.m_bIgnoreProhibited && Attribute(road, MapReader::Prohibited) != 0)
+    if (!expansion.pedestrian && !settings.m_bIgnoreProhibited && road.Has(MapReader::Prohibited))
     {
-        const int order = Utils::ProhibitedManoeuvreOrder(*m_pMaps, road, expansion.prohibitedOffset, &entry, false);
+        const int order =
+            Utils::ProhibitedManoeuvreOrder(*m_pMaps, road.Element(), expansion.prohibitedOffset, &entry, false);
         if (order != 0 && expansion.context.m_bDropProhibited)
             return false;
         // A banned turn back onto the road the search came by.
-        if (order == 2 && road.m_nRoadOffset == incoming.EndRoad())
+        if (order == 2 && road.RoadOffset() == incoming.EndRoad())
             return false;
         candidate.m_nProhibitedOrder = static_cast<uint32_t>(order);
     }
 
     candidate.m_pSettings = &settings;
-    const EndDistances& distances = EndDistancesOf(road.GetToPosition());
+    const EndDistances& distances = EndDistancesOf(road.To());
     candidate.m_dDistanceToTarget = distances.toTarget;
     candidate.m_pDistanceMeasuredTo = m_toTarget ? &m_toTarget->Fixed() : nullptr;
     candidate.m_dDistanceToStart = distances.toStart;
@@ -215,16 +210,16 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
 
     const Library::CIso& startMap = m_bundle.m_fromInfo.m_primaryPoint.m_iso;
     const Library::CIso& targetMap = m_bundle.m_toInfo.m_primaryPoint.m_iso;
-    candidate.m_bInStartMap = road.GetIso() == startMap;
-    candidate.m_bInTargetMap = road.GetIso() == targetMap;
+    candidate.m_bInStartMap = road.Iso() == startMap;
+    candidate.m_bInTargetMap = road.Iso() == targetMap;
     candidate.m_bEntryInStartMap = incoming.Iso() == startMap;
     candidate.m_bEntryInTargetMap = incoming.Iso() == targetMap;
 
     if (expansion.context.m_pBackwardFront != nullptr)
     {
         PriorityFrontEntry* backward =
-            expansion.context.m_pBackwardFront->GetPredecossorOfNode(road.GetToPosition(), road.GetEndRoad());
-        if (backward != nullptr && backward->Road().EndRoad() != road.GetEndRoad())
+            expansion.context.m_pBackwardFront->GetPredecossorOfNode(road.To(), road.EndRoad());
+        if (backward != nullptr && backward->Road().EndRoad() != road.EndRoad())
         {
             candidate.m_bMeetsBackwardSearch = true;
             candidate.m_pBackwardEntry = backward;
@@ -234,14 +229,14 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         }
     }
 
-    if (!road.GetToPosition().IsValid() || !incoming.From().IsValid())
+    if (!road.To().IsValid() || !incoming.From().IsValid())
         MORVA_LOG(Warn) << "Invalid position in SetAngleOnPredecessorRoute";
     candidate.m_incomingVector = expansion.incomingVector;
-    candidate.m_roadVector = expansion.VectorFromIncomingStart(road.GetToPosition());
+    candidate.m_roadVector = expansion.VectorFromIncomingStart(road.To());
     if (expansion.debug)
         candidate.m_debugMessages.push_back(
             Root::CString(("Edge selection - move from level " + std::to_string(expansion.level) + " to level " +
-                           std::to_string(road.GetGraphLevel()))
+                           std::to_string(road.Level()))
                               .c_str()));
 
     NoteAvoidedArea(m_pAvoids, entry, road, expansion.debug, candidate);
