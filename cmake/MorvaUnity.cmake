@@ -22,7 +22,7 @@
 #
 # Every tree builds so, the g++ one of the host as the clang one of the tests: the host's Release build costs 2.6
 # times less processor time in units. A file that leans on an include its unit happens to make shows in no tree;
-# scripts/check-headers.sh compiles each header alone, so that no header does.
+# scripts/check-headers.sh compiles each header and each source file alone, so that none does.
 
 option(MORVA_UNITY_BUILD "Compile files in units of several files" ON)
 set(MORVA_UNITY_BATCH_SIZE 20 CACHE STRING "Most files in one unit of a unity build")
