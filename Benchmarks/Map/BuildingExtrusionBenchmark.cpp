@@ -110,7 +110,8 @@ void BM_MonacoBuildingVerticesWritten(benchmark::State& state)
                     const size_t start = blocks.vertices.size();
                     for (size_t i = 0; i < ring.size(); ++i)
                     {
-                        const Library::Point3 low(static_cast<float>(ring[i].lX), 0.75f, -static_cast<float>(ring[i].lY));
+                        const Library::Point3 low(static_cast<float>(ring[i].lX), 0.75f,
+                                                  -static_cast<float>(ring[i].lY));
                         const Library::Point3 high(low.x, top, low.z);
                         const size_t k = blocks.vertices.size();
                         for (const Library::Point3& at : {low, high, low, high, high})

@@ -43,8 +43,8 @@ namespace
 using namespace std::chrono_literals;
 
 // The extracts whose built maps are loaded (Apps/CMakeLists.txt builds them).
-const char* const kExtracts[] = {"monaco",        "andorra",   "krems",
-                                 "north-bayreuth", "liechtenstein", "baltimore", "singapore-bayfront", "moscow"};
+const char* const kExtracts[] = {
+    "monaco", "andorra", "krems", "north-bayreuth", "liechtenstein", "baltimore", "singapore-bayfront", "moscow"};
 
 template <class T> T Await(Library::CFuture<T> future)
 {
