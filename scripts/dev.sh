@@ -37,7 +37,7 @@ slowest_steps() {
 build_tests() {
   phase "install" scripts/install-deps.sh
   CC=clang CXX=clang++ phase "configure" configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON \
-    -DMORVA_BUILD_TESTS=ON -DMORVA_BUILD_FUZZERS=ON -DMORVA_WERROR=ON
+    -DMORVA_BUILD_TESTS=ON -DMORVA_BUILD_FUZZERS=ON -DMORVA_BUILD_BENCHMARKS=OFF -DMORVA_WERROR=ON
   phase "layer check" scripts/check-layers.sh build/test
   phase "build" cmake --build build/test -j "$jobs"
   slowest_steps build/test
