@@ -175,6 +175,7 @@ function(morva_add_program)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS})
   morva_objc_sources(${ARG_NAME})
   morva_record_layer(${ARG_NAME} "${folders}" "${ARG_DEPENDS}")
+  set_property(GLOBAL APPEND PROPERTY MORVA_PROGRAMS ${ARG_NAME})
 endfunction()
 
 #   morva_add_test_support(NAME Servers FOLDERS Servers DEPENDS Morva::TestEnvironment PRIVATE_DEPENDS OpenSSL::SSL)

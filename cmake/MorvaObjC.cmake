@@ -65,7 +65,7 @@ set(MORVA_OBJC_OPTIONS -std=gnu11)
 # (scripts/lsan.supp), and what GNUstep's classes keep, which the leak check sees only before Foundation's exit
 # handler (FoundationLeakCheck.m, linked into every program that links Foundation).
 if(MORVA_SANITIZE)
-  string(APPEND MORVA_LSAN_OPTIONS ":suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
+  string(APPEND MORVA_LSAN_OPTIONS ":suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
   add_library(MorvaFoundationLeakCheck OBJECT "${CMAKE_CURRENT_LIST_DIR}/FoundationLeakCheck.m")
   # Foundation's flags without GNUstep::Base, whose links hold this.
   target_compile_options(MorvaFoundationLeakCheck PRIVATE ${gnustep_options} ${MORVA_OBJC_OPTIONS})
@@ -99,5 +99,31 @@ function(morva_objc_sources target)
     target_link_libraries(${target} PRIVATE GNUstep::Base)
   else()
     target_link_libraries(${target} PUBLIC GNUstep::Base)
+    set_property(GLOBAL APPEND PROPERTY MORVA_OBJC_LIBRARIES ${target})
   endif()
+endfunction()
+
+# A library's file of categories or classes that no other file names (the SDK categories, a class found by its name)
+# defines no symbol a program asks for, so the linker would leave it out of the program and its methods would be
+# missing at run time. So a program links every library of Objective-C whole, as -ObjC does on the platform: the
+# test programs and the programs of morva_add_program. Called when every target is known (the end of the top
+# CMakeLists.txt), after morva_link_test_programs, whose libraries linked whole are not linked so twice.
+function(morva_link_objc_libraries)
+  get_property(objc_libraries GLOBAL PROPERTY MORVA_OBJC_LIBRARIES)
+  get_property(test_programs GLOBAL PROPERTY MORVA_TEST_PROGRAMS)
+  get_property(programs GLOBAL PROPERTY MORVA_PROGRAMS)
+  foreach(program IN LISTS test_programs programs)
+    morva_linked_targets(linked ${program})
+    get_target_property(already ${program} MORVA_WHOLE_ARCHIVES)
+    set(libraries "")
+    foreach(library IN LISTS objc_libraries)
+      if(library IN_LIST linked AND NOT library IN_LIST already)
+        list(APPEND libraries "$<TARGET_FILE:${library}>")
+      endif()
+    endforeach()
+    if(libraries)
+      list(JOIN libraries "," files)
+      target_link_options(${program} PRIVATE "LINKER:--whole-archive,${files},--no-whole-archive")
+    endif()
+  endforeach()
 endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up and build entry point.
-#   scripts/dev.sh run    install dependencies, build and run the host program
+#   scripts/dev.sh run    install dependencies, build and run the host program, then the interface's demo in both
+#                         flavours (scripts/api-demo.sh)
 #   scripts/dev.sh test   install dependencies, build with sanitizers, check that every header compiles alone, run
 #                         every test and fuzz
 #   scripts/dev.sh quick  the same build, then only the quick tests (Tests/, labelled quick; the integration tests
@@ -54,6 +55,8 @@ case "${1:-}" in
     phase "configure" configure build/release -DCMAKE_BUILD_TYPE=Release
     phase "build host" cmake --build build/release --target MorvaHost -j "$jobs"
     phase "host run" build/release/Apps/MorvaHost
+    phase "build api demo" cmake --build build/release --target MorvaApiDemo MorvaApiDemoObjC -j "$jobs"
+    phase "api demo run" scripts/api-demo.sh build/release
     ;;
   test)
     build_tests
