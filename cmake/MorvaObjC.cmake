@@ -15,7 +15,9 @@
 #   - an NSException is caught only in a plain .m file (ObjCRuntime/CatchException.h): a @catch in a .mm file
 #     crashes once the handler touches the exception;
 #   - blocks are std::function, and an instance variable whose type names a function type (a std::function) makes
-#     the compiler warn that it cannot encode it: keep such members in a C++ struct that the ivar holds.
+#     the compiler warn that it cannot encode it: keep such members in a C++ struct that the ivar holds;
+#   - Objective-C++ has no fast enumeration (for ... in): index the collection; and a braced initialiser as a
+#     message's argument reads as a lambda: name its type (CGRect{origin, size}).
 
 find_program(CMAKE_OBJC_COMPILER gcc REQUIRED)
 find_program(CMAKE_OBJCXX_COMPILER g++ REQUIRED)

@@ -15,6 +15,8 @@
 }
 
 + (UIColor*)colorWithRed:(CGFloat)red green:(CGFloat)green blue:(CGFloat)blue alpha:(CGFloat)alpha;
+// Opaque black.
++ (UIColor*)blackColor;
 // Nil for a nil image.
 + (UIColor*)colorWithPatternImage:(UIImage*)image;
 

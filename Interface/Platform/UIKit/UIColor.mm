@@ -16,6 +16,11 @@
     return color;
 }
 
++ (UIColor*)blackColor
+{
+    return [self colorWithRed:0 green:0 blue:0 alpha:1];
+}
+
 + (UIColor*)colorWithPatternImage:(UIImage*)image
 {
     if (image == nil)
