@@ -3,6 +3,7 @@
 // UIKit's stand-ins, all of them (each header says what it holds).
 #import "UIKit/UIApplication.h"
 #import "UIKit/UIColor.h"
+#import "UIKit/UIFont.h"
 #import "UIKit/UIGeometry.h"
 #import "UIKit/UIGestureRecognizer.h"
 #import "UIKit/UIImage.h"

@@ -3,9 +3,12 @@
 #include "CoreGraphics/CGColorSpace.h"
 #include "CoreGraphics/CGImage.h"
 
+#include "CoreGraphics/CGDataProvider.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The objects behind CoreGraphics' references: each starts with one reference, its creator's.
@@ -31,6 +34,22 @@ struct CGContext
     std::vector<std::uint8_t> ownPixels;  // empty over the caller's memory
     std::uint8_t* pixels = nullptr;
     CGColorSpaceRef space = nullptr;  // one reference of its own
+};
+
+struct CGDataProvider
+{
+    std::atomic<int> references{1};
+    void* info = nullptr;
+    const void* data = nullptr;
+    std::size_t size = 0;
+    CGDataProviderReleaseDataCallback releaseData = nullptr;
+};
+
+struct CGFont
+{
+    std::atomic<int> references{1};
+    std::string postScriptName;
+    std::vector<std::uint8_t> bytes;
 };
 
 namespace CoreGraphicsObjects
