@@ -17,7 +17,9 @@
 #   - blocks are std::function, and an instance variable whose type names a function type (a std::function) makes
 #     the compiler warn that it cannot encode it: keep such members in a C++ struct that the ivar holds;
 #   - Objective-C++ has no fast enumeration (for ... in): index the collection; and a braced initialiser as a
-#     message's argument reads as a lambda: name its type (CGRect{origin, size}).
+#     message's argument reads as a lambda: name its type (CGRect{origin, size});
+#   - an @synthesize'd setter makes g++ warn of an unused parameter (-Wextra): accessors are written out;
+#   - a message to nil that returns a struct returns no zeroed struct: test for nil first.
 
 find_program(CMAKE_OBJC_COMPILER gcc REQUIRED)
 find_program(CMAKE_OBJCXX_COMPILER g++ REQUIRED)
