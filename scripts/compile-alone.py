@@ -3,10 +3,12 @@
 
 A unity build (cmake/MorvaUnity.cmake) hides a file that leans on an include its unit happened to make earlier: it
 builds until the units are cut otherwise, in another tree or once a file comes or goes. So each header is compiled
-as a unit of one line that includes it (the engine's, the host's, the tools' and the test-support libraries'), and
-each source file (the engine's, the host's, the tools', the tests', the integration tests' and the fuzz targets')
-alone with its own target's include folders and definitions, read from the compile commands of the build folder
-(those of the unit it is compiled in). The benchmarks are not: the optimised tree compiles each of them alone.
+as a unit of one line that includes it (the engine's, the public interface's, the programs', the tools' and the
+test-support libraries'; one that says #import or declares Objective-C as Objective-C++, with the flags the build
+gives the Objective-C files, morva-objc-flags.txt of the build folder), and each C++ source file (the engine's, the
+interface's, the programs', the tools', the tests', the integration tests' and the fuzz targets') alone with its own
+target's include folders and definitions, read from the compile commands of the build folder (those of the unit it
+is compiled in). Not the benchmarks, nor the .m and .mm files: every tree compiles each of those alone already.
 
 The standard headers that most files include come precompiled, as the sanitizer tree gives them (the engine's
 MORVA_SHARED_PRECOMPILED_HEADERS without the units library for the headers and the engine's files; a test binary's
@@ -35,12 +37,13 @@ import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-HEADER_FOLDERS = ["SDK", "Apps", "Tools", "Tests/Support"]
-SOURCE_FOLDERS = ["SDK", "Apps", "Tools", "Tests", "IntegrationTests"]
+HEADER_FOLDERS = ["SDK", "Interface", "Apps", "Tools", "Tests/Support"]
+SOURCE_FOLDERS = ["SDK", "Interface", "Apps", "Tools", "Tests", "IntegrationTests"]
 # The roots headers are included from; each source also has its target's include folders.
-INCLUDE_ROOTS = ["SDK", "Apps", "Tools", "Tests"]
+INCLUDE_ROOTS = ["SDK", "Interface/Source", "Interface/Platform", "Apps", "Tools", "Tests"]
 TEST_PROGRAM_FOLDERS = re.compile(r"^(IntegrationTests/|Tests/(?!Support/|Fuzz/))")
-INCLUDE_LINE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+INCLUDE_LINE = re.compile(r'^\s*#\s*(?:include|import)\s*"([^"]+)"', re.MULTILINE)
+OBJECTIVE_C = re.compile(r"^\s*(#\s*import|@interface|@protocol|@class)", re.MULTILINE)
 WARNINGS = ["-Wall", "-Wextra", "-Werror"]
 
 
@@ -193,16 +196,32 @@ class Check:
             "engine": ("g++", precompiled_list("MORVA_SHARED_PRECOMPILED_HEADERS").replace("#include <units.h>\n", ""),
                        []),
             "tests": ("clang++", precompiled_list("MORVA_TEST_PRECOMPILED_HEADERS"), self.commands.test_definitions),
+            # Objective-C headers, as Objective-C++ with the flags the build gives the Objective-C files
+            # (cmake/MorvaObjC.cmake), without a precompiled header: that one is C++'s.
+            "objc": ("g++", "", self.objc_flags(build)),
         }
         self.versions = {}
         self.included = {}
 
+    @staticmethod
+    def objc_flags(build):
+        path = build / "morva-objc-flags.txt"
+        return [line for line in path.read_text().splitlines() if line] if path.is_file() else None
+
     def jobs(self):
         found = []
         for header in files_below(HEADER_FOLDERS, ".h"):
+            # Its path below its include root (Interface/ has two).
+            included = header.split("/", 2 if header.startswith("Interface/") else 1)[-1]
             unit = self.work / (header.replace("/", "_") + ".cpp")
-            unit.write_text(f'#include "{header.split("/", 1)[1]}"\n')
-            found.append(Job("header", header, unit, self.commands.header_flags, "engine"))
+            if OBJECTIVE_C.search((ROOT / header).read_text()):
+                if self.prefixes["objc"][2] is None:
+                    sys.exit(f"error: {header} is Objective-C and morva-objc-flags.txt is not in the build folder")
+                unit.write_text(f'#import "{included}"\n')
+                found.append(Job("header", header, unit, self.commands.header_flags, "objc"))
+            else:
+                unit.write_text(f'#include "{included}"\n')
+                found.append(Job("header", header, unit, self.commands.header_flags, "engine"))
         for source in files_below(SOURCE_FOLDERS, ".cpp"):
             flags = self.commands.by_source.get((ROOT / source).resolve(), self.commands.header_flags)
             prefix = "tests" if TEST_PROGRAM_FOLDERS.match(source) else "engine"
@@ -235,6 +254,9 @@ class Check:
     def precompile(self, prefix):
         """Makes the precompiled header once, and the flags that include it."""
         compiler, text, definitions = self.prefixes[prefix]
+        if prefix == "objc":
+            self.included[prefix] = ["-x", "objective-c++", *definitions]
+            return
         header = self.work / f"{prefix}.h"
         header.write_text(text)
         if compiler == "g++":

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up and build entry point.
-#   scripts/dev.sh run    install dependencies, build and run the host program (build/release: g++, optimised)
+#   scripts/dev.sh run    install dependencies, build and run the host program (build/release: g++, optimised), then
+#                         the interface's demo in both flavours (scripts/api-demo.sh)
 #   scripts/dev.sh test   install dependencies, build with clang and sanitizers (build/test), check that every header
 #                         and source file compiles alone, run every test and fuzz; then build the benchmarks in the
 #                         host's tree and run the speed guard there
@@ -67,6 +68,8 @@ case "${1:-}" in
     configure_release
     phase "build host" cmake --build build/release --target MorvaHost -j "$jobs"
     phase "host run" build/release/Apps/MorvaHost
+    phase "build api demo" cmake --build build/release --target MorvaApiDemo MorvaApiDemoObjC -j "$jobs"
+    phase "api demo run" scripts/api-demo.sh build/release
     ;;
   test)
     build_tests
