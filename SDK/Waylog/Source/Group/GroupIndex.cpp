@@ -1,0 +1,53 @@
+#include "Waylog/Source/Group/GroupIndex.h"
+
+#include "Root/Source/Json/JSONObject.h"
+
+#include <string>
+#include <string_view>
+
+namespace Waylog
+{
+Root::CString WriteGroupIndex(const std::vector<GroupEntry>& entries, const Root::CFilePath& logsBase)
+{
+    std::string text = "[";
+    for (const GroupEntry& entry : entries)
+    {
+        Root::CString name = entry.path;
+        if (!logsBase.IsEmpty())
+            name.ReplaceAll(logsBase, Root::CString());
+        name.ReplaceAll(Root::CString("\\"), Root::CString("\\\\"));
+        if (text.size() > 1)
+            text += ',';
+        text += "{\"filename\":\"";
+        text += name.GetBuffer();
+        text += "\", \"metadata\":";
+        text += entry.metadata.IsEmpty() ? "{}" : entry.metadata.GetBuffer();
+        text += '}';
+    }
+    text += ']';
+    return Root::CString(std::move(text));
+}
+
+std::optional<std::vector<GroupEntry>> ReadGroupIndex(const Root::CString& text, const Root::CFilePath& logsBase)
+{
+    const std::string_view bytes(text.GetBuffer(), text.GetBufferSize());
+    const size_t first = bytes.find_first_not_of(" \t\r\n");
+    Root::JSONObject index;
+    if (first == std::string_view::npos || bytes[first] != '[' || !index.Load(bytes.data(), bytes.size()))
+        return std::nullopt;
+    std::vector<GroupEntry> entries;
+    for (const auto& element : index.GetArray())
+    {
+        const Root::JSONObject* name = element->GetNode("filename");
+        const Root::JSONObject* metadata = element->GetNode("metadata");
+        if (name == nullptr || !name->Exists() || !name->GetMap().empty() || !name->GetArray().empty() ||
+            metadata == nullptr || !metadata->Exists())
+            return std::nullopt;
+        const Root::CString json = metadata->ToCString();
+        if (!std::string_view(json.GetBuffer(), json.GetBufferSize()).starts_with('{'))
+            return std::nullopt;
+        entries.push_back({Root::CString(logsBase) + name->GetValueAsString(), json});
+    }
+    return entries;
+}
+}  // namespace Waylog

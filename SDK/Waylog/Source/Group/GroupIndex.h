@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Root/Source/String/CFilePath.h"
+#include "Root/Source/String/CString.h"
+
+#include <optional>
+#include <vector>
+
+namespace Waylog
+{
+// One trip of a group's index: its file and its metadata JSON.
+struct GroupEntry
+{
+    Root::CFilePath path;
+    Root::CString metadata;
+};
+
+// A group's "index" file: a JSON array of one object per trip, written character by character,
+//
+//   [{"filename":"/20240105/20240105-081500.log", "metadata":{...}},{...}]
+//
+// the file name with the waylog folder's path taken out wherever it occurs and every backslash doubled, the
+// metadata JSON as it stands (an empty one as {}).
+Root::CString WriteGroupIndex(const std::vector<GroupEntry>& entries, const Root::CFilePath& logsBase);
+// The entries of an index text, each path the waylog folder's path followed by its "filename"; none when the text is
+// no such array (cut, damaged, an element without its file name or metadata object).
+std::optional<std::vector<GroupEntry>> ReadGroupIndex(const Root::CString& text, const Root::CFilePath& logsBase);
+}  // namespace Waylog
