@@ -40,10 +40,12 @@ std::optional<std::vector<GroupEntry>> ReadGroupIndex(const Root::CString& text,
     {
         const Root::JSONObject* name = element->GetNode("filename");
         const Root::JSONObject* metadata = element->GetNode("metadata");
-        if (name == nullptr || !name->Exists() || !name->GetMap().empty() || !name->GetArray().empty() ||
-            metadata == nullptr || !metadata->Exists())
+        if (name == nullptr || !name->Exists() || !name->GetMap().empty() || !name->GetArray().empty())
             return std::nullopt;
-        const Root::CString json = metadata->ToCString();
+        // An entry without metadata (or with an empty object, which the JSON model does not keep) still names its
+        // trip.
+        const Root::CString json =
+            metadata != nullptr && metadata->Exists() ? metadata->ToCString() : Root::CString("{}");
         if (!std::string_view(json.GetBuffer(), json.GetBufferSize()).starts_with('{'))
             return std::nullopt;
         entries.push_back({Root::CString(logsBase) + name->GetValueAsString(), json});

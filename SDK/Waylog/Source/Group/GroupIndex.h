@@ -22,7 +22,8 @@ struct GroupEntry
 // the file name with the waylog folder's path taken out wherever it occurs and every backslash doubled, the
 // metadata JSON as it stands (an empty one as {}).
 Root::CString WriteGroupIndex(const std::vector<GroupEntry>& entries, const Root::CFilePath& logsBase);
-// The entries of an index text, each path the waylog folder's path followed by its "filename"; none when the text is
-// no such array (cut, damaged, an element without its file name or metadata object).
+// The entries of an index text, each path the waylog folder's path followed by its "filename" (its metadata {} when
+// it has none); none when the text is no such array (cut, damaged, an element without its file name, metadata that
+// is no object).
 std::optional<std::vector<GroupEntry>> ReadGroupIndex(const Root::CString& text, const Root::CFilePath& logsBase);
 }  // namespace Waylog

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace Waylog
@@ -69,13 +70,28 @@ void ParseAnnotation(const Root::JSONObject& object, Annotation& annotation)
         if (const Root::JSONObject* node = MemberOf(object, text.key))
             annotation.*text.field = node->GetValueAsString();
     }
+    // A text that is no country code leaves the code alone, and the rest is read on.
     if (const Root::JSONObject* iso = MemberOf(object, "iso"); iso && !iso->GetValueAsString().IsEmpty())
-        annotation.iso = Library::CIso(iso->GetValueAsString().GetBuffer());
+    {
+        try
+        {
+            annotation.iso = Library::CIso(iso->GetValueAsString().GetBuffer());
+        }
+        catch (const std::invalid_argument& error)
+        {
+            MORVA_LOG(Error) << "Trip annotation: " << error.what();
+        }
+    }
     const Root::JSONObject* longitude = MemberOf(object, "longitude");
     const Root::JSONObject* latitude = MemberOf(object, "latitude");
+    bool longitudeRead = false, latitudeRead = false;
     if (longitude && latitude)
-        annotation.position = Library::LONGPOSITION(UnitsOf(longitude->GetValueAsDouble()),
-                                                    UnitsOf(latitude->GetValueAsDouble()));
+    {
+        const int32_t x = UnitsOf(longitude->GetValueAsDouble(&longitudeRead));
+        const int32_t y = UnitsOf(latitude->GetValueAsDouble(&latitudeRead));
+        if (longitudeRead && latitudeRead)
+            annotation.position = Library::LONGPOSITION(x, y);
+    }
 }
 }  // namespace
 

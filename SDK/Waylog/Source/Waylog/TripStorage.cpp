@@ -162,8 +162,8 @@ std::shared_ptr<Group> TripStorage::RebuildGroup(const Root::CFilePath& folder,
 {
     std::vector<Root::CFilePath> sorted = trips;
     std::sort(sorted.begin(), sorted.end(), [](const Root::CFilePath& a, const Root::CFilePath& b) { return a < b; });
+    // Its folder set only once the trips are in: an index found there is not read into it.
     auto group = std::make_shared<Group>(m_folder);
-    group->SetFilename(folder);
     for (const Root::CFilePath& path : sorted)
     {
         const std::optional<Root::CString> metadata = StoredMetadata(path);
@@ -174,6 +174,7 @@ std::shared_ptr<Group> TripStorage::RebuildGroup(const Root::CFilePath& folder,
         trip->SetRawMetadata(*metadata);
         *group << trip;
     }
+    group->SetFilename(folder);
     group->Save();
     return group;
 }
