@@ -10,6 +10,7 @@ namespace MorvaHost
 TripEvents::TripEvents(Waylog::ISDKWaylog& waylog)
 {
     waylog.m_tripStarted.connect(this, &TripEvents::Started);
+    waylog.m_tripFinished.connect(this, &TripEvents::Finished);
     waylog.m_tripSaved.connect(this, &TripEvents::Saved);
     waylog.m_tripDiscarded.connect(this, &TripEvents::Discarded);
 }
@@ -40,6 +41,18 @@ size_t TripEvents::Discarded() const
 {
     const std::lock_guard lock(m_mutex);
     return m_nDiscarded;
+}
+
+size_t TripEvents::Unsaved() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_nFinished - m_nSaved;
+}
+
+void TripEvents::Finished(std::shared_ptr<Waylog::ITrip>)
+{
+    const std::lock_guard lock(m_mutex);
+    ++m_nFinished;
 }
 
 void TripEvents::Started(std::shared_ptr<Waylog::ITrip> trip)

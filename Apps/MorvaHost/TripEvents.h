@@ -30,15 +30,20 @@ public:
     void Print();
     size_t Saved() const;
     size_t Discarded() const;
+    // Trips kept but not stored in a group: what could not be written (the errors before say why) stays in the trip
+    // log's intermediate file, when anything of it could.
+    size_t Unsaved() const;
 
 private:
     void Started(std::shared_ptr<Waylog::ITrip> trip);
+    void Finished(std::shared_ptr<Waylog::ITrip> trip);
     void Saved(Root::CString previous, std::shared_ptr<Waylog::ITrip> trip);
     void Discarded(std::shared_ptr<Waylog::ITrip> trip);
     void Add(std::string line, size_t* count);
 
     mutable std::mutex m_mutex;
     std::deque<std::string> m_lines;
+    size_t m_nFinished = 0;
     size_t m_nSaved = 0;
     size_t m_nDiscarded = 0;
 };

@@ -92,7 +92,8 @@ bool RecordTrips(const TripsArguments& arguments)
             const auto took = [&]
             {
                 const std::vector<PublishedFix> came = published.Take();
-                fixes += came.size();
+                for (const PublishedFix& fix : came)
+                    fixes += fix.bundle.m_raw.IsValid() ? 1 : 0;
                 events.Print();
                 return !came.empty();
             };
@@ -135,6 +136,9 @@ bool RecordTrips(const TripsArguments& arguments)
         events.Print();
         std::printf("recorded: %zu fixes, %zu %s saved, %zu discarded\n", fixes, events.Saved(),
                     events.Saved() == 1 ? "trip" : "trips", events.Discarded());
+        if (events.Unsaved() > 0)
+            throw std::runtime_error(std::to_string(events.Unsaved()) + " of the trips could not be stored in " +
+                                     waylog.GetLogsBasePath().GetBuffer() + ": the trip log's errors above say why");
         return true;
     }
     catch (...)

@@ -15,8 +15,8 @@
 // with --svg draws the preview of the trip that ended last over the map's roads.
 namespace MorvaHost
 {
-// False when the log is missing or holds no fix, no map loads, the replay stalls or the last trip is not closed
-// within 60 s; each is printed with its reason.
+// False when the log is missing or holds no fix, no map loads, the replay stalls, the last trip is not closed within
+// 60 s, or a trip kept could not be stored (a full disk); each is printed with its reason.
 bool RecordTrips(const TripsArguments& arguments);
 // False when there is no trip to draw or the picture cannot be written, with the reason.
 bool ListTrips(const TripsArguments& arguments);

@@ -37,4 +37,14 @@ std::string DecodeTripGroup(const std::string& folder, Root::JSONObject& decoded
 {
     return RunReader("group", folder, decoded);
 }
+
+std::string ReadTripListing(const std::string& file, Root::JSONObject& decoded)
+{
+    return RunReader("listing", file, decoded);
+}
+
+std::string ReadNmeaFixes(const std::string& file, Root::JSONObject& decoded)
+{
+    return RunReader("nmea", file, decoded);
+}
 }  // namespace MorvaTest

@@ -18,4 +18,9 @@ namespace MorvaTest
 std::string DecodeTripFile(const std::string& file, Root::JSONObject& decoded);
 // A group folder: {"index": [...], "stats": {...}, "trips": [{"filename": ..., "metadata": ..., "file": {...}}]}.
 std::string DecodeTripGroup(const std::string& folder, Root::JSONObject& decoded);
+// The host's "trips list --json" line, in a file: as the host printed it, each trip with "previewPoints", its preview
+// decoded, [[latitude, longitude], ...] in 1e-5 degree.
+std::string ReadTripListing(const std::string& file, Root::JSONObject& decoded);
+// The fixes of an NMEA log: {"fixes": [[latitude, longitude], ...] in 1e-5 degree, "haversine": metres between them}.
+std::string ReadNmeaFixes(const std::string& file, Root::JSONObject& decoded);
 }  // namespace MorvaTest

@@ -5,10 +5,15 @@
                              is clear is null), its metadata parsed by json (null when empty) and the preview's
                              polyline decoded to [latitude, longitude] pairs in 1e-5 degree
   tripfile.py group FOLDER   the group's "index" and "stats" parsed by json, each trip file of the index decoded
+  tripfile.py listing FILE   the host's "trips list --json" line parsed by json, each trip's preview decoded into
+                             "previewPoints"
+  tripfile.py nmea FILE      the $GPGGA fixes of an NMEA log in 1e-5 degree, [latitude, longitude], and the haversine
+                             sum of the steps between them in metres on the mean earth radius
 
 Exits 1 with the reason on stderr for a file that breaks the format.
 """
 import json
+import math
 import os
 import struct
 import sys
@@ -142,12 +147,49 @@ def group(folder):
     return {"index": index, "stats": stats, "trips": trips}
 
 
+def listing(path):
+    with open(path, encoding="utf-8") as file:
+        listed = json.load(file)
+    for entry in listed.get("groups", []):
+        for trip in entry["trips"]:
+            preview = trip["metadata"].get("preview", {})
+            trip["previewPoints"] = decode_polyline(preview["path"]) if "path" in preview else []
+    return listed
+
+
+def degrees(text, hemisphere, width):
+    value = int(text[:width]) + float(text[width:]) / 60.0
+    return -value if hemisphere in ("S", "W") else value
+
+
+def haversine(a, b):
+    radius = 6371008.8
+    p1, p2 = math.radians(a[0] / 1e5), math.radians(b[0] / 1e5)
+    dp, dl = p2 - p1, math.radians((b[1] - a[1]) / 1e5)
+    h = math.sin(dp / 2) ** 2 + math.cos(p1) * math.cos(p2) * math.sin(dl / 2) ** 2
+    return 2 * radius * math.asin(math.sqrt(h))
+
+
+def nmea(path):
+    fixes = []
+    with open(path, encoding="ascii") as file:
+        for line in file:
+            fields = line.strip().split("*")[0].split(",")
+            if fields[0].endswith("GGA") and len(fields) > 6 and fields[2] and fields[4] and fields[6] != "0":
+                fixes.append([degrees(fields[2], fields[3], 2) * 1e5, degrees(fields[4], fields[5], 3) * 1e5])
+    metres = sum(haversine(fixes[i], fixes[i + 1]) for i in range(len(fixes) - 1))
+    return {"fixes": fixes, "haversine": metres}
+
+
+COMMANDS = {"decode": decode, "group": group, "listing": listing, "nmea": nmea}
+
+
 def main(argv):
-    if len(argv) != 3 or argv[1] not in ("decode", "group"):
+    if len(argv) != 3 or argv[1] not in COMMANDS:
         sys.stderr.write(__doc__)
         return 2
     try:
-        result = decode(argv[2]) if argv[1] == "decode" else group(argv[2])
+        result = COMMANDS[argv[1]](argv[2])
     except (FormatError, ValueError, KeyError, OSError) as error:
         sys.stderr.write("%s: %s\n" % (argv[2], error))
         return 1

@@ -90,7 +90,11 @@ bool TripIo::Close()
         m_metadata = Root::CString();
         Finalize();
     }
-    return m_writer.Close(m_rawMetadata);
+    if (m_writer.Close(m_rawMetadata))
+        return true;
+    MORVA_LOG(Error) << "Unable to finish travel log: " << m_fileName.GetBuffer() << ": "
+                     << (m_writer.Failure().empty() ? "no location was written" : m_writer.Failure());
+    return false;
 }
 
 void TripIo::Discard()

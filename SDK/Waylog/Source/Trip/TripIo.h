@@ -37,7 +37,7 @@ public:
     const Position::CLocation& GetLastLocation() const { return m_lastLocation; }
     bool IsRecording() const { return m_writer.IsOpen(); }
     // Builds the metadata and writes it behind the track. False, with the file left for recovery, when it could not
-    // be written whole (a full disk).
+    // be written whole (a full disk): "Unable to finish travel log" is logged with the path and the reason.
     bool Close();
     // Closes the file without metadata and removes it.
     void Discard();

@@ -4,7 +4,9 @@
 
 #include "Root/Source/Log/Log.h"
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 
 namespace Waylog
 {
@@ -38,7 +40,11 @@ void TripBinaryFile::SetLength(uint32_t length)
 
 bool TripBinaryFile::Flush()
 {
-    return m_file.Flush();
+    errno = 0;
+    if (m_file.Flush())
+        return true;
+    NoteError("the file could not be brought to storage");
+    return false;
 }
 
 uint32_t TripBinaryFile::Read(void* buffer, uint32_t size)
@@ -58,9 +64,17 @@ uint32_t TripBinaryFile::Write(const void* buffer, uint32_t size)
         return 0;
     m_file.Seek(static_cast<int>(m_nPosition), Library::CFile::ESeekMode::Begin);
     unsigned int written = 0;
-    m_file.Write(buffer, size, &written);
+    errno = 0;
+    if (!m_file.Write(buffer, size, &written) || written != size)
+        NoteError("the disk took only part of a write");
     m_nPosition += written;
     return written;
+}
+
+// Read at once after the failing call, which leaves the system's reason in errno.
+void TripBinaryFile::NoteError(const char* what)
+{
+    m_lastError = errno != 0 ? std::error_code(errno, std::generic_category()).message() : std::string(what);
 }
 
 bool TripBinaryFile::operator<<(const Root::CString& text)

@@ -4,6 +4,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Waylog
 {
@@ -31,6 +32,8 @@ public:
     // The bytes transferred.
     uint32_t Read(void* buffer, uint32_t size);
     uint32_t Write(const void* buffer, uint32_t size);
+    // Why the last write or flush that failed did ("No space left on device"); empty while none has.
+    const std::string& LastError() const { return m_lastError; }
     // False when not every byte was written; an empty text writes nothing.
     bool operator<<(const Root::CString& text);
     // Everything from the position to the end into text, when that is at most 32768 bytes; else the error "Trying to
@@ -38,7 +41,10 @@ public:
     bool operator>>(Root::CString& text);
 
 private:
+    void NoteError(const char* what);
+
     Library::CFile m_file;
     uint32_t m_nPosition = 0;
+    std::string m_lastError;
 };
 }  // namespace Waylog

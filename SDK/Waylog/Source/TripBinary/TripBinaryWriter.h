@@ -33,6 +33,8 @@ public:
     // and brought to storage, or when no frame was ever written.
     bool Close(const Root::CString& metadata);
     bool IsOpen() const { return m_file.IsOpen(); }
+    // Why the file is not whole: the reason of the last write that failed, empty while none has.
+    const std::string& Failure() const { return m_file.LastError(); }
 
     // Replaces the metadata section of a finished trip file, cutting off a longer old one. False, with the file
     // unchanged, when its header cannot be read; false also when the text could not be written whole.

@@ -231,8 +231,6 @@ void CSDKWaylog::FinishTrip(const std::shared_ptr<TripIo>& trip)
                 }
             }
         }
-        else
-            MORVA_LOG(Error) << "Unable to finish travel log: " << trip->GetFilename().GetBuffer();
         m_closingTrip.reset();
     }
     if (saved)
