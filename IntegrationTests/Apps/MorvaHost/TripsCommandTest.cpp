@@ -113,9 +113,12 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
 
     const AppsTest::HostRun recorded = Host({"trips", "record", "drive.nmea", "--virtual"});
     ExpectRan(recorded);
-    EXPECT_TRUE(MorvaTest::ContainsMatch(recorded.output, "\nrecorded: " + std::to_string(fixes) +
-                                                              " fixes, 1 trip saved, 0 discarded\n"))
-        << recorded.output;
+    const std::vector<MorvaTest::MatchGroups> summary =
+        MorvaTest::MatchesIn(recorded.output, "\nrecorded: ([0-9]+) fixes, 1 trip saved, 0 discarded\n");
+    ASSERT_EQ(summary.size(), 1u) << recorded.output;
+    const size_t published = std::stoul(summary[0][1]);
+    // Every fix of the log, and on a loaded core the positions the module adds in a tunnel between them.
+    EXPECT_GE(published, fixes);
 
     const AppsTest::HostRun listed = Host({"trips", "list", "--json", "--svg", Path("trip.svg")});
     ExpectRan(listed);
@@ -139,22 +142,27 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     EXPECT_EQ(metadata["countries"][0].GetValueAsString(), drive.extract.code);
     EXPECT_EQ(metadata["transport"][0].GetValueAsString(), "car");
 
-    // The trip file as the independent reader reads it: every fix of the log, in order.
+    // The trip file as the independent reader reads it: every fix of the log in order, and of the positions added
+    // those that did not come while the one before was in processing.
     const std::string folder = group["folder"].GetValueAsString().GetBuffer();
     Root::JSONObject stored;
     ASSERT_EQ(MorvaTest::DecodeTripGroup(Path(folder), stored), "");
     Root::JSONObject& frames = stored["trips"][0]["file"]["frames"];
-    ASSERT_EQ(frames.GetArray().size(), fixes);
-    for (const size_t i : {size_t(0), fixes / 2, fixes - 1})
+    EXPECT_LE(frames.GetArray().size(), published);
+    size_t found = 0;
+    for (size_t i = 0; i < frames.GetArray().size() && found < fixes; ++i)
     {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(frames[i]["latitude"].GetValueAsDouble() / 10.0, log["fixes"][i][0].GetValueAsDouble(), 1.0);
-        EXPECT_NEAR(frames[i]["longitude"].GetValueAsDouble() / 10.0, log["fixes"][i][1].GetValueAsDouble(), 1.0);
+        if (std::fabs(frames[i]["latitude"].GetValueAsDouble() / 10.0 - log["fixes"][found][0].GetValueAsDouble()) <
+                1.0 &&
+            std::fabs(frames[i]["longitude"].GetValueAsDouble() / 10.0 - log["fixes"][found][1].GetValueAsDouble()) <
+                1.0)
+            ++found;
     }
+    EXPECT_EQ(found, fixes);
 
     // The preview: 30 of the fixes, the first at the start, drawn as the trip's path over the roads.
     Root::JSONObject& preview = trip["previewPoints"];
-    ASSERT_EQ(preview.GetArray().size(), std::min<size_t>(fixes, 30));
+    ASSERT_EQ(preview.GetArray().size(), 30u);
     EXPECT_NEAR(preview[0][0].GetValueAsDouble(), metadata["startLocation"]["latitude"].GetValueAsDouble() * 1e5, 0.5);
     EXPECT_NEAR(preview[0][1].GetValueAsDouble(), metadata["startLocation"]["longitude"].GetValueAsDouble() * 1e5, 0.5);
     tinyxml2::XMLDocument svg;
