@@ -176,12 +176,13 @@ TEST_F(TripBinaryFileTest, DamagedHeadersAreRefusedWithTheirReason)
 }
 
 // A crash cut the last frame short: recovery keeps the whole frames, cuts the file after them, and the writer goes
-// on there; a finished file that never reached its group is recorded on in the same way, its metadata dropped.
+// on there, from the exact frame read back (a course of 91.3 degrees read back would quantise to 91.2); a finished
+// file that never reached its group is recorded on in the same way, its metadata dropped.
 TEST_F(TripBinaryFileTest, ARecordingCutMidFrameIsRecoveredAndContinued)
 {
-    const std::vector<CLocation> fixes{Location(1710000, 4815000, 5, 90.0f, 13.9, 100),
-                                       Location(1710050, 4815010, 5, 91.0f, 13.5, 101),
-                                       Location(1710100, 4815020, 5, 92.0f, 13.0, 102)};
+    const std::vector<CLocation> fixes{Location(1710000, 4815000, 5, 90.1f, 13.9, 100),
+                                       Location(1710050, 4815010, 5, 91.3f, 13.5, 101),
+                                       Location(1710100, 4815020, 5, 91.3f, 13.0, 102)};
     for (const bool finished : {false, true})
     {
         SCOPED_TRACE(finished ? "finished" : "cut mid-frame");
@@ -189,19 +190,21 @@ TEST_F(TripBinaryFileTest, ARecordingCutMidFrameIsRecoveredAndContinued)
         if (!finished)
             Rewrite(Bytes().substr(0, Bytes().size() - 1));
         const size_t kept = finished ? 3 : 2;
-        const std::optional<std::vector<CLocation>> recovered = TripBinaryReader("trip.log").Recover();
+        const std::optional<Waylog::DecodedFrames> recovered = TripBinaryReader("trip.log").Recover();
         ASSERT_TRUE(recovered);
-        ASSERT_EQ(recovered->size(), kept);
+        ASSERT_EQ(recovered->locations.size(), kept);
         EXPECT_EQ(Hex(Bytes().substr(10, 4)), "FF FF FF FF");
 
         TripBinaryWriter writer;
-        ASSERT_TRUE(writer.Append("trip.log", recovered->back()));
-        writer << Location(1710200, 4815040, 5, 93.0f, 12.0, 110);
+        ASSERT_TRUE(writer.Append("trip.log", recovered->last));
+        writer << Location(1710200, 4815040, 5, 93.9f, 12.0, 110);
         ASSERT_TRUE(writer.Close(R"({"distance":"2"})"));
         const std::optional<Waylog::DecodedFrames> read = TripBinaryReader("trip.log").LoadGeometry(false);
         ASSERT_TRUE(read && read->whole);
         ASSERT_EQ(read->locations.size(), kept + 1);
         EXPECT_DOUBLE_EQ(read->locations.back().m_position.lX, 1710200);
+        EXPECT_FLOAT_EQ(read->locations.back().m_course.Get(), 93.9f);
+        EXPECT_NEAR(read->locations.back().m_speed.value(), 12.0, 0.03);
         EXPECT_EQ(read->locations.back().m_utc.Get(), 110);
         Root::JSONObject decoded;
         ASSERT_EQ(Decoded(decoded), "");

@@ -32,19 +32,18 @@ bool TripIo::Create()
     return false;
 }
 
-bool TripIo::Recover(Position::CLocation& last)
+std::optional<BinaryFrame> TripIo::Recover()
 {
-    std::optional<std::vector<Position::CLocation>> locations = TripBinaryReader(m_fileName).Recover();
-    if (!locations)
-        return false;
+    const std::optional<DecodedFrames> frames = TripBinaryReader(m_fileName).Recover();
+    if (!frames)
+        return std::nullopt;
     // The writer is not open: nothing is written again.
-    for (const Position::CLocation& location : *locations)
+    for (const Position::CLocation& location : frames->locations)
         *this << location;
-    last = locations->back();
-    return true;
+    return frames->last;
 }
 
-bool TripIo::Append(const Position::CLocation& last)
+bool TripIo::Append(const BinaryFrame& last)
 {
     if (m_writer.Append(m_fileName, last))
         return true;

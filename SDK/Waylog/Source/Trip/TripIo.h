@@ -4,6 +4,7 @@
 #include "Waylog/Source/TripBinary/TripBinaryWriter.h"
 
 #include <memory>
+#include <optional>
 
 namespace Waylog
 {
@@ -29,10 +30,10 @@ public:
     // Starts the file anew; false, logging "Unable to create travel log", when it cannot be created.
     bool Create();
     // Reads back the file of a recording that did not end, each location added as it was recorded, and makes the
-    // file ready to be written on; last is the last of them. False, changing nothing, when it holds none.
-    bool Recover(Position::CLocation& last);
-    // Reopens the recovered file after its last location; false, logging "Unable to append to travel log".
-    bool Append(const Position::CLocation& last);
+    // file ready to be written on; the frame of the last of them. None, changing nothing, when it holds none.
+    std::optional<BinaryFrame> Recover();
+    // Reopens the recovered file after its last frame; false, logging "Unable to append to travel log".
+    bool Append(const BinaryFrame& last);
     TripIo& operator<<(const Position::CLocation& location);
     const Position::CLocation& GetLastLocation() const { return m_lastLocation; }
     bool IsRecording() const { return m_writer.IsOpen(); }

@@ -64,12 +64,12 @@ std::optional<Root::CString> TripBinaryReader::LoadMetadata() const
     return metadata;
 }
 
-std::optional<std::vector<Position::CLocation>> TripBinaryReader::Recover() const
+std::optional<DecodedFrames> TripBinaryReader::Recover() const
 {
     std::optional<DecodedFrames> frames = LoadGeometry(/*recover=*/true);
     if (!frames || frames->locations.empty())
         return std::nullopt;
-    return std::move(frames->locations);
+    return frames;
 }
 
 void TripBinaryReader::TrimFile(uint32_t length) const

@@ -31,9 +31,9 @@ public:
     std::optional<DecodedFrames> LoadGeometry(bool recover) const;
     // The metadata section of a finished file; none when the header is refused or the section cannot be read.
     std::optional<Root::CString> LoadMetadata() const;
-    // The locations of a file left by a recording that did not end (or a finished one never moved into its group),
-    // the file made ready to record on after them; none when it holds no readable location.
-    std::optional<std::vector<Position::CLocation>> Recover() const;
+    // The frames of a file left by a recording that did not end (or a finished one never moved into its group), the
+    // file made ready to record on after them; none when it holds no readable location.
+    std::optional<DecodedFrames> Recover() const;
     // Cuts the file to the length.
     void TrimFile(uint32_t length) const;
 

@@ -29,12 +29,12 @@ bool TripBinaryWriter::Create(const Root::CFilePath& path)
     return m_file.Create(path);
 }
 
-bool TripBinaryWriter::Append(const Root::CFilePath& path, const Position::CLocation& last)
+bool TripBinaryWriter::Append(const Root::CFilePath& path, const BinaryFrame& last)
 {
     if (!m_file.Open(path, Library::CFile::EAccessMode::Read | Library::CFile::EAccessMode::Write))
         return false;
     m_file.SetPosition(m_file.Length());
-    m_lastFrame = BinaryFrame::FromLocation(last);
+    m_lastFrame = last;
     m_bHeaderWritten = true;
     return true;
 }

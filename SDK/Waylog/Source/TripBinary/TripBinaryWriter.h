@@ -21,9 +21,10 @@ class TripBinaryWriter
 public:
     // Starts a new file, replacing one at the path; false when it cannot be created.
     bool Create(const Root::CFilePath& path);
-    // Reopens the file of a recovered trip, whose frames end at its end, to write on after them; last is the last
-    // location read back from it. False when it cannot be opened.
-    bool Append(const Root::CFilePath& path, const Position::CLocation& last);
+    // Reopens the file of a recovered trip, whose frames end at its end, to write on after them; last is the running
+    // frame read back after them (DecodedFrames::last), the exact base of the next delta, which a location read back
+    // would not always quantise to again. False when it cannot be opened.
+    bool Append(const Root::CFilePath& path, const BinaryFrame& last);
     // The 14 bytes of a file being recorded, at the position.
     void WriteHeader(const Position::CLocation& first);
     // Appends the location's frame, with the header first in a new file; a frame not written whole is dropped.

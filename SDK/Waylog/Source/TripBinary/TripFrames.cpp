@@ -1,7 +1,5 @@
 #include "Waylog/Source/TripBinary/TripFrames.h"
 
-#include "Waylog/Source/TripBinary/BinaryFrame.h"
-
 #include <optional>
 
 namespace Waylog
@@ -44,6 +42,7 @@ DecodedFrames DecodeFrames(const std::vector<unsigned char>& section)
             location.m_course = Library::Heading::Invalid;
         decoded.locations.push_back(location);
         decoded.completeBytes = size_t(position - section.cbegin());
+        decoded.last = running;
     }
     return decoded;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Waylog/Source/TripBinary/BinaryFrame.h"
+
 #include "Position/Source/Position/Location/CLocation.h"
 
 #include <cstddef>
@@ -15,6 +17,8 @@ struct DecodedFrames
     size_t completeBytes = 0;
     // False when a frame could not be decoded: the locations are those before it.
     bool whole = true;
+    // The running frame after the last whole frame: the base of a frame written after them.
+    BinaryFrame last;
 };
 
 // Decodes the frames back to back, each a difference to the running frame (all zero before the first). A field

@@ -168,9 +168,10 @@ std::shared_ptr<TripIo> CSDKWaylog::OpenTripLocked()
 {
     auto trip = std::make_shared<TripIo>();
     trip->SetFilename(m_storage.GetIntermediateLogPath());
-    Position::CLocation last;
-    if (Library::CFile::Exists(trip->GetFilename()) && trip->Recover(last))
-        trip->Append(last);
+    const std::optional<BinaryFrame> last =
+        Library::CFile::Exists(trip->GetFilename()) ? trip->Recover() : std::nullopt;
+    if (last)
+        trip->Append(*last);
     else
     {
         trip = std::make_shared<TripIo>();
