@@ -143,6 +143,9 @@ TEST_F(TripBinaryFileTest, DamagedHeadersAreRefusedWithTheirReason)
     otherVersion[4] = 2;
     std::string longer = finished;
     longer[10] = 100;
+    // Found by the fuzzer: 0xFFFFFF29 frame bytes, which the file's length less them wraps to a small metadata size.
+    std::string wrapping = finished;
+    wrapping.replace(10, 4, "\x29\xFF\xFF\xFF");
     const struct
     {
         const char* name;
@@ -154,6 +157,7 @@ TEST_F(TripBinaryFileTest, DamagedHeadersAreRefusedWithTheirReason)
         {"another version", otherVersion, "Unsupported version of travel log"},
         {"cut in the header", finished.substr(0, 10), "Metadata section of travel log too big"},
         {"fewer frames than declared", longer, "Metadata section of travel log too big"},
+        {"frames of nearly 4 GB", wrapping + std::string(200, ' '), "Metadata section of travel log too big"},
         {"metadata of 16385 bytes", finished + std::string(16385, ' '), "Metadata section of travel log too big"},
         {"still recording", recording, "Unfinished recording"},
     };

@@ -2,24 +2,45 @@
 
 #include "Root/Source/Json/JSONObject.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace Waylog
 {
+namespace
+{
+// A JSON string's characters: the backslash doubled, and a quote or a control character, which no name the trip log
+// gives holds, escaped so that the index stays JSON whatever a damaged one left.
+void AppendEscaped(std::string& text, std::string_view name)
+{
+    for (const char c : name)
+    {
+        if (c == '\\' || c == '"')
+            text += '\\';
+        if (static_cast<unsigned char>(c) < 0x20)
+        {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            text += escape;
+            continue;
+        }
+        text += c;
+    }
+}
+}  // namespace
+
 Root::CString WriteGroupIndex(const std::vector<GroupEntry>& entries, const Root::CFilePath& logsBase)
 {
     std::string text = "[";
     for (const GroupEntry& entry : entries)
     {
-        Root::CString name = entry.path;
-        if (!logsBase.IsEmpty())
-            name.ReplaceAll(logsBase, Root::CString());
-        name.ReplaceAll(Root::CString("\\"), Root::CString("\\\\"));
+        const std::string_view path(entry.path.GetBuffer(), entry.path.GetBufferSize());
+        const std::string_view base(logsBase.GetBuffer(), logsBase.GetBufferSize());
         if (text.size() > 1)
             text += ',';
         text += "{\"filename\":\"";
-        text += name.GetBuffer();
+        AppendEscaped(text, path.starts_with(base) ? path.substr(base.size()) : path);
         text += "\", \"metadata\":";
         text += entry.metadata.IsEmpty() ? "{}" : entry.metadata.GetBuffer();
         text += '}';

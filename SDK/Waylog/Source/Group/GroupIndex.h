@@ -19,8 +19,9 @@ struct GroupEntry
 //
 //   [{"filename":"/20240105/20240105-081500.log", "metadata":{...}},{...}]
 //
-// the file name with the waylog folder's path taken out wherever it occurs and every backslash doubled, the
-// metadata JSON as it stands (an empty one as {}).
+// the file name without the waylog folder's path in front of it and every backslash doubled (a quote or a control
+// character, which no name of the trip log holds, escaped as JSON has it), the metadata JSON as it stands (an empty
+// one as {}).
 Root::CString WriteGroupIndex(const std::vector<GroupEntry>& entries, const Root::CFilePath& logsBase);
 // The entries of an index text, each path the waylog folder's path followed by its "filename" (its metadata {} when
 // it has none); none when the text is no such array (cut, damaged, an element without its file name, metadata that

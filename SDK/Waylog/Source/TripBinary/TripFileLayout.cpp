@@ -32,9 +32,7 @@ Header ReadHeader(const uint8_t* bytes, size_t count, uint32_t fileLength, bool 
         header.error = EHeaderError::UnsupportedVersion;
         return header;
     }
-    // Unsigned arithmetic as the format has it: a file shorter than the header or than its frames wraps to a huge
-    // metadata length.
-    const uint32_t afterHeader = fileLength - kHeaderSize;
+    const uint32_t afterHeader = fileLength >= kHeaderSize ? fileLength - kHeaderSize : 0;
     if (header.framesLength == kRecording)
     {
         if (!allowRecording)
@@ -48,7 +46,9 @@ Header ReadHeader(const uint8_t* bytes, size_t count, uint32_t fileLength, bool 
             header.error = EHeaderError::MetadataTooBig;
         return header;
     }
-    if (afterHeader - header.framesLength > kMaxMetadata)
+    // Frames the file does not hold: compared, not subtracted, so that a length close to 2^32 does not wrap to a
+    // small metadata section and size a read of gigabytes.
+    if (fileLength < kHeaderSize || header.framesLength > afterHeader || afterHeader - header.framesLength > kMaxMetadata)
         header.error = EHeaderError::MetadataTooBig;
     return header;
 }
