@@ -120,8 +120,8 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 bool IsCommand(const std::string& word)
 {
     for (const char* command :
-         {"search", "reverse", "route", "drive", "replay", "navigate", "lane-assist", "skins", "text", "voices", "say",
-          "phrases", "gl-info", "texture", "render", "labels", "map", "online", "remote", "trips"})
+         {"search", "reverse", "route",   "drive",   "replay", "navigate", "lane-assist", "skins",  "text",   "voices",
+          "say",    "phrases", "gl-info", "texture", "render", "labels",   "map",         "online", "remote", "trips"})
     {
         if (word == command)
             return true;
@@ -211,9 +211,8 @@ std::string HostUsage()
     command(kRemoteUsage, "serve the developer remote control on the loopback interface until stopped: the file "
                           "server of the resources and maps folders and the web client page on port N (7777), "
                           "commands over a WebSocket on port N+1 (18279)");
-    command("--virtual",
-            "drive, replay, navigate, trips record, say and phrases on a virtual clock that moves whenever the engine is idle: "
-            "what they print depends on their input alone");
+    command("--virtual", "drive, replay, navigate, trips record, say and phrases on a virtual clock that moves "
+                         "whenever the engine is idle: what they print depends on their input alone");
     command("--help", "this text");
     return text;
 }

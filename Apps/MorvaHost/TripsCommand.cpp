@@ -131,8 +131,8 @@ bool RecordTrips(const TripsArguments& arguments)
         }
         log->Close();
         if (!CommandClock::Await(waylog.StopTripRecordingAsync(), kClosingDeadline))
-            throw std::runtime_error("the last trip was not closed within " +
-                                     std::to_string(kClosingDeadline.count()) + " s");
+            throw std::runtime_error("the last trip was not closed within " + std::to_string(kClosingDeadline.count()) +
+                                     " s");
         events.Print();
         std::printf("recorded: %zu fixes, %zu %s saved, %zu discarded\n", fixes, events.Saved(),
                     events.Saved() == 1 ? "trip" : "trips", events.Discarded());

@@ -89,10 +89,11 @@ protected:
     // The reverse command's location text at the end's position.
     std::string Reverse(Root::JSONObject& end) const
     {
-        const AppsTest::HostRun reverse =
-            Host({"reverse", end["latitude"].GetValueAsString().GetBuffer(), end["longitude"].GetValueAsString().GetBuffer()});
+        const AppsTest::HostRun reverse = Host({"reverse", end["latitude"].GetValueAsString().GetBuffer(),
+                                                end["longitude"].GetValueAsString().GetBuffer()});
         EXPECT_EQ(reverse.status, 0) << reverse.output;
-        const std::vector<MorvaTest::MatchGroups> text = MorvaTest::MatchesIn(reverse.output, "\n  location text: ([^\n]*)\n");
+        const std::vector<MorvaTest::MatchGroups> text =
+            MorvaTest::MatchesIn(reverse.output, "\n  location text: ([^\n]*)\n");
         return text.empty() ? "(no road: " + reverse.output + ")" : text[0][1];
     }
 
@@ -103,7 +104,8 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
 {
     const Drive& drive = GetParam();
     MorvaTest::CopyBuiltMaps(drive.extract, Path("maps"));
-    const AppsTest::HostRun driven = Host({"drive", drive.from, drive.to, "drive.nmea", "--speedup", "0.5", "--virtual"});
+    const AppsTest::HostRun driven =
+        Host({"drive", drive.from, drive.to, "drive.nmea", "--speedup", "0.5", "--virtual"});
     ExpectRan(driven);
     const std::vector<MorvaTest::MatchGroups> route = MorvaTest::MatchesIn(driven.output, "\nroute: ([0-9]+) m ");
     ASSERT_EQ(route.size(), 1u) << driven.output;
@@ -196,15 +198,16 @@ TEST(TripsFullDiskTest, ATripThatCannotBeStoredLeavesTheStoredOnesAndSaysWhy)
 {
     const MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    ExpectRan(AppsTest::RunHost(data, {"drive", "Boulevard Albert 1er", "Avenue de la Costa", "drive.nmea", "--virtual"}));
+    ExpectRan(
+        AppsTest::RunHost(data, {"drive", "Boulevard Albert 1er", "Avenue de la Costa", "drive.nmea", "--virtual"}));
     std::filesystem::create_directories(data.Path("res/waylog"));
     const std::string host = "timeout 300 '" + MorvaTest::HostProgram().string() + "' ";
     const std::string folders = " '" + MorvaTest::HostResources().string() + "' '" + data.Path() + "'";
-    const std::string script = "mount -t tmpfs -o size=256k tmpfs res/waylog || exit 97; " + host +
-                               "trips record drive.nmea --virtual" + folders + " > first.out 2>&1; echo first \\$?; " +
-                               "cat /dev/zero > res/waylog/filler 2>/dev/null; " + host +
-                               "trips record drive.nmea --virtual" + folders + " > second.out 2>&1; echo second \\$?; " +
-                               host + "trips list" + folders + " > list.out 2>&1; echo list \\$?";
+    const std::string script =
+        "mount -t tmpfs -o size=256k tmpfs res/waylog || exit 97; " + host + "trips record drive.nmea --virtual" +
+        folders + " > first.out 2>&1; echo first \\$?; " + "cat /dev/zero > res/waylog/filler 2>/dev/null; " + host +
+        "trips record drive.nmea --virtual" + folders + " > second.out 2>&1; echo second \\$?; " + host + "trips list" +
+        folders + " > list.out 2>&1; echo list \\$?";
     FILE* pipe = popen(("cd '" + data.Path() + "' && unshare -rm sh -c \"" + script + "\" 2>&1").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string statuses;

@@ -23,7 +23,12 @@ TEST(TripsArgumentsTest, ReadsTheCommandsAndLeavesTheFolders)
         size_t used;
     } cases[] = {
         {{"record", "drive.nmea"}, TripsArguments::EAction::Record, "drive.nmea", false, false, "", 2},
-        {{"record", "drive.nmea", "--virtual", "res"}, TripsArguments::EAction::Record, "drive.nmea", true, false, "",
+        {{"record", "drive.nmea", "--virtual", "res"},
+         TripsArguments::EAction::Record,
+         "drive.nmea",
+         true,
+         false,
+         "",
          3},
         {{"list"}, TripsArguments::EAction::List, "", false, false, "", 1},
         {{"list", "--json", "res", "data"}, TripsArguments::EAction::List, "", false, true, "", 2},
@@ -53,8 +58,9 @@ TEST(TripsArgumentsTest, RefusesWhatMakesNoCommand)
         std::string error;
     } cases[] = {
         {{}, "trips needs record or list: trips record TRACE.nmea [--virtual] or trips list [--json] [--svg OUT.svg]"},
-        {{"show"}, "trips needs record or list: trips record TRACE.nmea [--virtual] or trips list [--json] [--svg "
-                   "OUT.svg]"},
+        {{"show"},
+         "trips needs record or list: trips record TRACE.nmea [--virtual] or trips list [--json] [--svg "
+         "OUT.svg]"},
         {{"record"}, "trips record needs its NMEA log: trips record TRACE.nmea [--virtual]"},
         {{"record", "--virtual"}, "trips record needs its NMEA log: trips record TRACE.nmea [--virtual]"},
         {{"list", "--svg"}, "--svg needs the picture to write: trips list [--json] [--svg OUT.svg]"},

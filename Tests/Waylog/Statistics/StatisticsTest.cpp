@@ -49,8 +49,9 @@ TEST(StatisticsTest, TheJsonKeysReadBackWhatWasWritten)
     *trip << Waylog::Pedestrian << Waylog::Car << Library::CIso("mco") << Library::CIso("fra");
     Root::JSONObject json;
     trip->ToJson(json);
-    EXPECT_EQ(json.ToCString(), R"({"countries" : ["fra","mco"],"distance" : "5230","drivingDuration" : "610",)"
-                                R"("duration" : "1800","timestamp" : "1704441300","transport" : ["car","pedestrian"]})");
+    EXPECT_EQ(json.ToCString(),
+              R"({"countries" : ["fra","mco"],"distance" : "5230","drivingDuration" : "610",)"
+              R"("duration" : "1800","timestamp" : "1704441300","transport" : ["car","pedestrian"]})");
     Statistics read;
     ASSERT_TRUE(read.FromJson(json));
     EXPECT_EQ(read.GetStartTime().Get(), 1704441300);

@@ -54,8 +54,8 @@ private:
 };
 
 // Names every position with the same place, its street after the position's longitude unless told, so that the
-// start and the finish of a trip tell apart. With a delay, the answer comes that many milliseconds later on the timer; with no
-// road, there is none.
+// start and the finish of a trip tell apart. With a delay, the answer comes that many milliseconds later on the timer;
+// with no road, there is none.
 class FakeReverseGeocoder final : public Search::ISDKReverseGeocoder
 {
 public:
@@ -68,7 +68,8 @@ public:
     int32_t m_nDelay = 0;
     std::atomic<int> m_nAsked{0};
 
-    Library::CFuture<Search::IReverseSearchResult::Handle> GetSelectionAsync(const Library::LONGPOSITION& position) override
+    Library::CFuture<Search::IReverseSearchResult::Handle>
+    GetSelectionAsync(const Library::LONGPOSITION& position) override
     {
         ++m_nAsked;
         PlaceNames names = m_names;
@@ -79,7 +80,8 @@ public:
         if (m_nDelay == 0)
             return Library::MakeReadyFuture(road);
         auto promise = std::make_shared<Library::CPromise<Search::IReverseSearchResult::Handle>>();
-        m_timer.Schedule(nullptr, m_nDelay, [promise, road] { promise->SetValue(road); }, /*repeat=*/false);
+        m_timer.Schedule(
+            nullptr, m_nDelay, [promise, road] { promise->SetValue(road); }, /*repeat=*/false);
         return promise->GetFuture();
     }
     Library::CFuture<Search::IReverseSearchResult::Handle> GetSelectionAsync(const Library::LONGPOSITION& position,

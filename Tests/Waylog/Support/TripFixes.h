@@ -11,10 +11,11 @@ namespace WaylogTest
 inline Position::CLocation FixAt(double x, double y, int second, double speed = 10.0, float course = 90.0f,
                                  double accuracy = 5.0)
 {
-    return Position::CLocation(Library::DOUBLEPOSITION(x, y), units::length::meter_t(0.0),
-                               units::length::meter_t(accuracy), Library::Heading(course),
-                               Library::SpeedT<double>(speed), Library::Timestamp::Runtime_t::FromNumber(static_cast<int>(uint32_t(second + 1) * 1000u)),
-                               Library::Timestamp::MorvaUtc_t::FromNumber(700000000 + second));
+    return Position::CLocation(
+        Library::DOUBLEPOSITION(x, y), units::length::meter_t(0.0), units::length::meter_t(accuracy),
+        Library::Heading(course), Library::SpeedT<double>(speed),
+        Library::Timestamp::Runtime_t::FromNumber(static_cast<int>(uint32_t(second + 1) * 1000u)),
+        Library::Timestamp::MorvaUtc_t::FromNumber(700000000 + second));
 }
 
 // North of x, y by metres (1e-5 degree of latitude is about 1.112 m).

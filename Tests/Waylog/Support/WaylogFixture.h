@@ -86,9 +86,9 @@ protected:
 private:
     void Make()
     {
-        m_waylog = std::make_unique<Waylog::CSDKWaylog>(Waylog::WaylogServices{
-            m_positions, m_geocoder, Dispatcher(), DispatcherTimer(), Library::CThreadPoolManager::CommonThreadPool(),
-            "res/waylog"});
+        m_waylog = std::make_unique<Waylog::CSDKWaylog>(
+            Waylog::WaylogServices{m_positions, m_geocoder, Dispatcher(), DispatcherTimer(),
+                                   Library::CThreadPoolManager::CommonThreadPool(), "res/waylog"});
         m_waylog->m_tripStarted.connect(this, &WaylogFixture::Started);
         m_waylog->m_tripFinished.connect(this, &WaylogFixture::Finished);
         m_waylog->m_tripSaved.connect(this, &WaylogFixture::Saved);

@@ -68,8 +68,9 @@ protected:
 // heading 90.5, the same speed.
 TEST_F(TripBinaryFileTest, TheWorkedExampleIsWrittenByteForByteAndReadBackByAnIndependentReader)
 {
-    Write({Location(1710000, 4815000, 5, 90.0f, 13.9, 600000000), Location(1710010, 4814990, 5, 90.5f, 13.9, 600000001)},
-          "", /*close=*/false);
+    Write(
+        {Location(1710000, 4815000, 5, 90.0f, 13.9, 600000000), Location(1710010, 4814990, 5, 90.5f, 13.9, 600000001)},
+        "", /*close=*/false);
     EXPECT_EQ(Hex(Bytes()), "4D 76 54 4C 01 00 00 46 C3 23 FF FF FF FF "
                             "1D E0 D9 93 08 F0 EB FA 16 05 84 07 F4 03 80 8C 8D 9E 02 "
                             "1D E4 00 9C 7F 00 05 00 01");

@@ -71,9 +71,9 @@ TEST_F(CSDKWaylogTest, ARecordedDriveIsSavedInTheGroupOfTheDayUnderItsStart)
     EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 390.0, 1.0);
     Stop();
     EXPECT_FALSE(m_waylog->IsTripRecording());
-    EXPECT_EQ(Events(), (std::vector<std::string>{
-                            "started 700000000", "finished 700000000",
-                            "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"started 700000000", "finished 700000000",
+                                        "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log"}));
     EXPECT_FALSE(HasIntermediateFile());
     EXPECT_FALSE(m_waylog->GetCurrentTrip());
 
@@ -251,8 +251,7 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
     } cases[] = {
         {"an index cut", [&] { Cut(group + "/index", 30); }, 2},
         {"no index", [&] { std::filesystem::remove(m_roots.Writable(group + "/index")); }, 2},
-        {"stats of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/stats", "{x"); },
-         2},
+        {"stats of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/stats", "{x"); }, 2},
         {"killed between the move and the save",
          [&]
          {
@@ -262,8 +261,7 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
          3},
         {"killed between the index and the stats", [&] { SaveIndexOnly(group); }, 3},
         {"a trip cut mid-frame while recording", [&] { RecordAndCut(); }, 2},
-        {"a trip file of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/x.log", "MvTL"); },
-         2},
+        {"a trip file of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/x.log", "MvTL"); }, 2},
     };
     for (const auto& c : cases)
     {

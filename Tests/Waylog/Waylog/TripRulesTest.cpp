@@ -64,8 +64,8 @@ TEST(TripRulesTest, ATripIsKeptOnlyLongerThan300MetresBothWaysAnd15Seconds)
         SCOPED_TRACE(c.name);
         auto trip = std::make_shared<Waylog::TripIo>();
         *trip << start << WaylogTest::FixNorth(1000000, 4000000, c.straight, 100);
-        const double straight = Library::Geometry::HaversineDistance(trip->GetStartPoint()->position,
-                                                                     trip->GetFinishPoint()->position);
+        const double straight =
+            Library::Geometry::HaversineDistance(trip->GetStartPoint()->position, trip->GetFinishPoint()->position);
         ASSERT_EQ(straight > 300.0, c.straight > 300.0) << straight;
         trip->GetTripStatistics()->SetDistance(units::length::meter_t(c.recorded));
         trip->GetTripStatistics()->SetDuration(units::time::second_t(c.seconds));
@@ -81,9 +81,9 @@ TEST(TripRulesTest, EachVehicleIsACarAWalkerOrOther)
     EXPECT_EQ(Waylog::TransportModeOf(Routing::CarBasic), Waylog::Car);
     EXPECT_EQ(Waylog::TransportModeOf(Routing::CarAdvanced), Waylog::Car);
     EXPECT_EQ(Waylog::TransportModeOf(Routing::Pedestrian), Waylog::Pedestrian);
-    for (const Routing::ERouteVehicle other : {Routing::PublicBus, Routing::Taxi, Routing::HighOccupancyVehicle,
-                                               Routing::TransportTruck, Routing::DeliveryTruck,
-                                               Routing::EmergencyVehicle, Routing::Bicycle})
+    for (const Routing::ERouteVehicle other :
+         {Routing::PublicBus, Routing::Taxi, Routing::HighOccupancyVehicle, Routing::TransportTruck,
+          Routing::DeliveryTruck, Routing::EmergencyVehicle, Routing::Bicycle})
         EXPECT_EQ(Waylog::TransportModeOf(other), Waylog::Other) << other;
 }
 }  // namespace

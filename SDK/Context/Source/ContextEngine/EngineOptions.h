@@ -26,8 +26,8 @@ class IEngineOnline;
 
 // The modules an engine context makes beside the dispatcher, the timer, the worker pools and the map manager, which
 // it always has. A module brings the modules it is made over: routing brings search and traffic, position brings
-// search, navigation brings position and routing, the trip log position. Search starts whenever it is made; traffic brought by routing
-// only is made but not started.
+// search, navigation brings position and routing, the trip log position. Search starts whenever it is made; traffic
+// brought by routing only is made but not started.
 enum class EModule
 {
     Search,

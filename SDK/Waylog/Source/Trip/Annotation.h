@@ -10,7 +10,7 @@ namespace Waylog
 struct Annotation
 {
     Library::LONGPOSITION position = Library::LONGPOSITION::Invalid;  // 1e-5 degree
-    Library::CIso iso;                                                 // country (or country and region) code
+    Library::CIso iso;                                                // country (or country and region) code
     Root::CString city;
     Root::CString roadNumber;
     Root::CString area;

@@ -72,8 +72,8 @@ TripIo& TripIo::operator<<(const Position::CLocation& location)
         if (m_lastLocation.m_runtime.Get() != 0 && location.m_runtime.Get() != 0 &&
             location.m_runtime - m_lastLocation.m_runtime < kMovingGap)
             m_statistics->AddDuration(units::time::second_t(location.m_utc - m_lastLocation.m_utc));
-        m_statistics->AddDistance(
-            units::length::meter_t(Library::Geometry::HaversineDistance(m_lastLocation.m_position, location.m_position)));
+        m_statistics->AddDistance(units::length::meter_t(
+            Library::Geometry::HaversineDistance(m_lastLocation.m_position, location.m_position)));
     }
     m_lastLocation = location;
     return *this;

@@ -24,10 +24,14 @@ struct TextKey
 };
 // In the order the keys are written; "iso" goes after "formatted".
 constexpr TextKey kTextKeys[] = {
-    {"street", &Annotation::street},         {"city", &Annotation::city},
-    {"area", &Annotation::area},             {"postal", &Annotation::postal},
-    {"roadNumber", &Annotation::roadNumber}, {"numberLeft", &Annotation::numberLeft},
-    {"numberRight", &Annotation::numberRight}, {"houseNumber", &Annotation::houseNumber},
+    {"street", &Annotation::street},
+    {"city", &Annotation::city},
+    {"area", &Annotation::area},
+    {"postal", &Annotation::postal},
+    {"roadNumber", &Annotation::roadNumber},
+    {"numberLeft", &Annotation::numberLeft},
+    {"numberRight", &Annotation::numberRight},
+    {"houseNumber", &Annotation::houseNumber},
 };
 
 const Root::JSONObject* MemberOf(const Root::JSONObject& object, const char* key)

@@ -48,7 +48,8 @@ Header ReadHeader(const uint8_t* bytes, size_t count, uint32_t fileLength, bool 
     }
     // Frames the file does not hold: compared, not subtracted, so that a length close to 2^32 does not wrap to a
     // small metadata section and size a read of gigabytes.
-    if (fileLength < kHeaderSize || header.framesLength > afterHeader || afterHeader - header.framesLength > kMaxMetadata)
+    if (fileLength < kHeaderSize || header.framesLength > afterHeader ||
+        afterHeader - header.framesLength > kMaxMetadata)
         header.error = EHeaderError::MetadataTooBig;
     return header;
 }

@@ -27,8 +27,8 @@ void CopyInto(Annotation& annotation, const Search::IReverseSearchDetail& detail
     annotation.numberLeft = detail.GetName(Search::NumberLeft);
     annotation.numberRight = detail.GetName(Search::NumberRight);
     annotation.roadNumber = detail.GetName(Search::RoadNumbers);
-    annotation.formatted = annotation.street + " " + annotation.numberLeft + "/" + annotation.numberRight + ", " +
-                           annotation.city;
+    annotation.formatted =
+        annotation.street + " " + annotation.numberLeft + "/" + annotation.numberRight + ", " + annotation.city;
 }
 }  // namespace
 

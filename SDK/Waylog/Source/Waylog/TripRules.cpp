@@ -33,8 +33,7 @@ bool IsTripValid(const std::shared_ptr<TripIo>& trip)
     if (!start || !finish || !statistics || !start->position.IsValid() || !finish->position.IsValid())
         return false;
     return Library::Geometry::HaversineDistance(start->position, finish->position) > kShortestMetres &&
-           statistics->GetDistance().value() > kShortestMetres &&
-           statistics->GetDuration().value() > kShortestSeconds;
+           statistics->GetDistance().value() > kShortestMetres && statistics->GetDuration().value() > kShortestSeconds;
 }
 
 std::optional<ETransportMode> TransportModeOf(Routing::ERouteVehicle vehicle)

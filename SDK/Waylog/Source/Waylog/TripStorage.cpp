@@ -34,8 +34,7 @@ std::optional<Root::CString> StoredMetadata(const Root::CFilePath& trip)
 {
     std::optional<Root::CString> metadata = TripBinaryReader(trip).LoadMetadata();
     Root::JSONObject object;
-    if (!metadata || metadata->GetBuffer()[0] != '{' ||
-        !object.Load(metadata->GetBuffer(), metadata->GetBufferSize()))
+    if (!metadata || metadata->GetBuffer()[0] != '{' || !object.Load(metadata->GetBuffer(), metadata->GetBufferSize()))
         return std::nullopt;
     return metadata;
 }
@@ -51,8 +50,7 @@ int64_t FinishOf(const Group& group)
 Root::CFilePath TripStorage::BuildGroupFilename() const
 {
     Library::CFile::CreateDirectory(m_folder);
-    const std::string day =
-        DayText(static_cast<Library::Timestamp::Datetime_t>(Library::Timestamp::Unix_t::Now()));
+    const std::string day = DayText(static_cast<Library::Timestamp::Datetime_t>(Library::Timestamp::Unix_t::Now()));
     for (int i = 0; i < kNamesADay; ++i)
     {
         const std::string name = i == 0 ? day : day + "_" + std::to_string(i);
@@ -149,8 +147,7 @@ std::shared_ptr<Group> TripStorage::LoadGroup(const Root::CFilePath& folder) con
     if (indexed && group->LoadStatistics())
     {
         const int64_t counted = group->GetTripsCount();
-        if (group->LoadMetadata() && group->GetTripsCount() == counted &&
-            counted == static_cast<int64_t>(trips.size()))
+        if (group->LoadMetadata() && group->GetTripsCount() == counted && counted == static_cast<int64_t>(trips.size()))
             return group;
     }
     MORVA_LOG(Warn) << "Waylog group made again from its trips: " << folder.GetBuffer();
