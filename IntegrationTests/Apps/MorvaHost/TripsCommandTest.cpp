@@ -19,7 +19,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,19 +49,6 @@ void ExpectRan(const AppsTest::HostRun& run)
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     AppsTest::ExpectNoErrorLine(run);
-}
-
-// What the host printed but the lines of the machine's time and free disk space.
-std::string WithoutMachineLines(const std::string& output)
-{
-    std::string kept;
-    std::stringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (!line.starts_with("time: ") && !line.starts_with("files: "))
-            kept += line + "\n";
-    }
-    return kept;
 }
 
 // The place as the reverse command's location text names it: the street with its house numbers ("-" for a side
@@ -185,10 +171,13 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     EXPECT_EQ(LocationText(metadata["startLocation"]), Reverse(metadata["startLocation"]));
     EXPECT_EQ(LocationText(metadata["endLocation"]), Reverse(metadata["endLocation"]));
 
-    // Another run of the host lists the same trips and totals.
+    // Another run of the host lists the same trips and totals, word for word.
     const AppsTest::HostRun again = Host({"trips", "list", "--json"});
     ExpectRan(again);
-    EXPECT_NE(WithoutMachineLines(again.output).find(line[0][1]), std::string::npos) << again.output;
+    const std::string picture = "picture: " + Path("trip.svg");
+    std::string first = AppsTest::WithoutMachineLines(listed.output);
+    first.erase(first.find(picture), first.find('\n', first.find(picture)) + 1 - first.find(picture));
+    EXPECT_EQ(AppsTest::WithoutMachineLines(again.output), first);
 }
 
 // The trip log's folder on a small file system of its own (a mount namespace, no need to be root): a trip recorded,
