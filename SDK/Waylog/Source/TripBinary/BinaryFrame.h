@@ -53,12 +53,5 @@ struct BinaryFrame
     // inside it.
     static std::optional<BinaryFrame> FromBuffer(std::vector<unsigned char>::const_iterator& position,
                                                  const std::vector<unsigned char>::const_iterator& end);
-
-    // False for the all-zero frame BinaryFrame::Invalid.
-    bool IsValid() const { return flags != 0; }
-
-    static const BinaryFrame Invalid;
 };
-
-inline constexpr BinaryFrame BinaryFrame::Invalid{};
 }  // namespace Waylog

@@ -72,15 +72,6 @@ std::optional<DecodedFrames> TripBinaryReader::Recover() const
     return frames;
 }
 
-void TripBinaryReader::TrimFile(uint32_t length) const
-{
-    TripBinaryFile file;
-    if (!file.Open(m_path, Library::CFile::EAccessMode::Read | Library::CFile::EAccessMode::Write))
-        return;
-    file.SetLength(length);
-    file.Close();
-}
-
 void TripBinaryReader::PrepareForRecording(const TripFile::Header& header, size_t completeBytes) const
 {
     const uint32_t length = TripFile::kHeaderSize + static_cast<uint32_t>(completeBytes);

@@ -7,7 +7,7 @@
 #include "Root/Source/String/CFilePath.h"
 #include "Root/Source/String/CString.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 
 namespace Waylog
@@ -34,8 +34,6 @@ public:
     // The frames of a file left by a recording that did not end (or a finished one never moved into its group), the
     // file made ready to record on after them; none when it holds no readable location.
     std::optional<DecodedFrames> Recover() const;
-    // Cuts the file to the length.
-    void TrimFile(uint32_t length) const;
 
 private:
     // The header of the open file, logged with the path when refused.
