@@ -54,7 +54,7 @@ TEST(TechnicalComputeRestrictionsTest, ASearchStopsWithoutAFrontOnAnEmptyOneOnAS
     const auto front = [&](bool withEntry)
     {
         RouteCompute::PriorityFront* made = RouteCompute::PriorityFrontFactory::CreatePriorityFront(
-            fronts, RouteCompute::PriorityFrontFactory::SingleQueue, {}, {}, settings);
+            fronts, RouteCompute::PriorityFrontFactory::Plain, {}, settings);
         if (withEntry)
             made->Add(RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
                 entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, made, nullptr));
