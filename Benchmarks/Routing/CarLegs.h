@@ -69,6 +69,10 @@ enum EMaps
     kAndorra,
     kKrems,
     kNorthBayreuth,
+    kLiechtenstein,
+    kBaltimore,
+    kSingaporeBayfront,
+    kMoscow,
 };
 
 // The Data/osm extract of a map set that is one, by its file's name and its map's code; none for the grid.
@@ -89,6 +93,14 @@ inline std::optional<ExtractOfMaps> ExtractOf(EMaps which)
         return ExtractOfMaps{"krems", "aut"};
     case kNorthBayreuth:
         return ExtractOfMaps{"north-bayreuth", "deu"};
+    case kLiechtenstein:
+        return ExtractOfMaps{"liechtenstein", "lie"};
+    case kBaltimore:
+        return ExtractOfMaps{"baltimore", "usa"};
+    case kSingaporeBayfront:
+        return ExtractOfMaps{"singapore-bayfront", "sgp"};
+    case kMoscow:
+        return ExtractOfMaps{"moscow", "rus"};
     default:
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // One route query at a time over 1,000 seeded pairs of junctions, on the built Monaco, the other extracts of
-// Data/osm (Andorra, Krems, north Bayreuth) and the graded grid (two maps of 150 km, CarLegs.h), the car's fastest
-// route: the engine's search as the route constructor runs it for one leg (set-up, search and reconstruction),
+// Data/osm (Andorra, Krems, north Bayreuth, Liechtenstein, Baltimore, Singapore's bay front, Moscow) and the graded
+// grid (two maps of 150 km, CarLegs.h), the car's fastest route: the engine's search as the route constructor runs it
+// for one leg (set-up, search and reconstruction),
 // beside Routino through its library over the same roads (the OpenStreetMap extract, and the grid written as
 // OpenStreetMap) and the plain Dijkstra over the level-0 graph decoded once into arrays. Each query's wall time is a
 // sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile and the slowest. The engine's label is a hash
@@ -154,19 +155,19 @@ void BM_PlainDijkstraRouteQuery(benchmark::State& state)
 // One pass over the pairs is the sample: 1,000 queries.
 BENCHMARK(BM_EngineRouteQuery)
     ->DenseRange(kMonaco, kGridPairs)
-    ->DenseRange(kAndorra, kNorthBayreuth)
+    ->DenseRange(kAndorra, kMoscow)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RoutinoRouteQuery)
     ->DenseRange(kMonaco, kGridPairs)
-    ->DenseRange(kAndorra, kNorthBayreuth)
+    ->DenseRange(kAndorra, kMoscow)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PlainDijkstraRouteQuery)
     ->DenseRange(kMonaco, kGridPairs)
-    ->DenseRange(kAndorra, kNorthBayreuth)
+    ->DenseRange(kAndorra, kMoscow)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

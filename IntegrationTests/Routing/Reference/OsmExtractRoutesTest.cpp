@@ -63,7 +63,9 @@ protected:
         static std::map<std::pair<std::string, OsmCarRules::ETraveller>, std::unique_ptr<OsmPricedRoutes>> priced;
         std::unique_ptr<OsmPricedRoutes>& known = priced[{Extract().name, traveller}];
         if (!known)
-            known = std::make_unique<OsmPricedRoutes>(RoutingTest::OsmRulesOf(Extract(), traveller));
+            known = std::make_unique<OsmPricedRoutes>(RoutingTest::OsmRulesOf(Extract(), traveller),
+                                                      Extract().leftHandTraffic ? OsmPricedRoutes::LeftHand
+                                                                                : OsmPricedRoutes::RightHand);
         return *known;
     }
     const OsmCarRules& WalkerRules() const
@@ -403,4 +405,12 @@ INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractC
                          SuiteName);
 INSTANTIATE_TEST_SUITE_P(NorthBayreuth, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 95, 95, 95}), SuiteName);
+INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
+                         ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 95, 95, 95}), SuiteName);
+INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
+                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 95, 95, 95}), SuiteName);
+INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
+                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 95, 95, 95}), SuiteName);
+INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMoscow, 95, 95, 95}),
+                         SuiteName);
 }  // namespace
