@@ -43,8 +43,8 @@ using RoutingTest::OsmExtract;
 using RoutingTest::PairRoute;
 
 // What holds on an extract, as bars against regressions: routes within 1% of the best drive, per 100 routed; routes
-// between positions along roads that break a rule (each printed: the open faults of the extract); and whether
-// pgRouting's import of the extract has vertices at its junctions to compare with.
+// between positions along roads that break a rule (each printed: the open faults of the extract); shortest drives of
+// the rules within 1% of pgRouting's, per 10.
 struct ExtractCase
 {
     OsmExtract extract;
@@ -52,7 +52,7 @@ struct ExtractCase
     size_t fastestWithin;
     size_t walksWithin;
     size_t faultyAlongRoads = 0;
-    size_t peerAgreementOf10 = 9;  // 0: pgRouting's import has no vertex at the extract's junctions
+    size_t peerAgreementOf10 = 9;
 };
 
 class OsmExtractRoutesTest : public RoutingTest::ModuleOnExtract, public ::testing::WithParamInterface<ExtractCase>
@@ -337,8 +337,6 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsSeldomLongerThanTheFastest)
 // The rules check holds every shortest route to no less than those drives.
 TEST_P(OsmExtractRoutesTest, ShortestDrivesAgreeWithPgRouting)
 {
-    if (GetParam().peerAgreementOf10 == 0)
-        GTEST_SKIP() << "pgRouting's import of " << Extract().name << " has no vertex at its junctions";
     const size_t count = Count("MORVA_OSM_PEER_PAIRS");
     const std::vector<Library::LONGPOSITION> junctions = Rules().RandomJunctions(2 * count, 2026);
     std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> pairs;
@@ -429,8 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
 // a route that breaks no rule the rules see is shorter than it by 31%.
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 90, 90, 95, 1}), SuiteName);
-// Open fault: pair 13 of the positions along roads comes back through its start after 513 m. pgRouting's import of
-// the extract has no vertex at its junctions.
+// Open fault: pair 13 of the positions along roads comes back through its start after 513 m.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 95, 95, 95, 1, 0}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 95, 95, 95, 1}), SuiteName);
 }  // namespace
