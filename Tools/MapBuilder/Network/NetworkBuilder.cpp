@@ -15,6 +15,45 @@ namespace MapBuilder
 {
 namespace
 {
+// Nodes that a way runs between at one position of the map become one node, the group's lowest id, in every way, the
+// barriers and the restrictions: their stretch shrinks to a point and is left out, which cut apart the ways that meet
+// there by different nodes of the group (a service road that leaves a street by a node drawn on the street's own).
+void JoinNodesAtOnePoint(Extract& extract)
+{
+    std::map<int64_t, int64_t> lower;  // per node joined, a node of its group with a lower id
+    const auto groupOf = [&lower](int64_t node)
+    {
+        for (auto next = lower.find(node); next != lower.end(); next = lower.find(node))
+            node = next->second;
+        return node;
+    };
+    for (const Way& way : extract.ways)
+    {
+        for (size_t i = 1; i < way.nodes.size(); ++i)
+        {
+            const int64_t a = groupOf(way.nodes[i - 1]);
+            const int64_t b = groupOf(way.nodes[i]);
+            if (a != b && way.points[i] == way.points[i - 1])
+                lower[std::max(a, b)] = std::min(a, b);
+        }
+    }
+    if (lower.empty())
+        return;
+    const auto join = [&groupOf](std::vector<int64_t>& nodes)
+    {
+        for (int64_t& node : nodes)
+            node = groupOf(node);
+    };
+    for (Way& way : extract.ways)
+        join(way.nodes);
+    join(extract.carBarriers);
+    std::sort(extract.carBarriers.begin(), extract.carBarriers.end());
+    extract.carBarriers.erase(std::unique(extract.carBarriers.begin(), extract.carBarriers.end()),
+                              extract.carBarriers.end());
+    for (RawRestriction& restriction : extract.restrictions)
+        join(restriction.viaNodes);
+}
+
 // Barriers are junctions too, wherever they lie on a way, so that the roads through them can be banned.
 std::set<int64_t> JunctionNodes(const std::vector<Way>& ways, const std::vector<int64_t>& barriers)
 {
@@ -60,6 +99,9 @@ void CutWay(const Way& way, const std::map<int64_t, uint32_t>& junctionOf, RoadN
               way.roadNumbers};
     for (size_t i = 1; i < way.nodes.size(); ++i)
     {
+        // A node joined with the one before it (JoinNodesAtOnePoint) begins no stretch.
+        if (way.nodes[i] == way.nodes[i - 1])
+            continue;
         if (way.points[i] != road.points.back())
             road.points.push_back(way.points[i]);
         const auto junction = junctionOf.find(way.nodes[i]);
@@ -292,6 +334,7 @@ RoadNetwork BuildNetwork(Extract& extract)
 {
     RoadNetwork network;
     std::map<int64_t, uint32_t> junctionOf;
+    JoinNodesAtOnePoint(extract);
     const std::set<int64_t> nodes = JunctionNodes(extract.ways, extract.carBarriers);
     for (const Way& way : extract.ways)
     {
