@@ -15,11 +15,14 @@ namespace MapBuilder
 {
 namespace
 {
-// Nodes that a way runs between at one position of the map become one node, the group's lowest id, in every way, the
-// barriers and the restrictions: their stretch shrinks to a point and is left out, which cut apart the ways that meet
-// there by different nodes of the group (a service road that leaves a street by a node drawn on the street's own).
+// Nodes that a way runs between at one position of the map become one node, the group's lowest id, in every way and
+// the restrictions: their stretch shrinks to a point and is left out, which cut apart the ways that meet there by
+// different nodes of the group (a service road that leaves a street by a node drawn on the street's own). A barrier
+// stays a node of its own: joined, it would ban every pass through the street's junction, not the way it closes.
 void JoinNodesAtOnePoint(Extract& extract)
 {
+    const auto barrier = [&extract](int64_t node)
+    { return std::binary_search(extract.carBarriers.begin(), extract.carBarriers.end(), node); };
     std::map<int64_t, int64_t> lower;  // per node joined, a node of its group with a lower id
     const auto groupOf = [&lower](int64_t node)
     {
@@ -31,9 +34,11 @@ void JoinNodesAtOnePoint(Extract& extract)
     {
         for (size_t i = 1; i < way.nodes.size(); ++i)
         {
+            if (way.points[i] != way.points[i - 1] || barrier(way.nodes[i]) || barrier(way.nodes[i - 1]))
+                continue;
             const int64_t a = groupOf(way.nodes[i - 1]);
             const int64_t b = groupOf(way.nodes[i]);
-            if (a != b && way.points[i] == way.points[i - 1])
+            if (a != b)
                 lower[std::max(a, b)] = std::min(a, b);
         }
     }
@@ -46,10 +51,6 @@ void JoinNodesAtOnePoint(Extract& extract)
     };
     for (Way& way : extract.ways)
         join(way.nodes);
-    join(extract.carBarriers);
-    std::sort(extract.carBarriers.begin(), extract.carBarriers.end());
-    extract.carBarriers.erase(std::unique(extract.carBarriers.begin(), extract.carBarriers.end()),
-                              extract.carBarriers.end());
     for (RawRestriction& restriction : extract.restrictions)
         join(restriction.viaNodes);
 }
