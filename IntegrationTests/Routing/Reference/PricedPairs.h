@@ -72,8 +72,8 @@ inline PricedOutcome ExpectWithinOnePercent(
     {
         const Library::LONGPOSITION& from = ends[2 * pair];
         const Library::LONGPOSITION& to = ends[2 * pair + 1];
-        // Two nodes at one map position (a bridge over a road): asked for a route from a place to itself, the
-        // engine has nothing to tell them apart by.
+        // Two nodes at one map position: asked for a route from a place to itself, the engine has nothing to tell
+        // them apart by.
         if (from == to)
             continue;
         const std::optional<OsmPricedRoutes::Drive> best = priced.Best(from, to, pricing);
