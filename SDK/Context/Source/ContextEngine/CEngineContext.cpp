@@ -152,7 +152,7 @@ CEngineContext::CEngineContext(EngineOptions options) : CEngineContext(std::move
 }
 
 CEngineContext::CEngineContext(EngineOptions options, StartLater)
-    : m_options(std::move(options)), m_modules(std::make_unique<Modules>())
+    : m_options(std::move(options)), m_maps(MapReader::MapManagerImpl::Create()), m_modules(std::make_unique<Modules>())
 {
     CEngineContext* none = nullptr;
     if (!g_running.compare_exchange_strong(none, this))
@@ -223,7 +223,6 @@ Library::CFuture<SDKContextInitResult> CEngineContext::StartCore()
     Library::COnlineMapCache::Init();
     Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref().SetVersionScheduling(
         {Dispatcher(), CommonPool()});
-    m_maps = MapReader::MapManagerImpl::Create();
     m_modules->online = m_options.online;
     Library::CFuture<bool> session = Library::MakeReadyFuture(true);
     if (m_modules->online)
@@ -342,6 +341,11 @@ CEngineContext& CEngineContext::Running()
     if (!running)
         throw std::logic_error("no engine context runs");
     return *running;
+}
+
+CEngineContext* CEngineContext::Current()
+{
+    return g_running;
 }
 
 // In dependency order: each module is made over those made before it.

@@ -150,8 +150,11 @@ public:
     // Emitted once per Initialize, on the engine thread, with the outcome of the start-up.
     sigslot::signal<const SDKContextInitResult> m_InitSignal;
 
-    // The context that runs; throws std::logic_error "no engine context runs" while none does.
+    // The context that runs (from its construction to its Deinitialize); throws std::logic_error "no engine context
+    // runs" while none does.
     static CEngineContext& Running();
+    // The same, null while none runs.
+    static CEngineContext* Current();
 
     Library::CDispatcher& Dispatcher() const;
     Library::CTimer& Timer() const;
@@ -160,6 +163,7 @@ public:
     Library::LFThreadPool& CommonPool() const;
     const Library::CIdleBarrier& Idle() const { return m_idle; }
 
+    // Made with the context, started once the online session has answered.
     MapReader::IMapManager& Maps() const;
     // The same, for what keeps the map manager while it lives.
     std::shared_ptr<MapReader::IMapManager> SharedMaps() const;

@@ -64,13 +64,15 @@ CEngineOnlineServices::~CEngineOnlineServices() = default;
 
 Library::CFuture<bool> CEngineOnlineServices::StartSession(CEngineContext& engine)
 {
-    Online::OnlineServiceLocator::Provide(Online::CreateOnlineService(engine.Dispatcher(), engine.Timer()));
-    return Online::OnlineServiceLocator::Service().Initialize(m_credentials.appKey, m_credentials.appSecret);
+    std::unique_ptr<Online::ISDKOnline> session = Online::CreateOnlineService(engine.Dispatcher(), engine.Timer());
+    m_pSession = session.get();
+    Online::OnlineServiceLocator::Provide(std::move(session));
+    return m_pSession->Initialize(m_credentials.appKey, m_credentials.appSecret);
 }
 
 bool CEngineOnlineServices::IsSessionOffline() const
 {
-    return Online::OnlineServiceLocator::Service().Status() == Online::ISDKOnline::Offline;
+    return m_pSession->Status() == Online::ISDKOnline::Offline;
 }
 
 // In the engine's start-up order: floating car data, online traffic, parking, fuel prices, incidents, online
@@ -83,7 +85,7 @@ void CEngineOnlineServices::StartClients(CEngineContext& engine)
     {
         LogStep("start", "online floating car data");
         Online::FloatingCarDataServiceLocator::Provide(Online::CreateOnlineFloatingCarDataService(
-            {engine.Dispatcher(), engine.Timer(), Online::OnlineServiceLocator::Service(), *position,
+            {engine.Dispatcher(), engine.Timer(), *m_pSession, *position,
              [position] {
                  return std::dynamic_pointer_cast<Position::ISDKPositionSimulator>(position->GetPositionDataSource()) !=
                         nullptr;
@@ -175,7 +177,7 @@ void CEngineOnlineServices::StopRouting()
 
 void CEngineOnlineServices::StopSession()
 {
-    if (Online::ISDKOnline* const session = Online::OnlineServiceLocator::Find())
+    if (Online::ISDKOnline* const session = std::exchange(m_pSession, nullptr))
         session->Deinitialize();
     Online::OnlineServiceLocator::Reset();
 }

@@ -14,6 +14,7 @@ class ISpeedCamerasProvider;
 
 namespace Online
 {
+class ISDKOnline;
 class ISDKOnlineSearch;
 }  // namespace Online
 
@@ -55,8 +56,12 @@ public:
     void StopRouting() override;
     void StopSession() override;
 
+    // The session from its start to its stop, else null.
+    Online::ISDKOnline* Session() const { return m_pSession; }
+
 private:
     const OnlineCredentials m_credentials;
+    Online::ISDKOnline* m_pSession = nullptr;
     // From the clients' start to their stop.
     CEngineContext* m_pEngine = nullptr;
     std::shared_ptr<MapReader::ISpeedCamerasProvider> m_pIncidents;

@@ -1,0 +1,82 @@
+#include "Core/Operations/OperationsManagerImpl.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Library/Source/Async/AsyncTaskStatus.h"
+#include "Library/Source/Async/CAsyncTask.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Root/Source/Log/Log.h"
+
+namespace Morva::Operations
+{
+OperationsManager& OperationsManager::SharedOperationsManager()
+{
+    return OperationsManagerImpl::SharedOperationsManager();
+}
+
+OperationsManagerImpl& OperationsManagerImpl::SharedOperationsManager()
+{
+    static OperationsManagerImpl registry;
+    return registry;
+}
+
+OperationId OperationsManagerImpl::GenerateId()
+{
+    return ++m_nLastId;
+}
+
+bool OperationsManagerImpl::AddOperation(std::shared_ptr<Library::CAsyncTaskBase> task, OperationId id)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_operations.emplace(id, std::move(task)).second)
+    {
+        MORVA_LOG(Error) << "Operation id " << id << " is already used by another operation!";
+        return false;
+    }
+    return true;
+}
+
+void OperationsManagerImpl::RemoveOperation(OperationId id)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_operations.erase(id) == 0)
+        MORVA_LOG(Error) << "Operation with id " << id << " not found!";
+}
+
+bool OperationsManagerImpl::OperationExists(OperationId id)
+{
+    std::lock_guard lock(m_mutex);
+    return m_operations.count(id) != 0;
+}
+
+void OperationsManagerImpl::CancelOperation(OperationId id)
+{
+    if (id == 0)
+        return;
+    std::lock_guard lock(m_mutex);
+    const auto found = m_operations.find(id);
+    if (found == m_operations.end() || !found->second)
+        return;
+    // Without an engine no task runs to be cancelled.
+    if (Context::CEngineContext* const engine = Context::CEngineContext::Current())
+        engine->Dispatcher().RunAsync(
+            Library::CDispatchedHandler::Create(nullptr, [task = found->second] { task->Cancel(); }));
+}
+
+void OperationsManagerImpl::RemoveAllOperations()
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto& [id, task] : m_operations)
+    {
+        if (task)
+            task->RemoveHandlers();
+    }
+    m_operations.clear();
+}
+
+OperationStatus OperationsManagerImpl::AsyncStatusToOperationStatus(const Library::AsyncTaskStatus& status)
+{
+    if (status.GetStatus() > Library::AsyncTaskStatus::Timeout)
+        return {OperationStatus::Error, {}};
+    return {static_cast<OperationStatus::Kind>(status.GetStatus()), status.GetMessage().GetBuffer()};
+}
+}  // namespace Morva::Operations
