@@ -26,7 +26,6 @@
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
@@ -108,6 +107,23 @@ std::string FontsFolder()
     return CMorvaWritable::realMorvaPath(folder.GetBuffer(), EPathDestination::Bundle);
 }
 
+// The exception's own message.
+std::string Message(const std::exception_ptr& failure)
+{
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const std::exception& exception)
+    {
+        return exception.what();
+    }
+    catch (...)
+    {
+        return "unknown exception";
+    }
+}
+
 // Receives the outcome of a start-up on the engine thread, for the caller that waits for it.
 class CStartOutcome : public sigslot::has_slots<>
 {
@@ -129,6 +145,9 @@ struct CEngineContext::Modules
     std::unique_ptr<Audio::CSDKAudio> audio;
     std::unique_ptr<CResourceSync> resources;
     IEngineOnline* online = nullptr;
+    // Their steps that have started.
+    bool bOnlineClients = false;
+    bool bOnlineRouting = false;
     bool bGraphics = false;
     bool bNavigation = false;
     // Set once the renderer has started, until its engine stops.
@@ -266,7 +285,7 @@ void CEngineContext::ReportFailure(const std::exception_ptr& failure)
 {
     if (m_bReported)
         return;
-    MORVA_LOG(Error) << "Context initialization fail with exception: " << Library::ErrorText(failure);
+    MORVA_LOG(Error) << "Context initialization fail with exception: " << Message(failure);
     m_failure = failure;
     Report(ContextInitFailed);
 }
@@ -388,7 +407,10 @@ void CEngineContext::StartModules()
         CLowGL::GrxInitialize(FontsFolder().c_str(), -1, -1);
     }
     if (modules.online)
+    {
         modules.online->StartClients(*this);
+        modules.bOnlineClients = true;
+    }
     if (modules.position)
     {
         LogStep("start", "position");
@@ -402,7 +424,10 @@ void CEngineContext::StartModules()
     if (modules.routing)
     {
         if (modules.online)
+        {
             modules.online->StartRouting(*this);
+            modules.bOnlineRouting = true;
+        }
         LogStep("start", "routing");
         Routing::RoadLocatorService::Provide(
             std::make_shared<CSearchRoadLocator>(*modules.search->GetReverseGeocoder()));
@@ -485,7 +510,7 @@ void CEngineContext::StopModules()
         Renderer::CEngine::Destroy();
         modules.bRenderer = false;
     }
-    if (modules.online)
+    if (std::exchange(modules.bOnlineClients, false))
         modules.online->StopClients();
     if (modules.traffic)
     {
@@ -505,7 +530,7 @@ void CEngineContext::StopModules()
     }
     if (modules.routing)
     {
-        if (modules.online)
+        if (std::exchange(modules.bOnlineRouting, false))
             modules.online->StopRouting();
         LogStep("stop", "routing");
         modules.routing->Deinitialize();

@@ -16,7 +16,7 @@ class CEngineContext;
 //   stop:  StopClients first, while every module is still made; StopRouting just before routing stops; StopSession
 //          once the modules and the maps have stopped.
 //
-// A step whose start did not run (start-up failed before it) has nothing to stop.
+// A stop runs only when its start ran: a start-up that failed before a step does not stop it.
 //
 //   class COnline : public Context::IEngineOnline { ... };
 //   COnline online;
