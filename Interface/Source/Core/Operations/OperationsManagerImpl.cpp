@@ -48,18 +48,29 @@ bool OperationsManagerImpl::OperationExists(OperationId id)
     return m_operations.count(id) != 0;
 }
 
+// Looked up on the engine thread, where a request registers its task in a handler queued before the request
+// returns the id: a cancel right after the request returned finds the task there.
 void OperationsManagerImpl::CancelOperation(OperationId id)
 {
     if (id == 0)
         return;
-    std::lock_guard lock(m_mutex);
-    const auto found = m_operations.find(id);
-    if (found == m_operations.end() || !found->second)
-        return;
     // Without an engine no task runs to be cancelled.
-    if (Context::CEngineContext* const engine = Context::CEngineContext::Current())
-        engine->Dispatcher().RunAsync(
-            Library::CDispatchedHandler::Create(nullptr, [task = found->second] { task->Cancel(); }));
+    Context::CEngineContext* const engine = Context::CEngineContext::Current();
+    if (!engine)
+        return;
+    engine->Dispatcher().RunAsync(Library::CDispatchedHandler::Create(
+        nullptr,
+        [this, id]
+        {
+            std::shared_ptr<Library::CAsyncTaskBase> task;
+            {
+                std::lock_guard lock(m_mutex);
+                if (const auto found = m_operations.find(id); found != m_operations.end())
+                    task = found->second;
+            }
+            if (task)
+                task->Cancel();
+        }));
 }
 
 void OperationsManagerImpl::RemoveAllOperations()

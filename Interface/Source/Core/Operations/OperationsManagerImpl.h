@@ -38,7 +38,8 @@ public:
     // An unknown id logs the error "Operation with id N not found!".
     void RemoveOperation(OperationId id);
     bool OperationExists(OperationId id);
-    // The entry stays registered until its user removes it.
+    // Looked up on the engine thread, after the registrations queued there before it; the entry stays registered
+    // until its user removes it.
     void CancelOperation(OperationId id) override;
     // No handler of a removed task runs any more; the tasks are not cancelled.
     void RemoveAllOperations();
