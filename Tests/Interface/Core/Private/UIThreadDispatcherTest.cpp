@@ -107,7 +107,7 @@ TEST_F(UIThreadDispatcherTest, ACancellableDeliveryOfAGoneSenderOrDispatcherIsDr
     }
 
     SCOPED_TRACE("a new sender at the address");
-    Morva::UIThreadDispatcherServiceLocator::Provide(m_dispatcher);
+    Morva::UIThreadDispatcherServiceLocator::Provide(m_dispatcher.Shared());
     CEvents events;
     alignas(CSender) unsigned char place[sizeof(CSender)];
     auto* const first = new (place) CSender;
