@@ -1,6 +1,6 @@
 #include "Core/Online/COnlineImpl.h"
 
-#include "Interface/Core/Private/MainQueueFixture.h"
+#include "Support/Interface/MainQueueFixture.h"
 #include "Support/Online/OnlineTestSupport.h"
 
 #include "Dispatch/MainQueueLoop.h"

@@ -2,7 +2,7 @@
 #include "Core/Private/PermanentSignals.h"
 #include "Core/Private/SignalToLambda.h"
 
-#include "Interface/Core/Private/MainQueueFixture.h"
+#include "Support/Interface/MainQueueFixture.h"
 
 #include "Dispatch/MainQueueLoop.h"
 

@@ -1,6 +1,6 @@
 #include "Core/Private/HasUIThreadDispatch.h"
 
-#include "Interface/Core/Private/MainQueueFixture.h"
+#include "Support/Interface/MainQueueFixture.h"
 #include "Support/Threads/ResultWithin.h"
 #include "Support/Threads/WaitUntil.h"
 
