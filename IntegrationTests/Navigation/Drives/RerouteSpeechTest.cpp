@@ -12,8 +12,6 @@
 // a road is recomputed for only once it can; one detour on the andorra map drives 7 s so.)
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
-#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -81,8 +79,7 @@ const Detour kDetours[] = {
 class RerouteSpeechDrives : public ExtractGuidanceDrives
 {
 protected:
-    // 35 s along the route, 25 s towards the place 450 m north of where the route is at 350 m, then the route
-    // navigated; the new routes of the drive.
+    // The new routes of the drive of the route with its detour.
     std::vector<Reroute> DriveTheDetour(const Detour& detour)
     {
         Start(detour.extract);
@@ -90,16 +87,7 @@ protected:
         EXPECT_NE(route, nullptr) << m_run->Log().Text();
         if (!route)
             return {};
-        auto turn = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
-        turn->MoveByDist(350.0, false);
-        const Library::LONGPOSITION leave = turn->GetPosition(false).l();
-        const auto away = m_run->ComputeRoute({leave, Library::LONGPOSITION(leave.lX, leave.lY + 405)});
-        EXPECT_NE(away, nullptr) << m_run->Log().Text();
-        if (!away)
-            return {};
-        m_run->Navigate(route);
-        DriveReplay::CRouteDriver driver({{route, 35.0}, {away, 25.0, true}, {nullptr, std::nullopt}});
-        m_run->Drive(driver);
+        DriveWithADetour(route);
         return ReroutesOf(m_run->Log());
     }
 };

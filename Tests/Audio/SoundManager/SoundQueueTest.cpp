@@ -52,6 +52,7 @@ std::shared_ptr<Audio::AudioOutput> Sound(const std::string& name, SoundRole::EK
     input->m_role.kind = kind;
     input->m_role.route = kind == SoundRole::Instruction ? route : 0;
     input->m_role.reachAt = reachIn == SoundRole::kNever ? SoundRole::kNever : kNow + reachIn;
+    input->m_role.junction = 5;
     output->m_pInput = input;
     return output;
 }
@@ -82,9 +83,10 @@ std::string Heard(CSoundQueue& queue, uint32_t now = kNow)
 }
 
 CSoundQueue::Heard Hearing(SoundRole::EKind kind, uint32_t endsIn, uint32_t route = 1,
-                           uint32_t reachIn = SoundRole::kNever)
+                           uint32_t reachIn = SoundRole::kNever, uint64_t junction = 4)
 {
     CSoundQueue::Heard heard;
+    heard.role.junction = junction;
     heard.role.kind = kind;
     heard.role.route = kind == SoundRole::Instruction ? route : 0;
     heard.role.reachAt = reachIn == SoundRole::kNever ? SoundRole::kNever : kNow + reachIn;
@@ -164,7 +166,13 @@ TEST(SoundQueue, AnInstructionCutsTheSoundItWouldComeTooLateBehind)
         {"behind a notice, 7.9 s ahead", Hearing(SoundRole::Notice, 3000), 7900, true},
         {"behind a warning, 6 s ahead", Hearing(SoundRole::Warning, 3000), 6000, true},
         {"behind the start, 6 s ahead", Hearing(SoundRole::Instruction, 3000), 6000, true},
-        {"behind a junction reached sooner", Hearing(SoundRole::Instruction, 3000, 1, 4000), 6000, false},
+        {"behind another junction reached sooner", Hearing(SoundRole::Instruction, 3000, 1, 4000), 6000, false},
+        {"behind its own junction said before", Hearing(SoundRole::Instruction, 3000, 1, 4000, 5), 6000, true},
+        {"behind one that says it after its own", [] {
+             CSoundQueue::Heard heard = Hearing(SoundRole::Instruction, 3000, 1, 4000);
+             heard.role.thenJunction = 5;
+             return heard;
+         }(), 6000, true},
         {"behind a junction reached later", Hearing(SoundRole::Instruction, 3000, 1, 9000), 6000, true},
         {"a start, which reaches no junction", Hearing(SoundRole::Notice, 3000), SoundRole::kNever, false},
     };
@@ -191,6 +199,26 @@ TEST(SoundQueue, ASoundWhoseTimeHasPassedIsDroppedBeforeItStarts)
 
     queue.Add(Sound("approaching", SoundRole::Instruction, 2500), kNow, std::nullopt);
     EXPECT_EQ(Heard(queue, kNow + 500), "approaching");
+
+    // "Turn left, then bear right": its first junction 1 s ahead, the second 4 s: heard while it starts before the
+    // first and ends before the second.
+    const auto turnThenBear = [&]
+    {
+        auto sound = Sound("then", SoundRole::Instruction, 1000);
+        sound->m_pInput->m_role.thenAt = kNow + 4000;
+        return sound;
+    };
+    EXPECT_TRUE(queue.Add(turnThenBear(), kNow, std::nullopt).dropped.empty());
+    EXPECT_EQ(Heard(queue, kNow + 900), "then");
+    queue.Add(turnThenBear(), kNow, std::nullopt);
+    EXPECT_EQ(Heard(queue, kNow + 1000), " | then:stale");
+    EXPECT_EQ(Drops(queue.Add(turnThenBear(), kNow + 2001, std::nullopt).dropped), "then:stale");
+
+    // The first words of a new route only start before the last manoeuvre they say.
+    EXPECT_TRUE(queue.Add(Sound("first", SoundRole::Instruction, 1000, 9), kNow, std::nullopt).dropped.empty());
+    EXPECT_EQ(Heard(queue, kNow + 999), "first");
+    EXPECT_EQ(Drops(queue.Add(Sound("late", SoundRole::Instruction, 0, 10), kNow, std::nullopt).dropped),
+              "late:stale");
 }
 
 TEST(SoundQueue, InstructionsWithoutARouteAreNeverANewRoute)

@@ -108,7 +108,7 @@ TEST_F(ModuleDrivesTest, RunUntilGoesOnUntilASoundHeardAfterTheDriveHasEnded)
     ASSERT_TRUE(PAL::Sound::SoundInitialize(sink));
     {
         CDriveRun::Options options;
-        options.audio = options.heard = true;
+        options.audio = true;
         CDriveRun run(options);
         DriveEngine::OnEngine([&]
                               { run.Engine().Audio()->Play(std::make_shared<Audio::AudioInputFile>(tone.c_str())); });

@@ -4,7 +4,9 @@
 #include "Audio/Source/Audio/SoundInputs/AudioInputFile.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
 
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/Routing/Track/Route/RoundaboutManoeuvre.h"
 
 #include "Library/Source/Async/CPromise.h"
 #include "PAL/Sound/CLowSound.h"
@@ -12,6 +14,7 @@
 #include "PAL/System/CLowTime.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Audio
 {
@@ -166,9 +169,22 @@ SoundRole CSDKAudio::InstructionRole(const CInstructionData& data, uint32_t now)
                              data.m_eSoundFlag == CInstructionData::SoundFlagApproaching ||
                              data.m_eSoundFlag == CInstructionData::SoundFlagEarly;
     const double metresPerSecond = data.m_dSpeed / 3.6;
-    if (ofAJunction && metresPerSecond > kMovingMetresPerSecond && data.m_dJunctionDistance >= 0)
-        role.reachAt = uint32_t(std::min<double>(now + 1000.0 * data.m_dJunctionDistance / metresPerSecond,
-                                                 SoundRole::kNever - 1));
+    if (!ofAJunction || metresPerSecond <= kMovingMetresPerSecond || data.m_dJunctionDistance < 0)
+        return role;
+    const auto reachedAt = [&](double metres)
+    { return uint32_t(std::min<double>(now + 1000.0 * metres / metresPerSecond, SoundRole::kNever - 1)); };
+    role.junction = reinterpret_cast<uintptr_t>(data.m_pJunction);
+    // A roundabout is said until its exit.
+    double metres = data.m_dJunctionDistance;
+    if (const Routing::CJunctionEntry* exit =
+            data.m_pRoute && data.m_pJunction ? Routing::RoundaboutExitOf(*data.m_pRoute, *data.m_pJunction) : nullptr)
+        metres += std::max(0.0, exit->fromStartDistance - data.m_pJunction->fromStartDistance);
+    role.reachAt = reachedAt(metres);
+    if (data.m_pNextJunction && data.m_dNextJunctionDistance > data.m_dJunctionDistance)
+    {
+        role.thenJunction = reinterpret_cast<uintptr_t>(data.m_pNextJunction);
+        role.thenAt = reachedAt(data.m_dNextJunctionDistance);
+    }
     return role;
 }
 

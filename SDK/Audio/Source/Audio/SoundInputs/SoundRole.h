@@ -6,7 +6,8 @@
 namespace Audio
 {
 // What the sound queue knows of an input (CSoundManager's rules): what kind of sound it is, the route it is about
-// and, for an announcement of a junction, when the vehicle reaches that junction at the speed driven.
+// and, for an announcement of a junction, when the vehicle reaches that junction at the speed driven, and the
+// manoeuvre said after it ("then ...").
 struct SoundRole
 {
     // In the order they give way: a notice to a warning, a warning to an instruction.
@@ -21,5 +22,8 @@ struct SoundRole
     EKind kind = Notice;
     uint32_t route = 0;        // the id of the route an instruction is of; 0 for none
     uint32_t reachAt = kNever;  // application tick (ms) the vehicle reaches the junction announced
+    uint32_t thenAt = kNever;   // the same of the manoeuvre said after it; kNever for none
+    uint64_t junction = 0;      // what tells the junction announced from another of its route; 0 for none
+    uint64_t thenJunction = 0;  // the same of the manoeuvre said after it
 };
 }  // namespace Audio

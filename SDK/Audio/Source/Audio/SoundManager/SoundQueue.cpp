@@ -25,8 +25,9 @@ CSoundQueue::Added CSoundQueue::Add(std::shared_ptr<AudioOutput> output, uint32_
 {
     const SoundRole role = output->m_pInput ? output->m_pInput->m_role : SoundRole{};
     Added added;
-    Queued sound{std::move(output), role, now};
-    // An instruction that can no longer be heard before its junction changes nothing.
+    const bool newRoute = role.kind == SoundRole::Instruction && role.route != 0 && role.route != m_nRoute;
+    Queued sound{std::move(output), role, now, newRoute};
+    // An instruction that can no longer be heard in its time changes nothing.
     if (role.kind == SoundRole::Instruction && Passed(sound, now))
     {
         added.dropped.push_back({std::move(sound.output), ESoundCause::Stale});
@@ -34,7 +35,6 @@ CSoundQueue::Added CSoundQueue::Add(std::shared_ptr<AudioOutput> output, uint32_
     }
     if (role.kind == SoundRole::Instruction)
     {
-        const bool newRoute = role.route != 0 && role.route != m_nRoute;
         if (role.route != 0)
             m_nRoute = role.route;
         std::erase_if(m_sounds,
@@ -52,8 +52,11 @@ CSoundQueue::Added CSoundQueue::Add(std::shared_ptr<AudioOutput> output, uint32_
         if (end > now)
         {
             const bool ofThisRoute = heard->role.kind == SoundRole::Instruction && heard->role.route == role.route;
-            // An instruction of a junction reached before this one's is what matters now.
-            const bool nearer = heard->role.kind == SoundRole::Instruction && heard->role.reachAt < role.reachAt;
+            // An instruction of another junction, reached before this one's, is what matters now; unless this one goes
+            // on from the manoeuvre it says after its own.
+            const bool sameJunction = heard->role.junction == role.junction || heard->role.thenJunction == role.junction;
+            const bool nearer = heard->role.kind == SoundRole::Instruction && heard->role.reachAt < role.reachAt &&
+                                !(ofThisRoute && sameJunction);
             const bool late = role.reachAt != SoundRole::kNever && end + kLead > uint64_t(role.reachAt);
             if (newRoute && !ofThisRoute)
                 added.cut = ESoundCause::NewRoute;
@@ -67,9 +70,15 @@ CSoundQueue::Added CSoundQueue::Add(std::shared_ptr<AudioOutput> output, uint32_
 
 bool CSoundQueue::Passed(const Queued& sound, uint32_t now)
 {
-    if (sound.role.kind == SoundRole::Instruction && sound.role.reachAt != SoundRole::kNever)
-        return uint64_t(now) + sound.output->LengthMs().value_or(0) > sound.role.reachAt;
-    return now - sound.handedAt > kWait;
+    const SoundRole& role = sound.role;
+    if (role.kind != SoundRole::Instruction || role.reachAt == SoundRole::kNever)
+        return now - sound.handedAt > kWait;
+    // Started before its junction, and heard to its end before the last manoeuvre it says; the first words of a new
+    // route only started before that.
+    const uint32_t last = role.thenAt != SoundRole::kNever ? std::max(role.reachAt, role.thenAt) : role.reachAt;
+    if (sound.firstOfRoute)
+        return now >= last;
+    return now >= role.reachAt || uint64_t(now) + sound.output->LengthMs().value_or(0) > last;
 }
 
 std::shared_ptr<AudioOutput> CSoundQueue::Next(uint32_t now, std::vector<Dropped>& dropped)

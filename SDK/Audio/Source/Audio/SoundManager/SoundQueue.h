@@ -30,15 +30,18 @@ const char* CauseName(ESoundCause cause);
 // starts no thread: the sound manager asks it under its own lock.
 //
 // - Instructions go first, then warnings, then notices; sounds of one kind in the order they were handed in.
-// - An instruction that could no longer end before the vehicle reaches its junction is dropped as it comes, and
-//   changes nothing else.
+// - An instruction that could no longer start before the vehicle reaches its junction (a roundabout's exit), or end
+//   before it reaches the last manoeuvre it says (its junction's, or the one said after it), is dropped as it comes,
+//   and changes nothing else. The first instruction of a new route only has to start before that last manoeuvre: a
+//   new route is always heard while it is of use.
 // - An instruction drops the instructions queued before it: it says the situation as it is now.
 // - The first instruction of a new route drops the notices queued too, and cuts the sound being heard unless it is
 //   an instruction of that route.
 // - An instruction cuts the sound being heard when waiting for its end would start it less than kLead before its
-//   junction.
-// - A sound is dropped when its time has passed by the time it could start: an instruction that would end after the
-//   vehicle reached its junction, any other sound that has waited longer than kWait.
+//   junction, unless that sound is an instruction of another junction that comes before (and not one that says this
+//   junction after its own).
+// - A sound is dropped when its time has passed by the time it could start: an instruction by the same measure as
+//   when it came, any other sound once it has waited longer than kWait.
 class CSoundQueue
 {
 public:
@@ -77,6 +80,7 @@ private:
         std::shared_ptr<AudioOutput> output;
         SoundRole role;
         uint32_t handedAt = 0;
+        bool firstOfRoute = false;  // the first instruction of a new route
     };
 
     static bool Passed(const Queued& sound, uint32_t now);
