@@ -73,9 +73,13 @@ std::optional<std::string> TurnWordAgainstBend(const LoggedJunction& junction)
     if (!band || NamesNoSide(junction.info) || !junction.bend)
         return std::nullopt;
     const int bend = *junction.bend;
-    // Degrees to the band's side: negative on the other side.
-    const int toSide = band->side == 0 ? std::abs(bend) : bend * band->side;
-    if (toSide >= band->from - kMargin && toSide <= band->to + kMargin)
+    // Degrees to the band's side: negative on the other side. A wide intersection may turn over its width instead.
+    const auto holds = [&](int degrees)
+    {
+        const int toSide = band->side == 0 ? std::abs(degrees) : degrees * band->side;
+        return toSide >= band->from - kMargin && toSide <= band->to + kMargin;
+    };
+    if (holds(bend) || (junction.through && holds(*junction.through)))
         return std::nullopt;
     return junction.Name() + ": \"" + band->word + "\" where the route bends " + std::to_string(std::abs(bend)) +
            " deg " + (bend >= 0 ? "right" : "left");
