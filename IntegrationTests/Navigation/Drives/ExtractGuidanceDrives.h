@@ -48,7 +48,8 @@ inline Library::LONGPOSITION At(double latitude, double longitude)
 class ExtractGuidanceDrives : public MorvaTest::FileLayerFixture
 {
 protected:
-    // A run on the map of the extract ("monaco-guidance" for that map), heard by the speech voice, with the
+    // A run on the map of the extract ("monaco-guidance" for that map), heard by the speech voice (unless the sound
+    // is off), with the
     // analyzers given besides the instructions (and the warnings of the road ahead, when asked), in place of the run
     // before.
     void Start(const std::string& extract, std::vector<Kind> analyzers = {}, bool warnings = false)
@@ -60,7 +61,7 @@ protected:
                               std::filesystem::copy_options::recursive);
         EXPECT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
         DriveReplay::CDriveRun::Options options;
-        options.audio = true;
+        options.audio = m_bSound;
         options.voice = MorvaTest::Audio::kSpeechVoice;
         options.analyzers = std::move(analyzers);
         options.analyzers.push_back(Kind::Instructions);
@@ -117,6 +118,8 @@ protected:
     }
 
     std::unique_ptr<DriveReplay::CDriveRun> m_run;
+    // Off: the run has no audio module, and so hears nothing.
+    bool m_bSound = true;
 };
 
 }  // namespace ExtractGuidance

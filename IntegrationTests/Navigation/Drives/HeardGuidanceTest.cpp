@@ -12,7 +12,8 @@
 //
 // Of the drives of an extract, one on its route and one off it hear every analyzer besides the instructions (the
 // warnings of the road ahead, lanes, signs, exits, directions, dangerous turns and the places on the route), whose
-// sounds compete with the instructions for the queue.
+// sounds compete with the instructions for the queue. A vehicle off its route has a new one within 5 s, also when it
+// never joined the one before.
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
 #include "Support/Guidance/AnnouncementLeads.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +45,34 @@ constexpr double kLongest = 5000.0;
 const std::vector<Kind> kEveryAnalyzer = {Kind::Lanes,      Kind::NaviSign,   Kind::HighwayExit,
                                           Kind::Directions, Kind::DangerTurn, Kind::PoiOnRoute};
 
+// Off the route this long at most before a new route comes: the recompute's grace after the last fix on the route.
+constexpr double kOffAtMost = 5.0;
+
+// Seconds of the longest stretch of fixes off the route followed with no new route in it.
+double LongestOffTheRoute(const std::string& log)
+{
+    double longest = 0.0;
+    std::optional<int64_t> since;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const int64_t at = NavigationTest::TimeOf(line);
+        if (line.find(" route R") != std::string::npos && line.find(" parts=") != std::string::npos)
+            since.reset();
+        else if (line.find(" fix ") != std::string::npos)
+        {
+            const bool off = line.size() >= 4 && line.compare(line.size() - 4, 4, " off") == 0;
+            if (!off)
+                since.reset();
+            else if (!since)
+                since = at;
+            else
+                longest = std::max(longest, double(at - *since) / 1000.0);
+        }
+    }
+    return longest;
+}
+
 size_t Count(const std::string& log, const std::string& what)
 {
     size_t count = 0;
@@ -60,6 +90,7 @@ struct Figures
     size_t sounds = 0;
     size_t dropped = 0;
     size_t cut = 0;
+    double longestOff = 0.0;  // seconds off the route with no new route
 
     std::string Describe() const
     {
@@ -70,7 +101,8 @@ struct Figures
         std::ostringstream text;
         text << drives << " drives, " << sounds << " sounds (" << dropped << " dropped, " << cut << " cut); "
              << leads.Describe() << "; " << reroutes.size() << " new routes heard after p50 " << quantile(0.5)
-             << " s, worst " << (sorted.empty() ? 0.0 : sorted.back()) << " s";
+             << " s, worst " << (sorted.empty() ? 0.0 : sorted.back()) << " s; at most " << longestOff
+             << " s off the route with no new route";
         return text.str();
     }
 };
@@ -132,6 +164,9 @@ TEST_P(HeardGuidanceDrives, EveryManoeuvreIsHeardInTimeAndEachNewRouteAtOnce)
         figures.sounds += Count(log, "queued");
         figures.dropped += Count(log, "dropped");
         figures.cut += Count(log, "cut");
+        const double off = LongestOffTheRoute(log);
+        figures.longestOff = std::max(figures.longestOff, off);
+        EXPECT_LE(off, kOffAtMost) << "seconds off the route with no new route";
         if (HasFailure())
             std::cout << log;
     }

@@ -117,7 +117,8 @@ TEST_F(ModuleDrivesTest, RunUntilGoesOnUntilASoundHeardAfterTheDriveHasEnded)
             const std::vector<PAL::Sound::PlayedBlock> played = sink->Played();
             return !played.empty() && played.back().ended;
         };
-        ASSERT_TRUE(run.WaitForIdle());
+        // It starts at the end of the output's period.
+        ASSERT_TRUE(run.RunUntil([&sink] { return !sink->Played().empty(); }, std::chrono::milliseconds(100)));
         ASSERT_EQ(sink->Played().size(), 1u) << "playing";
         EXPECT_FALSE(run.RunUntil(ended, std::chrono::seconds(3)));
         EXPECT_FALSE(sink->Played().back().ended);
