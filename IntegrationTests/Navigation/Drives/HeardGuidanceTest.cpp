@@ -13,10 +13,11 @@
 // Of the drives of an extract, one on its route and one off it hear every analyzer besides the instructions (the
 // warnings of the road ahead, lanes, signs, exits, directions, dangerous turns and the places on the route), whose
 // sounds compete with the instructions for the queue. A vehicle off its route has a new one within 5 s, also when it
-// never joined the one before.
+// never joined the one before. Every lane advice spoken is that of the way in's turn:lanes, as the extract tags them.
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
 #include "Support/Guidance/AnnouncementLeads.h"
+#include "Support/Guidance/OsmTurnLanes.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
 
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -91,6 +92,8 @@ struct Figures
     size_t dropped = 0;
     size_t cut = 0;
     double longestOff = 0.0;  // seconds off the route with no new route
+    size_t laneJunctions = 0;  // passed, with turn:lanes on the way in
+    size_t lanesSpoken = 0;
 
     std::string Describe() const
     {
@@ -102,7 +105,8 @@ struct Figures
         text << drives << " drives, " << sounds << " sounds (" << dropped << " dropped, " << cut << " cut); "
              << leads.Describe() << "; " << reroutes.size() << " new routes heard after p50 " << quantile(0.5)
              << " s, worst " << (sorted.empty() ? 0.0 : sorted.back()) << " s; at most " << longestOff
-             << " s off the route with no new route";
+             << " s off the route with no new route; lanes at " << laneJunctions << " junctions with turn:lanes, "
+             << lanesSpoken << " spoken";
         return text.str();
     }
 };
@@ -117,6 +121,7 @@ TEST_P(HeardGuidanceDrives, EveryManoeuvreIsHeardInTimeAndEachNewRouteAtOnce)
     const std::string& extract = GetParam();
     const MorvaTest::RoutingGraph::OsmCarRules rules(NavigationTest::ExtractFile(extract));
     const std::vector<Library::LONGPOSITION> ends = rules.RandomNodes(2 * kCandidatePairs, kSeed);
+    const MorvaTest::OsmTurnLanes lanes(NavigationTest::ExtractFile(extract).string());
     Figures figures;
     bool driven = true;  // the run has been driven: the next drive starts another
     for (size_t pair = 0; pair < kCandidatePairs && figures.drives < kDrives; ++pair)
@@ -161,6 +166,11 @@ TEST_P(HeardGuidanceDrives, EveryManoeuvreIsHeardInTimeAndEachNewRouteAtOnce)
             figures.reroutes.push_back(*hearing.heardAfter);
             EXPECT_LE(*hearing.heardAfter, 1.0) << hearing.route;
         }
+        const MorvaTest::LaneAgreement agreement = MorvaTest::CheckLanesAgainstTheExtract(log, lanes);
+        figures.laneJunctions += agreement.junctions;
+        figures.lanesSpoken += agreement.spoken;
+        for (const std::string& violation : agreement.violations)
+            ADD_FAILURE() << violation;
         figures.sounds += Count(log, "queued");
         figures.dropped += Count(log, "dropped");
         figures.cut += Count(log, "cut");

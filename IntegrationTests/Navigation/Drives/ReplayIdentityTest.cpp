@@ -1,6 +1,8 @@
 // The golden drives of the extracts, driven again and again on the engine's clock: every run of a drive logs the same
-// bytes, with the sound on (its sounds' timeline in the log) and with it off, and what navigation does is the same
-// either way (the log without its sounds). A drive is one ctest entry of its own.
+// bytes, with the sound on (its sounds' timeline in the log) and with it off (no audio module), and the sound changes
+// nothing but what is said: the rest of the log is the same either way. (What is said depends on the voice: without
+// one, navigation knows none of its capabilities, a second street or a speech voice's distances.) A drive is one
+// ctest entry of its own.
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
 #include "Routing/Support/MonacoPlaces.h"
@@ -47,14 +49,14 @@ const GoldenDrive kGoldenDrives[] = {
     {"MonacoPoisOnRoute", "monaco", RoutingTest::kStadium, RoutingTest::kCasino, {Kind::PoiOnRoute}, true},
 };
 
-// The log without what the sound adds: its timeline and the words of each instruction and warning.
+// The log without what is said and heard: the instructions, the sounds' timeline and the words of each warning.
 std::string WithoutSound(const std::string& log)
 {
     std::istringstream lines(log);
     std::string kept;
     for (std::string line; std::getline(lines, line);)
     {
-        if (line.find(" audio ") != std::string::npos)
+        if (line.find(" audio ") != std::string::npos || line.find(" instruction ") != std::string::npos)
             continue;
         const size_t words = line.find(" audio=");
         kept += (words == std::string::npos ? line : line.substr(0, words)) + "\n";

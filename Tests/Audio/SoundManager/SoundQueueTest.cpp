@@ -221,6 +221,18 @@ TEST(SoundQueue, ASoundWhoseTimeHasPassedIsDroppedBeforeItStarts)
               "late:stale");
 }
 
+TEST(SoundQueue, ASoundOfAListingIsHeardInItsTurnHoweverItWaits)
+{
+    CSoundQueue queue;
+    for (const char* name : {"first", "second"})
+    {
+        auto sound = Sound(name, SoundRole::Instruction, 2000);
+        sound->m_pInput->m_role = SoundRole::Listed();
+        EXPECT_TRUE(queue.Add(sound, kNow, std::nullopt).dropped.empty());
+    }
+    EXPECT_EQ(Heard(queue, kNow + 10 * CSoundQueue::kWait), "first second");
+}
+
 TEST(SoundQueue, InstructionsWithoutARouteAreNeverANewRoute)
 {
     CSoundQueue queue;

@@ -25,5 +25,9 @@ struct SoundRole
     uint32_t thenAt = kNever;   // the same of the manoeuvre said after it; kNever for none
     uint64_t junction = 0;      // what tells the junction announced from another of its route; 0 for none
     uint64_t thenJunction = 0;  // the same of the manoeuvre said after it
+    // One of a listing heard whole, in order (a route's sentences read out): dropped by nothing, however it waits.
+    bool listed = false;
+
+    static SoundRole Listed() { return {Notice, 0, kNever, kNever, 0, 0, true}; }
 };
 }  // namespace Audio

@@ -71,6 +71,8 @@ CSoundQueue::Added CSoundQueue::Add(std::shared_ptr<AudioOutput> output, uint32_
 bool CSoundQueue::Passed(const Queued& sound, uint32_t now)
 {
     const SoundRole& role = sound.role;
+    if (role.listed)
+        return false;
     if (role.kind != SoundRole::Instruction || role.reachAt == SoundRole::kNever)
         return now - sound.handedAt > kWait;
     // Started before its junction, and heard to its end before the last manoeuvre it says; the first words of a new

@@ -41,7 +41,8 @@ const char* CauseName(ESoundCause cause);
 //   junction, unless that sound is an instruction of another junction that comes before (and not one that says this
 //   junction after its own).
 // - A sound is dropped when its time has passed by the time it could start: an instruction by the same measure as
-//   when it came, any other sound once it has waited longer than kWait.
+//   when it came, any other sound once it has waited longer than kWait. A sound of a listing (SoundRole::Listed)
+//   is a notice that is never dropped: it is heard in its turn, however long it waits.
 class CSoundQueue
 {
 public:
