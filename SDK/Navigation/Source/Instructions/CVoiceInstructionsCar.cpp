@@ -248,7 +248,13 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
         if (sayable && !SaidAtAll(*junction))
         {
             FloorSentence sentence;
-            if (before == count || IsRoundaboutExit(part.GetJunctionAt(int(before))->info))
+            // The one before carries it in its sentence, unless that one is about to be reached: then it is said
+            // alone (a prepare of the one before 7 m ahead said nothing of use).
+            const CJunctionEntry* carrier = before == count ? nullptr : part.GetJunctionAt(int(before));
+            const bool carried = carrier && !IsRoundaboutExit(carrier->info) &&
+                                 secondsTo(*carrier, d + carrier->fromStartDistance - J->fromStartDistance) >=
+                                     kTooCloseSeconds;
+            if (!carried)
             {
                 sentence.junction = junction;
                 sentence.index = at;
@@ -266,8 +272,7 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
             }
             else
             {
-                CJunctionEntry* carrier = part.GetJunctionAt(int(before));
-                sentence.junction = carrier;
+                sentence.junction = part.GetJunctionAt(int(before));
                 sentence.index = before;
                 sentence.distance = d + carrier->fromStartDistance - J->fromStartDistance;
                 sentence.next = junction;
