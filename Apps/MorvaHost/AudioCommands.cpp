@@ -127,6 +127,8 @@ public:
         for (const std::shared_ptr<AudioInput>& input : inputs)
         {
             input->m_playStatus.connect(this, &AudioSession::OnEnded);
+            // Read out, not driven: each in its turn, none of them standing for the one before.
+            input->m_role = Audio::SoundRole::Listed();
             Audio().Play(input);
         }
         bool ended = true;

@@ -6,6 +6,7 @@
 #include "MorvaHost/NavigateArguments.h"
 
 #include "Support/Audio/TestVoices.h"
+#include "Support/Goldens/Golden.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Guidance/GuidanceTruth.h"
@@ -76,6 +77,10 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--wav", "d.wav", "--voice", "en"}).arguments;
     EXPECT_EQ(heard.wavFile, "d.wav");
     EXPECT_EQ(heard.voice, "en");
+    EXPECT_FALSE(heard.sound);
+    const MorvaHost::NavigateWords sound = MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--sound", "--sound"});
+    EXPECT_TRUE(sound.arguments.sound);
+    EXPECT_EQ(sound.used, 4u) << "a second --sound starts the folders";
     const struct
     {
         std::vector<std::string> words;
@@ -240,6 +245,29 @@ t=[0-9]+ route R2 parts=1 )"))
                    "cannot write " + data.Path("res/voices")},
               });
     EXPECT_GT(std::filesystem::file_size(data.Path("heard.wav")), 44u) << "more than the header";
+
+    // Heard: the sounds' timeline among the events, each sound queued with its words, started and ended on the
+    // drive's clock; the same again in another process.
+    std::vector<std::string> heard;
+    for (const char* name : {"heard-1.log", "heard-2.log"})
+    {
+        const AppsTest::HostRun run = AppsTest::RunHost(
+            data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--sound", "--events", data.Path(name)});
+        ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        AppsTest::ExpectNoErrorLine(run);
+        heard.push_back(FileText(data.Path(name)));
+    }
+    EXPECT_TRUE(MorvaTest::ContainsMatch(heard[0], R"(
+t=[0-9]+ audio queued #1 instruction R1 "[^"]+"
+)"))
+        << heard[0];
+    EXPECT_TRUE(MorvaTest::ContainsMatch(heard[0], R"(
+t=[0-9]+5 audio start #1
+)")) << heard[0];
+    EXPECT_TRUE(MorvaTest::ContainsMatch(heard[0], R"(
+t=[0-9]+5 audio end #[0-9]+ ms=[0-9]+
+)")) << heard[0];
+    EXPECT_EQ(MorvaTest::LineDiff(heard[0], heard[1]), "");
 }
 
 // Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in

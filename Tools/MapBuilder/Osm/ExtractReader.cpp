@@ -214,6 +214,8 @@ private:
     // summary says what the map lacks.
     void CountAddress(const osmium::TagList& tags, bool houseNumbers = true)
     {
+        if (std::optional<std::string> country = AddressCountry(TagsOf(tags)))
+            ++m_extract.drivingSides.addressCountries[*country];
         if (houseNumbers && tags["addr:housenumber"] != nullptr)
             return;
         for (const osmium::Tag& tag : tags)
