@@ -30,7 +30,7 @@ namespace MorvaTest
 class EngineMapViewFixture : public MonacoEngineFixture
 {
 protected:
-    explicit EngineMapViewFixture(Library::CSize size = Library::CSize{240, 180}, std::string skin = "default");
+    explicit EngineMapViewFixture(Library::CSize size = Library::CSize{320, 240}, std::string skin = "default");
 
     void SetUp() override;
     void TearDown() override;

@@ -79,7 +79,11 @@ public:
     void way(const osmium::Way& way)
     {
         const char* highway = way.tags().get_value_by_key("highway");
-        const std::optional<ERoadStyle> style = highway ? StyleOf(highway) : std::nullopt;
+        const char* route = way.tags().get_value_by_key("route");
+        const std::optional<ERoadStyle> style = highway ? StyleOf(highway)
+                                                : route != nullptr && std::string_view(route) == "ferry"
+                                                    ? std::optional<ERoadStyle>(ERoadStyle::Ferry)
+                                                    : std::nullopt;
         if (!style)
             return;
         OsmRoad road{*style, LineOf(way), OnewayOf(way.tags().get_value_by_key("oneway")), ClosedToCars(way.tags())};
