@@ -4,6 +4,7 @@
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
 #include "MorvaHost/MapDrive.h"
+#include "MorvaHost/MapLayerLinks.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/MapObjectsShown.h"
 #include "MorvaHost/MapTrafficFile.h"
@@ -500,6 +501,7 @@ bool DrawMap(const MapArguments& arguments)
     try
     {
         const CommandClock clock(/*virtualClock=*/true);
+        LinkMapLayers();
         PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
         PAL::Graphics::CPngHostView beside(PictureOf(arguments, 1), std::max(1, arguments.width / 2),
                                            std::max(1, arguments.height / 2));

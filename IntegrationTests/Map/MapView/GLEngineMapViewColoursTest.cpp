@@ -4,7 +4,7 @@
 #include "Map/Source/Map/Groups/World/City/3DMapArea/CAreaColors.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 
-#include "Support/MapView/EngineMapViewFixture.h"
+#include "Support/EngineMapView/EngineMapViewFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -112,7 +112,11 @@ public:
                 std::string_view number = numbers.substr(begin, end - begin);
                 number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
                 number.remove_suffix(number.size() - std::min(number.find_last_not_of(' ') + 1, number.size()));
-                names.numbers.emplace(number);
+                // A shield holds 20 code points; a longer "ref" is a name in the wrong tag, no road number.
+                const auto codePoints = std::count_if(number.begin(), number.end(), [](char c)
+                                                      { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+                if (codePoints <= 20)
+                    names.numbers.emplace(number);
                 begin = end + 1;
             }
         }

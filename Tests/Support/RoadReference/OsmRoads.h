@@ -53,7 +53,7 @@ struct OsmRoad
 
 std::vector<OsmRoad> ReadOsmRoads(const std::string& extract);
 
-// What the extract's highways of any value are called: the lines of the named ones by name, and the road numbers
+// What the extract's highways of any value are called: the lines of the named ones by name, and the road numbers (those a shield holds)
 // their "ref" tags give (split at ';', without the spaces around them).
 struct OsmRoadNames
 {

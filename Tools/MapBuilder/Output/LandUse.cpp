@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/LandUse.h"
 
+#include "MapBuilder/Network/SeaBuilder.h"
 #include "MapBuilder/Output/CellCut.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/Areas/AreaGeometryBlock.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace MapBuilder
@@ -63,25 +65,33 @@ struct PlacedPiece
     size_t layer;
 };
 
+// The kinds a view paints after every other of a rectangle: water (bit 3) and the sea (bit 4).
+bool IsWater(uint8_t kind)
+{
+    return kind == kWaterKind || kind == kOceanKind;
+}
+
 bool Overlap(const MapWriter::Bounds& a, const MapWriter::Bounds& b)
 {
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
 // The cells' rectangles, each area cut along the cells; in cell order. A view paints a cell's rectangles in their
-// order and a rectangle's kinds in theirs, so the larger areas are placed first and a piece goes into a rectangle
-// late enough to be painted over every larger one it may overlap (its box meets theirs): the same rectangle when its
-// kind comes later there, else a later one. So what lies inside another (a garden in a residential area, a meadow
+// order and a rectangle's kinds in theirs, water last, so the larger areas of land are placed first and a piece goes
+// into a rectangle late enough to be painted over every larger one it may overlap (its box meets theirs): the same
+// rectangle when its kind comes later there, else a later one; then the water, into the last rectangle of the land
+// it meets. So what lies inside another (a garden in a residential area, a meadow
 // in an industrial one) shows over it. A rectangle whose mesh of the kind is full passes the piece on to the next.
 std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
 {
-    std::vector<std::pair<int64_t, size_t>> bySize;
+    // Land first, then water; each the larger first.
+    std::vector<std::tuple<bool, int64_t, size_t>> order;
     for (size_t i = 0; i < areas.size(); ++i)
-        bySize.emplace_back(-TwiceAreaOf(areas[i]), i);
-    std::stable_sort(bySize.begin(), bySize.end());
+        order.emplace_back(IsWater(areas[i].kind), -TwiceAreaOf(areas[i]), i);
+    std::stable_sort(order.begin(), order.end());
     std::map<Cell, std::vector<AreaRectangle>> cells;
     std::map<Cell, std::vector<PlacedPiece>> placed;
-    for (const auto& [size, index] : bySize)
+    for (const auto& [water, size, index] : order)
     {
         const LandArea& area = areas[index];
         // Cut, so that a view finds an area in every tile it reaches into.
@@ -98,9 +108,11 @@ std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, cons
             const Cell cell{at.first, at.second};
             std::vector<PlacedPiece>& before = placed[cell];
             size_t layer = 0;
+            // Water goes into the rectangle of the last land it overlaps, whose water the view paints after all
+            // its land.
             for (const PlacedPiece& other : before)
                 if (Overlap(bounds, other.bounds))
-                    layer = std::max(layer, other.layer + (piece.kind > other.kind ? 0 : 1));
+                    layer = std::max(layer, other.layer + (water || piece.kind >= other.kind ? 0 : 1));
             std::vector<AreaRectangle>& list = cells[cell];
             while (layer < list.size() && !list[layer].Takes(piece))
                 ++layer;

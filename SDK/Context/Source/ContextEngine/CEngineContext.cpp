@@ -7,7 +7,6 @@
 #include "Context/Source/ContextResources/CResourceSync.h"
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 
-#include "Context/Source/ContextEngine/MapLayerClasses.h"
 #include "Context/Source/ContextResources/SkinClasses.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
@@ -309,9 +308,8 @@ void CEngineContext::StartModules(const EngineOptions& options)
     if (Makes(options, EModule::MapViews))
     {
         LogStep("start", "map views");
-        // The views' skins and effects create their style classes by name, the views their layers.
+        // The views' skins and effects create their style classes by name.
         RegisterSkinClasses();
-        RegisterMapLayerClasses();
         Root::CRTTI::Init();
         Position::CSDKPosition& position = *modules.position;
         Map::MapViewEngine engine{MapReader(), MapSignals(), Pools(), CommonPool(), position, position.Trajectories(),

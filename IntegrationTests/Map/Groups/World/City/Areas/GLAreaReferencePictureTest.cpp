@@ -7,8 +7,8 @@
 #include "Support/AreaReference/PolygonRaster.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
-#include "Support/MapView/EngineMapViewFixture.h"
-#include "Support/MapView/ExtractViews.h"
+#include "Support/EngineMapView/EngineMapViewFixture.h"
+#include "Support/EngineMapView/ExtractViews.h"
 #include "Support/RoadReference/StrokedMask.h"
 
 #include <gtest/gtest.h>

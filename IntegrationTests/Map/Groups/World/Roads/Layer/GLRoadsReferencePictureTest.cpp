@@ -4,8 +4,8 @@
 // globe's first level 85% and 90%, and every road type of the view is drawn.
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
-#include "Support/MapView/EngineMapViewFixture.h"
-#include "Support/MapView/ExtractViews.h"
+#include "Support/EngineMapView/EngineMapViewFixture.h"
+#include "Support/EngineMapView/ExtractViews.h"
 #include "Support/RoadReference/OsmRoads.h"
 #include "Support/RoadReference/SkinRoadWidths.h"
 #include "Support/RoadReference/StrokedMask.h"

@@ -23,7 +23,8 @@ namespace MorvaTest
 // A map view as an application has one: the engine made through its context on a virtual clock with the map views,
 // the view made by the engine's map view manager on a host view in memory with the skin set asked for, drawn by its
 // render timer, a frame every 40 ms of the clock, while the clock moves on with the engine idle. The frames clear to
-// the skin's land colour, as the host's do. Monaco is loaded; a test loads another extract's map beside it.
+// the skin's land colour, as the host's do; the view has the roads and the areas among its layers. Monaco is loaded;
+// a test loads another extract's map beside it.
 //
 //   class MyTest : public MorvaTest::EngineMapViewFixture {};
 //   TEST_F(MyTest, ...) { LookDown(centre, 600.0f); Draw(); EXPECT_TRUE(...LastFrame()...); }

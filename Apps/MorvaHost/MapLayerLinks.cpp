@@ -1,4 +1,4 @@
-#include "Context/Source/ContextEngine/MapLayerClasses.h"
+#include "MorvaHost/MapLayerLinks.h"
 
 #include "Map/Source/Map/Groups/DebugGroup/CDebugGroup.h"
 #include "Map/Source/Map/Groups/Vehicle/CVehicleGroup.h"
@@ -20,9 +20,9 @@
 
 #include "Root/Source/Base/CRTTI.h"
 
-namespace Context
+namespace MorvaHost
 {
-void RegisterMapLayerClasses()
+void LinkMapLayers()
 {
     for (const Root::CClassInfo* layer :
          {&Map::CCountryGroup::m_ClassInfo, &Map::CCityCenterGroup::m_ClassInfo, &Map::CPoisGroup::m_ClassInfo,
@@ -33,4 +33,4 @@ void RegisterMapLayerClasses()
           &Map::CSkyGroup::m_ClassInfo, &Map::CDebugGroup::m_ClassInfo})
         Root::CRTTI::RegisterManually(layer);
 }
-}  // namespace Context
+}  // namespace MorvaHost

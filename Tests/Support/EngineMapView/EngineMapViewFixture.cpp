@@ -1,8 +1,9 @@
-#include "Support/MapView/EngineMapViewFixture.h"
+#include "Support/EngineMapView/EngineMapViewFixture.h"
 
 #include "Support/MapView/MapViewRig.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Map/Source/Map/Groups/World/City/3DMapArea/Layer/CAreaGroup.h"
 #include "Map/Source/MapView/CSDKMapView.h"
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
@@ -11,6 +12,7 @@
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CIdleBarrier.h"
+#include "Root/Source/Base/CRTTI.h"
 
 #include <algorithm>
 
@@ -32,6 +34,9 @@ void EngineMapViewFixture::SetUp()
 {
     // Before the engine starts its renderer.
     WriteShippedMapResources(m_roots);
+    // The layers the map view makes by their class that the tests draw beyond the roads; a program names the
+    // classes it links (as the host does) for them to register.
+    Root::CRTTI::RegisterManually(&Map::CAreaGroup::m_ClassInfo);
     MonacoEngineFixture::SetUp();
     if (HasFatalFailure())
         return;
