@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -156,6 +157,19 @@ std::string LayerName(const Renderer::CGeometryGroup& layer)
 {
     const char* name = Map::LayerKindName(Map::CGeometryGroupToggler::GetGroupByClassInfo(layer.GetClassInfo()));
     return name != nullptr ? name : layer.GetClassInfo()->GetClassName().GetBuffer();
+}
+
+// What the view's limits changed of the camera asked for: its zoom range, and the tilt its distance allows.
+void PrintLimitedCamera(const C3DMapView& view, const MapArguments& arguments)
+{
+    constexpr double kAsked = 0.01;
+    const double zoom = view.GetZoomLevel();
+    if (std::abs(zoom - arguments.zoom) > kAsked)
+        std::printf("camera limits: zoom %.2f asked, %.2f drawn (the view's zoom range)\n", arguments.zoom, zoom);
+    const double tilt = Degrees(view.GetViewCamera().GetTilt()) + 90.0;
+    if (std::abs(tilt - arguments.tilt) > kAsked)
+        std::printf("camera limits: tilt %.1f asked, %.1f drawn (the most the view allows at its distance)\n",
+                    arguments.tilt, tilt);
 }
 
 void PrintView(const C3DMapView& view)
@@ -330,7 +344,8 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     const std::vector<std::vector<ScriptedEvent>> events = GestureEvents(
         arguments.gestures, arguments.frames, arguments.width, arguments.height, CLowDevice::DeviceGetScaleFactor());
     FrameTimes times;
-    const auto frame = [&](const std::vector<ScriptedEvent>& sent)
+    // timed: false for the frames before what is in view has loaded, whose time is the loading's.
+    const auto frame = [&](const std::vector<ScriptedEvent>& sent, bool timed)
     {
         std::vector<Library::CPointerEventArgs> taps;
         std::vector<std::vector<Map::CScreenLabel>> picked;
@@ -352,8 +367,9 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
         // so the step's time is the host's.
         const auto start = std::chrono::steady_clock::now();
         CommandClock::Advance(kFrameStep);
-        times.Add(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+        if (timed)
+            times.Add(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
         context.OnEngine(
             [&]
             {
@@ -368,7 +384,7 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     };
     // The first frames place the camera; the GUI sizes its windows over them.
     for (int k = 0; k < (arguments.gui ? kGuiFrames : 1); ++k)
-        frame({});
+        frame({}, /*timed=*/false);
     std::string loading;
     if (!LoadLayers(context, scenes, loading))
     {
@@ -377,11 +393,16 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
         return false;
     }
     const bool animated = arguments.frames > 1;
+    if (arguments.gestures.empty())
+        context.OnEngine([&] { PrintLimitedCamera(view, arguments); });
+    // A still picture's frame is drawn once more, loaded, for its time.
+    if (!animated && std::all_of(events.begin(), events.end(), [](const auto& sent) { return sent.empty(); }))
+        frame({}, /*timed=*/true);
     for (size_t k = 0; k < events.size(); ++k)
     {
         if (events[k].empty() && !animated)
             continue;
-        frame(events[k]);
+        frame(events[k], /*timed=*/true);
         if (!animated)
             continue;
         const std::string file = FramePicture(arguments.picture, static_cast<int>(k) + 1);

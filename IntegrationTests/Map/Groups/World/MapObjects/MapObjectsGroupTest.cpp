@@ -530,7 +530,8 @@ TEST_F(GLMapObjectsPictureTest, MarkersClusterCircleAndPolyline)
         const std::lock_guard lock(Model().m_lock);
         ASSERT_EQ(Map::EMapObjectResult::Success, Model().AddObjectImpl(labelled));
     }
-    Frames(6);
+    // Until everything in view is drawn: the sea, the last of its cells' rectangles, too.
+    Frames(80);
     EXPECT_TRUE(MorvaTest::MatchesPicture(
         LastFrame(), MorvaTest::SourceFolder() / "Tests/Map/Groups/World/MapObjects/Pictures/map-objects.png",
         IsES3() ? "map-objects" : "map-objects-es2", 24, 0.002));
