@@ -211,9 +211,9 @@ void CJunctionsGroup::DrawArrows(const Library::LONGRECT& area)
         arrow->m_matModel.m_m[13] = arrow->GetBaseHeight();
         arrow->m_eDepthGroup = Renderer::CGeometryObject::DgWorld;
         m_vecObjects.push_back({arrow.get(), m_Effect});
-        Library::TRect<float> onScreen{0.0f, 0.0f, 0.0f, 0.0f};
+        Library::TRect<float> onScreen = C3DTools::kNoScreenRect;
         C3DTools::GeometryObjectToScreenRect(*m_pMapView, arrow.get(), onScreen);
-        if (!C3DTools::HasZeroSide(onScreen))
+        if (C3DTools::IsScreenRect(onScreen))
             region.TryPlace(C3DTools::ShrunkScreenRect(onScreen));
     }
 }
