@@ -86,6 +86,24 @@ TEST(OnlineCommandTest, CamerasPrintsTheServersCameras)
     EXPECT_EQ(requests[0].Header("x-morva-authorization").rfind("MorvaHMAC ", 0), 0u);
 }
 
+// A success that is no list of cameras (a proxy's page) is a failed download, with its reason and a failing exit,
+// not an area without cameras.
+TEST(OnlineCommandTest, CamerasOfAReplyThatIsNoListFail)
+{
+    MorvaTest::LoopbackHttpServer server;
+    server.Serve("/api/speedcam/inarea", HttpReply::Answer(200, "<html>bad gateway</html>"));
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "cameras", "--server", Origin(server)});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_NE(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_EQ(run.output.find("cameras: 0"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the cameras download failed: incidents download failed: the reply is no list of speed "
+                              "cameras"),
+              std::string::npos)
+        << run.output;
+}
+
 // The services program runs as a child of the test, which stops it by its id.
 class CServicesProgram
 {

@@ -93,8 +93,17 @@ void CSDKOnlineIncidents::OnReply(const CamerasPromise& promise, const Library::
     m_lastResponseTime = Library::Timestamp::Runtime_t::Now();
     if (response && response->IsSuccess())
     {
-        m_bLastDownloadFailed = false;
-        promise->SetValue(ParseIncidents(response->GetContent()));
+        // A success that is no answer of the service (a proxy's page, a cut list) keeps the cell's cameras.
+        if (std::optional<Cameras> cameras = ParseIncidents(response->GetContent()))
+        {
+            m_bLastDownloadFailed = false;
+            promise->SetValue(std::move(*cameras));
+            return;
+        }
+        m_bLastDownloadFailed = true;
+        MORVA_LOG(Warn) << "Downloading incidents failed: the reply is no list of speed cameras";
+        promise->SetException(std::make_exception_ptr(
+            std::runtime_error("incidents download failed: the reply is no list of speed cameras")));
         return;
     }
     m_bLastDownloadFailed = true;
