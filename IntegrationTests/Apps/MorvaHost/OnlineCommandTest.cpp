@@ -426,27 +426,24 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
                                   "online incidents needs a position \"LAT, LON\" in degrees, not \"48.1; 17.1\"\n"},
                                  {{"online", "incidents", "48.1, 17.1", "--server", Origin(failing)},
                                   1,
-                                  "the cameras download failed: incidents download failed: http code 503, platform "
-                                  "status 1\n"},
+                                  "the cameras download failed: incidents download failed: http code 503\n"},
                                  {{"online", "incidents", "48.1, 17.1", "--server", "http://127.0.0.1:1"},
                                   1,
-                                  "the cameras download failed: incidents download failed: http code 0, platform "
-                                  "status 2\n"},
+                                  "the cameras download failed: incidents download failed: no HTTP answer: "},
                                  {{"online", "incidents", "--server", "http://127.0.0.1:1"}, 2, usage},
                                  {{"online", "cameras", "http://127.0.0.1:1"}, 2, usage},
                                  {{"online", "cameras"}, 2, usage},
                              });
     const MorvaTest::TempFolder monaco;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(monaco).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    AppsTest::ExpectRefusals(
-        monaco, {
-                    {{"online", "cameras", "--server", Origin(failing)},
-                     1,
-                     "the cameras download failed: incidents download failed: http code 503, platform status 1\n"},
-                    {{"online", "cameras", "--server", "http://127.0.0.1:1"},
-                     1,
-                     "the cameras download failed: incidents download failed: http code 0, platform status 2\n"},
-                });
+    AppsTest::ExpectRefusals(monaco, {
+                                         {{"online", "cameras", "--server", Origin(failing)},
+                                          1,
+                                          "the cameras download failed: incidents download failed: http code 503\n"},
+                                         {{"online", "cameras", "--server", "http://127.0.0.1:1"},
+                                          1,
+                                          "the cameras download failed: incidents download failed: no HTTP answer: "},
+                                     });
 }
 
 TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
