@@ -224,8 +224,11 @@ t=[0-9]+ route R2 parts=1 )"))
                    "into "},
               });
     EXPECT_FALSE(std::filesystem::exists(data.Path("silent.wav")));
-    // With one installed it is detected and speaks; a WAV that cannot be written fails the run, never named.
+    // With one installed it is detected and speaks, also beside a voice folder whose recording is not there (no
+    // phrases: no voice to choose); a WAV that cannot be written fails the run, never named.
     ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(data.Path("res/voices")), "");
+    std::filesystem::create_directories(data.Path("res/voices/zz-rec"));
+    std::filesystem::copy_file(data.Path("res/voices/eng-rec/info2.ini"), data.Path("res/voices/zz-rec/info2.ini"));
     AppsTest::ExpectRefusals(
         data, {
                   {{"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--wav", data.Path("heard.wav")},
@@ -240,20 +243,6 @@ t=[0-9]+ route R2 parts=1 )"))
                    "cannot write " + data.Path("res/voices")},
               });
     EXPECT_GT(std::filesystem::file_size(data.Path("heard.wav")), 44u) << "more than the header";
-}
-
-// Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
-// the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
-// The sentence with its checksum made anew.
-std::string WithChecksum(const std::string& sentence)
-{
-    const std::string body = sentence.substr(1, sentence.find('*') - 1);
-    unsigned char sum = 0;
-    for (const char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", sum);
-    return "$" + body + "*" + hex;
 }
 
 // A drive's first five seconds, then its receiver 1,000 km further north (the latitude 9 degrees more): the car is
@@ -279,7 +268,7 @@ TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
             const size_t at = line.find(",43");
             ASSERT_NE(at, std::string::npos) << line;
             line.replace(at + 1, 2, "52");
-            line = WithChecksum(line);
+            line = AppsTest::WithChecksum(line);
         }
         log += line + "\n";
     }
@@ -297,6 +286,8 @@ TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
         EXPECT_LT(std::stoll(instruction[1]), std::stoll(far[0][1])) << navigate.output;
 }
 
+// Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
+// the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
 TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
 {
     const MorvaTest::TempFolder data;
