@@ -251,6 +251,9 @@ bool NavigateTrace(const NavigateArguments& arguments)
         EventLines events(arguments.eventsFile);
         run.Replay(fixes, [&events](const std::vector<std::string>& lines) { events.Take(lines); });
         events.Close();
+        if (laneAssist)
+            if (const std::string failure = laneAssist->Failure(); !failure.empty())
+                throw std::runtime_error(failure);
         if (pictures)
         {
             WriteFile(pictures->route.string(), picture.Draw(engine.MapReader(), via));

@@ -152,6 +152,7 @@ TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)
 // Up the hill from the port to the border above: 28 manoeuvres, 84 sentences, far more than five minutes of speech,
 // every one heard (the command used to stop waiting after five minutes and exit 1 without a word). A roundabout is
 // said once, at its entry, naming the exit it takes; never the exit alone, never as what follows its own entry.
+// Unnamed roads are named by their kind (the command said "(unnamed)", and "end onto (unnamed)" at the end).
 TEST_F(AudioCommandsTest, PhrasesOfALongRouteAreAllHeardEachRoundaboutOnce)
 {
     AppsTest::CopyDefaultMap(m_data);
@@ -168,6 +169,11 @@ TEST_F(AudioCommandsTest, PhrasesOfALongRouteAreAllHeardEachRoundaboutOnce)
     EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, "at the roundabout ?(then|\\n)")) << run.output;
     EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, "exit[^\\n]* then (immediately )?at the roundabout \\n"))
         << run.output;
+    // A road without a name is named as route names it, by its number or its kind; the end leads onto no road.
+    EXPECT_EQ(run.output.find("(unnamed)"), std::string::npos) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "\njunction [0-9]+ at [0-9]+ m, left onto an unnamed [a-z]+"))
+        << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "\njunction [0-9]+ at [0-9]+ m, end\n")) << run.output;
 }
 
 // Without a voice a text is still spoken, by the speech engine's default voice; a route's phrases are a voice's own,

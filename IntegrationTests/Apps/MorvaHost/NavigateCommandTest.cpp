@@ -229,8 +229,11 @@ t=[0-9]+ route R2 parts=1 )"))
                    "into "},
               });
     EXPECT_FALSE(std::filesystem::exists(data.Path("silent.wav")));
-    // With one installed it is detected and speaks; a WAV that cannot be written fails the run, never named.
+    // With one installed it is detected and speaks, also beside a voice folder whose recording is not there (no
+    // phrases: no voice to choose); a WAV that cannot be written fails the run, never named.
     ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(data.Path("res/voices")), "");
+    std::filesystem::create_directories(data.Path("res/voices/zz-rec"));
+    std::filesystem::copy_file(data.Path("res/voices/eng-rec/info2.ini"), data.Path("res/voices/zz-rec/info2.ini"));
     AppsTest::ExpectRefusals(
         data, {
                   {{"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--wav", data.Path("heard.wav")},
@@ -270,20 +273,6 @@ t=[0-9]+5 audio end #[0-9]+ ms=[0-9]+
     EXPECT_EQ(MorvaTest::LineDiff(heard[0], heard[1]), "");
 }
 
-// Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
-// the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
-// The sentence with its checksum made anew.
-std::string WithChecksum(const std::string& sentence)
-{
-    const std::string body = sentence.substr(1, sentence.find('*') - 1);
-    unsigned char sum = 0;
-    for (const char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", sum);
-    return "$" + body + "*" + hex;
-}
-
 // A drive's first five seconds, then its receiver 1,000 km further north (the latitude 9 degrees more): the car is
 // off the route from the first fix there on, and told nothing of the route's junctions.
 TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
@@ -307,7 +296,7 @@ TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
             const size_t at = line.find(",43");
             ASSERT_NE(at, std::string::npos) << line;
             line.replace(at + 1, 2, "52");
-            line = WithChecksum(line);
+            line = AppsTest::WithChecksum(line);
         }
         log += line + "\n";
     }
@@ -325,6 +314,8 @@ TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
         EXPECT_LT(std::stoll(instruction[1]), std::stoll(far[0][1])) << navigate.output;
 }
 
+// Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
+// the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
 TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
 {
     const MorvaTest::TempFolder data;
