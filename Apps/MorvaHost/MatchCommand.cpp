@@ -11,6 +11,7 @@
 #include "Position/Source/Position/MapMatching/Trace/TraceMatching.h"
 
 #include "Library/Source/Async/ErrorText.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "PAL/Filesystem/WholeFileWrite.h"
 
