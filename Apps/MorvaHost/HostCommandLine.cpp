@@ -2,6 +2,7 @@
 
 #include "MorvaHost/AudioCommands.h"
 #include "MorvaHost/MapArguments.h"
+#include "MorvaHost/MatchArguments.h"
 #include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/OnlineCommands.h"
 #include "MorvaHost/PositionArguments.h"
@@ -105,6 +106,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const TripsWords trips = ReadTripsWords(words);
         return {trips.used, trips.error};
     }
+    if (command == "match")
+    {
+        const MatchWords match = ReadMatchWords(words);
+        return {match.used, match.error};
+    }
     if (command == "skins")
     {
         if (words.empty() || words[0] != "--set")
@@ -121,7 +127,8 @@ bool IsCommand(const std::string& word)
 {
     for (const char* command :
          {"search", "reverse", "route",   "drive",   "replay", "navigate", "lane-assist", "skins",  "text",   "voices",
-          "say",    "phrases", "gl-info", "texture", "render", "labels",   "map",         "online", "remote", "trips"})
+          "say",    "phrases", "gl-info", "texture", "render", "labels",   "map",         "online", "remote", "trips",
+          "match"})
     {
         if (word == command)
             return true;
@@ -176,6 +183,10 @@ std::string HostUsage()
             "as it is saved in its group (named after the UTC day) or discarded");
     command(kTripsListUsage, "the trip log's groups and trips with their addresses, distances, times and statistics; "
                              "with --json as one line of JSON too, with --svg the last trip's preview over the roads");
+    command(kMatchUsage, "match an NMEA log's fixes to the roads after the fact, as an application's map matching "
+                         "asks: each stretch matched with its confidence and the roads driven over it in order, each "
+                         "with its fixes, and each stretch that no road explains; with --svg the roads matched drawn "
+                         "over the trace");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
     command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
