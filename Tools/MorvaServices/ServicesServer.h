@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct mg_context;
 struct mg_connection;
@@ -13,6 +15,7 @@ namespace MorvaServices
 struct ServedRequest
 {
     std::string method;
+    std::string path;  // decoded, as civetweb cleaned it: "/files/mco.osm.2016.03/mco.l2g"
     std::string query;
     std::string contentType;
     std::string body;
@@ -26,18 +29,29 @@ struct ServedRequest
     }
 };
 
-// What a path answers: the status, its content type and the body (a recorded answer, or the reason of a refusal).
+// What a path answers: the status, its content type and the body (a recorded answer, or the reason of a refusal),
+// and further headers. The answer to a HEAD request is sent without its body.
 struct ServedAnswer
 {
-    int status = 200;
-    std::string contentType = "application/json";
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    ServedAnswer(int status = 200, std::string contentType = "application/json", std::string body = {},
+                 Headers headers = {})
+        : status(status), contentType(std::move(contentType)), body(std::move(body)), headers(std::move(headers))
+    {
+    }
+
+    int status;
+    std::string contentType;
     std::string body;
+    Headers headers;
 };
 
 using PathHandler = std::function<ServedAnswer(const ServedRequest&)>;
 
-// An HTTP server on 127.0.0.1 that hands GET and POST requests of its paths to their handlers, on civetweb's own
-// threads; other paths answer 404. The platform's server answers only GET, and the services take POSTs too.
+// An HTTP server on 127.0.0.1 that hands GET, HEAD and POST requests of its paths, and of the paths below them, to
+// their handlers, on civetweb's own threads; other paths answer 404. The platform's server answers only GET, and the
+// services take POSTs too.
 //
 //   CServicesServer server(8080, {{"/api/FuelStation/Nearby", Nearby}});
 //   if (!server.IsRunning()) ...

@@ -9,10 +9,13 @@
 // the parking service's GET "/api/search" with "parking.json", and the fuel-prices service's POSTs
 // "/api/FuelStation/Nearby" and "/api/FuelStation/OnRoute" with "nearby.json" and "onroute.json", the incidents
 // service's POST "/api/speedcam/inarea" with "inarea.json" and the floating-car-data upload's POST "/fcd/messages"
-// with 201, each once the request is as its service takes it (else 400 with the reason).
+// with 201, each once the request is as its service takes it (else 400 with the reason). A folder DATA that holds a
+// catalogue description "catalogue.json" and a maps storage folder "maps" is served as the content server too: its
+// catalogue of map groups and packages, the installations and the package files (ContentAnswers.h).
 // It prints "serving DATA on http://127.0.0.1:N" once it serves.
 // Wrong words print the usage and exit 2.
 
+#include "MorvaServices/ContentAnswers.h"
 #include "MorvaServices/RecordedAnswers.h"
 #include "MorvaServices/ServicesServer.h"
 
@@ -21,9 +24,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -57,14 +65,31 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path data = argv[3];
     std::error_code error;
-    if (!std::filesystem::is_regular_file(data / "autocomplete.json", error) &&
+    const bool content = std::filesystem::is_regular_file(data / "catalogue.json", error);
+    if (!content && !std::filesystem::is_regular_file(data / "autocomplete.json", error) &&
         !std::filesystem::is_regular_file(data / "parking.json", error) &&
         !std::filesystem::is_regular_file(data / "nearby.json", error) &&
         !std::filesystem::is_regular_file(data / "inarea.json", error))
     {
-        std::fprintf(stderr, "\"%s\" holds no autocomplete.json, parking.json, nearby.json nor inarea.json\n\n%s",
+        std::fprintf(stderr,
+                     "\"%s\" holds no autocomplete.json, parking.json, nearby.json, inarea.json nor catalogue.json"
+                     "\n\n%s",
                      argv[3], kUsage);
         return 2;
+    }
+    std::map<std::string, MorvaServices::PathHandler> answers = MorvaServices::RecordedAnswers(data);
+    if (content)
+    {
+        try
+        {
+            answers.merge(MorvaServices::ContentAnswers(
+                std::make_shared<MorvaServices::ContentCatalogue>(data / "catalogue.json", std::vector{data / "maps"})));
+        }
+        catch (const std::exception& exception)
+        {
+            std::fprintf(stderr, "the catalogue of \"%s\" cannot be served: %s\n", argv[3], exception.what());
+            return 1;
+        }
     }
     sigset_t stop;
     sigemptyset(&stop);
@@ -72,7 +97,7 @@ int main(int argc, char** argv)
     sigaddset(&stop, SIGTERM);
     // Blocked before the server's threads start, so that they inherit it and the signal waits for sigwait.
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    const MorvaServices::CServicesServer server(port, MorvaServices::RecordedAnswers(data));
+    const MorvaServices::CServicesServer server(port, std::move(answers));
     if (!server.IsRunning())
     {
         std::fprintf(stderr, "port %d could not be bound\n", port);
