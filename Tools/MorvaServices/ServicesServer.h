@@ -1,5 +1,7 @@
 #pragma once
 
+#include <strings.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -21,11 +23,15 @@ struct ServedRequest
     std::string body;
     std::map<std::string, std::string> headers;  // by name as sent
 
-    // The header's value, empty when it was not sent.
+    // The header's value, the name in any case; empty when it was not sent.
     std::string Header(const std::string& name) const
     {
-        const auto found = headers.find(name);
-        return found == headers.end() ? std::string() : found->second;
+        for (const auto& [sent, value] : headers)
+        {
+            if (sent.size() == name.size() && strncasecmp(sent.c_str(), name.c_str(), name.size()) == 0)
+                return value;
+        }
+        return {};
     }
 };
 

@@ -430,8 +430,12 @@ void CAsyncInstallTask::CheckAllDownloadsCompleted()
 
 void CAsyncInstallTask::NotifyProgress()
 {
-    if (!IsCancelled())
-        ReportProgress({m_strInstallId, TotalBytesToDownload(), DownloadedBytes()});
+    // A file's download reports its end, and the task the file's completion: each state of the whole once.
+    const std::pair reported(TotalBytesToDownload(), DownloadedBytes());
+    if (IsCancelled() || m_lastReported == reported)
+        return;
+    m_lastReported = reported;
+    ReportProgress({m_strInstallId, reported.first, reported.second});
 }
 
 void CAsyncInstallTask::SendInstallDone()

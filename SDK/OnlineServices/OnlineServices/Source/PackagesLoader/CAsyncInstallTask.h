@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Online
@@ -134,5 +135,7 @@ private:
     Library::HttpDownloadGroup m_nDownloadGroup = 0;
     Root::CString m_strInstallId;
     EState m_eState = EState::None;
+    // The total and downloaded bytes of the last progress report.
+    std::optional<std::pair<uint64_t, uint64_t>> m_lastReported;
 };
 }  // namespace Online
