@@ -25,6 +25,8 @@ protected:
 
     void OnEngine(const std::function<void()>& work) const { m_engine->OnEngine(work); }
     Online::CSDKOnlineMapLoader& Loader() const { return *m_pLoader; }
+    // The content server client, on the engine thread.
+    Online::CProductServer& ProductServer() const { return *m_pServer; }
     // Every package of the catalogue by id, as the loader lists it; a failed list fails the test.
     Online::MapPackages Catalogue();
     void Restart();

@@ -88,6 +88,9 @@ public:
     sigslot::signal<const Root::CString&> m_sigInstallCancelled;
     // Emitted with the install id once the package's files are in place and confirmed.
     sigslot::signal<const Root::CString&> m_sigInstalled;
+    // Emitted with the install id when the installation ends otherwise, before its completion: the package's
+    // files are the ones it had before.
+    sigslot::signal<const Root::CString&> m_sigInstallFailed;
 
 private:
     // One file of the package and its download.
