@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
 
+#include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
+
 #include <algorithm>
 
 namespace RouteCompute
@@ -18,7 +20,7 @@ CostFunctionAttributePenalization::AttributePenalizers CarAttributePenalizers()
 {
     CostFunctionAttributePenalization::AttributePenalizers penalizers;
     penalizers.IPMBlock = Times(13.0);
-    penalizers.Highways = Times(0.98);
+    penalizers.Highways = Times(kCheapestCostFactor);
     penalizers.Ramp = [](ElementCostContext&, CostAndPriority& cost, const FundamentalType&)
     { cost.first += std::min(cost.first * 0.1, 0.17); };
     return penalizers;
