@@ -187,7 +187,7 @@ const Fault kFaults[] = {
                                                          "downloaded: Downloaded file does not match its size or "
                                                          "checksum")},
     {"InstallNeverAnswered", "/c/api/install", [](HttpReply) { return HttpReply::Act(HttpReply::EAction::Silence); },
-     AsyncTaskStatus(AsyncTaskStatus::Timeout)},
+     AsyncTaskStatus(AsyncTaskStatus::Timeout, "no answer within the time-out")},
 };
 INSTANTIATE_TEST_SUITE_P(Faults, PackageFaultTest, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
