@@ -78,7 +78,7 @@ private:
     // None without a content server client or when its settings name no list of map groups.
     std::optional<Root::CString> ContinentsListId() const;
     Library::CAsyncTaskPtr<std::vector<MapPackage>> MapsList(const Root::CString& groupId,
-                                                             CMapPackagesRequestTask::EFilter filter);
+                                                             EMapListFilter filter);
 
     MapPackages m_mapInstalledMapPackages;
     // The installed packages and every country in regions of the map lists answered so far.
