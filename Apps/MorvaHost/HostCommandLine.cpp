@@ -2,6 +2,7 @@
 
 #include "MorvaHost/AudioCommands.h"
 #include "MorvaHost/MapArguments.h"
+#include "MorvaHost/MapsArguments.h"
 #include "MorvaHost/MatchArguments.h"
 #include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/OnlineCommands.h"
@@ -63,6 +64,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
     }
     if (command == "texture")
         return given(2, kTextureUsage);
+    if (command == "maps")
+    {
+        const MapsWords maps = ReadMapsWords(words);
+        return {maps.used, maps.error};
+    }
     if (command == "route")
     {
         const RouteWords route = ReadRouteWords(words);
@@ -128,7 +134,7 @@ bool IsCommand(const std::string& word)
     for (const char* command :
          {"search", "reverse", "route",   "drive",   "replay", "navigate", "lane-assist", "skins",  "text",   "voices",
           "say",    "phrases", "gl-info", "texture", "render", "labels",   "map",         "online", "remote", "trips",
-          "match"})
+          "match",  "maps"})
     {
         if (word == command)
             return true;
@@ -210,6 +216,10 @@ std::string HostUsage()
             "ask the incidents service at the server for the mobile speed cameras of the first map's rectangle");
     command("online incidents \"LAT, LON\" --server URL",
             "ask the incidents service at the server for the mobile speed cameras 0.3 degree around the position");
+    command(kMapsUsage, "the map packages of the content server at the server: list its groups and packages with "
+                        "what each is here; install one (each region of a country in regions, and the required "
+                        "packages missing) with a progress bar; update those named, or every one with an update; "
+                        "uninstall one; load or unload the maps of installed ones, each outcome by package");
     command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "
                        "options, with --route the route between the ends drawn over it (--alternatives: its "
                        "alternatives too; --trace with --at: the log navigated along it up to that second, the camera "

@@ -30,6 +30,8 @@
 //   MorvaHost online parking "LAT, LON" --server URL [resources-folder [data-folder]]
 //   MorvaHost online cameras --server URL [resources-folder [data-folder]]
 //   MorvaHost online incidents "LAT, LON" --server URL [resources-folder [data-folder]]
+//   MorvaHost maps list|install ID|update [ID...]|uninstall ID|load ID...|unload ID... --server URL
+//            [resources-folder [data-folder]]
 //   MorvaHost remote [--port N] [resources-folder [data-folder]]
 //   MorvaHost --help
 //
@@ -40,8 +42,9 @@
 // fixes come, with the pictures of a lane-assist view when asked (NavigateCommand.h), lists the skins
 // (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h), reports the
 // OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with the street
-// names for labels (RenderCommand.h), draws the map view with gestures (MapCommand.h), or asks an
-// online service at a server (OnlineCommands.h), or serves the developer remote control (RemoteControlCommand.h).
+// names for labels (RenderCommand.h), draws the map view with gestures (MapCommand.h), asks an online service at
+// a server (OnlineCommands.h), manages the map packages of a content server (MapsCommand.h), or serves the
+// developer remote control (RemoteControlCommand.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
@@ -53,6 +56,7 @@
 #include "HostCommandLine.h"
 #include "MapArguments.h"
 #include "MapCommand.h"
+#include "MapsCommand.h"
 #include "MapTour.h"
 #include "MatchArguments.h"
 #include "MatchCommand.h"
@@ -204,6 +208,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::RenderFrame(MorvaHost::ReadRenderWords(line.command, words).arguments);
     if (line.command == "map")
         return MorvaHost::DrawMap(MorvaHost::ReadMapWords(words).arguments);
+    if (line.command == "maps")
+        return MorvaHost::RunMapsCommand(MorvaHost::ReadMapsWords(words).arguments);
     if (line.command == "remote")
         return MorvaHost::ServeRemoteControl(MorvaHost::ReadRemoteWords(words).port);
     return MorvaHost::TourMaps();
