@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
 
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
+#include "MapReader/Source/MapReader/CompactGraph/RoadIndex.h"
 
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <regex>
 #include <stdexcept>
@@ -118,6 +120,20 @@ TEST_F(CompactGraphsTest, AnIndexBuiltForAMapThatWentIsNotKept)
     ASSERT_EQ(pool.Held(), 1u);
     pool.RunAll();
     EXPECT_TRUE(store.RoadIndexesOver(box));
+}
+
+// A store that stops gives up the index it builds at the next road tile instead of reading the rest of the map, which
+// nothing will look up (the host's one route waited for it before it could end).
+TEST_F(CompactGraphsTest, AnIndexBuildIsGivenUpOnceTheStoreStops)
+{
+    const Library::LONGRECT rect = m_manager->GetMap(m_iso)->GetMapRectangle();
+    std::atomic<bool> stopping = false;
+    const std::shared_ptr<const MapReader::RoadIndex> built =
+        MapReader::BuildRoadIndex(m_manager->Facade(), m_iso, rect, true, stopping);
+    ASSERT_TRUE(built);
+    EXPECT_GT(built->RoadCount(), 0u);
+    stopping = true;
+    EXPECT_FALSE(MapReader::BuildRoadIndex(m_manager->Facade(), m_iso, rect, true, stopping));
 }
 
 TEST_F(CompactGraphsTest, ALevelAboveTheFirstIsFoundFromTheLevelBelow)

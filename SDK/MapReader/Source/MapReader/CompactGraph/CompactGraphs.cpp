@@ -46,7 +46,7 @@ struct IndexBuild
 {
 };
 
-// None when the store stops before the last level is built. The map's road index is roads where it was built before.
+// None when the store stops before the build ends. The map's road index is roads where it was built before.
 CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap& map, const std::atomic<bool>& stopping,
                                            std::shared_ptr<const RoadIndex> roads)
 {
@@ -60,8 +60,8 @@ CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap&
             BuildCompactGraph(reader, map.GetIso(), rect, level, level == 0 ? nullptr : graphs->levels.back().get()));
     }
     graphs->graphFileBytes = GraphFileBytes(map);
-    graphs->roads = roads ? std::move(roads) : BuildRoadIndex(reader, map.GetIso(), rect, map.IsOsmProvider());
-    return graphs;
+    graphs->roads = roads ? std::move(roads) : BuildRoadIndex(reader, map.GetIso(), rect, map.IsOsmProvider(), stopping);
+    return graphs->roads ? graphs : nullptr;
 }
 
 std::string Kilobytes(uint64_t bytes)
@@ -93,7 +93,7 @@ struct CompactGraphs::State
     std::mutex mutex;
     std::unordered_map<uint32_t, Slot> slots;  // by packed map code
     // The builds read the maps through reader: once the store stops, none starts, and it waits for those that
-    // run, which stop at their next level.
+    // run, which stop at their next level or road tile.
     std::atomic<bool> stopping = false;
     size_t running = 0;
     std::condition_variable idle;
@@ -281,7 +281,7 @@ void CompactGraphs::State::BuildIndex(const CMMFMap& map, const std::shared_ptr<
     std::shared_ptr<const RoadIndex> roads;
     try
     {
-        roads = BuildRoadIndex(reader, map.GetIso(), map.GetMapRectangle(), map.IsOsmProvider());
+        roads = BuildRoadIndex(reader, map.GetIso(), map.GetMapRectangle(), map.IsOsmProvider(), stopping);
     }
     catch (...)
     {
