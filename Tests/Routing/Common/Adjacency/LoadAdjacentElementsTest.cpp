@@ -84,14 +84,16 @@ TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearI
         {0, 5000, 0, -1, "0:BC"},
         {0, 12000, 0, -1, "0:BC 1:BC"},
         {0, 50000, 0, -1, "0:BC 1:BC 2:BC"},
-        {0, 90000, 0, -1, "0:BC 1:BC 2:BC 3:BC"},
-        {0, 90000, 0, 1, "0:BC 1:BC"},
+        // From T3 on the climbed roads replace their twins on the finer levels: the map holds every coarse road
+        // on level 0 too, and priced beside it the coarse element, never the shorter, would never be driven.
+        {0, 90000, 0, -1, "1:BC 2:BC 3:BC"},
+        {0, 90000, 0, 1, "1:BC"},
         {0, 90000, 1, -1, "0:BC"},
         {2, 5000, 0, -1, "0:BC"},
         {2, 20000, 0, -1, "1:BC"},
         {2, 50000, 0, -1, "2:BC"},
         {2, 50000, 0, 0, "0:BC"},
-        {2, 90000, 0, -1, "2:BC 3:BC"},
+        {2, 90000, 0, -1, "3:BC"},
         {2, 90000, 1, -1, "0:BC"},
         {3, 90000, 0, -1, "3:BC"},
     };

@@ -140,8 +140,12 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     expansion.prohibitedOffset = static_cast<uint32_t>(junction->GetProhibitedOffset());
 
     Descend(*junction, expansion);
+    const int finer = m_store.Size();
     if (!expansion.Flagged())
         Climb(*junction, expansion);
+    const int loaded = m_store.Size();
+    if (loaded > finer && ReplacesFinerTwins(expansion))
+        m_store.DropFinerTwins(finer);
 
     const Library::LONGPOSITION_XYZ& start = incoming.From();
     const Library::LONGPOSITION_XYZ& end = incoming.To();
@@ -164,7 +168,7 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     if (!expansion.pedestrian)
         DropNeedlessTurnBack(incoming, result, first);
     if (m_pExpansionCounter != nullptr)
-        *m_pExpansionCounter += m_store.Size();
+        *m_pExpansionCounter += static_cast<uint32_t>(loaded);
 }
 
 // OpenStreetMap-based maps hold every road of a coarse level on the finer ones too, so a descent there replaces
@@ -219,6 +223,18 @@ void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansio
         m_store.Append(upper);
         last = upper.get();
     }
+}
+
+// OpenStreetMap-based maps hold every road of a coarse level on level 0 too, and the builder never makes its coarse
+// element the shorter: offered beside each other, the road on level 0 always wins its junction, and a long search
+// never leaves level 0 (a 64 km drive over a dense grid expanded five times the junctions, and found a slower way).
+// Far from the target, where the search climbs to its coarsest level (T3), the climbed roads replace their level-0
+// twins, as a descent replaces the coarse roads; nearer, both stay candidates, so a drive may still leave a coarse
+// road for a local one.
+bool LoadAdjacentElements::ReplacesFinerTwins(const Expansion& expansion) const
+{
+    return expansion.context.m_dDistanceToTarget >= m_distances.T3() &&
+           m_pMaps->IsOsmProvider(expansion.incoming.Iso());
 }
 
 bool LoadAdjacentElements::CanGoDown(const Library::CIso& iso, int level,
