@@ -43,6 +43,13 @@ protected:
         return built.GetValue();
     }
 
+    // In LONGRECT units, as the lookups note their tiles.
+    double MapArea() const
+    {
+        const auto [width, height] = m_manager->GetMap(m_iso)->GetMapRectangle().GetSize();
+        return static_cast<double>(width) * height;
+    }
+
     const Library::CIso m_iso{MorvaTest::kBuiltExtracts[0].code};
     Library::LFThreadPool m_pool{Root::CString("Compact graphs test pool"), 2};
 };
@@ -77,13 +84,20 @@ TEST_F(CompactGraphsTest, TheFirstFindStartsTheBuild)
     EXPECT_TRUE(store.Find(m_iso));
 }
 
-// A lookup reads the road tiles until the map's road index is built, and has it built, alone: the lookups after it
-// read the index, and the map's graphs, built later, take it.
-TEST_F(CompactGraphsTest, ALookupHasTheRoadIndexBuiltAloneForTheLookupsAfterIt)
+// Lookups read the road tiles until the map's road index is built, and once the tiles they read cover the map (what
+// its build reads) the next has it built, alone: the lookups after it read the index, and the map's graphs, built
+// later, take it.
+TEST_F(CompactGraphsTest, LookupsHaveTheRoadIndexBuiltAloneOnceTheirTileReadsWouldHavePaidForIt)
 {
     MorvaTest::HeldWork pool;
     CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, pool);
     const Library::LONGRECT box = m_manager->GetMap(m_iso)->GetMapRectangle();
+    const double area = MapArea();
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    store.NoteTilesRead(m_iso, area / 2);
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    EXPECT_EQ(pool.Held(), 0u) << "no build while the tiles read cover half the map";
+    store.NoteTilesRead(m_iso, area / 2);
     EXPECT_FALSE(store.RoadIndexesOver(box));
     EXPECT_FALSE(store.RoadIndexesOver(box));
     ASSERT_EQ(pool.Held(), 1u) << "one build of the index, whatever the lookups meanwhile";
@@ -102,6 +116,9 @@ TEST_F(CompactGraphsTest, ALookupHasTheRoadIndexBuiltAloneForTheLookupsAfterIt)
 
     ASSERT_TRUE(m_manager->UnloadMaps({m_iso}));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {m_iso}));
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    EXPECT_EQ(pool.Held(), 0u) << "a map loaded again counts its lookups anew";
+    store.NoteTilesRead(m_iso, area);
     EXPECT_FALSE(store.RoadIndexesOver(box)) << "a map loaded again is indexed again";
     EXPECT_EQ(pool.Held(), 1u);
 }
@@ -112,10 +129,12 @@ TEST_F(CompactGraphsTest, AnIndexBuiltForAMapThatWentIsNotKept)
     MorvaTest::HeldWork pool;
     CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, pool);
     const Library::LONGRECT box = m_manager->GetMap(m_iso)->GetMapRectangle();
+    store.NoteTilesRead(m_iso, MapArea());
     EXPECT_FALSE(store.RoadIndexesOver(box));
     ASSERT_TRUE(m_manager->UnloadMaps({m_iso}));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {m_iso}));
     pool.RunAll();
+    store.NoteTilesRead(m_iso, MapArea());
     EXPECT_FALSE(store.RoadIndexesOver(box));
     ASSERT_EQ(pool.Held(), 1u);
     pool.RunAll();

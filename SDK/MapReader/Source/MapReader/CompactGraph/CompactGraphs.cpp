@@ -64,6 +64,12 @@ CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap&
     return graphs->roads ? graphs : nullptr;
 }
 
+double AreaOf(const Library::LONGRECT& rect)
+{
+    const auto [width, height] = rect.GetSize();
+    return static_cast<double>(width) * height;
+}
+
 std::string Kilobytes(uint64_t bytes)
 {
     char text[32];
@@ -89,6 +95,7 @@ struct CompactGraphs::State
         std::shared_ptr<const RoadIndex> roads;  // built alone, before the graphs
         std::shared_ptr<IndexBuild> indexing;
         bool indexFailed = false;
+        double tileAreaRead = 0.0;  // by lookups without the index
     };
     std::mutex mutex;
     std::unordered_map<uint32_t, Slot> slots;  // by packed map code
@@ -261,7 +268,8 @@ CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
             else if (slot.roads)
                 indexes.push_back(slot.roads);
             // A streamed map's index would read its roads whole over the network.
-            else if (!map->IsOnline() && !slot.indexing && !slot.indexFailed)
+            else if (!map->IsOnline() && !slot.indexing && !slot.indexFailed &&
+                     slot.tileAreaRead >= AreaOf(map->GetMapRectangle()))
                 toBuild.emplace_back(std::move(map), slot.indexing = std::make_shared<IndexBuild>());
         }
     }
@@ -272,6 +280,13 @@ CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
     if (indexes.size() < over.size())
         return std::nullopt;
     return indexes;
+}
+
+void CompactGraphs::NoteTilesRead(const Library::CIso& iso, double area)
+{
+    const std::lock_guard lock(m_pState->mutex);
+    if (!m_pState->stopping && m_pState->maps.FindMap(iso))
+        m_pState->slots[iso.GetPacked()].tileAreaRead += area;
 }
 
 void CompactGraphs::State::BuildIndex(const CMMFMap& map, const std::shared_ptr<IndexBuild>& build)
