@@ -14,6 +14,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
@@ -34,8 +35,9 @@
 #include <vector>
 
 // The routes the routing benchmarks run: the car's fastest route between fixed junction pairs of the built Monaco
-// (or of another extract of Data/osm) or of the graded grid (two maps of 150 km, 300 km by road corner to corner), as
-// exact requests, and the engine's car search between them as the route constructor runs it for one leg.
+// (or of another of the eight extracts of Data/osm) or of the graded grid (two maps of 150 km, 300 km by road corner
+// to corner), as exact requests, and the engine's car search between them as the route constructor runs it for one
+// leg.
 //
 //   const RoutingBenchmark::RoutedMaps maps(RoutingBenchmark::kMonaco);
 //   RoutingBenchmark::EngineLegs legs(maps);
@@ -69,6 +71,10 @@ enum EMaps
     kAndorra,
     kKrems,
     kNorthBayreuth,
+    kLiechtenstein,
+    kBaltimore,
+    kSingaporeBayfront,
+    kMoscow,
 };
 
 // The Data/osm extract of a map set that is one, by its file's name and its map's code; none for the grid.
@@ -89,6 +95,14 @@ inline std::optional<ExtractOfMaps> ExtractOf(EMaps which)
         return ExtractOfMaps{"krems", "aut"};
     case kNorthBayreuth:
         return ExtractOfMaps{"north-bayreuth", "deu"};
+    case kLiechtenstein:
+        return ExtractOfMaps{"liechtenstein", "lie"};
+    case kBaltimore:
+        return ExtractOfMaps{"baltimore", "usa"};
+    case kSingaporeBayfront:
+        return ExtractOfMaps{"singapore-bayfront", "sgp"};
+    case kMoscow:
+        return ExtractOfMaps{"moscow", "rus"};
     default:
         return std::nullopt;
     }
@@ -106,7 +120,9 @@ inline const MapBuilder::MapBuild& ExtractBuild(EMaps which)
     const ExtractOfMaps extract = *ExtractOf(which);
     MapBuilder::Extract read = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath(extract.name));
     const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(read);
-    return built.emplace(which, MapBuilder::BuildMap(network, {}, {}, {}, {extract.code, 2026, 1})).first->second;
+    const bool leftHand = MapBuilder::MapDrivingSide(read.drivingSides, extract.code).leftHand;
+    return built.emplace(which, MapBuilder::BuildMap(network, {}, {}, {}, {extract.code, 2026, 1, leftHand}))
+        .first->second;
 }
 
 inline std::vector<LoadedRoadMaps::Build> BuildsOf(EMaps which)

@@ -51,8 +51,8 @@ void BM_PriorityFrontPushPop(benchmark::State& state)
     const Entries entries(size_t(state.range(0)));
     std::vector<std::unique_ptr<RouteCompute::PriorityFront>> fronts;
     RouteCompute::PriorityFront* front =
-        PriorityFrontFactory::CreatePriorityFront(fronts, PriorityFrontFactory::SingleQueue, kStart,
-                                                  Library::LONGPOSITION::Invalid, Routing::CRoutingSettings(false));
+        PriorityFrontFactory::CreatePriorityFront(fronts, PriorityFrontFactory::Plain, Library::LONGPOSITION::Invalid,
+                                                  Routing::CRoutingSettings(false));
     for (auto _ : state)
     {
         for (PriorityFrontEntry* entry : entries.all)

@@ -111,7 +111,8 @@ TEST_F(CRoutingCarTest, ACarNeverPassesItsDestinationToComeBackToIt)
     EXPECT_EQ(outcome.path, "BC");
 }
 
-// The search goes on after the first arrival at C in case a better one comes; a partial recompute stops there.
+// A search goes on after an arrival at C only while its front holds an entry that may lead to a cheaper one; a
+// partial recompute stops at its first, whatever the front holds.
 //
 //   A->-B-------C->-D
 //       |       |
@@ -127,7 +128,7 @@ A->-B-------C->-D
     const RoutingTest::LegOutcome partial = Drive("AB", "CD", /*partialRecompute=*/true);
     EXPECT_EQ(full.path, "BC CD");
     EXPECT_EQ(partial.path, "BC CD");
-    EXPECT_LT(partial.visited, full.visited);
+    EXPECT_LE(partial.visited, full.visited);
 }
 
 // The target is anywhere within 50 m of C; the search ends on BC, and the target is bound to it.

@@ -39,6 +39,8 @@ protected:
             return found->second;
         Routing::CRoutingSettings settings = Settings(type);
         settings.m_eVehicle = vehicle;
+        // As a user's settings have it unless told otherwise (Data/resources/settings.xml); a walker leaves it aside.
+        settings.m_bAvoidUnPavedRoads = true;
         const auto id = m_routing->NewComputeId(nullptr);
         m_routing->Compute(id, {RequestNear(from, vehicle), RequestNear(to, vehicle)}, settings);
         PairRoute answer = PairRouteOf(PrimaryRoute(id));

@@ -26,8 +26,9 @@ struct OsmExtract
     const char* name;  // its file's, Data/osm/NAME.osm.pbf
     const char* code;  // the map's
     // Seeded pairs each check routes unless an environment variable names another count: as many as keep the
-    // checks of the four extracts within two CPU-minutes of the sanitizer tree (100 pairs each take 4.7).
+    // checks of the eight extracts within four CPU-minutes of the sanitizer tree (100 pairs each take 4.7).
     size_t pairsByDefault;
+    bool leftHandTraffic = false;  // a fact of the place, as the turns across the oncoming traffic are priced
 
     std::string Path() const { return MorvaTest::OsmExtractPath(name); }
     std::filesystem::path MapsFolder() const { return MorvaTest::ExtractMapsFolder(name); }
@@ -37,6 +38,10 @@ inline constexpr OsmExtract kMonaco{"monaco", "mco", 30};
 inline constexpr OsmExtract kAndorra{"andorra", "and", 30};
 inline constexpr OsmExtract kKrems{"krems", "aut", 30};
 inline constexpr OsmExtract kNorthBayreuth{"north-bayreuth", "deu", 30};
+inline constexpr OsmExtract kLiechtenstein{"liechtenstein", "lie", 30};
+inline constexpr OsmExtract kBaltimore{"baltimore", "usa", 30};
+inline constexpr OsmExtract kSingaporeBayfront{"singapore-bayfront", "sgp", 30, /*leftHandTraffic=*/true};
+inline constexpr OsmExtract kMoscow{"moscow", "rus", 30};
 
 // The seeded car pairs that the checks over an extract route: 500 in all, the extract's first few unless the
 // environment variable names another count.

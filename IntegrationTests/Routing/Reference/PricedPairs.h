@@ -72,6 +72,10 @@ inline PricedOutcome ExpectWithinOnePercent(
     {
         const Library::LONGPOSITION& from = ends[2 * pair];
         const Library::LONGPOSITION& to = ends[2 * pair + 1];
+        // Two nodes at one map position: asked for a route from a place to itself, the engine has nothing to tell
+        // them apart by.
+        if (from == to)
+            continue;
         const std::optional<OsmPricedRoutes::Drive> best = priced.Best(from, to, pricing);
         const PairRoute route = routeOf(from, to);
         if (!route.routed || !best || best->metres <= 0.0)

@@ -76,8 +76,10 @@ closed="no,agricultural,forestry,agricultural;forestry,forestry;agricultural"
 run 120 osmium tags-filter -i "$extract" "w/access=$closed" "w/vehicle=$closed" "w/motor_vehicle=$closed" \
   "w/motorcar=$closed" -o "$work/open.osm.pbf" --overwrite
 # Without the relations: osm2pgrouting gives the member ways of a relation tagged as a road (a county's road network
-# as one relation) that relation's class, so a footpath among its members became a car road.
-run 120 osmium cat "$work/open.osm.pbf" -t node -t way -o "$work/extract.osm" --overwrite
+# as one relation) that relation's class, so a footpath among its members became a car road. Sorted by id: an
+# extract whose nodes are out of order (Moscow's) gave osm2pgrouting no vertex at its junctions.
+run 120 osmium cat "$work/open.osm.pbf" -t node -t way -o "$work/unsorted.osm.pbf" --overwrite
+run 120 osmium sort "$work/unsorted.osm.pbf" -o "$work/extract.osm" --overwrite
 run 600 osm2pgrouting -f "$work/extract.osm" -c "$here/mapconfig.xml" -d routing -U postgres -h "$work" \
   -p 5432 --clean >"$work/import.log" 2>&1 || { tail -n 20 "$work/import.log" >&2; exit 1; }
 

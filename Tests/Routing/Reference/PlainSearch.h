@@ -35,8 +35,8 @@ public:
                            /*ignoreDirection=*/false, /*bothRoadEnds=*/false, /*startTime=*/0, traffic)
     {
         m_pFront = RouteCompute::PriorityFrontFactory::CreatePriorityFront(
-            m_fronts, RouteCompute::PriorityFrontFactory::SingleQueue, from->GetCtrlPtProfile().GetReferencePosition(),
-            to->GetCtrlPtProfile().GetReferencePosition(), settings.m_routingSettings);
+            m_fronts, RouteCompute::PriorityFrontFactory::Plain, to->GetCtrlPtProfile().GetReferencePosition(),
+            settings.m_routingSettings);
         if (!m_bInitialized)
             return;
         // Set after the base adjusted the settings to the leg, which resets the factors. The estimate is the
@@ -54,7 +54,7 @@ public:
             RouteCompute::FundamentalCostTypeFactory::CreateForComputeType(
                 settings.m_routingSettings.m_eRouteComputeType),
             RouteCompute::CostFunctionBasicPenalization(0, /*fixedSpeed=*/false, provider.GetMapServices()),
-            RouteCompute::CostFunctionDeviseFinalCostAndPriority(m_logicBundle.m_nCostScale));
+            RouteCompute::CostFunctionDeviseFinalCostAndPriority());
     }
 
     // Whether the search took any element of a coarser graph level. Far from the target it climbs, and from a

@@ -30,6 +30,8 @@ constexpr double kLocalTurnBackMetres = 12000.0;
 constexpr uint8_t kLocalRoads = 4;
 // Roads only for access to what lies on them cost this many times their price, except near a target on one.
 constexpr double kDestinationFactor = 13.0;
+// Unpaved roads cost a car this many times their price: its settings avoid them by default.
+constexpr double kUnpavedFactor = 13.0;
 constexpr double kDestinationNearTarget = 1500.0;  // metres
 constexpr double kWalkingKmh = 4.0;                // a pedestrian's top speed, which caps every level
 // A return onto the road left for a stretch of local roads within this many metres is a bad short cut, priced as
@@ -66,6 +68,7 @@ struct Stretch
 struct OsmPricedRoutes::Graph
 {
     const OsmCarRules::Data& data;
+    ETraffic traffic = RightHand;
     std::vector<Element> elements;
     std::map<NodeId, std::vector<Directed>> leaving;  // the directed elements that start at each junction
     std::map<NodeId, size_t> roadsAt;                 // elements that meet at each junction
@@ -187,6 +190,9 @@ struct OsmPricedRoutes::Graph
             return metres * (way.unpaved ? 1.0 : 1.1) * (way.controlledAccess || way.ramp ? 50.0 : 1.0) *
                    (way.closedToCars ? 1.0 : 1.5);
         double cost = pricing == Shortest ? metres : metres / (kSpeedLevels[way.speedCategory] * 1000.0);
+        // A motorway counts as paved whatever its surface.
+        if (way.unpaved && !way.controlledAccess)
+            cost *= kUnpavedFactor;
         // The search weighs the element by where it ends: the target, or the element's far end.
         const NodeId end = NodeOf(d, to) == target.node ? target.node : NodeOf(d, Nodes(d) - 1);
         if (way.access == EAccess::Destination &&
@@ -317,7 +323,8 @@ struct OsmPricedRoutes::Graph
         if (back || WayOf(in).controlledAccess || WayOf(out).controlledAccess || (OneWay(in) && OneWay(out)))
             return cost;
         const double angle = Angle(in, from, out);
-        const double turn = angle > 225.0 && angle < 360.0               ? kTurnPenalty
+        const bool acrossTraffic = traffic == RightHand ? angle > 225.0 && angle < 360.0 : angle > 0.0 && angle < 135.0;
+        const double turn = acrossTraffic                                ? kTurnPenalty
                             : WayOf(out).roadClass < WayOf(in).roadClass ? 0.5 * kTurnPenalty
                                                                          : 0.0;
         if (turn > 0.0)
@@ -330,7 +337,11 @@ struct OsmPricedRoutes::Graph
     }
 };
 
-OsmPricedRoutes::OsmPricedRoutes(const OsmCarRules& rules) : m_graph(std::make_unique<Graph>(rules.Read())) {}
+OsmPricedRoutes::OsmPricedRoutes(const OsmCarRules& rules, ETraffic traffic)
+    : m_graph(std::make_unique<Graph>(rules.Read()))
+{
+    m_graph->traffic = traffic;
+}
 
 OsmPricedRoutes::~OsmPricedRoutes() = default;
 

@@ -14,11 +14,12 @@ namespace MorvaTest::RoutingGraph
 // Car drives over the extract that OsmCarRules reads, priced by the route search's published cost rules rather than by
 // length alone: an edge-based graph of the extract's roads cut at their junctions and a stretch from a junction back to
 // itself at its middle node (the map's elements), each priced by its length (shortest) or by its time at its speed
-// category, capped by "maxspeed" (fastest), motorways a little cheaper and links a little dearer, roads for access only
-// ("private", "destination", ...) 13 times dearer except where the target is on one and the element ends within 1.5 km
-// of it; a junction of three roads or more costs 50 m at the search's reference speed (fastest only, as a shortest
-// search prices length and no junctions); a turn into the left-turn window
-// of right-hand traffic (measured as the search's loader measures it, in whole units, from where the drive entered the
+// category, capped by "maxspeed" (fastest), motorways a little cheaper and links a little dearer, unpaved roads 13 times
+// dearer (the default avoid of a car's settings), roads for access only ("private", "destination", ...) 13 times
+// dearer except where the target is on one and the element ends within 1.5 km of it; a junction of three roads or more
+// costs 50 m at the search's reference speed (fastest only, as a shortest search prices length and no junctions); a
+// turn across the oncoming traffic (into the left-turn window of right-hand traffic, the right-turn window of
+// left-hand traffic; measured as the search's loader measures it, in whole units, from where the drive entered the
 // element: the start on its first) costs the turn preference's penalty (half of it onto a more important road), except
 // on motorways, between two one-ways and back onto the same road; a turn back is allowed where the road does not merely
 // go on and costs 4 km (12 km on local roads). Durations are the route model's for the elements it reads from the map:
@@ -42,6 +43,12 @@ public:
         Shortest,
         Fastest,
     };
+    // The side of the road the extract's traffic keeps to.
+    enum ETraffic
+    {
+        RightHand,
+        LeftHand,
+    };
     struct Drive
     {
         double cost = 0.0;     // metres (shortest) or hours (fastest), penalties included
@@ -55,7 +62,7 @@ public:
     };
 
     // Reads the rules' roads; they must outlive this.
-    explicit OsmPricedRoutes(const OsmCarRules& rules);
+    explicit OsmPricedRoutes(const OsmCarRules& rules, ETraffic traffic = RightHand);
     ~OsmPricedRoutes();
     OsmPricedRoutes(const OsmPricedRoutes&) = delete;
     OsmPricedRoutes& operator=(const OsmPricedRoutes&) = delete;

@@ -71,8 +71,10 @@ TEST_F(LoadAdjacentElementsTest, TheTargetsSurroundingsGiveTheThresholds)
     EXPECT_THROW(loader.IsToEndDistanceRCEmpty(6), std::out_of_range);
 }
 
+// A search allowed to climb; a car search keeps to level 0 unless told (below).
 TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearIt)
 {
+    m_settings.m_bKeepToLevel0 = false;
     const struct
     {
         uint8_t level;  // of the element A to B that arrives at B
@@ -107,17 +109,22 @@ TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearI
     }
 }
 
-// The coarser levels hold none of the paths a walk takes: a walker keeps to level 0 however far the target.
-TEST_F(LoadAdjacentElementsTest, AWalkerNeverClimbs)
+// The coarser levels hold none of the paths a walk takes: a walker keeps to level 0 however far the target, even
+// where climbing is allowed. A car keeps to it unless allowed: a coarse arrival at a junction refused the fine ones
+// there, and far from the target the coarse one cannot turn off onto the local roads that leave it.
+TEST_F(LoadAdjacentElementsTest, AWalkerNeverClimbsAndACarOnlyWhereAllowed)
 {
+    EXPECT_EQ(Describe(Followers(Context(Entry(Element('A', 'B')), 90000))), "0:BC");
     Routing::CRoutingSettings settings = RoutingTest::CarSettings();
     settings.m_eVehicle = Routing::Pedestrian;
     m_settings = Routing::CRouteComputeSettings(settings);
+    m_settings.m_bKeepToLevel0 = false;
     EXPECT_EQ(Describe(Followers(Context(Entry(Element('A', 'B')), 90000))), "0:BA 0:BC 0:BD");
 }
 
 TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
 {
+    m_settings.m_bKeepToLevel0 = false;
     uint32_t roadsRead = 0;
     RouteCompute::LoadAdjacentElements loader = Loader(nullptr, &roadsRead);
     auto context = Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60), 12000);

@@ -51,6 +51,7 @@ TEST(AvoidedElementFactorsTest, MultipliesTheFactorsOfEveryAvoidedKind)
         uint32_t countryFlags;
         double factor;
         uint8_t kinds;
+        uint8_t leftAside = 0;  // the traveller's
     };
     const Case cases[] = {
         {"no avoids", tollMotorway, 0, "deu", 0, 1.0, 0},
@@ -66,12 +67,17 @@ TEST(AvoidedElementFactorsTest, MultipliesTheFactorsOfEveryAvoidedKind)
         {"unpaved globally, paved road", {}, AvoidedUnpaved, "deu", 0, 1.0, 0},
         {"unpaved globally, unpaved road", unpaved, AvoidedUnpaved, "deu", 0, 13.0, AvoidedUnpaved},
         {"unpaved by country", unpaved, 0, "deu", CAvoids::unpaved, 13.0, AvoidedUnpaved},
+        // A walker leaves the unpaved avoid aside: the default settings set it for the wheels.
+        {"a walker on an unpaved road", unpaved, AvoidedUnpaved | AvoidedFerry, "deu", CAvoids::unpaved, 1.0, 0,
+         AvoidedUnpaved},
+        {"a walker on an unpaved ferry", {{MapReader::Unpaved, 1}, {MapReader::Ferry, 1}}, AvoidedUnpaved | AvoidedFerry,
+         "deu", 0, 10.0, AvoidedFerry, AvoidedUnpaved},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         const CAvoids avoids = AvoidsWith(c.globalKinds, c.country, c.countryFlags);
-        const AvoidedElementFactor avoided = GetAvoidedElementFactor(avoids, RoutingTest::ElementWith(c.attributes));
+        const AvoidedElementFactor avoided = GetAvoidedElementFactor(avoids, RoutingTest::ElementWith(c.attributes), c.leftAside);
         EXPECT_DOUBLE_EQ(avoided.factor, c.factor);
         EXPECT_EQ(avoided.kinds, c.kinds);
     }

@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/Costs/CostFunctionAvoidedElement.h"
 #include "Routing/Source/Routing/Common/Costs/CostFunctionBasicPenalization.h"
 #include "Routing/Source/Routing/Common/Costs/CostFunctionDeviseFinalCostAndPriority.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionJunctions.h"
 #include "Routing/Source/Routing/Common/Costs/ElementCostManager.h"
 
 #include "Routing/Common/Costs/CostCandidate.h"
@@ -17,6 +18,7 @@ namespace
 using RouteCompute::CostFunctionAvoidedElement;
 using RouteCompute::CostFunctionBasicPenalization;
 using RouteCompute::CostFunctionDeviseFinalCostAndPriority;
+using RouteCompute::CostFunctionJunctions;
 using RouteCompute::ElementCostManager;
 using RouteCompute::IFundamentalTypeBase;
 using RoutingTest::CostCandidate;
@@ -80,32 +82,31 @@ TEST(CostChainTest, SpeedCorrectionRefusesClassesAndCategoriesOutsideTheTables)
     EXPECT_THROW(AvgSpeedCorrection(road.context, nullptr), std::out_of_range);
 }
 
+// The estimate is the rest of the way at the cheapest a metre costs, a motorway's 98%: at the top speed level
+// (131 km/h) for the fastest type, whatever the road class, a ramp or the reference speed.
 TEST(CostChainTest, FinalStepAddsThePathCostAndTheEstimateToTheTarget)
 {
     struct Case
     {
         const char* name;
         std::shared_ptr<IFundamentalTypeBase> type;
-        bool ramp;
         std::pair<double, double> before;
         std::pair<double, double> after;
     };
-    // Path cost 10, 9500 m to the target, to-end factor of class 4 0.5, reference speed 95 km/h.
+    // Path cost 10, 9500 m to the target.
     const Case cases[] = {
-        {"shortest", CostCandidate::Shortest(), false, {120.0, 0.0}, {130.0, 10.0 + 120.0 + 4750.0}},
-        {"fastest", CostCandidate::Fastest(), false, {0.5, 0.0}, {10.5, 10.5 + 0.2}},
-        {"fastest on a ramp ignores the to-end factor", CostCandidate::Fastest(), true, {0.5, 0.0}, {10.5, 10.6}},
-        {"negative cost left alone", CostCandidate::Shortest(), false, {-1.0, 0.0}, {-1.0, 0.0}},
+        {"shortest", CostCandidate::Shortest(), {120.0, 0.0}, {130.0, 10.0 + 120.0 + 9310.0}},
+        {"fastest", CostCandidate::Fastest(), {0.5, 0.0}, {10.5, 10.5 + 9310.0 / 131000.0}},
+        {"negative cost left alone", CostCandidate::Shortest(), {-1.0, 0.0}, {-1.0, 0.0}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CostCandidate candidate(ElementWith({{MapReader::RoadClass, 4}, {MapReader::Ramp, c.ramp ? 1 : 0}}),
+        CostCandidate candidate(ElementWith({{MapReader::RoadClass, 4}, {MapReader::Ramp, 1}}),
                                 CostCandidate::EntryElement({}), 10.0);
-        candidate.settings.m_arrToEndFactor.at(4) = 0.5f;
         candidate.context.m_dDistanceToTarget = 9500.0;
         std::pair<double, double> cost = c.before;
-        CostFunctionDeviseFinalCostAndPriority(95000).Evaluate(candidate.context, cost, c.type);
+        CostFunctionDeviseFinalCostAndPriority().Evaluate(candidate.context, cost, c.type);
         EXPECT_DOUBLE_EQ(cost.first, c.after.first);
         EXPECT_DOUBLE_EQ(cost.second, c.after.second);
     }
@@ -117,13 +118,12 @@ TEST(CostChainTest, ManagerRunsTheFunctionsInOrderOnOnePair)
                                      CostFunctionDeviseFinalCostAndPriority>;
     Routing::CAvoids avoids;
     Chain chain(CostCandidate::Shortest(), CostFunctionBasicPenalization(5, true, nullptr),
-                CostFunctionAvoidedElement(avoids), CostFunctionDeviseFinalCostAndPriority(4500));
+                CostFunctionAvoidedElement(avoids), CostFunctionDeviseFinalCostAndPriority());
 
     CGraphElement element = ElementWith({{MapReader::RoadClass, 4}});
     element.m_dLength = 120.0;
     CostCandidate candidate(element, CostCandidate::EntryElement({}), 1000.0);
     candidate.WithMessages();
-    candidate.settings.m_arrToEndFactor.at(4) = 1.0f;
     candidate.context.m_dDistanceToTarget = 300.0;
     candidate.context.m_bSoftAvoid = true;
     candidate.context.m_fAvoidPenalty = 30.0f;
@@ -132,14 +132,14 @@ TEST(CostChainTest, ManagerRunsTheFunctionsInOrderOnOnePair)
 
     const auto [cost, priority] = chain.EvaluateNode(candidate.context);
     EXPECT_DOUBLE_EQ(cost, 1000.0 + 120.0 + 30.0);
-    EXPECT_DOUBLE_EQ(priority, 1000.0 + 150.0 + 300.0);
+    EXPECT_DOUBLE_EQ(priority, 1000.0 + 150.0 + 294.0);
     EXPECT_EQ(candidate.Messages(),
               (std::vector<std::string>{"Basic penalization cost: 120.000000 at average speed: 5 calculated at "
                                         "time: 60 with ETA: 147",
-                                        "Final cost: 1150.000000 final priority: 1450.000000"}));
+                                        "Final cost: 1150.000000 final priority: 1444.000000"}));
 
     EXPECT_THROW(Chain(nullptr, CostFunctionBasicPenalization(5, true, nullptr), CostFunctionAvoidedElement(avoids),
-                       CostFunctionDeviseFinalCostAndPriority(4500)),
+                       CostFunctionDeviseFinalCostAndPriority()),
                  std::invalid_argument);
 }
 
@@ -147,7 +147,7 @@ TEST(CostChainTest, NoMessagesWithoutExtendedInformation)
 {
     ElementCostManager<CostFunctionBasicPenalization, CostFunctionDeviseFinalCostAndPriority> chain(
         CostCandidate::Shortest(), CostFunctionBasicPenalization(5, true, nullptr),
-        CostFunctionDeviseFinalCostAndPriority(4500));
+        CostFunctionDeviseFinalCostAndPriority());
     CostCandidate candidate(ElementWith({{MapReader::RoadClass, 4}}));
     chain.EvaluateNode(candidate.context);
     EXPECT_TRUE(candidate.context.m_debugMessages.empty());
@@ -155,6 +155,6 @@ TEST(CostChainTest, NoMessagesWithoutExtendedInformation)
 
 TEST(CostChainTest, AReferenceSpeedOfZeroIsRefused)
 {
-    EXPECT_THROW(CostFunctionDeviseFinalCostAndPriority(0), std::invalid_argument);
+    EXPECT_THROW(CostFunctionJunctions(0), std::invalid_argument);
 }
 }  // namespace

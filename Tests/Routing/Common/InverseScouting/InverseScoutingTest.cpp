@@ -33,8 +33,6 @@ using RouteCompute::InverseScouting;
 using RouteCompute::PriorityFrontEntries;
 using RouteCompute::PriorityFrontEntry;
 
-constexpr unsigned int kCarRadius = 5000000;
-
 TEST(ExpansionClassLimitTest, MinorClassesDropOutAsTheyFillUpBesideTheMainOnes)
 {
     const struct
@@ -60,7 +58,9 @@ TEST(ExpansionClassLimitTest, MinorClassesDropOutAsTheyFillUpBesideTheMainOnes)
 }
 
 // A backward search towards a target without a road: its first expansion finds no junction, so the tree is its
-// start alone.
+// start alone. Whatever the forward expansion (far from the target, after the two searches met or the target was
+// first reached), the filter keeps its candidates and hands the tree over: dropping them once cut off the cheaper
+// drive a branch far from the target led to.
 class InverseScoutingFilterTest : public MorvaTest::EngineFixture
 {
 protected:
@@ -70,77 +70,33 @@ protected:
         m_provider.emplace(RoutingMaps());
     }
 
-    InverseScouting Scouting(unsigned int radius)
-    {
-        return InverseScouting(*m_provider, {}, {}, m_nVisited, m_settings, m_avoids, RouteCompute::LogicBundle(),
-                               false, radius);
-    }
-
-    // Whether the forward expansion keeps its candidates.
-    static bool Keeps(InverseScouting& scouting, double distanceToTarget, bool targetReached, bool targetClose,
-                      PriorityFrontEntry* meeting = nullptr)
-    {
-        AdjacentElementFilteringContext context;
-        context.m_dDistanceToTarget = distanceToTarget;
-        context.m_bTargetReached = targetReached;
-        context.m_bTargetClose = targetClose;
-        context.m_pMeetingEntry = meeting;
-        std::vector<RouteCompute::ElementCostContext> candidates(3);
-        scouting.FilterAdjacentElements(context, candidates);
-        EXPECT_EQ(candidates.empty(), context.m_bFilteredAll);
-        EXPECT_EQ(context.m_pBackwardFront == nullptr, context.m_bFilteredAll);
-        return !context.m_bFilteredAll;
-    }
-
     std::optional<RouteCompute::MapReaderServiceProvider> m_provider;
     Routing::CRouteComputeSettings m_settings{RoutingTest::CarSettings()};
     Routing::CAvoids m_avoids;
     uint32_t m_nVisited = 7;
 };
 
-TEST_F(InverseScoutingFilterTest, ATargetWithoutARoadGivesATreeOfItsStartAlone)
+TEST_F(InverseScoutingFilterTest, ATargetWithoutARoadGivesATreeOfItsStartAloneAndKeepsEveryCandidate)
 {
-    InverseScouting scouting = Scouting(kCarRadius);
+    InverseScouting scouting(*m_provider, m_nVisited, m_settings, m_avoids, RouteCompute::LogicBundle(), false);
     EXPECT_EQ(m_nVisited, 8u);
-    AdjacentElementFilteringContext context;
-    EXPECT_FALSE(scouting.ShouldFilterAll(context));
-    ASSERT_NE(context.m_pBackwardFront, nullptr);
-    EXPECT_TRUE(context.m_pBackwardFront->IsEmpty());
-}
-
-TEST_F(InverseScoutingFilterTest, OnceTheTargetIsReachedOnlyItsSurroundingsAndMeetingsAreExpanded)
-{
-    InverseScouting scouting = Scouting(kCarRadius);
     PriorityFrontEntries entries;
     PriorityFrontEntry* meeting = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
-    EXPECT_FALSE(Keeps(scouting, 1500.0, /*targetReached=*/true, false));
-    EXPECT_TRUE(Keeps(scouting, 900.0, true, false));
-    EXPECT_TRUE(Keeps(scouting, 1500.0, true, false, meeting));
-    EXPECT_TRUE(Keeps(scouting, 1500.0, false, false));
-}
-
-TEST_F(InverseScoutingFilterTest, AfterTheSearchesMetNearTheTargetTheRadiusShrinksTo10Km)
-{
-    PriorityFrontEntries entries;
-    PriorityFrontEntry* meeting = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-        entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+    for (PriorityFrontEntry* met : {static_cast<PriorityFrontEntry*>(nullptr), meeting})
     {
-        SCOPED_TRACE("from 10,050 m");
-        InverseScouting scouting = Scouting(10050);
-        EXPECT_TRUE(Keeps(scouting, 20000.0, false, /*targetClose=*/true));  // not met yet
-        EXPECT_TRUE(Keeps(scouting, 9000.0, false, false, meeting));          // met, the target not close
-        EXPECT_FALSE(Keeps(scouting, 9960.0, false, true));                   // lowered to 9,950 m
-        EXPECT_TRUE(Keeps(scouting, 9950.0, false, true));                    // not below 10,000 m again
-        EXPECT_TRUE(Keeps(scouting, 20000.0, false, false));
-    }
-    {
-        SCOPED_TRACE("from 10,000 m");
-        InverseScouting scouting = Scouting(10000);
-        EXPECT_TRUE(Keeps(scouting, 10000.0, false, true, meeting));
-        for (int i = 0; i < 10; ++i)
-            EXPECT_TRUE(Keeps(scouting, 10000.0, false, true));
-        EXPECT_FALSE(Keeps(scouting, 10000.1, false, true));
+        for (const double distanceToTarget : {900.0, 20000.0})
+        {
+            AdjacentElementFilteringContext context;
+            context.m_dDistanceToTarget = distanceToTarget;
+            context.m_pMeetingEntry = met;
+            std::vector<RouteCompute::ElementCostContext> candidates(3);
+            scouting.FilterAdjacentElements(context, candidates);
+            EXPECT_EQ(candidates.size(), 3u);
+            EXPECT_FALSE(context.m_bFilteredAll);
+            ASSERT_NE(context.m_pBackwardFront, nullptr);
+            EXPECT_TRUE(context.m_pBackwardFront->IsEmpty());
+        }
     }
 }
 
@@ -183,10 +139,10 @@ protected:
 
     InverseScouting ScoutFrom(const std::string& road, char junction)
     {
-        InverseScouting scouting(*m_provider, {}, {}, m_nVisited, m_settings, m_avoids, TargetAt(road, junction),
-                                 false, kCarRadius);
+        InverseScouting scouting(*m_provider, m_nVisited, m_settings, m_avoids, TargetAt(road, junction), false);
         AdjacentElementFilteringContext context;
-        scouting.ShouldFilterAll(context);
+        std::vector<RouteCompute::ElementCostContext> candidates;
+        scouting.FilterAdjacentElements(context, candidates);
         m_pTree = context.m_pBackwardFront;
         return scouting;
     }

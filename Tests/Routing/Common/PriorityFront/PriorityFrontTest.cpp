@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,7 @@ class PriorityFrontTest : public testing::Test
 protected:
     PriorityFront* Front(PriorityFrontFactory::ERoutingFrontTypes type, const Library::LONGPOSITION& target)
     {
-        return PriorityFrontFactory::CreatePriorityFront(m_fronts, type, kStart, target, m_settings);
+        return PriorityFrontFactory::CreatePriorityFront(m_fronts, type, target, m_settings);
     }
 
     // An element ending n units east of the start, of road class 0, one metre long.
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(PriorityFrontTest, OnlyACheaperArrivalImprovesAnElementAndNamesItsPredecessor)
 {
-    PriorityFront* front = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);
+    PriorityFront* front = Front(PriorityFrontFactory::Plain, Library::LONGPOSITION::Invalid);
     PriorityFrontEntry* predecessor = Entry(0, 0, nullptr);
     PriorityFrontEntry* better = Entry(1, 10, nullptr);
     EXPECT_TRUE(front->TryUpdateNode(Entry(5, 10, front), predecessor));
@@ -80,7 +81,7 @@ TEST_F(PriorityFrontTest, AnOfferMakesAnEntryOnlyForAnImprovingArrivalUnlessEver
     {
         SCOPED_TRACE(c.name);
         m_settings.m_GenerateExtendedInfo = c.extendedInfo;
-        PriorityFront* front = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);
+        PriorityFront* front = Front(PriorityFrontFactory::Plain, Library::LONGPOSITION::Invalid);
         PriorityFrontEntry* const predecessor = Entry(0, 0, nullptr);
         int made = 0;
         const auto offer = [&](double cost, const CGraphElement& element)
@@ -113,7 +114,7 @@ TEST_F(PriorityFrontTest, AnOfferMakesAnEntryOnlyForAnImprovingArrivalUnlessEver
 
 TEST_F(PriorityFrontTest, TheSmallestPriorityComesFirst)
 {
-    PriorityFront* front = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);
+    PriorityFront* front = Front(PriorityFrontFactory::Plain, Library::LONGPOSITION::Invalid);
     for (const double priority : {3.0, 1.0, 2.0})
         front->Add(Entry(priority, 1, front));
     front->Add(nullptr);
@@ -125,48 +126,42 @@ TEST_F(PriorityFrontTest, TheSmallestPriorityComesFirst)
     EXPECT_TRUE(front->IsEmpty());
 }
 
-TEST_F(PriorityFrontTest, ReferencesWithin8000UnitsMakeASingleQueue)
+TEST_F(PriorityFrontTest, AnUnknownTypeMakesNoFront)
 {
-    EXPECT_TRUE(Front(PriorityFrontFactory::MultiQueue, {kStart.lX + 8000, kStart.lY})->IsSingleQueue());
-    EXPECT_FALSE(Front(PriorityFrontFactory::MultiQueue, {kStart.lX + 8001, kStart.lY})->IsSingleQueue());
     EXPECT_EQ(PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::ERoutingFrontTypes(7), kStart,
-                                                        kStart, m_settings),
+                                                        m_settings),
               nullptr);
 }
 
-TEST_F(PriorityFrontTest, TheRotationTakes31FromTheMainQueuePer8FromTheFlaggedOne)
+// A search far from its target once spread its entries over side queues by road class and flags and took them out
+// by a rotation, closed roads last: a cheap entry of a minor road waited behind dearer main roads until the first
+// arrival ended the search, and the cheaper drive it led to was lost. Whatever an entry's flags, options or road
+// class, the cheapest comes first, and the best priority is the next one's.
+TEST_F(PriorityFrontTest, EveryEntryComesOutByItsPriorityAlone)
 {
-    PriorityFront* front = Front(PriorityFrontFactory::MultiQueue, {kStart.lX + 100000, kStart.lY});
-    for (int i = 0; i < 100; ++i)
+    PriorityFront* front = Front(PriorityFrontFactory::WatchingTarget, {kStart.lX + 100000, kStart.lY});
+    EXPECT_EQ(front->BestPriority(), std::numeric_limits<double>::infinity());
+    front->Add(Entry(4.0, 1, front));
+    front->Add(Entry(0.5, 2, front, 0, {PriorityFrontFactory::Closed}));
+    front->Add(Entry(3.0, 3, front, 0, {PriorityFrontFactory::ConnectedToBackCompute}));
+    front->Add(Entry(1.0, 4, front, uint16_t(5)));
+    front->Add(Entry(2.0, 5, front));
+    std::vector<double> taken;
+    while (!front->IsEmpty())
     {
-        front->Add(Entry(1.0, 1, front));
-        front->Add(Entry(1.0, 1, front, uint16_t(1)));
+        const double best = front->BestPriority();
+        taken.push_back(front->RemoveFirstEntry()->GetNodePriority());
+        EXPECT_EQ(taken.back(), best);
     }
-    int fromMain = 0;
-    for (int take = 0; take < 60; ++take)
-        fromMain += front->RemoveFirstEntry()->GetNodeFlags() == 0 ? 1 : 0;
-    EXPECT_EQ(fromMain, 31 + 21);  // 31 from queue 0, 8 flagged, then 21 of the next round from queue 0
-}
-
-TEST_F(PriorityFrontTest, ClosedEntriesComeOutOnlyWhenEverythingElseIsEmpty)
-{
-    PriorityFront* front = Front(PriorityFrontFactory::MultiQueue, {kStart.lX + 100000, kStart.lY});
-    front->Add(Entry(0.5, 1, front, 0, {PriorityFrontFactory::Closed}));
-    front->Add(Entry(3.0, 1, front, 0, {PriorityFrontFactory::ConnectedToBackCompute}));
-    front->Add(Entry(2.0, 1, front));
-    EXPECT_EQ(front->RemoveFirstEntry()->GetNodePriority(), 2.0);
-    EXPECT_EQ(front->RemoveFirstEntry()->GetNodePriority(), 3.0);
-    EXPECT_FALSE(front->IsEmpty());
-    EXPECT_EQ(front->RemoveFirstEntry()->GetNodePriority(), 0.5);
+    EXPECT_EQ(taken, (std::vector<double>{0.5, 1.0, 2.0, 3.0, 4.0}));
     EXPECT_EQ(front->RemoveFirstEntry(), nullptr);
 }
 
 TEST_F(PriorityFrontTest, AFrontThatStopsApproachingTheTargetIsStuck)
 {
-    PriorityFront* front = Front(PriorityFrontFactory::MultiQueue, {kStart.lX + 9000, kStart.lY});
+    PriorityFront* front = Front(PriorityFrontFactory::WatchingTarget, {kStart.lX + 9000, kStart.lY});
     front->Add(Entry(0, 5000, front));
     front->RemoveFirstEntry();
-    EXPECT_TRUE(front->IsTargetClose());
     for (uint32_t i = 1; i < RouteCompute::TargetReachabilityDetector::kStuckTakes; ++i)
     {
         front->Add(Entry(0, 10, front));
@@ -181,22 +176,10 @@ TEST_F(PriorityFrontTest, AFrontThatStopsApproachingTheTargetIsStuck)
     EXPECT_FALSE(front->IsTargetUnreachable());
 }
 
-// Cells within 0.064 degrees of a pole are narrower than a unit of longitude.
-TEST(RouteComputeRectangledStorage, CellsNearThePolesAreKeyedLikeOthers)
-{
-    RouteCompute::RouteComputeRectangledStorage<PriorityFront::CRoadRectInfo, 1000> grid;
-    EXPECT_EQ(grid.RowWidth(0), 900);
-    EXPECT_EQ(grid.RowWidth(9999), 1);
-    const auto north = grid.AccessRectangleData({1800000, 8999900});
-    const auto south = grid.AccessRectangleData({1800000, -9000000});
-    EXPECT_NE(north, south);
-    EXPECT_EQ(grid.AccessRectangleData({1800000, 8999900}), north);
-}
-
 TEST_F(PriorityFrontTest, VisitsAreRecordedWhenTheSettingsAskForExtendedInformation)
 {
     m_settings.m_GenerateExtendedInfo = true;
-    PriorityFront* front = Front(PriorityFrontFactory::SingleQueue, Library::LONGPOSITION::Invalid);
+    PriorityFront* front = Front(PriorityFrontFactory::Plain, Library::LONGPOSITION::Invalid);
     front->TryUpdateNode(Entry(5, 10, front), Entry(0, 0, nullptr));
     front->TryUpdateNode(Entry(6, 10, front), nullptr);
     const auto info = front->GetExtendedInfo();

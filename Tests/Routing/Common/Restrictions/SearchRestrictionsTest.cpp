@@ -54,7 +54,7 @@ TEST(TechnicalComputeRestrictionsTest, ASearchStopsWithoutAFrontOnAnEmptyOneOnAS
     const auto front = [&](bool withEntry)
     {
         RouteCompute::PriorityFront* made = RouteCompute::PriorityFrontFactory::CreatePriorityFront(
-            fronts, RouteCompute::PriorityFrontFactory::SingleQueue, {}, {}, settings);
+            fronts, RouteCompute::PriorityFrontFactory::Plain, {}, settings);
         if (withEntry)
             made->Add(RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
                 entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, made, nullptr));
@@ -83,6 +83,42 @@ TEST(TechnicalComputeRestrictionsTest, ASearchStopsWithoutAFrontOnAnEmptyOneOnAS
         RouteCompute::TechnicalComputeRestrictions technical(status, c.front);
         RestrictionContext context;
         context.m_bMayContinue = c.mayContinue;
+        EXPECT_EQ(technical.ShouldContinue(context), c.expected);
+    }
+}
+
+// A search with a result goes on only while its front holds an entry priced below the result's cost: its priority
+// never exceeds what a drive through it costs, so an entry priced at the result's cost or above leads to no cheaper
+// arrival. A search that went on for 25,000 expansions whatever its front held spent them for nothing; one whose
+// first arrival ended it lost the cheaper arrivals still in its front.
+TEST(TechnicalComputeRestrictionsTest, ASearchWithAResultStopsOnceNothingLeftIsPricedBelowIt)
+{
+    const Routing::CRoutingSettings settings(false);
+    std::vector<std::unique_ptr<RouteCompute::PriorityFront>> fronts;
+    PriorityFrontEntries entries;
+    const auto entry = [&](double priority, RouteCompute::PriorityFront* front)
+    {
+        return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+            entries, priority, priority, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, front, nullptr);
+    };
+    const struct
+    {
+        double cheapestLeft;
+        bool expected;
+    } cases[] = {{4.9, true}, {5.0, false}, {7.0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.cheapestLeft);
+        RouteCompute::PriorityFront* front = RouteCompute::PriorityFrontFactory::CreatePriorityFront(
+            fronts, RouteCompute::PriorityFrontFactory::Plain, {}, settings);
+        front->Add(entry(c.cheapestLeft + 1.0, front));
+        front->Add(entry(c.cheapestLeft, front));
+        Routing::CComputeStatus status(RouteCompute::CRouteID::Create(), nullptr);
+        RouteCompute::TechnicalComputeRestrictions technical(status, front);
+        RestrictionContext context;
+        EXPECT_TRUE(technical.ShouldContinue(context)) << "no result yet";
+        context.m_pResult = entry(5.0, nullptr);
+        context.m_bFound = true;
         EXPECT_EQ(technical.ShouldContinue(context), c.expected);
     }
 }

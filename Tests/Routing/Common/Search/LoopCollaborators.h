@@ -218,8 +218,8 @@ public:
                            traffic)
     {
         m_pFront = RouteCompute::PriorityFrontFactory::CreatePriorityFront(
-            m_fronts, RouteCompute::PriorityFrontFactory::MultiQueue, from->GetCtrlPtProfile().GetReferencePosition(),
-            to->GetCtrlPtProfile().GetReferencePosition(), settings.m_routingSettings);
+            m_fronts, RouteCompute::PriorityFrontFactory::WatchingTarget, to->GetCtrlPtProfile().GetReferencePosition(),
+            settings.m_routingSettings);
         StopAtTarget::Pick pick;
         if (options.pick)
             pick = [this, chosen = std::move(options.pick)](PriorityFrontEntry* reached)

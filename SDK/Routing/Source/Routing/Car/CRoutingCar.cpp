@@ -33,9 +33,6 @@ namespace RouteCompute::Car
 {
 namespace
 {
-// How far the backward search explores from the target.
-constexpr uint32_t kBackwardSearchLimit = 5'000'000;
-
 // The closed-road factor weighs the road itself, ahead of the junction and the turn into it: priced thirty times
 // over, a turn onto a road closed to through traffic sent routes round a block to enter it straight.
 using CarCostManager = ElementCostManager<
@@ -52,9 +49,8 @@ CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvid
     : RouteComputeBase(status, provider, from, to, avoids, settings, /*acceptInexactTarget=*/true,
                        /*ignoreDirection=*/false, /*bothRoadEnds=*/false, startTime, trafficAvoids)
 {
-    const Library::LONGPOSITION& start = from->GetCtrlPtProfile().GetReferencePosition();
-    const Library::LONGPOSITION& target = to->GetCtrlPtProfile().GetReferencePosition();
-    m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::MultiQueue, start, target,
+    m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::WatchingTarget,
+                                                         to->GetCtrlPtProfile().GetReferencePosition(),
                                                          settings.m_routingSettings);
     // Without its endpoints the search does not run; its collaborators would be made around nothing.
     if (!m_bInitialized)
@@ -62,16 +58,14 @@ CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvid
         return;
     }
     MakeCollaborators(
-        [&] { MakeCarCollaborators(status, provider, from, to, avoids, settings, partialRecompute, oldRoute); });
+        [&] { MakeCarCollaborators(status, provider, to, avoids, settings, partialRecompute, oldRoute); });
 }
 
 void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
-                                       const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
+                                       Track::CWaypoint* to, Routing::CAvoids& avoids,
                                        Routing::CRouteComputeSettings& settings, bool partialRecompute,
                                        const RecomputeRoute& oldRoute)
 {
-    const Library::LONGPOSITION& start = from->GetCtrlPtProfile().GetReferencePosition();
-    const Library::LONGPOSITION& target = to->GetCtrlPtProfile().GetReferencePosition();
     if (partialRecompute)
     {
         m_pRestrictionManager = std::make_unique<RecomputeRestrictionManager>(
@@ -89,8 +83,8 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
     const bool targetInIpmBlock = targetRoad->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
     // The backward search, the walk around the target and the forward search meet many of the same junctions.
     auto junctions = std::make_shared<SearchJunctions>(provider);
-    InverseScouting scouting(provider, start, target, m_nVisitedVertices, settings, avoids, m_logicBundle,
-                             targetInIpmBlock, kBackwardSearchLimit, junctions.get());
+    InverseScouting scouting(provider, m_nVisitedVertices, settings, avoids, m_logicBundle, targetInIpmBlock,
+                             junctions.get());
     LoadAdjacentElements loader(std::move(junctions), &m_nVisitedVertices, m_logicBundle, &avoids,
                                 Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays);
     m_pFilterManager = CreateAdjacentElementFilters(std::move(scouting), std::move(loader),
@@ -106,6 +100,6 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
         CostFunctionJunctions(scale), CostFunctionTurnPenalty(provider),
         CostFunctionCarheuristic(avoids, &m_dClosestDistance, &m_nVisitedVertices),
         CostFunctionUTurn(scale, CostFunctionUTurn::GetDefaultPenalizationMatrix()), CostFunctionProhibitedManoeuvre(),
-        CostFunctionTrafficAvoids(avoids), CostFunctionDeviseFinalCostAndPriority(scale));
+        CostFunctionTrafficAvoids(avoids), CostFunctionDeviseFinalCostAndPriority());
 }
 }  // namespace RouteCompute::Car

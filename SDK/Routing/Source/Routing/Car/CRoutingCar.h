@@ -27,7 +27,7 @@ public:
 
 private:
     void MakeCarCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
-                              const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
+                              Track::CWaypoint* to, Routing::CAvoids& avoids,
                               Routing::CRouteComputeSettings& settings, bool partialRecompute,
                               const RecomputeRoute& oldRoute);
 };

@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/Adjacency/AdjacentElementFilterManager.h"
 #include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
+#include "Routing/Source/Routing/Common/Costs/AvoidedElementFactors.h"
 #include "Routing/Source/Routing/Common/Costs/CostFunctionAttributePenalization.h"
 #include "Routing/Source/Routing/Common/Costs/CostFunctionAvoidedElement.h"
 #include "Routing/Source/Routing/Common/Costs/CostFunctionBasicPenalization.h"
@@ -23,6 +24,10 @@ namespace RouteCompute::Pedestrian
 namespace
 {
 constexpr uint8_t kWalkingSpeed = 5;  // km/h
+// Unpaved roads are avoided for the wheels (the settings' default avoids them): footpaths are often unpaved, and a
+// walker already prices paved ways a tenth dearer. Held to the default, a walk went round gravel paths at twice
+// their length.
+constexpr uint8_t kWalkersLeaveAside = AvoidedUnpaved;
 
 using PedestrianCostManager = ElementCostManager<CostFunctionBasicPenalization, CostFunctionFerry,
                                                  CostFunctionAvoidedElement, CostFunctionAttributePenalization,
@@ -37,9 +42,9 @@ CRoutingPedestrian::CRoutingPedestrian(Routing::CComputeStatus& status, MapReade
                        /*ignoreDirection=*/true, /*bothRoadEnds=*/true,
                        static_cast<int>(CLowTime::TimeGetCurrentTime()), trafficAvoids)
 {
-    m_pFront = PriorityFrontFactory::CreatePriorityFront(
-        m_fronts, PriorityFrontFactory::SingleQueue, from->GetCtrlPtProfile().GetReferencePosition(),
-        to->GetCtrlPtProfile().GetReferencePosition(), settings.m_routingSettings);
+    m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::Plain,
+                                                         to->GetCtrlPtProfile().GetReferencePosition(),
+                                                         settings.m_routingSettings);
     // Without its endpoints the search does not run; its collaborators would be made around nothing.
     if (!m_bInitialized)
     {
@@ -63,8 +68,8 @@ void CRoutingPedestrian::MakeWalkingCollaborators(Routing::CComputeStatus& statu
     m_pCostManager = std::make_unique<PedestrianCostManager>(
         FundamentalCostTypeFactory::CreateFundamentalType(FundamentalCostTypeFactory::Shortest),
         CostFunctionBasicPenalization(kWalkingSpeed, /*fixedSpeed=*/true, provider.GetMapServices()),
-        CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
+        CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids, kWalkersLeaveAside),
         CostFunctionAttributePenalization(PedestrianAttributePenalizers(), /*targetInIPMBlock=*/false),
-        CostFunctionClosedRoad(1.0, 1.5), CostFunctionDeviseFinalCostAndPriority(scale));
+        CostFunctionClosedRoad(1.0, 1.5), CostFunctionDeviseFinalCostAndPriority());
 }
 }  // namespace RouteCompute::Pedestrian

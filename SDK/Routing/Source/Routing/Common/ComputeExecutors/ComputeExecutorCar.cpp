@@ -56,7 +56,7 @@ bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
     context.status.ResetError();
     settings.m_bKeepToLevel0 = true;
     const bool found = SearchLeg(context, m_trafficAvoids, ranOutAfterClimbing);
-    settings.m_bKeepToLevel0 = false;
+    settings.m_bKeepToLevel0 = false;  // as the caller had it
     return found;
 }
 

@@ -28,7 +28,7 @@ constexpr KindRule kKindRules[] = {
 };
 }  // namespace
 
-AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, CandidateRoad road)
+AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, CandidateRoad road, uint8_t kindsLeftAside)
 {
     AvoidedElementFactor avoided;
     if (!avoids.AvoidsAnyKind())
@@ -42,6 +42,8 @@ AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, Can
     // The switches are asked before the element's attributes are decoded.
     for (const KindRule& rule : kKindRules)
     {
+        if ((rule.kind & kindsLeftAside) != 0)
+            continue;
         const bool kindAvoided = avoids.*rule.globalSwitch || avoids.IsCountryAvoid(iso, rule.countryFlag);
         if (kindAvoided && road.Has(rule.attribute) == rule.kindWhenSet)
         {

@@ -30,9 +30,11 @@ struct AvoidedElementFactor
 
 // How much dearer the avoids make a road: a whole avoided country × 10, then × 13 for a toll road, × 13 for a
 // motorway, × 10 for a ferry, × 10 for a special area and × 13 for an unpaved road, each when the avoids' global
-// switch or the country flag of the road's country asks for it. Road avoids are not looked at.
+// switch or the country flag of the road's country asks for it, except the kinds the traveller leaves aside
+// (EAvoidedKind bits). Road avoids are not looked at.
 //
 //   const auto avoided = RouteCompute::GetAvoidedElementFactor(avoids, context.Road());
 //   cost *= avoided.factor;
-AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, CandidateRoad road);
+AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, CandidateRoad road,
+                                             uint8_t kindsLeftAside = 0);
 }  // namespace RouteCompute

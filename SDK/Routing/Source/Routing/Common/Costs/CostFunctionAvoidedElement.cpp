@@ -20,12 +20,15 @@ constexpr KindMessage kKindMessages[] = {
 };
 }  // namespace
 
-CostFunctionAvoidedElement::CostFunctionAvoidedElement(const Routing::CAvoids& avoids) : m_pAvoids(&avoids) {}
+CostFunctionAvoidedElement::CostFunctionAvoidedElement(const Routing::CAvoids& avoids, uint8_t kindsLeftAside)
+    : m_pAvoids(&avoids), m_nKindsLeftAside(kindsLeftAside)
+{
+}
 
 void CostFunctionAvoidedElement::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                           const FundamentalType&) const
 {
-    const AvoidedElementFactor avoided = GetAvoidedElementFactor(*m_pAvoids, context.Road());
+    const AvoidedElementFactor avoided = GetAvoidedElementFactor(*m_pAvoids, context.Road(), m_nKindsLeftAside);
     costAndPriority.first *= avoided.factor;
     for (const KindMessage& message : kKindMessages)
     {

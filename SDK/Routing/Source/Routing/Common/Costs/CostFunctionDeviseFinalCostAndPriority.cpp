@@ -8,19 +8,12 @@
 
 namespace RouteCompute
 {
-CostFunctionDeviseFinalCostAndPriority::CostFunctionDeviseFinalCostAndPriority(uint32_t referenceSpeed)
-    : m_nReferenceSpeed(CostSupport::CheckedReferenceSpeed(referenceSpeed))
-{
-}
-
 void CostFunctionDeviseFinalCostAndPriority::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                                       const FundamentalType& fundamentalType) const
 {
     if (costAndPriority.first < 0.0)
         return;
-    const double toEnd =
-        fundamentalType->GetCostOfToEndDistance(*context.m_pSettings, context.Road().Has(MapReader::Ramp),
-                                                context.m_byRoadClass, m_nReferenceSpeed, context.m_dDistanceToTarget);
+    const double toEnd = fundamentalType->GetCostOfToEndDistance(context.m_dDistanceToTarget);
     const double pathCost = context.m_pEntry != nullptr ? context.m_pEntry->GetNodeCost() : 0.0;
     costAndPriority.second = pathCost + costAndPriority.first + toEnd;
     costAndPriority.first += pathCost;

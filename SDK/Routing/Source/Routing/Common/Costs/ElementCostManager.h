@@ -18,7 +18,7 @@ namespace RouteCompute
 //
 //   RouteCompute::ElementCostManager<CostFunctionBasicPenalization, CostFunctionDeviseFinalCostAndPriority> costs(
 //       FundamentalCostTypeFactory::CreateFundamentalType(FundamentalCostTypeFactory::Shortest),
-//       CostFunctionBasicPenalization(5, true, maps), CostFunctionDeviseFinalCostAndPriority(4500));
+//       CostFunctionBasicPenalization(5, true, maps), CostFunctionDeviseFinalCostAndPriority());
 //   const auto [cost, priority] = costs.EvaluateNode(context);
 template <class... CostFunctions> class ElementCostManager final : public IElementCostManager
 {

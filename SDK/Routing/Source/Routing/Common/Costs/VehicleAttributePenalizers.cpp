@@ -18,7 +18,7 @@ CostFunctionAttributePenalization::AttributePenalizers CarAttributePenalizers()
 {
     CostFunctionAttributePenalization::AttributePenalizers penalizers;
     penalizers.IPMBlock = Times(13.0);
-    penalizers.Highways = Times(0.98);
+    penalizers.Highways = Times(kCheapestCostFactor);
     penalizers.Ramp = [](ElementCostContext&, CostAndPriority& cost, const FundamentalType&)
     { cost.first += std::min(cost.first * 0.1, 0.17); };
     return penalizers;

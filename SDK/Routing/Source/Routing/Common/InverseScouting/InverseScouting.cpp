@@ -24,9 +24,6 @@ namespace RouteCompute
 namespace
 {
 constexpr int kMaximumRemovals = 1300;
-constexpr double kReachedTargetSurroundings = 1000.0;  // metres
-constexpr double kRadiusFloor = 10000.0;               // metres
-constexpr double kRadiusStep = 100.0;                  // metres
 
 // Where the backward search starts: the target endpoint's road, ending at its primary position; an empty element
 // when the target has no road.
@@ -131,15 +128,12 @@ private:
 };
 }  // namespace
 
-InverseScouting::InverseScouting(MapReaderServiceProvider& provider, const Library::LONGPOSITION& from,
-                                 const Library::LONGPOSITION& to, uint32_t& visited,
+InverseScouting::InverseScouting(MapReaderServiceProvider& provider, uint32_t& visited,
                                  const Routing::CRouteComputeSettings& settings, const Routing::CAvoids& avoids,
-                                 const LogicBundle& bundle, bool targetInIPMBlock, unsigned int radius,
-                                 SearchJunctions* junctions)
-    : m_dRadius(radius)
+                                 const LogicBundle& bundle, bool targetInIPMBlock, SearchJunctions* junctions)
 {
-    m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::SingleQueue, from, to,
-                                                         settings.m_routingSettings);
+    m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::Plain,
+                                                         Library::LONGPOSITION::Invalid, settings.m_routingSettings);
     BackwardEdgeCost cost(settings, avoids, bundle.m_nCostScale, bundle.m_targetPosition, targetInIPMBlock,
                           [&provider](int offset, const Library::CIso& iso, const MapReader::CObjectId& road)
                           { return provider.GetProhibitedManeuver(offset, iso, road, /*backward=*/true); });
@@ -164,29 +158,8 @@ InverseScouting::InverseScouting(MapReaderServiceProvider& provider, const Libra
 }
 
 void InverseScouting::FilterAdjacentElements(AdjacentElementFilteringContext& context,
-                                             std::vector<ElementCostContext>& candidates)
+                                             std::vector<ElementCostContext>&)
 {
-    if (!ShouldFilterAll(context))
-        return;
-    candidates.clear();
-    context.m_bFilteredAll = true;
-}
-
-bool InverseScouting::ShouldFilterAll(AdjacentElementFilteringContext& context)
-{
-    if (context.m_pMeetingEntry != nullptr)
-        m_bMet = true;
-    if (context.m_bTargetReached && context.m_dDistanceToTarget > kReachedTargetSurroundings &&
-        context.m_pMeetingEntry == nullptr)
-        return true;
-    if (m_bMet && context.m_bTargetClose)
-    {
-        if (m_dRadius > kRadiusFloor)
-            m_dRadius -= kRadiusStep;
-        if (context.m_dDistanceToTarget > m_dRadius)
-            return true;
-    }
     context.m_pBackwardFront = m_pFront;
-    return false;
 }
 }  // namespace RouteCompute

@@ -2,15 +2,14 @@
 
 #include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
-#include "Routing/Source/Routing/Common/PriorityFront/RouteComputeRectangledStorage.h"
 #include "Routing/Source/Routing/Common/PriorityFront/TargetReachabilityDetector.h"
 #include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "Root/Source/Containers/CFlatHashMap.h"
 
-#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <queue>
 #include <utility>
@@ -25,25 +24,15 @@ namespace RouteCompute
 {
 class RouteExtendedInfoContainerImpl;
 
-// The open set of a route search. A single-queue front is one heap by priority. A multi-queue front (the car
-// search between references more than 8,000 position units apart) spreads entries over side queues by road class
-// and by how much of each class the search has seen near them, and takes them out by a 60-slot rotation, so a long
-// search does not drown in minor roads near its start. The front keeps the best cost and the predecessor of every
-// element; an improved arrival is a new entry and the stale one stays in its heap.
+// The open set of a route search: one heap by priority, the smallest first, whatever the entry's road class or
+// flags. Taken out in any other order (side queues by road class, a rotation among them), an entry that leads to a
+// cheaper drive can wait behind the search's first arrival at the target and be cut off by its end. The front keeps
+// the best cost and the predecessor of every element; an improved arrival is a new entry and the stale one stays in
+// its heap. With a valid target it watches whether the search still approaches it.
 class PriorityFront
 {
 public:
-    static constexpr size_t kRoadClasses = 6;
-
-    // Summed element length and entry count per road class in one grid cell.
-    struct CRoadRectInfo
-    {
-        std::array<double, kRoadClasses> length{};
-        std::array<uint32_t, kRoadClasses> count{};
-    };
-
-    PriorityFront(const Routing::CRoutingSettings& settings, bool singleQueue, const Library::LONGPOSITION& start,
-                  const Library::LONGPOSITION& target);
+    PriorityFront(const Routing::CRoutingSettings& settings, const Library::LONGPOSITION& target);
     ~PriorityFront();
     PriorityFront(const PriorityFront&) = delete;
     PriorityFront& operator=(const PriorityFront&) = delete;
@@ -71,11 +60,15 @@ public:
         return entry;
     }
 
-    bool IsEmpty() const { return m_nOpenCount == 0 && m_nClosedCount == 0; }
-    uint32_t Size() const { return m_nOpenCount; }
-    bool IsSingleQueue() const { return m_bSingleQueue; }
+    bool IsEmpty() const { return m_queue.empty(); }
+    uint32_t Size() const { return uint32_t(m_queue.size()); }
+    // The priority the next entry taken out has; infinite when the front is empty. No entry left costs less than
+    // it where the priorities' estimates of the rest of the way never exceed its cost.
+    double BestPriority() const
+    {
+        return m_queue.empty() ? std::numeric_limits<double>::infinity() : m_queue.top().priority;
+    }
     bool IsTargetUnreachable() const { return m_detector.IsStuck(); }
-    bool IsTargetClose() const { return m_detector.IsClose(); }
     PriorityFrontEntry* GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad) const;
     // Post-processed once per call; null unless the settings asked for extended information.
     std::shared_ptr<RouteExtendedInfoContainerImpl> GetExtendedInfo();
@@ -93,10 +86,8 @@ private:
     };
     using Queue = std::priority_queue<Queued, std::vector<Queued>, PriorityComparator>;
 
-    size_t DeviseIndex(const PriorityFrontEntry& entry, double distanceFromStart);
     // Records the arrival where it improves its node's best cost.
     bool Improves(CandidateRoad road, double cost, PriorityFrontEntry* predecessor);
-    PriorityFrontEntry* TakeFrom(Queue& queue, uint32_t& count);
     void UpdateExtendedInfo(const PriorityFrontEntry& candidate, const PriorityFrontEntry* predecessor,
                             bool successful);
 
@@ -110,19 +101,7 @@ private:
     };
     Root::CFlatHashMap<NodeKey, Node, NodeKeyHash> m_nodes{4096};
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
-    std::array<double, kRoadClasses> m_arrLengthByClass{};
-    std::array<Queue, kRoadClasses> m_queues;
-    std::array<uint32_t, kRoadClasses> m_arrCountByClass{};
-    Library::LONGPOSITION m_startReference;
-    Library::LONGPOSITION m_targetReference;
+    Queue m_queue;
     TargetReachabilityDetector m_detector;
-    std::unique_ptr<RouteComputeRectangledStorage<CRoadRectInfo, 1000>> m_pRoadGrid;
-    Queue m_closedQueue;
-    Queue m_backQueue;
-    uint32_t m_nRotation = 0;
-    uint32_t m_nOpenCount = 0;
-    uint32_t m_nClosedCount = 0;
-    double m_dHalfDistance = 0.0;  // position units
-    bool m_bSingleQueue;
 };
 }  // namespace RouteCompute

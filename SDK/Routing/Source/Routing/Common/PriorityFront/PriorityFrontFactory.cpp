@@ -3,18 +3,17 @@
 namespace RouteCompute
 {
 PriorityFront* PriorityFrontFactory::CreatePriorityFront(std::vector<std::unique_ptr<PriorityFront>>& fronts,
-                                                         ERoutingFrontTypes type, const Library::LONGPOSITION& start,
+                                                         ERoutingFrontTypes type,
                                                          const Library::LONGPOSITION& target,
                                                          const Routing::CRoutingSettings& settings)
 {
     switch (type)
     {
-    case MultiQueue:
-        fronts.push_back(std::make_unique<PriorityFront>(settings, false, start, target));
+    case WatchingTarget:
+        fronts.push_back(std::make_unique<PriorityFront>(settings, target));
         break;
-    case SingleQueue:
-        fronts.push_back(std::make_unique<PriorityFront>(settings, true, Library::LONGPOSITION::Invalid,
-                                                         Library::LONGPOSITION::Invalid));
+    case Plain:
+        fronts.push_back(std::make_unique<PriorityFront>(settings, Library::LONGPOSITION::Invalid));
         break;
     default:
         return nullptr;

@@ -13,10 +13,11 @@ namespace RouteCompute
 class PriorityFrontFactory
 {
 public:
+    // Every front is one heap by priority; a car search's watches whether it still approaches the target.
     enum ERoutingFrontTypes : int32_t
     {
-        SingleQueue = 0,
-        MultiQueue = 1,
+        Plain = 0,
+        WatchingTarget = 1,
     };
 
     enum EPriorityFrontEntryOptions : int32_t
@@ -29,10 +30,10 @@ public:
         PriorityRoad = 5,
     };
 
-    // The new front is appended to fronts, which owns it; null for an unknown type.
+    // The new front is appended to fronts, which owns it; null for an unknown type. A plain front does not look at
+    // the target.
     static PriorityFront* CreatePriorityFront(std::vector<std::unique_ptr<PriorityFront>>& fronts,
-                                              ERoutingFrontTypes type, const Library::LONGPOSITION& start,
-                                              const Library::LONGPOSITION& target,
+                                              ERoutingFrontTypes type, const Library::LONGPOSITION& target,
                                               const Routing::CRoutingSettings& settings);
 
     static PriorityFrontEntry* CreateRegularPriorityFrontEntry(

@@ -11,7 +11,8 @@ class PriorityFront;
 struct RestrictionContext;
 
 // Ends a search that cannot or may not go on: its front is missing or empty, no longer approaches the target, or a
-// stop was requested (from any thread; seen at the next expansion).
+// stop was requested (from any thread; seen at the next expansion); and one that has its cheapest arrival, once no
+// entry of the front can lead to a cheaper one.
 class TechnicalComputeRestrictions
 {
 public:

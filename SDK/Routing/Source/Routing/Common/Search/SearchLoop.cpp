@@ -15,8 +15,6 @@
 #include "PAL/System/CLowTime.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -113,8 +111,6 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     request.m_dDistanceToTarget = measured ? *measured : m_toTarget->To(entry->GetNodePosition());
     request.m_nDepartureTime = static_cast<uint32_t>(m_nStartTime);
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
-    request.m_bTargetClose = m_pFront->IsTargetClose();
-    request.m_bTargetReached = std::fabs(m_dClosestDistance) < std::numeric_limits<double>::min();
     // A prohibited manoeuvre is never driven: priced instead, it was the route wherever no legal one exists.
     request.m_bDropProhibited = true;
 

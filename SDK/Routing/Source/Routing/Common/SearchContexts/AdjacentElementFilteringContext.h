@@ -24,8 +24,6 @@ struct AdjacentElementFilteringContext
     uint32_t m_nDepartureTime = 0;     // seconds since 2001-01-01 00:00 UTC
     double m_dTimeZoneOffset = 0.0;    // minutes, at the departure
     bool m_bDropProhibited = false;
-    bool m_bTargetClose = false;
-    bool m_bTargetReached = false;
     bool m_bFilteredAll = false;  // a filter decided the entry gets no followers
 };
 }  // namespace RouteCompute

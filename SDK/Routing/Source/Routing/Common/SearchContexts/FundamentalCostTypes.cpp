@@ -1,6 +1,8 @@
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
 
-#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
+
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
 
@@ -33,12 +35,12 @@ std::shared_ptr<IFundamentalTypeBase> FundamentalCostTypeFactory::CreateForCompu
 }
 }  // namespace RouteCompute
 
-double FastestCostFunction::GetCostOfToEndDistance(const Routing::CRouteComputeSettings& settings, bool isRamp,
-                                                   uint8_t roadClass, uint32_t referenceSpeed, double distance) const
+double FastestCostFunction::GetCostOfToEndDistance(double distance) const
 {
-    if (isRamp)
-        return distance / referenceSpeed;
-    return distance / (referenceSpeed * settings.m_arrToEndFactor.at(roadClass));
+    // Roads are timed at their speed level's speed; a reference speed below the top level made the estimate more
+    // than a fast road's time, and the search passed cheaper drives over motorways by.
+    static const double topSpeed = *std::ranges::max_element(MapReader::IRoadExtended::SpeedLevels()) * 1000.0;
+    return distance * RouteCompute::kCheapestCostFactor / topSpeed;
 }
 
 double FastestCostFunction::GetCostValueOfRoad(uint32_t speedKmh, double length) const
@@ -51,10 +53,9 @@ double FastestCostFunction::GetCostOfInMetresPenalty(int32_t metres, uint32_t re
     return double(metres) / referenceSpeed;
 }
 
-double ShortestCostFunction::GetCostOfToEndDistance(const Routing::CRouteComputeSettings& settings, bool,
-                                                    uint8_t roadClass, uint32_t, double distance) const
+double ShortestCostFunction::GetCostOfToEndDistance(double distance) const
 {
-    return settings.m_arrToEndFactor.at(roadClass) * distance;
+    return distance * RouteCompute::kCheapestCostFactor;
 }
 
 double ShortestCostFunction::GetCostValueOfRoad(uint32_t, double length) const

@@ -5,22 +5,24 @@
 
 namespace Routing
 {
-class CRouteComputeSettings;
 enum ERouteComputeType : int32_t;
 }  // namespace Routing
 
 namespace RouteCompute
 {
+// No metre of road costs a search less than a motorway's, which the car prices 2% below its length or time.
+inline constexpr double kCheapestCostFactor = 0.98;
+
 // The unit of every cost of a search: hours for the fastest and economic types, metres for the shortest. The
 // reference speed (metres per hour) turns metres into a cost.
 class IFundamentalTypeBase
 {
 public:
     virtual ~IFundamentalTypeBase() = default;
-    // The estimated cost of the remaining air distance; a road class of 6 or more throws std::out_of_range
-    // where a factor table is read.
-    virtual double GetCostOfToEndDistance(const Routing::CRouteComputeSettings& settings, bool isRamp,
-                                          uint8_t roadClass, uint32_t referenceSpeed, double distance) const = 0;
+    // The estimate of what the remaining air distance (metres) costs at least: the distance at the cheapest a metre
+    // of road is priced (the fastest type: at the map's top speed level). Never more than any drive costs, so that a
+    // search that takes its entries by cost and estimate has its cheapest drive when its cheapest arrival comes out.
+    virtual double GetCostOfToEndDistance(double distance) const = 0;
     // A speed of 0 counts as 1 metre per hour.
     virtual double GetCostValueOfRoad(uint32_t speedKmh, double length) const = 0;
     virtual double GetCostOfInMetresPenalty(int32_t metres, uint32_t referenceSpeed) const = 0;
@@ -46,8 +48,7 @@ public:
 class FastestCostFunction : public RouteCompute::IFundamentalTypeBase
 {
 public:
-    double GetCostOfToEndDistance(const Routing::CRouteComputeSettings& settings, bool isRamp, uint8_t roadClass,
-                                  uint32_t referenceSpeed, double distance) const override;
+    double GetCostOfToEndDistance(double distance) const override;
     double GetCostValueOfRoad(uint32_t speedKmh, double length) const override;
     double GetCostOfInMetresPenalty(int32_t metres, uint32_t referenceSpeed) const override;
 };
@@ -60,8 +61,7 @@ class EconomicCostFunction : public FastestCostFunction
 class ShortestCostFunction : public RouteCompute::IFundamentalTypeBase
 {
 public:
-    double GetCostOfToEndDistance(const Routing::CRouteComputeSettings& settings, bool isRamp, uint8_t roadClass,
-                                  uint32_t referenceSpeed, double distance) const override;
+    double GetCostOfToEndDistance(double distance) const override;
     double GetCostValueOfRoad(uint32_t speedKmh, double length) const override;
     double GetCostOfInMetresPenalty(int32_t metres, uint32_t referenceSpeed) const override;
 };

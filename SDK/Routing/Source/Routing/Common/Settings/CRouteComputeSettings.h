@@ -51,8 +51,11 @@ public:
     bool m_bIgnoreProhibited = false;
     // Raised before each recompute of the part; past 2 no partial recompute is tried. Not stored.
     uint8_t m_nRecomputeCounter = 0;
-    // Set for the search run again on graph level 0 alone after a search that climbed found nothing. Not stored.
-    bool m_bKeepToLevel0 = false;
+    // A car search keeps to graph level 0 unless this is cleared. A coarse level's element that reaches a junction
+    // first refuses the fine arrivals there, and far from the target it cannot come down onto the local roads that
+    // leave it: a climbing search lost the cheaper drives that turn off there (Liechtenstein, Baltimore), and ran
+    // out where only such a road leads on (it is searched again on level 0 then). Not stored.
+    bool m_bKeepToLevel0 = true;
 
 private:
     void SetMaximumSpeed(uint8_t maxSpeed);
