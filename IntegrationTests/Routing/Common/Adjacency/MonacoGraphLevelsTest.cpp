@@ -82,8 +82,8 @@ TEST_F(MonacoGraphLevelsTest, FarFromTheTargetTheSearchClimbsAndNearItStaysOnThe
     bundle.m_toInfo.m_primaryPosition = road->GetToPosition();
     bundle.m_toInfo.m_primaryPoint = {road->GetToPointOffset(), 1, kMonaco};
     Routing::CRouteComputeSettings settings(RoutingTest::CarSettings());
-    // A car search climbs only where allowed: by default it keeps to level 0.
-    settings.m_bKeepToLevel0 = false;
+    // By the thresholds' rules: a car's search by default keeps to level 0 within T3 of the target.
+    settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Thresholds;
     RouteCompute::LoadAdjacentElements loader(nullptr, *m_maps, bundle, nullptr, settings, false);
 
     const RouteCompute::ToEndDistances& distances = loader.Distances();

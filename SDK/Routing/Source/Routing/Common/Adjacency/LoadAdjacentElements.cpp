@@ -194,16 +194,20 @@ void LoadAdjacentElements::Descend(const CAdjacentBuffer& junction, const Expans
     }
 }
 
-// Up to level 1 from T1 on, level 2 from T2, level 3 from T3; never above the level where the backward search met
-// this branch, and only through interconnected levels.
+// Up to level 1 from T1 on, level 2 from T2, level 3 from T3 (by default a car's search climbs only from T3 on, see
+// EGraphLevels); never above the level where the backward search met this branch, and only through interconnected
+// levels.
 void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansion& expansion)
 {
     // A walker keeps to level 0: the coarser levels hold none of the footways and paths a walk takes, and the roads
     // closed to walkers cut them apart, so a walk that climbed lost its way ("no route" where a walk exists).
-    if (expansion.pedestrian || expansion.settings.m_bKeepToLevel0)
+    using Levels = Routing::CRouteComputeSettings::EGraphLevels;
+    const Levels levels = expansion.settings.m_eGraphLevels;
+    const double distance = expansion.context.m_dDistanceToTarget;
+    if (expansion.pedestrian || levels == Levels::Level0 ||
+        (levels == Levels::FarFromTarget && distance < m_distances.T3()))
         return;
     const Library::CIso& iso = expansion.incoming.Iso();
-    const double distance = expansion.context.m_dDistanceToTarget;
     const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
     std::shared_ptr<CAdjacentBuffer> upper;
     const CAdjacentBuffer* last = &junction;
@@ -245,6 +249,11 @@ bool LoadAdjacentElements::CanGoDown(const Library::CIso& iso, int level,
     if (context.m_pMeetingEntry != nullptr && context.m_pMeetingEntry->GetGraphLevel() < level)
         return true;
     const double distance = context.m_dDistanceToTarget;
+    // Near the target a car search is back on level 0 at the first junction.
+    if (context.m_pSettings != nullptr &&
+        context.m_pSettings->m_eGraphLevels == Routing::CRouteComputeSettings::EGraphLevels::FarFromTarget &&
+        distance < m_distances.T3())
+        return true;
     if (distance < m_distances.T1() || !m_pMaps->LevelInterconnected(iso, static_cast<unsigned char>(level)))
         return true;
     switch (level)
