@@ -5,12 +5,15 @@
 #   morva_add_module(NAME LibraryFiles FOLDERS Source/File DEPENDS Morva::LibraryCodecs)
 #   morva_add_module(NAME MapBuilder EXCLUDE main.cpp DEPENDS Morva::MapWriter Morva::MapReader)
 #
-# Without FOLDERS the sources are every .cpp below the calling folder (but the EXCLUDEd files); with FOLDERS,
-# those of each listed folder and of its Internal/ folder (so File and File/Online can be two topics). A module
-# without sources is a header-only (INTERFACE) target. Headers are included from the top folder of the tree that
-# holds the module, area first: "Root/Source/String/CString.h" (SDK/), "MapWriter/Bytes.h" (Tools/),
-# "Support/Environment/TempFolder.h" (Tests/). Every module is Morva::<NAME>; the target itself is <NAME> in SDK/
-# and Morva<NAME> elsewhere (MorvaMapWriter), apart from the host program's and the tools' executables.
+# Without FOLDERS the sources are every .cpp and .c below the calling folder (but the EXCLUDEd files and folders);
+# with FOLDERS, the .cpp files of each listed folder and of its Internal/ folder (so File and File/Online can be two
+# topics). Objective-C files (.m, .mm: cmake/MorvaObjC.cmake) are sources as .cpp ones are. A module without sources
+# is a header-only (INTERFACE) target. Headers are included from the top folder of the tree that holds the module, area first:
+# "Root/Source/String/CString.h" (SDK/), "MapWriter/Bytes.h" (Tools/), "Support/Environment/TempFolder.h" (Tests/);
+# the public interface's tree has two such folders, its sources and the platform stand-ins under them:
+# "Core/Values/Color.h" (Interface/Source/), "UIKit/UIColor.h" (Interface/Platform/). Every module is
+# Morva::<NAME>; the target itself is <NAME> in SDK/ and Morva<NAME> elsewhere (MorvaMapWriter), apart from the
+# host program's and the tools' executables.
 #
 # Each module records its folders and its Morva:: dependencies; scripts/check-layers.sh reads them back to refuse
 # an #include that no DEPENDS allows, so a new edge between modules is a visible change to a build file.
@@ -77,33 +80,62 @@ function(morva_linked_targets out_var)
   set(${out_var} "${seen}" PARENT_SCOPE)
 endfunction()
 
+# The folder that the headers of the calling folder's tree are included from (see above).
+function(morva_include_root out_var)
+  file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(below_project MATCHES "^Interface/([^/]+)")
+    set(${out_var} "${PROJECT_SOURCE_DIR}/Interface/${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    string(REGEX REPLACE "/.*" "" tree "${below_project}")
+    set(${out_var} "${PROJECT_SOURCE_DIR}/${tree}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The sources of a module or a program (see morva_add_module), and the folders it records for the layer check.
+function(morva_module_sources out_sources out_folders folders excluded)
+  set(sources "")
+  set(recorded "")
+  if(folders)
+    foreach(folder IN LISTS folders)
+      foreach(below "" "/Internal")
+        file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}${below}/*.cpp"
+             "${CMAKE_CURRENT_SOURCE_DIR}/${folder}${below}/*.m" "${CMAKE_CURRENT_SOURCE_DIR}/${folder}${below}/*.mm")
+        list(APPEND sources ${found})
+      endforeach()
+      list(APPEND recorded "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+    endforeach()
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c"
+         "${CMAKE_CURRENT_SOURCE_DIR}/*.m" "${CMAKE_CURRENT_SOURCE_DIR}/*.mm")
+    set(recorded "${CMAKE_CURRENT_SOURCE_DIR}/**")
+  endif()
+  foreach(file IN LISTS excluded)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+      foreach(source IN LISTS sources)
+        string(FIND "${source}" "${CMAKE_CURRENT_SOURCE_DIR}/${file}/" at)
+        if(at EQUAL 0)
+          list(REMOVE_ITEM sources "${source}")
+        endif()
+      endforeach()
+    else()
+      list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+    endif()
+  endforeach()
+  set(${out_sources} "${sources}" PARENT_SCOPE)
+  set(${out_folders} "${recorded}" PARENT_SCOPE)
+endfunction()
+
 function(morva_add_module)
   cmake_parse_arguments(ARG "OBJECT" "NAME" "FOLDERS;EXCLUDE;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REGEX REPLACE "/.*" "" tree "${below_project}")
-  set(include_dir "${PROJECT_SOURCE_DIR}/${tree}")
+  morva_include_root(include_dir)
   if(tree STREQUAL "SDK")
     set(target ${ARG_NAME})
   else()
     set(target Morva${ARG_NAME})
   endif()
-
-  set(sources "")
-  if(ARG_FOLDERS)
-    set(folders "")
-    foreach(folder IN LISTS ARG_FOLDERS)
-      file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
-           "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/Internal/*.cpp")
-      list(APPEND sources ${found})
-      list(APPEND folders "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
-    endforeach()
-  else()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c")
-    foreach(excluded IN LISTS ARG_EXCLUDE)
-      list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
-    endforeach()
-    set(folders "${CMAKE_CURRENT_SOURCE_DIR}/**")
-  endif()
+  morva_module_sources(sources folders "${ARG_FOLDERS}" "${ARG_EXCLUDE}")
 
   if(NOT sources)
     add_library(${target} INTERFACE)
@@ -122,11 +154,28 @@ function(morva_add_module)
       morva_mark_unoptimized(${target})
     endif()
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+    morva_objc_sources(${target})
     morva_unity_build(${target})
     morva_use_shared_headers(${target})
   endif()
   add_library(Morva::${ARG_NAME} ALIAS ${target})
   morva_record_layer(${ARG_NAME} "${folders}" "${ARG_DEPENDS}")
+endfunction()
+
+#   morva_add_program(NAME MorvaApiDemo FOLDERS Cpp DEPENDS Morva::CoreValues Morva::Dispatch)
+# A program of the files of the folders given (as a module's FOLDERS are read), recorded for the layer check as a
+# module of its own name: its files include only what DEPENDS allows.
+function(morva_add_program)
+  cmake_parse_arguments(ARG "" "NAME" "FOLDERS;DEPENDS" ${ARGN})
+  morva_include_root(include_dir)
+  morva_module_sources(sources folders "${ARG_FOLDERS}" "")
+  add_executable(${ARG_NAME} ${sources})
+  target_include_directories(${ARG_NAME} PRIVATE "${include_dir}")
+  target_compile_options(${ARG_NAME} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_WARNINGS}>)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS})
+  morva_objc_sources(${ARG_NAME})
+  morva_record_layer(${ARG_NAME} "${folders}" "${ARG_DEPENDS}")
+  set_property(GLOBAL APPEND PROPERTY MORVA_PROGRAMS ${ARG_NAME})
 endfunction()
 
 #   morva_add_test_support(NAME Servers FOLDERS Servers DEPENDS Morva::TestEnvironment PRIVATE_DEPENDS OpenSSL::SSL)
@@ -148,7 +197,7 @@ function(morva_add_test_support)
 endfunction()
 
 #   morva_add_test(NAME Root DEPENDS Morva::Root Morva::TestLog)
-# builds Tests/<NAME>/**/*.cpp into <NAME>Tests, the quick tests, and IntegrationTests/<NAME>/**/*.cpp into
+# builds Tests/<NAME>/**/*.cpp (and .m, .mm) into <NAME>Tests, the quick tests, and IntegrationTests/<NAME>/**/*.cpp into
 # <NAME>IntegrationTests, the tests that read the maps the build makes of the OpenStreetMap extracts or the extracts
 # themselves, or check the engine against a peer tool; and registers each of its test suites with CTest, so that
 # suites run in parallel, labelled "quick" or "integration" by the tree. DEPENDS names the engine modules under test
@@ -172,7 +221,8 @@ function(morva_add_test)
     set(target ${ARG_NAME}Tests)
     set(label quick)
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.m"
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.mm")
   list(TRANSFORM ARG_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/")
   if(MORVA_TEST_CODE_FLAGS AND ARG_OPTIMIZED)
     set_source_files_properties(${ARG_OPTIMIZED} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
@@ -181,6 +231,7 @@ function(morva_add_test)
   target_include_directories(${target} PRIVATE ${include_dirs})
   target_compile_options(${target} PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
+  morva_objc_sources(${target})
   morva_precompile_test_headers(${target})
   morva_unity_build(${target} BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
   morva_record_layer(${target} "${CMAKE_CURRENT_SOURCE_DIR}/**" "${ARG_DEPENDS}")

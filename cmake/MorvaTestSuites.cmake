@@ -3,16 +3,20 @@
 # its tests becomes one failing entry, never a silently empty run. Every entry carries the binary's label
 # (MORVA_TEST_LABEL: "quick" or "integration").
 
+# The leak check's options before any the run is given (MORVA_LSAN_OPTIONS, cmake/MorvaToolchain.cmake), the listing's
+# run included.
+set(tls_hook "LSAN_OPTIONS=path_list_prepend:${MORVA_LSAN_OPTIONS}")
+set(given_options "$ENV{LSAN_OPTIONS}")
+set(ENV{LSAN_OPTIONS} "${MORVA_LSAN_OPTIONS}:${given_options}")
 execute_process(COMMAND "${MORVA_TEST_BINARY}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result
                 ERROR_VARIABLE errors)
+set(ENV{LSAN_OPTIONS} "${given_options}")
 if(NOT result EQUAL 0)
   add_test("${MORVA_TEST_PREFIX}.listing" "${MORVA_TEST_BINARY}" --gtest_list_tests)
-  set_tests_properties("${MORVA_TEST_PREFIX}.listing" PROPERTIES LABELS "${MORVA_TEST_LABEL}")
+  set_tests_properties("${MORVA_TEST_PREFIX}.listing" PROPERTIES LABELS "${MORVA_TEST_LABEL}"
+                       ENVIRONMENT_MODIFICATION "${tls_hook}")
   return()
 endif()
-
-# The leak check's options before any the run is given (MORVA_LSAN_OPTIONS, cmake/MorvaToolchain.cmake).
-set(tls_hook "LSAN_OPTIONS=path_list_prepend:${MORVA_LSAN_OPTIONS}")
 
 # One entry: its filter run in random order, with its time limit, the binary's label and the environment of a
 # variant.

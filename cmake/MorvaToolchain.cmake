@@ -49,11 +49,14 @@ endif()
 # that the map verifier queries once per road of every level.
 if(MORVA_SANITIZE)
   set(MORVA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  add_compile_options(${MORVA_SANITIZER_FLAGS} -O1 $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
+  # The Objective-C files are GCC's in every tree (cmake/MorvaObjC.cmake): the flags of clang alone go by the
+  # compiler of each file.
+  set(clang_file $<OR:$<COMPILE_LANG_AND_ID:CXX,Clang>,$<COMPILE_LANG_AND_ID:C,Clang>>)
+  add_compile_options(${MORVA_SANITIZER_FLAGS} -O1 $<IF:${clang_file},-gline-tables-only,-g1>)
   # Stack use after return is looked for only when ASAN_OPTIONS asks (detect_stack_use_after_return, off by
   # default), which no run of the tests or the fuzzers does: without the code that would look, every function with
   # locals on the stack compiles and runs lighter.
-  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-address-use-after-return=never>)
+  add_compile_options($<IF:${clang_file},-fsanitize-address-use-after-return=never,--param=asan-use-after-return=0>)
   add_link_options(${MORVA_SANITIZER_FLAGS})
   set(MORVA_TEST_CODE_FLAGS -O0)
   set(MORVA_ENGINE_CODE_FLAGS -O0)
@@ -74,7 +77,8 @@ if(MORVA_TSAN)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR MORVA_SANITIZE)
     message(FATAL_ERROR "MORVA_TSAN needs clang (CC=clang CXX=clang++) and no MORVA_SANITIZE")
   endif()
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -gline-tables-only)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1
+                      $<IF:$<COMPILE_LANGUAGE:OBJC,OBJCXX>,-g1,-gline-tables-only>)
   add_link_options(-fsanitize=thread)
   set(MORVA_TEST_CODE_FLAGS -O0)
 endif()

@@ -17,12 +17,13 @@
 # count as the global namespace's, so a same-named constant of an earlier file in the unit hides them. Test files
 # bring names in by using declarations, which the reading sees.
 #
-# The units include their files by paths relative to the tree's folder (SDK, Tools, Tests: an include directory of
-# every target there), never by absolute ones, so that ccache finds what another clone compiled.
+# The units include their files by paths relative to the tree's folder (SDK, Tools, Tests, Interface/Source: an
+# include directory of every target there, morva_include_root), never by absolute ones, so that ccache finds what
+# another clone compiled.
 #
 # Every tree builds so, the g++ one of the host as the clang one of the tests: the host's Release build costs 2.6
 # times less processor time in units. A file that leans on an include its unit happens to make shows in no tree;
-# scripts/check-headers.sh compiles each header alone, so that no header does.
+# scripts/check-headers.sh compiles each header and each source file alone, so that none does.
 
 option(MORVA_UNITY_BUILD "Compile files in units of several files" ON)
 set(MORVA_UNITY_BATCH_SIZE 20 CACHE STRING "Most files in one unit of a unity build")
@@ -218,18 +219,17 @@ function(morva_unity_build target)
   if(ARG_BATCH_SIZE)
     set(batch_size ${ARG_BATCH_SIZE})
   endif()
-  file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-  string(REGEX REPLACE "/.*" "" tree "${below_project}")
-  set(tree_dir "${PROJECT_SOURCE_DIR}/${tree}")
+  morva_include_root(tree_dir)
   get_target_property(sources ${target} SOURCES)
   set(unit_count 0)
   foreach(source IN LISTS sources)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE path)
-    file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${path}")
+    file(RELATIVE_PATH below_tree "${tree_dir}" "${path}")
     get_source_file_property(skip "${source}" SKIP_UNITY_BUILD_INCLUSION)
     get_source_file_property(own_options "${source}" COMPILE_OPTIONS)
     get_source_file_property(header_only "${source}" HEADER_FILE_ONLY)
-    if(NOT path MATCHES "\\.cpp$" OR NOT below_project MATCHES "^${tree}/" OR skip OR own_options OR header_only
+    file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${path}")
+    if(NOT path MATCHES "\\.cpp$" OR below_tree MATCHES "^\\.\\./" OR skip OR own_options OR header_only
        OR below_project IN_LIST MORVA_UNITY_ALONE)
       continue()
     endif()

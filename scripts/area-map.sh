@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes the area map of the tree (docs/areas.md) from the modules the build files declare, as the layer check reads
-# them (morva-layers.txt of a configured build folder): the areas of the engine, the tools and the host in the order
-# they are declared, the areas each depends on, and each area's modules with the modules they depend on. The layer
-# check refuses a map that is not current.
+# them (morva-layers.txt of a configured build folder): the areas of the engine, the public interface, the tools and
+# the programs of Apps/ in the order they are declared, the areas each depends on, and each area's modules with the
+# modules they depend on. The layer check refuses a map that is not current.
 #   scripts/area-map.sh [BUILD_DIR]          (rewrites docs/areas.md; default build/test)
 #   scripts/area-map.sh --print [BUILD_DIR]  (the map on the standard output)
 set -euo pipefail
@@ -20,7 +20,8 @@ layers="$build/morva-layers.txt"
 # the map leaves them out.
 map() {
   awk -F'|' '
-    $2 ~ /^(SDK|Tools)\/[^\/]+\/CMakeLists\.txt$/ || $2 == "Apps/CMakeLists.txt" {
+    $2 ~ /^(SDK|Tools)\/[^\/]+\/CMakeLists\.txt$/ || $2 ~ /^Interface\/(Platform|Source\/[^\/]+)\/CMakeLists\.txt$/ ||
+    $2 ~ /^Apps\/([^\/]+\/)?CMakeLists\.txt$/ {
       area = $2; sub(/\/?CMakeLists\.txt$/, "", area)
       if (!(area in seen)) { seen[area] = 1; areas[++count] = area }
       if (!(($1, area) in listed)) { listed[$1, area] = 1; modules[area] = modules[area] " " $1 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Refuses, in the modules of the SDK, the tools, the test-support libraries, the host's commands and the
-# benchmarks:
+# Refuses, in the modules of the SDK, the public interface (Interface/: the platform stand-ins, the Morva:: layer and
+# the Objective-C layer over it, whose .m and .mm files and #import lines are read as the C++ ones), the tools, the
+# test-support libraries, the programs of Apps/ and the benchmarks:
 #   - a module declared before a module it depends on, so that the build files list the layers in their order;
 #   - a file in a folder that no module builds;
 #   - an #include of a header that no module builds, but the header-only folders a benchmark borrows (HEADERS);
@@ -15,11 +16,13 @@
 #     (the test programs' dependencies too, their files' includes read with those of the other test areas'
 #     headers they include);
 #   - in the quick tests (Tests/) and their support, an include of a file of the integration tests (IntegrationTests/);
+#   - in the Morva:: layer (Interface/Source/Core), an Objective-C file or #import: that layer is C++, and the
+#     Objective-C layer stands over it;
 #   - an area map (docs/areas.md) that is not what scripts/area-map.sh writes;
 #   - a reach by name of what the engine context makes and hands in, beyond the sites of today that
 #     scripts/named-reach-sites.txt counts per file: outside the context and its tests, a call of a module's
-#     process-wide entry (SharedInstance(), or the map reader's SharedPrivateInstance()); in the modules, the tools,
-#     the host and the benchmarks, the common pool (CommonThreadPool()), the dispatcher's or the timer's singleton,
+#     process-wide entry (SharedInstance(), or the map reader's SharedPrivateInstance()); in the modules, the
+#     interface, the tools, the host and the benchmarks, the common pool (CommonThreadPool()), the dispatcher's or the timer's singleton,
 #     or a service looked up in a service locator (Locator::Service(), Find(), ...); ThreadSetAsMain outside the dispatcher and the mark's own test; DeleteAll() in a test. The list only shrinks:
 #     an entry that counts more sites than its file has is named in a note, so that it is lowered.
 # Each refusal names the file and why, and the check exits 1 after all of them.
@@ -33,7 +36,7 @@ for needed in "$layers" "$build/compile_commands.json"; do
 done
 cd "$root"
 # The folders quoted includes are found in, as the build files give them to the compiler.
-include_roots=(SDK Tools Tests IntegrationTests Apps Benchmarks)
+include_roots=(SDK Interface/Source Interface/Platform Tools Tests IntegrationTests Apps Benchmarks)
 # The folders outside the project the compiler searches too: those the build gives it (-I, -isystem, -iquote) and
 # its own, which it lists when asked (the compiler the build's cache names).
 outside_roots=()
@@ -46,7 +49,9 @@ done < <({
     "$compiler" -E -x c++ -v - </dev/null 2>&1 | sed -n '/search starts here:/,/^End of search list/s/^ //p'
   fi
 } | sort -u)
-checked=(SDK Tools Tests/Support Apps Benchmarks)
+checked=(SDK Interface Tools Tests/Support Apps Benchmarks)
+# The files the check reads: C++, C and Objective-C sources and headers.
+sources=(\( -name '*.h' -o -name '*.cpp' -o -name '*.c' -o -name '*.m' -o -name '*.mm' \))
 
 status=0
 refuse() {
@@ -151,8 +156,8 @@ while IFS= read -r include_line; do
   rest="${include_line#*:}"
   name="${rest#*\"}"
   includes[$file]+="${rest%%:*}:${name%\"}"$'\n'
-done < <(find "${checked[@]}" "${test_programs[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -exec \
-           grep -H -n -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' {} +)
+done < <(find "${checked[@]}" "${test_programs[@]}" "${sources[@]}" -exec \
+           grep -H -n -o -E '^[[:space:]]*#[[:space:]]*(include|import)[[:space:]]*"[^"]*"' {} +)
 
 # What each file uses: the modules of its includes, and "@file" for a header of a test area or a borrowed folder,
 # whose own includes count as the includer's.
@@ -198,7 +203,13 @@ while IFS= read -r file; do
       refuse "$file includes $found, but $own does not depend on $other"
     fi
   done <<<"${includes[$file]-}"
-done < <(find "${checked[@]}" "${test_programs[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
+done < <(find "${checked[@]}" "${test_programs[@]}" "${sources[@]}" | sort)
+
+# The Morva:: layer is C++: the Objective-C layer stands over it, never inside it.
+while IFS= read -r file; do
+  refuse "$file is Objective-C in the Morva:: layer: that layer is C++, the Objective-C layer (Interface/Source/ObjC) stands over it"
+done < <({ find Interface/Source/Core \( -name '*.m' -o -name '*.mm' \) 2>/dev/null
+           grep -rlE '^[[:space:]]*#[[:space:]]*import' Interface/Source/Core 2>/dev/null || true; } | sort -u)
 
 # The modules a module's files use, through the headers of test areas and borrowed folders they include.
 declare -A uses
@@ -252,12 +263,12 @@ fi
 # kind, the folders looked in, the folders that reach it freely (the context, the thing's own code), the pattern,
 # what a site does, and what to do instead.
 reach_kinds=(
-  "entry;SDK Apps Tests IntegrationTests Benchmarks Tools;SDK/Context/ Tests/Context/ IntegrationTests/Context/;Shared(Private)?Instance\(\);calls a module's SharedInstance() outside the engine context;hand the module what it needs where the context makes it"
-  "pool;SDK Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Threading/;CommonThreadPool\(\);reaches the common pool by name;take the executor the engine context hands in"
-  "dispatcher;SDK Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Dispatcher/;CSingleton<(Library::)?CDispatcher>;reaches the dispatcher singleton by name;take the dispatcher the engine context hands in"
-  "timer;SDK Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Dispatcher/;CSingleton<(Library::)?CTimer>;reaches the timer singleton by name;take the timer the engine context hands in"
-  "locator;SDK Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/MapReader/Source/MapReader/MapReaderServiceLocator/;[A-Za-z]+Locator::(Service|Find|GetMapReader|HasService)\(\);looks a service up in a service locator;take the service where the engine context makes the module"
-  "main-mark;SDK Apps Tests IntegrationTests Benchmarks Tools;SDK/Library/Source/Dispatcher/ Tests/PAL/System/CLowThreadTest.cpp;ThreadSetAsMain\(\);marks its thread main outside the dispatcher;only the engine's dispatcher thread is main"
+  "entry;SDK Interface Apps Tests IntegrationTests Benchmarks Tools;SDK/Context/ Tests/Context/ IntegrationTests/Context/;Shared(Private)?Instance\(\);calls a module's SharedInstance() outside the engine context;hand the module what it needs where the context makes it"
+  "pool;SDK Interface Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Threading/;CommonThreadPool\(\);reaches the common pool by name;take the executor the engine context hands in"
+  "dispatcher;SDK Interface Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Dispatcher/;CSingleton<(Library::)?CDispatcher>;reaches the dispatcher singleton by name;take the dispatcher the engine context hands in"
+  "timer;SDK Interface Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/Library/Source/Dispatcher/;CSingleton<(Library::)?CTimer>;reaches the timer singleton by name;take the timer the engine context hands in"
+  "locator;SDK Interface Apps Tools Benchmarks Tests/Support;SDK/Context/ SDK/MapReader/Source/MapReader/MapReaderServiceLocator/;[A-Za-z]+Locator::(Service|Find|GetMapReader|HasService)\(\);looks a service up in a service locator;take the service where the engine context makes the module"
+  "main-mark;SDK Interface Apps Tests IntegrationTests Benchmarks Tools;SDK/Library/Source/Dispatcher/ Tests/PAL/System/CLowThreadTest.cpp;ThreadSetAsMain\(\);marks its thread main outside the dispatcher;only the engine's dispatcher thread is main"
   "delete-all;Tests IntegrationTests;Tests/Context/ IntegrationTests/Context/ Tests/Root/Base/Serialize/CSerializeTest.cpp;DeleteAll\(\);tears the singletons down with DeleteAll() in a test;stop the engine through its context"
 )
 
@@ -267,7 +278,7 @@ reach_sites() {
   local roots=() folder
   for folder in $1; do [ -d "$folder" ] && roots+=("$folder"); done
   [ ${#roots[@]} -gt 0 ] || return 0
-  grep -rnE --include='*.h' --include='*.cpp' "$2" "${roots[@]}" |
+  grep -rnE --include='*.h' --include='*.cpp' --include='*.m' --include='*.mm' "$2" "${roots[@]}" |
     PATTERN="$2" FREELY="$3" awk '
       BEGIN { pattern = ENVIRON["PATTERN"]; count = split(ENVIRON["FREELY"], freely, " ") }
       {

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Set-up and build entry point.
-#   scripts/dev.sh run    install dependencies, build and run the host program
-#   scripts/dev.sh test   install dependencies, build with sanitizers, check that every header compiles alone, run
-#                         every test and fuzz
-#   scripts/dev.sh quick  the same build, then only the quick tests (Tests/, labelled quick; the integration tests
+#   scripts/dev.sh run    install dependencies, build and run the host program (build/release: g++, optimised), then
+#                         the interface's demo in both flavours (scripts/api-demo.sh)
+#   scripts/dev.sh test   install dependencies, build with clang and sanitizers (build/test), check that every header
+#                         and source file compiles alone, run every test and fuzz; then build the benchmarks in the
+#                         host's tree and run the speed guard there
+#   scripts/dev.sh quick  the clang build, then only the quick tests (Tests/, labelled quick; the integration tests
 #                         of IntegrationTests/ read the built maps of the extracts or run peer tools)
-#   scripts/dev.sh bench  install dependencies, build optimised and run the benchmarks
+#   scripts/dev.sh bench  install dependencies, build the benchmarks in the host's tree and run them all
+#   scripts/dev.sh guard [--keep]  build the benchmarks in the host's tree and run the speed guard; --keep writes its
+#                                  ratios into Benchmarks/speed-guard.txt (a change that moves one keeps it so)
 #   scripts/dev.sh tsan [CTEST ARGS]  build the tests with ThreadSanitizer (build/tsan) and run them, or the
 #                                     suites the arguments select (e.g. -R 'LibraryTests\.CHttp')
 set -euo pipefail
@@ -29,13 +33,12 @@ slowest_steps() {
     "$1/.ninja_log" | sort -rn | sed -n '1,10p'  # sed reads to the end: head would break the pipe under pipefail
 }
 
-# One clang tree for the tests and the fuzz targets, with ASan and UBSan. The benchmarks are built there too,
-# unoptimised and in units of several files (a minute and a half of processor time), but not run, so that they keep
-# building.
+# One clang tree for the tests and the fuzz targets, with ASan and UBSan. The benchmarks are built in the host's
+# tree, optimised, where the speed guard runs them.
 build_tests() {
   phase "install" scripts/install-deps.sh
   CC=clang CXX=clang++ phase "configure" configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON \
-    -DMORVA_BUILD_TESTS=ON -DMORVA_BUILD_FUZZERS=ON -DMORVA_BUILD_BENCHMARKS=ON -DMORVA_WERROR=ON
+    -DMORVA_BUILD_TESTS=ON -DMORVA_BUILD_FUZZERS=ON -DMORVA_BUILD_BENCHMARKS=OFF -DMORVA_WERROR=ON
   phase "layer check" scripts/check-layers.sh build/test
   phase "build" cmake --build build/test -j "$jobs"
   slowest_steps build/test
@@ -48,18 +51,34 @@ run_tests() {
     ctest --test-dir build/test --output-on-failure -j "$((jobs + 2))" "${@:2}"
 }
 
+# The host's tree, g++ and optimised, holds the benchmarks too: the engine compiles once with g++ for both. Each
+# benchmark file is compiled alone there.
+configure_release() {
+  phase "configure release" configure build/release -DCMAKE_BUILD_TYPE=Release -DMORVA_BUILD_BENCHMARKS=ON
+}
+
+build_benchmarks() {
+  configure_release
+  phase "build benchmarks" cmake --build build/release -j "$jobs"
+}
+
 case "${1:-}" in
   run)
     phase "install" scripts/install-deps.sh
-    phase "configure" configure build/release -DCMAKE_BUILD_TYPE=Release
+    configure_release
     phase "build host" cmake --build build/release --target MorvaHost -j "$jobs"
     phase "host run" build/release/Apps/MorvaHost
+    phase "build api demo" cmake --build build/release --target MorvaApiDemo MorvaApiDemoObjC -j "$jobs"
+    phase "api demo run" scripts/api-demo.sh build/release
     ;;
   test)
     build_tests
-    phase "header check" scripts/check-headers.sh build/test
+    phase "alone check" scripts/check-headers.sh build/test
     run_tests "tests"
     phase "fuzz" scripts/fuzz.sh build/test
+    # Last, on a machine that nothing else of the run keeps busy.
+    build_benchmarks
+    phase "speed guard" scripts/speed-guard.py build/release
     ;;
   quick)
     build_tests
@@ -74,13 +93,16 @@ case "${1:-}" in
       ctest --test-dir build/tsan --output-on-failure -j "$jobs" "${@:2}"
     ;;
   bench)
-    scripts/install-deps.sh
-    configure build/bench -DCMAKE_BUILD_TYPE=Release -DMORVA_BUILD_BENCHMARKS=ON
-    cmake --build build/bench -j "$jobs"
-    for bench in build/bench/Benchmarks/*/*Benchmarks; do "$bench"; done
+    phase "install" scripts/install-deps.sh
+    build_benchmarks
+    for bench in build/release/Benchmarks/*/*Benchmarks; do "$bench"; done
+    ;;
+  guard)
+    build_benchmarks
+    phase "speed guard" scripts/speed-guard.py "${@:2}" build/release
     ;;
   *)
-    echo "usage: scripts/dev.sh run|test|quick|bench|tsan" >&2
+    echo "usage: scripts/dev.sh run|test|quick|bench|guard [--keep]|tsan" >&2
     exit 2
     ;;
 esac

@@ -51,6 +51,9 @@ packages=(
   libcairo2-dev
   # The OBJ model loader's parser; its file form is also the reference of the loader's geometry.
   libtinyobjloader-dev
+  # The public interface's Objective-C layer: gobjc++ compiles it over GNUstep's Foundation (gnustep-make's
+  # gnustep-config gives the flags).
+  gobjc++ libgnustep-base-dev
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the

@@ -9,6 +9,7 @@
 #include "MorvaHost/RenderArguments.h"
 #include "MorvaHost/RouteArguments.h"
 #include "MorvaHost/TextArguments.h"
+#include "MorvaHost/TripsArguments.h"
 
 #include <filesystem>
 #include <string>
@@ -99,6 +100,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
                                                            : kPhrasesUsage;
         return {audio.used, audio.error.empty() ? audio.error : audio.error + ": " + std::string(usage)};
     }
+    if (command == "trips")
+    {
+        const TripsWords trips = ReadTripsWords(words);
+        return {trips.used, trips.error};
+    }
     if (command == "skins")
     {
         if (words.empty() || words[0] != "--set")
@@ -114,8 +120,8 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 bool IsCommand(const std::string& word)
 {
     for (const char* command :
-         {"search", "reverse", "route", "drive", "replay", "navigate", "lane-assist", "skins", "text", "voices", "say",
-          "phrases", "gl-info", "texture", "render", "labels", "map", "online", "remote"})
+         {"search", "reverse", "route",   "drive",   "replay", "navigate", "lane-assist", "skins",  "text",   "voices",
+          "say",    "phrases", "gl-info", "texture", "render", "labels",   "map",         "online", "remote", "trips"})
     {
         if (word == command)
             return true;
@@ -165,6 +171,11 @@ std::string HostUsage()
             "the generator named (simple unless old): each picture it shows written into OUTDIR as "
             "lane-assist-<t>.png, and an event line per picture naming its file and, per route road, the lanes "
             "highlighted (1 the rightmost)");
+    command(kTripsRecordUsage,
+            "replay an NMEA log through the position module into the trip log, printing each trip as it starts and "
+            "as it is saved in its group (named after the UTC day) or discarded");
+    command(kTripsListUsage, "the trip log's groups and trips with their addresses, distances, times and statistics; "
+                             "with --json as one line of JSON too, with --svg the last trip's preview over the roads");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
     command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
@@ -200,9 +211,8 @@ std::string HostUsage()
     command(kRemoteUsage, "serve the developer remote control on the loopback interface until stopped: the file "
                           "server of the resources and maps folders and the web client page on port N (7777), "
                           "commands over a WebSocket on port N+1 (18279)");
-    command("--virtual",
-            "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
-            "what they print depends on their input alone");
+    command("--virtual", "drive, replay, navigate, trips record, say and phrases on a virtual clock that moves "
+                         "whenever the engine is idle: what they print depends on their input alone");
     command("--help", "this text");
     return text;
 }

@@ -17,6 +17,7 @@
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"

@@ -4,6 +4,7 @@
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenter.h"
+#include "MapReader/Source/MapReader/MapObjects/SpeedCamera.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
 
 #include <cstdio>

@@ -14,14 +14,12 @@
 
 #include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
-#include "PAL/System/ClockSource.h"
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,12 +28,8 @@ namespace MorvaHost
 {
 namespace
 {
-// The longest the replay may go without a fix published: a gap in the log, or a stalled module.
-constexpr std::chrono::seconds kStallDeadline{60};
 // What the last fix's snap may still take after the log ended.
 constexpr std::chrono::seconds kLastSnapDeadline{3};
-
-using Position::ESimulationState;
 
 void PrintFix(size_t number, const PublishedFix& fix, RoadNames& names)
 {
@@ -86,22 +80,7 @@ ReplayCount Replay(MapReader::ISDKMapReader& reader, Position::CPositionDataSour
         }
         return !fixes.empty();
     };
-    const auto ended = [&log] { return log.GetState() == ESimulationState::Finished; };
-    std::optional<PAL::EngineClock::time_point> gapEnd;
-    while (!ended())
-    {
-        if (CommandClock::RunUntil([&] { return print() || ended(); }, kStallDeadline))
-            continue;
-        // A gap in the log is waited out at its own length, on a virtual clock at no cost; a replay that waits
-        // for nothing the log holds has stalled.
-        const std::optional<PAL::EngineClock::time_point> due = log.NextEpochDue();
-        if (!due || *due <= PAL::EngineClock::now())
-            throw std::runtime_error("no fix within " + std::to_string(kStallDeadline.count()) + " s");
-        if (due != gapEnd)
-            std::printf("replay: a gap in the log, the next fix in %.0f s\n",
-                        std::chrono::duration<double>(*due - PAL::EngineClock::now()).count());
-        gapEnd = due;
-    }
+    ReplayToItsEnd(log, print);
     CommandClock::RunUntil(
         [&]
         {

@@ -127,7 +127,7 @@ constexpr struct
                        {PictureOverlay::Warning::Crossing, "legend-crossing", "level crossing"}};
 
 // The kinds of road drawn, most important first, then the route and its ends, then the overlay, top left.
-std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOverlay& overlay)
+std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOverlay& overlay, const char* what)
 {
     constexpr double kRow = 18.0;
     const size_t warningRows =
@@ -164,7 +164,7 @@ std::string Legend(const std::vector<const RoadStyle*>& drawn, const PictureOver
         }
         return sample + "/>\n";
     };
-    entry(stroke(kRouteColour, kRouteWidth, 0.0, 0.0), "route");
+    entry(stroke(kRouteColour, kRouteWidth, 0.0, 0.0), what);
     for (auto style = drawn.rbegin(); style != drawn.rend(); ++style)
         entry(stroke((*style)->colour, (*style)->width, (*style)->dash, (*style)->gap), (*style)->legend);
     entry(Marker("legend-start", "#2e9e44", 33.0, y), "start");
@@ -292,7 +292,7 @@ std::vector<PictureRoad> RoadsIn(MapReader::ISDKMapReader& reader, const Library
 }
 
 std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route,
-                         const std::vector<RouteStreet>& streets, const PictureOverlay& overlay)
+                         const std::vector<RouteStreet>& streets, const PictureOverlay& overlay, const char* what)
 {
     if (route.empty())
         throw std::invalid_argument("a route picture needs the route's points");
@@ -303,14 +303,14 @@ std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vecto
     std::snprintf(buffer, sizeof buffer,
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
-                  "viewBox=\"0 0 %.0f %.0f\">\n<title>MorvaMaps route, %.2f km</title>\n"
+                  "viewBox=\"0 0 %.0f %.0f\">\n<title>MorvaMaps %s, %.2f km</title>\n"
                   "<style>path{fill:none;stroke-linecap:round;stroke-linejoin:round}"
                   "text{font-family:'DejaVu Sans',sans-serif;fill:#303030}"
                   "text.street{font-size:11px;text-anchor:middle;stroke:#ffffff;stroke-width:3px;"
                   "paint-order:stroke}text.note{font-size:12px}</style>\n"
                   "<rect width=\"100%%\" height=\"100%%\" fill=\"#f7f5f0\"/>\n"
                   "<g transform=\"matrix(%.9g 0 0 %.9g %.9g %.9g)\">\n",
-                  std::ceil(page.width), std::ceil(page.height), std::ceil(page.width), std::ceil(page.height),
+                  std::ceil(page.width), std::ceil(page.height), std::ceil(page.width), std::ceil(page.height), what,
                   Library::Geometry::PolylineLen(route.begin(), route.end()) / 1000.0, page.shrink * page.scale,
                   -page.scale, -page.left * page.shrink * page.scale, page.top * page.scale);
     std::string svg = buffer;
@@ -344,7 +344,7 @@ std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vecto
     svg += StreetLabels(page, streets) + OverlayMarks(page, overlay);
     svg += Marker("start", "#2e9e44", page.X(route.front()), page.Y(route.front())) +
            Marker("end", "#d22f2f", page.X(route.back()), page.Y(route.back()));
-    svg += ScaleBar(page) + Legend(drawn, overlay);
+    svg += ScaleBar(page) + Legend(drawn, overlay, what);
     return svg + "</svg>\n";
 }
 }  // namespace MorvaHost

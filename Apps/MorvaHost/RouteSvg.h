@@ -112,7 +112,9 @@ std::vector<PictureRoad> RoadsIn(MapReader::ISDKMapReader& reader, const Library
 
 // A standalone SVG document, 1000 pixels on its longer side, of the box that holds the route and the overlay; a
 // route without points throws. The route is the path with id "route", the start and end the circles with ids
-// "start" and "end", the legend the group "legend" and the scale bar the group "scale".
+// "start" and "end", the legend the group "legend" and the scale bar the group "scale"; the title and the legend
+// call the path what it stands for ("route" unless told, such as a recorded "trip").
 std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route,
-                         const std::vector<RouteStreet>& streets = {}, const PictureOverlay& overlay = {});
+                         const std::vector<RouteStreet>& streets = {}, const PictureOverlay& overlay = {},
+                         const char* what = "route");
 }  // namespace MorvaHost

@@ -6,6 +6,8 @@
 //   MorvaHost route "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [resources-folder [data-folder]]
 //   MorvaHost drive "FROM" "TO" TRACE.nmea [--virtual] [resources-folder [data-folder]]
 //   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [--virtual] [resources-folder [data-folder]]
+//   MorvaHost trips record TRACE.nmea [--virtual] [resources-folder [data-folder]]
+//   MorvaHost trips list [--json] [--svg OUT.svg] [resources-folder [data-folder]]
 //   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR]
 //                    [--wav FILE] [--voice DIR]
 //            [resources-folder [data-folder]]
@@ -32,7 +34,8 @@
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h), replays such a log
-// through the position module (ReplayCommand.h) or navigates a route as its fixes come, with the pictures of a
+// through the position module (ReplayCommand.h), records such a log into the trip log and lists its trips
+// (TripsCommand.h) or navigates a route as its fixes come, with the pictures of a
 // lane-assist view when asked (NavigateCommand.h), lists
 // the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h),
 // reports the OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with
@@ -63,6 +66,8 @@
 #include "SkinsCommand.h"
 #include "TextArguments.h"
 #include "TextCommand.h"
+#include "TripsArguments.h"
+#include "TripsCommand.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -156,6 +161,12 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::DriveRoute(MorvaHost::ReadDriveWords(words).arguments);
     if (line.command == "replay")
         return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(words).arguments);
+    if (line.command == "trips")
+    {
+        const MorvaHost::TripsArguments trips = MorvaHost::ReadTripsWords(words).arguments;
+        return trips.action == MorvaHost::TripsArguments::EAction::Record ? MorvaHost::RecordTrips(trips)
+                                                                          : MorvaHost::ListTrips(trips);
+    }
     if (line.command == "navigate")
         return MorvaHost::NavigateTrace(MorvaHost::ReadNavigateWords(words).arguments);
     if (line.command == "lane-assist")

@@ -1,7 +1,9 @@
 // The buildings of Monaco's 2D city tiles, read once from the built map, extruded block by block into walls and roofs
-// as the 2D city layer builds its tile objects, beside the floor the extrusion adds to: the same outline points
-// copied once each. Both report the buildings and points; the extrusion also the vertices it made. Time per building
-// is the items' rate.
+// as the 2D city layer builds its tile objects, beside the floor of the same work: the same vertices and indices
+// written plainly (five vertices of each outline point at the wall's foot and top, a wall quad of each edge, the
+// roof's triangles as the record gives them), without the shading of each wall, the checks of the record, the
+// terrain's heights or the block's box. Both report the buildings, points and vertices; time per building is the
+// items' rate.
 
 #include "LoadedMonaco.h"
 
@@ -85,29 +87,51 @@ void BM_MonacoBuildingExtrusion(benchmark::State& state)
 }
 BENCHMARK(BM_MonacoBuildingExtrusion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_MonacoBuildingPointsCopied(benchmark::State& state)
+void BM_MonacoBuildingVerticesWritten(benchmark::State& state)
 {
     const MonacoBuildings monaco;
     size_t buildings = 0;
     size_t points = 0;
+    size_t vertices = 0;
     for (auto _ : state)
     {
         buildings = 0;
         points = 0;
+        vertices = 0;
         for (const Tile& tile : monaco.tiles)
         {
-            std::vector<Library::LONGPOSITION> copied;
+            Map::City2DBlocks blocks;
             for (const auto& building : tile.buildings)
             {
+                const size_t first = blocks.vertices.size();
+                const float top = building->GetTop() == -1 ? 20.75f : static_cast<float>(building->GetTop()) / 100.0f;
                 for (const auto& ring : building->GetPolygons())
-                    copied.insert(copied.end(), ring.begin(), ring.end());
+                {
+                    const size_t start = blocks.vertices.size();
+                    for (size_t i = 0; i < ring.size(); ++i)
+                    {
+                        const Library::Point3 low(static_cast<float>(ring[i].lX), 0.75f,
+                                                  -static_cast<float>(ring[i].lY));
+                        const Library::Point3 high(low.x, top, low.z);
+                        const size_t k = blocks.vertices.size();
+                        for (const Library::Point3& at : {low, high, low, high, high})
+                            blocks.vertices.push_back({at, {}, {}, {}});
+                        const size_t m = start + 5 * ((i + 1) % ring.size());
+                        for (const size_t index : {k + 3, m + 1, k + 2, m + 1, m, k + 2})
+                            blocks.indices.push_back(static_cast<uint16_t>(index));
+                    }
+                    points += ring.size();
+                }
+                for (const uint16_t index : building->GetRoofInds())
+                    blocks.indices.push_back(static_cast<uint16_t>(first + 4 + 5 * index));
                 ++buildings;
             }
-            points += copied.size();
-            benchmark::DoNotOptimize(copied.data());
+            vertices += blocks.vertices.size();
+            benchmark::DoNotOptimize(blocks.indices.data());
         }
     }
     Report(state, buildings, points);
+    state.counters["vertices"] = static_cast<double>(vertices);
 }
-BENCHMARK(BM_MonacoBuildingPointsCopied)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MonacoBuildingVerticesWritten)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

@@ -1,3 +1,4 @@
+#include "DrawCallsReplay.h"
 #include "MonacoMapView.h"
 
 #include "Map/Source/Map/Groups/World/MapObjects/CMapObjectsGroup.h"
@@ -7,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -16,14 +16,14 @@
 // The map objects' costs beside what they stand on: 10,000 marker records added to a map model (each under the
 // model lock, given its id) beside the same records pushed onto a plain vector; and a frame of a 512 by 384 view of
 // Monaco with the 10,000 markers of one cluster layer (projected, sorted, placed against each other and drawn)
-// beside counting the same markers' screen points into 16-pixel cells, the grid count a simple clustering makes.
-// The frames run on the engine's thread, so the times are the wall's.
+// beside the renderer's replay of the same frame's draw calls under the same camera: what the view, its layers and
+// the clustering add to the drawing. The frames run on the engine's thread; their CPU column is the whole process's
+// (llvmpipe's rasterising threads included), and "engine_ms" and "in_gl_ms" split the engine thread's CPU per frame
+// into its own work and its time inside GL calls.
 namespace
 {
 constexpr Library::CSize kSize{512, 384};
 constexpr int kMarkers = 10000;
-constexpr int kCell = 16;
-constexpr float kFrameSeconds = 1.0f / 30.0f;
 const Library::LONGPOSITION kHarbour(742460, 4373840);
 
 std::shared_ptr<Library::CImage> MarkerImage()
@@ -98,7 +98,7 @@ void ShowClusteredMarkers(const MonacoMapView& map)
         [&]
         {
             for (int frame = 0; frame < 3; ++frame)
-                map.Window().Update(kFrameSeconds);
+                map.Window().Update(FrameReplay::kFrameSeconds);
         });
 }
 
@@ -110,8 +110,7 @@ void BM_FrameWithClusteredMarkers(benchmark::State& state)
     map.OnEngine(
         [&]
         {
-            for (auto _ : state)
-                map.Window().Update(kFrameSeconds);
+            FrameReplay::MeasuredFrames(state, [&] { map.Window().Update(FrameReplay::kFrameSeconds); });
             drawn = static_cast<Map::CMapObjectsGroup*>(
                         map.View().GetGeometryGroupByClass(&Map::CMapObjectsGroup::m_ClassInfo))
                         ->GetMarkerDraws()
@@ -120,39 +119,15 @@ void BM_FrameWithClusteredMarkers(benchmark::State& state)
     state.counters["projected"] = static_cast<double>(drawn);
 }
 
-void BM_GridCountOfTheMarkers(benchmark::State& state)
+void BM_ClusteredMarkersDrawCallsReplay(benchmark::State& state)
 {
     const MonacoMapView map(kSize);
-    std::vector<Library::Point2> points;
-    map.OnEngine(
-        [&]
-        {
-            for (const Map::CMapMarker& marker : MarkerRecords())
-            {
-                Library::Point2 screen;
-                if (map.View().GeoToScreen(screen, marker.m_position.l()))
-                    points.push_back(screen);
-            }
-        });
-    const int columns = kSize.cx / kCell + 1;
-    const int rows = kSize.cy / kCell + 1;
-    std::vector<int> cells(static_cast<size_t>(columns * rows));
-    for (auto _ : state)
-    {
-        std::fill(cells.begin(), cells.end(), 0);
-        for (const Library::Point2& point : points)
-        {
-            const int column = std::clamp(static_cast<int>(point.x) / kCell, 0, columns - 1);
-            const int row = std::clamp(static_cast<int>(point.y) / kCell, 0, rows - 1);
-            ++cells[static_cast<size_t>(row * columns + column)];
-        }
-        benchmark::DoNotOptimize(cells.data());
-    }
-    state.counters["projected"] = static_cast<double>(points.size());
+    ShowClusteredMarkers(map);
+    FrameReplay::ReplayDrawCalls(state, map);
 }
 }  // namespace
 
 BENCHMARK(BM_AddMarkersToTheModel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PushMarkersOntoAVector)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameWithClusteredMarkers)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GridCountOfTheMarkers)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithClusteredMarkers)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClusteredMarkersDrawCallsReplay)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // Building the Monaco map beside libosmium reading the same extract with an empty handler: the ratio of the two is
-// what the builder adds to reading the extract. Both read the file from disk each time; the build makes every map
+// what the builder adds to reading the extract (the CPU column is the whole process's: libosmium decodes on threads of
+// its own). Both read the file from disk each time; the build makes every map
 // file's bytes in memory (the writing of the folder is left out: it is the disk's time, not the builder's).
 
 #include "MapBuilder/Network/AreaBuilder.h"
@@ -37,7 +38,7 @@ void BM_OsmiumReadsTheExtract(benchmark::State& state)
         benchmark::DoNotOptimize(handler.objects);
     }
 }
-BENCHMARK(BM_OsmiumReadsTheExtract)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OsmiumReadsTheExtract)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_BuildTheMonacoMap(benchmark::State& state)
 {
@@ -54,5 +55,5 @@ void BM_BuildTheMonacoMap(benchmark::State& state)
         benchmark::DoNotOptimize(map.folder.files.files.size());
     }
 }
-BENCHMARK(BM_BuildTheMonacoMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTheMonacoMap)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 }  // namespace

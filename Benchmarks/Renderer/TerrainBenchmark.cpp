@@ -9,6 +9,7 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/FileSystem/Filesystem.h"

@@ -14,6 +14,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
@@ -34,8 +35,9 @@
 #include <vector>
 
 // The routes the routing benchmarks run: the car's fastest route between fixed junction pairs of the built Monaco
-// (or of another extract of Data/osm) or of the graded grid (two maps of 150 km, 300 km by road corner to corner), as
-// exact requests, and the engine's car search between them as the route constructor runs it for one leg.
+// (or of another of the eight extracts of Data/osm) or of the graded grid (two maps of 150 km, 300 km by road corner
+// to corner), as exact requests, and the engine's car search between them as the route constructor runs it for one
+// leg.
 //
 //   const RoutingBenchmark::RoutedMaps maps(RoutingBenchmark::kMonaco);
 //   RoutingBenchmark::EngineLegs legs(maps);
@@ -118,7 +120,9 @@ inline const MapBuilder::MapBuild& ExtractBuild(EMaps which)
     const ExtractOfMaps extract = *ExtractOf(which);
     MapBuilder::Extract read = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath(extract.name));
     const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(read);
-    return built.emplace(which, MapBuilder::BuildMap(network, {}, {}, {}, {extract.code, 2026, 1})).first->second;
+    const bool leftHand = MapBuilder::MapDrivingSide(read.drivingSides, extract.code).leftHand;
+    return built.emplace(which, MapBuilder::BuildMap(network, {}, {}, {}, {extract.code, 2026, 1, leftHand}))
+        .first->second;
 }
 
 inline std::vector<LoadedRoadMaps::Build> BuildsOf(EMaps which)

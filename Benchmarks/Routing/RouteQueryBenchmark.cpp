@@ -1,11 +1,11 @@
 // One route query at a time over 1,000 seeded pairs of junctions, on the built Monaco, the other extracts of
 // Data/osm (Andorra, Krems, north Bayreuth, Liechtenstein, Baltimore, Singapore's bay front, Moscow) and the graded
 // grid (two maps of 150 km, CarLegs.h), the car's fastest route: the engine's search as the route constructor runs it
-// for one leg (set-up, search and reconstruction),
-// beside Routino through its library over the same roads (the OpenStreetMap extract, and the grid written as
-// OpenStreetMap) and the plain Dijkstra over the level-0 graph decoded once into arrays. Each query's wall time is a
-// sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile and the slowest. The engine's label is a hash
-// of its routes, which a change made only for speed keeps.
+// for one leg (set-up, search and reconstruction), beside Routino through its library over the same roads (the
+// OpenStreetMap extract, and the grid written as OpenStreetMap) and the plain Dijkstra over the level-0 graph decoded
+// once into arrays. Each query's wall time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile
+// and the slowest; the CPU column of the engine and the plain Dijkstra is the whole process's. The engine's label is
+// a hash of its routes, which a change made only for speed keeps.
 #include "CarLegs.h"
 #include "Library/CLatencySamples.h"
 #include "NetworkOsm.h"
@@ -30,7 +30,8 @@ namespace
 using namespace RoutingBenchmark;
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kQueryPairs = 1000;
+constexpr int kQueryPairs = 1000;
+constexpr int kShortPassPairs = 100;
 
 int64_t NanosecondsSince(Clock::time_point start)
 {
@@ -46,7 +47,7 @@ void ReportQueries(benchmark::State& state, CLatencySamples& samples, size_t que
 
 void BM_EngineRouteQuery(benchmark::State& state)
 {
-    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), kQueryPairs);
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), static_cast<size_t>(state.range(1)));
     if (maps.pairs.empty())
         return state.SkipWithError("the maps did not load");
     EngineLegs legs(maps);
@@ -86,7 +87,7 @@ std::filesystem::path OsmFileOf(EMaps which, const std::filesystem::path& folder
 void BM_RoutinoRouteQuery(benchmark::State& state)
 {
     const EMaps which = static_cast<EMaps>(state.range(0));
-    const RoutedMaps maps(which, kQueryPairs);
+    const RoutedMaps maps(which, static_cast<size_t>(state.range(1)));
     if (maps.pairs.empty())
         return state.SkipWithError("the maps did not load");
     std::optional<RoutinoPeer> peer;
@@ -132,7 +133,7 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
 
 void BM_PlainDijkstraRouteQuery(benchmark::State& state)
 {
-    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), kQueryPairs);
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), static_cast<size_t>(state.range(1)));
     if (maps.pairs.empty())
         return state.SkipWithError("the maps did not load");
     CLatencySamples samples;
@@ -152,23 +153,36 @@ void BM_PlainDijkstraRouteQuery(benchmark::State& state)
     ReportQueries(state, samples, queries, failed);
 }
 
-// One pass over the pairs is the sample: 1,000 queries.
+// One pass over the pairs is the sample: 1,000 queries on every map; and a short pass of 100 on every extract, which
+// the speed guard runs (Benchmarks/speed-guard.txt), the process's CPU time its measure.
+void EveryMap(benchmark::internal::Benchmark* benchmark)
+{
+    for (int maps = kMonaco; maps <= kMoscow; ++maps)
+    {
+        if (maps != kGridCornerToCorner)
+            benchmark->Args({maps, kQueryPairs});
+    }
+}
+void EveryMapAndTheShortPasses(benchmark::internal::Benchmark* benchmark)
+{
+    EveryMap(benchmark);
+    for (int maps = kMonaco; maps <= kMoscow; ++maps)
+    {
+        if (ExtractOf(static_cast<EMaps>(maps)))
+            benchmark->Args({maps, kShortPassPairs});
+    }
+}
 BENCHMARK(BM_EngineRouteQuery)
-    ->DenseRange(kMonaco, kGridPairs)
-    ->DenseRange(kAndorra, kMoscow)
+    ->Apply(EveryMapAndTheShortPasses)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_RoutinoRouteQuery)
-    ->DenseRange(kMonaco, kGridPairs)
-    ->DenseRange(kAndorra, kMoscow)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_RoutinoRouteQuery)->Apply(EveryMap)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainDijkstraRouteQuery)
-    ->DenseRange(kMonaco, kGridPairs)
-    ->DenseRange(kAndorra, kMoscow)
+    ->Apply(EveryMapAndTheShortPasses)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 }  // namespace

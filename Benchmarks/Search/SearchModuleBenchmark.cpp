@@ -1,29 +1,21 @@
 #include "Library/Source/Async/CFuture.h"
-#include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
-#include "MapBuilder/Osm/SearchExtras.h"
-#include "MapBuilder/Output/MapBuild.h"
-#include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
-#include "MapBuilder/Output/SearchIndexFile.h"
-#include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
-#include "MapWriter/Container/MapFileWriter.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/ExactSearchMethod.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Samples/OsmBlobs.h"
-#include "Support/Search/SearchSamples.h"
-#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <random>
@@ -39,16 +32,19 @@
 #include <string>
 #include <vector>
 
-// The search module on the built Monaco beside twenty written maps (the sample index of Monaco under other codes),
-// loaded through the map manager: text queries of Monaco's real street names through the geocoder front beside the
-// exact trie lookups of their words alone in every map; and the road at a position through the reverse geocoder
-// beside a brute-force nearest level-0 road over every road of the map, read through the same facade. Each case
-// loads the maps and starts the module before its timed loop and stops them after it.
+// The search module on the maps the build makes of the eight extracts of Data/osm, loaded through the map manager:
+// text queries of Monaco's real street names through the geocoder front beside the exact trie lookups of their words
+// alone in every map; and the road at a position through the reverse geocoder beside a brute-force nearest level-0
+// road over every road of Monaco's map, read through the same facade. Each case loads the maps and starts the module
+// before its timed loop and stops them after it; the text queries' CPU column is the whole process's, the search's
+// workers included.
 namespace
 {
 using namespace std::chrono_literals;
 
-constexpr int kWrittenMaps = 20;
+// The extracts whose built maps are loaded (Apps/CMakeLists.txt builds them).
+const char* const kExtracts[] = {
+    "monaco", "andorra", "krems", "north-bayreuth", "liechtenstein", "baltimore", "singapore-bayfront", "moscow"};
 
 template <class T> T Await(Library::CFuture<T> future)
 {
@@ -57,57 +53,49 @@ template <class T> T Await(Library::CFuture<T> future)
     return future.GetValue();
 }
 
-// The built Monaco and the names of its streets, each once, in a shuffled order: data only, made once.
-struct MonacoData
+// The names of Monaco's streets as the builder keeps them, each once, in a shuffled order: read once.
+const std::vector<std::string>& MonacoStreetNames()
 {
-    MapBuilder::MapBuild map;
-    std::vector<std::string> streetNames;
-};
-
-const MonacoData& Monaco()
-{
-    static const MonacoData data = []
+    static const std::vector<std::string> names = []
     {
         MapBuilder::Extract extract = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath());
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
-        MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
-        const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(MorvaTest::OsmExtractPath());
-        MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
-        MonacoData built{MapBuilder::BuildMap(network, extract.cityCentres, {}, extract.pois, {"mco", 2016, 3}), {}};
-        MapBuilder::AddSearchIndex(built.map, network, extract.cityCentres, extract.pois, extras);
-        std::set<std::string> names;
+        std::set<std::string> unique;
         for (const MapBuilder::Road& road : network.roads)
         {
             if (!road.names.empty())
-                names.insert(road.names.front().text);
+                unique.insert(road.names.front().text);
         }
-        built.streetNames.assign(names.begin(), names.end());
-        std::shuffle(built.streetNames.begin(), built.streetNames.end(), std::mt19937(3));
-        return built;
+        std::vector<std::string> shuffled(unique.begin(), unique.end());
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+        return shuffled;
     }();
-    return data;
+    return names;
 }
 
-// The maps loaded and the search module over them, for one case.
+// The built maps (their country folders, not the world map of borders nor the speed cameras' folder beside them)
+// loaded and the search module over them, for one case.
 struct World
 {
-    World() : staged(storage.Path(), Monaco().map.folder)
+    World()
     {
-        const MapWriter::Bytes pack = MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, 4096)
-                                          .SetContent(MorvaTest::SampleMonacoPack())
-                                          .Build();
-        std::vector<Library::CIso> codes{Library::CIso("mco")};
-        for (int i = 0; i < kWrittenMaps; ++i)
+        std::vector<Library::CIso> codes;
+        for (const char* extract : kExtracts)
         {
-            std::string code = i < 10 ? "w0" : "w";
-            code += std::to_string(i);
-            MapWriter::MapFolder folder = MorvaTest::CountryMapFolder(code);
-            folder.files.files[MapWriter::EMapFileKind::Fts] = pack;
-            MapWriter::WriteMapFolder(staged.DataRoot() / "maps", folder);
-            codes.emplace_back(code.c_str());
+            for (const auto& folder : std::filesystem::directory_iterator(MorvaTest::ExtractMapsFolder(extract)))
+            {
+                // A country map's folder is "{CODE}.osm.{YYYY}.{MM}".
+                const std::string name = folder.path().filename().string();
+                if (!folder.is_directory() || name.find(".osm.") != 3 || name.starts_with("wcl"))
+                    continue;
+                const std::filesystem::path copy = std::filesystem::path(storage.Path()) / "maps" / name;
+                std::filesystem::create_directories(copy);
+                std::filesystem::copy(folder.path(), copy, std::filesystem::copy_options::recursive);
+                codes.emplace_back(name.substr(0, 3).c_str());
+            }
         }
-        engine = std::make_unique<MapBuilder::EngineSession>(staged.DataRoot(),
+        engine = std::make_unique<MapBuilder::EngineSession>(storage.Path(),
                                                              std::vector<Context::EModule>{Context::EModule::Search});
         if (!engine->Manager().LoadMaps(codes))
             throw std::runtime_error("the maps do not load");
@@ -118,7 +106,6 @@ struct World
     World& operator=(const World&) = delete;
 
     MorvaTest::TempFolder storage;
-    MapBuilder::StagedMapFolder staged;
     std::unique_ptr<MapBuilder::EngineSession> engine;
     Search::CSDKSearch* search = nullptr;
     Library::LONGRECT monacoBox;
@@ -128,16 +115,16 @@ void TextQuery(benchmark::State& state)
 {
     const World world;
     Search::CGeocoder& geocoder = *world.search->GetGeocoder();
-    const std::vector<std::string>& queries = Monaco().streetNames;
+    const std::vector<std::string>& queries = MonacoStreetNames();
     size_t next = 0;
     size_t found = 0;
     for (auto _ : state)
         found += Await(geocoder.Search(Search::CSearchRequest(Root::CString(queries[next++ % queries.size()]))))
                      .m_results.size();
-    state.SetLabel(std::to_string(kWrittenMaps + 1) + " maps, " + std::to_string(queries.size()) + " queries, " +
+    state.SetLabel(std::to_string(std::size(kExtracts)) + " maps, " + std::to_string(queries.size()) + " queries, " +
                    std::to_string(found / std::max<size_t>(next, 1)) + " results each");
 }
-BENCHMARK(TextQuery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TextQuery)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // Baseline: the exact trie lookups of the same queries' words in every map, nothing joined, ranked or built.
 void TextQueryWordLookupsAlone(benchmark::State& state)
@@ -145,7 +132,7 @@ void TextQueryWordLookupsAlone(benchmark::State& state)
     const World world;
     const Search::SearchMaps maps = world.search->GetGeocoder()->GetMapGeocoder()->GetMaps();
     std::vector<std::vector<Root::CString>> queries;
-    for (const std::string& query : Monaco().streetNames)
+    for (const std::string& query : MonacoStreetNames())
         queries.push_back(Search::CFTSearchTask::Tokens(Root::CString(query)));
     const std::atomic<bool> running{false};
     size_t next = 0;
@@ -164,7 +151,7 @@ void TextQueryWordLookupsAlone(benchmark::State& state)
     }
     state.SetLabel(std::to_string(maps.size()) + " maps, " + std::to_string(queries.size()) + " queries");
 }
-BENCHMARK(TextQueryWordLookupsAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TextQueryWordLookupsAlone)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // Positions inside Monaco's box, the same in both cases.
 std::vector<Library::LONGPOSITION> Positions(const Library::LONGRECT& box)

@@ -41,6 +41,9 @@ Wide|SDK/Wide/CMakeLists.txt|SDK/Wide/**|Late Base Library Bundle|
 TopTests|Tests/Top/CMakeLists.txt|Tests/Top/**|Top|
 SideTests|Tests/Side/CMakeLists.txt|Tests/Side/**|Late Library|
 SideIntegrationTests|IntegrationTests/Side/CMakeLists.txt|IntegrationTests/Side/**|Late|
+Kit|Interface/Platform/CMakeLists.txt|Interface/Platform/Kit||
+CoreValue|Interface/Source/Core/CMakeLists.txt|Interface/Source/Core/Value|Base|
+ObjCView|Interface/Source/ObjC/CMakeLists.txt|Interface/Source/ObjC/View|CoreValue|
 EOF
 
 # An area map written before the last modules were declared.
@@ -91,6 +94,14 @@ put Tests/Top/TopTest.cpp '#include "Top/Top.h"' '    Library::CThreadPoolManage
   '    Root::CDeletableBaseObjectSingletonBase::DeleteAll();'
 put scripts/named-reach-sites.txt '# count kind file' '2 entry Tests/Support/Help/Listed.h' \
   '1 entry Tests/Support/Help/Beyond.h' '1 entry Tests/Support/Help/Gone.h' '1 pool SDK/Top/Reach.cpp'
+# The interface's layers: Objective-C over the C++ layer over the engine, its imports read as includes, its .m and
+# .mm files as the others; the C++ layer holds no Objective-C.
+put Interface/Platform/Kit/Kit.h '#pragma once' '@interface Kit' '@end'
+put Interface/Source/Core/Value/Value.h '#pragma once' '#include "Base/Source/A/Public.h"'
+put Interface/Source/Core/Value/Bridge.mm '#import "Kit/Kit.h"'
+put Interface/Source/ObjC/View/View.mm '#import "Core/Value/Value.h"' '#import "Kit/Kit.h"' \
+  '    Top::ISDKTop::SharedInstance()->Run();'
+put Interface/Source/ObjC/View/Helper.m '#import "Late/Late.h"'
 put Benchmarks/Top/TopBenchmark.cpp '#include "Top/Top.h"' '#include "Base/Source/A/Internal/Hidden.h"' \
   '#include "Top/Support/Drawn.h"' '#include "Other/Support/Kept.h"'
 
@@ -100,6 +111,9 @@ cat >expected.txt <<'EOF'
 error: SDK/Early/CMakeLists.txt: Early is declared before Late (SDK/Late/CMakeLists.txt), which it depends on
 error: SDK/Top/CMakeLists.txt: Top depends on Missing, which no build file declares
 error: Benchmarks/Top/TopBenchmark.cpp includes Tests/Other/Support/Kept.h, which no module builds
+error: Interface/Source/Core/Value/Bridge.mm includes Interface/Platform/Kit/Kit.h, but CoreValue does not depend on Kit
+error: Interface/Source/ObjC/View/Helper.m includes SDK/Late/Late.h, but ObjCView does not depend on Late
+error: Interface/Source/ObjC/View/View.mm includes Interface/Platform/Kit/Kit.h, but ObjCView does not depend on Kit
 error: SDK/Base/Source/Stray/Stray.h is in a folder that no module builds
 error: SDK/Top/Top.cpp includes SDK/Base/Source/A/Internal/Hidden.h, internal to Base
 error: SDK/Top/Top.cpp includes SDK/Base/Source/Stray/Stray.h, which no module builds
@@ -107,11 +121,13 @@ error: SDK/Top/Top.cpp:8 includes "Late/Gone.h", which is no file of the project
 error: Tests/Side/SideTest.cpp includes IntegrationTests/Side/Slow.h: a quick test or its support includes an integration test's file
 error: Tests/Support/Help/Help.h includes SDK/Top/Top.h, but TestHelp does not depend on Top
 error: Tests/Support/Loose/Loose.h is in a folder that no module builds
+error: Interface/Source/Core/Value/Bridge.mm is Objective-C in the Morva:: layer: that layer is C++, the Objective-C layer (Interface/Source/ObjC) stands over it
 error: SDK/Wide/CMakeLists.txt: Wide depends on Base, which Late already brings
 error: SDK/Wide/CMakeLists.txt: Wide depends on Library, which none of its files uses
 error: SDK/Wide/CMakeLists.txt: Wide depends on the umbrella Bundle: name the topics it uses
 error: Tests/Side/CMakeLists.txt: SideTests depends on Library, which none of its files uses
 error: docs/areas.md is not the area map of the build files: run scripts/area-map.sh
+error: Interface/Source/ObjC/View/View.mm:3 calls a module's SharedInstance() outside the engine context (scripts/named-reach-sites.txt allows 0 entry in the file): hand the module what it needs where the context makes it
 error: SDK/Top/Reach.cpp:2 reaches the dispatcher singleton by name (scripts/named-reach-sites.txt allows 0 dispatcher in the file): take the dispatcher the engine context hands in
 error: SDK/Top/Reach.cpp:4 reaches the timer singleton by name (scripts/named-reach-sites.txt allows 0 timer in the file): take the timer the engine context hands in
 error: SDK/Top/Reach.cpp:5 marks its thread main outside the dispatcher (scripts/named-reach-sites.txt allows 0 main-mark in the file): only the engine's dispatcher thread is main

@@ -9,6 +9,7 @@
 #include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"

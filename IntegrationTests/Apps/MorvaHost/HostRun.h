@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,19 @@ inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std:
                        const std::string& shellFirst = {})
 {
     return RunHostOn(MorvaTest::HostResources().string(), data, words, shellFirst);
+}
+
+// What the host printed but the lines of the machine's time and free disk space.
+inline std::string WithoutMachineLines(const std::string& output)
+{
+    std::string kept;
+    std::stringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (!line.starts_with("time: ") && !line.starts_with("files: "))
+            kept += line + "\n";
+    }
+    return kept;
 }
 
 // No line the engine logged at level Error, nor the speed-camera database's note on a map folder without one.

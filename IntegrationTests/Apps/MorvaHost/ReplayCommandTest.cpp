@@ -138,19 +138,6 @@ std::string ReceiverLog(const std::string& driveLog, size_t& positioned)
     return log;
 }
 
-// What the host printed but the lines of the machine's time and free disk space.
-std::string WithoutMachineLines(const std::string& output)
-{
-    std::string kept;
-    std::stringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (!line.starts_with("time: ") && !line.starts_with("files: "))
-            kept += line + "\n";
-    }
-    return kept;
-}
-
 double MetresBetween(double lat1, double lon1, double lat2, double lon2)
 {
     const double y = (lat2 - lat1) * 111195.0;
@@ -184,7 +171,8 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     for (int run = 2; run <= 10; ++run)
     {
         const AppsTest::HostRun again = AppsTest::RunHost(data, replayWords);
-        ASSERT_EQ(WithoutMachineLines(again.output), WithoutMachineLines(replay.output)) << "run " << run;
+        ASSERT_EQ(AppsTest::WithoutMachineLines(again.output), AppsTest::WithoutMachineLines(replay.output))
+            << "run " << run;
     }
     EXPECT_TRUE(MorvaTest::ContainsMatch(
         replay.output,

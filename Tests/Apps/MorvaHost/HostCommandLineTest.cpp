@@ -41,6 +41,7 @@ TEST(HostCommandLine, ReadsACommandItsWordsThenUpToTwoFolders)
         {{"drive", "A", "B", "t.nmea"}, "drive", {"A", "B", "t.nmea"}, std::nullopt, std::nullopt},
         {{"replay", "t.nmea", "--route", "A", "B", res}, "replay", {"t.nmea", "--route", "A", "B"}, res, std::nullopt},
         {{"remote"}, "remote", {}, std::nullopt, std::nullopt},
+        {{"trips", "list", "--json", res}, "trips", {"list", "--json"}, res, std::nullopt},
         {{"remote", "--port", "8080", res, data}, "remote", {"--port", "8080"}, res, data},
     };
     for (const Case& c : cases)
@@ -73,6 +74,7 @@ TEST(HostCommandLine, RefusesWordsItDoesNotTakeAndCommandsWithoutTheirWords)
         {{"replay"}, "the replay needs its NMEA log"},
         {{"drive", "A", "B"}, "the drive needs its two ends and the NMEA log to write"},
         {{folder, folder, folder}, "at most two folders follow the command"},
+        {{"trips", "record", "t.nmea", "--json"}, "\"--json\" is no option of trips"},
         {{"remote", "--port"}, "--port needs a port number: remote [--port N]"},
         {{"remote", "--port", "http"}, "--port needs a port number from 1 to 65534, not \"http\""},
         {{"remote", "--port", "65535"}, "--port needs a port number from 1 to 65534"},

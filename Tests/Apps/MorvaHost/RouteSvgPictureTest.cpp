@@ -78,4 +78,20 @@ TEST(RouteSvgPictureTest, TurnsCamerasAndCrossingsOnTheRouteAreMarked)
         MorvaTest::RenderedSvg(svg, 600, folder),
         MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route-warnings.png", "route-warnings"));
 }
+
+// A recorded trip's preview, as the trips command draws it: the same path and ends, its title and legend naming it a
+// trip.
+TEST(RouteSvgPictureTest, ATripIsDrawnAsItsPreview)
+{
+    const std::vector<Library::LONGPOSITION> preview = {{742100, 4373050}, {742110, 4373300}, {742130, 4373480},
+                                                        {742400, 4373510}, {742790, 4373520}, {742810, 4373850}};
+    const std::string svg = MorvaHost::DrawRouteSvg(Quarter(), preview, {}, {}, "trip");
+    EXPECT_NE(svg.find("<title>MorvaMaps trip, "), std::string::npos);
+    EXPECT_NE(svg.find(">trip</text>"), std::string::npos);
+
+    const MorvaTest::TempFolder folder;
+    EXPECT_TRUE(MorvaTest::MatchesPicture(MorvaTest::RenderedSvg(svg, 600, folder),
+                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/trip.png",
+                                          "trip"));
+}
 }  // namespace

@@ -19,12 +19,14 @@
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
+#include "Waylog/Source/Waylog/CSDKWaylog.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -162,6 +164,44 @@ TEST_F(CEngineContextTest, AContextWithAVirtualClockWaitsOnIt)
         EXPECT_EQ(fired, 1);
     }
     EXPECT_TRUE(PAL::ClockSource().MovesByItself());
+}
+
+// The trip log is made over the position module only when asked for: it records what the module publishes once told
+// to, and notes the country of the current street and the vehicle that navigation publishes.
+TEST_F(CEngineContextTest, TheTripLogRecordsWhatThePositionModulePublishes)
+{
+    {
+        const CEngineContext engine;
+        EXPECT_THROW(engine.Waylog(), std::logic_error);
+    }
+    PAL::CVirtualClock clock(MorvaTest::kVirtualWall);
+    CEngineContext engine({.modules = {EModule::Waylog, EModule::Navigation}, .virtualClock = &clock});
+    EXPECT_EQ(&Waylog::ISDKWaylog::SharedInstance(), &engine.Waylog());
+    EXPECT_NO_THROW(engine.Search());
+    Waylog::CSDKWaylog& waylog = engine.Waylog();
+    waylog.StartTripRecording();
+    Position::CLocationBundle bundle;
+    bundle.m_raw = Position::CLocation(Library::DOUBLEPOSITION(742460, 4373840));
+    engine.OnEngine([&] { engine.Position().m_locationUpdated(bundle); });
+    ASSERT_TRUE(engine.Idle().WaitForIdle()) << engine.Idle().Describe();
+    ASSERT_NE(waylog.GetCurrentTrip(), nullptr);
+    EXPECT_EQ(waylog.GetCurrentTrip()->GetGeometry().size(), 1u);
+
+    engine.OnEngine(
+        [&]
+        {
+            Navigation::CSDKNavigation& navigation = engine.Navigation();
+            navigation.m_currentStreetChanged(Navigation::CStreetInfo({742460, 4373840}, "mco", "Monaco", "", "",
+                                                                      "Quai Albert 1er", "", "",
+                                                                      MapReader::TElementType::EType(3)));
+            navigation.m_vehicleTypeChanged(Routing::Pedestrian);
+        });
+    const std::shared_ptr<Waylog::IStatistics> statistics = waylog.GetCurrentTrip()->GetStatistics();
+    EXPECT_EQ(statistics->GetTransitCountries(), std::set<Library::CIso>{Library::CIso("mco")});
+    EXPECT_EQ(statistics->GetTransportModes(), std::set<Waylog::ETransportMode>{Waylog::Pedestrian});
+    const Library::CFuture<Library::CVoid> stopped = waylog.StopTripRecordingAsync();
+    ASSERT_TRUE(engine.Idle().RunUntil(clock, [&] { return stopped.IsReady(); }, 10s) ==
+                Library::CIdleBarrier::ERun::Done);
 }
 
 // Every test's engine starts afresh: the maps one context loaded are not loaded in the next.

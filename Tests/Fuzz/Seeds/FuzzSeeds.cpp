@@ -61,5 +61,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteAudioSeeds(seeds);
     MorvaFuzz::WriteTextureSeeds(seeds);
     MorvaFuzz::WriteSceneSeeds(seeds);
+    MorvaFuzz::WriteWaylogSeeds(seeds);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Groups/World/Roads/Labels/RoadNamesSplitting.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Support/Library/FutureTestHelpers.h"
 
 #include <memory>

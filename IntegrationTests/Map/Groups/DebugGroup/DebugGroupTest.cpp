@@ -6,6 +6,7 @@
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
+#include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 
 #include "Library/Source/Geo/Geometry.h"
 

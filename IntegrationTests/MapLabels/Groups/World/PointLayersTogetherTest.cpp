@@ -1,6 +1,7 @@
 // The point layers together over Monaco, the roads and their names beside them: over seeded random views no two
 // labels of any layer cover each other and a tap on each of 50 placed labels picks that label's object; over the
 // frames of a pan every text they draw fades in and out instead of coming or going at once.
+#include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Objects/ScreenLabels/CScreenLabel.h"
 #include "Map/Source/Map/Views/C3DMapView.h"

@@ -3,6 +3,7 @@
 #include "Context/Source/ContextAudio/AudioStart.h"
 #include "Context/Source/ContextEngine/IEngineOnline.h"
 #include "Context/Source/ContextEngine/NavigationServicesOfEngine.h"
+#include "Context/Source/ContextEngine/WaylogFeeds.h"
 #include "Context/Source/ContextRenderer/RendererStart.h"
 #include "Context/Source/ContextResources/CResourceSync.h"
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
@@ -22,6 +23,7 @@
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
+#include "Waylog/Source/Waylog/CSDKWaylog.h"
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
@@ -70,7 +72,8 @@ bool Makes(const EngineOptions& options, EModule module)
     case EModule::Routing:
         return Asks(options, module) || Asks(options, EModule::Navigation);
     case EModule::Position:
-        return Asks(options, module) || Asks(options, EModule::Navigation) || Asks(options, EModule::MapViews);
+        return Asks(options, module) || Asks(options, EModule::Navigation) || Asks(options, EModule::MapViews) ||
+               Asks(options, EModule::Waylog);
     default:
         return Asks(options, module);
     }
@@ -137,6 +140,9 @@ struct CEngineContext::Modules
     std::unique_ptr<Library::LFThreadPool> navigationPool;
     std::unique_ptr<Navigation::CSDKNavigation> navigation;
     std::unique_ptr<Map::CMapViewManager> mapViews;
+    // Gone first: what may still be in processing ran on the pools, which have stopped.
+    std::unique_ptr<Waylog::CSDKWaylog> waylog;
+    std::unique_ptr<WaylogFeeds> waylogFeeds;
 };
 
 CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_unique<Modules>())
@@ -238,6 +244,10 @@ void CEngineContext::MakeModules(const EngineOptions& options)
         if (!options.voicesFolder.IsEmpty())
             modules.audio->SetVoicesFolder(options.voicesFolder);
     }
+    if (Makes(options, EModule::Waylog))
+        modules.waylog = std::make_unique<Waylog::CSDKWaylog>(Waylog::WaylogServices{
+            *modules.position, *modules.search->GetReverseGeocoder(), Dispatcher(), Timer(), CommonPool(),
+            Library::CStorageFolders::GetPath(Library::CStorageFolders::PathWaylog, Root::CFilePath())});
     if (Makes(options, EModule::Resources))
         modules.resources = std::make_unique<CResourceSync>(Timer());
     modules.bGraphics = Makes(options, EModule::Graphics);
@@ -336,6 +346,8 @@ void CEngineContext::StartNavigation(const NavigationOptions& options)
     modules.navigation = std::make_unique<Navigation::CSDKNavigation>(NavigationServicesOfEngine(
         *this, modules.audio.get(), options.reverseGeocoder, modules.navigationPool.get()));
     modules.navigation->Initialize();
+    if (modules.waylog)
+        modules.waylogFeeds = std::make_unique<WaylogFeeds>(*modules.navigation, *modules.waylog);
 }
 
 // In the engine's shutdown order.
@@ -383,6 +395,7 @@ void CEngineContext::StopModules()
     if (modules.navigation)
     {
         LogStep("stop", "navigation");
+        modules.waylogFeeds.reset();
         modules.navigation->Deinitialize();
     }
     if (modules.navigationPool)
@@ -496,6 +509,11 @@ CResourceSync& CEngineContext::Resources() const
 Map::CMapViewManager& CEngineContext::MapViews() const
 {
     return Made(m_modules->mapViews, "map view manager");
+}
+
+Waylog::CSDKWaylog& CEngineContext::Waylog() const
+{
+    return Made(m_modules->waylog, "trip log");
 }
 
 Renderer::CEngine& CEngineContext::RenderEngine() const

@@ -73,6 +73,11 @@ namespace Traffic
 class CSDKTraffic;
 }  // namespace Traffic
 
+namespace Waylog
+{
+class CSDKWaylog;
+}  // namespace Waylog
+
 namespace Context
 {
 class CResourceSync;
@@ -80,16 +85,18 @@ class CResourceSync;
 // The engine: the one place where its modules are made, each handed the collaborators it needs when it is made,
 // started in the engine's start-up order and stopped in its shutdown order. It starts the dispatcher thread and the
 // worker pools and stops them last; it owns the map manager with its facade and the search, traffic, routing,
-// position, navigation and audio modules (those the options name), the resource hand-over and the renderer, and
-// starts and stops the online services it is given. One context runs at a time: it is the process's, which the modules'
-// SharedInstance() entries hand out (SharedInstances.cpp).
+// position, navigation and audio modules and the trip log (those the options name), the resource hand-over and the
+// renderer, and starts and stops the online services it is given. One context runs at a time: it is the process's,
+// which the modules' SharedInstance() entries hand out (SharedInstances.cpp).
 //
 // Start-up: the map manager, the graphics layer, the online services, then position, search, routing, navigation
 // (made now, over what the online services provided), audio, traffic, the resource hand-over, the renderer and the
 // map view manager. Shutdown: the map views, the renderer's engine, the online services, traffic, position, search,
 // routing, navigation, audio, the resource hand-over, the graphics layer, then the map manager and the pools, and once
 // the dispatcher is told to end, the registered singletons and the renderer. Each step is named in the log
-// ("Engine start: routing").
+// ("Engine start: routing"). The trip log is made with the modules but neither started nor stopped: it records only
+// between its own start and stop, and goes with the context once every thread has ended, a trip it had open left in
+// its file for the next run.
 //
 //   Context::CEngineContext engine({.modules = {Context::EModule::Routing}});   // routing with search and traffic
 //   engine.Maps().LoadOfflineMaps(Root::CFilePath(), {});
@@ -149,6 +156,7 @@ public:
     Renderer::CEngine& RenderEngine() const;
     // Made once start-up reaches it.
     Map::CMapViewManager& MapViews() const;
+    Waylog::CSDKWaylog& Waylog() const;
 
     // Runs the work on the dispatcher thread and returns once it ran (at once on the dispatcher thread); what it
     // throws is thrown here. Throws std::runtime_error when the dispatcher did not run it.

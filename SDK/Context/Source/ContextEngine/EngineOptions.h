@@ -26,8 +26,8 @@ class IEngineOnline;
 
 // The modules an engine context makes beside the dispatcher, the timer, the worker pools and the map manager, which
 // it always has. A module brings the modules it is made over: routing brings search and traffic, position brings
-// search, navigation brings position and routing. Search starts whenever it is made; traffic brought by routing
-// only is made but not started.
+// search, navigation brings position and routing, the trip log position. Search starts whenever it is made; traffic
+// brought by routing only is made but not started.
 enum class EModule
 {
     Search,
@@ -46,6 +46,9 @@ enum class EModule
     // Over position: the map view manager, whose views on host views make the renderer and its engine as they need
     // them; lane-assist views when navigation is made too.
     MapViews,
+    // Over position and search: the trip log, in the waylog storage folder, fed by the position module and, when
+    // navigation is made too, told the vehicle and the country of the current street. It records only when told.
+    Waylog,
 };
 
 // What the navigation module works with in place of the engine's own.

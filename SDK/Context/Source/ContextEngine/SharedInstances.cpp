@@ -14,6 +14,7 @@
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
+#include "Waylog/Source/Waylog/CSDKWaylog.h"
 
 #include <utility>
 
@@ -40,6 +41,11 @@ Position::ISDKPosition& Position::ISDKPosition::SharedInstance()
 Audio::ISDKAudio& Audio::ISDKAudio::SharedInstance()
 {
     return Context::CEngineContext::Running().Audio();
+}
+
+Waylog::ISDKWaylog& Waylog::ISDKWaylog::SharedInstance()
+{
+    return Context::CEngineContext::Running().Waylog();
 }
 
 Map::ISDKMapViewManager& Map::ISDKMapViewManager::SharedInstance()

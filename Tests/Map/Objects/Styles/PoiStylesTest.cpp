@@ -3,6 +3,7 @@
 
 #include "Support/MapView/MapSkinFixture.h"
 
+#include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
 #include "Root/Source/String/CStringConversion.h"
 
 #include <gtest/gtest.h>

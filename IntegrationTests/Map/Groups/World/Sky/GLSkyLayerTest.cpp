@@ -6,6 +6,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Groups/World/Sky/CSkyGroup.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
+#include "Renderer/Source/Skin/CSkinManager.h"
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"

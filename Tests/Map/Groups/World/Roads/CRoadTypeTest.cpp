@@ -1,5 +1,7 @@
 #include "Map/Source/Map/Groups/World/Roads/CRoadType.h"
 
+#include "Root/Source/Base/CEnumInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -27,13 +27,6 @@ namespace
 {
 namespace Ref = MorvaTest::AreaReference;
 
-struct Extract
-{
-    const char* name;
-    const char* code;
-};
-
-const Extract kExtracts[] = {{"monaco", "mco"}, {"andorra", "and"}, {"krems", "aut"}, {"north-bayreuth", "deu"}};
 constexpr std::array<float, 2> kDistances{600.0f, 1500.0f};
 // A building whose reference drawing has fewer pixels is left to the edge pixels.
 constexpr size_t kLeastBuildingPixels = 12;

@@ -13,6 +13,7 @@
 
 #include "Navigation/Source/Interface/INavigationSignals.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Renderer/Source/Skin/CSkinManager.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"

@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/CRouteRecomputeJob.h"
 
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/CComputeJobDispatcher.h"
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/EmitOnDispatcher.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"

@@ -7,6 +7,7 @@
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Geo/CGrid.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "Root/Source/Base/RTTIRegistration.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,0 +1,227 @@
+// The host's trip log commands on every built map, as their users run them: a drive along a computed route written
+// as an NMEA log, replayed into the trip log, listed and drawn; each checked against what does not come from the trip
+// log: the fixes of the log and the route's length, the reverse command at the trip's ends, Python's json and an
+// independent reader of the trip files and of the preview's polyline (Tests/Waylog/Peer/tripfile.py), and the
+// listing of a second run of the host.
+#include "Apps/MorvaHost/HostRun.h"
+#include "Apps/MorvaHost/SvgPath.h"
+
+#include "Support/Environment/BuiltExtracts.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Patterns/Patterns.h"
+#include "Support/Waylog/TripFilePeer.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A drive on a built map, at half the speed of its roads: a fix every 3 to 8 m, so that the trip's distance
+// between its fixes stays within 1% of the route's length.
+struct Drive
+{
+    MorvaTest::BuiltExtract extract;
+    const char* from;
+    const char* to;
+};
+
+const Drive kDrives[] = {
+    {{"monaco", "mco"}, "43.72791, 7.41521", "43.74987, 7.43743"},
+    {{"andorra", "and"}, "42.5030, 1.5170", "42.5080, 1.5380"},
+    {{"krems", "aut"}, "48.40683, 15.62689", "48.41000, 15.61200"},
+    {{"north-bayreuth", "deu"}, "49.99950, 11.49820", "49.98530, 11.51350"},
+    {{"liechtenstein", "lie"}, "47.1410, 9.5209", "47.1650, 9.5090"},
+    {{"baltimore", "usa"}, "39.2850, -76.6000", "39.2950, -76.5800"},
+    {{"moscow", "rus"}, "55.8100, 37.5900", "55.8200, 37.6200"},
+    {{"singapore-bayfront", "sgp"}, "1.2800, 103.8590", "1.2890, 103.8600"},
+};
+
+void ExpectRan(const AppsTest::HostRun& run)
+{
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    AppsTest::ExpectNoErrorLine(run);
+}
+
+// The place as the reverse command's location text names it: the street with its house numbers ("-" for a side
+// without one), then the city.
+std::string LocationText(Root::JSONObject& end)
+{
+    std::string text = end["street"].GetValueAsString().GetBuffer();
+    const std::string left = end["numberLeft"].GetValueAsString().GetBuffer();
+    const std::string right = end["numberRight"].GetValueAsString().GetBuffer();
+    if (!text.empty() && (!left.empty() || !right.empty()))
+        text += " " + (left.empty() ? "-" : left) + "/" + (right.empty() ? "-" : right);
+    const std::string city = end["city"].GetValueAsString().GetBuffer();
+    if (!city.empty())
+        text += (text.empty() ? "" : ", ") + city;
+    return text;
+}
+
+class TripsCommandTest : public testing::TestWithParam<Drive>
+{
+protected:
+    AppsTest::HostRun Host(const std::vector<std::string>& words) const { return AppsTest::RunHost(m_data, words); }
+    std::string Path(const std::string& relative) const { return m_data.Path(relative); }
+
+    // The reverse command's location text at the end's position.
+    std::string Reverse(Root::JSONObject& end) const
+    {
+        const AppsTest::HostRun reverse = Host({"reverse", end["latitude"].GetValueAsString().GetBuffer(),
+                                                end["longitude"].GetValueAsString().GetBuffer()});
+        EXPECT_EQ(reverse.status, 0) << reverse.output;
+        const std::vector<MorvaTest::MatchGroups> text =
+            MorvaTest::MatchesIn(reverse.output, "\n  location text: ([^\n]*)\n");
+        return text.empty() ? "(no road: " + reverse.output + ")" : text[0][1];
+    }
+
+    MorvaTest::TempFolder m_data;
+};
+
+TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
+{
+    const Drive& drive = GetParam();
+    MorvaTest::CopyBuiltMaps(drive.extract, Path("maps"));
+    const AppsTest::HostRun driven =
+        Host({"drive", drive.from, drive.to, "drive.nmea", "--speedup", "0.5", "--virtual"});
+    ExpectRan(driven);
+    const std::vector<MorvaTest::MatchGroups> route = MorvaTest::MatchesIn(driven.output, "\nroute: ([0-9]+) m ");
+    ASSERT_EQ(route.size(), 1u) << driven.output;
+    Root::JSONObject log;
+    ASSERT_EQ(MorvaTest::ReadNmeaFixes(Path("drive.nmea"), log), "");
+    const size_t fixes = log["fixes"].GetArray().size();
+
+    const AppsTest::HostRun recorded = Host({"trips", "record", "drive.nmea", "--virtual"});
+    ExpectRan(recorded);
+    const std::vector<MorvaTest::MatchGroups> summary =
+        MorvaTest::MatchesIn(recorded.output, "\nrecorded: ([0-9]+) fixes, 1 trip saved, 0 discarded\n");
+    ASSERT_EQ(summary.size(), 1u) << recorded.output;
+    const size_t published = std::stoul(summary[0][1]);
+    // Every fix of the log, and on a loaded core the positions the module adds in a tunnel between them.
+    EXPECT_GE(published, fixes);
+
+    const AppsTest::HostRun listed = Host({"trips", "list", "--json", "--svg", Path("trip.svg")});
+    ExpectRan(listed);
+    const std::vector<MorvaTest::MatchGroups> line = MorvaTest::MatchesIn(listed.output, "\n(\\{\"groups\"[^\n]*)\n");
+    ASSERT_EQ(line.size(), 1u) << listed.output;
+    std::ofstream(Path("listing.json")) << line[0][1];
+    Root::JSONObject listing;
+    ASSERT_EQ(MorvaTest::ReadTripListing(Path("listing.json"), listing), "");
+    ASSERT_EQ(listing["groups"].GetArray().size(), 1u);
+    Root::JSONObject& group = listing["groups"][0];
+    ASSERT_EQ(group["trips"].GetArray().size(), 1u);
+    Root::JSONObject& trip = group["trips"][0];
+    Root::JSONObject& metadata = trip["metadata"];
+
+    // The distance between the fixes, as the log's own haversine sum has it and within 1% of the route.
+    const double distance = metadata["distance"].GetValueAsDouble();
+    const double haversine = log["haversine"].GetValueAsDouble();
+    const double length = std::stod(route[0][1]);
+    EXPECT_NEAR(distance, haversine, haversine * 0.01);
+    EXPECT_NEAR(distance, length, length * 0.01);
+    EXPECT_EQ(metadata["countries"][0].GetValueAsString(), drive.extract.code);
+    EXPECT_EQ(metadata["transport"][0].GetValueAsString(), "car");
+
+    // The trip file as the independent reader reads it: every fix of the log in order, and of the positions added
+    // those that did not come while the one before was in processing.
+    const std::string folder = group["folder"].GetValueAsString().GetBuffer();
+    Root::JSONObject stored;
+    ASSERT_EQ(MorvaTest::DecodeTripGroup(Path(folder), stored), "");
+    Root::JSONObject& frames = stored["trips"][0]["file"]["frames"];
+    EXPECT_LE(frames.GetArray().size(), published);
+    size_t found = 0;
+    for (size_t i = 0; i < frames.GetArray().size() && found < fixes; ++i)
+    {
+        if (std::fabs(frames[i]["latitude"].GetValueAsDouble() / 10.0 - log["fixes"][found][0].GetValueAsDouble()) <
+                1.0 &&
+            std::fabs(frames[i]["longitude"].GetValueAsDouble() / 10.0 - log["fixes"][found][1].GetValueAsDouble()) <
+                1.0)
+            ++found;
+    }
+    EXPECT_EQ(found, fixes);
+
+    // The preview: 30 of the fixes, the first at the start, drawn as the trip's path over the roads.
+    Root::JSONObject& preview = trip["previewPoints"];
+    ASSERT_EQ(preview.GetArray().size(), 30u);
+    EXPECT_NEAR(preview[0][0].GetValueAsDouble(), metadata["startLocation"]["latitude"].GetValueAsDouble() * 1e5, 0.5);
+    EXPECT_NEAR(preview[0][1].GetValueAsDouble(), metadata["startLocation"]["longitude"].GetValueAsDouble() * 1e5, 0.5);
+    tinyxml2::XMLDocument svg;
+    ASSERT_EQ(svg.LoadFile(Path("trip.svg").c_str()), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* path = svg.RootElement()->FirstChildElement("g")->FirstChildElement("path");
+    while (path && !path->Attribute("id", "route"))
+        path = path->NextSiblingElement("path");
+    ASSERT_NE(path, nullptr);
+    const std::vector<Library::LONGPOSITION> drawn = AppsTest::PathPoints(path->Attribute("d"));
+    ASSERT_EQ(drawn.size(), preview.GetArray().size());
+    for (size_t i = 0; i < drawn.size(); ++i)
+    {
+        EXPECT_EQ(drawn[i].lY, preview[i][0].GetValueAsInt()) << i;
+        EXPECT_EQ(drawn[i].lX, preview[i][1].GetValueAsInt()) << i;
+    }
+
+    // The ends' addresses are the reverse command's at the same points.
+    EXPECT_EQ(LocationText(metadata["startLocation"]), Reverse(metadata["startLocation"]));
+    EXPECT_EQ(LocationText(metadata["endLocation"]), Reverse(metadata["endLocation"]));
+
+    // Another run of the host lists the same trips and totals, word for word.
+    const AppsTest::HostRun again = Host({"trips", "list", "--json"});
+    ExpectRan(again);
+    const std::string picture = "picture: " + Path("trip.svg");
+    std::string first = AppsTest::WithoutMachineLines(listed.output);
+    first.erase(first.find(picture), first.find('\n', first.find(picture)) + 1 - first.find(picture));
+    EXPECT_EQ(AppsTest::WithoutMachineLines(again.output), first);
+}
+
+// The trip log's folder on a small file system of its own (a mount namespace, no need to be root): a trip recorded,
+// then the file system filled up and the drive recorded again. The second trip cannot be stored and the command says
+// so and exits 1; the first stays listed as it was.
+TEST(TripsFullDiskTest, ATripThatCannotBeStoredLeavesTheStoredOnesAndSaysWhy)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    ExpectRan(
+        AppsTest::RunHost(data, {"drive", "Boulevard Albert 1er", "Avenue de la Costa", "drive.nmea", "--virtual"}));
+    std::filesystem::create_directories(data.Path("res/waylog"));
+    const std::string host = "timeout 300 '" + MorvaTest::HostProgram().string() + "' ";
+    const std::string folders = " '" + MorvaTest::HostResources().string() + "' '" + data.Path() + "'";
+    const std::string script =
+        "mount -t tmpfs -o size=256k tmpfs res/waylog || exit 97; " + host + "trips record drive.nmea --virtual" +
+        folders + " > first.out 2>&1; echo first \\$?; " + "cat /dev/zero > res/waylog/filler 2>/dev/null; " + host +
+        "trips record drive.nmea --virtual" + folders + " > second.out 2>&1; echo second \\$?; " + host + "trips list" +
+        folders + " > list.out 2>&1; echo list \\$?";
+    FILE* pipe = popen(("cd '" + data.Path() + "' && unshare -rm sh -c \"" + script + "\" 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string statuses;
+    char buffer[256];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        statuses.append(buffer, read);
+    ASSERT_EQ(pclose(pipe), 0) << statuses;
+    EXPECT_EQ(statuses, "first 0\nsecond 1\nlist 0\n") << data.ReadFile("second.out");
+    const std::string first = data.ReadFile("first.out"), second = data.ReadFile("second.out");
+    const std::string list = data.ReadFile("list.out");
+    const std::vector<MorvaTest::MatchGroups> saved = MorvaTest::MatchesIn(first, "\ntrip saved: trip ([^:]+):");
+    ASSERT_EQ(saved.size(), 1u) << first;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(second, "\ntrips record failed: 1 of the trips could not be stored in "
+                                                 "res/waylog: the trip log's errors above say why\n"))
+        << second;
+    EXPECT_NE(second.find("No space left on device"), std::string::npos) << second;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(list, "\ntrips: 1 group, 1 trip, ")) << list;
+    EXPECT_NE(list.find("\ntrip " + saved[0][1] + ": "), std::string::npos) << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Extracts, TripsCommandTest, testing::ValuesIn(kDrives),
+                         [](const testing::TestParamInfo<Drive>& info)
+                         {
+                             std::string name = info.param.extract.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+}  // namespace

@@ -1,0 +1,78 @@
+#include "Waylog/Source/Waylog/TripAddresses.h"
+
+#include "Waylog/Source/Waylog/Alarm.h"
+
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
+
+#include "Library/Source/Async/InlineExecutor.h"
+#include "Root/Source/Log/Log.h"
+
+#include <exception>
+
+namespace Waylog
+{
+namespace
+{
+constexpr units::time::second_t kSlowAnswer{10.0};
+
+// The annotation's fields from the description; throws std::invalid_argument, changing nothing, when its country
+// text is no code.
+void CopyInto(Annotation& annotation, const Search::IReverseSearchDetail& detail)
+{
+    const Library::CIso iso(detail.GetName(Search::CountryIso).GetBuffer());
+    annotation.iso = iso;
+    annotation.city = detail.GetName(Search::City);
+    annotation.area = detail.GetName(Search::BuiltUpArea);
+    annotation.street = detail.GetName(Search::Street);
+    annotation.numberLeft = detail.GetName(Search::NumberLeft);
+    annotation.numberRight = detail.GetName(Search::NumberRight);
+    annotation.roadNumber = detail.GetName(Search::RoadNumbers);
+    annotation.formatted =
+        annotation.street + " " + annotation.numberLeft + "/" + annotation.numberRight + ", " + annotation.city;
+}
+}  // namespace
+
+Library::CFuture<bool> TripAddresses::Fill(const std::shared_ptr<Annotation>& annotation)
+{
+    Library::LONGPOSITION position;
+    {
+        const std::lock_guard lock(m_fields);
+        position = annotation->position;
+    }
+    if (!position.IsValid())
+    {
+        MORVA_LOG(Warn) << "Invalid point for reverse geocoding";
+        return Library::MakeReadyFuture(true);
+    }
+    const auto alarm = std::make_shared<Alarm>(m_dispatcher, m_timer);
+    alarm->Start(kSlowAnswer);
+    return m_reverse.GetSelectionAsync(position)
+        .Then(
+            [](Library::CFuture<Search::IReverseSearchResult::Handle> found)
+            {
+                const Search::IReverseSearchResult::Handle road = found.GetValue();
+                return road ? road->GetDescription() : Library::MakeReadyFuture(Search::IReverseSearchDetail::Ptr());
+            },
+            Library::InlineExecutor())
+        .Then(
+            [this, annotation, alarm](Library::CFuture<Search::IReverseSearchDetail::Ptr> described)
+            {
+                const Search::IReverseSearchDetail::Ptr detail = described.GetValue();
+                if (detail)
+                {
+                    const std::lock_guard lock(m_fields);
+                    CopyInto(*annotation, *detail);
+                }
+                alarm->Stop();
+                return detail != nullptr;
+            },
+            Library::InlineExecutor())
+        .OnFailure(
+            [alarm](std::exception_ptr)
+            {
+                alarm->Stop();
+                return false;
+            },
+            m_pool);
+}
+}  // namespace Waylog

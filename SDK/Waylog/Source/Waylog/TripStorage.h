@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Waylog/Source/Group/Group.h"
+#include "Waylog/Source/Statistics/Statistics.h"
+
+#include "Root/Source/String/CFilePath.h"
+
+#include <memory>
+#include <vector>
+
+namespace Waylog
+{
+class TripIo;
+
+// Where the trip log keeps its files, below the waylog folder:
+//
+//   current                              the trip being recorded
+//   YYYYMMDD, YYYYMMDD_1 ... YYYYMMDD_99 a group, named after the UTC day it was made
+//   group/index, group/stats             the group's trips and statistics (Group.h)
+//   group/YYYYMMDD-HHMMSS.log            a closed trip, named after its UTC start
+//
+// and the cache of its groups, read from the folder on the first call that finds any. A group whose index or
+// statistics cannot be read, or does not list the trip files it holds (a crash between two writes, a full disk), is
+// made again from the metadata of its trip files and saved. Not locked: the trip log calls it under its own lock.
+class TripStorage
+{
+public:
+    explicit TripStorage(Root::CFilePath folder) : m_folder(std::move(folder)) {}
+
+    const Root::CFilePath& GetLogsBasePath() const { return m_folder; }
+    Root::CFilePath GetIntermediateLogPath() const { return m_folder / "current"; }
+    // Makes the folder of a new group after the UTC day and gives its path; empty, making nothing, when all 100
+    // names of the day are taken.
+    Root::CFilePath BuildGroupFilename() const;
+    // The closed trip's path in the group, after its UTC start.
+    static Root::CFilePath BuildTripFilename(const Group& group, TripIo& trip);
+    // The group with fewer than 30 trips whose last trip finished last (the first listed on a tie; a group without
+    // statistics counts as the oldest), else a new one; null when no new group can be named.
+    std::shared_ptr<Group> GetLatestGroup();
+    std::vector<std::shared_ptr<IGroup>> GetGroups();
+    // Every group's statistics summed, with the trips given (those not stored yet).
+    std::shared_ptr<Statistics> GetStatistics(const std::vector<std::shared_ptr<TripIo>>& unstored);
+
+private:
+    // The group of the folder as it is stored, or made again from its trip files.
+    std::shared_ptr<Group> LoadGroup(const Root::CFilePath& folder) const;
+    std::shared_ptr<Group> RebuildGroup(const Root::CFilePath& folder, const std::vector<Root::CFilePath>& trips) const;
+
+    const Root::CFilePath m_folder;
+    std::vector<std::shared_ptr<Group>> m_groups;
+};
+}  // namespace Waylog

@@ -1,0 +1,313 @@
+// The trip log fed as the position module feeds it: trips recorded, split, kept or discarded, announced, stored in
+// groups, resumed after the process ended, and read back after a restart whatever a crash or a full disk left.
+#include "Waylog/Support/WaylogFixture.h"
+
+#include "Waylog/Source/Group/IGroup.h"
+
+#include "Library/Source/File/CFile.h"
+
+#include "Support/Log/CLogCapture.h"
+#include "Support/Waylog/TripFilePeer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+using WaylogTest::FixNorth;
+
+// Monaco's harbour.
+constexpr double kX = 742460;
+constexpr double kY = 4373840;
+
+class CSDKWaylogTest : public WaylogTest::WaylogFixture
+{
+protected:
+    // Every trip of every group, in order.
+    std::vector<std::shared_ptr<Waylog::ITrip>> StoredTrips()
+    {
+        std::vector<std::shared_ptr<Waylog::ITrip>> trips;
+        for (const std::shared_ptr<Waylog::IGroup>& group : m_waylog->GetGroups())
+            for (const std::shared_ptr<Waylog::ITrip>& trip : group->GetTrips())
+                trips.push_back(trip);
+        return trips;
+    }
+    bool HasIntermediateFile() const { return std::filesystem::exists(m_roots.Writable("res/waylog/current")); }
+
+    // The first bytes of the file alone.
+    void Cut(const std::string& path, size_t bytes) const
+    {
+        std::filesystem::resize_file(m_roots.Writable(path), bytes);
+    }
+    // One more trip stored, as if the process ended after the group's index was written and before its statistics.
+    void SaveIndexOnly(const std::string& group)
+    {
+        const std::string stats = m_roots.Folder().ReadFile("data/" + group + "/stats");
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40, 5400);
+        Stop();
+        m_roots.Folder().WriteFile("data/" + group + "/stats", stats);
+    }
+    // A trip being recorded when the process ended in the middle of writing a frame.
+    void RecordAndCut()
+    {
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 20, 5400);
+        Restart();
+        Cut("res/waylog/current", std::filesystem::file_size(m_roots.Writable("res/waylog/current")) - 1);
+    }
+};
+
+// 40 fixes 10 m apart, a second apart: 390 m in 39 s.
+TEST_F(CSDKWaylogTest, ARecordedDriveIsSavedInTheGroupOfTheDayUnderItsStart)
+{
+    m_waylog->StartTripRecording();
+    EXPECT_TRUE(m_waylog->IsTripRecording());
+    DriveNorth(kX, kY, 10.0, 40);
+    ASSERT_TRUE(m_waylog->GetCurrentTrip());
+    EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 390.0, 1.0);
+    Stop();
+    EXPECT_FALSE(m_waylog->IsTripRecording());
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"started 700000000", "finished 700000000",
+                                        "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log"}));
+    EXPECT_FALSE(HasIntermediateFile());
+    EXPECT_FALSE(m_waylog->GetCurrentTrip());
+
+    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0]->GetStartPoint()->formatted, "Street 742460 10/12, Monaco");
+    EXPECT_EQ(trips[0]->GetStartPoint()->iso.GetText(), std::string("mco"));
+    EXPECT_EQ(trips[0]->GetFinishPoint()->street, "Street 742460");
+    EXPECT_NEAR(trips[0]->GetStatistics()->GetDistance().value(), 390.0, 1.0);
+    EXPECT_DOUBLE_EQ(trips[0]->GetStatistics()->GetDuration().value(), 39.0);
+    EXPECT_EQ(trips[0]->GetGeometry().size(), 40u);
+    EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 390.0, 1.0);
+
+    Root::JSONObject group;
+    ASSERT_EQ(MorvaTest::DecodeTripGroup(m_roots.Writable("res/waylog/20240501"), group), "");
+    EXPECT_EQ(group["stats"]["count"].GetValueAsInt(), 1);
+    EXPECT_EQ(group["trips"][0]["filename"].GetValueAsString(), "/20240501/20230308-202640.log");
+    EXPECT_EQ(group["trips"][0]["file"]["frames"].GetArray().size(), 40u);
+    EXPECT_EQ(group["trips"][0]["file"]["metadata"]["distance"].GetValueAsString(), "390");
+    EXPECT_EQ(group["trips"][0]["file"]["preview"].GetArray().size(), 30u);
+}
+
+TEST_F(CSDKWaylogTest, TripsTooShortAreDiscardedWithTheirFiles)
+{
+    const struct
+    {
+        const char* name;
+        double metresASecond;
+        int seconds;
+        bool back;
+    } cases[] = {
+        {"250 m", 10.0, 26, false},
+        {"14 s", 30.0, 15, false},
+        {"out and back", 20.0, 40, true},
+    };
+    m_waylog->StartTripRecording();
+    int second = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.seconds; ++i)
+        {
+            const int along = c.back && i >= c.seconds / 2 ? c.seconds - i : i;
+            Publish(FixNorth(kX, kY, c.metresASecond * along, second++));
+        }
+        second += 7300;
+    }
+    Stop();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"started 700000000", "discarded 700000000", "started 700007326",
+                                                  "discarded 700007326", "started 700014641", "discarded 700014641"}));
+    EXPECT_FALSE(HasIntermediateFile());
+    EXPECT_TRUE(m_waylog->GetGroups().empty());
+}
+
+// A silence of more than two hours, or a jump of more than 5 km, ends a trip; the next starts with that fix.
+TEST_F(CSDKWaylogTest, ALongSilenceOrAJumpSplitsTheJourney)
+{
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY, 10.0, 40);
+    DriveNorth(kX, kY + 400.0, 10.0, 40, 39 + 7200);
+    DriveNorth(kX, kY + 800.0, 10.0, 40, 78 + 7200 + 7201);
+    DriveNorth(kX, kY + 8000.0, 10.0, 40, 78 + 7200 + 7201 + 40);
+    Stop();
+    EXPECT_EQ(StoredTrips().size(), 3u);
+    std::vector<std::string> starts;
+    for (const std::string& event : Events())
+        if (event.starts_with("started"))
+            starts.push_back(event);
+    EXPECT_EQ(starts, (std::vector<std::string>{"started 700000000", "started 700014479", "started 700014519"}));
+}
+
+// The process ended with a trip open: the next run's first position goes on with it, days later.
+TEST_F(CSDKWaylogTest, AnOpenTripGoesOnInTheNextRun)
+{
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY, 10.0, 20);
+    Restart();
+    EXPECT_TRUE(HasIntermediateFile());
+    EXPECT_FALSE(m_waylog->IsTripRecording());
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY + 200.0 / 1.11226, 10.0, 20, 3 * 86400);
+    Stop();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"started 700000000", "started 700000000", "finished 700000000",
+                                                  "saved res/waylog/current -> "
+                                                  "res/waylog/20240501/20230308-202640.log"}));
+    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0]->GetGeometry().size(), 40u);
+    EXPECT_NEAR(trips[0]->GetStatistics()->GetDistance().value(), 390.0, 1.0);
+    EXPECT_EQ(trips[0]->GetStatistics()->GetFinishTime() - trips[0]->GetStatistics()->GetStartTime(), 3 * 86400 + 19);
+}
+
+// The vehicle and the country known when a trip opens, and those told while it is open, are noted in it.
+TEST_F(CSDKWaylogTest, TheVehiclesAndCountriesOfATripAreNoted)
+{
+    m_waylog->StartTripRecording();
+    OnDispatcher([&] { m_waylog->NotifyVehicleType(Routing::CarBasic); });
+    DriveNorth(kX, kY, 10.0, 20);
+    OnDispatcher(
+        [&]
+        {
+            m_waylog->NotifyVehicleType(Routing::Pedestrian);
+            m_waylog->NotifyVehicleType(Routing::ERouteVehicle(0));
+            m_waylog->NotifyCurrentMap(Library::CIso());
+            m_waylog->NotifyCurrentMap(Library::CIso("fra"));
+        });
+    DriveNorth(kX, kY + 200.0 / 1.11226, 10.0, 20, 20);
+    Stop();
+    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0]->GetStatistics()->GetTransportModes(),
+              (std::set<Waylog::ETransportMode>{Waylog::Car, Waylog::Pedestrian}));
+    EXPECT_EQ(trips[0]->GetStatistics()->GetTransitCountries(), std::set<Library::CIso>{Library::CIso("fra")});
+}
+
+TEST_F(CSDKWaylogTest, StartingAndStoppingWithoutATrip)
+{
+    EXPECT_TRUE(m_waylog->StopTripRecordingAsync().IsReady());
+    CLogCapture log;
+    m_waylog->StartTripRecording();
+    m_waylog->StartTripRecording();
+    EXPECT_TRUE(m_waylog->IsTripRecording());
+    Stop();
+    EXPECT_EQ(log.CountContaining("No log opened!"), 1u);
+    m_waylog->Reindex();
+    EXPECT_EQ(log.CountContaining("Not implemented"), 1u);
+
+    // The waylog folder cannot be made below a file.
+    m_roots.Folder().WriteFile("data/res/blocker", "");
+    Waylog::CSDKWaylog blocked({m_positions, m_geocoder, Dispatcher(), DispatcherTimer(),
+                                Library::CThreadPoolManager::CommonThreadPool(), "res/blocker/waylog"});
+    blocked.StartTripRecording();
+    EXPECT_FALSE(blocked.IsTripRecording());
+    EXPECT_EQ(log.CountContaining("Unable to create waylog folder"), 1u);
+}
+
+// While a position is in processing (its trip's start looked up for 2 s) the next ones are dropped; recording that
+// stops while one is in processing leaves no trip open, whichever of the two comes first.
+TEST_F(CSDKWaylogTest, PositionsThatComeWhileOneIsInProcessingAreDropped)
+{
+    m_geocoder.m_nDelay = 2000;
+    m_waylog->StartTripRecording();
+    Position::CLocationBundle bundle;
+    for (int i = 0; i < 3; ++i)
+    {
+        bundle.m_raw = FixNorth(kX, kY, 10.0 * i, i);
+        OnDispatcher([&] { m_positions.m_locationUpdated(bundle); });
+    }
+    ASSERT_TRUE(m_time.RunUntil([&] { return !Events().empty(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(m_waylog->GetCurrentTrip());
+    EXPECT_EQ(m_waylog->GetCurrentTrip()->GetGeometry().size(), 1u);
+    Stop();
+    EXPECT_FALSE(HasIntermediateFile());
+
+    m_waylog->StartTripRecording();
+    bundle.m_raw = FixNorth(kX, kY, 0.0, 100);
+    OnDispatcher([&] { m_positions.m_locationUpdated(bundle); });
+    Stop();
+    ASSERT_TRUE(m_time.Advance(std::chrono::seconds(5)));
+    EXPECT_FALSE(m_waylog->GetCurrentTrip());
+    EXPECT_FALSE(HasIntermediateFile());
+    EXPECT_TRUE(m_waylog->GetGroups().empty());
+}
+
+// What a crash, a cut or a full disk leaves in the folder: after a restart the stored trips are all listed with
+// their totals, and recording goes on.
+TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
+{
+    const std::string group = "res/waylog/20240501";
+    const struct
+    {
+        const char* name;
+        std::function<void()> damage;
+        size_t trips;
+    } cases[] = {
+        {"an index cut", [&] { Cut(group + "/index", 30); }, 2},
+        {"no index", [&] { std::filesystem::remove(m_roots.Writable(group + "/index")); }, 2},
+        {"stats of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/stats", "{x"); }, 2},
+        {"killed between the move and the save",
+         [&]
+         {
+             std::filesystem::copy_file(m_roots.Writable(group + "/20230308-202640.log"),
+                                        m_roots.Writable(group + "/20230308-222640.log"));
+         },
+         3},
+        {"killed between the index and the stats", [&] { SaveIndexOnly(group); }, 3},
+        {"a trip cut mid-frame while recording", [&] { RecordAndCut(); }, 2},
+        {"a trip file of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/x.log", "MvTL"); }, 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
+        Restart();
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40);
+        Stop();
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40, 3600);
+        Stop();
+        const double distance = m_waylog->GetStatistics()->GetDistance().value();
+        c.damage();
+        Restart();
+        CLogCapture log;
+        const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+        ASSERT_EQ(trips.size(), c.trips);
+        EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), distance * double(c.trips) / 2.0, 2.0);
+        for (const std::shared_ptr<Waylog::ITrip>& trip : trips)
+            EXPECT_EQ(trip->GetGeometry().size(), 40u);
+        // A group made again is whole again: the independent reader reads it.
+        Root::JSONObject decoded;
+        EXPECT_EQ(MorvaTest::DecodeTripGroup(m_roots.Writable(group), decoded), "");
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40, 7200);
+        Stop();
+        EXPECT_EQ(StoredTrips().size(), c.trips + 1);
+    }
+}
+
+// A disk that takes nothing more while a group is saved: its old index stays whole, and the next run lists the new
+// trip all the same, from the trip files.
+TEST_F(CSDKWaylogTest, AFullDiskWhileAGroupIsSavedLosesNoTrip)
+{
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY, 10.0, 40);
+    Stop();
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY, 10.0, 40, 3600);
+    const std::string index = m_roots.Folder().ReadFile("data/res/waylog/20240501/index");
+    std::filesystem::create_symlink("/dev/full", m_roots.Writable("res/waylog/20240501/index.saving"));
+    Stop();
+    EXPECT_EQ(m_roots.Folder().ReadFile("data/res/waylog/20240501/index"), index);
+    std::filesystem::remove(m_roots.Writable("res/waylog/20240501/index.saving"));
+    Restart();
+    EXPECT_EQ(StoredTrips().size(), 2u);
+}
+}  // namespace
