@@ -83,6 +83,8 @@ if(MORVA_BUILD_BENCHMARKS)
 endif()
 find_package(foonathan_memory CONFIG REQUIRED)
 
+# The map builder's areas (libgeos-dev): rings made valid, rivers widened and polygons cut into triangles.
+find_package(GEOS CONFIG REQUIRED)
 # OpenStreetMap extracts for the map builder (libosmium2-dev, libprotozero-dev): header-only; PBF blobs need zlib.
 find_path(OSMIUM_INCLUDE_DIR osmium/osm.hpp REQUIRED)
 find_path(PROTOZERO_INCLUDE_DIR protozero/pbf_reader.hpp REQUIRED)

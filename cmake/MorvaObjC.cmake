@@ -15,7 +15,8 @@
 #   - an NSException is caught only in a plain .m file (ObjCRuntime/CatchException.h): a @catch in a .mm file
 #     crashes once the handler touches the exception;
 #   - blocks are std::function, and an instance variable whose type names a function type (a std::function) makes
-#     the compiler warn that it cannot encode it: keep such members in a C++ struct that the ivar holds;
+#     the compiler warn that it cannot encode it: keep such members in a C++ struct that the ivar holds; a method's
+#     parameter of such a type (a completion) warns so too when passed by value, not by const reference;
 #   - Objective-C++ has no fast enumeration (for ... in): index the collection; and a braced initialiser as a
 #     message's argument reads as a lambda: name its type (CGRect{origin, size});
 #   - an @synthesize'd setter makes g++ warn of an unused parameter (-Wextra): accessors are written out;

@@ -1,18 +1,59 @@
 #!/usr/bin/env bash
 # Runs the program that uses the engine as an application would (Apps/MorvaApiDemo) in both its flavours, the C++ one
 # over the Morva:: interface and the Objective-C one over the MV classes, which print the same lines: prints them
-# once, or on a difference both flavours' and exits 1; a flavour that fails says why and fails the run.
+# once, or on a difference both flavours' and exits 1; a flavour that fails says why and fails the run. Their starts
+# use the project's loopback services (Tools/MorvaServices) as the online session's server: one answering the
+# session's token request, one failing, and an address where none listens.
 #   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
 programs="$build/Apps/MorvaApiDemo"
+services="$build/Tools/MorvaServices/MorvaServices"
+replies="$root/Tests/OnlineServices/OnlineServices/Replies"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+servers=()
+stop_servers() {
+  local pid
+  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  servers=()
+}
+trap 'stop_servers; rm -rf "$work"' EXIT
+
+for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services"; do
+  [ -x "$program" ] || { echo "error: $program not found: build it first" >&2; exit 2; }
+done
+
+# Starts the services on a free port with the words given, named name; address_of prints their address once they
+# serve.
+serve() {
+  local name="$1"; shift
+  "$services" --port 0 "$@" "$replies" >"$work/$name.txt" &
+  servers+=("$!")
+}
+address_of() {
+  local tries=0
+  until grep -q '^serving ' "$work/$1.txt" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 600 ] || { echo "error: the $1 services did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  sed -n 's/^serving .* on //p' "$work/$1.txt"
+}
+serve answering
+serve failing --failing
+answering="$(address_of answering)"
+failing="$(address_of failing)"
+# An address where nothing listens: a free port that a server took and gave back.
+"$services" --port 0 "$replies" >"$work/absent.txt" &
+absent_pid=$!
+absent="$(address_of absent)"
+kill "$absent_pid"
+wait "$absent_pid" 2>/dev/null || true
 
 for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-  [ -x "$programs/$flavour" ] || { echo "error: $programs/$flavour not found: build it first" >&2; exit 2; }
-  "$programs/$flavour" >"$work/$flavour.txt" || { echo "error: $flavour failed" >&2; exit 1; }
+  "$programs/$flavour" "$answering" "$failing" "$absent" >"$work/$flavour.txt" ||
+    { echo "error: $flavour failed" >&2; exit 1; }
 done
 if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" "$work/MorvaApiDemo.txt" \
      "$work/MorvaApiDemoObjC.txt"; then

@@ -16,6 +16,8 @@ packages=(
   libharfbuzz-bin
   libunits-cpp-dev
   libosmium2-dev libprotozero-dev
+  # The map builder's areas: GEOS makes rings valid, widens rivers and cuts polygons into triangles.
+  libgeos-dev
   libmarisa-dev locales tzdata
   # Only the JSON benchmarks: osmium-tool exports GeoJSON from the Monaco extract, RapidJSON is the fast parser they
   # compare with, and iso-codes ships the subdivision list.

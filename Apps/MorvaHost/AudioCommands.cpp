@@ -127,6 +127,8 @@ public:
         for (const std::shared_ptr<AudioInput>& input : inputs)
         {
             input->m_playStatus.connect(this, &AudioSession::OnEnded);
+            // Read out, not driven: each in its turn, none of them standing for the one before.
+            input->m_role = Audio::SoundRole::Listed();
             Audio().Play(input);
         }
         bool ended = true;
@@ -306,9 +308,9 @@ bool SayPhrases(const AudioWords& words)
                 }
                 const double gap = junction->fromStartDistance - previous;
                 previous = Routing::ManoeuvreEnd(part, j);
-                std::printf("junction %zu at %.0f m, %s onto %s\n", j, junction->fromStartDistance,
-                            JunctionText(*junction).c_str(),
-                            junction->nextRoad.IsEmpty() ? "(unnamed)" : junction->nextRoad.GetBuffer());
+                const std::string onto = NextRoadText(*junction);
+                std::printf("junction %zu at %.0f m, %s%s%s\n", j, junction->fromStartDistance,
+                            JunctionText(*junction).c_str(), onto.empty() ? "" : " onto ", onto.c_str());
                 std::printf("  follow:   %s\n",
                             make(data, *junction, Audio::CInstructionData::SoundFlagFollow, gap).c_str());
                 std::printf(

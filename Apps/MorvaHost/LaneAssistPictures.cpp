@@ -59,17 +59,34 @@ LaneAssistPictures::~LaneAssistPictures()
 
 void LaneAssistPictures::Shown(const Navigation::CLanesInfo& info)
 {
-    if (!m_pView->GeometryValid() || m_pView->PicturesMade() == m_nWritten)
+    if (!m_pView->GeometryValid() || m_pView->PicturesMade() == m_nTaken)
         return;
-    m_nWritten = m_pView->PicturesMade();
+    m_nTaken = m_pView->PicturesMade();
     m_engine.StartFrame({}, nullptr);
     m_pView->Update(kFrameSeconds);
     m_engine.FinishFrame(nullptr);
     const int64_t t = m_log.Now();
     const std::string name = "lane-assist-" + std::to_string(t) + ".png";
     const bool written = m_host.WriteTo((m_folder / name).string());
+    if (written)
+        ++m_nFiles;
+    else if (m_strUnwritten.empty())
+        m_strUnwritten = (m_folder / name).string();
     m_log.Add("laneassist", "file=" + name + (written ? "" : " unwritten") + " generator=" + m_generator +
                                 " result=" + DriveReplay::TextHash(DriveReplay::LanesFields(info)) +
                                 " highlighted=" + HighlightedLanes(info));
+}
+std::string LaneAssistPictures::Failure() const
+{
+    std::string failure;
+    DriveReplay::DriveEngine::OnEngine(
+        [&]
+        {
+            if (!m_strUnwritten.empty())
+                failure = "cannot write " + m_strUnwritten;
+            else if (m_nFiles == 0)
+                failure = "no lane-assist picture: the drive met no junction whose lanes the view shows";
+        });
+    return failure;
 }
 }  // namespace MorvaHost

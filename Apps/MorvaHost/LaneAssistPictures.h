@@ -37,6 +37,10 @@ public:
     LaneAssistPictures(const LaneAssistPictures&) = delete;
     LaneAssistPictures& operator=(const LaneAssistPictures&) = delete;
 
+    // Why the folder does not hold a picture of every lanes result the view showed: the first picture that could
+    // not be written, or none shown at all; empty when each was written. Asked once the drive ended.
+    std::string Failure() const;
+
 private:
     // After the view took the result: a new picture is drawn and written.
     void Shown(const Navigation::CLanesInfo& info);
@@ -47,7 +51,10 @@ private:
     const std::filesystem::path m_folder;
     const std::string m_generator;
     std::shared_ptr<Map::CLaneAssist3D> m_pView;
-    size_t m_nWritten = 0;
+    // The view's pictures taken so far, and of them the files written and the first that was not.
+    size_t m_nTaken = 0;
+    size_t m_nFiles = 0;
+    std::string m_strUnwritten;
 };
 
 // Per route road the numbers of its highlighted lanes, 1 the rightmost, "-" for none: "2|1,2".

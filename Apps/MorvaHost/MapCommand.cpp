@@ -12,6 +12,7 @@
 #include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/RoutingSession.h"
+#include "MorvaHost/ShaderFailure.h"
 
 #include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
@@ -30,6 +31,8 @@
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
+#include "Renderer/Source/3D/Resources/Effects/CEffect.h"
+#include "Renderer/Source/3D/Resources/Shaders/CShader.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
@@ -38,11 +41,13 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "PAL/Device/CLowDevice.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
+#include "PAL/Graphics/LowFonts/CLowFont.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Base/CSingleton.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -61,6 +66,8 @@ constexpr std::chrono::milliseconds kFingersRest{400};
 // The developer GUI sizes its windows on its third frame.
 constexpr int kGuiFrames = 3;
 constexpr int kLoadFrames = 200;
+// The effect of the roads at level 0, which every map draws.
+constexpr const char* kRoadsEffect = "map/roads/effects/effect.roads3";
 // A label placed anew is hidden for 0.2 s and then fades in over 0.25 s.
 constexpr int kFadeFrames = 12;
 
@@ -156,6 +163,19 @@ std::string LayerName(const Renderer::CGeometryGroup& layer)
 {
     const char* name = Map::LayerKindName(Map::CGeometryGroupToggler::GetGroupByClassInfo(layer.GetClassInfo()));
     return name != nullptr ? name : layer.GetClassInfo()->GetClassName().GetBuffer();
+}
+
+// What the view's limits changed of the camera asked for: its zoom range, and the tilt its distance allows.
+void PrintLimitedCamera(const C3DMapView& view, const MapArguments& arguments)
+{
+    constexpr double kAsked = 0.01;
+    const double zoom = view.GetZoomLevel();
+    if (std::abs(zoom - arguments.zoom) > kAsked)
+        std::printf("camera limits: zoom %.2f asked, %.2f drawn (the view's zoom range)\n", arguments.zoom, zoom);
+    const double tilt = Degrees(view.GetViewCamera().GetTilt()) + 90.0;
+    if (std::abs(tilt - arguments.tilt) > kAsked)
+        std::printf("camera limits: tilt %.1f asked, %.1f drawn (the most the view allows at its distance)\n",
+                    arguments.tilt, tilt);
 }
 
 void PrintView(const C3DMapView& view)
@@ -323,6 +343,20 @@ std::string PictureOf(const MapArguments& arguments, size_t view)
 }
 
 // The gestures go to the first view; every view draws at each step, and each writes its picture.
+// Why the roads, drawn in every view, cannot be drawn with the skin's shaders; empty when they can. Without them the
+// picture is one flat colour.
+std::string UnshadedRoads(C3DMapView& view)
+{
+    const Library::ResPtr<Library::CEffect> roads(view.GetSkinManager().Get(Root::CString(kRoadsEffect)));
+    if (roads.Get() == nullptr)
+        return std::string("the skin has no effect ") + kRoadsEffect;
+    // A shader the skin could not load names no files: those of the shipped skin's roads are looked for.
+    const Library::CShader* shader = roads->m_resShader.Get();
+    return ShaderFailure("the roads'", roads.Get(),
+                         shader != nullptr ? shader->m_ShaderFiles
+                                           : Library::CShaderFiles("roads.vsh", "roads.psh", "", "", ""));
+}
+
 bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, const Scenes& scenes)
 {
     MapScene& scene = *scenes.front();
@@ -330,7 +364,8 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     const std::vector<std::vector<ScriptedEvent>> events = GestureEvents(
         arguments.gestures, arguments.frames, arguments.width, arguments.height, CLowDevice::DeviceGetScaleFactor());
     FrameTimes times;
-    const auto frame = [&](const std::vector<ScriptedEvent>& sent)
+    // timed: false for the frames before what is in view has loaded, whose time is the loading's.
+    const auto frame = [&](const std::vector<ScriptedEvent>& sent, bool timed)
     {
         std::vector<Library::CPointerEventArgs> taps;
         std::vector<std::vector<Map::CScreenLabel>> picked;
@@ -352,8 +387,9 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
         // so the step's time is the host's.
         const auto start = std::chrono::steady_clock::now();
         CommandClock::Advance(kFrameStep);
-        times.Add(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+        if (timed)
+            times.Add(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
         context.OnEngine(
             [&]
             {
@@ -368,7 +404,7 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     };
     // The first frames place the camera; the GUI sizes its windows over them.
     for (int k = 0; k < (arguments.gui ? kGuiFrames : 1); ++k)
-        frame({});
+        frame({}, /*timed=*/false);
     std::string loading;
     if (!LoadLayers(context, scenes, loading))
     {
@@ -376,12 +412,33 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
                     loading.c_str());
         return false;
     }
+    std::string unshaded;
+    context.OnEngine([&] { unshaded = UnshadedRoads(view); });
+    if (!unshaded.empty())
+    {
+        std::printf("map failed: %s\n", unshaded.c_str());
+        return false;
+    }
+    // A font that stands in for one of the fonts folder draws the shields and icons wrong.
+    if (const std::vector<std::string> refused = CLowFont::FontGetRefusals(); !refused.empty())
+    {
+        std::string said;
+        for (const std::string& refusal : refused)
+            said += (said.empty() ? "" : "; ") + refusal;
+        std::printf("map failed: %s\n", said.c_str());
+        return false;
+    }
     const bool animated = arguments.frames > 1;
+    if (arguments.gestures.empty())
+        context.OnEngine([&] { PrintLimitedCamera(view, arguments); });
+    // A still picture's frame is drawn once more, loaded, for its time.
+    if (!animated && std::all_of(events.begin(), events.end(), [](const auto& sent) { return sent.empty(); }))
+        frame({}, /*timed=*/true);
     for (size_t k = 0; k < events.size(); ++k)
     {
         if (events[k].empty() && !animated)
             continue;
-        frame(events[k]);
+        frame(events[k], /*timed=*/true);
         if (!animated)
             continue;
         const std::string file = FramePicture(arguments.picture, static_cast<int>(k) + 1);
@@ -485,7 +542,8 @@ bool DrawMap(const MapArguments& arguments)
         PAL::Graphics::CPngHostView beside(PictureOf(arguments, 1), std::max(1, arguments.width / 2),
                                            std::max(1, arguments.height / 2));
         PAL::Graphics::CPngHostView* const hosts[] = {&host, &beside};
-        std::vector<Context::EModule> modules{Context::EModule::MapViews};
+        // The fonts of the resources' fonts folder, not ones the system has under their names.
+        std::vector<Context::EModule> modules{Context::EModule::MapViews, Context::EModule::Graphics};
         if (arguments.route)
             modules.push_back(Context::EModule::Routing);
         if (arguments.traffic)

@@ -7,8 +7,8 @@
 namespace MorvaHost
 {
 const char* const kNavigateUsage =
-    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--wav FILE] [--voice DIR] "
-    "[--analyzers NAME,...]";
+    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--sound] [--wav FILE] "
+    "[--voice DIR] [--analyzers NAME,...]";
 const char* const kLaneAssistUsage = "lane-assist TRACE.nmea \"FROM\" \"TO\" OUTDIR [--generator old|simple]";
 
 namespace
@@ -73,9 +73,9 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
     while (read.used < words.size())
     {
         const std::string& option = words[read.used];
-        if (option == "--virtual" && !arguments.virtualClock)
+        if ((option == "--virtual" && !arguments.virtualClock) || (option == "--sound" && !arguments.sound))
         {
-            arguments.virtualClock = true;
+            (option == "--virtual" ? arguments.virtualClock : arguments.sound) = true;
             ++read.used;
             continue;
         }

@@ -8,7 +8,7 @@
 
 // The words of the host's navigate command after "navigate":
 //
-//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--wav FILE]
+//   "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR] [--sound] [--wav FILE]
 //   [--voice DIR] [--analyzers NAME,...]
 //
 // --analyzers switches on analyzers beyond the engine's own, by name: "pois" (the places along the route),
@@ -33,8 +33,9 @@ struct NavigateArguments
     std::string trace;  // the NMEA log driven
     bool virtualClock = false;
     std::string eventsFile;  // empty: the events are only printed
-    std::string wavFile;     // empty: nothing heard; else the instructions spoken into it at their times
-    std::string voice;       // the voice's folder for the WAV; the audio module's choice without
+    bool sound = false;      // the instructions and warnings heard, their sounds' timeline among the events
+    std::string wavFile;     // empty: nothing written; else what is heard, into it at its times (sound or not)
+    std::string voice;       // the voice's folder of what is heard; the audio module's choice without
     std::string svgFile;     // empty: no picture; a folder: the drive's picture and a picture per lanes result
     bool warnings = false;   // the warnings of the road ahead too (limits, cameras, crossings)
     std::vector<Navigation::ISDKNavigation::ENaviAnalyzer> analyzers;

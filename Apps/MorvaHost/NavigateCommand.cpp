@@ -201,7 +201,7 @@ bool NavigateTrace(const NavigateArguments& arguments)
                 throw std::runtime_error("cannot write " + arguments.laneAssistFolder + ": no such folder can be made");
         }
         DriveReplay::CDriveRun::Options options;
-        options.audio = options.heard = !arguments.wavFile.empty();
+        options.audio = arguments.sound || !arguments.wavFile.empty();
         options.voice = arguments.voice;
         options.virtualClock = arguments.virtualClock;
         options.warnings = arguments.warnings;
@@ -214,10 +214,10 @@ bool NavigateTrace(const NavigateArguments& arguments)
         if (!run.Engine().HasMaps())
             throw std::runtime_error("no map is loaded");
         // The instructions are a voice's own sentences: without one nothing would be heard.
-        if (wav && run.Engine().Audio()->CurrentVoice().m_path.IsEmpty())
+        if (options.audio && run.Engine().Audio()->CurrentVoice().m_path.IsEmpty())
             throw std::runtime_error("no voice is installed (res/voices of the resources or data folder) to speak "
-                                     "the instructions into " +
-                                     arguments.wavFile);
+                                     "the instructions" +
+                                     (wav ? " into " + arguments.wavFile : std::string()));
         // Gone before the run, whose navigation it listens to.
         const NavigatePicture picture(run.Engine().Navigation());
         SignPictures signs(run.Engine().Navigation(), run.Log());
@@ -251,6 +251,9 @@ bool NavigateTrace(const NavigateArguments& arguments)
         EventLines events(arguments.eventsFile);
         run.Replay(fixes, [&events](const std::vector<std::string>& lines) { events.Take(lines); });
         events.Close();
+        if (laneAssist)
+            if (const std::string failure = laneAssist->Failure(); !failure.empty())
+                throw std::runtime_error(failure);
         if (pictures)
         {
             WriteFile(pictures->route.string(), picture.Draw(engine.MapReader(), via));

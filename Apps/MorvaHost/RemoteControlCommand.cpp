@@ -71,13 +71,26 @@ bool ServeRemoteControl(int port)
     Context::CEngineContext& engine = session.Routing().Search().Engine();
     std::unique_ptr<Online::ISDKOnlineRemoteControl> remote =
         Context::CreateEngineRemoteControl(engine, webPort, socketPort);
+    bool bServing = false;
     PositionSession::OnEngine(
         [&]
         {
             Online::RemoteControlServiceLocator::Provide(*remote);
             session.Module().SetPositionDataSource(std::make_shared<Position::CPositionDataSourceDevice>());
-            remote->Run(true);
+            bServing = remote->Run(true);
         });
+    if (!bServing)
+    {
+        std::printf("the remote control was not started: port %d or %d is held by another program\n", webPort,
+                    socketPort);
+        PositionSession::OnEngine(
+            [&]
+            {
+                Online::RemoteControlServiceLocator::Reset();
+                remote.reset();
+            });
+        return false;
+    }
     const Online::RemoteControlFolders folders = Context::StorageFoldersOnDisk();
     std::printf("remote control: http://127.0.0.1:%d/ (resources %s, maps %s), commands on ws://127.0.0.1:%d/\n",
                 webPort, folders.resources.c_str(), folders.maps.c_str(), socketPort);

@@ -5,6 +5,7 @@
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/RoadLines.h"
 #include "MorvaHost/SearchSession.h"
+#include "MorvaHost/ShaderFailure.h"
 #include "MorvaHost/StreetLabels.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -202,7 +203,7 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
         }
     }
     // Without its shaders the frame is one flat colour: nothing right was drawn.
-    const bool shaded = effect.Get() != nullptr && effect->GetShader() != nullptr;
+    const std::string unshaded = ShaderFailure("the roads'", effect.Get(), settings.m_shaderFiles);
     uint32_t drawn = 0;
     for (uint32_t count : engine.m_ObjectsDrawn.m_arrCounts)
         drawn += count;
@@ -216,20 +217,9 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
                 totals.m_nSizes[Library::CResource::MtMem] / 1024,
                 totals.m_nSizes[Library::CResource::MtVideoMem] / 1024);
     groups.clear();
-    if (!shaded)
+    if (!unshaded.empty())
     {
-        std::string missing;
-        for (const Root::CString& file :
-             {settings.m_shaderFiles.m_strVertexShaderFileName, settings.m_shaderFiles.m_strPixelShaderFileName})
-        {
-            const Root::CFilePath path = Library::CShaderFiles::BuildFullPath(Root::CFilePath(file));
-            if (!Library::CFile::Exists(path))
-                missing += std::string(missing.empty() ? "" : ", ") + path.GetBuffer();
-        }
-        std::printf("render failed: the roads' shaders %s and %s cannot be compiled: %s\n",
-                    settings.m_shaderFiles.m_strVertexShaderFileName.GetBuffer(),
-                    settings.m_shaderFiles.m_strPixelShaderFileName.GetBuffer(),
-                    missing.empty() ? "the log says why" : ("there is no file " + missing).c_str());
+        std::printf("render failed: %s\n", unshaded.c_str());
         return false;
     }
     if (!view.Write())

@@ -49,12 +49,19 @@ bool IsRoundaboutExit(const Routing::CJunctionEntry& junction)
     return junction.info == Junction::JIRoundaboutexit || junction.info == Junction::JIRoundaboutInExit;
 }
 
+// A road by its street name (quoted when asked), else its number, else the kind of unnamed road it is.
+std::string RoadText(const Root::CString& name, const Root::CString& number,
+                     const MapReader::CRoadFerryAttribute& attributes, bool quoted)
+{
+    if (!name.IsEmpty())
+        return quoted ? std::string("\"") + name.GetBuffer() + "\"" : std::string(name.GetBuffer());
+    return number.IsEmpty() ? UnnamedRoad(attributes) : number.GetBuffer();
+}
+
 std::string Street(const Root::CString& name, const Root::CString& number,
                    const MapReader::CRoadFerryAttribute& attributes)
 {
-    if (!name.IsEmpty())
-        return std::string("\"") + name.GetBuffer() + "\"";
-    return number.IsEmpty() ? UnnamedRoad(attributes) : number.GetBuffer();
+    return RoadText(name, number, attributes, /*quoted=*/true);
 }
 
 // A roundabout is one manoeuvre: its entry names the exit taken (the exit's road is the entry's next road), and the
@@ -100,6 +107,13 @@ std::string JunctionText(const Routing::CJunctionEntry& junction)
     if (type == Junction::JTNone && junction.info == Junction::JIKeepright)
         return "keep right";
     return TypeText(type);
+}
+
+std::string NextRoadText(const Routing::CJunctionEntry& junction)
+{
+    if (junction.type == Junction::JTEnd)
+        return {};
+    return RoadText(junction.nextRoad, junction.nextRoadNumber, junction.toAttributes, /*quoted=*/false);
 }
 
 std::vector<Library::LONGPOSITION> PrintRoute(const std::shared_ptr<Routing::IRoute>& route)

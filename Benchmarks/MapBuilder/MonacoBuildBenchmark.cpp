@@ -49,7 +49,7 @@ void BM_BuildTheMonacoMap(benchmark::State& state)
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
         MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
-        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
+        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.waterLines, extract.skipped);
         const MapBuilder::MapBuild map =
             MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois, {"mco", 2016, 3});
         benchmark::DoNotOptimize(map.folder.files.files.size());

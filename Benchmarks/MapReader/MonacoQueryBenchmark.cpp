@@ -46,7 +46,7 @@ const MapBuilder::MapBuild& Monaco()
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
         MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
-        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
+        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.waterLines, extract.skipped);
         return MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois, {"mco", 2016, 3});
     }();
     return build;

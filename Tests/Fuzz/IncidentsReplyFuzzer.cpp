@@ -4,11 +4,16 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    for (const MapReader::CSpeedCamera& camera :
-         Online::ParseIncidents(Root::CString(reinterpret_cast<const char*>(data), static_cast<int>(size))))
+    const std::optional<std::vector<MapReader::CSpeedCamera>> cameras =
+        Online::ParseIncidents(Root::CString(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+    if (!cameras)
+        return 0;
+    for (const MapReader::CSpeedCamera& camera : *cameras)
     {
         if (!camera.GetPosition().IsValid())
             std::abort();

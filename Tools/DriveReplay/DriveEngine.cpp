@@ -6,6 +6,7 @@
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Context/Source/ContextEngine/IEngineOnline.h"
+#include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
@@ -51,19 +52,23 @@ public:
     {
     }
 
-    void Start(Context::CEngineContext& engine) override
+    // Without a session of the engine's own: the online drive's session is its online routing's.
+    Library::CFuture<bool> StartSession(Context::CEngineContext&) override { return Library::MakeReadyFuture(true); }
+    bool IsSessionOffline() const override { return false; }
+    void StartClients(Context::CEngineContext&) override
     {
         if (!m_remoteFlags.empty())
             Online::RemoteControlServiceLocator::Provide(
                 std::make_unique<CRemoteFlags>(Root::CString(m_remoteFlags.c_str())));
+    }
+    void StartRouting(Context::CEngineContext& engine) override
+    {
         if (!m_directions.empty())
             m_pOnline = std::make_unique<CDriveOnline>(engine, m_directions);
     }
-    void Stop() override
-    {
-        m_pOnline.reset();
-        Online::RemoteControlServiceLocator::Reset();
-    }
+    void StopClients() override { Online::RemoteControlServiceLocator::Reset(); }
+    void StopRouting() override { m_pOnline.reset(); }
+    void StopSession() override {}
 
 private:
     const std::string m_remoteFlags;

@@ -103,10 +103,15 @@ std::vector<std::string> CDriveLog::Kinds() const
 
 std::string CDriveLog::RouteName(const std::shared_ptr<Routing::IRoute>& route)
 {
-    if (!route)
+    return route ? RouteName(route->GetId()) : "-";
+}
+
+std::string CDriveLog::RouteName(uint32_t id)
+{
+    if (id == 0)
         return "-";
     std::lock_guard lock(m_mutex);
-    const auto [found, added] = m_routes.emplace(route->GetId(), static_cast<int>(m_routes.size()) + 1);
+    const auto [found, added] = m_routes.emplace(id, static_cast<int>(m_routes.size()) + 1);
     return "R" + std::to_string(found->second);
 }
 

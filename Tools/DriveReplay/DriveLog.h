@@ -47,6 +47,8 @@ public:
 
     // "R<n>", by the route's id; "-" for none.
     std::string RouteName(const std::shared_ptr<Routing::IRoute>& route);
+    // The same by the id alone; "-" for 0.
+    std::string RouteName(uint32_t id);
     // "J<n>", by the compute id; "-" for none.
     std::string IdName(const std::shared_ptr<Routing::IRouteID>& id);
 

@@ -6,7 +6,6 @@
 #include "Audio/Source/Audio/Module/ISDKAudio.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInput.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
-#include "PAL/Sound/LowSoundPCM.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
@@ -27,20 +26,6 @@ std::string RoadOf(const MapReader::CObjectId& road)
     std::ostringstream text;
     text << road;
     return text.str();
-}
-
-// Milliseconds of sound in the blocks: their bytes together at the rate of the first.
-std::string SoundLength(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& blocks)
-{
-    uint64_t bytes = 0;
-    uint32_t rate = 0;
-    for (const std::shared_ptr<PAL::Sound::LowSoundPCM>& block : blocks)
-        if (block)
-        {
-            bytes += block->ByteCount();
-            rate = rate ? rate : block->nAvgBytesPerSec;
-        }
-    return "ms=" + std::to_string(rate ? bytes * 1000 / rate : 0);
 }
 
 // One element of a sign: "/" for a line break, else its kind and name, with its shield (shape and label) or its
@@ -125,20 +110,40 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
     routing.ScoutComputeFinished.connect(this, &CDriveRecorder::ScoutFinished);
     routing.RouteComputeError.connect(this, &CDriveRecorder::ComputeError);
     if (m_pAudio)
-    {
-        m_pAudio->RedirectTextOutput([this](const Root::CString& text)
-                                     { m_log.Add("audio", "say " + CDriveLog::Quoted(text.GetBuffer())); });
-        m_pAudio->RedirectPCMOutput([this](const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& blocks)
-                                    { m_log.Add("audio", "sound " + SoundLength(blocks)); });
-    }
+        m_pAudio->SetSoundTimeline([this](const Audio::SoundEvent& event) { Sound(event); });
 }
 
 CDriveRecorder::~CDriveRecorder()
 {
     if (m_pAudio)
+        m_pAudio->SetSoundTimeline(nullptr);
+}
+
+void CDriveRecorder::Sound(const Audio::SoundEvent& event)
+{
+    static const char* const kKinds[] = {"notice", "warning", "instruction"};
+    Audio::AudioInput& input = *event.input;
+    const std::string sound = "#" + std::to_string(input.m_nSerial);
+    switch (event.what)
     {
-        m_pAudio->RedirectTextOutput(nullptr);
-        m_pAudio->RedirectPCMOutput(nullptr);
+    case Audio::SoundEvent::Queued:
+        m_log.Add("audio", "queued " + sound + " " + kKinds[input.m_role.kind] + " " +
+                               m_log.RouteName(input.m_role.route) + " " +
+                               CDriveLog::Quoted(input.Serialize(false).GetBuffer()));
+        break;
+    case Audio::SoundEvent::Started:
+        m_log.Add("audio", "start " + sound);
+        break;
+    case Audio::SoundEvent::Ended:
+        m_log.Add("audio", "end " + sound + " ms=" + std::to_string(event.heardMs));
+        break;
+    case Audio::SoundEvent::Cut:
+        m_log.Add("audio", "cut " + sound + " ms=" + std::to_string(event.heardMs) + " by=" +
+                               Audio::CauseName(event.cause));
+        break;
+    case Audio::SoundEvent::Dropped:
+        m_log.Add("audio", "dropped " + sound + " by=" + Audio::CauseName(event.cause));
+        break;
     }
 }
 

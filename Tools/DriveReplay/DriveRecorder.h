@@ -14,6 +14,7 @@ namespace Audio
 {
 class CInstructionData;
 class ISDKAudio;
+struct SoundEvent;
 }  // namespace Audio
 
 namespace Position
@@ -34,8 +35,9 @@ std::string TextHash(const std::string& text);
 
 // Writes every event of a drive to its log: each fix the position module publishes (raw and snapped position, the
 // road, metres along the route and whether the fix is on it), every navigation signal, the routing module's
-// recompute and scout signals and, with an audio module, what it says or plays. Of the voice instructions it writes
-// each announcement and each empty record, not the vehicle's state that every run refreshes.
+// recompute and scout signals and, with an audio module, its sounds' timeline: each sound handed in (with its kind,
+// route and words), when it starts, ends, is cut and why, or is dropped unheard and why ("audio" lines). Of the voice
+// instructions it writes each announcement and each empty record, not the vehicle's state that every run refreshes.
 class CDriveRecorder : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
@@ -76,6 +78,7 @@ private:
     void RecomputeError(Id id, Routing::CComputeStatus::EResult result);
     void ScoutFinished(Id id, Routing::IRoutingSignals::Trace trace, Route route);
     void ComputeError(Id id, Routing::CComputeStatus::EResult result);
+    void Sound(const Audio::SoundEvent& event);
 
     CDriveLog& m_log;
     Position::ISDKPosition& m_position;

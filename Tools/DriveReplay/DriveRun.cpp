@@ -92,7 +92,7 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
     m_pLog = std::make_unique<CDriveLog>(m_nStart);
     Navigation::CSDKNavigation* navigation = options.navigation ? &m_pEngine->Navigation() : nullptr;
     m_pRecorder = std::make_unique<CDriveRecorder>(*m_pLog, m_pEngine->Position(), navigation, m_pEngine->Routing(),
-                                                   options.heard ? nullptr : m_pEngine->Audio());
+                                                   m_pEngine->Audio());
     if (navigation)
         m_pGlue = std::make_unique<CDriveGlue>(*navigation, m_pEngine->Routing());
     WaitForIdle();

@@ -70,10 +70,9 @@ public:
         // Of the virtual clock at the start: its application tick and its calendar time.
         std::chrono::milliseconds startTick{0};
         std::chrono::system_clock::time_point wall = std::chrono::sys_days{std::chrono::year{2024} / 5 / 1};
+        // Sounds heard through the sink the sound layer was given (a null sink on the drive's clock unless the
+        // caller chose another, a WAV file say), their timeline in the log.
         bool audio = false;
-        // With audio: what it says is heard through the sink the sound layer was given (a WAV file, say) rather
-        // than written into the log.
-        bool heard = false;
         // The folder name of the installed voice that speaks; the one detected without.
         std::string voice;
         // Of a remote control that watches the drive; none without.

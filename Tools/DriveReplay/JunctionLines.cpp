@@ -20,6 +20,9 @@ namespace
 {
 constexpr double kBendReach = 25.0;  // metres before and after the junction
 constexpr double kApproach = 5.0;    // metres before the junction
+// How wide an intersection of several nodes may be (the two carriageways of a road crossed, say): its turn is read
+// from the route this far past its first node too.
+constexpr double kIntersectionWidth = 35.0;
 
 // The route's place that many metres from its start, kept within the route.
 Library::DOUBLEPOSITION At(const std::shared_ptr<Routing::IRoute>& route, double metres)
@@ -30,15 +33,19 @@ Library::DOUBLEPOSITION At(const std::shared_ptr<Routing::IRoute>& route, double
     return trace.GetPosition(false);
 }
 
-std::string Bend(const std::shared_ptr<Routing::IRoute>& route, const Library::DOUBLEPOSITION& junction, double along)
+// The route's turn from its heading into the junction (kBendReach before it) to its heading from offset metres past
+// the junction to kBendReach further.
+std::string Bend(const std::shared_ptr<Routing::IRoute>& route, const Library::DOUBLEPOSITION& junction, double along,
+                 double offset = 0.0)
 {
     const Library::DOUBLEPOSITION before = At(route, along - kBendReach);
-    const Library::DOUBLEPOSITION after = At(route, along + kBendReach);
-    if (before == junction || after == junction)
+    const Library::DOUBLEPOSITION out = offset > 0.0 ? At(route, along + offset) : junction;
+    const Library::DOUBLEPOSITION after = At(route, along + offset + kBendReach);
+    if (before == junction || after == out)
         return "-";
-    const float in = Library::Heading::FromPoints(before.lX, before.lY, junction.lX, junction.lY);
-    const float out = Library::Heading::FromPoints(junction.lX, junction.lY, after.lX, after.lY);
-    return std::to_string(std::lround(Library::Heading(out) - Library::Heading(in)));
+    const float headingIn = Library::Heading::FromPoints(before.lX, before.lY, junction.lX, junction.lY);
+    const float headingOut = Library::Heading::FromPoints(out.lX, out.lY, after.lX, after.lY);
+    return std::to_string(std::lround(Library::Heading(headingOut) - Library::Heading(headingIn)));
 }
 
 std::string RoadText(const MapReader::CObjectId& road)
@@ -65,8 +72,12 @@ std::vector<std::string> JunctionLines(const std::shared_ptr<Routing::IRoute>& r
             std::snprintf(head, sizeof head, "%03zu part=%zu type=%d/%d exit=%d", lines.size(), p,
                           static_cast<int>(junction.type), static_cast<int>(junction.info),
                           static_cast<int>(junction.roundaboutExitIndex));
+            // An intersection of several nodes turns over its width too.
+            const std::string through = junction.info == Routing::CJunctionBaseData::JIUnassigned
+                                            ? " through=" + Bend(route, position, along, kIntersectionWidth)
+                                            : std::string();
             lines.push_back(std::string(head) + " at=" + CDriveLog::Degrees(junction.position) +
-                            " along=" + CDriveLog::Metres(along) + " bend=" + Bend(route, position, along) +
+                            " along=" + CDriveLog::Metres(along) + " bend=" + Bend(route, position, along) + through +
                             " from=" + CDriveLog::Degrees(At(route, along - kApproach)) +
                             " road=" + RoadText(junction.fromRoadId));
         }

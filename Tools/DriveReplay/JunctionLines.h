@@ -19,7 +19,8 @@ namespace DriveReplay
 // the index over the whole route (three digits, so that the lines of one moment keep their order), the route part,
 // the junction's type and info, its roundabout exit, where it is and how far along the route; bend: the route's
 // turn there in whole degrees, from its heading 25 m before to its heading 25 m after (positive to the right,
-// negative to the left, as a driver turns the wheel); from: the route 5 m before the junction, which tells the road
+// negative to the left, as a driver turns the wheel); through, for a junction that stands for an intersection of
+// several nodes (info 99) only: the same to its heading from 35 m to 60 m after, past a wide intersection; from: the route 5 m before the junction, which tells the road
 // it comes in on; road: the route's road into the junction.
 std::vector<std::string> JunctionLines(const std::shared_ptr<Routing::IRoute>& route);
 }  // namespace DriveReplay

@@ -63,6 +63,15 @@ std::map<std::string, PathHandler> RecordedAnswers(const std::filesystem::path& 
                  return ServedAnswer{400, "text/plain", why + "\n"};
              return ServedAnswer{201, "text/plain", ""};
          }},
+        {"/oauth2/token", CheckedFile(data / "token.json", &TokenRequestFault)},
     };
+}
+
+std::map<std::string, PathHandler> FailingAnswers(const std::map<std::string, PathHandler>& answers)
+{
+    std::map<std::string, PathHandler> failing;
+    for (const auto& [path, answer] : answers)
+        failing[path] = [](const ServedRequest&) { return ServedAnswer{503, "text/plain", "the server is failing\n"}; };
+    return failing;
 }
 }  // namespace MorvaServices

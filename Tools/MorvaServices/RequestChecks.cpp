@@ -110,6 +110,7 @@ std::string RouteRequestFault(const ServedRequest& request)
     }
     return {};
 }
+
 std::string IncidentsRequestFault(const ServedRequest& request)
 {
     JsonPtr body(nullptr, &cJSON_Delete);
@@ -147,6 +148,30 @@ std::string FcdRequestFault(const ServedRequest& request)
     const JsonPtr properties(cJSON_Parse(request.Header("BrokerProperties").c_str()), &cJSON_Delete);
     if (!cJSON_IsString(cJSON_GetObjectItemCaseSensitive(properties.get(), "PartitionKey")))
         return "\"BrokerProperties\" names no \"PartitionKey\"";
+    return {};
+}
+
+std::string TokenRequestFault(const ServedRequest& request)
+{
+    JsonPtr body(nullptr, &cJSON_Delete);
+    if (std::string fault = BodyFault(request, body); !fault.empty())
+        return fault;
+    const cJSON* grant = cJSON_GetObjectItemCaseSensitive(body.get(), "grant_type");
+    if (!cJSON_IsString(grant))
+        return "the body has no text \"grant_type\"";
+    const std::string grantType = grant->valuestring;
+    if (grantType != "client_credentials" && grantType != "refresh_token" && grantType != "password" &&
+        grantType != "facebook" && grantType != "google")
+        return "\"" + grantType + "\" is no grant type of the session";
+    for (const char* name : {"client_id", "client_secret"})
+    {
+        const cJSON* member = cJSON_GetObjectItemCaseSensitive(body.get(), name);
+        if (!cJSON_IsString(member) || *member->valuestring == 0)
+            return std::string("the body has no non-empty text \"") + name + "\"";
+    }
+    for (const char* name : {"device_code", "device_platform"})
+        if (!cJSON_IsString(cJSON_GetObjectItemCaseSensitive(body.get(), name)))
+            return std::string("the body has no text \"") + name + "\"";
     return {};
 }
 }  // namespace MorvaServices

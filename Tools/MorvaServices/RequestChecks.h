@@ -22,4 +22,8 @@ std::string IncidentsRequestFault(const ServedRequest& request);
 // Floating car data: a POST of "application/octet-stream" to the query "timeout=60&api-version=2015-01" of whole
 // 40-byte records, with a shared-access signature in "Authorization" and "BrokerProperties" naming a "PartitionKey".
 std::string FcdRequestFault(const ServedRequest& request);
+// The online session's token request: a POST of "application/json" whose body is an object with the texts
+// "grant_type" (one the session sends: "client_credentials", "refresh_token", "password", "facebook" or "google"),
+// a non-empty "client_id" and "client_secret", "device_code" and "device_platform".
+std::string TokenRequestFault(const ServedRequest& request);
 }  // namespace MorvaServices

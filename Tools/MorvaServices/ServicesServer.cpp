@@ -54,6 +54,14 @@ CServicesServer::~CServicesServer()
         mg_stop(m_pContext);
 }
 
+int CServicesServer::Port() const
+{
+    mg_server_port port{};
+    if (!m_pContext || mg_get_server_ports(m_pContext, 1, &port) != 1)
+        return 0;
+    return port.port;
+}
+
 int CServicesServer::Handle(mg_connection* connection, void* handler)
 {
     const mg_request_info* info = mg_get_request_info(connection);

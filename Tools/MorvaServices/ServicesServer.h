@@ -36,8 +36,8 @@ struct ServedAnswer
 
 using PathHandler = std::function<ServedAnswer(const ServedRequest&)>;
 
-// An HTTP server on 127.0.0.1 that hands GET and POST requests of its paths to their handlers, on civetweb's own
-// threads; other paths answer 404. The platform's server answers only GET, and the services take POSTs too.
+// An HTTP server on 127.0.0.1 (on a free port for port 0) that hands GET and POST requests of its paths to their
+// handlers, on civetweb's own threads; other paths answer 404. The platform's server answers only GET, and the services take POSTs too.
 //
 //   CServicesServer server(8080, {{"/api/FuelStation/Nearby", Nearby}});
 //   if (!server.IsRunning()) ...
@@ -51,6 +51,8 @@ public:
 
     // False when the port could not be bound.
     bool IsRunning() const { return m_pContext != nullptr; }
+    // The port it listens on: the one asked for, or the free one it was given for 0; 0 when it is not running.
+    int Port() const;
 
 private:
     static int Handle(mg_connection* connection, void* handler);

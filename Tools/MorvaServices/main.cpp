@@ -1,16 +1,17 @@
 // The loopback server of the online services' recorded answers, for trying the host's online commands and for their
 // tests:
 //
-//   MorvaServices --port N DATA
+//   MorvaServices --port N [--failing] DATA
 //
-// serves on 127.0.0.1:N until it is interrupted (SIGINT or SIGTERM), answering the online search service's requests
+// serves on 127.0.0.1:N (a free port for 0) until it is interrupted (SIGINT or SIGTERM), answering the online search service's requests
 // with the files of the folder DATA: GET "/v0/api/autocomplete" with "autocomplete.json", GET "/v0/api/details" with
 // "detail-poi.json" for a result id, "detail-category.json" for a POI category and "detail-group.json" for a group,
 // the parking service's GET "/api/search" with "parking.json", and the fuel-prices service's POSTs
 // "/api/FuelStation/Nearby" and "/api/FuelStation/OnRoute" with "nearby.json" and "onroute.json", the incidents
 // service's POST "/api/speedcam/inarea" with "inarea.json" and the floating-car-data upload's POST "/fcd/messages"
-// with 201, each once the request is as its service takes it (else 400 with the reason).
-// It prints "serving DATA on http://127.0.0.1:N" once it serves.
+// with 201, and the online session's token POST "/oauth2/token" with "token.json", each once the request is as its
+// service takes it (else 400 with the reason). With --failing it answers every one of those paths with 503, as a
+// server that is failing does. It prints "serving DATA on http://127.0.0.1:N" once it serves, with the port it got.
 // Wrong words print the usage and exit 2.
 
 #include "MorvaServices/RecordedAnswers.h"
@@ -27,43 +28,46 @@
 
 namespace
 {
-constexpr const char* kUsage = "usage: MorvaServices --port N DATA\n"
+constexpr const char* kUsage = "usage: MorvaServices --port N [--failing] DATA\n"
                                "Serves the recorded answers of the online services in the folder DATA on "
-                               "127.0.0.1:N until interrupted.\n";
+                               "127.0.0.1:N (a free port for 0) until interrupted; with --failing, 503 for each.\n";
 
-// The port of the words, or 0 when they name none.
+// The port of the words, or -1 when they name none.
 int ReadPort(const std::string& word)
 {
     if (word.empty() || word.size() > 5 || word.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
+        return -1;
     const int port = std::stoi(word);
-    return port <= 65535 ? port : 0;
+    return port <= 65535 ? port : -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 || std::string(argv[1]) != "--port")
+    const bool failing = argc == 5 && std::string(argv[3]) == "--failing";
+    if ((argc != 4 && !failing) || std::string(argv[1]) != "--port")
     {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     const int port = ReadPort(argv[2]);
-    if (port == 0)
+    if (port < 0)
     {
         std::fprintf(stderr, "\"%s\" is no port\n\n%s", argv[2], kUsage);
         return 2;
     }
-    const std::filesystem::path data = argv[3];
+    const char* const folder = argv[argc - 1];
+    const std::filesystem::path data = folder;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(data / "autocomplete.json", error) &&
-        !std::filesystem::is_regular_file(data / "parking.json", error) &&
-        !std::filesystem::is_regular_file(data / "nearby.json", error) &&
-        !std::filesystem::is_regular_file(data / "inarea.json", error))
+    bool answers = false;
+    for (const char* file : {"autocomplete.json", "parking.json", "nearby.json", "inarea.json", "token.json"})
+        answers = answers || std::filesystem::is_regular_file(data / file, error);
+    if (!answers)
     {
-        std::fprintf(stderr, "\"%s\" holds no autocomplete.json, parking.json, nearby.json nor inarea.json\n\n%s",
-                     argv[3], kUsage);
+        std::fprintf(stderr,
+                     "\"%s\" holds no autocomplete.json, parking.json, nearby.json, inarea.json nor token.json\n\n%s",
+                     folder, kUsage);
         return 2;
     }
     sigset_t stop;
@@ -72,13 +76,14 @@ int main(int argc, char** argv)
     sigaddset(&stop, SIGTERM);
     // Blocked before the server's threads start, so that they inherit it and the signal waits for sigwait.
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    const MorvaServices::CServicesServer server(port, MorvaServices::RecordedAnswers(data));
+    const auto recorded = MorvaServices::RecordedAnswers(data);
+    const MorvaServices::CServicesServer server(port, failing ? MorvaServices::FailingAnswers(recorded) : recorded);
     if (!server.IsRunning())
     {
         std::fprintf(stderr, "port %d could not be bound\n", port);
         return 1;
     }
-    std::printf("serving %s on http://127.0.0.1:%d\n", argv[3], port);
+    std::printf("serving %s on http://127.0.0.1:%d\n", folder, server.Port());
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stop, &signal);

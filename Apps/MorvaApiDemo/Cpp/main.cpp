@@ -2,12 +2,17 @@
 // as the application's run loop would, through the steps below in their order. Its Objective-C twin
 // (ObjC/main.mm) prints the same lines through the MV classes.
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Cpp/StartStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
+    if (!servers)
+        return 2;
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
+        {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }

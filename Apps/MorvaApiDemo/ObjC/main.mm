@@ -4,13 +4,18 @@
 #import "ObjCRuntime/AutoreleasePool.h"
 
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/ObjC/StartStep.h"
 #include "MorvaApiDemo/ObjC/ValuesStep.h"
 
-int main()
+int main(int argc, char** argv)
 {
     ObjCRuntime::AutoreleasePool pool;
+    const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
+    if (!servers)
+        return 2;
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
+        {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }

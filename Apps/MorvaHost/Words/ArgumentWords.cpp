@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -71,10 +72,21 @@ ReadPictureWords(const std::string& command, const std::vector<std::string>& wor
 
 bool ReadWholeFile(const std::string& file, std::string& bytes)
 {
+    // A folder opens as a stream whose first read throws.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return false;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try
+    {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    catch (const std::ios_base::failure&)
+    {
+        return false;
+    }
     return !in.bad();
 }
 }  // namespace MorvaHost

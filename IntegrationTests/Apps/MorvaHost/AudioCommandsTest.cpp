@@ -152,6 +152,7 @@ TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)
 // Up the hill from the port to the border above: 28 manoeuvres, 84 sentences, far more than five minutes of speech,
 // every one heard (the command used to stop waiting after five minutes and exit 1 without a word). A roundabout is
 // said once, at its entry, naming the exit it takes; never the exit alone, never as what follows its own entry.
+// Unnamed roads are named by their kind (the command said "(unnamed)", and "end onto (unnamed)" at the end).
 TEST_F(AudioCommandsTest, PhrasesOfALongRouteAreAllHeardEachRoundaboutOnce)
 {
     AppsTest::CopyDefaultMap(m_data);
@@ -168,6 +169,11 @@ TEST_F(AudioCommandsTest, PhrasesOfALongRouteAreAllHeardEachRoundaboutOnce)
     EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, "at the roundabout ?(then|\\n)")) << run.output;
     EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, "exit[^\\n]* then (immediately )?at the roundabout \\n"))
         << run.output;
+    // A road without a name is named as route names it, by its number or its kind; the end leads onto no road.
+    EXPECT_EQ(run.output.find("(unnamed)"), std::string::npos) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "\njunction [0-9]+ at [0-9]+ m, left onto an unnamed [a-z]+"))
+        << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "\njunction [0-9]+ at [0-9]+ m, end\n")) << run.output;
 }
 
 // Without a voice a text is still spoken, by the speech engine's default voice; a route's phrases are a voice's own,
@@ -207,9 +213,10 @@ TEST(AudioWordsTest, CommandWordsAndTheirErrors)
     EXPECT_EQ(MorvaHost::ReadAudioWords({"a", "b", "pedestrian"}, 2).vehicle, Routing::Pedestrian);
 }
 
-// A drive across the built Monaco, navigated with a WAV: each instruction the events say is heard at its time from
-// the first, as a stretch of speech after silence, and the file lasts until the last. (The drive along the A8 of the
-// "monaco-guidance" map that it took had its second instruction only after the finish, which is said no more.)
+// A drive across the built Monaco, navigated with a WAV: each sound the events' timeline starts after a silence is
+// heard at its time from the first, as a stretch of speech after silence, and the file lasts until the last. (The
+// drive along the A8 of the "monaco-guidance" map that it took had its second instruction only after the finish,
+// which is said no more.)
 TEST_F(AudioCommandsTest, NavigateSpeaksEachInstructionIntoTheWaveAtItsTime)
 {
     ASSERT_FALSE(AppsTest::CopyDefaultMap(m_data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
@@ -223,12 +230,23 @@ TEST_F(AudioCommandsTest, NavigateSpeaksEachInstructionIntoTheWaveAtItsTime)
     const AppsTest::HostRun run = AppsTest::RunHost(
         m_data, {"navigate", from, to, "drive.nmea", "--virtual", "--wav", wav, "--voice", MorvaTest::Audio::kSpeechVoice});
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    // The sounds' starts, in seconds of the drive, with how long there was silence before each.
     std::vector<double> said;
+    std::vector<double> silenceBefore;
+    double lastEnd = -1e9;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);)
     {
-        if (line.rfind("t=", 0) == 0 && line.find(" instruction say=") != std::string::npos)
-            said.push_back(std::stod(line.substr(2)) / 1000.0);
+        if (line.rfind("t=", 0) != 0)
+            continue;
+        const double at = std::stod(line.substr(2)) / 1000.0;
+        if (line.find(" audio start #") != std::string::npos)
+        {
+            said.push_back(at);
+            silenceBefore.push_back(at - lastEnd);
+        }
+        else if (line.find(" audio end #") != std::string::npos || line.find(" audio cut #") != std::string::npos)
+            lastEnd = at;
     }
     ASSERT_GE(said.size(), 2u) << run.output;
     ExpectWave(wav, 1);
@@ -249,17 +267,17 @@ TEST_F(AudioCommandsTest, NavigateSpeaksEachInstructionIntoTheWaveAtItsTime)
     }
     ASSERT_FALSE(onsets.empty());
     EXPECT_GE(double(samples.size()) / kRate, said.back() - said.front()) << "lasts until the last instruction";
-    // An instruction within 2 s of the one before is heard after it, with no silence between them.
+    // A sound that follows another with no silence between them starts no stretch of its own.
     size_t checked = 0;
     for (size_t i = 0; i < said.size(); ++i)
     {
-        if (i > 0 && said[i] - said[i - 1] < 2.0)
+        if (i > 0 && silenceBefore[i] < 1.0)
             continue;
         ++checked;
         const double expected = onsets.front() + said[i] - said.front();
         const bool heard = std::any_of(onsets.begin(), onsets.end(),
-                                       [&](double onset) { return std::fabs(onset - expected) < 0.5; });
-        EXPECT_TRUE(heard) << "the instruction at " << said[i] << " s heard at " << expected << " s of the file";
+                                       [&](double onset) { return std::fabs(onset - expected) < 0.3; });
+        EXPECT_TRUE(heard) << "the sound started at " << said[i] << " s heard at " << expected << " s of the file";
     }
     EXPECT_GE(checked, 2u) << run.output;
 }

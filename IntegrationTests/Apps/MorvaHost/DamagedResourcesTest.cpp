@@ -1,5 +1,6 @@
 // The host on damaged or missing resources and files: each command that could show nothing right exits 1 and says
-// which file and why, where it used to draw a flat frame, a black or stand-in picture, or half a skin, and exit 0. A
+// which file and why, where it used to draw a flat frame, a black or stand-in picture, a stand-in font, or half a
+// skin, and exit 0. A
 // road mask that does not load only leaves the roads plain: the map says which file and is drawn.
 #include "Apps/MorvaHost/HostRun.h"
 
@@ -63,6 +64,21 @@ TEST(DamagedResourcesTest, EachCommandSaysWhichFileAndWhyAndExits1)
          {"labels", data.Path("frame.png"), "--size", "64x48"},
          "render failed: the roads' shaders common.vsh and common.psh cannot be compiled: there is no file "
          "res/shaders/opengl/common.psh\n"},
+        {"map without its roads' vertex shader",
+         [](const fs::path& resources, const MorvaTest::TempFolder&)
+         { fs::remove(resources / "res/shaders/opengl/roads.vsh"); },
+         {"map", data.Path("frame.png"), "--size", "64x48"},
+         "map failed: the roads' shaders roads.vsh and roads.psh cannot be compiled: there is no file "
+         "res/shaders/opengl/roads.vsh\n"},
+        {"map without its icon font",
+         [](const fs::path& resources, const MorvaTest::TempFolder&)
+         { fs::remove(resources / "res/fonts/MorvaIcons.ttf"); },
+         {"map", data.Path("frame.png"), "--size", "64x48"},
+         "/res/fonts/MorvaIcons.ttf does not exist\n"},
+        {"map with its shield font cut in half",
+         [&fonts](const fs::path& resources, const MorvaTest::TempFolder&) { Cut(resources / fonts, 0.5); },
+         {"map", data.Path("frame.png"), "--size", "64x48"},
+         "/res/fonts/roadsigns.ttf is no font FreeType reads"},
         {"a folder as a texture",
          {},
          {"texture", data.Path("folder.png"), data.Path("t.png")},

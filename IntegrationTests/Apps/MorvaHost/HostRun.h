@@ -107,4 +107,16 @@ inline GuidanceA8Drive DriveTheGuidanceA8(const MorvaTest::TempFolder& data, con
     a8.drive = RunHost(data, {"drive", a8.from, a8.to, nmea, "--virtual"});
     return a8;
 }
+
+// An NMEA sentence with its checksum made anew (after its fields were changed).
+inline std::string WithChecksum(const std::string& sentence)
+{
+    const std::string body = sentence.substr(1, sentence.find('*') - 1);
+    unsigned char sum = 0;
+    for (const char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", sum);
+    return "$" + body + "*" + hex;
+}
 }  // namespace AppsTest

@@ -161,4 +161,53 @@ TEST(LaneAssistCommandRefusal, AFolderThatCannotBeMadeIsRefused)
     EXPECT_NE(run.output.find("lane-assist failed: cannot write " + data.Path("file/out")), std::string::npos)
         << run.output;
 }
+// The A8 drive's first six sentences written as start.nmea, their latitudes moved from 43 degrees to `latitude`:
+// the lane-assist run of them to the folder "pictures".
+AppsTest::HostRun RunTheA8sStart(const MorvaTest::TempFolder& data, const std::string& latitude,
+                                 const std::string& picture = "")
+{
+    const AppsTest::GuidanceA8Drive a8 = AppsTest::DriveTheGuidanceA8(data, "a8.nmea");
+    EXPECT_EQ(WEXITSTATUS(a8.drive.status), 0) << a8.drive.output;
+    std::ifstream whole(data.Path("a8.nmea"));
+    std::ofstream start(data.Path("start.nmea"));
+    std::string line;
+    for (int kept = 0; kept < 6 && std::getline(whole, line); ++kept)
+    {
+        const size_t at = line.find(",43");
+        EXPECT_NE(at, std::string::npos) << line;
+        if (at != std::string::npos && latitude != "43")
+            line = AppsTest::WithChecksum(line.replace(at + 1, 2, latitude));
+        start << line << "\n";
+    }
+    start.close();
+    if (!picture.empty())
+        std::filesystem::create_directories(data.Path("pictures/" + picture));
+    return AppsTest::RunHost(data, {"lane-assist", "start.nmea", a8.from, a8.to, data.Path("pictures")});
+}
+
+// A picture that cannot be written (a folder holds its name) leaves the drive without its pictures: the command fails
+// and names the file, rather than end as if it had written them. The A8's first fixes show one lanes result.
+TEST(LaneAssistCommandRefusal, APictureThatCannotBeWrittenFails)
+{
+    const MorvaTest::TempFolder data;
+    const AppsTest::HostRun run = RunTheA8sStart(data, "43", "lane-assist-1420.png");
+    EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+    EXPECT_NE(run.output.find("laneassist file=lane-assist-1420.png unwritten"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("lane-assist failed: cannot write " + data.Path("pictures/lane-assist-1420.png")),
+              std::string::npos)
+        << run.output;
+}
+
+// A drive that meets no junction whose lanes the view shows leaves the folder empty: the command says so and fails,
+// rather than end as if the pictures were there. The A8's first fixes 1,000 km further north (the latitude 9 degrees
+// more) are such a drive: the car is off its route from the first.
+TEST(LaneAssistCommandRefusal, ADriveWithoutAPictureFails)
+{
+    const MorvaTest::TempFolder data;
+    const AppsTest::HostRun run = RunTheA8sStart(data, "52");
+    EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+    EXPECT_NE(run.output.find("lane-assist failed: no lane-assist picture: the drive met no junction"),
+              std::string::npos)
+        << run.output;
+}
 }  // namespace

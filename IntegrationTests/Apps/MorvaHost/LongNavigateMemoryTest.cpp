@@ -11,9 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
-#include <sanitizer/allocator_interface.h>
+// __has_feature (clang's) is asked apart: g++ reads a whole #if line, and one it does not know breaks it.
+#if defined(__SANITIZE_ADDRESS__)
 #define MORVA_LIVE_BYTES_FROM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVA_LIVE_BYTES_FROM_ASAN 1
+#endif
+#endif
+#ifdef MORVA_LIVE_BYTES_FROM_ASAN
+#include <sanitizer/allocator_interface.h>
 #endif
 
 #include <algorithm>

@@ -340,7 +340,7 @@ TEST(MapCommandTest, GesturesMoveTheCameraThroughTheInputQueue)
         {"rotate:90", "zoom 16.00 (distance 1663), rotation 90.0, tilt 0.0"},
         {"tilt:30", "zoom 16.00 (distance 1663), rotation 0.0, tilt 30.0"},
         {"drag:128,0", "camera: centre 43.73840, 7.40688, zoom 16.00"},
-        {"tap:128,96", "tap 128,96: map position at 43.7384"},
+        {"tap:128,96", "map position at 43.73840, 7.42460"},
     };
     MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
@@ -574,6 +574,7 @@ TEST(MapCommandTest, ObjectsItRefusesAndWhy)
     };
     for (const auto& file : files)
         WriteText(data.Path(file.file), file.text);
+    std::filesystem::create_directory(data.Path("folder"));
     const struct
     {
         std::vector<std::string> words;
@@ -584,9 +585,11 @@ TEST(MapCommandTest, ObjectsItRefusesAndWhy)
         {{"--circle", "43.7, 7.4"}, "cannot read --circle 43.7, 7.4: map OUT.png"},
         {{"--circle", "43.7, 7.4, 0"}, "cannot read --circle 43.7, 7.4, 0: map OUT.png"},
         {{"--polyline", data.Path("none.txt")}, "cannot read the polyline file " + data.Path("none.txt")},
+        {{"--polyline", data.Path("folder")}, "cannot read the polyline file " + data.Path("folder")},
         {{"--polyline", data.Path("one.txt")}, "one.txt: a polyline needs at least two points, the file holds 1"},
         {{"--polyline", data.Path("bad.txt")}, "bad.txt line 2: \"quay\" is no \"LAT, LON\""},
         {{"--objects", data.Path("none.json")}, "cannot read the objects file " + data.Path("none.json")},
+        {{"--objects", data.Path("folder")}, "cannot read the objects file " + data.Path("folder")},
         {{"--objects", data.Path("text.json")}, "text.json is no JSON: map OUT.png"},
         {{"--objects", data.Path("object.json")}, "object.json is no list of objects"},
         {{"--objects", data.Path("kind.json")},

@@ -6,6 +6,7 @@
 #include "MorvaHost/NavigateArguments.h"
 
 #include "Support/Audio/TestVoices.h"
+#include "Support/Goldens/Golden.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Guidance/GuidanceTruth.h"
@@ -76,6 +77,10 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--wav", "d.wav", "--voice", "en"}).arguments;
     EXPECT_EQ(heard.wavFile, "d.wav");
     EXPECT_EQ(heard.voice, "en");
+    EXPECT_FALSE(heard.sound);
+    const MorvaHost::NavigateWords sound = MorvaHost::ReadNavigateWords({"A", "B", "d.nmea", "--sound", "--sound"});
+    EXPECT_TRUE(sound.arguments.sound);
+    EXPECT_EQ(sound.used, 4u) << "a second --sound starts the folders";
     const struct
     {
         std::vector<std::string> words;
@@ -224,8 +229,11 @@ t=[0-9]+ route R2 parts=1 )"))
                    "into "},
               });
     EXPECT_FALSE(std::filesystem::exists(data.Path("silent.wav")));
-    // With one installed it is detected and speaks; a WAV that cannot be written fails the run, never named.
+    // With one installed it is detected and speaks, also beside a voice folder whose recording is not there (no
+    // phrases: no voice to choose); a WAV that cannot be written fails the run, never named.
     ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(data.Path("res/voices")), "");
+    std::filesystem::create_directories(data.Path("res/voices/zz-rec"));
+    std::filesystem::copy_file(data.Path("res/voices/eng-rec/info2.ini"), data.Path("res/voices/zz-rec/info2.ini"));
     AppsTest::ExpectRefusals(
         data, {
                   {{"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--wav", data.Path("heard.wav")},
@@ -240,20 +248,29 @@ t=[0-9]+ route R2 parts=1 )"))
                    "cannot write " + data.Path("res/voices")},
               });
     EXPECT_GT(std::filesystem::file_size(data.Path("heard.wav")), 44u) << "more than the header";
-}
 
-// Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
-// the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
-// The sentence with its checksum made anew.
-std::string WithChecksum(const std::string& sentence)
-{
-    const std::string body = sentence.substr(1, sentence.find('*') - 1);
-    unsigned char sum = 0;
-    for (const char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", sum);
-    return "$" + body + "*" + hex;
+    // Heard: the sounds' timeline among the events, each sound queued with its words, started and ended on the
+    // drive's clock; the same again in another process.
+    std::vector<std::string> heard;
+    for (const char* name : {"heard-1.log", "heard-2.log"})
+    {
+        const AppsTest::HostRun run = AppsTest::RunHost(
+            data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--sound", "--events", data.Path(name)});
+        ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        AppsTest::ExpectNoErrorLine(run);
+        heard.push_back(FileText(data.Path(name)));
+    }
+    EXPECT_TRUE(MorvaTest::ContainsMatch(heard[0], R"(
+t=[0-9]+ audio queued #1 instruction R1 "[^"]+"
+)"))
+        << heard[0];
+    EXPECT_TRUE(MorvaTest::ContainsMatch(heard[0], R"(
+t=[0-9]+5 audio start #1
+)")) << heard[0];
+    EXPECT_TRUE(MorvaTest::ContainsMatch(heard[0], R"(
+t=[0-9]+5 audio end #[0-9]+ ms=[0-9]+
+)")) << heard[0];
+    EXPECT_EQ(MorvaTest::LineDiff(heard[0], heard[1]), "");
 }
 
 // A drive's first five seconds, then its receiver 1,000 km further north (the latitude 9 degrees more): the car is
@@ -279,7 +296,7 @@ TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
             const size_t at = line.find(",43");
             ASSERT_NE(at, std::string::npos) << line;
             line.replace(at + 1, 2, "52");
-            line = WithChecksum(line);
+            line = AppsTest::WithChecksum(line);
         }
         log += line + "\n";
     }
@@ -297,6 +314,8 @@ TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
         EXPECT_LT(std::stoll(instruction[1]), std::stoll(far[0][1])) << navigate.output;
 }
 
+// Down the A8's exit 58 on the "monaco-guidance" map: the exit's sign with its destinations and the route number in
+// the shield of the rules the host ships, and the next manoeuvres, counted down to the last.
 TEST(NavigateCommandTest, DownExit58ItsSignAndTheNextManoeuvresArePrinted)
 {
     const MorvaTest::TempFolder data;

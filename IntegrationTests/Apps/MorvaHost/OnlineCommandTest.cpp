@@ -86,6 +86,24 @@ TEST(OnlineCommandTest, CamerasPrintsTheServersCameras)
     EXPECT_EQ(requests[0].Header("x-morva-authorization").rfind("MorvaHMAC ", 0), 0u);
 }
 
+// A success that is no list of cameras (a proxy's page) is a failed download, with its reason and a failing exit,
+// not an area without cameras.
+TEST(OnlineCommandTest, CamerasOfAReplyThatIsNoListFail)
+{
+    MorvaTest::LoopbackHttpServer server;
+    server.Serve("/api/speedcam/inarea", HttpReply::Answer(200, "<html>bad gateway</html>"));
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"online", "cameras", "--server", Origin(server)});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_NE(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_EQ(run.output.find("cameras: 0"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the cameras download failed: incidents download failed: the reply is no list of speed "
+                              "cameras"),
+              std::string::npos)
+        << run.output;
+}
+
 // The services program runs as a child of the test, which stops it by its id.
 class CServicesProgram
 {
@@ -408,27 +426,24 @@ TEST(OnlineCommandTest, RefusalsSayWhy)
                                   "online incidents needs a position \"LAT, LON\" in degrees, not \"48.1; 17.1\"\n"},
                                  {{"online", "incidents", "48.1, 17.1", "--server", Origin(failing)},
                                   1,
-                                  "the cameras download failed: incidents download failed: http code 503, platform "
-                                  "status 1\n"},
+                                  "the cameras download failed: incidents download failed: http code 503\n"},
                                  {{"online", "incidents", "48.1, 17.1", "--server", "http://127.0.0.1:1"},
                                   1,
-                                  "the cameras download failed: incidents download failed: http code 0, platform "
-                                  "status 2\n"},
+                                  "the cameras download failed: incidents download failed: no HTTP answer: "},
                                  {{"online", "incidents", "--server", "http://127.0.0.1:1"}, 2, usage},
                                  {{"online", "cameras", "http://127.0.0.1:1"}, 2, usage},
                                  {{"online", "cameras"}, 2, usage},
                              });
     const MorvaTest::TempFolder monaco;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(monaco).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    AppsTest::ExpectRefusals(
-        monaco, {
-                    {{"online", "cameras", "--server", Origin(failing)},
-                     1,
-                     "the cameras download failed: incidents download failed: http code 503, platform status 1\n"},
-                    {{"online", "cameras", "--server", "http://127.0.0.1:1"},
-                     1,
-                     "the cameras download failed: incidents download failed: http code 0, platform status 2\n"},
-                });
+    AppsTest::ExpectRefusals(monaco, {
+                                         {{"online", "cameras", "--server", Origin(failing)},
+                                          1,
+                                          "the cameras download failed: incidents download failed: http code 503\n"},
+                                         {{"online", "cameras", "--server", "http://127.0.0.1:1"},
+                                          1,
+                                          "the cameras download failed: incidents download failed: no HTTP answer: "},
+                                     });
 }
 
 TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
@@ -440,11 +455,12 @@ TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
     };
     const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineSearch/Replies").string();
     const TCase cases[] = {
-        {"", "usage: MorvaServices --port N DATA\n"},
+        {"", "usage: MorvaServices --port N [--failing] DATA\n"},
+        {"--port 8080 --fail '" + replies + "'", "usage: MorvaServices"},
         {"--port 80x '" + replies + "'", "\"80x\" is no port\n\nusage: MorvaServices"},
         {"--port 70000 '" + replies + "'", "\"70000\" is no port\n"},
         {"--port 8080 /nonexistent",
-         "\"/nonexistent\" holds no autocomplete.json, parking.json, nearby.json nor inarea.json\n"},
+         "\"/nonexistent\" holds no autocomplete.json, parking.json, nearby.json, inarea.json nor token.json\n"},
     };
     for (const TCase& test : cases)
     {

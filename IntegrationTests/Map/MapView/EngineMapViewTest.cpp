@@ -2,6 +2,9 @@
 // draws, and how the dynamic rate follows the camera.
 #include "Map/Source/MapView/CSDKMapView.h"
 
+#include "Map/Source/Map/Groups/DebugGroup/CDebugGroup.h"
+#include "Map/Source/Map/Groups/World/SpeedCams/CSpeedCamsGroup.h"
+
 #include "Map/Source/MapViewCaches/MapViewCaches.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Map/Source/ViewRegistry/CSDKMapViewManager.h"
@@ -227,3 +230,46 @@ TEST_F(EngineMapViewTest, ConversionsRoundTripThroughTheScreen)
             }
         });
 }
+
+// The application's taps and speed-camera images reach the view through the facade: a single tap selects the debug
+// mark under it, a double tap and a long press change nothing, and the images of a radar type replace the style's
+// glyph in the speed-camera layer.
+TEST_F(EngineMapViewTest, TapsAndTheApplicationsCameraImagesReachTheView)
+{
+    Advance(milliseconds(100));
+    OnEngine(
+        [&]
+        {
+            C3DMapView& view = m_pView->MapView();
+            auto* debug = dynamic_cast<Map::CDebugGroup*>(view.GetGeometryGroupByClass(&Map::CDebugGroup::m_ClassInfo));
+            auto* speedCams =
+                dynamic_cast<Map::CSpeedCamsGroup*>(view.GetGeometryGroupByClass(&Map::CSpeedCamsGroup::m_ClassInfo));
+            ASSERT_NE(debug, nullptr);
+            ASSERT_NE(speedCams, nullptr);
+
+            Library::LONGPOSITION under;
+            m_pView->GeoCoordinatesFromPoint(under, 32, 24);
+            ASSERT_NE(under.lX, Library::LONGPOSITION::Invalid.lX);
+            Map::DebugMark mark;
+            mark.m_position = Library::DOUBLEPOSITION(under.lX, under.lY);
+            mark.m_fSize = 20.0f;
+            mark.m_strDescription = Root::CString("under the tap");
+            debug->AddDebugMarks({mark});
+            m_pView->DoubleTap(32.0f, 24.0f);
+            m_pView->LongPress(32.0f, 24.0f);
+            EXPECT_TRUE(debug->GetSelectedMarks().empty());
+            m_pView->SingleTap(32.0f, 24.0f);
+            ASSERT_EQ(debug->GetSelectedMarks().size(), 1u);
+            EXPECT_STREQ(debug->GetSelectedMarks()[0].m_strDescription.GetBuffer(), "under the tap");
+
+            const auto staticSpeed = static_cast<MapReader::CSpeedCamera::ERadarType>(1);
+            EXPECT_EQ(speedCams->GetSettings(staticSpeed)->mSource, Map::SpeedCamSettings::SourceGlyph);
+            Map::RadarWarningSettings images;
+            images.mImages[Map::ERadarType::RadarStaticSpeed] = std::make_shared<Library::CImage>();
+            ASSERT_TRUE(images.mImages[Map::ERadarType::RadarStaticSpeed]->Create(Library::C3DTypes::PfRGBA8888, 20,
+                                                                                   10, nullptr, 1, true));
+            m_pView->SetWarningSettings(images);
+            EXPECT_EQ(speedCams->GetSettings(staticSpeed)->mSource, Map::SpeedCamSettings::SourceImage);
+        });
+}
+

@@ -108,13 +108,14 @@ TEST_F(MapViewLayersTest, LayersAreMadeByClassAndFoundByClass)
             // Of the 21 kinds only those whose class this program has, in the kinds' order: the globe, the areas,
             // the terrain, the sky, the borders, roads, the landmarks, the buildings, the application's objects, the
             // probe, the route and its junction arrows (which the smart labels bring), the vehicle, the smart labels,
-            // the label collections the roads hand their names to, then the debug layer.
+            // the speed cameras (which the engine map view brings), the label collections the roads hand their names
+            // to, then the debug layer.
             const char* const made[] = {"Map::CGlobeGroup",      "Map::CAreaGroup",        "Map::CTerrainGroup",
                                         "Map::CSkyGroup",        "Map::BordersGroup",      "Map::CRoadsGroup",
                                         "Map::CLandMarkGroup",   "Map::CCity2DGroup",      "Map::CMapObjectsGroup",
                                         "Map::CTrafficGroup",    "Map::CRouteGroup",       "Map::CJunctionsGroup",
-                                        "Map::CVehicleGroup",    "Map::SmartLabelGroup",   "Map::CCollectionsGroup",
-                                        "Map::CDebugGroup"};
+                                        "Map::CVehicleGroup",    "Map::SmartLabelGroup",   "Map::CSpeedCamsGroup",
+                                        "Map::CCollectionsGroup", "Map::CDebugGroup"};
             ASSERT_EQ(view.GetGroups().size(), std::size(made));
             for (size_t group = 0; group < std::size(made); ++group)
                 EXPECT_EQ(view.GetGroups()[group]->GetClassInfo()->GetClassName(), Root::CString(made[group]));
@@ -276,3 +277,28 @@ TEST_F(MapViewLayersTest, TheLevelOfDetailOfTheCameraDistance)
     }
 }
 }  // namespace
+// A tap converts to the map position under it whether the terrain layer draws or not: the conversion meets the
+// view's heights, not the layer, in a tilted view as in one looking down.
+TEST_F(MapViewLayersTest, AScreenPointConvertsWithoutTheTerrainLayer)
+{
+    std::vector<Library::DOUBLEPOSITION> converted;
+    for (const bool terrain : {true, false})
+    {
+        if (terrain)
+            ShowOnly({Map::EGeometryGroup::Terrain, Map::EGeometryGroup::Roads});
+        else
+            ShowOnly({Map::EGeometryGroup::Roads});
+        OnEngine(
+            [&]
+            {
+                View().GetViewCamera().SetPosition(Library::DOUBLEPOSITION(742600.0, 4374500.0), {});
+                View().GetViewCamera().SetDistance(800.0f, {});
+                View().GetViewCamera().SetTilt(-0.7f, {});
+            });
+        Frames(4);
+        OnEngine([&] { converted.push_back(View().ScreenToGeo(Library::Point2i(100, 60))); });
+    }
+    ASSERT_FALSE(Map::IsNoPosition(converted[1]));
+    EXPECT_NEAR(converted[1].lX, converted[0].lX, 0.5);
+    EXPECT_NEAR(converted[1].lY, converted[0].lY, 0.5);
+}

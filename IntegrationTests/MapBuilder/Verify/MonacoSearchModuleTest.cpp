@@ -164,6 +164,38 @@ TEST_F(MonacoSearchModuleTest, AHouseNumberOfTheExtractIsFoundOnItsStreetAlsoWit
     }
 }
 
+// "Rue du Jardin Exotique" is a street of Èze that holds no house; "Rue du" with the quarter "Jardin Exotique" also
+// names Rue du Gabian, which holds 7 and 11. A number typed on the Èze street is no exact house of Rue du Gabian (it
+// was: "11, Rue du Gabian, Jardin Exotique" as the typed house): the better named street lacks it.
+TEST_F(MonacoSearchModuleTest, ANumberTheNamedStreetLacksIsNoExactHouseOfAnotherStreet)
+{
+    for (const char* text : {"Rue du Jardin Exotique 11", "Rue du Jardin Exotique 7"})
+    {
+        SCOPED_TRACE(text);
+        const Search::CGeocoderSearchResult found = Find(text);
+        EXPECT_EQ(found.m_state, Search::Success);
+        for (const auto& result : found.m_results)
+        {
+            const auto& map = dynamic_cast<const Search::CMapSearchResult&>(*result);
+            if (LabelOf(map, Search::SearchData::AddressPoint).empty() || StreetOf(map) == "Rue du Jardin Exotique")
+                continue;
+            EXPECT_TRUE(map.m_bApproximateAddress)
+                << StreetOf(map) << " " << LabelOf(map, Search::SearchData::AddressPoint);
+        }
+    }
+    // Its own street's house is still exact, the quarter named or not.
+    for (const char* text : {"Rue du Gabian 11", "Rue du Gabian Jardin Exotique 11"})
+    {
+        SCOPED_TRACE(text);
+        const Search::CGeocoderSearchResult found = Find(text);
+        ASSERT_FALSE(found.m_results.empty());
+        const auto& first = dynamic_cast<const Search::CMapSearchResult&>(*found.m_results.front());
+        EXPECT_EQ(StreetOf(first), "Rue du Gabian");
+        EXPECT_EQ(LabelOf(first, Search::SearchData::AddressPoint), "11");
+        EXPECT_FALSE(first.m_bApproximateAddress);
+    }
+}
+
 TEST_F(MonacoSearchModuleTest, TypedCoordinatesAreTheWholeAnswer)
 {
     const Search::CGeocoderSearchResult found = Find("43.7384, 7.4246");

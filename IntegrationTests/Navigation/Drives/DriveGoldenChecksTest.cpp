@@ -92,7 +92,7 @@ TEST(DriveGoldens, EachSaysTheTurnInTimeWithTheLanesOfTheWayIn)
         for (const std::string& violation : agreement.violations)
             ADD_FAILURE() << violation;
     }
-    for (const std::string& extract : NavigationTest::kExtracts)
+    for (const std::string& extract : NavigationTest::kGoldenExtracts)
     {
         const Figures& figures = byExtract[extract];
         std::cout << extract << ": " << figures.goldens << " goldens; turn words " << figures.turnWords << ", "

@@ -9,6 +9,7 @@
 #include "Support/Guidance/DriveGoldenMaps.h"
 
 #include "Navigation/Source/Interface/ISDKNavigation.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,11 @@ inline Library::LONGPOSITION At(double latitude, double longitude)
 class ExtractGuidanceDrives : public MorvaTest::FileLayerFixture
 {
 protected:
-    // A run on the map of the extract ("monaco-guidance" for that map), heard by the speech voice, with the
-    // analyzers given besides the instructions, in place of the run before.
-    void Start(const std::string& extract, std::vector<Kind> analyzers = {})
+    // A run on the map of the extract ("monaco-guidance" for that map), heard by the speech voice (unless the sound
+    // is off), with the
+    // analyzers given besides the instructions (and the warnings of the road ahead, when asked), in place of the run
+    // before.
+    void Start(const std::string& extract, std::vector<Kind> analyzers = {}, bool warnings = false)
     {
         // A run before this one leaves its maps.
         m_run.reset();
@@ -58,10 +61,11 @@ protected:
                               std::filesystem::copy_options::recursive);
         EXPECT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
         DriveReplay::CDriveRun::Options options;
-        options.audio = true;
+        options.audio = m_bSound;
         options.voice = MorvaTest::Audio::kSpeechVoice;
         options.analyzers = std::move(analyzers);
         options.analyzers.push_back(Kind::Instructions);
+        options.warnings = warnings;
         m_run = std::make_unique<DriveReplay::CDriveRun>(options);
     }
 
@@ -78,6 +82,28 @@ protected:
         return WithoutSoundLengths(m_run->Drive(driver));
     }
 
+    // The route's drive with a detour: 35 s along it, 25 s towards the place 405 units (about 450 m) north of where
+    // the route is at 350 m (or less, when navigation follows a new route: the vehicle takes it, unless it misses
+    // it), then along the route navigated; the log's text. A route too short to leave is driven whole.
+    //
+    //                    detour end (450 m north)
+    //                      ^
+    //                      |  25 s on the detour
+    //   start ==> 35 s ==> + - - - - - - - - - - - - ->  the route's end
+    std::string DriveWithADetour(const std::shared_ptr<Routing::IRoute>& route, bool missesTheNewRoute = false)
+    {
+        auto turn = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
+        turn->MoveByDist(350.0, false);
+        const Library::LONGPOSITION leave = turn->GetPosition(false).l();
+        const auto away = m_run->ComputeRoute({leave, Library::LONGPOSITION(leave.lX, leave.lY + 405)});
+        m_run->Navigate(route);
+        std::vector<DriveReplay::DriveLeg> legs = {{route, 35.0}, {nullptr, std::nullopt}};
+        if (away)
+            legs.insert(legs.begin() + 1, DriveReplay::DriveLeg{away, 25.0, !missesTheNewRoute});
+        DriveReplay::CRouteDriver driver(std::move(legs));
+        return m_run->Drive(driver);
+    }
+
     // The sentences spoken, in order, the start's left out.
     std::vector<std::string> Sentences() const
     {
@@ -92,6 +118,8 @@ protected:
     }
 
     std::unique_ptr<DriveReplay::CDriveRun> m_run;
+    // Off: the run has no audio module, and so hears nothing.
+    bool m_bSound = true;
 };
 
 }  // namespace ExtractGuidance

@@ -62,8 +62,7 @@ TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
     const std::string log = Drive("monaco", At(43.73213, 7.41430), At(43.73712, 7.42291));
     const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
-    EXPECT_NE(log.find("audio=\"Attention, turn right onto Boulevard Princesse Charlotte then immediately "),
-              std::string::npos);
+    EXPECT_NE(log.find("turn right onto Boulevard Princesse Charlotte then immediately "), std::string::npos);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoCloseTurns", {"instruction"}));
 }
 

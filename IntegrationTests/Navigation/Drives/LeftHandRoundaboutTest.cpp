@@ -1,7 +1,8 @@
 // A roundabout where traffic keeps to the left, built from OpenStreetMap tags (Drives/Maps/left-hand-roundabout.osm:
 // a country boundary of Great Britain, the ring drawn clockwise), driven round both ways through the whole engine:
 // the builder writes the map's side, the route types the exits clockwise, and the driver hears one sentence for
-// the roundabout with the exit taken and the road after it.
+// the roundabout with the exit taken and the road after it. The same on the map built without the boundary and
+// without a map code, whose side its addresses' country gives ("left-hand-addresses").
 //
 //                      North Road
 //                          |
@@ -46,19 +47,19 @@ constexpr Junction::EJunctionType kEast = Exit(1);
 constexpr Junction::EJunctionType kNorth = Exit(3);
 constexpr Junction::EJunctionType kWest = Exit(5);
 
-class LeftHandRoundabout : public MorvaTest::FileLayerFixture
+class LeftHandRoundabout : public MorvaTest::FileLayerFixture, public testing::WithParamInterface<std::string>
 {
 protected:
     void SetUp() override
     {
         FileLayerFixture::SetUp();
-        std::filesystem::copy(MorvaTest::ExtractMapsFolder("left-hand"), m_roots.Writable("maps"),
+        std::filesystem::copy(MorvaTest::ExtractMapsFolder(GetParam()), m_roots.Writable("maps"),
                               std::filesystem::copy_options::recursive);
         ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
     }
 };
 
-TEST_F(LeftHandRoundabout, EachExitIsCountedClockwiseAndSaidInOneSentence)
+TEST_P(LeftHandRoundabout, EachExitIsCountedClockwiseAndSaidInOneSentence)
 {
     const struct
     {
@@ -118,4 +119,7 @@ TEST_F(LeftHandRoundabout, EachExitIsCountedClockwiseAndSaidInOneSentence)
         EXPECT_EQ(NavigationTest::LinesOf(run.Log(), "finish").size(), 1u) << log;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, LeftHandRoundabout, testing::Values("left-hand", "left-hand-addresses"),
+                         NavigationTest::ExtractTestName);
 }  // namespace LeftHandDrives

@@ -4,6 +4,7 @@
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 
+#include "Audio/Source/Audio/SoundManager/CSoundManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
 #include "Support/Audio/SoundTools.h"
@@ -235,10 +236,15 @@ TEST_F(MonacoWarningsTest, AcrossCheminDesPinsTheRailwaySoundOfTheHostIsPlayed)
     ASSERT_EQ(warnings.size(), 2u) << run.Log().Text();
     for (const std::string& warning : warnings)
         EXPECT_NE(warning.find(" audio=\"res/sound/whale.ogg\""), std::string::npos) << warning;
-    const std::vector<std::string> played = NavigationTest::LinesOf(run.Log(), "audio", "sound");
+    // Heard whole, to the end of the output's period it ends in.
+    const std::vector<std::string> played = NavigationTest::LinesOf(run.Log(), "audio", "end #");
     ASSERT_EQ(played.size(), warnings.size()) << run.Log().Text();
     for (const std::string& sound : played)
-        EXPECT_EQ(sound.substr(sound.find(' ')), " audio sound ms=" + std::to_string(milliseconds));
+    {
+        const int64_t heard = std::stoll(sound.substr(sound.find(" ms=") + 4));
+        EXPECT_GE(heard, milliseconds) << sound;
+        EXPECT_LT(heard, milliseconds + Audio::CSoundManager::kPeriodMs) << sound;
+    }
     for (const std::string& line : log.Lines())
         EXPECT_FALSE(line.starts_with("E ") && line.find(".ogg") != std::string::npos) << line;
 }

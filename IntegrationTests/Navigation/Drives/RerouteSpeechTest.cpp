@@ -6,13 +6,14 @@
 //                      |  25 s on the detour
 //   start ==> 35 s ==> + - - - - - - - - - - - - ->  the route's end
 //
-// The first instruction of each new route is heard within 1 s of the route (the analyzers' next run), so that the
-// whole reaction, from the first fix off the route to the first word of the new route, takes less than 4 s on the
-// engine's clock wherever the recompute itself comes within 3 s. (A vehicle the position module cannot snap to
+// The first instruction of each new route is heard (its sound starts) within 1 s of the route (the analyzers' next
+// run, its sound going ahead of whatever the old route left), and no "No more traffic on your route" comes first:
+// there was none. So the whole reaction, from the first fix off the route to the first word of the new route, takes
+// less than 4 s on the engine's clock wherever the recompute itself comes within 3 s. (A vehicle the position module cannot snap to
 // a road is recomputed for only once it can; one detour on the andorra map drives 7 s so.)
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
-#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Support/Guidance/AnnouncementLeads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,8 @@ struct Reroute
     std::optional<int64_t> heardAt;
 };
 
-// The new routes of a log after its first, each with its times.
+// The new routes of a log after its first, each with its times; heard when the first sound of an instruction of it
+// started.
 std::vector<Reroute> ReroutesOf(const DriveReplay::CDriveLog& log)
 {
     std::vector<Reroute> reroutes;
@@ -53,10 +55,11 @@ std::vector<Reroute> ReroutesOf(const DriveReplay::CDriveLog& log)
             if (route != "R1" && offAt >= 0)
                 reroutes.push_back({route, offAt, at, std::nullopt});
         }
-        else if (line.find(" instruction say=") != std::string::npos && line.find(" audio=\"") != std::string::npos &&
-                 !reroutes.empty() && !reroutes.back().heardAt)
-            reroutes.back().heardAt = at;
     }
+    for (const MorvaTest::RouteHearing& hearing : MorvaTest::RoutesHeard(log.Text()))
+        for (Reroute& reroute : reroutes)
+            if (reroute.route == hearing.route && hearing.heardAfter)
+                reroute.heardAt = reroute.routeAt + std::llround(*hearing.heardAfter * 1000.0);
     return reroutes;
 }
 
@@ -81,8 +84,7 @@ const Detour kDetours[] = {
 class RerouteSpeechDrives : public ExtractGuidanceDrives
 {
 protected:
-    // 35 s along the route, 25 s towards the place 450 m north of where the route is at 350 m, then the route
-    // navigated; the new routes of the drive.
+    // The new routes of the drive of the route with its detour.
     std::vector<Reroute> DriveTheDetour(const Detour& detour)
     {
         Start(detour.extract);
@@ -90,16 +92,7 @@ protected:
         EXPECT_NE(route, nullptr) << m_run->Log().Text();
         if (!route)
             return {};
-        auto turn = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
-        turn->MoveByDist(350.0, false);
-        const Library::LONGPOSITION leave = turn->GetPosition(false).l();
-        const auto away = m_run->ComputeRoute({leave, Library::LONGPOSITION(leave.lX, leave.lY + 405)});
-        EXPECT_NE(away, nullptr) << m_run->Log().Text();
-        if (!away)
-            return {};
-        m_run->Navigate(route);
-        DriveReplay::CRouteDriver driver({{route, 35.0}, {away, 25.0, true}, {nullptr, std::nullopt}});
-        m_run->Drive(driver);
+        DriveWithADetour(route);
         return ReroutesOf(m_run->Log());
     }
 };
@@ -110,7 +103,10 @@ TEST_F(RerouteSpeechDrives, EachNewRouteIsHeardWithinASecondAndTheReactionIsShor
     for (const Detour& detour : kDetours)
     {
         SCOPED_TRACE(std::string(detour.extract) + " " + std::to_string(&detour - kDetours));
-        for (const Reroute& reroute : DriveTheDetour(detour))
+        const std::vector<Reroute> reroutes = DriveTheDetour(detour);
+        // A new route without traffic says none went: there was none.
+        EXPECT_EQ(m_run->Log().Text().find("\"No more traffic on your route\""), std::string::npos);
+        for (const Reroute& reroute : reroutes)
         {
             SCOPED_TRACE(reroute.route);
             ASSERT_TRUE(reroute.heardAt.has_value()) << "never heard\n" << m_run->Log().Text();

@@ -42,7 +42,8 @@ TEST_P(TurnWordsOnSeededRoutes, EveryJunctionSaysTheTurnTheRouteMakes)
     const MorvaTest::TurnWords words = MorvaTest::CheckTurnWords(junctions);
     std::cout << GetParam() << ": " << routes << " routes, " << words.checked << " turn words, "
               << words.violations.size() << " against the bend\n";
-    EXPECT_GT(routes, kSeededPairs / 2);
+    // The bay front's one-way streets cut many of its nodes off: a quarter of the pairs at least.
+    EXPECT_GT(routes, kSeededPairs / 4);
     EXPECT_GT(words.checked, routes);
     for (const std::string& violation : words.violations)
         ADD_FAILURE() << violation;
@@ -53,8 +54,7 @@ TEST_P(TurnWordsOnSeededRoutes, EveryJunctionSaysTheTurnTheRouteMakes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Extracts, TurnWordsOnSeededRoutes, testing::ValuesIn(NavigationTest::kExtracts),
-                         [](const testing::TestParamInfo<std::string>& info)
-                         { return info.param == "north-bayreuth" ? std::string("NorthBayreuth") : info.param; });
+                         NavigationTest::ExtractTestName);
 
 // What the check says of one junction: type and info as the route model numbers them, the bend positive to the right.
 TEST(TurnWords, EachWordHoldsWithinItsBandAndOnItsSide)
@@ -79,7 +79,10 @@ TEST(TurnWords, EachWordHoldsWithinItsBandAndOnItsSide)
         {"straight on at 70", 5, 0, 70, false},
         {"U-turn at 78", 9, 99, -78, true},
         {"U-turn at 40", 13, 0, 40, false},
-        {"keep right where the route bends left", 6, 2, -37, true},
+        {"keep right where the route bears left", 6, 2, -37, true},
+        {"keep right where the route turns 57 left", 7, 2, -57, false},
+        {"keep left where the route turns 76 right", 10, 1, 76, false},
+        {"keep to the second left lane, bearing left", 0, 14, -30, true},
         {"a roundabout", 18, 5, -150, true},
         {"no bend to tell", 11, 0, std::nullopt, true},
     };
@@ -91,7 +94,7 @@ TEST(TurnWords, EachWordHoldsWithinItsBandAndOnItsSide)
         junction.type = c.type;
         junction.info = c.info;
         junction.bend = c.bend;
-        EXPECT_EQ(!MorvaTest::TurnWordAgainstBend(junction).has_value(), c.holds);
+        EXPECT_EQ(!MorvaTest::TurnWordAgainstBend(junction) && !MorvaTest::KeepWordAgainstBend(junction), c.holds);
     }
 }
 }  // namespace

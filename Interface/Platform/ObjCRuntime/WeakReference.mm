@@ -17,7 +17,7 @@ struct WeakTable
     std::mutex mutex;
     std::unordered_map<id, std::vector<WeakReference*>> slots;
     std::atomic<std::size_t> referredObjects{0};
-    IMP runtimeDealloc = nullptr;
+    std::atomic<IMP> runtimeDealloc{nullptr};
 
     static WeakTable& Instance()
     {
@@ -71,7 +71,8 @@ struct WeakTable
     {
         WeakTable& table = Instance();
         table.Clear(self);
-        reinterpret_cast<Dealloc>(reinterpret_cast<AnyFunction>(table.runtimeDealloc))(self, command);
+        const IMP runtimeDealloc = table.runtimeDealloc.load(std::memory_order_acquire);
+        reinterpret_cast<Dealloc>(reinterpret_cast<AnyFunction>(runtimeDealloc))(self, command);
     }
     void HookDealloc()
     {
@@ -79,8 +80,11 @@ struct WeakTable
         std::call_once(hooked,
                        [this]
                        {
+                           // The runtime's dealloc is kept before the hook is in: another thread's object may
+                           // reach the hook as soon as it is.
                            Method dealloc = class_getInstanceMethod([NSObject class], @selector(dealloc));
-                           runtimeDealloc = method_setImplementation(
+                           runtimeDealloc.store(method_getImplementation(dealloc), std::memory_order_release);
+                           method_setImplementation(
                                dealloc, reinterpret_cast<IMP>(reinterpret_cast<AnyFunction>(&ClearingDealloc)));
                        });
     }

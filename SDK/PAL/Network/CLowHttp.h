@@ -67,7 +67,8 @@ public:
 };
 
 // One HTTP request or WebSocket event as its handler sees it. An HTTP request's variables are its query
-// parameters, "mimeType" ("text/html") and "path"; a WebSocket event's only variable is "text".
+// parameters, "mimeType" ("text/html") and "path"; a WebSocket event's are "text" and "client" (the number of the
+// client, the same for all its events and another for every client).
 class CLowHttpConnection
 {
 public:
@@ -77,6 +78,17 @@ public:
     // Empty when there is no such variable.
     virtual std::string Get(const std::string& name) = 0;
     virtual void Set(const std::string& name, std::string value) = 0;
+
+    // HTTP only. The request's header of that name (any letter case); empty when it has none.
+    virtual std::string Header(const std::string& name) = 0;
+    // The answer's status, 200 unless set; a status outside 100 to 599 is not taken.
+    virtual void SetStatus(int status) = 0;
+    // A field of the answer's head, besides its type and length; one that would break the head is not added.
+    virtual void AddHeader(const std::string& name, const std::string& value) = 0;
+    // The file is the answer's body, in place of what was written, sent a piece at a time as it is read; a file
+    // that cannot be read gives 404.
+    virtual void SendFile(const std::string& path) = 0;
+
     virtual ~CLowHttpConnection() = default;
 };
 
@@ -142,8 +154,10 @@ public:
 
     using HttpHandler = std::function<void(std::shared_ptr<CLowHttpConnection>)>;
 
-    // Serves on 127.0.0.1:port until stopped; an unknown kind gives a server that serves nothing, and a port
-    // that cannot be opened one that never answers.
+    // Serves on 127.0.0.1:port until stopped; null for an unknown kind and for a port it cannot listen on (taken by
+    // another program, or out of range). It answers only requests addressed to the loopback interface by their
+    // Host ("127.0.0.1", "localhost", "[::1]", any port), so that no page of another site reaches it under a
+    // name of its own (421 otherwise), and waits a short while only for a request that comes slowly.
     static std::shared_ptr<CLowHttpServer> HttpServerStart(int port, EHttpServer kind);
     // Binds the handler to a path pattern, replacing one bound to the same pattern. A pattern holding a
     // backslash is an ECMAScript regular expression that must match the whole path; any other must equal

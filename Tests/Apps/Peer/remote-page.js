@@ -2,31 +2,12 @@
 // command channel, sends each further argument as a user types a command and presses Enter, and waits for the line
 // sent and its answer. Prints the channel state, then each list item as "LIST[.CLASS]: TEXT", then how many elements
 // other than list items the lists hold (replies are shown as text, so none).
-import fs from 'node:fs';
-import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import {launchChromium} from './chromium.js';
 
 const kWaitMs = 30000;
 
-function chromiumProgram()
-{
-    for (const folder of (process.env.PATH || '').split(path.delimiter))
-    {
-        for (const name of ['chromium', 'chromium-browser'])
-        {
-            const program = path.join(folder, name);
-            if (fs.existsSync(program))
-            {
-                return program;
-            }
-        }
-    }
-    throw new Error('no chromium on the PATH');
-}
-
 const [address, ...commands] = process.argv.slice(2);
-const browser =
-    await puppeteer.launch({executablePath : chromiumProgram(), headless : true, args : [ '--no-sandbox' ]});
+const browser = await launchChromium();
 try
 {
     const page = await browser.newPage();

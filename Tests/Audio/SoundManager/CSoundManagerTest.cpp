@@ -6,6 +6,7 @@
 
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
+#include "PAL/System/CLowTime.h"
 #include "PAL/System/ClockWait.h"
 #include "Support/Audio/WavBuilder.h"
 #include "Support/Library/DispatcherTestSupport.h"
@@ -135,6 +136,11 @@ protected:
     {
         return RunUntil([&] { return m_reports.Inputs().size() >= inputs && m_reports.Runs().size() >= runs; });
     }
+    // Sounds start at the end of the output's period: the clock moves on to it.
+    ::testing::AssertionResult SoundStarted()
+    {
+        return RunUntil([&] { return !m_sink->Played().empty(); });
+    }
     ::testing::AssertionResult RunReported(int status)
     {
         return RunUntil(
@@ -183,7 +189,7 @@ TEST_F(CSoundManagerTest, AnInputWithoutOutputIsReportedAndTheOthersPlay)
 TEST_F(CSoundManagerTest, ClearingWhileDecodingDropsTheOutputAndLetsTheSoundPlayOn)
 {
     m_manager->Play(Sound("long.wav", 300));
-    m_sink->WaitForStarted(1);
+    ASSERT_TRUE(SoundStarted());
     auto gated = Watched(std::make_shared<GatedInput>(10));
     m_manager->Play(gated);
     ASSERT_TRUE(gated->m_started.Wait());
@@ -202,7 +208,7 @@ TEST_F(CSoundManagerTest, StopAndClearEndsTheSoundAndPlaysNothingQueued)
     m_manager->SkipCurrentOutput();  // nothing plays: nothing happens
     m_manager->Play(Sound("long.wav", 60000));
     m_manager->Play(Sound("next.wav", 10));
-    m_sink->WaitForStarted(1);
+    ASSERT_TRUE(SoundStarted());
     m_manager->StopOutputAndClearQueue();
     // The stopped sound counts as played; the next one, dropped while decoding or queued, is never heard.
     ASSERT_TRUE(RunUntil(
@@ -220,7 +226,7 @@ TEST_F(CSoundManagerTest, SkipGoesOnWithTheNextSound)
 {
     m_manager->Play(Sound("long.wav", 60000));
     m_manager->Play(Sound("next.wav", 10));
-    m_sink->WaitForStarted(1);
+    ASSERT_TRUE(SoundStarted());
     m_manager->SkipCurrentOutput();
     ASSERT_TRUE(InputsReported(2));
     EXPECT_EQ(m_sink->Played().size(), 2u);
@@ -282,6 +288,51 @@ TEST_F(CSoundManagerTest, TwoCallersAtOnceStartOneSoundThread)
     EXPECT_EQ(played[0].bytes, 4800u);
     EXPECT_EQ(played[1].bytes, 160u);
     manager.reset();
+}
+
+// The timeline on the engine's clock: each sound starts and ends at the end of an output period (5 ms past a whole
+// 10 ms), an instruction that would come too late behind a notice cuts it, and a stale one is dropped unheard.
+TEST_F(CSoundManagerTest, TheTimelineHearsWhenEachSoundStartsEndsOrIsCutOrDropped)
+{
+    std::mutex mutex;
+    std::vector<std::string> events;
+    const auto start = CLowTime::TimeGetTickApp();
+    m_manager->SetTimeline(
+        [&](const Audio::SoundEvent& event)
+        {
+            static const char* const kWhat[] = {"queued", "started", "ended", "cut", "dropped"};
+            std::string line = std::to_string(CLowTime::TimeGetTickApp() - start) + " " + kWhat[event.what] + " #" +
+                               std::to_string(event.input->m_nSerial);
+            if (event.what == Audio::SoundEvent::Ended || event.what == Audio::SoundEvent::Cut)
+                line += " " + std::to_string(event.heardMs) + " ms";
+            if (event.what == Audio::SoundEvent::Cut || event.what == Audio::SoundEvent::Dropped)
+                line += std::string(" ") + Audio::CauseName(event.cause);
+            std::lock_guard lock(mutex);
+            events.push_back(line);
+        });
+    const auto instruction = [&](const std::string& name, uint32_t ms, uint32_t reachIn)
+    {
+        std::shared_ptr<AudioInput> input = Sound(name, ms);
+        input->m_role = {Audio::SoundRole::Instruction, 0, CLowTime::TimeGetTickApp() + reachIn};
+        return input;
+    };
+    m_manager->Play(Sound("notice.wav", 3000));
+    ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(1000)));
+    // Its junction 6 s ahead: behind the notice's 2 s left it would start 4 s ahead.
+    m_manager->Play(instruction("prepare.wav", 1000, 6000));
+    std::shared_ptr<AudioInput> camera = Sound("camera.wav", 10);
+    camera->m_role.kind = Audio::SoundRole::Warning;
+    m_manager->Play(camera);
+    // 500 ms long, 400 ms ahead: its junction is passed before it could end.
+    m_manager->Play(instruction("late.wav", 500, 400));
+    ASSERT_TRUE(InputsReported(4));
+    ASSERT_TRUE(RunUntil([&] { return m_reports.Runs().size() >= 2; }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(events, (std::vector<std::string>{"0 queued #1", "5 started #1", "1000 queued #2", "1000 queued #3",
+                                                "1000 queued #4", "1000 dropped #4 stale", "1005 cut #1 1000 ms late",
+                                                "1005 started #2", "2005 ended #2 1000 ms", "2005 started #3",
+                                                "2015 ended #3 10 ms"}));
+    EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1}));
 }
 
 // An input whose output refuses to play, as a busy or broken device does.

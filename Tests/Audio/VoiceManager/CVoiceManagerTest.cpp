@@ -5,6 +5,7 @@
 #include "Support/Roots/FileLayerFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -15,9 +16,12 @@ using Root::CString;
 class CVoiceManagerTest : public MorvaTest::FileLayerFixture
 {
 protected:
-    void Voice(const std::string& folder, const std::string& settings)
+    // A voice folder with its settings and, for a recording that can speak, its (here empty) phrases package.
+    void Voice(const std::string& folder, const std::string& settings, bool phrases = true)
     {
         WriteFile("voices/" + folder + "/info2.ini", "[VoiceSettings]\n" + settings);
+        if (phrases)
+            WriteFile("voices/" + folder + "/navigation.pak", "");
     }
     std::vector<VoiceEntry> List() const
     {
@@ -102,6 +106,7 @@ TEST_F(CVoiceManagerTest, ASpeechPackageStandsForThePlatformVoicesOfItsLanguage)
     EXPECT_EQ(voices[1].m_pathFolder, "speech");
 }
 
+// By the language tag, then the code, then British, then the first voice, of those that can speak.
 TEST_F(CVoiceManagerTest, DetectionByLanguageTagThenCodeThenBritishThenFirst)
 {
     Voice("deu", "ISO=deu\nLanguage=Deutsch\nName=Hans\n");
@@ -117,6 +122,14 @@ TEST_F(CVoiceManagerTest, DetectionByLanguageTagThenCodeThenBritishThenFirst)
     VoiceEntry voice;
     ASSERT_TRUE(m_voices.AutodetectVoice(voice, true, "fr-fr"));
     EXPECT_EQ(voice.m_strName, "Ann");
+    // A recording without its phrases would say nothing: listed, but never the one detected.
+    Voice("gbz", "ISO=gbr\nLanguage=English\nName=Zoe\nGender=Female\n", /*phrases=*/false);
+    EXPECT_EQ(List().size(), 4u);
+    ASSERT_TRUE(m_voices.AutodetectVoice(voice, true, "fr-fr"));
+    EXPECT_EQ(voice.m_strName, "Ann");
+    std::filesystem::remove_all(m_roots.Folder().Path("bundle/voices"));
+    Voice("gbz", "ISO=gbr\nLanguage=English\nName=Zoe\nGender=Female\n", /*phrases=*/false);
+    EXPECT_FALSE(m_voices.AutodetectVoice(voice, true, "fr-fr"));
 }
 
 TEST(LangIsoToIsoTest, TagsToVoiceCodes)

@@ -1,7 +1,9 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Context/Source/ContextEngine/IEngineOnline.h"
+#include "Context/Source/ContextEngine/MadeModule.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
@@ -90,40 +92,32 @@ TEST_F(CEngineContextTest, AModuleBringsWhatItIsMadeOver)
     EXPECT_THROW(Position::ISDKPosition::SharedInstance(), std::logic_error);
 }
 
-// Online services that note what of the engine is made when they start and stop.
+// Online services that note what of the engine is made when their clients start and stop; the session connects at
+// once.
 class CNotingOnline : public Context::IEngineOnline
 {
 public:
-    void Start(CEngineContext& engine) override
+    Library::CFuture<bool> StartSession(CEngineContext&) override { return Library::MakeReadyFuture(true); }
+    bool IsSessionOffline() const override { return false; }
+    void StartClients(CEngineContext& engine) override
     {
-        bRoutingMadeAtStart = MadeIn(engine, &CEngineContext::Routing);
-        bNavigationMadeAtStart = MadeIn(engine, &CEngineContext::Navigation);
+        bRoutingMadeAtStart = Context::MadeModule(engine, &CEngineContext::Routing) != nullptr;
+        bNavigationMadeAtStart = Context::MadeModule(engine, &CEngineContext::Navigation) != nullptr;
     }
-    void Stop() override
+    void StartRouting(CEngineContext&) override {}
+    void StopClients() override
     {
-        bNavigationMadeAtStop = MadeIn(CEngineContext::Running(), &CEngineContext::Navigation);
+        bNavigationMadeAtStop = Context::MadeModule(CEngineContext::Running(), &CEngineContext::Navigation) != nullptr;
     }
+    void StopRouting() override {}
+    void StopSession() override {}
 
     bool bRoutingMadeAtStart = false;
     bool bNavigationMadeAtStart = true;
     bool bNavigationMadeAtStop = false;
-
-private:
-    template <class Module> static bool MadeIn(const CEngineContext& engine, Module& (CEngineContext::*module)() const)
-    {
-        try
-        {
-            (engine.*module)();
-            return true;
-        }
-        catch (const std::logic_error&)
-        {
-            return false;
-        }
-    }
 };
 
-// Navigation brings what it follows; it is made once the online services started, which stop first, while it is
+// Navigation brings what it follows; it is made once the online clients started, which stop first, while it is
 // still made; the steps keep the engine's start-up and shutdown order.
 TEST_F(CEngineContextTest, NavigationIsMadeAfterTheOnlineServicesAndStoppedAfterRouting)
 {
@@ -142,10 +136,11 @@ TEST_F(CEngineContextTest, NavigationIsMadeAfterTheOnlineServicesAndStoppedAfter
     EXPECT_FALSE(online.bNavigationMadeAtStart);
     EXPECT_TRUE(online.bNavigationMadeAtStop);
     EXPECT_EQ(ContextTest::EngineSteps(log, "start"),
-              (std::vector<std::string>{"online services", "position", "search", "routing", "navigation", "audio"}));
+              (std::vector<std::string>{"online session", "maps", "position", "search", "routing", "navigation",
+                                        "audio"}));
     EXPECT_EQ(ContextTest::EngineSteps(log, "stop"),
-              (std::vector<std::string>{"online services", "traffic", "position", "search", "routing", "navigation",
-                                        "audio", "registered singletons"}));
+              (std::vector<std::string>{"traffic", "position", "search", "routing", "navigation", "audio", "maps",
+                                        "online session", "registered singletons"}));
 }
 
 // The engine's timer waits on the context's virtual clock, which moves only when told; the host's clocks are back

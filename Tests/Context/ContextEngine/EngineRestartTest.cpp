@@ -84,7 +84,7 @@ TEST_F(EngineRestartTest, AWholeEngineStartsAndStopsTenTimesInItsShutdownOrder)
         }
         EXPECT_EQ(ContextTest::EngineSteps(log, "stop"),
                   (std::vector<std::string>{"renderer", "traffic", "position", "search", "routing", "navigation",
-                                            "audio", "resource timer", "graphics", "registered singletons"}));
+                                            "audio", "resource timer", "graphics", "maps", "registered singletons"}));
         EXPECT_EQ(Renderer::CRenderer::ms_pRenderer, nullptr);
         EXPECT_EQ(Renderer::CEngine::ms_pEngine, nullptr);
         EXPECT_EQ(Library::CGlobalManager::ref().GetResourceManagers().size(), managers);

@@ -4,8 +4,11 @@
 #include "OnlineServices/OnlineFloatingCarData/Source/FloatingCarDataServiceLocator.h"
 #include "OnlineServices/OnlineFuelPrices/Source/FuelPricesImpl/FuelPricesServiceLocator.h"
 #include "OnlineServices/OnlineParking/Source/ParkingImpl/ParkingServiceLocator.h"
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
+#include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 #include "OnlineServices/OnlineSpeedCams/Source/SpeedCamsImpl/SpeedCamsServiceLocator.h"
+#include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
 
 #include "Context/ContextEngine/EngineSteps.h"
 #include "Support/Log/CLogCapture.h"
@@ -26,7 +29,8 @@ class CEngineOnlineServicesTest : public MorvaTest::FileLayerFixture
 {
 };
 
-// Which clients are in their locators: the session, floating car data, parking, fuel prices, the camera database.
+// Which clients are in their locators: the session, floating car data, online traffic, parking, fuel prices, the
+// remote control, the camera database, online routing.
 Strings Provided()
 {
     Strings provided;
@@ -34,18 +38,26 @@ Strings Provided()
         provided.push_back("session");
     if (Online::FloatingCarDataServiceLocator::Find())
         provided.push_back("floating car data");
+    if (Online::TrafficServiceLocator::Find())
+        provided.push_back("online traffic");
     if (Online::ParkingServiceLocator::Find())
         provided.push_back("parking");
     if (Online::FuelPricesServiceLocator::Find())
         provided.push_back("fuel prices");
+    if (Online::RemoteControlServiceLocator::Find())
+        provided.push_back("remote control");
     if (Online::SpeedCamsServiceLocator::Find())
         provided.push_back("camera database");
+    if (Online::RoutingServiceLocator::Find())
+        provided.push_back("online routing");
     return provided;
 }
 
-// The online services start once the engine's modules are made and before any starts, in the engine's order; they
-// stop first, in reverse (the registered singletons go last of all), and leave no locator filled. Floating car data
-// needs the position module. The application's credentials never reach the log.
+// The session starts first; once it has answered (here offline: no network layer runs) the clients start after the
+// maps and before the modules, online routing just before routing, in the engine's order; they stop first, in
+// reverse, the session once the maps have stopped (the registered singletons go last of all), and leave no locator
+// filled. Floating car data and online traffic need the position module, online traffic the traffic module too,
+// online routing the routing module. The application's credentials never reach the log.
 TEST_F(CEngineOnlineServicesTest, ClientsStartInTheEnginesOrderAndStopInReverse)
 {
     struct Case
@@ -56,19 +68,28 @@ TEST_F(CEngineOnlineServicesTest, ClientsStartInTheEnginesOrderAndStopInReverse)
         Strings stop;
     };
     const Case cases[] = {
+        {{EModule::Navigation, EModule::Traffic},
+         {"session", "floating car data", "online traffic", "parking", "fuel prices", "remote control",
+          "camera database", "online routing"},
+         {"online session", "maps", "online floating car data", "online traffic", "online parking",
+          "online fuel prices", "online incidents", "online search", "remote control", "speed-camera database",
+          "position", "search", "online routing", "routing", "navigation", "traffic"},
+         {"speed-camera database", "remote control", "online search", "online incidents", "online fuel prices",
+          "online parking", "online traffic", "online floating car data", "traffic", "position", "search",
+          "online routing", "routing", "navigation", "maps", "online session", "registered singletons"}},
         {{EModule::Position},
-         {"session", "floating car data", "parking", "fuel prices", "camera database"},
-         {"online services", "online session", "online floating car data", "online parking", "online fuel prices",
-          "online incidents", "online search", "speed-camera database", "position", "search"},
-         {"online services", "speed-camera database", "online search", "online incidents", "online fuel prices",
-          "online parking", "online floating car data", "online session", "position", "search",
+         {"session", "floating car data", "parking", "fuel prices", "remote control", "camera database"},
+         {"online session", "maps", "online floating car data", "online parking", "online fuel prices",
+          "online incidents", "online search", "remote control", "speed-camera database", "position", "search"},
+         {"speed-camera database", "remote control", "online search", "online incidents", "online fuel prices",
+          "online parking", "online floating car data", "position", "search", "maps", "online session",
           "registered singletons"}},
         {{},
-         {"session", "parking", "fuel prices", "camera database"},
-         {"online services", "online session", "online parking", "online fuel prices", "online incidents",
-          "online search", "speed-camera database"},
-         {"online services", "speed-camera database", "online search", "online incidents", "online fuel prices",
-          "online parking", "online session", "registered singletons"}},
+         {"session", "parking", "fuel prices", "remote control", "camera database"},
+         {"online session", "maps", "online parking", "online fuel prices", "online incidents", "online search",
+          "remote control", "speed-camera database"},
+         {"speed-camera database", "remote control", "online search", "online incidents", "online fuel prices",
+          "online parking", "maps", "online session", "registered singletons"}},
     };
     for (const Case& c : cases)
     {

@@ -82,15 +82,21 @@ TEST(SeaBuilderTest, ACoastlineWithAGapOrWithoutTheBoxGivesNoSeaAndIsCounted)
 //          |         |  |    |
 //          |  (10,10)+--+    |
 //    (0,0) +-----------------+ (30,0)
-TEST(SeaBuilderTest, APolygonWithAHoleIsCutIntoTrianglesCoveringItLessTheHole)
+//   (0,2000) +--------------------------+ (3000,2000)
+//            |                          |
+//      A-----|------------------------->|-----B     a coastline from west of the box to east of it, the box
+//            |      +----------+        |           crossing an island: the sea south of it, less the island's
+//      (0,0) +------|----------|--------+ (3000,0)  part in the box
+//                   +----------+
+TEST(SeaBuilderTest, ACoastlineAndAnIslandThatRunPastTheBoxAreCutToIt)
 {
-    const std::vector<GeoPoint> outer = {{0, 0}, {30, 0}, {30, 30}, {0, 30}};
-    const std::vector<GeoPoint> hole = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
-    int64_t area = 0;
-    for (const MapBuilder::Triangle& triangle : MapBuilder::TriangulateWithHoles(outer, {hole}))
-        area += MapBuilder::TwiceArea(triangle);
-    EXPECT_EQ(area, 1600);
-    const std::vector<GeoPoint> bowTie = {{10, 10}, {20, 20}, {20, 10}, {10, 20}};
-    EXPECT_TRUE(MapBuilder::TriangulateWithHoles(outer, {bowTie}).empty());
+    const MapBuilder::ExtractBounds box{{0, 0}, {3000, 2000}};
+    const MapBuilder::CoastPiece coast{7, {1, 2}, {{-5000, 1000}, {8000, 1000}}};
+    const MapBuilder::CoastPiece isle{
+        8, {4, 5, 6, 7, 4}, {{1000, -500}, {2000, -500}, {2000, 500}, {1000, 500}, {1000, -500}}};
+    MapBuilder::Skipped skipped;
+    const std::vector<MapBuilder::LandArea> sea = MapBuilder::BuildSea({coast, isle}, box, skipped);
+    EXPECT_EQ(skipped.areas, 0u);
+    EXPECT_EQ(TwiceArea(sea), 2 * (3000 * 1000 - 1000 * 500));
 }
 }  // namespace

@@ -68,7 +68,7 @@ TEST(DrivingSideTagsTest, TheTableKnowsLeftHandCountriesByEitherCode)
     EXPECT_EQ(MapBuilder::LeftHandByTag({{"highway", "primary"}}), std::nullopt);
 }
 
-TEST(DrivingSideTagsTest, AMapDrivesOnTheSideOfItsCountryElseOfAllItsCountriesElseOfItsTaggedRoads)
+TEST(DrivingSideTagsTest, AMapDrivesOnTheSideOfItsCountryElseOfAllItsCountriesElseOfItsTaggedRoadsElseOfItsAddresses)
 {
     const CountrySide gb{"GB", "", true, false};
     const CountrySide ie{"IE", "IRL", true, false};
@@ -90,6 +90,12 @@ TEST(DrivingSideTagsTest, AMapDrivesOnTheSideOfItsCountryElseOfAllItsCountriesEl
          "by the map's code ita"},
         {"no boundary, roads tagged left", {{}, 3, 1}, "osm", true, "from the driving_side tags of 4 roads"},
         {"no boundary, roads that tie: the code", {{}, 2, 2}, "jpn", true, "by the map's code jpn"},
+        {"no boundary, addresses mostly in Singapore", {{}, 0, 0, {{"SG", 14}, {"MY", 2}}}, "osm", true,
+         "by the country SG of 14 of its 16 addresses"},
+        {"no boundary, addresses of no country more than half", {{}, 0, 0, {{"SG", 2}, {"MY", 2}}}, "osm", false,
+         "by the map's code osm"},
+        {"no boundary, roads tagged before addresses", {{}, 0, 1, {{"SG", 14}}}, "osm", false,
+         "from the driving_side tags of 1 roads"},
         {"nothing in the extract: the code", {}, "nzl", true, "by the map's code nzl"},
         {"nothing in the extract, a right-hand code", {}, "aut", false, "by the map's code aut"},
     };

@@ -129,7 +129,7 @@ TEST(RoadTagsTest, NamesComePlainFirstThenByLanguageAndUnknownTagsAreCountedByKe
 }
 
 
-TEST(RoadTagsTest, RoadNumbersAreJoinedByBarsTrimmedAndAnEmptyRefIsSkipped)
+TEST(RoadTagsTest, RoadNumbersAreJoinedByBarsTrimmedAndAnEmptyOrOverlongRefIsSkipped)
 {
     const struct
     {
@@ -139,6 +139,9 @@ TEST(RoadTagsTest, RoadNumbersAreJoinedByBarsTrimmedAndAnEmptyRefIsSkipped)
         {"D6007", "D6007"},
         {"D 6007; E 80", "D 6007|E 80"},
         {"A8;;E80;", "A8|E80"},
+        // 20 code points fit a shield, Cyrillic ones of two bytes each too; a name put in "ref" does not.
+        {"MKAD;Place Commandant Raynal", "MKAD"},
+        {"\u041c\u041a\u0410\u0414 123456789012345", "\u041c\u041a\u0410\u0414 123456789012345"},
     };
     for (const auto& c : cases)
     {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -19,12 +21,18 @@ TEST(LongWaysBuildTest, ATrackOfHundredsOfPointsAndALongFerryEachBecomeOneRoadOf
     ASSERT_EQ(map.network.roads.size(), 3u);
     EXPECT_EQ(map.network.roads[map.track].points.size(), LongWaysMap::kTrackPoints);
     EXPECT_EQ(map.network.roads[map.ferry].points.size(), LongWaysMap::kFerryPoints);
-    // The ferry is on the simplified levels, the track of a local road only on level 0.
-    for (const int lod : {1, 2})
+    // The ferry is on both simplified levels; the track, a local road, on level 1 but not on the overview.
+    const auto roadsOf = [&map](int lod)
     {
-        ASSERT_EQ(map.build.simplifiedRoads.at(lod).size(), 1u) << lod;
-        EXPECT_EQ(map.build.simplifiedRoads.at(lod).front().road, map.ferry);
-    }
+        std::vector<size_t> roads;
+        for (const MapBuilder::SimplifiedRoad& road : map.build.simplifiedRoads.at(lod))
+            roads.push_back(road.road);
+        return roads;
+    };
+    EXPECT_EQ(roadsOf(2), std::vector<size_t>{map.ferry});
+    const std::vector<size_t> level1 = roadsOf(1);
+    EXPECT_NE(std::find(level1.begin(), level1.end(), map.ferry), level1.end());
+    EXPECT_NE(std::find(level1.begin(), level1.end(), map.track), level1.end());
 
     const MorvaTest::TempFolder storage;
     MapBuilder::StagedMapFolder staged(storage.Path(), map.build.folder);

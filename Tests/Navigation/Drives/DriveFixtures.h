@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <filesystem>
 #include <iterator>
@@ -180,7 +181,25 @@ protected:
 };
 
 // The real extracts of Data/osm that the drives are checked on, each built into a map of its own.
-inline const std::vector<std::string> kExtracts = {"monaco", "andorra", "krems", "north-bayreuth"};
+inline const std::vector<std::string> kExtracts = {"monaco",        "andorra",   "krems",
+                                                   "north-bayreuth", "liechtenstein", "baltimore",
+                                                   "singapore-bayfront", "moscow"};
+// Those of them whose drives are kept as goldens (Goldens/*.log).
+inline const std::vector<std::string> kGoldenExtracts = {"monaco", "andorra", "krems", "north-bayreuth"};
+
+// A test's name of an extract's: "north-bayreuth" is NorthBayreuth.
+inline std::string ExtractTestName(const testing::TestParamInfo<std::string>& info)
+{
+    std::string name;
+    bool capital = true;
+    for (const char c : info.param)
+    {
+        if (c != '-')
+            name += capital ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        capital = c == '-';
+    }
+    return name;
+}
 
 inline std::filesystem::path ExtractFile(const std::string& name)
 {

@@ -196,7 +196,7 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     const std::vector<std::string> spoken = LinesOf(run.Log(), "warning", "scout");
     ASSERT_EQ(spoken.size(), 1u);
     EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 7 minutes\""), std::string::npos) << spoken.front();
-    EXPECT_EQ(LinesOf(run.Log(), "audio", "sound").size(), LinesOf(run.Log(), "warning").size());
+    EXPECT_EQ(LinesOf(run.Log(), "audio", "end #").size(), LinesOf(run.Log(), "warning").size());
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridScout", {"scout", "scoutjob", "warning", "audio"}));
 }
 

@@ -108,7 +108,7 @@ TEST_F(ModuleDrivesTest, RunUntilGoesOnUntilASoundHeardAfterTheDriveHasEnded)
     ASSERT_TRUE(PAL::Sound::SoundInitialize(sink));
     {
         CDriveRun::Options options;
-        options.audio = options.heard = true;
+        options.audio = true;
         CDriveRun run(options);
         DriveEngine::OnEngine([&]
                               { run.Engine().Audio()->Play(std::make_shared<Audio::AudioInputFile>(tone.c_str())); });
@@ -117,7 +117,8 @@ TEST_F(ModuleDrivesTest, RunUntilGoesOnUntilASoundHeardAfterTheDriveHasEnded)
             const std::vector<PAL::Sound::PlayedBlock> played = sink->Played();
             return !played.empty() && played.back().ended;
         };
-        ASSERT_TRUE(run.WaitForIdle());
+        // It starts at the end of the output's period.
+        ASSERT_TRUE(run.RunUntil([&sink] { return !sink->Played().empty(); }, std::chrono::milliseconds(100)));
         ASSERT_EQ(sink->Played().size(), 1u) << "playing";
         EXPECT_FALSE(run.RunUntil(ended, std::chrono::seconds(3)));
         EXPECT_FALSE(sink->Played().back().ended);

@@ -3,6 +3,7 @@
 #include "OnlineServices/OnlineSearch/SearchImpl/RecordedReplies.h"
 
 #include "PAL/Device/CLowDevice.h"
+#include "Support/Library/TaskStatusExpectation.h"
 #include "Support/Online/OnlineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -98,11 +99,12 @@ TEST_F(CSDKOnlineFuelPricesTest, FaultsOfTheNetworkGiveTheirStatus)
     } cases[] = {
         {"server error", HttpReply::Answer(500, "[]"), Status(Status::HttpConnectionError, "500")},
         {"not found", HttpReply::Answer(404, "[]"), Status(Status::HttpConnectionError, "404")},
-        {"reset", HttpReply::Act(HttpReply::EAction::Reset), Status(Status::HttpConnectionError, "0")},
-        {"cut mid-body", cut, Status(Status::HttpConnectionError, "0")},
+        {"reset", HttpReply::Act(HttpReply::EAction::Reset), Status(Status::HttpConnectionError, "no HTTP answer: ")},
+        {"cut mid-body", cut, Status(Status::HttpConnectionError, "no HTTP answer: ")},
         {"garbage", HttpReply::Answer(200, "<html>bad gateway</html>"),
          Status(Status::HttpResponseError, "Failed to process fuel prices response data")},
-        {"silence", HttpReply::Act(HttpReply::EAction::Silence), Status(Status::Timeout)},
+        {"silence", HttpReply::Act(HttpReply::EAction::Silence),
+         Status(Status::Timeout, "no answer within the time-out")},
     };
     for (const auto& test : cases)
     {
@@ -113,7 +115,7 @@ TEST_F(CSDKOnlineFuelPricesTest, FaultsOfTheNetworkGiveTheirStatus)
              {m_service->LoadFuelPrices({1710674, 4814816}, 5000, 10), m_service->LoadFuelPrices({{1, 2}}, 1)})
         {
             const auto [stations, status] = Run(task);
-            EXPECT_EQ(status, test.status) << status.GetStatus() << " " << status.GetMessage().GetBuffer();
+            MorvaTest::ExpectTaskStatus(status, test.status);
             EXPECT_TRUE(stations.empty());
         }
     }

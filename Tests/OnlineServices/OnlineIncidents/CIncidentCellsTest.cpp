@@ -36,6 +36,8 @@ std::vector<int32_t> Ids(const Cameras& cameras)
 class CIncidentCellsTest : public ::testing::Test
 {
 protected:
+    explicit CIncidentCellsTest(std::chrono::nanoseconds tick = {}) : m_time(MorvaTest::kVirtualWall, tick) {}
+
     void MakeCells(int32_t updateIntervalSec)
     {
         m_pCells = Online::CIncidentCells::Create(
@@ -175,6 +177,50 @@ TEST_F(CIncidentCellsTest, ChangedListIsAnnouncedAndAnEmptyFirstOneIsNot)
     Answer(2, {Camera(1, 1635000, 4815000, 70)});
     EXPECT_EQ(m_changed, std::vector<Library::LONGRECT>({kCell, kCell}));
     EXPECT_EQ(m_pCells->GetDownloadedCameras(kCell).at(0).GetSpeedLimit(), 70);
+}
+
+// The tick started this long before its 32-bit wrap (of milliseconds, every 49.7 days).
+class CIncidentCellsAtTheWrapTest : public CIncidentCellsTest,
+                                    public ::testing::WithParamInterface<std::chrono::seconds>
+{
+protected:
+    CIncidentCellsAtTheWrapTest() : CIncidentCellsTest(std::chrono::milliseconds(1ll << 32) - GetParam()) {}
+};
+
+// Asked and answered shortly before the tick wraps: the cell is neither asked again nor its cameras dropped a second
+// later, and it is asked again once its interval passed, on the far side of the wrap.
+TEST_P(CIncidentCellsAtTheWrapTest, LifetimesHoldAcrossTheWrap)
+{
+    MakeCells(300);
+    m_pCells->GetSpeedCameras(kInside);
+    Answer(0, {Camera(1, 1635000, 4815000)});
+    ASSERT_TRUE(m_time.Advance(1s));
+    m_pCells->RemoveCachedCellRefs();
+    m_pCells->RemoveExpiredTiles();
+    m_pCells->GetSpeedCameras(kInside);
+    EXPECT_EQ(m_requested.size(), 1u);
+    EXPECT_EQ(Ids(m_pCells->GetDownloadedCameras(kCell)), std::vector<int32_t>({1}));
+    ASSERT_TRUE(m_time.Advance(399s));
+    m_pCells->RemoveCachedCellRefs();
+    m_pCells->GetSpeedCameras(kInside);
+    EXPECT_EQ(m_requested.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeTheWrap, CIncidentCellsAtTheWrapTest, ::testing::Values(200s, 350s));
+
+// An area of more than 64 cells (9 x 9 here) downloads nothing and answers what is cached; one of 8 x 8 downloads
+// each of its cells.
+TEST_F(CIncidentCellsTest, ALargeAreaIsAnsweredFromTheCacheAlone)
+{
+    MakeCells(300);
+    m_pCells->GetSpeedCameras(kInside);
+    Answer(0, {Camera(1, 1635000, 4815000)});
+    const Library::LONGRECT nine(1620000 - 4 * 30000, 4830000 + 4 * 30000, 1650000 + 4 * 30000, 4800000 - 4 * 30000);
+    EXPECT_EQ(Ids(TakeInTime(m_pCells->GetSpeedCameras(nine))), std::vector<int32_t>({1}));
+    EXPECT_EQ(m_requested.size(), 1u);
+    const Library::LONGRECT eight(1620000 - 3 * 30000, 4830000 + 4 * 30000, 1650000 + 4 * 30000, 4800000 - 3 * 30000);
+    m_pCells->GetSpeedCameras(eight);
+    EXPECT_EQ(m_requested.size(), 64u);
 }
 
 // The cells go while a download runs: its late answer finds nothing to store into.

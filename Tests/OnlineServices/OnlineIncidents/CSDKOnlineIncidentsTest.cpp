@@ -129,15 +129,15 @@ TEST_F(CSDKOnlineIncidentsTest, AreaRequestCarriesTheBodyAndBothAuthorisations)
     OnDispatcher([this] { EXPECT_FALSE(m_service->LastDownloadFailed()); });
 }
 
-// Any reply that is no success fails the area with its reason and marks the download failed; a body that is no
-// JSON is a download of no cameras.
+// Any reply that is no success, or a success that is no list of cameras (a proxy's page, JSON cut short), fails
+// the area with its reason and marks the download failed.
 TEST_F(CSDKOnlineIncidentsTest, FaultsOfTheNetworkFailTheArea)
 {
     struct TCase
     {
         const char* name;
         HttpReply reply;
-        const char* failure;  // nullptr: no cameras, no failure
+        const char* failure;
         const char* warning;
     };
     HttpReply cut = HttpReply::Answer(200, RecordedIncidents("inarea.json"));
@@ -147,12 +147,17 @@ TEST_F(CSDKOnlineIncidentsTest, FaultsOfTheNetworkFailTheArea)
          "Downloading incidents failed with http code: 500, error msg: '"},
         {"not found", HttpReply::Answer(404, "{}"), "incidents download failed: http code 404",
          "Downloading incidents failed with http code: 404"},
-        {"reset", HttpReply::Act(HttpReply::EAction::Reset), "incidents download failed",
-         "Downloading incidents failed"},
-        {"cut mid-body", cut, "incidents download failed", "Downloading incidents failed"},
-        {"silence", HttpReply::Act(HttpReply::EAction::Silence), "incidents download failed",
-         "Downloading incidents failed"},
-        {"garbage", HttpReply::Answer(200, "<html>bad gateway</html>"), nullptr, nullptr},
+        {"reset", HttpReply::Act(HttpReply::EAction::Reset),
+         "incidents download failed: no HTTP answer: ", "Downloading incidents failed"},
+        {"cut mid-body", cut, "incidents download failed: no HTTP answer: ", "Downloading incidents failed"},
+        {"silence", HttpReply::Act(HttpReply::EAction::Silence),
+         "incidents download failed: no answer within the time-out", "Downloading incidents failed"},
+        {"garbage", HttpReply::Answer(200, "<html>bad gateway</html>"),
+         "incidents download failed: the reply is no list of speed cameras",
+         "Downloading incidents failed: the reply is no list of speed cameras"},
+        {"JSON cut short", HttpReply::Answer(200, R"({"speedcams":[{"longitude":16.2)"),
+         "incidents download failed: the reply is no list of speed cameras",
+         "Downloading incidents failed: the reply is no list of speed cameras"},
     };
     OnDispatcher([this] { m_service->SetTimeout(2000, 300); });
     for (const TCase& test : cases)
@@ -165,12 +170,6 @@ TEST_F(CSDKOnlineIncidentsTest, FaultsOfTheNetworkFailTheArea)
         AwaitInTime(area);
         bool bFailed = false;
         OnDispatcher([&] { bFailed = m_service->LastDownloadFailed(); });
-        if (test.failure == nullptr)
-        {
-            EXPECT_TRUE(area.GetValue().empty());
-            EXPECT_FALSE(bFailed);
-            continue;
-        }
         EXPECT_NE(MessageOf(area.GetException()).find(test.failure), std::string::npos)
             << MessageOf(area.GetException());
         EXPECT_TRUE(bFailed);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 TEST(IncidentsReplyTest, AreaBodyGivesTheEdgesInDegreesInKeyOrder)
@@ -43,8 +44,10 @@ TEST(IncidentsReplyTest, DegreesBecomeUnitsTruncatedOrTheInvalidMarker)
 
 TEST(IncidentsReplyTest, RecordedReplyGivesItsCamerasInReplyOrder)
 {
-    const std::vector<MapReader::CSpeedCamera> cameras =
+    const std::optional<std::vector<MapReader::CSpeedCamera>> read =
         Online::ParseIncidents(RecordedIncidents("inarea.json").c_str());
+    ASSERT_TRUE(read.has_value());
+    const std::vector<MapReader::CSpeedCamera>& cameras = *read;
     ASSERT_EQ(cameras.size(), 3u);
     EXPECT_EQ(cameras[0].GetPosition(), Library::LONGPOSITION(1637208, 4820849));
     EXPECT_EQ(cameras[0].GetCameraId(), 4101);
@@ -74,14 +77,14 @@ TEST(IncidentsReplyTest, ElementsReadAsTheirMembersSay)
         {R"({"longitude":16.2,"latitude":48.1,"speedcamPairId":17})", {1620000, 4810000}, 17, 0, 0},
         {R"({"longitude":16.2,"latitude":48.1,"speedcamPairId":0})", {1620000, 4810000}, 0, 0, 0},
         {R"({"longitude":16.2,"latitude":48.1,"speedcamPairId":-3})", {1620000, 4810000}, 0, 0, 0},
-        {R"({"speedLimit":"fast","angle":90.7})", {0, 0}, 0, 0, 90},
+        {R"({"longitude":0,"latitude":0,"speedLimit":"fast","angle":90.7})", {0, 0}, 0, 0, 90},
         {R"({"longitude":"16.5","latitude":"48.5","speedLimit":"70","angle":"270"})", {1650000, 4850000}, 0, 70, 270},
     };
     for (const TCase& test : cases)
     {
         SCOPED_TRACE(test.element);
         const std::vector<MapReader::CSpeedCamera> cameras =
-            Online::ParseIncidents((std::string(R"({"speedcams":[)") + test.element + "]}").c_str());
+            Online::ParseIncidents((std::string(R"({"speedcams":[)") + test.element + "]}").c_str()).value();
         ASSERT_EQ(cameras.size(), 1u);
         EXPECT_EQ(cameras[0].GetPosition(), test.position);
         EXPECT_EQ(cameras[0].GetPairObjectId(), test.pairId > 0
@@ -92,27 +95,35 @@ TEST(IncidentsReplyTest, ElementsReadAsTheirMembersSay)
     }
 }
 
-// Nothing to read gives no cameras; an element without a valid position is skipped, its neighbours kept.
+// Text that is no answer of the service (no JSON, no list of cameras) gives no list at all, so that it is never
+// taken for an area without cameras; an element without a position is skipped, its neighbours kept.
 TEST(IncidentsReplyTest, BrokenRepliesAndElementsGiveWhatCanBeRead)
 {
     struct TCase
     {
         const char* reply;
-        size_t cameras;
+        std::optional<size_t> cameras;  // none: no list
     };
     const TCase cases[] = {
-        {"", 0},
-        {"null", 0},
-        {"<html>bad gateway</html>", 0},
-        {R"({"speedcams":[{"longitude":16.2,"latitude":48.1})", 0},
-        {R"({"cameras":[{"longitude":16.2}]})", 0},
-        {R"({"speedcams":{"longitude":16.2}})", 0},
-        {R"({"speedcams":[1,"x",[],null]})", 4},
-        {R"({"speedcams":[{"latitude":30000},{"speedcamId":2},{"longitude":-1e300}]})", 1},
+        {"", std::nullopt},
+        {"null", std::nullopt},
+        {"<html>bad gateway</html>", std::nullopt},
+        {R"({"speedcams":[{"longitude":16.2,"latitude":48.1})", std::nullopt},
+        {R"({"cameras":[{"longitude":16.2}]})", std::nullopt},
+        {R"({"speedcams":{"longitude":16.2}})", std::nullopt},
+        {R"({"speedcams":"many"})", std::nullopt},
+        {R"({"speedcams":[]})", 0},
+        {R"({"speedcams":[1,"x",[],null]})", 0},
+        {R"({"speedcams":[{"latitude":30000},{"speedcamId":2},{"longitude":-1e300},{"longitude":"east","latitude":4},)"
+         R"({"longitude":16.2,"latitude":48.1}]})",
+         1},
     };
     for (const TCase& test : cases)
     {
         SCOPED_TRACE(test.reply);
-        EXPECT_EQ(Online::ParseIncidents(test.reply).size(), test.cameras);
+        const std::optional<std::vector<MapReader::CSpeedCamera>> cameras = Online::ParseIncidents(test.reply);
+        ASSERT_EQ(cameras.has_value(), test.cameras.has_value());
+        if (cameras)
+            EXPECT_EQ(cameras->size(), *test.cameras);
     }
 }

@@ -3,6 +3,7 @@
 #include "OnlineServices/OnlineSearch/SearchImpl/RecordedReplies.h"
 
 #include "PAL/System/CLowTime.h"
+#include "Support/Library/TaskStatusExpectation.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Support/Online/OpenSslDigests.h"
@@ -105,18 +106,19 @@ TEST_F(CSDKOnlineParkingTest, FaultsOfTheNetworkGiveTheirStatus)
     } cases[] = {
         {"server error", HttpReply::Answer(500, "{}"), Status(Status::HttpConnectionError, "500")},
         {"not found", HttpReply::Answer(404, "{}"), Status(Status::HttpConnectionError, "404")},
-        {"reset", HttpReply::Act(HttpReply::EAction::Reset), Status(Status::HttpConnectionError, "0")},
-        {"cut mid-body", cut, Status(Status::HttpConnectionError, "0")},
+        {"reset", HttpReply::Act(HttpReply::EAction::Reset), Status(Status::HttpConnectionError, "no HTTP answer: ")},
+        {"cut mid-body", cut, Status(Status::HttpConnectionError, "no HTTP answer: ")},
         {"garbage", HttpReply::Answer(200, "<html>bad gateway</html>"), unreadable},
         {"no spaces", HttpReply::Answer(200, R"({"result":{}})"), unreadable},
-        {"silence", HttpReply::Act(HttpReply::EAction::Silence), Status(Status::Timeout)},
+        {"silence", HttpReply::Act(HttpReply::EAction::Silence),
+         Status(Status::Timeout, "no answer within the time-out")},
     };
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.name);
         m_server.Serve(kPath, test.reply);
         const auto [places, status] = Query();
-        EXPECT_EQ(status, test.status) << status.GetStatus() << " " << status.GetMessage().GetBuffer();
+        MorvaTest::ExpectTaskStatus(status, test.status);
         EXPECT_TRUE(places.empty());
     }
 }

@@ -7,9 +7,12 @@
 #include "Root/Source/Log/CLogManager.h"
 #include "Root/Source/Log/CLogger.h"
 #include "Root/Source/Log/CSocketAppender.h"
+#include "Root/Source/Log/Log.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Log/CLogCapture.h"
 #include "Support/Servers/LoopbackSocket.h"
+#include "Support/Servers/RawHttpExchange.h"
 #include "Support/Servers/WebSocketTestClient.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,8 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -245,23 +250,60 @@ TEST_F(CSDKOnlineRemoteControlTest, PublishesTheSimulatedFixOnlyWithAPosition)
     EXPECT_FALSE(fix.m_bAltitudeValid);
 }
 
-TEST_F(CSDKOnlineRemoteControlTest, RepliesGoToTheClientThatConnectedLast)
+// Two clients at once: each one's half lines stay its own, and each hears the replies to its own commands; the
+// log's script lines go to the one that connected last, and to the other once that one left.
+TEST_F(CSDKOnlineRemoteControlTest, EachClientHasItsOwnLinesAndReplies)
 {
     auto first = Connect();
     auto second = Connect();
-    Send(*first, "Ping();\n", 1);
-    EXPECT_EQ(second->ReceiveText(), "handlers.pong();\n");
-    EXPECT_EQ(first->ReceiveText(200ms), std::nullopt);
+    ASSERT_TRUE(first->SendText("Pi"));
+    ASSERT_TRUE(second->SendText("ng();\n"));
+    ASSERT_TRUE(m_dispatcher.RunWhenPosted(1));
+    EXPECT_EQ(second->ReceiveText(), "handlers.error('Unknown command');\n");
+    Send(*first, "ng();\n", 1);
+    EXPECT_EQ(first->ReceiveText(), "handlers.pong();\n");
+    EXPECT_EQ(second->ReceiveText(200ms), std::nullopt);
 
-    first->Close();
-    // The disconnect clears the channel, whichever client left; once it came, pings go unheard.
-    bool bUnheard = false;
-    for (int attempt = 0; attempt < 50 && !bUnheard; ++attempt)
+    MORVA_LOG(Trace) << "js:handlers.application();\n";
+    EXPECT_EQ(second->ReceiveText(), "handlers.application();\n");
+    EXPECT_EQ(first->ReceiveText(200ms), std::nullopt);
+    second->Close();
+    // Once the disconnect came, the script lines reach the first client again.
+    std::optional<std::string> heard;
+    for (int attempt = 0; attempt < 50 && !heard; ++attempt)
     {
-        Send(*second, "Ping();\n", 1);
-        bUnheard = second->ReceiveText(100ms) == std::nullopt;
+        MORVA_LOG(Trace) << "js:handlers.application();\n";
+        heard = first->ReceiveText(100ms);
     }
-    EXPECT_TRUE(bUnheard);
+    EXPECT_EQ(heard, "handlers.application();\n");
+}
+
+// A command's control characters are spelled out in the log line that tells of it, not written to the console.
+TEST_F(CSDKOnlineRemoteControlTest, ControlCharactersOfACommandAreEscapedInTheLog)
+{
+    auto client = Connect();
+    CLogCapture log;
+    Send(*client, "\x1b]0;owned\x07X();\x7f\\\n", 1);
+    EXPECT_EQ(client->ReceiveText(), "handlers.error('Unknown command');\n");
+    EXPECT_EQ(log.CountContaining("Unknown websocket command: '\\x1B]0;owned\\x07X();\\x7F\\\\'"), 1u);
+    EXPECT_EQ(log.CountContaining("\x1b"), 0u);
+}
+
+// A port another program holds: the service does not start, says why, and starts once the port is free.
+TEST_F(CSDKOnlineRemoteControlTest, APortAnotherProgramHoldsIsNoStart)
+{
+    ASSERT_TRUE(m_remote->Run(false));
+    const auto holder = CLowHttp::HttpServerStart(m_socketPort, CLowHttp::eHttpServerWeb);
+    ASSERT_NE(holder, nullptr);
+    {
+        CLogCapture log;
+        EXPECT_FALSE(m_remote->Run(true));
+        EXPECT_EQ(log.CountContaining("The remote control cannot serve port " + std::to_string(m_socketPort)), 1u);
+    }
+    EXPECT_EQ(MorvaTest::RawHttpGet(m_webPort, "/").status, 0);
+    CLowHttp::HttpServerStop(holder);
+    EXPECT_TRUE(m_remote->Run(true));
+    auto client = Connect();
 }
 
 TEST_F(CSDKOnlineRemoteControlTest, NotifiesRouteComputationsOnce)

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -21,6 +22,7 @@ struct CurlAnswer
 {
     long status = 0;
     std::string contentType;
+    std::string disposition;
     std::string body;
 };
 
@@ -30,8 +32,18 @@ size_t AppendBody(char* data, size_t size, size_t count, void* body)
     return size * count;
 }
 
-// A GET through libcurl, the way a browser asks: dot segments are resolved by the client before it sends.
-CurlAnswer CurlGet(uint16_t port, const std::string& target)
+size_t KeepDisposition(char* data, size_t size, size_t count, void* disposition)
+{
+    const std::string line(data, size * count);
+    constexpr std::string_view kField = "Content-Disposition: ";
+    if (line.compare(0, kField.size(), kField) == 0)
+        *static_cast<std::string*>(disposition) = line.substr(kField.size(), line.find('\r') - kField.size());
+    return size * count;
+}
+
+// A GET through libcurl, the way a browser asks: dot segments are resolved by the client before it sends. A page
+// that asks names itself in the Referer field ("" for none).
+CurlAnswer CurlGet(uint16_t port, const std::string& target, const std::string& referer = "")
 {
     CurlAnswer answer;
     CURL* curl = curl_easy_init();
@@ -39,6 +51,10 @@ CurlAnswer CurlGet(uint16_t port, const std::string& target)
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepDisposition);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &answer.disposition);
+    if (!referer.empty())
+        curl_easy_setopt(curl, CURLOPT_REFERER, referer.c_str());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
     if (curl_easy_perform(curl) == CURLE_OK)
     {
@@ -58,7 +74,7 @@ std::string FileBytes(const std::filesystem::path& file)
 }
 
 // res/  data/web/index.html, data/web/main.js (with "\", "`" and "${"), data/web/logo.PNG, data/web/icon.png
-// maps/ info.txt, a map folder written by the map writer, and two links out of the folder:
+// maps/ info.txt, page.html, a map folder written by the map writer, and two links out of the folder:
 //       outside -> secret/ and leak.txt -> secret/secret.txt
 // secret/secret.txt lies beside both folders and must never be served.
 class RemoteFileRoutesTest : public ::testing::Test
@@ -71,6 +87,7 @@ protected:
         m_root.WriteFile("res/data/web/logo.PNG", "not really a png");
         m_root.WriteFile("res/data/web/icon.png", "\x89PNG");
         m_root.WriteFile("maps/info.txt", "maps of the test");
+        m_root.WriteFile("maps/page.html", "<script>open('/maps/')</script>");
         m_root.WriteFile("secret/secret.txt", kSecret);
         m_mapFolder = MapWriter::WriteMapFolder(Maps(), MorvaTest::CountryMapFolder("deu"));
         std::filesystem::create_directory_symlink(m_root.Path("secret"), Maps() / "outside");
@@ -94,41 +111,55 @@ protected:
 };
 }  // namespace
 
+// Each address from its folder: what a browser shows with its type, the web client's own page and scripts to run,
+// anything else (a page in the maps, a name of no known type) as a download; the script form only for the remote
+// control's own pages; not found with 404.
 TEST_F(RemoteFileRoutesTest, AnswersEachAddressFromItsFolder)
 {
     const std::string listingStart = "<html><body><h1>";
+    const std::string ownPage = "http://127.0.0.1:" + std::to_string(m_port) + "/index.html";
     struct Case
     {
         std::string target;
+        long status;
         std::string contentType;
         std::string body;
+        std::string referer = {};
+        std::string disposition = {};
     };
     const Case cases[] = {
-        {"/", "text/html", "<script>window.document.location = '/resources/data/web/';</SCRIPT>"},
-        {"/cache/", "text/html", "Folder not found"},
-        {"/maps/nothing/", "text/html",
+        {"/", 200, "text/html", "<script>window.document.location = '/resources/data/web/';</SCRIPT>"},
+        {"/cache/", 404, "text/html", "Folder not found"},
+        {"/maps/nothing/", 200, "text/html",
          listingStart + std::filesystem::weakly_canonical(Maps() / "nothing").generic_string() +
              "</h1><pre>\n</pre></body></html>\n"},
-        {"/index.html", "text/html", "<html>client</html>"},
-        {"/resources/data/web/index.html", "text/html", "<html>client</html>"},
-        {"/maps/info.txt", "text/plain", "maps of the test"},
-        {"/logo.PNG", "text/html", "not really a png"},
-        {"/icon.png", "image/png", "\x89PNG"},
-        {"/main.js?format=jsonp&callback=cb", "application/json",
-         "cb(`var path = 'a\\\\\\\\b'; var t = \\`x\\${1}\\`;`);"},
-        {"/icon.png?format=jsonp&callback=handlers.file", "application/json", "handlers.file(`\x89PNG`);"},
-        {"/main.js?format=JSONP&callback=cb", "text/html", kScript},
-        {"/main.js?format=jsonp&callback=alert(1)//", "text/html", "Callback is not a script name"},
-        {"/missing.js", "text/html", "File not found"},
-        {"/maps/missing.txt", "text/html", "File not found"},
-        {"/maps/deu.x.2018.06", "text/html", "File not found"},
+        {"/index.html", 200, "text/html", "<html>client</html>"},
+        {"/resources/data/web/index.html", 200, "text/html", "<html>client</html>"},
+        {"/main.js", 200, "text/javascript", kScript},
+        {"/maps/info.txt", 200, "text/plain", "maps of the test"},
+        {"/maps/page.html", 200, "application/octet-stream", "<script>open('/maps/')</script>", "", "attachment"},
+        {"/logo.PNG", 200, "application/octet-stream", "not really a png", "", "attachment"},
+        {"/icon.png", 200, "image/png", "\x89PNG"},
+        {"/main.js?format=jsonp&callback=cb", 200, "text/javascript",
+         "cb(`var path = 'a\\\\\\\\b'; var t = \\`x\\${1}\\`;`);", ownPage},
+        {"/icon.png?format=jsonp&callback=handlers.file", 200, "text/javascript", "handlers.file(`\x89PNG`);", ownPage},
+        {"/main.js?format=jsonp&callback=cb", 403, "text/html",
+         "The script form answers the remote control's own pages only"},
+        {"/main.js?format=jsonp&callback=cb", 403, "text/html",
+         "The script form answers the remote control's own pages only", "http://maps.example.org/steal.html"},
+        {"/main.js?format=JSONP&callback=cb", 200, "text/javascript", kScript},
+        {"/main.js?format=jsonp&callback=alert(1)//", 400, "text/html", "Callback is not a script name", ownPage},
+        {"/missing.js", 404, "text/html", "File not found"},
+        {"/maps/missing.txt", 404, "text/html", "File not found"},
+        {"/maps/deu.x.2018.06", 404, "text/html", "File not found"},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.target);
-        const CurlAnswer answer = CurlGet(m_port, c.target);
-        EXPECT_EQ(answer.status, 200);
+        SCOPED_TRACE(c.target + " from " + c.referer);
+        const CurlAnswer answer = CurlGet(m_port, c.target, c.referer);
+        EXPECT_EQ(answer.status, c.status);
         EXPECT_EQ(answer.contentType, c.contentType);
+        EXPECT_EQ(answer.disposition, c.disposition);
         EXPECT_EQ(answer.body, c.body);
     }
 }
@@ -159,6 +190,8 @@ TEST_F(RemoteFileRoutesTest, ListingAndFetchingAMapFileGiveItsBytes)
     EXPECT_NE(listing.find("<a href=\"deu.l2g\">deu.l2g</a>"), std::string::npos) << listing;
 
     const CurlAnswer answer = CurlGet(m_port, "/maps/" + mapFile);
+    EXPECT_EQ(answer.contentType, "application/octet-stream");
+    EXPECT_EQ(answer.disposition, "attachment");
     const std::string written = FileBytes(Maps() / mapFile);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(answer.body.size(), written.size());
@@ -193,10 +226,9 @@ TEST_F(RemoteFileRoutesTest, RefusesEveryPathOutOfTheFolders)
     {
         SCOPED_TRACE(target);
         const auto answer = MorvaTest::RawHttpGet(m_port, target);
-        EXPECT_EQ(answer.status, 200);
-        EXPECT_TRUE(answer.body == "File not found" || answer.body == "Folder not found" ||
-                    answer.body == "<script>window.document.location = '/resources/data/web/';</SCRIPT>")
-            << answer.body;
+        const bool bRedirected = answer.body == "<script>window.document.location = '/resources/data/web/';</SCRIPT>";
+        EXPECT_EQ(answer.status, bRedirected ? 200 : 404);
+        EXPECT_TRUE(answer.body == "File not found" || answer.body == "Folder not found" || bRedirected) << answer.body;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PAL/Network/CLowHttp.h"
 
+#include "Support/Environment/TempFolder.h"
 #include "Support/Servers/LoopbackSocket.h"
 #include "Support/Servers/RawHttpExchange.h"
 #include "Support/Servers/WebSocketTestClient.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <string>
@@ -188,13 +190,13 @@ TEST_F(CLowHttpServerTest, OverlongPathMatchesNoExpression)
     EXPECT_EQ(overlong.body, "No handler specified for this path");
 }
 
-TEST_F(CLowHttpServerTest, UnknownKindRegistersHandlersButNeverServes)
+// An unknown kind, or a port out of range, gives no server; the calls take the empty handle.
+TEST_F(CLowHttpServerTest, UnknownKindOrPortGivesNoServer)
 {
     Start(static_cast<CLowHttp::EHttpServer>(2));
-    ASSERT_NE(m_server, nullptr);
-    Handle("/a", Logging("a"));
+    EXPECT_EQ(m_server, nullptr);
     EXPECT_FALSE(MorvaTest::LoopbackConnection::Connect(m_port).IsOpen());
-    CLowHttp::HttpServerStop(m_server);
+    EXPECT_EQ(CLowHttp::HttpServerStart(70000, CLowHttp::eHttpServerWeb), nullptr);
     CLowHttp::HttpServerAddHandler(nullptr, "/a", Answering(""));
     CLowHttp::HttpServerStop(nullptr);
 }
@@ -248,14 +250,142 @@ TEST_F(CLowHttpServerTest, HandlerMayStopItsOwnServer)
     EXPECT_EQ(RawHttpGet(m_port, "/stop").body, "stopping");
 }
 
-TEST_F(CLowHttpServerTest, SecondServerOnABusyPortServesNothing)
+// A port another server holds cannot be served: no server, and the first one goes on answering.
+TEST_F(CLowHttpServerTest, SecondServerOnABusyPortIsNone)
 {
     Start(CLowHttp::eHttpServerWeb);
     Handle("/a", Answering("first"));
-    auto second = CLowHttp::HttpServerStart(m_port, CLowHttp::eHttpServerWeb);
-    CLowHttp::HttpServerAddHandler(second, "/a", Answering("second"));
+    EXPECT_EQ(CLowHttp::HttpServerStart(m_port, CLowHttp::eHttpServerWeb), nullptr);
+    EXPECT_EQ(CLowHttp::HttpServerStart(m_port, CLowHttp::eHttpServerWebSocket), nullptr);
     EXPECT_EQ(RawHttpGet(m_port, "/a").body, "first");
-    CLowHttp::HttpServerStop(second);
+}
+
+// Only requests addressed to the loopback interface are answered: a page of another site reaching the port under a
+// name of its own (DNS rebinding) gets 421, on the web server and at the WebSocket handshake.
+TEST_F(CLowHttpServerTest, OnlyTheLoopbacksHostsAreAnswered)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("/a", Answering("ok"));
+    const std::string port = std::to_string(m_port);
+    const struct
+    {
+        const char* name;
+        std::string hostField;  // empty: none (HTTP/1.0)
+        int status;
+    } cases[] = {
+        {"the address", "Host: 127.0.0.1:" + port + "\r\n", 200},
+        {"localhost in capitals", "Host: LOCALHOST:" + port + "\r\n", 200},
+        {"no port", "Host: localhost\r\n", 200},
+        {"IPv6 loopback", "Host: [::1]:" + port + "\r\n", 200},
+        {"no host", "", 200},
+        {"another site", "Host: maps.example.org:" + port + "\r\n", 421},
+        {"a name ending like the loopback", "Host: evil127.0.0.1\r\n", 421},
+        {"a port that is no number", "Host: localhost:x\r\n", 421},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string version = c.hostField.empty() ? "HTTP/1.0" : "HTTP/1.1";
+        const auto answer = MorvaTest::RawHttpExchange(m_port, "GET /a " + version + "\r\n" + c.hostField +
+                                                                   "Connection: close\r\n\r\n");
+        EXPECT_EQ(answer.status, c.status) << answer.head;
+        EXPECT_EQ(answer.body == "ok", c.status == 200) << answer.body;
+    }
+
+    CLowHttp::HttpServerStop(m_server);
+    Start(CLowHttp::eHttpServerWebSocket);
+    Handle("connect", Logging("connect"));
+    auto connection = MorvaTest::LoopbackConnection::Connect(m_port);
+    ASSERT_TRUE(connection.SendAll("GET / HTTP/1.1\r\nHost: maps.example.org\r\nUpgrade: websocket\r\n"
+                                   "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                   "Sec-WebSocket-Version: 13\r\n\r\n"));
+    EXPECT_EQ(connection.ReceiveUntilClosed().find("101 Switching Protocols"), std::string::npos);
+}
+
+// The handler's status and fields make the answer's head, with the type said as it is meant (nosniff); a file
+// goes out whole and as it is, its length announced; one that cannot be read is not found.
+TEST_F(CLowHttpServerTest, AnswersTakeTheHandlersStatusFieldsAndFile)
+{
+    const MorvaTest::TempFolder folder;
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i)
+        bytes += static_cast<char>(i * 7 % 251);
+    const std::string file = folder.Path() + "/big.bin";
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("/missing",
+           [](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               connection->SetStatus(404);
+               connection->SetStatus(1000);
+               connection->AddHeader("Content-Disposition", "attachment");
+               connection->AddHeader("Bad\r\nName", "x");
+               *connection << "gone";
+           });
+    Handle("/file",
+           [&](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               connection->Set("mimeType", "application/octet-stream");
+               *connection << "left out";
+               connection->SendFile(connection->Get("which") == "none" ? folder.Path() + "/none" : file);
+           });
+    Handle("/referer", [](std::shared_ptr<CLowHttpConnection> connection)
+           { *connection << connection->Header("REFERER") << "|" << connection->Header("X-Missing"); });
+
+    const auto missing = RawHttpGet(m_port, "/missing");
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.body, "gone");
+    EXPECT_NE(missing.head.find("Content-Disposition: attachment\r\n"), std::string::npos) << missing.head;
+    EXPECT_NE(missing.head.find("X-Content-Type-Options: nosniff\r\n"), std::string::npos) << missing.head;
+    EXPECT_EQ(missing.head.find("Bad"), std::string::npos) << missing.head;
+
+    const auto served = RawHttpGet(m_port, "/file");
+    EXPECT_EQ(served.status, 200);
+    EXPECT_NE(served.head.find("Content-Length: " + std::to_string(bytes.size()) + "\r\n"), std::string::npos)
+        << served.head;
+    EXPECT_TRUE(served.body == bytes) << served.body.size();
+    const auto none = RawHttpGet(m_port, "/file?which=none");
+    EXPECT_EQ(none.status, 404);
+    EXPECT_EQ(none.body, "File not found");
+
+    EXPECT_EQ(MorvaTest::RawHttpExchange(m_port, "GET /referer HTTP/1.1\r\nHost: 127.0.0.1\r\nReferer: "
+                                                 "http://127.0.0.1/page\r\nConnection: close\r\n\r\n")
+                  .body,
+              "http://127.0.0.1/page|");
+}
+
+// Clients that open a connection and send their request slowly, or never, hold the server only a short while:
+// more of them than the server has workers, and still a request after them is answered.
+TEST_F(CLowHttpServerTest, SlowClientsDoNotHoldTheServer)
+{
+    for (const CLowHttp::EHttpServer kind : {CLowHttp::eHttpServerWeb, CLowHttp::eHttpServerWebSocket})
+    {
+        SCOPED_TRACE(kind);
+        CLowHttp::HttpServerStop(m_server);
+        Start(kind);
+        Handle("/a", Answering("ok"));
+        Handle("text", Answering("heard"));
+        std::vector<MorvaTest::LoopbackConnection> slow;
+        for (int i = 0; i < 40; ++i)
+        {
+            slow.push_back(MorvaTest::LoopbackConnection::Connect(m_port));
+            slow.back().SendAll("GET /a HTTP/1.1\r\nHost: 127");
+        }
+        const auto started = std::chrono::steady_clock::now();
+        if (kind == CLowHttp::eHttpServerWeb)
+        {
+            EXPECT_EQ(RawHttpGet(m_port, "/a").body, "ok");
+        }
+        else
+        {
+            MorvaTest::WebSocketTestClient client(m_port);
+            ASSERT_TRUE(client.IsOpen());
+            ASSERT_TRUE(client.SendText("x"));
+            EXPECT_EQ(client.ReceiveText(15s), "heard");
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
+    }
 }
 
 TEST_F(CLowHttpServerTest, WebSocketConnectTextAndDisconnectReachTheirHandlers)

@@ -40,9 +40,7 @@ TEST(EspeakSpeechTest, BeforeInitialisationThereIsOnlyTheSystemVoiceAndNoSpeech)
     EXPECT_TRUE(TtsDeinitialize());
 }
 
-// The engine's rendering and espeak-ng's command line, same text, voice and rate: the same samples. A suite of its
-// own, so that its process renders nothing before: espeak-ng carries a few samples of state from one text to the
-// next, which a command line run never has.
+// The engine's rendering and espeak-ng's command line, same text, voice and rate: the same samples.
 TEST(EspeakReferenceTest, RendersWhatTheCommandLineRenders)
 {
     ASSERT_TRUE(TtsInitialize());
@@ -74,6 +72,22 @@ TEST(EspeakReferenceTest, RendersWhatTheCommandLineRenders)
         while (first < engine.size() && engine[first] == cli[first])
             ++first;
         EXPECT_EQ(first, engine.size()) << "the first differing sample";
+    }
+    EXPECT_TRUE(TtsDeinitialize());
+}
+
+// In one process espeak-ng carries state from one text to the next, which made a text some samples longer or shorter
+// after another: each text is rendered afresh, so that a drive heard twice takes the same time twice.
+TEST(EspeakSpeechTest, ATextSoundsTheSameWhateverWasSpokenBefore)
+{
+    ASSERT_TRUE(TtsInitialize());
+    const std::string first = Render("Now turn right");
+    ASSERT_GT(first.size(), 44u);
+    for (const char* before : {"In 300 metres turn left onto Rue Grimaldi", "No more traffic on your route", "a"})
+    {
+        SCOPED_TRACE(before);
+        EXPECT_GT(Render(before).size(), 44u);
+        EXPECT_EQ(Render("Now turn right"), first);
     }
     EXPECT_TRUE(TtsDeinitialize());
 }

@@ -48,6 +48,10 @@ public:
     }
     std::string Get(const std::string&) override { return {}; }
     void Set(const std::string&, std::string) override {}
+    std::string Header(const std::string&) override { return {}; }
+    void SetStatus(int) override {}
+    void AddHeader(const std::string&, const std::string&) override {}
+    void SendFile(const std::string&) override {}
 
     std::vector<std::string> m_sent;
 };

@@ -1,9 +1,13 @@
 #include "Support/AreaReference/OsmAreas.h"
 
+#include <osmium/area/assembler.hpp>
+#include <osmium/area/multipolygon_manager.hpp>
 #include <osmium/handler.hpp>
 #include <osmium/handler/node_locations_for_ways.hpp>
 #include <osmium/index/map/flex_mem.hpp>
 #include <osmium/io/pbf_input.hpp>
+#include <osmium/relations/relations_manager.hpp>
+#include <osmium/tags/tags_filter.hpp>
 #include <osmium/visitor.hpp>
 
 #include <algorithm>
@@ -27,13 +31,44 @@ std::optional<EAreaClass> ClassOf(const osmium::TagList& tags)
         const char* value = tags.get_value_by_key(key);
         return value && std::find(values.begin(), values.end(), std::string_view(value)) != values.end();
     };
-    if (is("natural", {"water"}) || is("landuse", {"reservoir"}))
+    if (is("natural", {"water"}) || is("landuse", {"reservoir", "basin"}) || is("waterway", {"riverbank", "dock"}))
         return EAreaClass::Water;
     if (is("landuse", {"grass", "meadow", "forest"}) || is("natural", {"wood"}))
         return EAreaClass::Green;
     if (is("landuse", {"residential"}))
         return EAreaClass::BuiltUp;
     return std::nullopt;
+}
+
+// Typical widths of the waterways a map draws as water.
+std::optional<double> WaterLineMetres(const osmium::TagList& tags)
+{
+    const char* waterway = tags.get_value_by_key("waterway");
+    if (waterway == nullptr)
+        return std::nullopt;
+    const std::pair<std::string_view, double> widths[] = {
+        {"river", 12.0}, {"canal", 10.0}, {"stream", 3.0}, {"drain", 2.0}, {"ditch", 1.5}};
+    for (const auto& [value, metres] : widths)
+        if (value == waterway)
+            return metres;
+    return std::nullopt;
+}
+
+double TwiceArea(const Ring& ring)
+{
+    double area = 0.0;
+    for (size_t i = 0; i < ring.size(); ++i)
+    {
+        const Point& a = ring[i];
+        const Point& b = ring[(i + 1) % ring.size()];
+        area += a[0] * b[1] - b[0] * a[1];
+    }
+    return area;
+}
+
+Point PointOf(const osmium::Location& location)
+{
+    return {location.lon() * 1e5, location.lat() * 1e5};
 }
 
 class Reader : public osmium::handler::Handler
@@ -46,21 +81,52 @@ public:
         {
             if (!node.location().valid())
                 return;
-            line.push_back({node.ref(), {node.location().lon() * 1e5, node.location().lat() * 1e5}});
+            line.push_back({node.ref(), PointOf(node.location())});
         }
         const char* natural = way.tags().get_value_by_key("natural");
         if (natural && std::string_view(natural) == "coastline" && line.size() >= 2)
             coast.push_back(line);
-        const std::optional<EAreaClass> kind = ClassOf(way.tags());
-        if (!kind || line.size() < 4 || line.front().first != line.back().first)
-            return;
-        Ring ring;
-        for (size_t i = 0; i + 1 < line.size(); ++i)
-            ring.push_back(line[i].second);
-        rings[*kind].push_back(std::move(ring));
+        if (const std::optional<double> metres = WaterLineMetres(way.tags()); metres && line.size() >= 2)
+        {
+            WaterLine water{{}, *metres};
+            for (const auto& [node, point] : line)
+                water.points.push_back(point);
+            lines.push_back(std::move(water));
+        }
     }
 
-    std::map<EAreaClass, std::vector<Ring>> rings;
+    // A closed way or a multipolygon, as libosmium's assembler made it.
+    void area(const osmium::Area& area)
+    {
+        const std::optional<EAreaClass> kind = ClassOf(area.tags());
+        if (!kind)
+            return;
+        const auto ringOf = [](const auto& osmRing)
+        {
+            Ring ring;
+            for (const osmium::NodeRef& node : osmRing)
+                ring.push_back(PointOf(node.location()));
+            if (!ring.empty())
+                ring.pop_back();
+            return ring;
+        };
+        ClassRings shape{*kind, {}, {}};
+        double size = 0.0;
+        for (const osmium::OuterRing& outer : area.outer_rings())
+        {
+            shape.rings.push_back(ringOf(outer));
+            size += std::abs(TwiceArea(shape.rings.back()));
+            for (const osmium::InnerRing& inner : area.inner_rings(outer))
+            {
+                shape.rings.push_back(ringOf(inner));
+                size -= std::abs(TwiceArea(shape.rings.back()));
+            }
+        }
+        areas.push_back({size, std::move(shape)});
+    }
+
+    std::vector<std::pair<double, ClassRings>> areas;  // by twice their area
+    std::vector<WaterLine> lines;
     std::vector<Line> coast;
 };
 
@@ -150,17 +216,33 @@ std::vector<Ring> SeaOf(const std::vector<Line>& coast, const std::array<double,
 
 std::vector<ClassRings> ReadOsmAreas(const std::string& extract, const std::array<double, 4>& box)
 {
+    osmium::TagsFilter areaTags{false};
+    for (const char* key : {"natural", "landuse", "waterway"})
+        areaTags.add_rule(true, osmium::TagMatcher{key});
+    osmium::area::MultipolygonManager<osmium::area::Assembler> areas{osmium::area::Assembler::config_type{},
+                                                                     areaTags};
+    osmium::relations::read_relations(osmium::io::File(extract), areas);
     osmium::io::Reader file(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
     osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
     osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
     locations.ignore_errors();
     Reader reader;
-    osmium::apply(file, locations, reader);
+    osmium::apply(file, locations, reader,
+                  areas.handler([&reader](osmium::memory::Buffer&& buffer) { osmium::apply(buffer, reader); }));
     file.close();
+    // Land, then water; within each the larger first.
+    std::stable_sort(reader.areas.begin(), reader.areas.end(),
+                     [](const auto& a, const auto& b)
+                     {
+                         const bool aWater = a.second.areaClass == EAreaClass::Water;
+                         const bool bWater = b.second.areaClass == EAreaClass::Water;
+                         return aWater != bWater ? bWater : a.first > b.first;
+                     });
     std::vector<ClassRings> classes;
-    for (EAreaClass kind : {EAreaClass::BuiltUp, EAreaClass::Green, EAreaClass::Water})
-        classes.push_back({kind, std::move(reader.rings[kind])});
-    classes.push_back({EAreaClass::Sea, SeaOf(reader.coast, box)});
+    for (auto& [size, area] : reader.areas)
+        classes.push_back(std::move(area));
+    classes.push_back({EAreaClass::Water, {}, std::move(reader.lines)});
+    classes.push_back({EAreaClass::Sea, SeaOf(reader.coast, box), {}});
     return classes;
 }
 }  // namespace MorvaTest::AreaReference

@@ -6,14 +6,15 @@
 #include <vector>
 
 // The land-use areas of an OpenStreetMap extract read with libosmium alone, by class of colour, for the reference
-// drawing the area layer is checked against: closed ways by their own tags (none of the builder's tables), and the
-// sea of the extract's coastline.
+// drawing the area layer is checked against: closed ways and multipolygons assembled by libosmium's own area
+// assembler, by their own tags (none of the builder's tables), the rivers, canals and streams as lines of a typical
+// width, and the sea of the extract's coastline.
 namespace MorvaTest::AreaReference
 {
 using Point = std::array<double, 2>;  // 1e-5 degree, longitude first
 using Ring = std::vector<Point>;      // without its closing point
 
-// In the order the reference paints them, the later over the earlier: land kinds, then inland water, then the sea.
+// The classes of colour.
 enum class EAreaClass
 {
     BuiltUp,
@@ -23,13 +24,24 @@ enum class EAreaClass
 };
 inline constexpr std::array<const char*, 4> kClassNames{"built-up", "green", "water", "sea"};
 
+struct WaterLine
+{
+    std::vector<Point> points;
+    double metres = 0.0;  // across
+};
+
+// One area, or the water lines, or the sea.
 struct ClassRings
 {
     EAreaClass areaClass;
-    std::vector<Ring> rings;  // painted even-odd: a ring inside another is a hole
+    std::vector<Ring> rings;        // painted even-odd: a ring inside another is a hole
+    std::vector<WaterLine> lines;  // painted over the rings; water only
 };
 
+// In the order a map paints them, the later over the earlier: the land areas, the larger first (what lies inside
+// another shows over it), then the inland water the same way and the water lines, then the sea.
 // box: the extract's, in 1e-5 degree (west, south, east, north). The sea is the coastline's ways joined end to end
-// into lines, each closed clockwise along the box (the sea on its right), with the closed coastline ways as islands.
+// into lines, each closed clockwise along the box (the sea on its right), with the closed coastline ways as islands;
+// lines that run past the box are drawn whole, the box's edge closing them where they end.
 std::vector<ClassRings> ReadOsmAreas(const std::string& extract, const std::array<double, 4>& box);
 }  // namespace MorvaTest::AreaReference

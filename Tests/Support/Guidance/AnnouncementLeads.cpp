@@ -46,6 +46,8 @@ struct Announcement
     std::string junction;  // "lat,lon"
     bool own = false;      // its own phase, not a "then" of it
     bool spoken = true;
+    std::string sound;            // "#n": the sound queued with its words at its moment; empty for none
+    std::optional<double> heard;  // when that sound started
 };
 
 struct Progress
@@ -53,6 +55,97 @@ struct Progress
     double at = 0.0;
     double along = 0.0;
 };
+
+// A sound of the log's audio timeline.
+struct Sound
+{
+    double queuedAt = 0.0;
+    std::string kind;  // "instruction", "warning", "notice"
+    std::string route;
+    std::string words;
+    std::optional<double> startedAt;
+};
+
+// The text of a quoted field (CDriveLog::Quoted) that ends the line, from its opening quote.
+std::string Unquoted(const std::string& line, size_t quote)
+{
+    std::string text;
+    for (size_t i = quote + 1; i + 1 < line.size(); ++i)
+    {
+        text += line[i];
+        if (line[i] == '"')
+            ++i;
+    }
+    return text;
+}
+
+// What the checks read of a drive log.
+struct GuidanceLog
+{
+    std::vector<std::pair<std::string, double>> routes;  // each route's first line, in order
+    std::map<std::string, std::vector<Progress>> fixes;
+    std::vector<Announcement> announcements;
+    std::map<std::string, Sound> sounds;  // by "#n"
+};
+
+GuidanceLog ReadGuidanceLog(const std::string& log)
+{
+    GuidanceLog read;
+    std::string current;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("t=", 0) != 0)
+            continue;
+        const std::string kind = KindOf(line);
+        const double at = double(TimeOf(line)) / 1000.0;
+        if (kind == "route")
+        {
+            current = line.substr(line.find(" route ") + 7);
+            current = current.substr(0, current.find(' '));
+            if (std::none_of(read.routes.begin(), read.routes.end(),
+                             [&](const auto& route) { return route.first == current; }))
+                read.routes.emplace_back(current, at);
+        }
+        else if (kind == "fix" && line.find(" on along=") != std::string::npos)
+            read.fixes[LogField(line, "route")].push_back({at, std::stod(LogField(line, "along"))});
+        else if (kind == "audio")
+        {
+            std::istringstream fields(line.substr(line.find(" audio ") + 7));
+            std::string what, serial, soundKind, route;
+            fields >> what >> serial;
+            if (what == "queued" && fields >> soundKind >> route)
+                read.sounds[serial] = {at, soundKind, route, Unquoted(line, line.find('"')), std::nullopt};
+            else if (what == "start" && read.sounds.count(serial) != 0)
+                read.sounds[serial].startedAt = at;
+        }
+        else if (kind == "instruction")
+        {
+            const std::string say = LogField(line, "say");
+            if (say != "early" && say != "prepare" && say != "approaching")
+                continue;
+            const bool spoken = line.find(" audio=") == std::string::npos || line.find(" audio=-") == std::string::npos;
+            const size_t audio = line.find(" audio=\"");
+            std::string heard;
+            if (audio != std::string::npos)
+            {
+                const std::string words = Unquoted(line, audio + 7);
+                for (const auto& [serial, sound] : read.sounds)
+                    if (sound.kind == "instruction" && sound.queuedAt == at && sound.words == words)
+                        heard = serial;
+            }
+            read.announcements.push_back({at, current, LogField(line, "at"), true, spoken, heard, std::nullopt});
+            if (!LogField(line, "then").empty() &&
+                (audio == std::string::npos || line.find(" then ", audio) != std::string::npos))
+                read.announcements.push_back({at, current, LogField(line, "at"), false, spoken, heard, std::nullopt});
+        }
+    }
+    // Started after the lines that queued them.
+    for (Announcement& announcement : read.announcements)
+        if (!announcement.sound.empty())
+            announcement.heard = read.sounds[announcement.sound].startedAt;
+    return read;
+}
 
 // When the vehicle reached along on the route, from its fixes; none when it never did.
 std::optional<double> ArrivalAt(const std::vector<Progress>& fixes, double along)
@@ -99,74 +192,68 @@ std::string AnnouncementLeads::Describe() const
     std::ostringstream text;
     text << checked << " manoeuvres (" << merged << " merged), lead min " << Seconds(Quantile(0.0)) << ", p5 "
          << Seconds(Quantile(0.05)) << ", p50 " << Seconds(Quantile(0.5));
-    if (!violations.empty())
-        text << ", " << violations.size() << " below the floor";
+    if (afterTheJunction > 0)
+        text << ", " << afterTheJunction << " heard after their junction";
+    if (violations.size() > afterTheJunction)
+        text << ", " << violations.size() - afterTheJunction << " below the floor";
     return text.str();
 }
 
-AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSeconds)
+AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSeconds, EAnnounced when)
 {
     const std::vector<LoggedJunction> junctions = ReadLoggedJunctions(log);
-    std::map<std::string, double> routeStarts;
-    std::map<std::string, std::vector<Progress>> fixes;
-    std::vector<Announcement> announcements;
-    std::string current;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
+    const GuidanceLog read = ReadGuidanceLog(log);
+    const bool heard = when == EAnnounced::Heard;
+    // When an announcement counts; none when it never does.
+    const auto counted = [heard](const Announcement& announcement) -> std::optional<double>
     {
-        if (line.rfind("t=", 0) != 0)
-            continue;
-        const std::string kind = KindOf(line);
-        const double at = double(TimeOf(line)) / 1000.0;
-        if (kind == "route")
-        {
-            current = line.substr(line.find(" route ") + 7);
-            current = current.substr(0, current.find(' '));
-            routeStarts.emplace(current, at);
-        }
-        else if (kind == "fix" && line.find(" on along=") != std::string::npos)
-            fixes[LogField(line, "route")].push_back({at, std::stod(LogField(line, "along"))});
-        else if (kind == "instruction")
-        {
-            const std::string say = LogField(line, "say");
-            if (say != "early" && say != "prepare" && say != "approaching")
-                continue;
-            const bool spoken = line.find(" audio=") == std::string::npos || line.find(" audio=-") == std::string::npos;
-            announcements.push_back({at, current, LogField(line, "at"), true, spoken});
-            const size_t audio = line.find(" audio=\"");
-            if (!LogField(line, "then").empty() &&
-                (audio == std::string::npos || line.find(" then ", audio) != std::string::npos))
-                announcements.push_back({at, current, LogField(line, "at"), false, spoken});
-        }
-    }
+        if (!announcement.spoken)
+            return std::nullopt;
+        return heard ? announcement.heard : std::optional<double>(announcement.at);
+    };
 
     AnnouncementLeads leads;
-    for (const auto& [route, start] : routeStarts)
+    for (const auto& [route, start] : read.routes)
     {
+        const auto progress = read.fixes.find(route);
+        const std::vector<Progress> none;
+        const std::vector<Progress>& fixes = progress == read.fixes.end() ? none : progress->second;
         std::vector<LoggedJunction> manoeuvres = JunctionsOf(junctions, route);
         std::erase_if(manoeuvres, [](const LoggedJunction& junction) { return !IsManoeuvre(junction); });
         for (size_t m = 0; m < manoeuvres.size(); ++m)
         {
             const LoggedJunction& manoeuvre = manoeuvres[m];
-            const std::optional<double> arrival = ArrivalAt(fixes[route], manoeuvre.along);
-            if (!arrival || *arrival - start < floorSeconds)
+            const std::optional<double> arrival = ArrivalAt(fixes, manoeuvre.along);
+            if (!arrival)
                 continue;
             const std::string own = DegreesOf(manoeuvre);
             const std::string before = m > 0 ? DegreesOf(manoeuvres[m - 1]) : std::string();
             std::optional<double> first;
             bool merged = false;
-            for (const Announcement& announcement : announcements)
+            for (const Announcement& announcement : read.announcements)
             {
-                if (announcement.route != route || !announcement.spoken || announcement.at > *arrival)
+                const std::optional<double> at = counted(announcement);
+                if (announcement.route != route || !at)
                     continue;
                 const bool names = announcement.own ? announcement.junction == own
                                                     : !before.empty() && announcement.junction == before;
-                if (names && (!first || announcement.at < *first))
+                // Said before the junction, heard after it.
+                if (heard && announcement.own && names && announcement.at <= *arrival && *at > *arrival)
                 {
-                    first = announcement.at;
+                    ++leads.afterTheJunction;
+                    leads.violations.push_back(manoeuvre.Name() + ": heard " + Seconds(*at - *arrival) +
+                                               " after it was reached");
+                }
+                if (names && *at <= *arrival && (!first || *at < *first))
+                {
+                    first = *at;
                     merged = !announcement.own;
                 }
             }
+            // Nothing can be heard before the vehicle is on the route.
+            const double onTheRoute = fixes.empty() ? start : std::max(start, fixes.front().at);
+            if (*arrival - onTheRoute < floorSeconds)
+                continue;
             ++leads.checked;
             const double lead = first ? *arrival - *first : 0.0;
             leads.leads.push_back(lead);
@@ -174,9 +261,27 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
             if (!first || lead < floorSeconds)
                 leads.violations.push_back(manoeuvre.Name() + " (type " + std::to_string(manoeuvre.type) + "/" +
                                            std::to_string(manoeuvre.info) + "): " +
-                                           (first ? "first said " + Seconds(lead) + " ahead" : "never said"));
+                                           (first ? std::string(heard ? "first heard " : "first said ") +
+                                                        Seconds(lead) + " ahead"
+                                                  : std::string(heard ? "never heard" : "never said")));
         }
     }
     return leads;
+}
+
+std::vector<RouteHearing> RoutesHeard(const std::string& log)
+{
+    const GuidanceLog read = ReadGuidanceLog(log);
+    std::vector<RouteHearing> routes;
+    for (size_t r = 1; r < read.routes.size(); ++r)
+    {
+        RouteHearing hearing{read.routes[r].first, read.routes[r].second, std::nullopt};
+        for (const auto& [serial, sound] : read.sounds)
+            if (sound.kind == "instruction" && sound.route == hearing.route && sound.startedAt &&
+                (!hearing.heardAfter || *sound.startedAt - hearing.at < *hearing.heardAfter))
+                hearing.heardAfter = *sound.startedAt - hearing.at;
+        routes.push_back(hearing);
+    }
+    return routes;
 }
 }  // namespace MorvaTest

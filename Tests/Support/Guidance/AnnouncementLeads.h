@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,24 @@ namespace MorvaTest
 // a junction of a followed route (the log's junction lines) that says something: a turn, straight on, keep left or
 // right, an exit, the motorway, a ferry, a roundabout's entry, a border; not the start, the end, a roundabout's exit
 // or a junction of no type. With the sentences in the log (audio on), an announcement counts only when it has one.
-// A manoeuvre reached within the floor of its route's start, or never reached on its route, is not checked.
+// A manoeuvre reached within the floor of the moment the vehicle was first on its route (its route's start, or the
+// first fix on it after), or never reached on its route, is not checked.
+//
+// An announcement counts when navigation said it (its instruction line), or, heard, when its sound started (the log's
+// audio timeline: the sound queued with the instruction's words at its moment); a sound dropped unheard counts never.
+// Heard, a sound that starts after the vehicle reached the junction it announces is a violation too.
+enum class EAnnounced
+{
+    Said,
+    Heard,
+};
+
 struct AnnouncementLeads
 {
     size_t checked = 0;
     size_t merged = 0;          // first announced in the sentence of the one before
     std::vector<double> leads;  // seconds, one per manoeuvre checked, in the log's order
+    size_t afterTheJunction = 0;  // heard: sounds that started after the junction they announce was reached
     std::vector<std::string> violations;
 
     // The quantile (0 to 1) of the leads, nearest rank; 0 without leads.
@@ -26,5 +39,16 @@ struct AnnouncementLeads
     std::string Describe() const;
 };
 
-AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSeconds = 5.0);
+AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSeconds = 5.0,
+                                         EAnnounced when = EAnnounced::Said);
+
+// How soon each route after a drive's first is heard: seconds from the route's line to the start of the first sound
+// of an instruction of it; none for a route of which nothing was heard.
+struct RouteHearing
+{
+    std::string route;  // "R2"
+    double at = 0.0;    // seconds of the drive
+    std::optional<double> heardAfter;
+};
+std::vector<RouteHearing> RoutesHeard(const std::string& log);
 }  // namespace MorvaTest

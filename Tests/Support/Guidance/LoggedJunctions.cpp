@@ -37,6 +37,8 @@ std::optional<LoggedJunction> ReadLine(const std::string& line)
     junction.along = std::stod(LogField(line, "along"));
     if (const std::string bend = LogField(line, "bend"); !bend.empty() && bend != "-")
         junction.bend = std::stoi(bend);
+    if (const std::string through = LogField(line, "through"); !through.empty() && through != "-")
+        junction.through = std::stoi(through);
     const size_t road = line.find(" road=");
     junction.road = road == std::string::npos ? "" : line.substr(road + 6);
     return junction;

@@ -19,6 +19,7 @@ struct LoggedJunction
     double longitude = 0.0;
     double along = 0.0;       // metres from the route's start
     std::optional<int> bend;  // degrees, positive to the right; none where the route is too short to tell
+    std::optional<int> through;  // the same over a wide intersection of several nodes; none for any other junction
     double fromLatitude = 0.0;  // the route 5 m before the junction
     double fromLongitude = 0.0;
     std::string road;  // the route's road into it

@@ -28,6 +28,19 @@ bool NamesNoSide(int info)
     return (info >= 1 && info <= 7) || info == 11 || (info >= 13 && info <= 19);
 }
 
+constexpr int kKeepBend = 45;
+constexpr int kKeepMargin = 10;
+
+// +1 for a keep right, -1 for a keep left (of a lane too); none for any other info.
+std::optional<int> KeepSide(int info)
+{
+    if (info == 1 || (info >= 13 && info <= 15))
+        return -1;
+    if (info == 2 || (info >= 16 && info <= 18))
+        return +1;
+    return std::nullopt;
+}
+
 struct Band
 {
     const char* word;
@@ -60,12 +73,28 @@ std::optional<std::string> TurnWordAgainstBend(const LoggedJunction& junction)
     if (!band || NamesNoSide(junction.info) || !junction.bend)
         return std::nullopt;
     const int bend = *junction.bend;
-    // Degrees to the band's side: negative on the other side.
-    const int toSide = band->side == 0 ? std::abs(bend) : bend * band->side;
-    if (toSide >= band->from - kMargin && toSide <= band->to + kMargin)
+    // Degrees to the band's side: negative on the other side. A wide intersection may turn over its width instead.
+    const auto holds = [&](int degrees)
+    {
+        const int toSide = band->side == 0 ? std::abs(degrees) : degrees * band->side;
+        return toSide >= band->from - kMargin && toSide <= band->to + kMargin;
+    };
+    if (holds(bend) || (junction.through && holds(*junction.through)))
         return std::nullopt;
     return junction.Name() + ": \"" + band->word + "\" where the route bends " + std::to_string(std::abs(bend)) +
            " deg " + (bend >= 0 ? "right" : "left");
+}
+
+std::optional<std::string> KeepWordAgainstBend(const LoggedJunction& junction)
+{
+    const std::optional<int> side = KeepSide(junction.info);
+    if (!side || !junction.bend)
+        return std::nullopt;
+    const int bend = *junction.bend;
+    if (bend * *side >= -(kKeepBend + kKeepMargin))
+        return std::nullopt;
+    return junction.Name() + ": \"keep " + (*side > 0 ? "right" : "left") + "\" where the route turns " +
+           std::to_string(std::abs(bend)) + " deg " + (bend >= 0 ? "right" : "left");
 }
 
 TurnWords CheckTurnWords(const std::vector<LoggedJunction>& junctions)
@@ -73,10 +102,17 @@ TurnWords CheckTurnWords(const std::vector<LoggedJunction>& junctions)
     TurnWords words;
     for (const LoggedJunction& junction : junctions)
     {
-        if (!BandOf(junction.type) || NamesNoSide(junction.info) || !junction.bend)
+        if (!junction.bend)
+            continue;
+        std::optional<std::string> violation;
+        if (BandOf(junction.type) && !NamesNoSide(junction.info))
+            violation = TurnWordAgainstBend(junction);
+        else if (KeepSide(junction.info))
+            violation = KeepWordAgainstBend(junction);
+        else
             continue;
         ++words.checked;
-        if (std::optional<std::string> violation = TurnWordAgainstBend(junction))
+        if (violation)
             words.violations.push_back(std::move(*violation));
     }
     return words;

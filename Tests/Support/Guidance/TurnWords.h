@@ -20,8 +20,10 @@ namespace MorvaTest
 //   U-turn        |t| > 80       (a turn back is often two turns, the second past the bend's reach)
 //
 // each with a margin of 20 degrees: the classification reads each road's first 20 m, the bend the route's 25 m each
-// way. Keep left and right name no side of their own, and roundabouts, the motorway, ferries, the start and the end no
-// turn: those are not checked.
+// way; a junction that stands for an intersection of several nodes holds too when its turn through the intersection's
+// width does (the classification turns from the first node's road in to the last node's road out). Keep left and right (of a lane too) keep to a branch that goes on, or at most bears: never where the route
+// turns more than 45 degrees to the other side (a margin of 10). Roundabouts, the motorway, ferries, the start and
+// the end name no turn: those are not checked.
 struct TurnWords
 {
     size_t checked = 0;
@@ -30,5 +32,6 @@ struct TurnWords
 
 // None when the junction's word holds, or names no turn.
 std::optional<std::string> TurnWordAgainstBend(const LoggedJunction& junction);
+std::optional<std::string> KeepWordAgainstBend(const LoggedJunction& junction);
 TurnWords CheckTurnWords(const std::vector<LoggedJunction>& junctions);
 }  // namespace MorvaTest

@@ -106,14 +106,7 @@ void MapViewFixture::ShowOnly(std::initializer_list<Map::EGeometryGroup> kinds) 
 
 void MapViewFixture::LookDown(const Library::DOUBLEPOSITION& position, float distance)
 {
-    constexpr float kStraightDown = -1.5707963f;
-    OnEngine(
-        [&]
-        {
-            View().GetViewCamera().SetPosition(position, {});
-            View().GetViewCamera().SetDistance(distance, {});
-            View().GetViewCamera().SetTilt(kStraightDown, {});
-        });
+    OnEngine([&] { LookStraightDown(View(), position, distance); });
     Frames(1);
 }
 

@@ -39,6 +39,14 @@ void WriteShippedMapResources(const ScopedMorvaRoots& roots)
     }
 }
 
+void LookStraightDown(C3DMapView& view, const Library::DOUBLEPOSITION& position, float distance)
+{
+    constexpr float kStraightDown = -1.5707963f;
+    view.GetViewCamera().SetPosition(position, {});
+    view.GetViewCamera().SetDistance(distance, {});
+    view.GetViewCamera().SetTilt(kStraightDown, {});
+}
+
 namespace
 {
 std::unique_ptr<C3DWindow> MakeWindow(Renderer::CEngine& engine, const MapViewGui& gui)

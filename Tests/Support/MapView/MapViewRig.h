@@ -34,6 +34,8 @@ class ScopedMorvaRoots;
 
 // The project's shaders, shipped skins, textures and models into the roots' bundle, where a map view reads them.
 void WriteShippedMapResources(const ScopedMorvaRoots& roots);
+// The view's camera straight down over the position at the distance (scene units), at once; engine thread.
+void LookStraightDown(C3DMapView& view, const Library::DOUBLEPOSITION& position, float distance);
 
 // The developer GUI of a rig's window: none, or shown with the named windows open, the stored GUI values kept as
 // they were.

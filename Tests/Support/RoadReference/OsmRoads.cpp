@@ -79,7 +79,11 @@ public:
     void way(const osmium::Way& way)
     {
         const char* highway = way.tags().get_value_by_key("highway");
-        const std::optional<ERoadStyle> style = highway ? StyleOf(highway) : std::nullopt;
+        const char* route = way.tags().get_value_by_key("route");
+        const std::optional<ERoadStyle> style = highway ? StyleOf(highway)
+                                                : route != nullptr && std::string_view(route) == "ferry"
+                                                    ? std::optional<ERoadStyle>(ERoadStyle::Ferry)
+                                                    : std::nullopt;
         if (!style)
             return;
         OsmRoad road{*style, LineOf(way), OnewayOf(way.tags().get_value_by_key("oneway")), ClosedToCars(way.tags())};
@@ -108,7 +112,11 @@ public:
                 std::string_view number = numbers.substr(begin, end - begin);
                 number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
                 number.remove_suffix(number.size() - std::min(number.find_last_not_of(' ') + 1, number.size()));
-                names.numbers.emplace(number);
+                // A shield holds 20 code points; a longer "ref" is a name in the wrong tag, no road number.
+                const auto codePoints = std::count_if(number.begin(), number.end(), [](char c)
+                                                      { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+                if (codePoints <= 20)
+                    names.numbers.emplace(number);
                 begin = end + 1;
             }
         }

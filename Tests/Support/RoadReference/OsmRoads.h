@@ -10,7 +10,7 @@
 #include <vector>
 
 // The roads of an OpenStreetMap extract read with libosmium alone, for the reference drawing the roads layer is
-// checked against: the ways of the highway values the map holds as roads, each with the road type the map draws that
+// checked against: the ways of the highway values the map holds as roads and the ferries, each with the road type the map draws that
 // value with (the map's own classification of the values, stated here apart from the builder's tables).
 namespace MorvaTest::RoadReference
 {
@@ -25,8 +25,9 @@ enum class ERoadStyle
     Local,
     LocalMinor,
     Other,
+    Ferry,  // a way of "route=ferry"
 };
-inline constexpr size_t kStyleCount = 8;
+inline constexpr size_t kStyleCount = 9;
 // The types' keys in the skin: "Map::CRoadType::" and the key.
 inline constexpr std::array<const char*, kStyleCount> kStyleKeys{"RtMotorway",
                                                                  "RtMain",
@@ -35,7 +36,8 @@ inline constexpr std::array<const char*, kStyleCount> kStyleKeys{"RtMotorway",
                                                                  "RtLocalHighImportance",
                                                                  "RtLocal",
                                                                  "RtLocalMinorImportance",
-                                                                 "RtOther"};
+                                                                 "RtOther",
+                                                                 "RtFerry"};
 
 struct OsmRoad
 {
@@ -51,7 +53,7 @@ struct OsmRoad
 
 std::vector<OsmRoad> ReadOsmRoads(const std::string& extract);
 
-// What the extract's highways of any value are called: the lines of the named ones by name, and the road numbers
+// What the extract's highways of any value are called: the lines of the named ones by name, and the road numbers (those a shield holds)
 // their "ref" tags give (split at ';', without the spaces around them).
 struct OsmRoadNames
 {

@@ -142,6 +142,13 @@ HttpReply HttpReply::Paced(std::string body, size_t pieceBytes, std::chrono::mil
     return reply;
 }
 
+HttpReply HttpReply::Trickle(std::string body, size_t pieceBytes, std::chrono::milliseconds pieceDelay)
+{
+    HttpReply reply = Paced(std::move(body), pieceBytes, pieceDelay);
+    reply.held = true;
+    return reply;
+}
+
 std::string HttpRecordedRequest::Header(const std::string& name) const
 {
     const auto found = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return h.first == name; });
@@ -283,6 +290,10 @@ void LoopbackHttpServer::SendAnswer(LoopbackConnection& connection, const HttpRe
         connection.SendAll(FormatHead(reply) + body);
         return;
     }
+    // A trickle is an answer held back on purpose: the engine's clock may reach the client's time limit meanwhile.
+    std::optional<PAL::CPeerHold> hold;
+    if (reply.held)
+        hold.emplace();
     bool bSending = connection.SendAll(FormatHead(reply));
     for (size_t sent = 0; bSending && sent < body.size(); sent += reply.pieceBytes)
         bSending = (sent == 0 || Wait(reply.pieceDelay)) && connection.SendAll(body.substr(sent, reply.pieceBytes));

@@ -37,6 +37,9 @@ struct HttpReply
     static HttpReply Act(EAction action);
     // A 200 answer whose body goes out in pieces of pieceBytes, each pieceDelay after the last.
     static HttpReply Paced(std::string body, size_t pieceBytes, std::chrono::milliseconds pieceDelay);
+    // As Paced, the answer held back on purpose (as Silence holds it): on a virtual clock, a client's time limit
+    // is reached while the pieces come.
+    static HttpReply Trickle(std::string body, size_t pieceBytes, std::chrono::milliseconds pieceDelay);
 
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -54,6 +57,8 @@ struct HttpReply
     // The body goes out in pieces of this many bytes, the next one pieceDelay after the last (0: in one go).
     size_t pieceBytes = 0;
     std::chrono::milliseconds pieceDelay{0};
+    // The pieces are an answer held back (Trickle).
+    bool held = false;
 };
 
 struct HttpRecordedRequest

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 // The sides of traffic an extract states: those of the countries whose boundaries it holds (by their own
-// "driving_side" tag, else by the table of left-hand countries), and the roads tagged with one.
+// "driving_side" tag, else by the table of left-hand countries), the roads tagged with one, and the countries its
+// addresses name.
 namespace MapBuilder
 {
 struct CountrySide
@@ -21,5 +23,6 @@ struct DrivingSides
     std::vector<CountrySide> countries;  // in the extract's order
     size_t leftRoads = 0;                // road ways tagged "driving_side=left"
     size_t rightRoads = 0;
+    std::map<std::string, size_t> addressCountries = {};  // "addr:country" values (ISO 3166-1 alpha-2), counted
 };
 }  // namespace MapBuilder

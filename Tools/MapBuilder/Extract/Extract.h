@@ -25,11 +25,12 @@ struct Extract
     std::vector<RawRestriction> restrictions;  // by id
     std::vector<int64_t> carBarriers;          // the nodes of barriers that stop cars, by id
     std::vector<CityCentre> cityCentres;       // by node id
-    std::vector<Outline> landUse;              // by way id
+    std::vector<Outline> landUse;              // closed ways by id, then multipolygons by id
+    std::vector<WaterLine> waterLines;         // by way id
     std::vector<Building> buildings;           // by way id
     std::vector<Landmark> landmarks;           // the notable buildings among them, by way id
     std::vector<CoastPiece> coastline;         // by way id, a clipped way's pieces in its order
-    std::optional<ExtractBounds> bounds;       // none for an extract without nodes
+    std::optional<ExtractBounds> bounds;       // none for an extract without header box nor nodes
     std::vector<Poi> pois;                     // nodes by id, then closed ways by id
     DrivingSides drivingSides;
     Skipped skipped;

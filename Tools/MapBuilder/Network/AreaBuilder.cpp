@@ -1,72 +1,151 @@
 #include "MapBuilder/Network/AreaBuilder.h"
 
+#include <geos_c.h>
+
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 namespace MapBuilder
 {
 namespace
 {
-// Ear clipping takes time by the square of the points; bigger outlines are left out.
-constexpr size_t kMaxOutlinePoints = 2000;
+constexpr double kMetresPerUnit = 1.11319;  // of latitude, 1e-5 degree
+constexpr int kQuarterCircleSegments = 4;   // of a widened line's round ends and joins
+constexpr double kPi = 3.14159265358979;
 
-// Twice the signed area of the triangle a b c: positive when it turns left.
-int64_t Cross(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c)
+// A GEOS context of one thread, which frees what it made; a GEOS failure (a topology exception in a union) gives
+// a null geometry, which the callers take as nothing.
+class Geos
 {
-    return (static_cast<int64_t>(b.x) - a.x) * (static_cast<int64_t>(c.y) - a.y) -
-           (static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(c.x) - a.x);
-}
+public:
+    Geos() : m_handle(GEOS_init_r()) {}
+    ~Geos() { GEOS_finish_r(m_handle); }
+    Geos(const Geos&) = delete;
+    Geos& operator=(const Geos&) = delete;
 
-int Sign(int64_t value)
-{
-    return (value > 0) - (value < 0);
-}
-
-bool OnSegment(const GeoPoint& a, const GeoPoint& b, const GeoPoint& p)
-{
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-           p.y <= std::max(a.y, b.y);
-}
-
-// Whether the segments a-b and c-d meet, touching included.
-bool Meet(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, const GeoPoint& d)
-{
-    const int d1 = Sign(Cross(c, d, a));
-    const int d2 = Sign(Cross(c, d, b));
-    const int d3 = Sign(Cross(a, b, c));
-    const int d4 = Sign(Cross(a, b, d));
-    if (d1 != d2 && d3 != d4 && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0)
-        return true;
-    return (d1 == 0 && OnSegment(c, d, a)) || (d2 == 0 && OnSegment(c, d, b)) || (d3 == 0 && OnSegment(a, b, c)) ||
-           (d4 == 0 && OnSegment(a, b, d));
-}
-
-// No two edges but neighbours meet.
-bool IsSimple(const std::vector<GeoPoint>& polygon)
-{
-    const size_t n = polygon.size();
-    for (size_t i = 0; i < n; ++i)
+    struct Free
     {
-        for (size_t j = i + 2; j < n; ++j)
-        {
-            if (i == 0 && j == n - 1)
-                continue;
-            if (Meet(polygon[i], polygon[(i + 1) % n], polygon[j], polygon[(j + 1) % n]))
-                return false;
-        }
+        GEOSContextHandle_t handle;
+        void operator()(GEOSGeometry* geometry) const { GEOSGeom_destroy_r(handle, geometry); }
+    };
+    using Geometry = std::unique_ptr<GEOSGeometry, Free>;
+
+    GEOSContextHandle_t Handle() const { return m_handle; }
+    Geometry Own(GEOSGeometry* geometry) const { return Geometry(geometry, Free{m_handle}); }
+
+    GEOSCoordSequence* Sequence(const std::vector<GeoPoint>& points, bool close, double xScale = 1.0) const
+    {
+        const bool closing = close && points.front() != points.back();
+        GEOSCoordSequence* sequence =
+            GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(points.size() + (closing ? 1 : 0)), 2);
+        for (size_t i = 0; i < points.size(); ++i)
+            GEOSCoordSeq_setXY_r(m_handle, sequence, static_cast<unsigned>(i), points[i].x * xScale, points[i].y);
+        if (closing)
+            GEOSCoordSeq_setXY_r(m_handle, sequence, static_cast<unsigned>(points.size()), points[0].x * xScale,
+                                 points[0].y);
+        return sequence;
     }
-    return true;
-}
 
-// Whether p lies inside or on the counter-clockwise triangle a b c.
-bool InTriangle(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, const GeoPoint& p)
-{
-    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
-}
+    // A polygon of the ring, none for fewer than three distinct points.
+    Geometry Polygon(const std::vector<GeoPoint>& ring) const
+    {
+        std::vector<GeoPoint> distinct = ring;
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        if (distinct.size() > 1 && distinct.front() == distinct.back())
+            distinct.pop_back();
+        if (distinct.size() < 3)
+            return Own(nullptr);
+        GEOSGeometry* shell = GEOSGeom_createLinearRing_r(m_handle, Sequence(distinct, /*close=*/true));
+        return Own(shell != nullptr ? GEOSGeom_createPolygon_r(m_handle, shell, nullptr, 0) : nullptr);
+    }
 
-// The points without repeats and without points on the line through their neighbours.
+    // The polygons of a geometry, made valid, into one polygonal geometry; none without any.
+    Geometry ValidUnion(const std::vector<std::vector<GeoPoint>>& rings) const
+    {
+        std::vector<GEOSGeometry*> parts;
+        for (const std::vector<GeoPoint>& ring : rings)
+        {
+            const Geometry polygon = Polygon(ring);
+            if (!polygon)
+                continue;
+            const Geometry valid = Own(GEOSMakeValid_r(m_handle, polygon.get()));
+            if (valid)
+                CollectPolygons(valid.get(), parts);
+        }
+        if (parts.empty())
+            return Own(nullptr);
+        const Geometry collection = Own(GEOSGeom_createCollection_r(m_handle, GEOS_GEOMETRYCOLLECTION, parts.data(),
+                                                                    static_cast<unsigned>(parts.size())));
+        return Own(collection ? GEOSUnaryUnion_r(m_handle, collection.get()) : nullptr);
+    }
+
+    // Copies of the polygons in the geometry, appended.
+    void CollectPolygons(const GEOSGeometry* geometry, std::vector<GEOSGeometry*>& polygons) const
+    {
+        const int type = GEOSGeomTypeId_r(m_handle, geometry);
+        if (type == GEOS_POLYGON)
+        {
+            if (!GEOSisEmpty_r(m_handle, geometry))
+                polygons.push_back(GEOSGeom_clone_r(m_handle, geometry));
+            return;
+        }
+        if (type != GEOS_MULTIPOLYGON && type != GEOS_GEOMETRYCOLLECTION)
+            return;
+        for (int i = 0; i < GEOSGetNumGeometries_r(m_handle, geometry); ++i)
+            CollectPolygons(GEOSGetGeometryN_r(m_handle, geometry, i), polygons);
+    }
+
+    // The polygonal geometry on the map's grid, then cut into triangles of its own points, counter-clockwise.
+    std::vector<Triangle> Triangles(const GEOSGeometry* area, bool snap) const
+    {
+        Geometry snapped = Own(snap ? GEOSGeom_setPrecision_r(m_handle, area, 1.0, 0) : nullptr);
+        const GEOSGeometry* cut = snap ? snapped.get() : area;
+        if (cut == nullptr || GEOSisEmpty_r(m_handle, cut))
+            return {};
+        const Geometry triangulation = Own(GEOSConstrainedDelaunayTriangulation_r(m_handle, cut));
+        if (!triangulation)
+            return {};
+        std::vector<Triangle> triangles;
+        for (int i = 0; i < GEOSGetNumGeometries_r(m_handle, triangulation.get()); ++i)
+        {
+            const GEOSGeometry* ring = GEOSGetExteriorRing_r(m_handle, GEOSGetGeometryN_r(m_handle, triangulation.get(), i));
+            const GEOSCoordSequence* corners = ring != nullptr ? GEOSGeom_getCoordSeq_r(m_handle, ring) : nullptr;
+            unsigned size = 0;
+            if (corners == nullptr || !GEOSCoordSeq_getSize_r(m_handle, corners, &size) || size < 3)
+                continue;
+            Triangle triangle;
+            for (unsigned k = 0; k < 3; ++k)
+            {
+                double x = 0.0;
+                double y = 0.0;
+                GEOSCoordSeq_getXY_r(m_handle, corners, k, &x, &y);
+                triangle[k] = {static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))};
+            }
+            const int64_t twice = TwiceSignedArea({triangle.begin(), triangle.end()});
+            if (twice == 0)
+                continue;
+            if (twice < 0)
+                std::swap(triangle[1], triangle[2]);
+            triangles.push_back(triangle);
+        }
+        return triangles;
+    }
+
+private:
+    GEOSContextHandle_t m_handle;
+};
+
+// The points without repeats and without points on the line through their neighbours (a spike that runs out and
+// back along itself among them), which GEOS would refuse as a ring touching itself.
 std::vector<GeoPoint> Corners(std::vector<GeoPoint> polygon)
 {
+    const auto cross = [](const GeoPoint& a, const GeoPoint& b, const GeoPoint& c)
+    {
+        return (static_cast<int64_t>(b.x) - a.x) * (static_cast<int64_t>(c.y) - a.y) -
+               (static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(c.x) - a.x);
+    };
     bool changed = true;
     while (changed && polygon.size() >= 3)
     {
@@ -75,7 +154,7 @@ std::vector<GeoPoint> Corners(std::vector<GeoPoint> polygon)
         {
             const GeoPoint& previous = polygon[(i + polygon.size() - 1) % polygon.size()];
             const GeoPoint& next = polygon[(i + 1) % polygon.size()];
-            if (polygon[i] == next || Cross(previous, polygon[i], next) == 0)
+            if (polygon[i] == next || cross(previous, polygon[i], next) == 0)
             {
                 polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>(i));
                 changed = true;
@@ -84,97 +163,12 @@ std::vector<GeoPoint> Corners(std::vector<GeoPoint> polygon)
     }
     return polygon;
 }
-// Cuts ears off a counter-clockwise polygon, a hole joined to it by a bridge there and back taken in; none when
-// some step finds no ear.
-std::vector<Triangle> ClipEars(const std::vector<GeoPoint>& polygon)
-{
-    std::vector<Triangle> triangles;
-    std::vector<size_t> left(polygon.size());
-    for (size_t i = 0; i < left.size(); ++i)
-        left[i] = i;
-    while (left.size() > 3)
-    {
-        bool cut = false;
-        for (size_t i = 0; i < left.size() && !cut; ++i)
-        {
-            const GeoPoint& a = polygon[left[(i + left.size() - 1) % left.size()]];
-            const GeoPoint& b = polygon[left[i]];
-            const GeoPoint& c = polygon[left[(i + 1) % left.size()]];
-            if (Cross(a, b, c) <= 0)
-                continue;
-            const bool empty = std::none_of(left.begin(), left.end(),
-                                            [&](size_t other)
-                                            {
-                                                const GeoPoint& p = polygon[other];
-                                                return p != a && p != b && p != c && InTriangle(a, b, c, p);
-                                            });
-            if (!empty)
-                continue;
-            triangles.push_back({a, b, c});
-            left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
-            cut = true;
-        }
-        if (!cut)
-            return {};
-    }
-    triangles.push_back({polygon[left[0]], polygon[left[1]], polygon[left[2]]});
-    return triangles;
-}
 
-// Whether the segments a-b and c-d meet anywhere but at an end they share.
-bool Blocks(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, const GeoPoint& d)
+// One context a thread: making one costs more than cutting a building's roof.
+const Geos& Context()
 {
-    if (a == c || a == d || b == c || b == d)
-        return false;
-    return Meet(a, b, c, d);
-}
-
-bool BlocksAny(const GeoPoint& from, const GeoPoint& to, const std::vector<GeoPoint>& ring)
-{
-    for (size_t i = 0; i < ring.size(); ++i)
-    {
-        if (Blocks(from, to, ring[i], ring[(i + 1) % ring.size()]))
-            return true;
-    }
-    return false;
-}
-
-// The hole spliced into the polygon by a bridge from its easternmost point to the nearest point of the polygon
-// that it sees past every edge of the polygon and of the holes not yet spliced (the hole among them); false when no
-// point is seen.
-bool Bridge(std::vector<GeoPoint>& polygon, const std::vector<GeoPoint>& hole,
-            const std::vector<std::vector<GeoPoint>>& holes)
-{
-    const size_t from = static_cast<size_t>(
-        std::max_element(hole.begin(), hole.end(), [](const GeoPoint& a, const GeoPoint& b) { return a.x < b.x; }) -
-        hole.begin());
-    const GeoPoint start = hole[from];
-    std::vector<size_t> candidates(polygon.size());
-    for (size_t i = 0; i < candidates.size(); ++i)
-        candidates[i] = i;
-    const auto distance = [&start](const GeoPoint& p)
-    {
-        const int64_t dx = static_cast<int64_t>(p.x) - start.x;
-        const int64_t dy = static_cast<int64_t>(p.y) - start.y;
-        return dx * dx + dy * dy;
-    };
-    std::sort(candidates.begin(), candidates.end(),
-              [&](size_t a, size_t b) { return distance(polygon[a]) < distance(polygon[b]); });
-    for (const size_t to : candidates)
-    {
-        const GeoPoint& end = polygon[to];
-        if (BlocksAny(start, end, polygon) ||
-            std::any_of(holes.begin(), holes.end(),
-                        [&](const std::vector<GeoPoint>& other) { return BlocksAny(start, end, other); }))
-            continue;
-        std::vector<GeoPoint> spliced(polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(to) + 1);
-        for (size_t i = 0; i <= hole.size(); ++i)
-            spliced.push_back(hole[(from + i) % hole.size()]);
-        spliced.insert(spliced.end(), polygon.begin() + static_cast<std::ptrdiff_t>(to), polygon.end());
-        polygon = std::move(spliced);
-        return true;
-    }
-    return false;
+    static thread_local const Geos geos;
+    return geos;
 }
 }  // namespace
 
@@ -190,59 +184,96 @@ int64_t TwiceSignedArea(const std::vector<GeoPoint>& polygon)
     return area;
 }
 
-bool IsSimplePolygon(const std::vector<GeoPoint>& polygon)
+std::vector<Triangle> Triangulate(const std::vector<GeoPoint>& polygon)
 {
-    const std::vector<GeoPoint> corners = Corners(polygon);
-    return corners.size() >= 3 && corners.size() <= kMaxOutlinePoints && IsSimple(corners);
-}
-
-std::vector<Triangle> Triangulate(std::vector<GeoPoint> polygon)
-{
-    return TriangulateWithHoles(std::move(polygon), {});
-}
-
-std::vector<Triangle> TriangulateWithHoles(std::vector<GeoPoint> outer, std::vector<std::vector<GeoPoint>> holes)
-{
-    if (!IsSimplePolygon(outer) ||
-        !std::all_of(holes.begin(), holes.end(), [](const auto& hole) { return IsSimplePolygon(hole); }))
+    const Geos& geos = Context();
+    const Geos::Geometry shape = geos.Polygon(Corners(polygon));
+    if (!shape || GEOSisValid_r(geos.Handle(), shape.get()) != 1)
         return {};
-    outer = Corners(std::move(outer));
-    if (TwiceSignedArea(outer) < 0)
-        std::reverse(outer.begin(), outer.end());
-    size_t points = outer.size();
-    for (std::vector<GeoPoint>& hole : holes)
-    {
-        hole = Corners(std::move(hole));
-        if (TwiceSignedArea(hole) > 0)
-            std::reverse(hole.begin(), hole.end());
-        points += hole.size() + 2;
-    }
-    if (points > kMaxOutlinePoints)
-        return {};
-    for (size_t i = 0; i < holes.size(); ++i)
-    {
-        if (!Bridge(outer, holes[i], {holes.begin() + static_cast<std::ptrdiff_t>(i), holes.end()}))
-            return {};
-    }
-    return ClipEars(outer);
+    return geos.Triangles(shape.get(), /*snap=*/false);
 }
 
-std::vector<LandArea> BuildAreas(const std::vector<Outline>& outlines, Skipped& skipped)
+std::vector<Triangle> TriangulateArea(const std::vector<std::vector<GeoPoint>>& outers,
+                                      const std::vector<std::vector<GeoPoint>>& inners)
+{
+    const Geos& geos = Context();
+    const Geos::Geometry outer = geos.ValidUnion(outers);
+    if (!outer)
+        return {};
+    const Geos::Geometry holes = geos.ValidUnion(inners);
+    if (!holes)
+        return geos.Triangles(outer.get(), /*snap=*/true);
+    const Geos::Geometry area = geos.Own(GEOSDifference_r(geos.Handle(), outer.get(), holes.get()));
+    return area ? geos.Triangles(area.get(), /*snap=*/true) : std::vector<Triangle>();
+}
+
+std::vector<Triangle> TriangulateLine(const std::vector<GeoPoint>& line, double metres)
+{
+    if (line.size() < 2 || metres <= 0.0)
+        return {};
+    // Widened where a unit east is as long as a unit north, at the line's middle latitude.
+    const auto [south, north] = std::minmax_element(line.begin(), line.end(),
+                                                    [](const GeoPoint& a, const GeoPoint& b) { return a.y < b.y; });
+    const double latitude = (static_cast<double>(south->y) + north->y) / 2.0 * 1e-5 * kPi / 180.0;
+    const double east = std::max(std::cos(latitude), 0.01);
+    const Geos& geos = Context();
+    const GEOSContextHandle_t h = geos.Handle();
+    const Geos::Geometry stroke = geos.Own(GEOSGeom_createLineString_r(h, geos.Sequence(line, /*close=*/false, east)));
+    if (!stroke)
+        return {};
+    const Geos::Geometry widened = geos.Own(GEOSBufferWithStyle_r(h, stroke.get(), metres / 2.0 / kMetresPerUnit,
+                                                                  kQuarterCircleSegments, GEOSBUF_CAP_ROUND,
+                                                                  GEOSBUF_JOIN_ROUND, 5.0));
+    if (!widened)
+        return {};
+    // Back to map units: x over the same factor, point by point.
+    std::vector<std::vector<GeoPoint>> outers;
+    std::vector<std::vector<GeoPoint>> inners;
+    const auto ringPoints = [&](const GEOSGeometry* ring)
+    {
+        std::vector<GeoPoint> points;
+        const GEOSCoordSequence* sequence = GEOSGeom_getCoordSeq_r(h, ring);
+        unsigned size = 0;
+        GEOSCoordSeq_getSize_r(h, sequence, &size);
+        for (unsigned k = 0; k < size; ++k)
+        {
+            double x = 0.0;
+            double y = 0.0;
+            GEOSCoordSeq_getXY_r(h, sequence, k, &x, &y);
+            points.push_back({static_cast<int32_t>(std::lround(x / east)), static_cast<int32_t>(std::lround(y))});
+        }
+        return points;
+    };
+    std::vector<GEOSGeometry*> polygons;
+    geos.CollectPolygons(widened.get(), polygons);
+    for (GEOSGeometry* polygon : polygons)
+    {
+        outers.push_back(ringPoints(GEOSGetExteriorRing_r(h, polygon)));
+        for (int k = 0; k < GEOSGetNumInteriorRings_r(h, polygon); ++k)
+            inners.push_back(ringPoints(GEOSGetInteriorRingN_r(h, polygon, k)));
+        GEOSGeom_destroy_r(h, polygon);
+    }
+    return TriangulateArea(outers, inners);
+}
+
+std::vector<LandArea> BuildAreas(const std::vector<Outline>& outlines, const std::vector<WaterLine>& lines,
+                                 Skipped& skipped)
 {
     std::vector<LandArea> areas;
-    for (const Outline& outline : outlines)
+    const auto add = [&](int64_t id, uint8_t kind, std::vector<Triangle> triangles, const char* what)
     {
-        std::vector<Triangle> triangles =
-            Triangulate(std::vector<GeoPoint>(outline.points.begin(), outline.points.end() - 1));
-        if (triangles.empty())
+        if (!triangles.empty())
         {
-            ++skipped.areas;
-            skipped.Note("area " + std::to_string(outline.way) +
-                         ": no simple polygon, or too many points to cut into triangles; left out");
-            continue;
+            areas.push_back({id, kind, std::move(triangles)});
+            return;
         }
-        areas.push_back({outline.way, outline.kind, std::move(triangles)});
-    }
+        ++skipped.areas;
+        skipped.Note(std::string(what) + " " + std::to_string(id) + ": nothing with an area to draw; left out");
+    };
+    for (const Outline& outline : outlines)
+        add(outline.id, outline.kind, TriangulateArea(outline.outers, outline.inners), "area");
+    for (const WaterLine& line : lines)
+        add(line.way, kWaterKind, TriangulateLine(line.points, line.metres), "waterway");
     return areas;
 }
 }  // namespace MapBuilder

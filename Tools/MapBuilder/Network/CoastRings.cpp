@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -161,9 +162,85 @@ private:
     int64_t m_height;
 };
 
+bool InBox(const GeoPoint& p, const ExtractBounds& box)
+{
+    return box.southWest.x <= p.x && p.x <= box.northEast.x && box.southWest.y <= p.y && p.y <= box.northEast.y;
+}
+
+// The part of the segment a-b inside the box, as the parameters along it (Liang-Barsky); none when it misses.
+std::optional<std::pair<double, double>> ClipSegment(const GeoPoint& a, const GeoPoint& b, const ExtractBounds& box)
+{
+    double from = 0.0;
+    double to = 1.0;
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    const std::array<std::pair<double, double>, 4> sides{{{-dx, static_cast<double>(a.x) - box.southWest.x},
+                                                          {dx, static_cast<double>(box.northEast.x) - a.x},
+                                                          {-dy, static_cast<double>(a.y) - box.southWest.y},
+                                                          {dy, static_cast<double>(box.northEast.y) - a.y}}};
+    for (const auto& [p, q] : sides)
+    {
+        if (p == 0.0)
+        {
+            if (q < 0.0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0.0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+    }
+    if (from > to)
+        return std::nullopt;
+    return std::pair{from, to};
+}
+
+GeoPoint Along(const GeoPoint& a, const GeoPoint& b, double t)
+{
+    return {static_cast<int32_t>(std::lround(a.x + t * (static_cast<double>(b.x) - a.x))),
+            static_cast<int32_t>(std::lround(a.y + t * (static_cast<double>(b.y) - a.y)))};
+}
+
+// The runs of the line inside the box, each of two points at least, ending on the box's edge where it leaves it.
+std::vector<std::vector<GeoPoint>> ClipToBox(const std::vector<GeoPoint>& line, const ExtractBounds& box)
+{
+    std::vector<std::vector<GeoPoint>> runs;
+    std::vector<GeoPoint> run;
+    const auto end = [&]()
+    {
+        if (run.size() >= 2)
+            runs.push_back(std::move(run));
+        run.clear();
+    };
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+    {
+        const auto inside = ClipSegment(line[i], line[i + 1], box);
+        if (!inside)
+        {
+            end();
+            continue;
+        }
+        const GeoPoint from = Along(line[i], line[i + 1], inside->first);
+        if (run.empty() || run.back() != from)
+        {
+            end();
+            run.push_back(from);
+        }
+        const GeoPoint to = Along(line[i], line[i + 1], inside->second);
+        if (run.back() != to)
+            run.push_back(to);
+        if (inside->second < 1.0)
+            end();
+    }
+    end();
+    return runs;
+}
+
 struct OpenLine
 {
-    const CoastPiece* line;
+    const std::vector<GeoPoint>* points;
     GeoPoint start;  // on the edge
     int64_t startAt;
     GeoPoint end;
@@ -187,7 +264,7 @@ std::vector<PolygonRing> CloseAlongEdge(const std::vector<OpenLine>& lines, cons
             const OpenLine& line = lines[current];
             if (ring.empty() || ring.back() != line.start)
                 ring.push_back(line.start);
-            for (const GeoPoint& point : line.line->points)
+            for (const GeoPoint& point : *line.points)
             {
                 if (ring.back() != point)
                     ring.push_back(point);
@@ -220,11 +297,31 @@ CoastRings JoinCoastline(const std::vector<CoastPiece>& pieces, const ExtractBou
     Lines lines = JoinPieces(pieces);
     const BoxEdge edge(bounds);
     CoastRings rings;
-    std::vector<OpenLine> open;
+    // Cut to the box: a way the extract kept whole runs on past it. A ring that leaves the box is cut open where it
+    // does, from a point outside.
+    std::vector<std::vector<GeoPoint>> inside;
     for (const CoastPiece& line : lines.open)
+        for (std::vector<GeoPoint>& run : ClipToBox(line.points, bounds))
+            inside.push_back(std::move(run));
+    std::vector<PolygonRing> closed;
+    for (PolygonRing& ring : lines.closed)
     {
-        const auto start = edge.Snap(line.points.front());
-        const auto end = edge.Snap(line.points.back());
+        const auto outside = std::find_if(ring.begin(), ring.end(), [&](const GeoPoint& p) { return !InBox(p, bounds); });
+        if (outside == ring.end())
+        {
+            closed.push_back(std::move(ring));
+            continue;
+        }
+        std::rotate(ring.begin(), outside, ring.end());
+        ring.push_back(ring.front());
+        for (std::vector<GeoPoint>& run : ClipToBox(ring, bounds))
+            inside.push_back(std::move(run));
+    }
+    std::vector<OpenLine> open;
+    for (const std::vector<GeoPoint>& line : inside)
+    {
+        const auto start = edge.Snap(line.front());
+        const auto end = edge.Snap(line.back());
         if (!start || !end)
         {
             ++rings.strayLines;
@@ -234,7 +331,7 @@ CoastRings JoinCoastline(const std::vector<CoastPiece>& pieces, const ExtractBou
     }
     std::vector<PolygonRing> outlines = CloseAlongEdge(open, edge);
     std::vector<PolygonRing> islands;
-    for (PolygonRing& ring : lines.closed)
+    for (PolygonRing& ring : closed)
         (TwiceSignedArea(ring) < 0 ? outlines : islands).push_back(std::move(ring));
     if (outlines.empty() && !islands.empty() && rings.strayLines == 0)
         outlines.push_back({bounds.southWest,

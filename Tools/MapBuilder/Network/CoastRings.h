@@ -6,7 +6,8 @@
 #include <vector>
 
 // The sea of an extract as rings, from its coastline: OSM draws a coastline with the land on its left and the sea on
-// its right. The pieces are joined end to end; a line that runs out of the extract is closed along the extract's box
+// its right. The pieces are joined end to end and cut to the extract's box (a way the extract kept whole runs on
+// past it, and a ring that leaves the box is cut open there); a line that runs out of the extract is closed along the box
 // the way that keeps the sea on its right (clockwise), which may take in other lines on the way; a closed line is a
 // sea when it runs clockwise and an island when it runs counter-clockwise. Without open lines nor closed seas, an
 // extract with islands lies in the sea: its whole box is sea.

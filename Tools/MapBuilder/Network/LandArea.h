@@ -10,6 +10,8 @@ namespace MapBuilder
 {
 using Triangle = std::array<GeoPoint, 3>;
 
+inline constexpr uint8_t kWaterKind = 3;  // the bit of the area kind in the map formats
+
 // A land-use area cut into triangles.
 struct LandArea
 {

@@ -8,27 +8,9 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <utility>
 
 namespace MapBuilder
 {
-namespace
-{
-// The islands that the cutting takes; the others are counted.
-std::vector<PolygonRing> SimpleIslands(std::vector<PolygonRing> islands, Skipped& skipped)
-{
-    const auto refused = std::partition(islands.begin(), islands.end(), IsSimplePolygon);
-    for (auto island = refused; island != islands.end(); ++island)
-    {
-        ++skipped.areas;
-        skipped.Note("island at " + std::to_string(island->front().x) + "," + std::to_string(island->front().y) +
-                     ": no simple polygon; left out of the sea");
-    }
-    islands.erase(refused, islands.end());
-    return islands;
-}
-}  // namespace
-
 std::vector<LandArea> BuildSea(const std::vector<CoastPiece>& coastline, const std::optional<ExtractBounds>& bounds,
                                Skipped& skipped)
 {
@@ -47,12 +29,11 @@ std::vector<LandArea> BuildSea(const std::vector<CoastPiece>& coastline, const s
     std::map<AreaCell, std::vector<Triangle>> cells;
     for (const Sea& sea : rings.seas)
     {
-        const std::vector<Triangle> triangles = TriangulateWithHoles(sea.outline, SimpleIslands(sea.islands, skipped));
+        const std::vector<Triangle> triangles = TriangulateArea({sea.outline}, sea.islands);
         if (triangles.empty())
         {
             ++skipped.areas;
-            skipped.Note("sea of " + std::to_string(sea.outline.size()) +
-                         " points: no simple polygon, or too many points to cut into triangles; left out");
+            skipped.Note("sea of " + std::to_string(sea.outline.size()) + " points: nothing with an area; left out");
         }
         for (const Triangle& triangle : triangles)
             CutIntoCells(triangle, bounds->southWest, cells);
@@ -65,7 +46,7 @@ std::vector<LandArea> BuildSea(const std::vector<CoastPiece>& coastline, const s
 
 std::vector<LandArea> BuildLandAndSea(Extract& extract)
 {
-    std::vector<LandArea> areas = BuildAreas(extract.landUse, extract.skipped);
+    std::vector<LandArea> areas = BuildAreas(extract.landUse, extract.waterLines, extract.skipped);
     std::vector<LandArea> sea = BuildSea(extract.coastline, extract.bounds, extract.skipped);
     std::move(sea.begin(), sea.end(), std::back_inserter(areas));
     return areas;

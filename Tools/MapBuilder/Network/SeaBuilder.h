@@ -15,11 +15,12 @@ namespace MapBuilder
 {
 inline constexpr uint8_t kOceanKind = 4;  // the bit of the area kind in the map formats
 
-// None for an extract without coastline. A sea that cannot be cut is left out, and a coastline with a gap, or an
-// island in no sea, or one that is no simple polygon is left out too: each counted and named in skipped.
+// None for an extract without coastline. A sea with nothing left to draw is left out, and a coastline with a gap, or
+// an island in no sea, is left out too: each counted and named in skipped.
 std::vector<LandArea> BuildSea(const std::vector<CoastPiece>& coastline, const std::optional<ExtractBounds>& bounds,
                                Skipped& skipped);
 
-// The extract's land-use areas (AreaBuilder.h) and then its sea, what was left out counted in its skipped.
+// The extract's land-use areas and water lines (AreaBuilder.h) and then its sea, what was left out counted in its
+// skipped.
 std::vector<LandArea> BuildLandAndSea(Extract& extract);
 }  // namespace MapBuilder

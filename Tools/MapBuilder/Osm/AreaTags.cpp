@@ -21,6 +21,9 @@ constexpr AreaRule kAreas[] = {
     {"natural",   "wood",            1},
     {"natural",   "water",           3},   // water
     {"landuse",   "reservoir",       3},
+    {"landuse",   "basin",           3},
+    {"waterway",  "riverbank",       3},
+    {"waterway",  "dock",            3},
     {"landuse",   "industrial",      5},   // industrial
     {"landuse",   "commercial",      5},
     {"aeroway",   "aerodrome",       8},   // airport
@@ -42,10 +45,20 @@ constexpr AreaRule kAreas[] = {
     {"amenity",   "place_of_worship", 26}, // worship
     {"landuse",   "farmland",        28},  // cropland
 };
+
+struct WaterLineRule
+{
+    std::string_view value;  // of "waterway"
+    double metres;           // across
+};
+
+constexpr WaterLineRule kWaterLines[] = {
+    {"river", 12.0}, {"canal", 10.0}, {"stream", 3.0}, {"drain", 2.0}, {"ditch", 1.5},
+};
 // clang-format on
 }  // namespace
 
-std::optional<uint8_t> AreaKindOf(const std::vector<std::pair<std::string_view, std::string_view>>& tags)
+std::optional<uint8_t> AreaKindOf(const TagList& tags)
 {
     for (const AreaRule& rule : kAreas)
     {
@@ -55,6 +68,17 @@ std::optional<uint8_t> AreaKindOf(const std::vector<std::pair<std::string_view, 
                 return rule.kind;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<double> WaterLineWidth(const TagList& tags)
+{
+    const std::optional<std::string_view> waterway = ValueOf(tags, "waterway");
+    if (!waterway)
+        return std::nullopt;
+    for (const WaterLineRule& rule : kWaterLines)
+        if (*waterway == rule.value)
+            return rule.metres;
     return std::nullopt;
 }
 }  // namespace MapBuilder

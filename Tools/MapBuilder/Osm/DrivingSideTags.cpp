@@ -66,6 +66,14 @@ bool IsLeftHandCountry(std::string_view code)
                        [&](const auto& entry) { return entry.first == upper || entry.second == upper; });
 }
 
+std::optional<std::string> AddressCountry(const TagList& tags)
+{
+    const std::optional<std::string_view> country = ValueOf(tags, "addr:country");
+    if (!country || !IsLetters(*country, 2))
+        return std::nullopt;
+    return Upper(*country);
+}
+
 std::optional<CountrySide> CountryOfBoundary(const TagList& tags)
 {
     if (ValueOf(tags, "boundary") != "administrative" || ValueOf(tags, "admin_level") != "2")
@@ -105,6 +113,16 @@ MapSide MapDrivingSide(const DrivingSides& sides, std::string_view code)
     else if (sides.leftRoads != sides.rightRoads)
         return {sides.leftRoads > sides.rightRoads,
                 "from the driving_side tags of " + std::to_string(sides.leftRoads + sides.rightRoads) + " roads"};
+    else
+    {
+        size_t addresses = 0;
+        for (const auto& [country, count] : sides.addressCountries)
+            addresses += count;
+        for (const auto& [country, count] : sides.addressCountries)
+            if (2 * count > addresses)
+                return {IsLeftHandCountry(country), "by the country " + country + " of " + std::to_string(count) +
+                                                        " of its " + std::to_string(addresses) + " addresses"};
+    }
     return {IsLeftHandCountry(upper), "by the map's code " + std::string(code)};
 }
 }  // namespace MapBuilder

@@ -1,12 +1,13 @@
 #include "MapBuilder/Osm/ExtractReader.h"
 
-#include "MapBuilder/Osm/AreaTags.h"
 #include "MapBuilder/Osm/BarrierTags.h"
 #include "MapBuilder/Osm/BuildingTags.h"
 #include "MapBuilder/Osm/DrivingSideTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
+#include "MapBuilder/Osm/LandUseReader.h"
 #include "MapBuilder/Osm/LandmarkTags.h"
 #include "MapBuilder/Osm/LaneTags.h"
+#include "MapBuilder/Osm/OsmItems.h"
 #include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/PoiTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
@@ -39,14 +40,6 @@ bool ReadForGuidance(std::string_view tag)
 bool ReadForDrivingSide(std::string_view tag)
 {
     return tag.starts_with("driving_side");
-}
-
-std::vector<std::pair<std::string_view, std::string_view>> TagsOf(const osmium::TagList& list)
-{
-    std::vector<std::pair<std::string_view, std::string_view>> tags;
-    for (const osmium::Tag& tag : list)
-        tags.emplace_back(tag.key(), tag.value());
-    return tags;
 }
 
 class ExtractHandler : public ExtractVisitor
@@ -87,7 +80,6 @@ public:
         MappedWay mapped = MapWayTags(TagsOf(way.tags()));
         if (!mapped.road)
         {
-            ReadOutline(way);
             ReadBuilding(way);
             ReadCoastline(way);
             // A highway value that is no road may be a POI: a rest area.
@@ -214,6 +206,8 @@ private:
     // summary says what the map lacks.
     void CountAddress(const osmium::TagList& tags, bool houseNumbers = true)
     {
+        if (std::optional<std::string> country = AddressCountry(TagsOf(tags)))
+            ++m_extract.drivingSides.addressCountries[*country];
         if (houseNumbers && tags["addr:housenumber"] != nullptr)
             return;
         for (const osmium::Tag& tag : tags)
@@ -270,31 +264,6 @@ private:
         Add(std::move(*mapped), way.id(), true,
             {ToMapUnits(static_cast<int32_t>(x / count)), ToMapUnits(static_cast<int32_t>(y / count))});
         return true;
-    }
-
-    // A closed way of a land use the area table knows.
-    void ReadOutline(const osmium::Way& way)
-    {
-        const std::optional<uint8_t> kind = AreaKindOf(TagsOf(way.tags()));
-        if (!kind)
-            return;
-        Outline outline{way.id(), *kind, {}};
-        for (const osmium::NodeRef& node : way.nodes())
-        {
-            if (!node.location().valid())
-            {
-                ++m_extract.skipped.areas;
-                m_extract.skipped.Note("area " + std::to_string(way.id()) + ": a node is not in the extract; left out");
-                return;
-            }
-            outline.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
-        }
-        if (outline.points.size() < 4 || outline.points.front() != outline.points.back())
-        {
-            ++m_extract.skipped.areas;
-            return;
-        }
-        m_extract.landUse.push_back(std::move(outline));
     }
 
     // A closed way tagged as a building; its height tags are refused, with a note, when they give no height. A
@@ -386,16 +355,14 @@ Extract ReadExtract(const std::string& path)
     std::stable_sort(extract.ways.begin(), extract.ways.end(), byId);
     std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
     std::sort(extract.carBarriers.begin(), extract.carBarriers.end());
-    // The box the extract was cut to, widened to every node it holds.
-    if (const std::optional<ExtractBounds> header = HeaderBounds(path); header && extract.bounds)
-        extract.bounds = ExtractBounds{{std::min(header->southWest.x, extract.bounds->southWest.x),
-                                        std::min(header->southWest.y, extract.bounds->southWest.y)},
-                                       {std::max(header->northEast.x, extract.bounds->northEast.x),
-                                        std::max(header->northEast.y, extract.bounds->northEast.y)}};
+    // The box the extract was cut to: its header's, else the box of its nodes.
+    if (const std::optional<ExtractBounds> header = HeaderBounds(path))
+        extract.bounds = header;
+    LandUseExtract landUse = ReadLandUse(path, extract.skipped);
+    extract.landUse = std::move(landUse.outlines);
+    extract.waterLines = std::move(landUse.waterLines);
     std::stable_sort(extract.coastline.begin(), extract.coastline.end(),
                      [](const CoastPiece& a, const CoastPiece& b) { return a.way < b.way; });
-    std::sort(extract.landUse.begin(), extract.landUse.end(),
-              [](const Outline& a, const Outline& b) { return a.way < b.way; });
     std::sort(extract.buildings.begin(), extract.buildings.end(),
               [](const Building& a, const Building& b) { return a.way < b.way; });
     std::sort(extract.landmarks.begin(), extract.landmarks.end(),

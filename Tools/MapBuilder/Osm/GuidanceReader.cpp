@@ -3,6 +3,7 @@
 #include "MapBuilder/Osm/CameraTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
 #include "MapBuilder/Osm/LaneTags.h"
+#include "MapBuilder/Osm/OsmItems.h"
 #include "MapBuilder/Osm/Rings.h"
 #include "MapBuilder/Osm/RoadTags.h"
 #include "MapBuilder/Osm/SignTags.h"
@@ -21,36 +22,6 @@ namespace MapBuilder
 {
 namespace
 {
-TagList TagsOf(const osmium::TagList& list)
-{
-    TagList tags;
-    for (const osmium::Tag& tag : list)
-        tags.emplace_back(tag.key(), tag.value());
-    return tags;
-}
-
-// The way's nodes with their positions; none when a node is not in the extract.
-std::optional<WayLine> LineOf(const osmium::Way& way)
-{
-    WayLine line;
-    for (const osmium::NodeRef& node : way.nodes())
-    {
-        if (!node.location().valid())
-            return std::nullopt;
-        line.nodes.push_back(node.ref());
-        line.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
-    }
-    return line;
-}
-
-// A multipolygon of a built-up area: its member ways by role, read in the second pass.
-struct AreaRelation
-{
-    std::vector<std::pair<int64_t, bool>> members;  // way, inner
-    std::map<int64_t, WayLine> lines;
-    bool broken = false;
-};
-
 class RelationPass : public ExtractVisitor
 {
 public:
@@ -182,25 +153,13 @@ private:
     std::map<int64_t, std::vector<AreaRelation*>> m_relationsOfWay;
 };
 
-// The relation's rings; none when a member is missing or a ring does not close.
+// The relation's rings as a built-up area.
 std::optional<UrbanArea> AreaOf(int64_t id, const AreaRelation& relation)
 {
-    if (relation.broken)
+    std::optional<RelationRings> rings = RingsOf(relation);
+    if (!rings)
         return std::nullopt;
-    std::vector<WayLine> outers;
-    std::vector<WayLine> inners;
-    for (const auto& [way, inner] : relation.members)
-    {
-        const auto line = relation.lines.find(way);
-        if (line == relation.lines.end())
-            return std::nullopt;
-        (inner ? inners : outers).push_back(line->second);
-    }
-    JoinedRings outerRings = JoinRings(std::move(outers));
-    JoinedRings innerRings = JoinRings(std::move(inners));
-    if (outerRings.unclosed != 0 || innerRings.unclosed != 0 || outerRings.rings.empty())
-        return std::nullopt;
-    return UrbanArea{id, true, std::move(outerRings.rings), std::move(innerRings.rings)};
+    return UrbanArea{id, true, std::move(rings->outers), std::move(rings->inners)};
 }
 }  // namespace
 

@@ -51,4 +51,24 @@ JoinedRings JoinRings(std::vector<WayLine> pieces)
     }
     return joined;
 }
+
+std::optional<RelationRings> RingsOf(const AreaRelation& relation)
+{
+    if (relation.broken)
+        return std::nullopt;
+    std::vector<WayLine> outers;
+    std::vector<WayLine> inners;
+    for (const auto& [way, inner] : relation.members)
+    {
+        const auto line = relation.lines.find(way);
+        if (line == relation.lines.end())
+            return std::nullopt;
+        (inner ? inners : outers).push_back(line->second);
+    }
+    JoinedRings outerRings = JoinRings(std::move(outers));
+    JoinedRings innerRings = JoinRings(std::move(inners));
+    if (outerRings.unclosed != 0 || innerRings.unclosed != 0 || outerRings.rings.empty())
+        return std::nullopt;
+    return RelationRings{std::move(outerRings.rings), std::move(innerRings.rings)};
+}
 }  // namespace MapBuilder

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The rings of a multipolygon out of its member ways, which may each be a ring or a piece of one.
@@ -24,4 +27,21 @@ struct JoinedRings
 // Pieces are joined end to end where they share an end node, either way round; the order of the pieces given
 // decides which of several ways to close a ring is taken.
 JoinedRings JoinRings(std::vector<WayLine> pieces);
+
+// A multipolygon relation's member ways by role, and their lines as a second pass over the extract reads them.
+struct AreaRelation
+{
+    std::vector<std::pair<int64_t, bool>> members;  // way, inner
+    std::map<int64_t, WayLine> lines;
+    bool broken = false;  // a member's node is not in the extract
+};
+
+struct RelationRings
+{
+    std::vector<Ring> outers;
+    std::vector<Ring> inners;  // holes
+};
+
+// The relation's rings joined; none when a member is missing, a ring does not close or there is no outer ring.
+std::optional<RelationRings> RingsOf(const AreaRelation& relation);
 }  // namespace MapBuilder

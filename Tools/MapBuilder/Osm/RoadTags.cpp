@@ -188,6 +188,16 @@ bool LanguageName(WayTags& tags, std::string_view key, std::string_view value)
 }
 
 // "A8;E80" as "A8|E80": the numbers of one road, each trimmed, empty ones left out.
+// The longest text a road shield holds, in code points: a longer "ref" is a name put in the wrong tag ("Place
+// Commandant Raynal"), which no shield draws.
+constexpr size_t kMaxRoadNumberLength = 20;
+
+size_t CodePoints(std::string_view text)
+{
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 bool RoadNumbers(WayTags& tags, std::string_view, std::string_view value)
 {
     std::string joined;
@@ -198,7 +208,7 @@ bool RoadNumbers(WayTags& tags, std::string_view, std::string_view value)
         value.remove_prefix(std::min(end + 1, value.size()));
         number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
         number.remove_suffix(number.size() - std::min(number.find_last_not_of(' ') + 1, number.size()));
-        if (number.empty())
+        if (number.empty() || CodePoints(number) > kMaxRoadNumberLength)
             continue;
         joined += (joined.empty() ? "" : "|") + std::string(number);
     }

@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/LandUse.h"
 
+#include "MapBuilder/Network/SeaBuilder.h"
 #include "MapBuilder/Output/CellCut.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/Areas/AreaGeometryBlock.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace MapBuilder
@@ -31,7 +33,7 @@ struct AreaRectangle
 {
     Cell cell;
     std::vector<GeoPoint> points;
-    std::map<uint8_t, std::vector<Triangle>> triangles;  // by kind
+    std::map<uint8_t, std::vector<Triangle>> triangles;  // by kind: a view paints a rectangle's kinds in this order
 
     bool Takes(const LandArea& area) const
     {
@@ -47,12 +49,51 @@ struct AreaRectangle
     }
 };
 
-// The cells' rectangles, each area cut along the cells, more than one where a cell's meshes outgrow their indexes; in cell order.
+int64_t TwiceAreaOf(const LandArea& area)
+{
+    int64_t twice = 0;
+    for (const Triangle& triangle : area.triangles)
+        twice += TwiceArea(triangle);
+    return twice;
+}
+
+// A piece placed in a cell's rectangles: the layer is the rectangle of the cell it went into.
+struct PlacedPiece
+{
+    MapWriter::Bounds bounds;
+    uint8_t kind;
+    size_t layer;
+};
+
+// The kinds a view paints after every other of a rectangle: water (bit 3) and the sea (bit 4).
+bool IsWater(uint8_t kind)
+{
+    return kind == kWaterKind || kind == kOceanKind;
+}
+
+bool Overlap(const MapWriter::Bounds& a, const MapWriter::Bounds& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+// The cells' rectangles, each area cut along the cells; in cell order. A view paints a cell's rectangles in their
+// order and a rectangle's kinds in theirs, water last, so the larger areas of land are placed first and a piece goes
+// into a rectangle late enough to be painted over every larger one it may overlap (its box meets theirs): the same
+// rectangle when its kind comes later there, else a later one; then the water, into the last rectangle of the land
+// it meets. So what lies inside another (a garden in a residential area, a meadow
+// in an industrial one) shows over it. A rectangle whose mesh of the kind is full passes the piece on to the next.
 std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
 {
+    // Land first, then water; each the larger first.
+    std::vector<std::tuple<bool, int64_t, size_t>> order;
+    for (size_t i = 0; i < areas.size(); ++i)
+        order.emplace_back(IsWater(areas[i].kind), -TwiceAreaOf(areas[i]), i);
+    std::stable_sort(order.begin(), order.end());
     std::map<Cell, std::vector<AreaRectangle>> cells;
-    for (const LandArea& area : areas)
+    std::map<Cell, std::vector<PlacedPiece>> placed;
+    for (const auto& [water, size, index] : order)
     {
+        const LandArea& area = areas[index];
         // Cut, so that a view finds an area in every tile it reaches into.
         std::map<AreaCell, std::vector<Triangle>> pieces;
         for (const Triangle& triangle : area.triangles)
@@ -60,16 +101,32 @@ std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, cons
         for (auto& [at, triangles] : pieces)
         {
             const LandArea piece{area.way, area.kind, std::move(triangles)};
+            std::vector<GeoPoint> corners;
+            for (const Triangle& triangle : piece.triangles)
+                corners.insert(corners.end(), triangle.begin(), triangle.end());
+            const MapWriter::Bounds bounds = BoundsOf(corners);
             const Cell cell{at.first, at.second};
+            std::vector<PlacedPiece>& before = placed[cell];
+            size_t layer = 0;
+            // Water goes into the rectangle of the last land it overlaps, whose water the view paints after all
+            // its land.
+            for (const PlacedPiece& other : before)
+                if (Overlap(bounds, other.bounds))
+                    layer = std::max(layer, other.layer + (water || piece.kind >= other.kind ? 0 : 1));
             std::vector<AreaRectangle>& list = cells[cell];
-            if (list.empty() || !list.back().Takes(piece))
-                list.push_back({cell, {}, {}});
-            list.back().Add(piece);
+            while (layer < list.size() && !list[layer].Takes(piece))
+                ++layer;
+            if (layer >= list.size())
+                list.resize(layer + 1, AreaRectangle{cell, {}, {}});
+            list[layer].Add(piece);
+            before.push_back({bounds, piece.kind, layer});
         }
     }
     std::vector<AreaRectangle> rectangles;
     for (auto& [cell, list] : cells)
-        std::move(list.begin(), list.end(), std::back_inserter(rectangles));
+        for (AreaRectangle& rectangle : list)
+            if (!rectangle.triangles.empty())
+                rectangles.push_back(std::move(rectangle));
     return rectangles;
 }
 
@@ -145,13 +202,8 @@ std::vector<LandArea> AreasOfLevel(const std::vector<LandArea>& areas, const Are
 {
     std::vector<LandArea> shown;
     for (const LandArea& area : areas)
-    {
-        int64_t twiceArea = 0;
-        for (const Triangle& triangle : area.triangles)
-            twiceArea += TwiceArea(triangle);
-        if (twiceArea >= level.leastTwiceArea)
+        if (TwiceAreaOf(area) >= level.leastTwiceArea)
             shown.push_back(area);
-    }
     return shown;
 }
 

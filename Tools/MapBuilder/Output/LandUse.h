@@ -10,7 +10,8 @@
 // The land-use area files of levels of detail 0 to 2 (".ne0", ".ne1", ".ne2"). Each area is cut along the 0.01
 // degree cells (CellCut.h), and each piece belongs to the rectangle of its cell, whose bounds take in all its pieces'
 // points: the geometry block stores them as offsets from the rectangle's south-west corner, one mesh group of
-// triangles per area kind, 32-bit points. The file's area tree halves the cells by column and row until no leaf, an
+// triangles per area kind, 32-bit points. A cell has more rectangles where an area must be painted over a larger
+// one of a kind that comes later (LandUse.cpp). The file's area tree halves the cells by column and row until no leaf, an
 // area tile, holds more than the 255 rectangles a tile can.
 namespace MapBuilder
 {

@@ -22,8 +22,8 @@ struct SimplifiedLevel
 };
 
 inline constexpr SimplifiedLevel kSimplifiedLevels[] = {
-    {MapWriter::EMapFileKind::Level1, 1, 3, 5000, 5},
-    {MapWriter::EMapFileKind::Level0, 2, 2, 20000, 25},
+    {MapWriter::EMapFileKind::Level1, 1, 4, 5000, 5},
+    {MapWriter::EMapFileKind::Level0, 2, 3, 20000, 25},
 };
 
 struct SimplifiedRoad

@@ -40,6 +40,8 @@ void AppendFanGroup(Bytes& out, const AreaFanGroup& fans, EAreaPointFormat forma
 
 Bytes EncodeAreaGeometryBlock(const AreaGeometryBlock& block)
 {
+    if (block.groups.size() > AreaGeometryLayout::kMaxGroups)
+        throw std::invalid_argument("area block: more geometry groups than its count of one byte holds");
     Bytes out;
     AppendLittleEndian<uint32_t>(out, 0x41525430u + static_cast<uint32_t>(block.format));
     out.push_back(static_cast<unsigned char>(block.groups.size()));

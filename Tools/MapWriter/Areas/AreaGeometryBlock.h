@@ -24,6 +24,8 @@ struct AreaGeometryLayout
 {
     // A reference names a vertex of its rectangle with 16 bits, and the readers index a mesh's vertices so.
     static constexpr size_t kMaxVertices = 0xFFFF;
+    // Its count is one byte.
+    static constexpr size_t kMaxGroups = 0xFF;
 };
 
 enum class EAreaPointFormat
@@ -65,6 +67,7 @@ struct AreaGeometryBlock
     std::vector<AreaRaster> rasters;  // written only in the raster format
 };
 
-// Throws std::invalid_argument for fans of different sizes or of fewer than 3 points.
+// Throws std::invalid_argument for fans of different sizes or of fewer than 3 points, and for more than kMaxGroups
+// groups.
 Bytes EncodeAreaGeometryBlock(const AreaGeometryBlock& block);
 }  // namespace MapWriter

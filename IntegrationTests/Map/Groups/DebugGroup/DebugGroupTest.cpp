@@ -2,11 +2,13 @@
 // mark list, the layer's effect on handed objects, the joining lines, and the selection by a tap with its message.
 #include "Map/Source/Map/Groups/DebugGroup/CDebugGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
+#include "Map/Source/Map/MapModel/CSDKMapModel.h"
 
 #include "Map/Source/Map/Utils/Tools/C3DTools.h"
 
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffect.h"
+#include "Renderer/Source/3D/Resources/CImage.h"
 
 #include "Library/Source/Geo/Geometry.h"
 
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -209,7 +213,7 @@ TEST_F(DebugGroupTest, ATapSelectsTheMarksUnderItAndReportsThem)
             Debug().AddTempDebugMarks({Mark(at.lX, at.lY - 10, 0xFFFF0000u, 20, 0, "temporary"), edge});
             View().m_DebugGuiData.m_nSelectedMark = 0;
             // The view hands its single taps to the debug layer first.
-            View().OnSingleTap(128.0f, 96.0f);
+            View().GestureSingleTap(128.0f, 96.0f);
 
             const Map::DebugGuiData& data = View().m_DebugGuiData;
             EXPECT_EQ(std::string(data.m_strMessage.GetBuffer()),
@@ -306,6 +310,59 @@ TEST_F(DebugGroupTest, SelectedMarksAreFramedInTheirContrastColour)
                         frames.push_back(drawn.colours.at(0));
                 EXPECT_EQ(frames, c.frames);
             });
+    }
+}
+// Each switch of the "Debug objects" window that draws has its outlines in the frame's debug layer: the marker's image
+// and picking rectangles (blue), the visible area four times (alpha 255 to 63), the cells of the label grid and the
+// rectangles of the two label regions (green, red); with every switch off, none of them.
+TEST_F(DebugGroupTest, TheDebugObjectSwitchesDrawTheirOutlines)
+{
+    OnEngine(
+        [&]
+        {
+            std::vector<uint8_t> pixels(12 * 12 * 4, 0xFF);
+            auto image = std::make_shared<Library::CImage>();
+            image->Create(Library::C3DTypes::PfRGBA8888, 12, 12, pixels.data(), 1, true);
+            Map::CMapMarker marker;
+            marker.m_position = Under(128, 96);
+            marker.m_image = image;
+            marker.m_imageCollision = true;
+            marker.m_clickableInsets = {2, 2, 2, 2};
+            marker.m_styledText.m_style.m_fontSize = 0.0f;
+            const std::lock_guard lock(m_pRig->model->m_lock);
+            ASSERT_EQ(Map::EMapObjectResult::Success, m_pRig->model->AddObjectImpl(marker));
+        });
+    const auto outlines = [&](uint32_t colour, uint32_t mask)
+    {
+        size_t count = 0;
+        for (const DebugStreams& drawn : Drawn())
+            count += !drawn.colours.empty() && (drawn.colours.front() & mask) == colour ? 1 : 0;
+        return count;
+    };
+    const struct
+    {
+        const char* name;
+        bool Map::DebugGuiData::*on;
+        uint32_t colour;
+        uint32_t mask;
+        size_t outlines;  // at least
+    } switches[] = {
+        {"marker rects", &Map::DebugGuiData::m_bDrawMarkerRects, 0xFFFF0000u, 0xFFFFFFFFu, 1},
+        {"marker clickable rects", &Map::DebugGuiData::m_bDrawMarkerClickableRects, 0xFFFF0000u, 0xFFFFFFFFu, 1},
+        {"visible rect", &Map::DebugGuiData::m_bDrawVisibleRect, 0xFF4040FFu, 0xFFFFFFFFu, 1},
+        {"collections grid", &Map::DebugGuiData::m_bDrawCollectionsGrid, 0xB4000000u, 0xFF000000u, 144},
+        {"collections rects", &Map::DebugGuiData::m_bDrawCollectionsRects, 0xFF00FF00u, 0xFFFFFFFFu, 1},
+    };
+    for (const auto& s : switches)
+    {
+        SCOPED_TRACE(s.name);
+        OnEngine([&] { View().m_DebugGuiData.*s.on = false; });
+        Frames(2);
+        OnEngine([&] { EXPECT_EQ(outlines(s.colour, s.mask), 0u); });
+        OnEngine([&] { View().m_DebugGuiData.*s.on = true; });
+        Frames(1);
+        OnEngine([&] { EXPECT_GE(outlines(s.colour, s.mask), s.outlines); });
+        OnEngine([&] { View().m_DebugGuiData.*s.on = false; });
     }
 }
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(GLDebugLayerPictureTest, MarksAndPrimitivesOverMonaco)
                                    Mark(40, 15, 0xFFFF0000u, 2, "C")});
             ASSERT_TRUE(View().GeoToScreen(
                 tapped, Library::LONGPOSITION(static_cast<int32_t>(kX + 40), static_cast<int32_t>(kY + 15))));
-            View().OnSingleTap(tapped.x, tapped.y);
+            View().GestureSingleTap(tapped.x, tapped.y);
         });
     // The stored set's lines come one frame late.
     Frames(2);

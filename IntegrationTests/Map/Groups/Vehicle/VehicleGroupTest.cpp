@@ -98,7 +98,7 @@ TEST_F(VehicleGroupTest, OnTheGlobeTheModelStandsAtTheVehiclesPlace)
         });
 }
 
-// Hidden, the indicator gives the layer no position: nothing drawn and an all-zero rectangle.
+// Hidden, the indicator gives the layer no position: nothing drawn and no rectangle.
 TEST_F(VehicleGroupTest, HiddenIndicatorDrawsNothing)
 {
     OnEngine([&] { CSDKPositionIndicator(&View()).SetVisible(false); });
@@ -107,11 +107,12 @@ TEST_F(VehicleGroupTest, HiddenIndicatorDrawsNothing)
         [&]
         {
             EXPECT_TRUE(Layer().GetDrawCalls().empty());
-            EXPECT_EQ((Library::TRect<float>{0.0f, 0.0f, 0.0f, 0.0f}), Layer().GetScreenRect());
+            EXPECT_FALSE(C3DTools::IsScreenRect(Layer().GetScreenRect()));
         });
 }
 
-// The published rectangle is the middle 80 % of the projected boxes; one with a side of 0 stays as it is.
+// The published rectangle is the middle 80 % of the projected boxes, wherever they lie (a side at 0 too); no
+// rectangle stays none.
 TEST(VehicleScreenRectTest, MiddleEightyPercent)
 {
     const struct
@@ -120,8 +121,9 @@ TEST(VehicleScreenRectTest, MiddleEightyPercent)
         Library::TRect<float> published;
     } cases[] = {
         {{100.0f, 200.0f, 200.0f, 400.0f}, {110.0f, 220.0f, 190.0f, 380.0f}},
-        {{0.0f, 200.0f, 200.0f, 400.0f}, {0.0f, 200.0f, 200.0f, 400.0f}},
-        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}},
+        {{0.0f, 200.0f, 200.0f, 400.0f}, {20.0f, 220.0f, 180.0f, 380.0f}},
+        {{-100.0f, 0.0f, 0.0f, 100.0f}, {-90.0f, 10.0f, -10.0f, 90.0f}},
+        {C3DTools::kNoScreenRect, C3DTools::kNoScreenRect},
     };
     for (const auto& test : cases)
         EXPECT_EQ(test.published, C3DTools::ShrunkScreenRect(test.projected));

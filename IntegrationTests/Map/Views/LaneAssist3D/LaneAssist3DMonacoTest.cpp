@@ -60,7 +60,7 @@ TEST_F(LaneAssist3DMonaco, TheSameRoadsMakeNoNewPictureUntilTheLocationOrTheRoad
     EXPECT_NE(m_pView->AnchorPosition(), anchor);
 }
 
-TEST_F(LaneAssist3DMonaco, AHiddenResultRemovesThePictureAndKeepsTheRoads)
+TEST_F(LaneAssist3DMonaco, AHiddenResultRemovesThePictureUntilItsRoadsAreShownAgain)
 {
     DriveIntoJunction(m_Roads);
     MakeView(Map::LatOld);
@@ -70,10 +70,8 @@ TEST_F(LaneAssist3DMonaco, AHiddenResultRemovesThePictureAndKeepsTheRoads)
     EXPECT_FALSE(m_pView->GeometryValid());
     EXPECT_TRUE(m_pView->GetDrawCalls().empty());
     EXPECT_EQ(m_pView->LanesInfo().m_roads.size(), m_Roads.size());
-    // The same roads with the same location validity pass nothing to the generator; a forced call does.
+    // The same roads shown again draw the picture again.
     Report(m_Roads, true);
-    EXPECT_FALSE(m_pView->GeometryValid());
-    OnEngine([&] { m_pView->SetRoads(m_pView->LanesInfo().m_roads, /*force=*/true); });
     EXPECT_TRUE(m_pView->GeometryValid());
     EXPECT_NE(Drawn(), nullptr);
     // No roads: no picture.

@@ -1,6 +1,7 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 
 #include "Context/Source/ContextAudio/AudioStart.h"
+#include "Context/Source/ContextEngine/ApplicationProcess.h"
 #include "Context/Source/ContextEngine/IEngineOnline.h"
 #include "Context/Source/ContextEngine/NavigationServicesOfEngine.h"
 #include "Context/Source/ContextEngine/WaylogFeeds.h"
@@ -26,6 +27,7 @@
 #include "Waylog/Source/Waylog/CSDKWaylog.h"
 
 #include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
@@ -38,6 +40,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Graphics/GL/CLowGL.h"
+#include "PAL/System/CLowTime.h"
 #include "PAL/System/CVirtualClock.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Root/Source/Base/CRTTI.h"
@@ -46,8 +49,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Context
 {
@@ -105,22 +110,33 @@ std::string FontsFolder()
     return CMorvaWritable::realMorvaPath(folder.GetBuffer(), EPathDestination::Bundle);
 }
 
-// The last handler of the engine thread: the dispatcher told to end, the registered singletons deleted, then the
-// renderer, in whose context the resource managers among them have freed their objects.
-void EndEngineThread()
+// The exception's own message.
+std::string Message(const std::exception_ptr& failure)
 {
-    EngineDispatcher().Terminate();
-    LogStep("stop", "registered singletons");
-    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
-    Renderer::CRenderer::Destroy();
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const std::exception& exception)
+    {
+        return exception.what();
+    }
+    catch (...)
+    {
+        return "unknown exception";
+    }
 }
 
-// The engine's last step, which the caller joins.
-void StopDispatcher()
+// Receives the outcome of a start-up on the engine thread, for the caller that waits for it.
+class CStartOutcome : public sigslot::has_slots<>
 {
-    EngineDispatcher().RunAsync(Library::CDispatchedHandler::Create("StopEngine", EndEngineThread));
-    Library::CDispatcher::WaitForTermination();
-}
+public:
+    void Started(const SDKContextInitResult result) { m_result.set_value(result); }
+    SDKContextInitResult Wait() { return m_result.get_future().get(); }
+
+private:
+    std::promise<SDKContextInitResult> m_result;
+};
 }  // namespace
 
 struct CEngineContext::Modules
@@ -132,6 +148,9 @@ struct CEngineContext::Modules
     std::unique_ptr<Audio::CSDKAudio> audio;
     std::unique_ptr<CResourceSync> resources;
     IEngineOnline* online = nullptr;
+    // Their steps that have started.
+    bool bOnlineClients = false;
+    bool bOnlineRouting = false;
     bool bGraphics = false;
     bool bNavigation = false;
     // Set once the renderer has started, until its engine stops.
@@ -145,65 +164,156 @@ struct CEngineContext::Modules
     std::unique_ptr<WaylogFeeds> waylogFeeds;
 };
 
-CEngineContext::CEngineContext(EngineOptions options) : m_modules(std::make_unique<Modules>())
+CEngineContext::CEngineContext(EngineOptions options) : CEngineContext(std::move(options), kStartLater)
+{
+    CStartOutcome outcome;
+    m_InitSignal.connect(&outcome, &CStartOutcome::Started);
+    Initialize();
+    const SDKContextInitResult result = outcome.Wait();
+    m_InitSignal.disconnect(&outcome);
+    // The destructor stops what started.
+    if (result == ContextInitFailed)
+        std::rethrow_exception(m_failure);
+}
+
+CEngineContext::CEngineContext(EngineOptions options, StartLater)
+    : m_options(std::move(options)), m_maps(MapReader::MapManagerImpl::Create()), m_modules(std::make_unique<Modules>())
 {
     CEngineContext* none = nullptr;
     if (!g_running.compare_exchange_strong(none, this))
         throw std::logic_error("CEngineContext: an engine context runs already");
-    if (options.virtualClock)
-        m_clock.emplace(*options.virtualClock);
-    try
-    {
-        if (!Library::CDispatcher::CreateThread())
-            throw std::runtime_error("CEngineContext: the engine thread did not start");
-        m_bEngineThread = true;
-        OnEngine(
-            [&]
-            {
-                Library::CThreadPoolManager::Initialize(options.commonWorkers);
-                // The engine's pools live within its life: none outlives a clock that the engine was run on.
-                Library::COnlineMapCache::Init();
-                Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref().SetVersionScheduling(
-                    {Dispatcher(), CommonPool()});
-                m_maps = MapReader::MapManagerImpl::Create();
-                m_maps->Initialize();
-                m_compactGraphs = std::make_unique<MapReader::CompactGraphs>(m_maps->Facade(), *m_maps,
-                                                                             m_maps->m_signals, CommonPool());
-                Online::MapManagerLocator::Provide(*m_maps);
-                MakeModules(options);
-                StartModules(options);
-            });
-    }
-    catch (...)
-    {
-        Shutdown();
-        throw;
-    }
+    if (m_options.virtualClock)
+        m_clock.emplace(*m_options.virtualClock);
 }
 
 CEngineContext::~CEngineContext()
 {
-    Shutdown();
+    Deinitialize();
 }
 
-void CEngineContext::Shutdown()
+void CEngineContext::Initialize()
 {
+    if (m_bInitialized)
+        throw std::logic_error("CEngineContext: the context was started already");
+    m_bInitialized = true;
+    if (!Library::CDispatcher::CreateThread())
+        throw std::runtime_error("CEngineContext: the engine thread did not start");
+    m_bEngineThread = true;
+    EngineDispatcher().RunAsync(Library::CDispatchedHandler::Create("StartEngine", [this] { Start(); }));
+}
+
+void CEngineContext::Start()
+{
+    try
+    {
+        StartCore()
+            .Then(
+                "StartModules",
+                [this](Library::CFuture<SDKContextInitResult> core)
+                {
+                    const SDKContextInitResult result = core.GetValue();
+                    if (m_bStopping)
+                        return;
+                    MakeModules();
+                    StartModules();
+                    if (m_options.application)
+                        LoadOfflineMaps();
+                    Report(result);
+                },
+                Dispatcher())
+            .OnFailure("StartFailed", [this](std::exception_ptr failure) { ReportFailure(failure); }, Dispatcher());
+    }
+    catch (...)
+    {
+        // A core step before the session's answer.
+        ReportFailure(std::current_exception());
+    }
+}
+
+// The process, the pools, the maps and the session; the maps start once the session has answered.
+Library::CFuture<SDKContextInitResult> CEngineContext::StartCore()
+{
+    if (m_options.application)
+    {
+        Root::CRTTI::Init();
+        CLowTime::TimeInitialize();
+    }
+    Library::CThreadPoolManager::Initialize(m_options.commonWorkers);
+    if (m_options.application)
+    {
+        LogStep("start", "application files");
+        OpenApplicationProcess(*m_options.application);
+    }
+    // The engine's pools live within its life: none outlives a clock that the engine was run on.
+    Library::COnlineMapCache::Init();
+    Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref().SetVersionScheduling(
+        {Dispatcher(), CommonPool()});
+    m_modules->online = m_options.online;
+    Library::CFuture<bool> session = Library::MakeReadyFuture(true);
+    if (m_modules->online)
+    {
+        LogStep("start", "online session");
+        session = m_modules->online->StartSession(*this);
+    }
+    return session.Then(
+        "StartMaps", [this](Library::CFuture<bool> connected) { return StartMaps(connected.GetValue()); },
+        Dispatcher());
+}
+
+SDKContextInitResult CEngineContext::StartMaps(bool bSessionConnected)
+{
+    if (m_bStopping)
+        return ContextInitFailed;
+    LogStep("start", "maps");
+    m_maps->Initialize();
+    m_compactGraphs =
+        std::make_unique<MapReader::CompactGraphs>(m_maps->Facade(), *m_maps, m_maps->m_signals, CommonPool());
+    Online::MapManagerLocator::Provide(*m_maps);
+    if (bSessionConnected)
+        return ContextInitSucceeded;
+    return m_modules->online->IsSessionOffline() ? ContextInitSessionOffline : ContextInitSessionFailed;
+}
+
+void CEngineContext::LoadOfflineMaps()
+{
+    LogStep("start", "offline maps");
+    m_maps->LoadMaps(m_maps->GetAvailableOfflineMaps(Root::CFilePath()));
+}
+
+void CEngineContext::Report(SDKContextInitResult result)
+{
+    if (std::exchange(m_bReported, true))
+        return;
+    m_InitSignal.emit(result);
+}
+
+void CEngineContext::ReportFailure(const std::exception_ptr& failure)
+{
+    if (m_bReported)
+        return;
+    MORVA_LOG(Error) << "Context initialization fail with exception: " << Message(failure);
+    m_failure = failure;
+    Report(ContextInitFailed);
+}
+
+void CEngineContext::Deinitialize()
+{
+    if (m_bStopped)
+        return;
+    m_bStopped = true;
     if (m_bEngineThread)
     {
         OnEngine(
             [this]
             {
+                m_bStopping = true;
+                // A start-up stopped before its outcome ends as one that failed.
+                if (!m_bReported)
+                    ReportFailure(std::make_exception_ptr(std::runtime_error("stopped during start-up")));
                 StopModules();
-                Online::MapManagerLocator::Reset();
-                // The compact graphs' builds read the maps.
-                if (m_compactGraphs)
-                    m_compactGraphs->Stop();
-                if (m_maps)
-                    m_maps->Deinitialize();
-                Library::COnlineMapCache::Destroy();
-                Library::CThreadPoolManager::Deinitialize();
             });
-        StopDispatcher();
+        EngineDispatcher().RunAsync(Library::CDispatchedHandler::Create("StopEngine", [this] { StopCore(); }));
+        Library::CDispatcher::WaitForTermination();
         m_bEngineThread = false;
     }
     Root::CSingleton<Library::CTimer>::ref().Terminate();
@@ -215,6 +325,41 @@ void CEngineContext::Shutdown()
     g_running = nullptr;
 }
 
+// The engine thread's last handler: the maps, the pools and the session, the process's own set-up; then the
+// dispatcher told to end, the registered singletons deleted and the renderer, in whose context the resource
+// managers among them have freed their objects.
+void CEngineContext::StopCore()
+{
+    Online::MapManagerLocator::Reset();
+    // The compact graphs' builds read the maps.
+    if (m_compactGraphs)
+        m_compactGraphs->Stop();
+    if (m_maps)
+    {
+        LogStep("stop", "maps");
+        m_maps->Deinitialize();
+    }
+    Library::CThreadPoolManager::Deinitialize();
+    if (IEngineOnline* const online = std::exchange(m_modules->online, nullptr))
+    {
+        LogStep("stop", "online session");
+        online->StopSession();
+    }
+    // Once, after the map manager let its streamed maps go.
+    Library::COnlineMapCache::Destroy();
+    if (m_options.application)
+    {
+        LogStep("stop", "application files");
+        CloseApplicationProcess();
+    }
+    EngineDispatcher().Terminate();
+    LogStep("stop", "registered singletons");
+    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
+    Renderer::CRenderer::Destroy();
+    if (m_options.application)
+        CLowTime::TimeDeinitialize();
+}
+
 CEngineContext& CEngineContext::Running()
 {
     CEngineContext* const running = g_running;
@@ -223,9 +368,15 @@ CEngineContext& CEngineContext::Running()
     return *running;
 }
 
-// In dependency order: each module is made over those made before it.
-void CEngineContext::MakeModules(const EngineOptions& options)
+CEngineContext* CEngineContext::Current()
 {
+    return g_running;
+}
+
+// In dependency order: each module is made over those made before it.
+void CEngineContext::MakeModules()
+{
+    const EngineOptions& options = m_options;
     Modules& modules = *m_modules;
     MapReader::CSDKMapReader& facade = m_maps->Facade();
     if (Makes(options, EModule::Search))
@@ -252,13 +403,13 @@ void CEngineContext::MakeModules(const EngineOptions& options)
         modules.resources = std::make_unique<CResourceSync>(Timer());
     modules.bGraphics = Makes(options, EModule::Graphics);
     modules.bNavigation = Makes(options, EModule::Navigation);
-    modules.online = options.online;
 }
 
 // In the engine's start-up order. Traffic made only for routing's sake stays unstarted: routing reads the entries it
 // holds, none until it is started.
-void CEngineContext::StartModules(const EngineOptions& options)
+void CEngineContext::StartModules()
 {
+    const EngineOptions& options = m_options;
     Modules& modules = *m_modules;
     if (modules.bGraphics)
     {
@@ -267,8 +418,8 @@ void CEngineContext::StartModules(const EngineOptions& options)
     }
     if (modules.online)
     {
-        LogStep("start", "online services");
-        modules.online->Start(*this);
+        modules.online->StartClients(*this);
+        modules.bOnlineClients = true;
     }
     if (modules.position)
     {
@@ -282,6 +433,11 @@ void CEngineContext::StartModules(const EngineOptions& options)
     }
     if (modules.routing)
     {
+        if (modules.online)
+        {
+            modules.online->StartRouting(*this);
+            modules.bOnlineRouting = true;
+        }
         LogStep("start", "routing");
         Routing::RoadLocatorService::Provide(
             std::make_shared<CSearchRoadLocator>(*modules.search->GetReverseGeocoder()));
@@ -290,7 +446,7 @@ void CEngineContext::StartModules(const EngineOptions& options)
     if (modules.bNavigation)
     {
         LogStep("start", "navigation");
-        StartNavigation(options.navigation);
+        StartNavigation();
     }
     if (modules.audio)
     {
@@ -335,8 +491,9 @@ void CEngineContext::StartModules(const EngineOptions& options)
 }
 
 // Made only now: it finds the online services their start-up provided.
-void CEngineContext::StartNavigation(const NavigationOptions& options)
+void CEngineContext::StartNavigation()
 {
+    const NavigationOptions& options = m_options.navigation;
     Modules& modules = *m_modules;
     if (options.workers > 0)
     {
@@ -365,12 +522,8 @@ void CEngineContext::StopModules()
         Renderer::CEngine::Destroy();
         modules.bRenderer = false;
     }
-    if (modules.online)
-    {
-        LogStep("stop", "online services");
-        modules.online->Stop();
-        modules.online = nullptr;
-    }
+    if (std::exchange(modules.bOnlineClients, false))
+        modules.online->StopClients();
     if (modules.traffic)
     {
         LogStep("stop", "traffic");
@@ -379,6 +532,7 @@ void CEngineContext::StopModules()
     if (modules.position)
     {
         LogStep("stop", "position");
+        modules.position->StopUpdating();
         modules.position->Deinitialize();
     }
     if (modules.search)
@@ -388,6 +542,8 @@ void CEngineContext::StopModules()
     }
     if (modules.routing)
     {
+        if (std::exchange(modules.bOnlineRouting, false))
+            modules.online->StopRouting();
         LogStep("stop", "routing");
         modules.routing->Deinitialize();
         Routing::RoadLocatorService::Provide(nullptr);
@@ -441,6 +597,11 @@ Library::LFThreadPool& CEngineContext::CommonPool() const
 MapReader::IMapManager& CEngineContext::Maps() const
 {
     return *m_maps;
+}
+
+std::shared_ptr<MapReader::IMapManager> CEngineContext::SharedMaps() const
+{
+    return m_maps;
 }
 
 MapReader::MapServicesPtr CEngineContext::MapServices() const

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Context/Source/ContextEngine/EngineOptions.h"
+#include "Context/Source/ContextEngine/SDKContextInitResult.h"
 
+#include "Library/Source/Async/CFutureFwd.h"
 #include "Library/Source/Dispatcher/CIdleBarrier.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "PAL/System/ClockSource.h"
+#include "PAL/System/Sigslot.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,11 +93,21 @@ class CResourceSync;
 // renderer, and starts and stops the online services it is given. One context runs at a time: it is the process's,
 // which the modules' SharedInstance() entries hand out (SharedInstances.cpp).
 //
-// Start-up: the map manager, the graphics layer, the online services, then position, search, routing, navigation
-// (made now, over what the online services provided), audio, traffic, the resource hand-over, the renderer and the
-// map view manager. Shutdown: the map views, the renderer's engine, the online services, traffic, position, search,
-// routing, navigation, audio, the resource hand-over, the graphics layer, then the map manager and the pools, and once
-// the dispatcher is told to end, the registered singletons and the renderer. Each step is named in the log
+// Start-up runs on the engine thread in two phases joined by a future. The core: the pools, the process's files,
+// logging, network and settings (EngineOptions::application), the online map cache, the map manager and the online
+// session, whose first connection attempt is awaited without blocking the engine thread; once it has answered, the
+// map manager starts and the modules' phase follows: the modules made, the graphics layer, the online clients,
+// position, search, routing (after the online routing service), navigation (made now, over what the online services
+// provided), audio, traffic, the resource hand-over, the renderer, the map view manager and, for an application, the
+// loading of every offline map. The outcome is emitted once through m_InitSignal: 0 to 2 leave a running engine
+// (the session connected, failed, or is offline: the engine works on its offline maps either way), 3 a start-up that
+// failed, logged as "Context initialization fail with exception: " and its message; what started before the failure
+// stays started until Deinitialize.
+//
+// Shutdown: the map views, the renderer's engine, the online clients, traffic, position, search, routing, navigation,
+// audio, the resource hand-over, the graphics layer; then the core on the engine thread while the caller waits for it
+// to end: the map manager, the pools, the online session, the online map cache, the process's settings, network and
+// files, the dispatcher, the registered singletons and the renderer. Each step is named in the log
 // ("Engine start: routing"). The trip log is made with the modules but neither started nor stopped: it records only
 // between its own start and stop, and goes with the context once every thread has ended, a trip it had open left in
 // its file for the next run.
@@ -102,24 +116,52 @@ class CResourceSync;
 //   engine.Maps().LoadOfflineMaps(Root::CFilePath(), {});
 //   engine.Routing().Compute(id, requests, settings);
 //
+//   auto engine = std::make_unique<Context::CEngineContext>(options, Context::CEngineContext::kStartLater);
+//   engine->m_InitSignal.connect(&receiver, &CReceiver::Started);   // on the engine thread
+//   engine->Initialize();                                            // returns at once
+//   ...
+//   engine->Deinitialize();                                          // returns once the engine thread has ended
+//
 // With a virtual clock in the options, the context installs it before anything starts and every wait of the engine
 // reads it; Idle() tells when the clock may move (Library::CIdleBarrier).
 //
 // Two threads by name: the engine thread, the dispatcher's ("CDispatcher"), the one thread that is main
 // (CLowThread::ThreadIsMain), where start-up, shutdown, the modules' engine work and the renderer's frames run; and the
-// UI thread, the host's, which makes and destroys the context and hands it work (OnEngine), and to which the public
-// interface will hand its callbacks over. Made and destroyed on a thread other than the engine thread.
+// UI thread, the host's, which makes, starts, stops and destroys the context and hands it work (OnEngine), and to
+// which the public interface hands its callbacks over. Made and destroyed on a thread other than the engine thread.
 // Throws std::logic_error while another context runs, and std::runtime_error when the dispatcher does not start.
 class CEngineContext
 {
 public:
+    struct StartLater
+    {
+    };
+    static constexpr StartLater kStartLater{};
+
+    // Starts and returns once started (0 to 2); throws what made start-up fail.
     explicit CEngineContext(EngineOptions options = {});
+    // Made without starting anything: Initialize starts it.
+    CEngineContext(EngineOptions options, StartLater);
+    // Deinitialize, when it has not run.
     ~CEngineContext();
     CEngineContext(const CEngineContext&) = delete;
     CEngineContext& operator=(const CEngineContext&) = delete;
 
-    // The context that runs; throws std::logic_error "no engine context runs" while none does.
+    // Creates the dispatcher thread (or takes the one that runs) and queues the start-up; returns at once. Once; throws
+    // std::logic_error when called again, std::runtime_error when the thread does not start.
+    void Initialize();
+    // Stops what has started, in the engine's shutdown order, and returns once the engine thread has ended; nothing
+    // when the context was never started or has stopped already. Never on the engine thread.
+    void Deinitialize();
+
+    // Emitted once per Initialize, on the engine thread, with the outcome of the start-up.
+    sigslot::signal<const SDKContextInitResult> m_InitSignal;
+
+    // The context that runs (from its construction to its Deinitialize); throws std::logic_error "no engine context
+    // runs" while none does.
     static CEngineContext& Running();
+    // The same, null while none runs.
+    static CEngineContext* Current();
 
     Library::CDispatcher& Dispatcher() const;
     Library::CTimer& Timer() const;
@@ -128,7 +170,10 @@ public:
     Library::LFThreadPool& CommonPool() const;
     const Library::CIdleBarrier& Idle() const { return m_idle; }
 
+    // Made with the context, started once the online session has answered.
     MapReader::IMapManager& Maps() const;
+    // The same, for what keeps the map manager while it lives.
+    std::shared_ptr<MapReader::IMapManager> SharedMaps() const;
     // The maps' services, through which what was read from a map reads on (a map file bundle, a graph element).
     MapReader::MapServicesPtr MapServices() const;
     // The map manager itself, whose class is the map reader's own: for the engine's tests and benchmarks.
@@ -165,20 +210,37 @@ public:
 private:
     struct Modules;
 
-    // Start-up and shutdown of the modules, on the dispatcher thread.
-    void MakeModules(const EngineOptions& options);
-    void StartModules(const EngineOptions& options);
-    void StartNavigation(const NavigationOptions& options);
+    // Start-up's phases, on the dispatcher thread: the core up to the session's answer, then the modules.
+    void Start();
+    Library::CFuture<SDKContextInitResult> StartCore();
+    SDKContextInitResult StartMaps(bool bSessionConnected);
+    void MakeModules();
+    void StartModules();
+    void StartNavigation();
+    void LoadOfflineMaps();
+    // Emits the outcome, once.
+    void Report(SDKContextInitResult result);
+    void ReportFailure(const std::exception_ptr& failure);
+    // Shutdown's phases, on the dispatcher thread: what the modules' phase started, then the core, the engine thread's
+    // last handler.
     void StopModules();
-    // What has started stops, the engine thread last; also when start-up failed.
-    void Shutdown();
+    void StopCore();
 
+    const EngineOptions m_options;
     // Before anything starts and until everything has stopped.
     std::optional<PAL::CInstalledClock> m_clock;
     const Library::CIdleBarrier m_idle;
     std::shared_ptr<MapReader::MapManagerImpl> m_maps;
     std::unique_ptr<MapReader::CompactGraphs> m_compactGraphs;
     std::unique_ptr<Modules> m_modules;
+    // The caller's: Initialize ran, the engine thread runs, Deinitialize ended.
+    bool m_bInitialized = false;
     bool m_bEngineThread = false;
+    bool m_bStopped = false;
+    // The engine thread's: the outcome was emitted; shutdown began, so that a session's late answer starts nothing.
+    bool m_bReported = false;
+    bool m_bStopping = false;
+    // What made start-up fail, for the constructor that waits for the outcome.
+    std::exception_ptr m_failure;
 };
 }  // namespace Context

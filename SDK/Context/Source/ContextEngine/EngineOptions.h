@@ -3,6 +3,7 @@
 #include "Root/Source/String/CFilePath.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace PAL
@@ -69,6 +70,20 @@ struct RendererOptions
     int samples = 0;
 };
 
+// The folders of an application's engine (the public interface's start). With them the engine sets the process up
+// itself at start-up and takes it down again at shutdown: the class registry and the clock, the file roots (the
+// resources as the bundle, the override folder's files in place of theirs, the platform's writable root kept), the
+// logging set-up and the settings store read from the resources, and the network layer. Once its modules have
+// started, it loads every offline map of the maps storage folder. Without them the host or the test sets the process
+// up and loads the maps it wants.
+struct ApplicationFolders
+{
+    // The framework's own resources.
+    Root::CFilePath resourceRoot;
+    // Files that replace resources of the same relative path; none when empty.
+    Root::CFilePath overrideRoot{};
+};
+
 struct EngineOptions
 {
     // The engine's modules, all but the resource hand-over, the graphics layer and the renderer.
@@ -84,8 +99,8 @@ struct EngineOptions
     size_t commonWorkers = 0;
     NavigationOptions navigation{};
     RendererOptions renderer{};
-    // The online services, started before the modules and stopped before them; none for an offline engine. It must
-    // outlive the context.
+    // The online services, in the steps IEngineOnline names; none for an offline engine. It must outlive the context.
     IEngineOnline* online = nullptr;
+    std::optional<ApplicationFolders> application{};
 };
 }  // namespace Context

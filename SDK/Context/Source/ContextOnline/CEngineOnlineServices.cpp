@@ -1,6 +1,8 @@
 #include "Context/Source/ContextOnline/CEngineOnlineServices.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Context/Source/ContextEngine/MadeModule.h"
+#include "Context/Source/ContextOnline/EngineRemoteControl.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "OnlineServices/OnlineFloatingCarData/Source/CSDKOnlineFloatingCarData.h"
@@ -10,15 +12,25 @@
 #include "OnlineServices/OnlineIncidents/Source/IncidentsImpl/CSDKOnlineIncidents.h"
 #include "OnlineServices/OnlineParking/Source/ParkingImpl/CSDKOnlineParking.h"
 #include "OnlineServices/OnlineParking/Source/ParkingImpl/ParkingServiceLocator.h"
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
+#include "OnlineServices/OnlineRouting/Source/ISDKOnlineComputing.h"
+#include "OnlineServices/OnlineRouting/Source/Provider/ProviderSetup.h"
+#include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineSearch/Source/Search/Morva/MorvaSearch/CSDKOnlineSearchMorva.h"
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 #include "OnlineServices/OnlineSpeedCams/Source/SpeedCamsImpl/CSpeedCams.h"
 #include "OnlineServices/OnlineSpeedCams/Source/SpeedCamsImpl/SpeedCamsServiceLocator.h"
+#include "OnlineServices/OnlineTraffic/Source/Module/CSDKOnlineTraffic.h"
+#include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
@@ -33,16 +45,16 @@ void LogStep(const char* phase, const char* step)
     MORVA_LOG(Debug) << "Engine " << phase << ": " << step;
 }
 
-template <class Module> Module* Find(const CEngineContext& engine, Module& (CEngineContext::*module)() const)
+// Follows the vehicle: needs the position module, and the traffic module it hands the tiles to.
+void StartOnlineTraffic(CEngineContext& engine, Position::CSDKPosition* position)
 {
-    try
-    {
-        return &(engine.*module)();
-    }
-    catch (const std::logic_error&)
-    {
-        return nullptr;
-    }
+    Traffic::CSDKTraffic* const traffic = MadeModule(engine, &CEngineContext::Traffic);
+    if (!position || !traffic)
+        return;
+    LogStep("start", "online traffic");
+    Online::TrafficServiceLocator::Provide(
+        Online::CreateOnlineTrafficService(traffic->shared_from_this(), engine.SharedMaps(),
+                                           position->m_locationUpdated, {engine.Dispatcher(), engine.CommonPool()}));
 }
 }  // namespace
 
@@ -50,32 +62,37 @@ CEngineOnlineServices::CEngineOnlineServices(OnlineCredentials credentials) : m_
 
 CEngineOnlineServices::~CEngineOnlineServices() = default;
 
-void CEngineOnlineServices::Start(CEngineContext& engine)
+Library::CFuture<bool> CEngineOnlineServices::StartSession(CEngineContext& engine)
 {
-    m_pEngine = &engine;
-    LogStep("start", "online session");
-    Online::OnlineServiceLocator::Provide(Online::CreateOnlineService(engine.Dispatcher(), engine.Timer()));
-    // The clients follow the session's status: none waits for its first connection.
-    Online::OnlineServiceLocator::Service().Initialize(m_credentials.appKey, m_credentials.appSecret);
-    StartClients(engine);
+    std::unique_ptr<Online::ISDKOnline> session = Online::CreateOnlineService(engine.Dispatcher(), engine.Timer());
+    m_pSession = session.get();
+    Online::OnlineServiceLocator::Provide(std::move(session));
+    return m_pSession->Initialize(m_credentials.appKey, m_credentials.appSecret);
 }
 
-// In the engine's start-up order: floating car data, parking, fuel prices, incidents, online search, the
-// speed-camera database, and the floating-car-data client running last.
+bool CEngineOnlineServices::IsSessionOffline() const
+{
+    return m_pSession->Status() == Online::ISDKOnline::Offline;
+}
+
+// In the engine's start-up order: floating car data, online traffic, parking, fuel prices, incidents, online
+// search, the remote control, the speed-camera database, and the floating-car-data client running last.
 void CEngineOnlineServices::StartClients(CEngineContext& engine)
 {
-    Position::CSDKPosition* const position = Find(engine, &CEngineContext::Position);
+    m_pEngine = &engine;
+    Position::CSDKPosition* const position = MadeModule(engine, &CEngineContext::Position);
     if (position)
     {
         LogStep("start", "online floating car data");
         Online::FloatingCarDataServiceLocator::Provide(Online::CreateOnlineFloatingCarDataService(
-            {engine.Dispatcher(), engine.Timer(), Online::OnlineServiceLocator::Service(), *position,
+            {engine.Dispatcher(), engine.Timer(), *m_pSession, *position,
              [position] {
                  return std::dynamic_pointer_cast<Position::ISDKPositionSimulator>(position->GetPositionDataSource()) !=
                         nullptr;
              },
              *engine.Search().GetReverseGeocoder()}));
     }
+    StartOnlineTraffic(engine, position);
     LogStep("start", "online parking");
     Online::ParkingServiceLocator::Provide(Online::CreateOnlineParkingService());
     LogStep("start", "online fuel prices");
@@ -91,9 +108,12 @@ void CEngineOnlineServices::StartClients(CEngineContext& engine)
 
     LogStep("start", "online search");
     m_pSearch = Online::CreateOnlineSearchMorvaService(engine.Dispatcher());
-    if (Search::CSDKSearch* const search = Find(engine, &CEngineContext::Search))
+    if (Search::CSDKSearch* const search = MadeModule(engine, &CEngineContext::Search))
         search->GetGeocoder()->RegisterOnlineSearchProvider(m_pSearch);
 
+    LogStep("start", "remote control");
+    Online::RemoteControlServiceLocator::Provide(
+        CreateEngineRemoteControl(engine, Online::kRemoteControlWebPort, Online::kRemoteControlSocketPort));
     LogStep("start", "speed-camera database");
     Online::SpeedCamsServiceLocator::Provide(
         Online::CreateOnlineSpeedCamsService(engine.Maps(), Root::CSingleton<Library::CHttpDownloader>::ref()));
@@ -101,20 +121,30 @@ void CEngineOnlineServices::StartClients(CEngineContext& engine)
         fcd->RunService(true);
 }
 
-// The reverse of the start-up: the clients, then the session.
-void CEngineOnlineServices::Stop()
+void CEngineOnlineServices::StartRouting(CEngineContext& engine)
+{
+    LogStep("start", "online routing");
+    Online::RoutingServiceLocator::Provide(
+        Online::CreateOnlineRoutingService(engine.Routing(), engine.RoutingMaps(), {engine.Timer(), engine.CommonPool()}));
+}
+
+// The reverse of their start-up.
+void CEngineOnlineServices::StopClients()
 {
     if (!m_pEngine)
         return;
-    CEngineContext& engine = *m_pEngine;
-    m_pEngine = nullptr;
+    CEngineContext& engine = *std::exchange(m_pEngine, nullptr);
     Online::ISDKOnlineFloatingCarData* const fcd = Online::FloatingCarDataServiceLocator::Find();
     if (fcd)
         fcd->RunService(false);
     LogStep("stop", "speed-camera database");
     Online::SpeedCamsServiceLocator::Reset();
+    LogStep("stop", "remote control");
+    if (Online::ISDKOnlineRemoteControl* const remote = Online::RemoteControlServiceLocator::Find())
+        remote->Run(false);
+    Online::RemoteControlServiceLocator::Reset();
     LogStep("stop", "online search");
-    if (Search::CSDKSearch* const search = Find(engine, &CEngineContext::Search))
+    if (Search::CSDKSearch* const search = MadeModule(engine, &CEngineContext::Search))
         search->GetGeocoder()->RegisterOnlineSearchProvider(nullptr);
     m_pSearch.reset();
     LogStep("stop", "online incidents");
@@ -124,13 +154,31 @@ void CEngineOnlineServices::Stop()
     Online::FuelPricesServiceLocator::Reset();
     LogStep("stop", "online parking");
     Online::ParkingServiceLocator::Reset();
+    if (Online::ISDKOnlineTraffic* const traffic = Online::TrafficServiceLocator::Find())
+    {
+        LogStep("stop", "online traffic");
+        traffic->Run(false);
+        Online::TrafficServiceLocator::Reset();
+    }
     if (fcd)
     {
         LogStep("stop", "online floating car data");
         Online::FloatingCarDataServiceLocator::Reset();
     }
-    LogStep("stop", "online session");
-    Online::OnlineServiceLocator::Service().Deinitialize();
+}
+
+void CEngineOnlineServices::StopRouting()
+{
+    if (!Online::RoutingServiceLocator::Find())
+        return;
+    LogStep("stop", "online routing");
+    Online::RoutingServiceLocator::Reset();
+}
+
+void CEngineOnlineServices::StopSession()
+{
+    if (Online::ISDKOnline* const session = std::exchange(m_pSession, nullptr))
+        session->Deinitialize();
     Online::OnlineServiceLocator::Reset();
 }
 }  // namespace Context

@@ -14,6 +14,7 @@ class ISpeedCamerasProvider;
 
 namespace Online
 {
+class ISDKOnline;
 class ISDKOnlineSearch;
 }  // namespace Online
 
@@ -27,11 +28,14 @@ struct OnlineCredentials
     Root::CString appSecret;
 };
 
-// The engine's online services: the online session, then the clients of the online services, each in its locator
-// (floating car data, parking, fuel prices, the speed-camera database update) or registered with its user (the
-// incidents service with the map manager as a speed-camera provider, the online search with the geocoder), made in
-// the engine's start-up order and stopped in reverse. Each step is named in the log ("Engine start: online
-// parking"). The floating-car-data client follows the position module when the engine makes one.
+// The engine's online services, each in its locator or registered with its user, in the engine's start-up order:
+// the online session first; then, once it has answered, floating car data, online traffic, parking, fuel prices,
+// incidents (registered with the map manager as a speed-camera provider) and online search (with the geocoder), the
+// remote control (made, not run) and the speed-camera database update, and the floating-car-data client run; the
+// online routing service just before routing. They stop in reverse, the session last. Each step is named in the log
+// ("Engine start: online parking"). A client over a module the engine does not make is not made: floating car data
+// and online traffic follow the position module, online traffic the traffic module too, online routing the routing
+// module.
 //
 //   Context::CEngineOnlineServices online({.appKey = key, .appSecret = secret});
 //   Context::CEngineContext engine({.modules = {Context::EModule::Position}, .online = &online});
@@ -44,13 +48,21 @@ public:
     CEngineOnlineServices(const CEngineOnlineServices&) = delete;
     CEngineOnlineServices& operator=(const CEngineOnlineServices&) = delete;
 
-    void Start(CEngineContext& engine) override;
-    void Stop() override;
+    Library::CFuture<bool> StartSession(CEngineContext& engine) override;
+    bool IsSessionOffline() const override;
+    void StartClients(CEngineContext& engine) override;
+    void StartRouting(CEngineContext& engine) override;
+    void StopClients() override;
+    void StopRouting() override;
+    void StopSession() override;
+
+    // The session from its start to its stop, else null.
+    Online::ISDKOnline* Session() const { return m_pSession; }
 
 private:
-    void StartClients(CEngineContext& engine);
-
     const OnlineCredentials m_credentials;
+    Online::ISDKOnline* m_pSession = nullptr;
+    // From the clients' start to their stop.
     CEngineContext* m_pEngine = nullptr;
     std::shared_ptr<MapReader::ISpeedCamerasProvider> m_pIncidents;
     std::shared_ptr<Online::ISDKOnlineSearch> m_pSearch;

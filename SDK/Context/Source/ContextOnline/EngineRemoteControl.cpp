@@ -1,6 +1,7 @@
 #include "Context/Source/ContextOnline/EngineRemoteControl.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Context/Source/ContextEngine/MadeModule.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/CSDKOnlineRemoteControl.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
@@ -33,10 +34,12 @@ std::filesystem::path ReadableFolder(Library::CStorageFolders::EPathType type)
 std::unique_ptr<Online::ISDKOnlineRemoteControl> CreateEngineRemoteControl(CEngineContext& engine, int webPort,
                                                                            int socketPort)
 {
+    Search::CSDKSearch* const search = MadeModule(engine, &CEngineContext::Search);
     return Online::CreateOnlineRemoteControlService({engine.Dispatcher(), StorageFoldersOnDisk(), webPort, socketPort,
-                                                     &engine.Routing(), engine.Search().GetReverseGeocoder(),
-                                                     &engine.Traffic(), &engine.Maps(), &engine.Position(),
-                                                     &engine.CommonPool()});
+                                                     MadeModule(engine, &CEngineContext::Routing),
+                                                     search ? search->GetReverseGeocoder() : nullptr,
+                                                     MadeModule(engine, &CEngineContext::Traffic), &engine.Maps(),
+                                                     MadeModule(engine, &CEngineContext::Position), &engine.CommonPool()});
 }
 
 Online::RemoteControlFolders StorageFoldersOnDisk()

@@ -15,8 +15,8 @@ class CEngineContext;
 
 // The engine's developer remote control, stopped: its commands run on the engine's dispatcher and read and change
 // the engine's position, search and traffic modules (traffic continues on the common pool), its route notifications
-// follow the engine's routing module (the engine must run routing and position), and its file server answers from
-// the resources and maps storage folders as they lie on disk.
+// follow the engine's routing module, and its file server answers from the resources and maps storage folders as
+// they lie on disk. A command over a module the engine does not make answers that it is not available.
 //
 //   auto remote = Context::CreateEngineRemoteControl(engine, Online::kRemoteControlWebPort,
 //                                                    Online::kRemoteControlSocketPort);

@@ -1,6 +1,7 @@
 #include "Context/Source/ContextResources/CResourceSync.h"
 
 #include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Renderer/Source/Resources/CGlobalManager.h"
 
 namespace Context
@@ -10,7 +11,13 @@ void CResourceSync::Start()
     if (m_nTimerId == 0)
     {
         m_nTimerId = m_timer.Schedule(
-            "SyncResources", kPeriodMs, [] { Library::CGlobalManager::ref().Sync(); }, /*repeat=*/true);
+            "SyncResources", kPeriodMs,
+            []
+            {
+                Library::CGlobalManager::ref().Sync();
+                Library::COnlineMapCache::Sync();
+            },
+            /*repeat=*/true);
     }
 }
 

@@ -10,7 +10,8 @@ class CTimer;
 namespace Context
 {
 // The engine's hand-over of resources loaded in the background: a repeating timer on the dispatcher that syncs every
-// manager of the global manager every 100 ms, started after start-up. Stopping it at shutdown ends with the global
+// manager of the global manager every 100 ms and hands the pending online-map jobs to their pool, started after
+// start-up. Stopping it at shutdown ends with the global
 // manager's clearing and leak report. Start and Stop run on the dispatcher thread.
 //
 //   Context::CResourceSync resources(Root::CSingleton<Library::CTimer>::ref());

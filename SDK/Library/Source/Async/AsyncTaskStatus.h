@@ -20,7 +20,7 @@ public:
         Error = 2,
         Cancelled = 3,
         NoInternetConnection = 4,
-        HttpConnectionError = 5,  // the message holds the HTTP code
+        HttpConnectionError = 5,  // the message holds the HTTP code, or why no HTTP answer came
         HttpRequestError = 6,     // the request was not accepted for sending
         HttpResponseError = 7,    // the answer could not be used
         Timeout = 8,
@@ -29,9 +29,12 @@ public:
     AsyncTaskStatus() = default;
     AsyncTaskStatus(Status status, Root::CString message = {}) : m_eStatus(status), m_strMessage(std::move(message)) {}
 
-    // The platform's HTTP outcome as a task status: ok is Success, an error HttpConnectionError with the HTTP
-    // code as message, a time-out Timeout, offline NoInternetConnection, anything else Unknown.
-    static AsyncTaskStatus ConvertELowHttpResponseStatus(const ELowHttpResponseStatus& status, int httpCode);
+    // The platform's HTTP outcome as a task status, every failure with its reason: ok is Success; an error is
+    // HttpConnectionError with the HTTP code as message ("503"), or, when no HTTP answer came (code 0 or less),
+    // "no HTTP answer" and the platform's text of why; a time-out Timeout, offline NoInternetConnection, anything
+    // else Unknown, each with a text that says so.
+    static AsyncTaskStatus ConvertELowHttpResponseStatus(const ELowHttpResponseStatus& status, int httpCode,
+                                                         const Root::CString& platformText = {});
 
     Status GetStatus() const { return m_eStatus; }
     const Root::CString& GetMessage() const { return m_strMessage; }

@@ -60,6 +60,9 @@ public:
     Map::ISDKMapViewCamera& Camera() override { return m_camera; }
     Map::ISDKMapModel& MapModel() override;
     Library::CSkinManager* SkinManager() override { return m_spSkinManager.get(); }
+    void SingleTap(float x, float y) override;
+    void DoubleTap(float x, float y) override;
+    void LongPress(float x, float y) override;
     void SetUnits(EUnits units) override { m_eUnits = units; }
     EUnits GetUnits() const override { return m_eUnits; }
     void SetFpsLimit(float limit) override;
@@ -68,6 +71,7 @@ public:
     void SetDebugViewVisible(bool visible) override { m_window.SetGuiVisible(visible); }
     bool GetDebugViewVisible() const override { return m_window.GetGuiVisible(); }
     void ToggleGeometryGroup(Map::EGeometryGroup group, bool enable) override;
+    void SetWarningSettings(const Map::RadarWarningSettings& settings) override;
     void GeoCoordinatesFromPoint(Library::LONGPOSITION& position, int x, int y) override;
     bool PointFromGeoCoordinates(int& x, int& y, const Library::LONGPOSITION& position) override;
     void SetCurrentScreenPoint(int x, int y) override;

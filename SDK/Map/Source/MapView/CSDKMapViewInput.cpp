@@ -2,6 +2,7 @@
 // renderer.
 #include "Map/Source/MapView/CSDKMapView.h"
 
+#include "Map/Source/Map/Groups/World/SpeedCams/CSpeedCamsGroup.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 #include "Renderer/Source/3D/Gui/CGui.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
@@ -10,6 +11,7 @@
 #include "Library/Source/Input/CPointerEventArgs.h"
 #include "Library/Source/Input/EInput.h"
 #include "PAL/System/CLowTime.h"
+#include "Root/Source/Log/Log.h"
 
 namespace
 {
@@ -25,9 +27,36 @@ void CSDKMapView::Resize(int width, int height)
         Renderer::CRenderer::Current().SetViewSize(m_pNativeView, width, height);
 }
 
+void CSDKMapView::SingleTap(float x, float y)
+{
+    MapView().GestureSingleTap(x, y);
+}
+
+void CSDKMapView::DoubleTap(float x, float y)
+{
+    MapView().GestureDoubleTap(x, y);
+}
+
+void CSDKMapView::LongPress(float x, float y)
+{
+    MapView().GestureLongPress(x, y);
+}
+
 void CSDKMapView::ToggleGeometryGroup(Map::EGeometryGroup group, bool enable)
 {
     MapView().ToggleGeometryGroup(group, enable);
+}
+
+void CSDKMapView::SetWarningSettings(const Map::RadarWarningSettings& settings)
+{
+    auto* speedCams =
+        dynamic_cast<Map::CSpeedCamsGroup*>(MapView().GetGeometryGroupByClass(&Map::CSpeedCamsGroup::m_ClassInfo));
+    if (speedCams == nullptr)
+    {
+        MORVA_LOG(Error) << "Failed to set radar settings, speed cam group is invalid";
+        return;
+    }
+    speedCams->SetCustomImages(settings);
 }
 
 void CSDKMapView::GeoCoordinatesFromPoint(Library::LONGPOSITION& position, int x, int y)

@@ -18,6 +18,7 @@ class CSkinManager;
 
 namespace Map
 {
+struct RadarWarningSettings;
 class ISDKMapModel;
 class ISDKMapPositionIndicator;
 class ISDKMapViewCamera;
@@ -57,6 +58,12 @@ public:
     virtual ISDKMapViewCamera& Camera() = 0;
     virtual ISDKMapModel& MapModel() = 0;
     virtual Library::CSkinManager* SkinManager() = 0;
+    // Taps and presses at a point of the view, as the application's gesture recogniser reports them: a single tap
+    // reaches the view's diagnostics (the debug layer, the road-element log); a double tap and a long press change
+    // nothing on the map itself.
+    virtual void SingleTap(float x, float y) = 0;
+    virtual void DoubleTap(float x, float y) = 0;
+    virtual void LongPress(float x, float y) = 0;
     virtual void SetUnits(EUnits units) = 0;
     virtual EUnits GetUnits() const = 0;
     // Positive: a fixed rate within the skin's bounds; 0: the fastest rate; negative: the dynamic rate, the
@@ -67,6 +74,9 @@ public:
     virtual void SetDebugViewVisible(bool visible) = 0;
     virtual bool GetDebugViewVisible() const = 0;
     virtual void ToggleGeometryGroup(Map::EGeometryGroup group, bool enable) = 0;
+    // The application's speed-camera images (per radar type, with their anchor) for the speed-camera layer; logged
+    // and dropped by a view without one.
+    virtual void SetWarningSettings(const Map::RadarWarningSettings& settings) = 0;
     // Always written: the invalid position when no map lies under the point.
     virtual void GeoCoordinatesFromPoint(Library::LONGPOSITION& position, int x, int y) = 0;
     // False when the position has no point on the view; x and y are then not to be used.

@@ -161,8 +161,10 @@ void CComputeLogic::Recompute(std::shared_ptr<Routing::CRouteTrace> trace,
                 }
                 if (service == Routing::Offline)
                 {
+                    // Refused, as a route just set is: asked again at the next fix, not held off as a failure
+                    // (that kept a vehicle off a new route it never joined without one for half a minute).
                     if (!logic->m_services.routing.OnOutOfRoute(trace, requests.front()))
-                        logic->RecomputeFailed();
+                        logic->m_bRecomputing = false;
                     return;
                 }
                 if (service == Routing::Automatic || !logic->m_services.onlineRouting)

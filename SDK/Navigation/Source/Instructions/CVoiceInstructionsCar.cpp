@@ -12,6 +12,7 @@
 #include "Position/Source/Position/Location/CLocationBundle.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -35,18 +36,20 @@ using Audio::CInstructionData;
 using Routing::CJunctionBaseData;
 using Routing::CJunctionEntry;
 
-constexpr uint32_t kGate = 3000;          // ms after a playback or a route change
+constexpr uint32_t kGate = 3000;          // ms after a route change
 constexpr uint32_t kFrontierSeen = 2001;  // ms
 constexpr double kFrontierNear = 2200;    // metres
 constexpr double kDestinationLeft = 50;   // metres on the last part
 constexpr double kDestinationNear = 30;   // metres from the junction
 constexpr int kLeadPlatform = 7;          // the platform whose audio lags by its buffering time
 constexpr uint32_t kAllLowFlags = 0xFF;
-// No manoeuvre is first said less than this ahead at the speed driven (one analyzer run more, so that the run
-// that says it finds it at least 6 s ahead).
-constexpr double kFloorSeconds = 7.0;
+// No manoeuvre is first said less than this ahead at the speed driven: 5 s to be heard in, one analyzer run more,
+// and room for a vehicle that speeds up out of the junction before.
+constexpr double kFloorSeconds = 8.0;
 // How many junctions past the next one the floor looks for a manoeuvre not yet said.
 constexpr size_t kFloorReach = 3;
+// A manoeuvre closer than this at the speed driven cannot be heard before it alone: the one after it is said with it.
+constexpr double kTooCloseSeconds = 3.0;
 
 bool Holds(const CJunctionEntry& junction, CInstructionData::ESoundFlag flag)
 {
@@ -83,6 +86,30 @@ void Announce(CInstructionData& data, CInstructionData::ESoundFlag flag, const C
     data.m_eSoundFlag = flag;
     data.m_eVehicle = Routing::CarBasic;
     data.m_pJunction = &junction;
+}
+
+// Seconds from the start of the part to a distance along it, at the pace the route was computed with; none where
+// the part's elements have no times.
+std::optional<double> PartSecondsAt(const Routing::CTrackWPPartInterface& part, double distance)
+{
+    const size_t count = part.GetPartsCount();
+    size_t first = 0;
+    size_t last = count;
+    while (first < last)
+    {
+        const size_t middle = first + (last - first) / 2;
+        const Routing::CWPPartElementInterface* element = part.GetPart(middle);
+        if (element && element->GetFromStartDistance() + element->GetLength() < distance)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    const Routing::CWPPartElementInterface* element = first < count ? part.GetPart(first) : nullptr;
+    if (!element || element->GetFromStartTime() < 0 || element->GetFromStartDistance() < 0)
+        return std::nullopt;
+    const double into = std::clamp(distance - element->GetFromStartDistance(), 0.0, element->GetLength());
+    return element->GetFromStartTime() +
+           (element->GetLength() > 0 ? into / element->GetLength() * element->GetDuration() : 0.0);
 }
 
 void DropNext(CInstructionData& data)
@@ -202,27 +229,50 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
     // sentence of the one before it when that one is said (a roundabout's exit never is: then alone).
     const size_t count = part.GetJunctionsCount();
     const CJunctionEntry* const J = part.GetJunctionAt(int(index));
+    // How soon the vehicle is there: at its speed, or sooner at the route's pace (out of a bend, say).
+    const std::optional<double> here = PartSecondsAt(part, J->fromStartDistance - d);
+    const auto secondsTo = [&](const CJunctionEntry& junction, double distance)
+    {
+        const std::optional<double> there = PartSecondsAt(part, junction.fromStartDistance);
+        const double atSpeed = distance / v;
+        return here && there ? std::min(atSpeed, std::max(0.0, *there - *here)) : atSpeed;
+    };
     size_t before = count;
     for (size_t at = index; at < count && at <= index + kFloorReach;)
     {
         CJunctionEntry* junction = part.GetJunctionAt(int(at));
         const double distance = d + junction->fromStartDistance - J->fromStartDistance;
-        if ((!always && distance / v >= seconds) || junction->type == CJunctionBaseData::JTEnd)
+        if ((!always && secondsTo(*junction, distance) >= seconds) || junction->type == CJunctionBaseData::JTEnd)
             return std::nullopt;
         const bool sayable = !(at == index && IsRoundaboutExit(junction->info));
         if (sayable && !SaidAtAll(*junction))
         {
             FloorSentence sentence;
-            if (before == count || IsRoundaboutExit(part.GetJunctionAt(int(before))->info))
+            // The one before carries it in its sentence, unless that one is about to be reached: then it is said
+            // alone (a prepare of the one before 7 m ahead said nothing of use).
+            const CJunctionEntry* carrier = before == count ? nullptr : part.GetJunctionAt(int(before));
+            const bool carried = carrier && !IsRoundaboutExit(carrier->info) &&
+                                 secondsTo(*carrier, d + carrier->fromStartDistance - J->fromStartDistance) >=
+                                     kTooCloseSeconds;
+            if (!carried)
             {
                 sentence.junction = junction;
                 sentence.index = at;
                 sentence.distance = distance;
+                const size_t after = Routing::NextManoeuvre(part, at);
+                CJunctionEntry* const next = after < count ? part.GetJunctionAt(int(after)) : nullptr;
+                if (v > 0 && secondsTo(*junction, distance) < kTooCloseSeconds && next &&
+                    next->type != CJunctionBaseData::JTEnd &&
+                    !IsRoundaboutExit(junction->info))
+                {
+                    sentence.next = next;
+                    sentence.nextDistance = d + next->fromStartDistance - J->fromStartDistance;
+                    sentence.gap = next->fromStartDistance - Routing::ManoeuvreEnd(part, at);
+                }
             }
             else
             {
-                CJunctionEntry* carrier = part.GetJunctionAt(int(before));
-                sentence.junction = carrier;
+                sentence.junction = part.GetJunctionAt(int(before));
                 sentence.index = before;
                 sentence.distance = d + carrier->fromStartDistance - J->fromStartDistance;
                 sentence.next = junction;
@@ -331,12 +381,20 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     data.m_dSpeed = v * 3.6;
     data.m_dAccuracy = location.m_raw.m_accuracy.value();
 
-    // Start.
+    // The floor reads the speed the vehicle is about to drive at: a standing one, as at the start, drives off at the
+    // route's own pace.
+    const std::shared_ptr<Routing::IRoute>& driven = trace.GetRoute();
+    const double floorSpeed =
+        std::max(v, driven && driven->Duration() > 0 ? driven->Length() / driven->Duration() : 0.0);
+    // Start, unless a manoeuvre is so close that it must be said instead.
     if (m_bNewRoute.exchange(false) && !Holds(*J, CInstructionData::SoundFlagStart))
     {
         J->AddAnnounced(CInstructionData::SoundFlagStart);
-        Announce(data, CInstructionData::SoundFlagStart, *J);
-        return true;
+        if (!OnTheFloor(*part, size_t(index), d, floorSpeed, kFloorSeconds))
+        {
+            Announce(data, CInstructionData::SoundFlagStart, *J);
+            return true;
+        }
     }
     // A roundabout is one manoeuvre: the one after it comes after its exit.
     CJunctionEntry* const exit = Routing::RoundaboutExitOf(*part, size_t(index));
@@ -405,7 +463,7 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     // said for yet (a recomputed one), the next manoeuvre is said at once, however far.
     const bool unheard = data.m_pRoute && data.m_pRoute != m_pSpokenRoute.lock();
     const double floorSeconds = unheard ? std::numeric_limits<double>::infinity() : kFloorSeconds;
-    if (const std::optional<FloorSentence> floor = OnTheFloor(*part, size_t(index), d, v, floorSeconds))
+    if (const std::optional<FloorSentence> floor = OnTheFloor(*part, size_t(index), d, floorSpeed, floorSeconds))
     {
         CJunctionEntry& said = *floor->junction;
         Announce(data, floor->flag, said);
@@ -423,11 +481,12 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     }
     if (IsRoundaboutExit(J->info))
         return false;  // said with the roundabout's entry
+    // Not while a route is new. What the voice is saying does not hold an announcement back: the sound queue decides
+    // what is heard when, so that what navigation announces is the same with sound on or off.
     if (!forced)
     {
-        const uint32_t lastPlay = m_services.audio ? m_services.audio->LastPlayTime() : 0;
         const std::shared_ptr<Routing::IRoute>& route = trace.GetRoute();
-        if (now - lastPlay < kGate || (route && now - route->GetLastModifyTime() < kGate))
+        if (route && now - route->GetLastModifyTime() < kGate)
             return false;
     }
     if (IsInsideJunction(m_pRouteTrace, m_pTrajectory, index))

@@ -93,6 +93,12 @@ std::string CLowFont::FontGetRefusal(HFONT__* font)
     return font->m_pFace != nullptr || !refusal.empty() ? refusal : "no font is installed";
 }
 
+std::vector<std::string> CLowFont::FontGetRefusals()
+{
+    const auto lock = Lock();
+    return CFontFaces::Instance().Refusals();
+}
+
 void CLowFont::FontDelete(HFONT__* font)
 {
     const auto lock = Lock();

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace PalInternal
 {
@@ -20,11 +22,24 @@ class CCivetHttpConnection : public CLowHttpConnection
 public:
     using Variables = std::map<std::string, std::string>;
 
-    CCivetHttpConnection(Variables variables, std::shared_ptr<CWebSocketClient> client);
+    // Header names lower-cased.
+    using Headers = std::map<std::string, std::string>;
+
+    CCivetHttpConnection(Variables variables, std::shared_ptr<CWebSocketClient> client, Headers headers = {});
 
     CLowHttpConnection& operator<<(const std::string& text) override;
     std::string Get(const std::string& name) override;
     void Set(const std::string& name, std::string value) override;
+    std::string Header(const std::string& name) override;
+    void SetStatus(int status) override;
+    void AddHeader(const std::string& name, const std::string& value) override;
+    void SendFile(const std::string& path) override;
+
+    // What the handler chose for the answer.
+    int Status();
+    std::vector<std::pair<std::string, std::string>> AddedHeaders();
+    // Empty unless a file is to be sent.
+    std::string File();
 
     // Collects what the calling thread writes from now on.
     void CollectResponse();
@@ -38,5 +53,9 @@ private:
     bool m_bCollect = false;
     std::thread::id m_collectingThread;  // a kept connection may be written from other threads meanwhile
     std::shared_ptr<CWebSocketClient> m_client;  // null for an HTTP request
+    Headers m_headers;
+    int m_nStatus = 200;
+    std::vector<std::pair<std::string, std::string>> m_addedHeaders;
+    std::string m_file;
 };
 }  // namespace PalInternal

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -19,7 +21,12 @@ namespace PalInternal
 {
 namespace
 {
-constexpr const char* kWorkerThreads = "8";
+// Every connection, a WebSocket client's for its whole life, holds a worker: enough of them that a few idle clients
+// leave room, and a short wait for a request that comes slowly, so that no slow client holds one for long.
+constexpr const char* kWorkerThreads = "32";
+constexpr const char* kRequestTimeoutMs = "2000";
+// A file goes out in pieces of this size, so that serving it takes no more memory than that.
+constexpr size_t kFilePieceBytes = 64 * 1024;
 constexpr const char* kDefaultMimeType = "text/html";
 constexpr const char* kNoHandlerPage = "No handler specified for this path";
 constexpr uint16_t kCloseGoingAway = 1001;
@@ -74,7 +81,8 @@ mg_context* StartContext(int port, std::vector<const char*> options, void* serve
     if (port < 0 || port > 65535)
         return nullptr;
     const std::string ports = "127.0.0.1:" + std::to_string(port);
-    options.insert(options.begin(), {"listening_ports", ports.c_str(), "num_threads", kWorkerThreads});
+    options.insert(options.begin(), {"listening_ports", ports.c_str(), "num_threads", kWorkerThreads,
+                                     "request_timeout_ms", kRequestTimeoutMs});
     options.push_back(nullptr);
     mg_callbacks callbacks{};
     callbacks.log_message = &SilenceLog;
@@ -114,13 +122,68 @@ bool IsOwnOrigin(std::string_view origin, int port)
            EqualsIgnoringCase(origin, "http://localhost" + portSuffix);
 }
 
-void Answer(mg_connection* connection, int status, const std::string& mimeType, const std::string& body)
+// The head of an answer: its type, length and the handler's fields; a browser takes the type as it is said.
+void SendHead(mg_connection* connection, int status, const std::string& mimeType, uint64_t length,
+              const std::vector<std::pair<std::string, std::string>>& headers)
 {
     mg_response_header_start(connection, status);
     mg_response_header_add(connection, "Content-Type", mimeType.c_str(), -1);
-    mg_response_header_add(connection, "Content-Length", std::to_string(body.size()).c_str(), -1);
+    mg_response_header_add(connection, "Content-Length", std::to_string(length).c_str(), -1);
+    mg_response_header_add(connection, "X-Content-Type-Options", "nosniff", -1);
+    for (const auto& [name, value] : headers)
+        mg_response_header_add(connection, name.c_str(), value.c_str(), -1);
     mg_response_header_send(connection);
+}
+
+void Answer(mg_connection* connection, int status, const std::string& mimeType, const std::string& body,
+            const std::vector<std::pair<std::string, std::string>>& headers = {})
+{
+    SendHead(connection, status, mimeType, body.size(), headers);
     mg_write(connection, body.data(), body.size());
+}
+
+// The file a piece at a time; false when it cannot be read (nothing is sent then).
+bool AnswerFile(mg_connection* connection, const std::string& path, const std::string& mimeType,
+                const std::vector<std::pair<std::string, std::string>>& headers)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file)
+        return false;
+    SendHead(connection, 200, mimeType, size, headers);
+    std::vector<char> piece(kFilePieceBytes);
+    for (uintmax_t left = size; left > 0;)
+    {
+        const auto wanted = static_cast<std::streamsize>(std::min<uintmax_t>(left, piece.size()));
+        file.read(piece.data(), wanted);
+        const std::streamsize read = file.gcount();
+        // A file cut short meanwhile, or a client gone: the answer ends there.
+        if (read <= 0 || mg_write(connection, piece.data(), static_cast<size_t>(read)) <= 0)
+            break;
+        left -= static_cast<uintmax_t>(read);
+    }
+    return true;
+}
+
+// The request's header fields, names lower-cased.
+CCivetHttpConnection::Headers HeadersOf(const mg_request_info& request)
+{
+    CCivetHttpConnection::Headers headers;
+    for (int i = 0; i < request.num_headers; ++i)
+        if (request.http_headers[i].name && request.http_headers[i].value)
+            headers[LowerCase(request.http_headers[i].name)] = request.http_headers[i].value;
+    return headers;
+}
+
+// A request that names no host (an HTTP/1.0 client's) or the loopback: a page of another site that a name of its
+// own leads here (DNS rebinding) names that site.
+bool AddressedToLoopback(const mg_connection* connection)
+{
+    const char* host = mg_get_header(connection, "Host");
+    return !host || IsLoopbackHost(host);
 }
 }  // namespace
 
@@ -131,6 +194,8 @@ std::shared_ptr<CCivetHttpServer> CCivetHttpServer::Start(int port, CLowHttp::EH
         server->m_pWebServer = server->CreateWebServer(port);
     else if (kind == CLowHttp::eHttpServerWebSocket)
         server->m_pWebSocket = server->CreateWebSocket(port);
+    if (!server->m_pWebServer && !server->m_pWebSocket)
+        return nullptr;
     return server;
 }
 
@@ -161,6 +226,8 @@ mg_context* CCivetHttpServer::CreateWebSocket(int port)
 
 int CCivetHttpServer::OnWebSocketConnect(const mg_connection* connection, void* server)
 {
+    if (!AddressedToLoopback(connection))
+        return 1;
     const char* origin = mg_get_header(connection, "Origin");
     if (!origin || IsOwnOrigin(origin, mg_get_request_info(connection)->server_port))
         return 0;
@@ -265,6 +332,11 @@ int CCivetHttpServer::OnHttpRequest(mg_connection* connection, void* server)
         mg_send_http_error(connection, 400, "%s", "Bad path");
         return 400;
     }
+    if (!AddressedToLoopback(connection))
+    {
+        mg_send_http_error(connection, 421, "%s", "This server answers the loopback interface only");
+        return 421;
+    }
     return static_cast<CCivetHttpServer*>(server)->AnswerGet(connection, *request);
 }
 
@@ -279,6 +351,8 @@ int CCivetHttpServer::AnswerGet(mg_connection* connection, const mg_request_info
     int status = 404;
     std::string mimeType = kDefaultMimeType;
     std::string body = kNoHandlerPage;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string file;
     const auto serve = [&]
     {
         const CLowHttp::HttpHandler handler = FindHandler(path);
@@ -287,17 +361,27 @@ int CCivetHttpServer::AnswerGet(mg_connection* connection, const mg_request_info
         CCivetHttpConnection::Variables variables = QueryVariables(request.query_string);
         variables["mimeType"] = kDefaultMimeType;
         variables["path"] = path;
-        const auto http = std::make_shared<CCivetHttpConnection>(std::move(variables), nullptr);
+        const auto http = std::make_shared<CCivetHttpConnection>(std::move(variables), nullptr, HeadersOf(request));
         http->CollectResponse();
         handler(http);
-        status = 200;
+        status = http->Status();
         body = http->GetResponse();
+        headers = http->AddedHeaders();
+        file = http->File();
         const std::string chosenType = http->Get("mimeType");
         if (!chosenType.empty() && IsHeaderValue(chosenType))
             mimeType = chosenType;
     };
     RunWithFullStack(this, serve);
-    Answer(connection, status, mimeType, body);
+    if (!file.empty() && !AnswerFile(connection, file, mimeType, headers))
+    {
+        status = 404;
+        Answer(connection, status, kDefaultMimeType, "File not found");
+    }
+    else if (file.empty())
+    {
+        Answer(connection, status, mimeType, body, headers);
+    }
     m_serving.Release();
     RunDeferredStop();
     return status;
@@ -311,7 +395,7 @@ void CCivetHttpServer::CallHandler(const std::shared_ptr<CWebSocketClient>& clie
         const CLowHttp::HttpHandler handler = FindHandler(path);
         if (!handler)
             return;
-        CCivetHttpConnection::Variables variables{{"text", text}};
+        CCivetHttpConnection::Variables variables{{"text", text}, {"client", std::to_string(client->Number())}};
         const auto connection = std::make_shared<CCivetHttpConnection>(std::move(variables), client);
         connection->CollectResponse();
         handler(connection);

@@ -1,5 +1,7 @@
 #include "PAL/Network/Internal/CWebSocketClient.h"
 
+#include <atomic>
+
 #include <civetweb.h>
 #include <utf8.h>
 
@@ -21,7 +23,14 @@ CWebSocketClient::CReceived Broken(uint16_t code)
     received.m_closeCode = code;
     return received;
 }
+uint64_t NextNumber()
+{
+    static std::atomic<uint64_t> s_next{1};
+    return s_next.fetch_add(1);
+}
 }  // namespace
+
+CWebSocketClient::CWebSocketClient(mg_connection* connection) : m_nNumber(NextNumber()), m_pConnection(connection) {}
 
 bool CWebSocketClient::Send(std::string_view text)
 {

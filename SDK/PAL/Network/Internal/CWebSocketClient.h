@@ -28,7 +28,10 @@ public:
         uint16_t m_closeCode = 0;
     };
 
-    explicit CWebSocketClient(mg_connection* connection) : m_pConnection(connection) {}
+    explicit CWebSocketClient(mg_connection* connection);
+
+    // Another for every client of the process, the same for all of this one's events.
+    uint64_t Number() const { return m_nNumber; }
 
     // Sends one text message; false once the client is gone.
     bool Send(std::string_view text);
@@ -41,6 +44,7 @@ public:
     void Close(uint16_t code);
 
 private:
+    const uint64_t m_nNumber;
     std::mutex m_mutex;
     mg_connection* m_pConnection;
 

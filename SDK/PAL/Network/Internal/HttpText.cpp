@@ -27,6 +27,31 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+std::string LowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool IsLoopbackHost(std::string_view host)
+{
+    if (host.empty())
+        return false;
+    const size_t colon = host.rfind(':');
+    // A colon after the closing bracket of an address, or in a name without brackets, starts the port.
+    const bool bPort = colon != std::string_view::npos && (host.front() != '[' || host.rfind(']') < colon);
+    if (bPort)
+    {
+        const std::string_view port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        host = host.substr(0, colon);
+    }
+    return host == "127.0.0.1" || EqualsIgnoringCase(host, "localhost") || host == "[::1]";
+}
+
 bool ParsesAsUrl(const std::string& url)
 {
     CURLU* parsed = curl_url();

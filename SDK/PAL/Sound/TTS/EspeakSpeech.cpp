@@ -1,7 +1,7 @@
 #include "PAL/Sound/TTS/CLowTTS.h"
 
 #include "PAL/Sound/CLowSound.h"
-#include "PAL/Sound/WavBytes.h"
+#include "PAL/Sound/TTS/EspeakProcess.h"
 #include "PAL/System/CLowThread.h"
 
 #include <espeak-ng/speak_lib.h>
@@ -20,18 +20,9 @@ namespace
 // espeak-ng's own work, which takes the host's time whatever the engine's clock says.
 constexpr auto kRenderWait = std::chrono::seconds(20);
 
-int CollectSamples(short* samples, int count, espeak_EVENT* events)
-{
-    if (samples && count > 0 && events)
-    {
-        auto* out = static_cast<std::vector<int16_t>*>(events->user_data);
-        out->insert(out->end(), samples, samples + count);
-    }
-    return 0;
-}
-
-// The one thread that talks to espeak-ng, which keeps global state: every call of the engine is a task run here in
-// order.
+// The one thread that talks to espeak-ng's library, which keeps global state: every call of the engine is a task
+// run here in order. The library lists the voices and checks the one chosen; the speech itself is rendered by the
+// command in a process of its own, so that a text sounds the same whatever was spoken before.
 class CSpeechWorker
 {
 public:
@@ -41,8 +32,7 @@ public:
         Call(
             [this]
             {
-                m_nRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-                espeak_SetSynthCallback(&CollectSamples);
+                m_bReady = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) > 0;
             });
     }
 
@@ -57,7 +47,7 @@ public:
         CLowThread::ThreadJoin(m_thread);
     }
 
-    bool Ready() const { return m_nRate > 0; }
+    bool Ready() const { return m_bReady; }
 
     // Runs task on the worker and waits for it, at most wait; false when it did not finish in time (it still runs).
     bool Call(std::function<void()> task, std::chrono::milliseconds wait = std::chrono::hours(1))
@@ -79,31 +69,23 @@ public:
         return done->wake.wait_for(lock, wait, [&] { return done->finished; });
     }
 
-    // The text as a RIFF WAVE; empty when it could not be rendered in time.
+    // The text as a RIFF WAVE in the voice chosen; empty when it could not be rendered in time.
     std::string Render(const std::string& text)
     {
-        auto samples = std::make_shared<std::vector<int16_t>>();
-        auto rendered = std::make_shared<bool>(false);
-        const bool finished = Call(
-            [text, samples, rendered]
-            {
-                *rendered =
-                    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                 espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr, samples.get()) == EE_OK;
-            },
-            kRenderWait);
-        if (!finished || !*rendered || samples->empty())
-            return std::string();
-        std::string wav = RiffWaveHeader(1, uint32_t(m_nRate), 16, uint32_t(samples->size() * 2));
-        for (const int16_t sample : *samples)
+        std::string voice;
         {
-            wav.push_back(char(uint16_t(sample) & 0xFF));
-            wav.push_back(char(uint16_t(sample) >> 8));
+            std::lock_guard lock(m_mutex);
+            voice = m_strVoice;
         }
-        return wav;
+        return RenderInOwnProcess(voice, text, kRenderWait);
     }
 
-    int Rate() const { return m_nRate; }
+    // The voice of the renders to come, once the library has taken its name: "en" for one it does not know.
+    void ChooseVoice(const std::string& name)
+    {
+        std::lock_guard lock(m_mutex);
+        m_strVoice = name;
+    }
 
 private:
     struct Completion
@@ -135,7 +117,8 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
     bool m_bStopping = false;
-    int m_nRate = 0;  // written by the first task, before any other runs
+    std::string m_strVoice = "en";  // under m_mutex
+    bool m_bReady = false;          // written by the first task, before any other runs
 };
 
 // espeak-ng cannot be started again once it was terminated: one engine for the process, made by the first
@@ -187,12 +170,14 @@ bool TtsSetVoice(const TTSVoice& voice)
     const std::shared_ptr<CSpeechWorker> worker = Worker();
     if (!worker)
         return false;
+    std::string chosen = "en";
     worker->Call(
-        [voice]
+        [&voice, &chosen]
         {
-            if (IsSystemLanguage(voice.m_strLanguage) || espeak_SetVoiceByName(voice.m_strName.c_str()) != EE_OK)
-                espeak_SetVoiceByName("en");
+            if (!IsSystemLanguage(voice.m_strLanguage) && espeak_SetVoiceByName(voice.m_strName.c_str()) == EE_OK)
+                chosen = voice.m_strName;
         });
+    worker->ChooseVoice(chosen);
     return true;
 }
 
@@ -246,7 +231,8 @@ bool TtsPlay(const std::string& text)
         return true;
     auto pcm = std::make_shared<LowSoundPCM>();
     pcm->nChannels = 1;
-    pcm->nSamplesPerSec = uint32_t(worker->Rate());
+    pcm->nSamplesPerSec = uint32_t(uint8_t(wav[24])) | uint32_t(uint8_t(wav[25])) << 8 |
+                          uint32_t(uint8_t(wav[26])) << 16 | uint32_t(uint8_t(wav[27])) << 24;
     pcm->wBitsPerSample = 16;
     pcm->nBlockAlign = 2;
     pcm->nAvgBytesPerSec = pcm->nSamplesPerSec * 2;

@@ -88,6 +88,9 @@ public:
     static void UnescapeInPlace(char* s);
     // The text with &, <, > and " written as entities, as HTML and XML take character data and attribute values.
     static std::string EscapeMarkup(std::string_view text);
+    // The text with its control characters (below 0x20, and 0x7F) and backslashes spelled out ("\x1B", "\\"),
+    // as a log line takes text from outside: nothing of it can act on the console that shows the line.
+    static std::string EscapeControls(std::string_view text);
 
     // Engine times of dotted local dates: "day.month.year.hour.minute.second", "year.month.day.hour.minute.second"
     // (0 on failure), and "year.month.day" with optional offsets such as "+1y2m" (0xFFFFFFFF on failure).

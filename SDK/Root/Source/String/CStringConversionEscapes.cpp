@@ -122,4 +122,22 @@ std::string CStringConversion::EscapeMarkup(std::string_view text)
     }
     return escaped;
 }
+
+std::string CStringConversion::EscapeControls(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\')
+            escaped += "\\\\";
+        else if (byte < 0x20 || byte == 0x7F)
+            escaped += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0x0F]};
+        else
+            escaped += c;
+    }
+    return escaped;
+}
 }  // namespace Root

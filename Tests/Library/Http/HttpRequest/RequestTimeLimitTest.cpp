@@ -1,3 +1,4 @@
+#include "Library/Source/Http/HttpClient/HttpClient.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
 
 #include "Support/Http/HttpTestSupport.h"
@@ -55,5 +56,23 @@ TEST_F(RequestTimeLimitTest, LateAnswerWithinTheLimitOfTheClockArrivesWhateverTh
     // The limit went with the answer: the clock passes it without a second completion.
     ASSERT_TRUE(m_time.Advance(1s));
     EXPECT_EQ(probe.Events(), (Events{"Sent", "completion 200", "Succeeded"}));
+}
+// An answer that trickles in, a byte a second, keeps the platform's stall watch quiet: a client told no time-out
+// still ends it at its default limit, on the clock.
+TEST_F(RequestTimeLimitTest, ATricklingAnswerEndsAtTheClientsDefaultLimit)
+{
+    m_server.Serve("/trickle", HttpReply::Trickle(std::string(600, 'x'), 1, 1000ms));
+    auto client = std::make_unique<Library::CHttpClient>();
+    auto request = CHttpRequest::Create(m_server.Url("/trickle").c_str(), CHttpRequest::GET, nullptr);
+    CRequestProbe probe(request);
+    request->SetCompletion(probe.Completion());
+    OnDispatcher([&] { client->AddRequest(request, Library::CHttpClient::Normal); });
+
+    ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(Library::CHttpClient::kDefaultTotalTimeoutMs - 1)));
+    EXPECT_EQ(probe.Events(), (Events{"Sent"}));
+    ASSERT_TRUE(m_time.Advance(1ms));
+    EXPECT_EQ(probe.Events(), (Events{"Sent", "completion 0", "Failed"}));
+    EXPECT_EQ(probe.Response()->GetStatus(), eLowHttpStatusTimeout);
+    OnDispatcher([&] { client.reset(); });
 }
 }  // namespace

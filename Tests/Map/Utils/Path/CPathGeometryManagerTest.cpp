@@ -56,7 +56,7 @@ TEST_F(CPathGeometryManagerTest, InputsThatAgreeOnTheKeyShareOneRibbon)
         {"width 1.05, the same step of 0.1", KeyOf(kPath, 1.05f), true},
         {"width 0.95, within 10 % but a step lower", KeyOf(kPath, 0.95f), false},
         {"width 1.2", KeyOf(kPath, 1.2f), false},
-        {"another point between the ends", KeyOf(otherMiddle, 1.0f), true},
+        {"another point between the ends", KeyOf(otherMiddle, 1.0f), false},
         {"the first point at another distance", KeyOf(otherFirstDistance, 1.0f), false},
         {"one point more", KeyOf(oneMore, 1.0f), false},
         {"width not a number", KeyOf(kPath, std::nanf("")), false},

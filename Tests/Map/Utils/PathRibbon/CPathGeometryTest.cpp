@@ -104,17 +104,24 @@ TEST_F(CPathGeometryTest, ARibbonIsBuiltOnceTheTerrainIsLoadedAndThenShared)
     CPathGeometry* ribbon = CPathGeometry::Create(path, m_ribbons, m_surface);
     ASSERT_NE(ribbon, nullptr);
     EXPECT_TRUE(path.GetPrevPoint().IsSet());  // the caller's input is completed in place
-    // The same ends, count and width with another point between: the same ribbon, not built again.
+    // The same points, the width within its step: the same ribbon, not built again.
+    CPathGeometryInput wider(std::vector<CPathPoint>{path.GetPoint(0), path.GetPoint(1), path.GetPoint(2)});
+    wider.SetWidth(2.05f);
+    EXPECT_EQ(CPathGeometry::Create(wider, m_ribbons, m_surface), ribbon);
+    EXPECT_EQ(m_surface.lifts, 1);
+    // The same ends, count and width with another point between: a ribbon of its own shape.
     CPathGeometryInput bent(
         std::vector<CPathPoint>{path.GetPoint(0), {{100, 50}, path.GetPoint(1).distance}, path.GetPoint(2)});
-    bent.SetWidth(2.05f);
-    EXPECT_EQ(CPathGeometry::Create(bent, m_ribbons, m_surface), ribbon);
-    EXPECT_EQ(m_surface.lifts, 1);
+    bent.SetWidth(2.0f);
+    CPathGeometry* bentRibbon = CPathGeometry::Create(bent, m_ribbons, m_surface);
+    ASSERT_NE(bentRibbon, nullptr);
+    EXPECT_NE(bentRibbon, ribbon);
+    EXPECT_EQ(m_surface.lifts, 2);
     // Terrain is never waited for on the globe.
     m_surface.loaded = false;
     path.SetOnGlobe(true);
     EXPECT_NE(CPathGeometry::Create(path, m_ribbons, m_surface), nullptr);
-    EXPECT_EQ(m_ribbons.GetHoldersNum(), 2);
+    EXPECT_EQ(m_ribbons.GetHoldersNum(), 3);
 }
 
 // (0, 0) ===== (100, 0) at the hover (50, 0): the vertices in map units around it, whatever the camera's x factor,

@@ -95,17 +95,20 @@ TEST(CMapReaderWrapperTest, AFailedReadIsAskedAgainAndALateOneIsDropped)
     reads.Answer(1, {5});
 }
 
-// A read in flight while the cache is cleared still fills it, and a second read of the cell replaces the first list.
-TEST(CMapReaderWrapperTest, AReadInFlightFillsTheCacheAfterAClear)
+// A read in flight while the loaded maps change read the old maps: it is dropped when it ends, and the next look
+// reads the cell again from the maps loaded now.
+TEST(CMapReaderWrapperTest, AReadInFlightWhenTheMapsChangeIsDropped)
 {
     MapReader::MapSignals signals;
     Wrapper wrapper(256, 20000, 20000, signals);
     CReads reads;
     wrapper.Read(kCell, reads.Function());
     signals.MapsWillRelease.emit({});
+    EXPECT_EQ(wrapper.Read(kCell, reads.Function()), nullptr);
+    EXPECT_EQ(reads.promises.size(), 1u);
     reads.Answer(0, {4});
-    EXPECT_EQ(Values(wrapper.Read(kCell, reads.Function())), std::vector<int>{4});
-    Wrapper::CreateFuture(reads.Function(), kCell, wrapper.GetCache(), wrapper.GetPendingTiles());
+    EXPECT_EQ(wrapper.Read(kCell, reads.Function()), nullptr);
+    ASSERT_EQ(reads.promises.size(), 2u);
     reads.Answer(1, {6, 7});
     EXPECT_EQ(Values(wrapper.Read(kCell, reads.Function())), (std::vector<int>{6, 7}));
 }

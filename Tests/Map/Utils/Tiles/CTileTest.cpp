@@ -19,8 +19,9 @@ std::vector<LONGRECT> Cells(const LONGRECT& rect, size_t width, size_t height)
     return cells;
 }
 
-// Rows north to south, west to east; the 180th meridian and an inverted latitude range are walked in two parts; no
-// cell for a rectangle of no width on a grid line, nor for a cell size of 0; every unit counts, at any longitude.
+// Rows north to south, west to east; a rectangle across the 180th meridian is walked in two parts, wrapped into the
+// world whichever edge lies past it; no cell for a rectangle inverted in latitude (the invalid one among them), nor
+// for one of no width on a grid line, nor for a cell size of 0; every unit counts, at any longitude.
 TEST(CTileTest, TheCellsThatMeetARectangle)
 {
     const struct
@@ -57,6 +58,21 @@ TEST(CTileTest, TheCellsThatMeetARectangle)
           {-20000, -10000, -10000, -20000},
           {-10000, -10000, 0, -20000}}},
         {"a cell size of 0", {0, 10000, 10000, 0}, 0, {}},
+        {"the invalid rectangle", LONGRECT::Invalid, 10000, {}},
+        {"inverted in latitude", {0, 0, 10000, 10000}, 10000, {}},
+        {"a right edge past 180 degrees",
+         {17990000, 10000, 18010000, 0},
+         10000,
+         {{17990000, 10000, 18000000, 0}, {-18000000, 10000, -17990000, 0}}},
+        {"a left edge past 180 degrees", {18010000, 10000, -17980000, 0}, 10000, {{-17990000, 10000, -17980000, 0}}},
+        {"both edges a turn west", {-53990000, 10000, -53980000, 0}, 10000, {{-17990000, 10000, -17980000, 0}}},
+        {"wider than the world",
+         {-20000000, 9500000, 20000000, 8000000},
+         9000000,
+         {{-18000000, 9000000, -9000000, 0},
+          {-9000000, 9000000, 0, 0},
+          {0, 9000000, 9000000, 0},
+          {9000000, 9000000, 18000000, 0}}},
     };
     for (const auto& c : cases)
     {

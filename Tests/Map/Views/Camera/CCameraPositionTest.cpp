@@ -159,12 +159,12 @@ TEST_F(CCameraPositionTest, KeepingTheEndTime)
     }
 }
 
-// The first position is taken as it comes; a later one animates the short way across the 180th meridian, its target
-// clamped in latitude, and is read back wrapped.
+// The first position is taken at once; a later one animates the short way across the 180th meridian. Both are
+// clamped in latitude (95 degrees is not -85) and read back wrapped in longitude.
 TEST_F(CCameraPositionTest, PositionsAcrossTheMeridianAndThePoles)
 {
     EXPECT_EQ(m_camera.SetPosition(Library::DOUBLEPOSITION(17900000, 9500000), 0, nullptr, false), 0u);
-    EXPECT_EQ(m_camera.GetPosition().lY, -8500000.0);
+    EXPECT_EQ(m_camera.GetPosition().lY, 8999995.0);
     m_camera.SetCameraPositionValues(Map::CCameraPositionValues());
     m_camera.SetPosition(Library::DOUBLEPOSITION(17900000, 0), 0, nullptr, false);
     EXPECT_NE(m_camera.SetPosition(Library::DOUBLEPOSITION(-17900000, 9500000), 1000, nullptr, false), 0u);

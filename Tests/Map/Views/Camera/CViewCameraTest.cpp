@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -153,22 +154,90 @@ TEST_F(CViewCameraTest, ABatchIsReportedOnceAfterItsLastStep)
     EXPECT_EQ(m_camera.Animate({refused, refused}), 0u);
 }
 
-// Cancelling the current batch starts its next step; cancelling its last step reports the batch with false.
+// Cancelling a batch, or every animation, ends the batch with false: its queued steps never start.
 TEST_F(CViewCameraTest, CancellingABatch)
 {
-    CHeard heard(m_camera);
-    BatchAnimation first(Curve::Linear, 500);
-    first.m_Values[AnimationValueType::Tilt] = AnimationValue(-1.0f);
-    first.m_Values[AnimationValueType::Zoom] = AnimationValue(3000.0f);
-    BatchAnimation second(Curve::Linear, 500);
-    second.m_Values[AnimationValueType::Zoom] = AnimationValue(4000.0f);
-    const Map::AnimationId batch = m_camera.Animate({first, second});
-    Frame(100);
-    m_camera.CancelAnimation(batch);
-    EXPECT_TRUE(heard.completions.empty());
-    EXPECT_FLOAT_EQ(m_camera.GetWantedDistance(), 4000.0f);
-    m_camera.CancelAnimation(batch);
-    EXPECT_EQ(heard.completions, (Reports{{batch, false}}));
+    const auto batchOfTwoSteps = [this]
+    {
+        BatchAnimation first(Curve::Linear, 500);
+        first.m_Values[AnimationValueType::Tilt] = AnimationValue(-1.0f);
+        first.m_Values[AnimationValueType::Zoom] = AnimationValue(3000.0f);
+        BatchAnimation second(Curve::Linear, 500);
+        second.m_Values[AnimationValueType::Zoom] = AnimationValue(4000.0f);
+        return m_camera.Animate({first, second});
+    };
+    const struct
+    {
+        const char* name;
+        bool all;
+    } cases[] = {{"the batch", false}, {"all animations", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CHeard heard(m_camera);
+        const Map::AnimationId batch = batchOfTwoSteps();
+        Frame(100);
+        const float distance = m_camera.GetDistance();
+        if (c.all)
+            m_camera.CancelAllAnimations();
+        else
+            m_camera.CancelAnimation(batch);
+        EXPECT_EQ(heard.completions, (Reports{{batch, false}}));
+        EXPECT_FLOAT_EQ(m_camera.GetWantedDistance(), distance);
+        Frame(600);
+        EXPECT_FLOAT_EQ(m_camera.GetDistance(), distance);
+        EXPECT_EQ(heard.completions.size(), 1u);
+    }
+}
+
+// NaN and infinity are refused by every setter: no identifier, and the camera keeps its values through the frames.
+TEST_F(CViewCameraTest, NonFiniteValuesAreRefused)
+{
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const Map::AnimationProperties quick(Curve::Linear, 100);
+    const struct
+    {
+        const char* name;
+        std::function<Map::AnimationId(Map::CViewCamera&)> set;
+    } cases[] = {
+        {"position NaN",
+         [&](Map::CViewCamera& c) {
+             return c.SetPosition({nan, 4373000.0}, quick);
+         }},
+        {"position infinite",
+         [&](Map::CViewCamera& c) {
+             return c.SetPosition({742000.0, -inf}, {});
+         }},
+        {"position marker", [&](Map::CViewCamera& c) { return c.SetPosition(Library::DOUBLEPOSITION::Invalid, {}); }},
+        {"distance NaN", [&](Map::CViewCamera& c) { return c.SetDistance(nan, quick); }},
+        {"distance infinite", [&](Map::CViewCamera& c) { return c.SetDistance(inf, {}); }},
+        {"rotation", [&](Map::CViewCamera& c) { return c.SetRotation(nan, quick); }},
+        {"tilt", [&](Map::CViewCamera& c) { return c.SetTilt(-inf, {}); }},
+        {"tilt with zoom", [&](Map::CViewCamera& c) { return c.SetTiltWithZoom(nan, inf, quick); }},
+        {"screen centre",
+         [&](Map::CViewCamera& c) {
+             return c.SetScreenCenter({nan, 0.5f}, {});
+         }},
+        {"padding",
+         [&](Map::CViewCamera& c) {
+             return c.SetPadding({0.0f, inf, 0.0f, 0.0f}, {});
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Map::CCameraPositionValues before = m_camera.GetValues();
+        EXPECT_EQ(c.set(m_camera), 0u);
+        m_camera.RotateX(nan);
+        m_camera.RotateY(inf);
+        Frame(200);
+        const Map::CCameraPositionValues& after = m_camera.GetValues();
+        EXPECT_FALSE(after != before);
+        EXPECT_EQ(after.m_Padding.top, before.m_Padding.top);
+        EXPECT_DOUBLE_EQ(m_camera.GetPosition().lX, kMonaco.lX);
+        EXPECT_TRUE(std::isfinite(m_camera.GetWantedDistance()));
+    }
 }
 
 // A new batch while one runs: the old one keeps its identifier and ends with false when its replaced members end.

@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/RecordingFile.h"
+#include "Support/Log/CLogCapture.h"
 #include "Support/MapFixtures/PooledMapFolderFixture.h"
 #include "Support/WriterFixtures/RectangleMaps.h"
 
@@ -150,6 +151,18 @@ TEST_F(LevelIndexTest, EveryLevelSelectsExactlyTheRectanglesThatMeetTheBoxInFile
             EXPECT_EQ(Names(c.lod, c.box), c.names);
         }
     }
+}
+
+// Nothing wrong either: the world map of borders has no road levels, and a view over the globe asks every map.
+TEST_F(LevelIndexTest, AMapWithoutTheLevelFileHasNoRectanglesThereAndLogsNothing)
+{
+    RectangleMaps::Map germany = RectangleMaps::Germany();
+    germany.levels.erase(EMapFileKind::Level0);
+    Bind(germany);
+    CLogCapture log;
+    EXPECT_EQ(Names(2, {0, 5000000, 1000000, 4000000}), std::vector<std::string>{});
+    EXPECT_EQ(Names(1, {250000, 4300000, 260000, 4200000}), std::vector<std::string>{"WS"});
+    EXPECT_TRUE(log.Take().empty());
 }
 
 TEST_F(LevelIndexTest, Level0RectanglesCarryTypeByteAndTheirGroupOrUnitedValue)

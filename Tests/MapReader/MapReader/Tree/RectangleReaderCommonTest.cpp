@@ -40,11 +40,9 @@ TEST(RectangleReaderCommonTest, EachCheckOfSomethingMissingLogsItsLineOnceAndThe
     EXPECT_FALSE(Common::CheckAreaHeader(nullptr));
     EXPECT_FALSE(Common::CheckMapFileInfo(nullptr));
     EXPECT_FALSE(Common::CheckMap(nullptr));
-    EXPECT_FALSE(Common::CheckFileHandle(nullptr));
     EXPECT_EQ(log.Take(),
               (std::vector<std::string>{"E Visibility: Corrupted level header", "E Visibility: Corrupted area header",
-                                        "E Visibility: Out of range map index", "E Visibility: no map",
-                                        "E Visibility: no file handle"}));
+                                        "E Visibility: Out of range map index", "E Visibility: no map"}));
 }
 
 // Germany loaded by the map manager; its level-0 rectangles read by position.

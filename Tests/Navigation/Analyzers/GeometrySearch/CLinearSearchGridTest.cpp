@@ -6,9 +6,11 @@
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Traces/TrajectoryStub.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -177,6 +179,40 @@ TEST_F(CLinearSearchGrid, TheSmallestSquaresStillWalkToTheEnd)
         EXPECT_NEAR(trajectory->DistanceFromStart().value(), trajectory->Length().value(), 1.0);
         EXPECT_GT(squares.size(), 1000u) << "about a square per metre or two of the 10 km";
     }
+}
+
+// A straight road east whose matched length (2 km) is longer than its points reach (1.5 km): its positions are held
+// at 1.5 km, as a real trajectory's are where a road's matched length exceeds its geometry.
+class ShortOfItsLength : public MorvaTest::Traces::TrajectoryStub
+{
+public:
+    explicit ShortOfItsLength(Library::LONGPOSITION start) : m_start(start) {}
+    std::unique_ptr<Position::ITrajectory> Clone() const override { return std::make_unique<ShortOfItsLength>(*this); }
+    units::length::meter_t DistanceFromStart() const override { return units::length::meter_t(m_dAlong); }
+    void SetPosition(units::length::meter_t distance) override { m_dAlong = std::clamp(distance.value(), 0.0, 1500.0); }
+    // About a metre a unit along the equator's degrees.
+    Library::DOUBLEPOSITION CurrentPosition() const override
+    {
+        return Library::LONGPOSITION(m_start.lX + int32_t(m_dAlong / 1.1), m_start.lY).d();
+    }
+    units::length::meter_t Length() override { return units::length::meter_t(2000.0); }
+
+private:
+    Library::LONGPOSITION m_start;
+    double m_dAlong = 0.0;
+};
+
+TEST_F(CLinearSearchGrid, AWalkThatCanGoNoFurtherEndsShortOfTheLength)
+{
+    const Library::LONGPOSITION start(100000, 0);
+    auto trajectory = std::make_shared<ShortOfItsLength>(start);
+    CLinearSearch walk;
+    walk.SetTrajectory(trajectory);
+    walk.SetShape(kLong, kHalf, start, false);
+    const std::vector<LONGRECT> squares = Walk(walk);
+    EXPECT_EQ(walk.GetProgress(), 100);
+    EXPECT_EQ(trajectory->DistanceFromStart().value(), 1500.0);
+    EXPECT_GE(squares.size(), 3u);
 }
 
 TEST_F(CLinearSearchGrid, WithoutATrajectoryThereIsNothingToWalk)

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -102,21 +103,25 @@ TEST_F(PoiDetourPicture, TheDetourLimitIsThatOfEachPlacesCategory)
     EXPECT_TRUE(m_trajectory->IsPartOfTrajectory(petrol.element));
 }
 
-// Two petrol stations on DE get the same distances, and the analyzer's set keeps both.
-TEST_F(PoiDetourPicture, TwoPlacesOnOneRoadAreBothKept)
+// Two petrol stations on DE, 60 m and 120 m from D: one walk for the road, each at its own distance, and the
+// analyzer's set keeps both.
+TEST_F(PoiDetourPicture, TwoPlacesOnOneRoadAreBothKeptEachAtItsDistance)
 {
     CAnalyzePoisTask task(Facade());
     const std::shared_ptr<MapReader::IRoadExtended> road = Road("DE");
     ASSERT_NE(road, nullptr);
     Navigation::PoiSet kept;
+    std::vector<double> distances;
     for (const auto& place : {Place(EPoiType::Petrol_Station, 1, 0.3), Place(EPoiType::Petrol_Station, 2, 0.6)})
     {
         const CAnalyzePoisTask::ReachableItem answer = task.IsItemReachable(*road, m_trajectory.get(), *place);
         ASSERT_TRUE(answer.reachable);
-        place->SetDistance(answer.fromStartDistance, answer.pathDistance);
-        place->UpdateDistance(0.0);
+        place->SetDistance(answer.fromStartDistance, CAnalyzePoisTask::DetourOf(*road, answer, *place));
+        distances.push_back(place->UpdateDistance(0.0));
         kept.insert(place);
     }
     EXPECT_EQ(kept.size(), 2u);
+    ASSERT_EQ(distances.size(), 2u);
+    EXPECT_NEAR(distances[1] - distances[0], 60.0, 2.0);
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
+#include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
 
 #include <gtest/gtest.h>
 

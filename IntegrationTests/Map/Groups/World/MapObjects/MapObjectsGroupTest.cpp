@@ -530,7 +530,8 @@ TEST_F(GLMapObjectsPictureTest, MarkersClusterCircleAndPolyline)
         const std::lock_guard lock(Model().m_lock);
         ASSERT_EQ(Map::EMapObjectResult::Success, Model().AddObjectImpl(labelled));
     }
-    Frames(6);
+    // Until everything in view is drawn: the sea, the last of its cells' rectangles, too.
+    Frames(80);
     EXPECT_TRUE(MorvaTest::MatchesPicture(
         LastFrame(), MorvaTest::SourceFolder() / "Tests/Map/Groups/World/MapObjects/Pictures/map-objects.png",
         IsES3() ? "map-objects" : "map-objects-es2", 24, 0.002));
@@ -628,6 +629,48 @@ TEST_F(MapObjectsGroupTest, PolylineWidthsScaleWithTheCameraUnlessScalable)
             EXPECT_FLOAT_EQ(6.0f * scale, widths[1]);
             EXPECT_EQ(8u, Layer().GetPolylines().size());
         });
+}
+
+// A polyline whose points change is drawn along its new points in the next frame, not in its old shape.
+TEST_F(MapObjectsGroupTest, APolylineFollowsItsChangedPoints)
+{
+    LookDown(kMonaco, 1500.0f);
+    const LONGPOSITION at = kMonaco.l();
+    Map::CMapPolyline polyline(Map::CMapObject(0, kMonaco, true, 0, Map::EMapObjectType::Polyline),
+                               {LONGPOSITION(at.lX - 400, at.lY), LONGPOSITION(at.lX + 400, at.lY)}, 6.0f, 0xFF2020D0u);
+    polyline.SetProperties(/*dashed=*/false, /*scalable=*/true, /*borders=*/false);
+    {
+        const std::lock_guard lock(Model().m_lock);
+        ASSERT_EQ(Map::EMapObjectResult::Success, Model().AddObjectImpl(polyline));
+    }
+    const auto drawnNorthernmost = [&]
+    {
+        int32_t north = INT32_MIN;
+        OnEngine(
+            [&]
+            {
+                for (const Renderer::GeometryDrawCall& call : Layer().m_vecObjects)
+                    if (const auto* ribbon = dynamic_cast<const Map::CPathGeometry*>(call.m_pObject))
+                        for (int i = 0; i < ribbon->GetInput().GetSize(); ++i)
+                            north = std::max(north, ribbon->GetInput().GetPoint(i).position.lY);
+            });
+        return north;
+    };
+    Frames(2);
+    EXPECT_EQ(drawnNorthernmost(), at.lY);
+    OnEngine(
+        [&]
+        {
+            const std::lock_guard lock(Model().m_lock);
+            auto [found, bent] = Model().FindObjectImpl(polyline.GetId(), Map::CMapPolyline::Tag{});
+            ASSERT_EQ(found, Map::EMapObjectResult::Success);
+            bent.m_points = {LONGPOSITION(at.lX - 400, at.lY), LONGPOSITION(at.lX, at.lY + 300),
+                             LONGPOSITION(at.lX + 400, at.lY)};
+            bent.m_changed = true;
+            Model().AddObjectImpl(bent);
+        });
+    Frames(2);
+    EXPECT_EQ(drawnNorthernmost(), at.lY + 300);
 }
 
 // The order of projected markers: nearer first, then the higher z-index, then the lower on the screen; a strict

@@ -166,8 +166,8 @@ TEST_F(PoiRectangleDataTest, KeysOfATileHashApartByLevel)
     EXPECT_TRUE(level0 == Map::PoiRectKey(id, MapReader::Lod::FromNew(0)));
 }
 
-// Types wanted in two frames make two loads, each reading only its own types; a list as long as the one asked for
-// before asks for nothing. The records come in the order the results arrive (a type beyond the table read as
+// Types wanted in two frames make two loads, each reading only its own types; a list asked for before asks for
+// nothing. The records come in the order the results arrive (a type beyond the table read as
 // General), each load's names go to its own records, a surplus name is told once and dropped, and the data is ready
 // once every load ended.
 TEST_F(PoiRectangleDataTest, EachLoadReadsItsOwnTypesAndNamesItsOwnRecords)
@@ -177,7 +177,7 @@ TEST_F(PoiRectangleDataTest, EachLoadReadsItsOwnTypesAndNamesItsOwnRecords)
         {
             LoadMissing({EPoiType::Museum});
             LoadMissing({EPoiType::Museum, EPoiType::Bank});
-            LoadMissing({EPoiType::Museum, EPoiType::Hotel_or_Motel});
+            LoadMissing({EPoiType::Museum, EPoiType::Bank});
             ASSERT_EQ(m_pTile->poiReads.size(), 2u);
             EXPECT_EQ(m_pTile->poiReads[0], std::vector<EPoiType>{EPoiType::Museum});
             EXPECT_EQ(m_pTile->poiReads[1], std::vector<EPoiType>{EPoiType::Bank});
@@ -214,6 +214,20 @@ TEST_F(PoiRectangleDataTest, EachLoadReadsItsOwnTypesAndNamesItsOwnRecords)
             EXPECT_EQ(Data().GetTypes(), (std::vector<EPoiType>{EPoiType::Museum, EPoiType::Bank}));
         });
     EXPECT_EQ(m_log.CountContaining("Map: Poi names and poi data miscount."), 1u);
+}
+
+// Types swapped for as many others are read: a list of the same length is not the same list.
+TEST_F(PoiRectangleDataTest, TypesSwappedAtAnEqualCountAreRead)
+{
+    OnEngine(
+        [&]
+        {
+            LoadMissing({EPoiType::Museum, EPoiType::Bank});
+            LoadMissing({EPoiType::Museum, EPoiType::Hotel_or_Motel});
+            ASSERT_EQ(m_pTile->poiReads.size(), 2u);
+            EXPECT_EQ(m_pTile->poiReads[1], std::vector<EPoiType>{EPoiType::Hotel_or_Motel});
+            EXPECT_EQ(Data().GetTypes().size(), 3u);
+        });
 }
 
 // A failed POI read forgets its types, the data is not ready, and the next frame that wants them reads them again; a

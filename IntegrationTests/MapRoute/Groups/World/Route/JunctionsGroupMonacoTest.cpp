@@ -3,6 +3,7 @@
 // turned the way the junction's manoeuvre names, the arrow ahead of the vehicle faded in, the passed ones out, all
 // out with the camera too high, and the screen rectangle of the nearest arrow's head.
 #include "Map/Source/Map/Groups/World/Route/CJunctionsGroup.h"
+#include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Support/MapView/RoutedMapViewFixture.h"
 
 #include "Position/Source/Position/Location/CLocation.h"
@@ -328,7 +329,7 @@ TEST_F(JunctionsGroupMonacoTest, TheNearestArrowsHeadCoversItsScreenRectangle)
         [&]
         {
             const Library::TRect<float> none = Junctions().GetArrowCoverRect(kFontvieille);
-            EXPECT_EQ(none, (Library::TRect<float>{0.0f, 0.0f, 0.0f, 0.0f}));
+            EXPECT_FALSE(C3DTools::IsScreenRect(none));
         });
     FollowAndScan();
     OnEngine(

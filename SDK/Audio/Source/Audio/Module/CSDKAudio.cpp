@@ -4,9 +4,17 @@
 #include "Audio/Source/Audio/SoundInputs/AudioInputFile.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
 
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/Routing/Track/Route/RoundaboutManoeuvre.h"
+
 #include "Library/Source/Async/CPromise.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/TTS/CLowTTS.h"
+#include "PAL/System/CLowTime.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace Audio
 {
@@ -134,16 +142,50 @@ std::shared_ptr<AudioInput> CSDKAudio::CreateVoiceInstructionAudioInput(const CI
     CInstructionsGenerator& generator = data.m_eVehicle == Routing::Pedestrian
                                             ? static_cast<CInstructionsGenerator&>(*m_pGeneratorPed)
                                             : *m_pGeneratorCar;
+    std::shared_ptr<AudioInput> input;
     switch (data.m_eSoundFlag)
     {
-    case CInstructionData::SoundFlagPrepare: return generator.Prepare(data);
-    case CInstructionData::SoundFlagApproaching: return generator.Approaching(data);
-    case CInstructionData::SoundFlagEarly: return generator.Early(data);
-    case CInstructionData::SoundFlagFollow: return generator.Follow(data);
-    case CInstructionData::SoundFlagFrontier: return generator.Frontier(data);
-    case CInstructionData::SoundFlagStart: return generator.Start(data);
+    case CInstructionData::SoundFlagPrepare: input = generator.Prepare(data); break;
+    case CInstructionData::SoundFlagApproaching: input = generator.Approaching(data); break;
+    case CInstructionData::SoundFlagEarly: input = generator.Early(data); break;
+    case CInstructionData::SoundFlagFollow: input = generator.Follow(data); break;
+    case CInstructionData::SoundFlagFrontier: input = generator.Frontier(data); break;
+    case CInstructionData::SoundFlagStart: input = generator.Start(data); break;
     default: return nullptr;
     }
+    if (input)
+        input->m_role = InstructionRole(data, CLowTime::TimeGetTickApp());
+    return input;
+}
+
+SoundRole CSDKAudio::InstructionRole(const CInstructionData& data, uint32_t now)
+{
+    SoundRole role;
+    role.kind = SoundRole::Instruction;
+    role.route = data.m_pRoute ? data.m_pRoute->GetId() : 0;
+    // A junction announced, reached at the speed driven; a walker's too. The start, a follow and a border announce
+    // no junction to be reached.
+    const bool ofAJunction = data.m_eSoundFlag == CInstructionData::SoundFlagPrepare ||
+                             data.m_eSoundFlag == CInstructionData::SoundFlagApproaching ||
+                             data.m_eSoundFlag == CInstructionData::SoundFlagEarly;
+    const double metresPerSecond = data.m_dSpeed / 3.6;
+    if (!ofAJunction || metresPerSecond <= kMovingMetresPerSecond || data.m_dJunctionDistance < 0)
+        return role;
+    const auto reachedAt = [&](double metres)
+    { return uint32_t(std::min<double>(now + 1000.0 * metres / metresPerSecond, SoundRole::kNever - 1)); };
+    role.junction = reinterpret_cast<uintptr_t>(data.m_pJunction);
+    // A roundabout is said until its exit.
+    double metres = data.m_dJunctionDistance;
+    if (const Routing::CJunctionEntry* exit =
+            data.m_pRoute && data.m_pJunction ? Routing::RoundaboutExitOf(*data.m_pRoute, *data.m_pJunction) : nullptr)
+        metres += std::max(0.0, exit->fromStartDistance - data.m_pJunction->fromStartDistance);
+    role.reachAt = reachedAt(metres);
+    if (data.m_pNextJunction && data.m_dNextJunctionDistance > data.m_dJunctionDistance)
+    {
+        role.thenJunction = reinterpret_cast<uintptr_t>(data.m_pNextJunction);
+        role.thenAt = reachedAt(data.m_dNextJunctionDistance);
+    }
+    return role;
 }
 
 bool CSDKAudio::SetAudioRoute(EAudioRoute route)
@@ -181,6 +223,11 @@ void CSDKAudio::RedirectPCMOutput(PCMRedirect redirect)
         return m_pSoundManager->RedirectPCMOutput(nullptr);
     m_pSoundManager->RedirectPCMOutput(
         [redirect = std::move(redirect)](std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>> pcm) { redirect(pcm); });
+}
+
+void CSDKAudio::SetSoundTimeline(std::function<void(const SoundEvent&)> timeline)
+{
+    m_pSoundManager->SetTimeline(std::move(timeline));
 }
 
 void CSDKAudio::PlaySample()

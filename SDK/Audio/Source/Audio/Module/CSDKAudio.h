@@ -45,6 +45,13 @@ public:
     Root::CString GetDefaultTtsLocale() override { return CVoiceManager::GetDefaultTTSLocale(); }
     int GetBufferingTime() override;
 
+    void SetSoundTimeline(std::function<void(const SoundEvent&)> timeline) override;
+
+    // The queue's role of an instruction handed in at the tick now.
+    static SoundRole InstructionRole(const CInstructionData& data, uint32_t now);
+    // Below this a vehicle is taken to stand: it reaches no junction.
+    static constexpr double kMovingMetresPerSecond = 0.5;
+
     bool SetSoundSystem(ESoundSystem system);
     ESoundSystem GetSoundSystem() const { return m_eSoundSystem; }
     CSoundTranslate& Translator() { return *m_pSoundTranslate; }

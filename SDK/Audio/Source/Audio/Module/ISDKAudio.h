@@ -3,6 +3,7 @@
 #include "Audio/Source/Audio/Instructions/CInstructionData.h"
 #include "Audio/Source/Audio/Module/CWarningData.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInput.h"
+#include "Audio/Source/Audio/SoundManager/SoundEvent.h"
 #include "Audio/Source/Audio/VoiceManager/CVoiceManager.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -86,6 +87,9 @@ public:
     virtual bool SetPlaybackMode(EAudioPlaybackMode mode) = 0;
     virtual void RedirectTextOutput(std::function<void(const Root::CString&)> redirect) = 0;
     virtual void RedirectPCMOutput(PCMRedirect redirect) = 0;
+    // Every sound handed in, started, heard to its end, cut or dropped, on the thread where it happens; set it before
+    // the first Play, empty to stop.
+    virtual void SetSoundTimeline(std::function<void(const SoundEvent&)> timeline) = 0;
     virtual void PlaySample() = 0;
     virtual Root::CString GetDefaultTtsLocale() = 0;
     virtual int GetBufferingTime() = 0;

@@ -117,7 +117,12 @@ std::shared_ptr<AudioInput> CSDKAudio::CreateWarningAudioInput(const CWarningDat
         input = std::make_shared<AudioInputFile>(
             Library::CStorageFolders::GetPath(Library::CStorageFolders::PathSounds, Root::CFilePath(kind.sound)));
     if (input)
+    {
         input->m_bWarningFlag = (kind.flags & kInputFlag) != 0;
+        const bool ofTheRoad = data.m_eType == WarnSpeedLimit || data.m_eType == WarnSpeedCam ||
+                               data.m_eType == WarnRailway || data.m_eType == WarnDangerTurn;
+        input->m_role.kind = ofTheRoad ? SoundRole::Warning : SoundRole::Notice;
+    }
     return input;
 }
 }  // namespace Audio

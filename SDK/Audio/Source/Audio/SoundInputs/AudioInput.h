@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Audio/Source/Audio/SoundInputs/SoundRole.h"
+
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/String/CString.h"
 
@@ -35,5 +37,9 @@ public:
     sigslot::signal<EPlayStatus> m_playStatus;
     // Set by the audio module on the inputs of warnings whose flag word asks for it.
     bool m_bWarningFlag = false;
+    // Set by the audio module before the input is played; a notice without.
+    SoundRole m_role;
+    // The sound manager numbers the inputs handed to it, from 1.
+    uint64_t m_nSerial = 0;
 };
 }  // namespace Audio

@@ -51,6 +51,11 @@ CSoundManager::~CSoundManager()
 
 void CSoundManager::Play(std::shared_ptr<AudioInput> input)
 {
+    if (input)
+    {
+        input->m_nSerial = ++m_nSerial;
+        Report(SoundEvent::Queued, input);
+    }
     m_inputs.Push(std::move(input));
     StartSoundThread();
     try
@@ -65,23 +70,28 @@ void CSoundManager::Play(std::shared_ptr<AudioInput> input)
 
 void CSoundManager::SkipCurrentOutput()
 {
-    StopCurrentOutput();
+    CutCurrentOutput(ESoundCause::Stopped);
 }
 
 void CSoundManager::StopOutputAndClearQueue()
 {
     ClearQueue();
-    StopCurrentOutput();
+    CutCurrentOutput(ESoundCause::Stopped);
 }
 
 void CSoundManager::ClearQueue()
 {
     m_inputs.Reset();
-    // Under the input lock, under which a decode step hands its output over: an output of an input decoded before
-    // the clear is either dropped with the queue or never queued.
-    std::lock_guard lock(m_inputMutex);
-    m_currentInput.reset();
-    m_outputs.Reset();
+    std::vector<CSoundQueue::Dropped> dropped;
+    {
+        // Under the input lock, under which a decode step hands its output over: an output of an input decoded
+        // before the clear is either dropped with the queue or never queued.
+        std::lock_guard inputLock(m_inputMutex);
+        m_currentInput.reset();
+        std::lock_guard lock(m_queueMutex);
+        dropped = m_queue.Clear();
+    }
+    ReportDropped(dropped, /*inputsToo=*/false);
 }
 
 // Play may be called from several threads at once: the first caller claims the start, the others go on at once,
@@ -98,17 +108,25 @@ void CSoundManager::StartSoundThread()
 
 void CSoundManager::StopSoundThread()
 {
-    StopCurrentOutput();
-    m_outputs.WakeupAndStop();
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_bStopping = true;
+        if (m_currentOutput)
+            m_currentOutput->Stop();
+    }
+    m_queueChanged.NotifyAll();
     CLowThread::ThreadJoin(m_soundThread);
     m_soundThread.reset();
 }
 
-void CSoundManager::StopCurrentOutput()
+void CSoundManager::CutCurrentOutput(ESoundCause cause)
 {
-    std::lock_guard lock(m_outputMutex);
-    if (m_currentOutput)
-        m_currentOutput->Stop();
+    std::lock_guard lock(m_queueMutex);
+    if (!m_currentOutput)
+        return;
+    if (!m_cut)
+        m_cut = cause;
+    m_currentOutput->Stop();
 }
 
 // One step per Play, in posting order. The input is whichever is at the front; a step whose own input a clear
@@ -124,29 +142,73 @@ void CSoundManager::DecodeNext()
         m_currentInput = input;
     }
     std::shared_ptr<AudioOutput> output = input->Decode();
-    std::lock_guard lock(m_inputMutex);
-    if (output && m_currentInput == input)
+    CSoundQueue::Added added;
     {
+        std::lock_guard inputLock(m_inputMutex);
+        if (!output || m_currentInput != input)
+        {
+            CallBackStatus(input, AudioInput::PlayStatusNoOutput);
+            ReportRun(RunFailed);
+            return;
+        }
         output->m_pInput = input;
-        m_outputs.Push(std::move(output));
-        return;
+        std::lock_guard lock(m_queueMutex);
+        added = m_queue.Add(std::move(output), CLowTime::TimeGetTickApp(), m_heard);
+        if (added.cut && m_currentOutput)
+        {
+            m_cut = added.cut;
+            m_currentOutput->Stop();
+        }
     }
-    CallBackStatus(input, AudioInput::PlayStatusNoOutput);
-    ReportRun(RunFailed);
+    m_queueChanged.NotifyAll();
+    ReportDropped(added.dropped, /*inputsToo=*/true);
+}
+
+bool CSoundManager::WaitForPeriodEnd(std::unique_lock<std::mutex>& lock)
+{
+    const uint64_t now = CLowTime::TimeGetTickAppPrecise() / 1000000;
+    const uint64_t half = kPeriodMs / 2;
+    uint64_t end = (now + half) / kPeriodMs * kPeriodMs;
+    end = end >= half ? end - half : 0;
+    if (end < now)
+        end += kPeriodMs;
+    const PAL::EngineClock::time_point due{std::chrono::milliseconds(end)};
+    m_queueChanged.WaitUntil(lock, due, [this] { return m_bStopping; });
+    return !m_bStopping;
+}
+
+std::shared_ptr<AudioOutput> CSoundManager::NextToHear()
+{
+    std::unique_lock lock(m_queueMutex);
+    for (;;)
+    {
+        m_queueChanged.Wait(lock, [this] { return m_bStopping || !m_queue.Empty(); });
+        if (!WaitForPeriodEnd(lock))
+            return nullptr;
+        std::vector<CSoundQueue::Dropped> dropped;
+        std::shared_ptr<AudioOutput> output = m_queue.Next(CLowTime::TimeGetTickApp(), dropped);
+        if (output)
+        {
+            m_currentOutput = output;
+            m_heard = CSoundQueue::Heard{output->m_pInput ? output->m_pInput->m_role : SoundRole{},
+                                         CLowTime::TimeGetTickApp(), output->LengthMs()};
+            m_cut.reset();
+        }
+        lock.unlock();
+        ReportDropped(dropped, /*inputsToo=*/true);
+        if (output)
+            return output;
+        lock.lock();
+    }
 }
 
 void CSoundManager::SoundLoop()
 {
     bool runStarted = false;
-    while (true)
+    while (std::shared_ptr<AudioOutput> output = NextToHear())
     {
-        std::shared_ptr<AudioOutput> output = m_outputs.Pop();
-        if (!output || !m_outputs.IsRunning())
-            return;
-        {
-            std::lock_guard lock(m_outputMutex);
-            m_currentOutput = output;
-        }
+        const uint32_t started = CLowTime::TimeGetTickApp();
+        Report(SoundEvent::Started, output->m_pInput);
         const auto* text = dynamic_cast<const AudioOutputText*>(output.get());
         const auto* pcm = dynamic_cast<const AudioOutputPCM*>(output.get());
         bool played = true;
@@ -163,11 +225,24 @@ void CSoundManager::SoundLoop()
             }
             played = output->Play();
         }
+        std::optional<ESoundCause> cut;
+        bool empty = false;
+        {
+            std::unique_lock lock(m_queueMutex);
+            WaitForPeriodEnd(lock);
+            cut = m_cut;
+            empty = m_queue.Empty();
+            m_currentOutput.reset();
+            m_heard.reset();
+            m_cut.reset();
+        }
+        const uint32_t heard = CLowTime::TimeGetTickApp() - started;
         if (played)
         {
             m_nLastPlayTime.store(CLowTime::TimeGetTickApp());
+            Report(cut ? SoundEvent::Cut : SoundEvent::Ended, output->m_pInput, heard, cut.value_or(ESoundCause::Stale));
             CallBackStatus(output->m_pInput, AudioInput::PlayStatusPlayed);
-            if (m_outputs.Size() == 0)
+            if (empty)
             {
                 ReportRun(RunFinished);
                 runStarted = false;
@@ -175,12 +250,11 @@ void CSoundManager::SoundLoop()
         }
         else
         {
+            Report(SoundEvent::Cut, output->m_pInput, heard, cut.value_or(ESoundCause::Stopped));
             CallBackStatus(output->m_pInput, AudioInput::PlayStatusFailed);
             ReportRun(RunFailed);
             runStarted = false;
         }
-        std::lock_guard lock(m_outputMutex);
-        m_currentOutput.reset();
     }
 }
 
@@ -195,5 +269,22 @@ void CSoundManager::ReportRun(ERunStatus status) const
 {
     if (m_statusCallback)
         m_statusCallback(status);
+}
+
+void CSoundManager::ReportDropped(const std::vector<CSoundQueue::Dropped>& dropped, bool inputsToo) const
+{
+    for (const CSoundQueue::Dropped& sound : dropped)
+    {
+        Report(SoundEvent::Dropped, sound.output->m_pInput, 0, sound.cause);
+        if (inputsToo)
+            CallBackStatus(sound.output->m_pInput, AudioInput::PlayStatusNoOutput);
+    }
+}
+
+void CSoundManager::Report(SoundEvent::EWhat what, const std::shared_ptr<AudioInput>& input, uint32_t heardMs,
+                           ESoundCause cause) const
+{
+    if (m_timeline && input)
+        m_timeline(SoundEvent{what, input, heardMs, cause});
 }
 }  // namespace Audio

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Audio/Source/Audio/SoundInputs/AudioInput.h"
+#include "Audio/Source/Audio/SoundManager/SoundEvent.h"
+#include "Audio/Source/Audio/SoundManager/SoundQueue.h"
 #include "Audio/Source/Audio/SoundOutputs/AudioOutput.h"
 
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Dispatcher/CLockableThreadPool.h"
 #include "PAL/Sound/LowSoundPCM.h"
+#include "PAL/System/CClockCondition.h"
 #include "Root/Source/Containers/CSynchronizedQueue.h"
 
 #include <atomic>
@@ -13,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class CThreadHandle;
@@ -27,10 +31,16 @@ enum ERunStatus : int32_t
     RunFailed = 2,    // an input gave no output, or an output failed to play
 };
 
-// Plays audio inputs one after another, in the order handed in: each is decoded on a one-thread pool ("Audio
-// decoding thread pool") while the one before is heard on the sound thread ("CSoundManager"). Each input reports
-// on the dispatcher it is handed how its playing ended (AudioInput::m_playStatus); the status callback hears, on the
-// decoding or sound thread, when a run starts, when the queue has run empty and every failure.
+// Plays audio inputs one at a time: each is decoded on a one-thread pool ("Audio decoding thread pool"), in the order
+// handed in, while the one before is heard on the sound thread ("CSoundManager"); which decoded sound is heard next,
+// which is dropped unheard and which cuts the one being heard is the queue's to say (CSoundQueue, by the roles the
+// audio module gives the inputs). Each input reports on the dispatcher it is handed how its playing ended
+// (AudioInput::m_playStatus); the status callback hears, on the decoding or sound thread, when a run starts, when the
+// queue has run empty and every failure; the timeline hears every sound handed in, started, ended, cut or dropped.
+//
+// The sound thread works in the output's periods of 10 ms, which end 5 ms past each whole 10 ms of the engine's tick:
+// a sound starts, and is known to have ended, at the end of a period. So no start or end ever shares an instant with
+// a sound handed in, a timer event or a fix (all on whole 10 ms), and a replay on the virtual clock hears the same.
 //
 //   Audio::CSoundManager sounds(dispatcher);
 //   sounds.SetStatusCallback([](Audio::ERunStatus status) { ... });
@@ -41,6 +51,7 @@ public:
     using StatusCallback = std::function<void(ERunStatus)>;
     using TextRedirect = std::function<void(const Root::CString&)>;
     using PCMRedirect = std::function<void(std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>)>;
+    using Timeline = std::function<void(const SoundEvent&)>;
 
     // Starts the sound thread running loop; empty when the host refuses the thread.
     using ThreadStart = std::function<std::shared_ptr<CThreadHandle>(std::function<void()> loop)>;
@@ -65,36 +76,54 @@ public:
     uint32_t LastPlayTime() const { return m_nLastPlayTime.load(); }
 
     // While set, text outputs go to the function instead of being spoken, PCM outputs instead of being played. Set
-    // them, and the callback, before the first Play: the threads read them without a lock.
+    // them, the callback and the timeline before the first Play: the threads read them without a lock.
     void RedirectTTSOutput(TextRedirect redirect) { m_redirectText = std::move(redirect); }
     void RedirectPCMOutput(PCMRedirect redirect) { m_redirectPCM = std::move(redirect); }
     void SetStatusCallback(StatusCallback callback) { m_statusCallback = std::move(callback); }
+    void SetTimeline(Timeline timeline) { m_timeline = std::move(timeline); }
+
+    static constexpr uint32_t kPeriodMs = 10;
 
 private:
     void StartSoundThread();
     void StopSoundThread();
-    void StopCurrentOutput();
+    // Cuts what is heard now, for the cause; nothing when nothing is.
+    void CutCurrentOutput(ESoundCause cause);
     void DecodeNext();
     void SoundLoop();
+    // The sound to hear next, once the period ends: empty when the manager stops.
+    std::shared_ptr<AudioOutput> NextToHear();
+    // Waits until the end of the output period now is in; false when the manager stops meanwhile.
+    bool WaitForPeriodEnd(std::unique_lock<std::mutex>& lock);
+    void ReportDropped(const std::vector<CSoundQueue::Dropped>& dropped, bool inputsToo) const;
+    void Report(SoundEvent::EWhat what, const std::shared_ptr<AudioInput>& input, uint32_t heardMs = 0,
+                ESoundCause cause = ESoundCause::Stale) const;
     // The input's status, emitted on the dispatcher.
     void CallBackStatus(std::shared_ptr<AudioInput> input, AudioInput::EPlayStatus status) const;
     void ReportRun(ERunStatus status) const;
 
     Library::IExecutor& m_dispatcher;
     Root::CSynchronizedQueue<std::shared_ptr<AudioInput>> m_inputs;
-    Root::CSynchronizedQueue<std::shared_ptr<AudioOutput>> m_outputs;
     Library::CLockableThreadPool<> m_decodingPool;
     const ThreadStart m_startThread;
     // Set by the one caller of Play that starts the sound thread; m_soundThread is written by that caller only.
     std::atomic<bool> m_bSoundThreadClaimed{false};
     std::shared_ptr<CThreadHandle> m_soundThread;
     std::atomic<uint32_t> m_nLastPlayTime{0};
-    std::mutex m_outputMutex;
-    std::shared_ptr<AudioOutput> m_currentOutput;
+    std::atomic<uint64_t> m_nSerial{0};
     std::mutex m_inputMutex;
     std::shared_ptr<AudioInput> m_currentInput;
+    // Guards what follows; taken after m_inputMutex, never before it.
+    std::mutex m_queueMutex;
+    PAL::CClockCondition m_queueChanged;
+    CSoundQueue m_queue;
+    std::shared_ptr<AudioOutput> m_currentOutput;
+    std::optional<CSoundQueue::Heard> m_heard;  // of m_currentOutput
+    std::optional<ESoundCause> m_cut;           // why m_currentOutput was cut
+    bool m_bStopping = false;
     TextRedirect m_redirectText;
     PCMRedirect m_redirectPCM;
     StatusCallback m_statusCallback;
+    Timeline m_timeline;
 };
 }  // namespace Audio

@@ -17,6 +17,9 @@ using Root::CString;
 
 namespace
 {
+// The package of a recorded voice's navigation phrases (the sound system reads them from it).
+constexpr const char* kPhrasesPackage = "navigation.pak";
+
 const char* const kVoiceKeys[] = {"ISO", "Language", "Name", "Gender", "LanguageISO", "TTS"};
 
 EVoiceGender GenderOf(const CString& text)
@@ -177,6 +180,13 @@ bool CVoiceManager::AutodetectVoice(VoiceEntry& voice, bool preferTts, const CSt
 {
     std::vector<VoiceEntry> voices;
     if (!GetAvailableVoices(voices, /*recorded=*/true))
+        return false;
+    // A recording without its phrases would say nothing: no voice to choose for the user.
+    std::erase_if(voices, [this](const VoiceEntry& entry)
+                  { return !entry.m_bTts && !CLowIO::LowFileExists(
+                                                (m_pathVoices / entry.m_pathFolder.GetBuffer() / kPhrasesPackage)
+                                                    .GetBuffer()); });
+    if (voices.empty())
         return false;
     const VoiceEntry *speech = nullptr, *recorded = nullptr, *britishFemale = nullptr, *britishMale = nullptr;
     const Library::CIso british("gbr");

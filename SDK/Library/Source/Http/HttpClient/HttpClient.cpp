@@ -126,7 +126,8 @@ void CHttpClient::ProcessWaitingRequest()
         const CHttpRequestPtr request = found->second;
         WillProcessRequest(request);
         ChangeState(Busy);
-        CHttpRequest::SendRequest(request, /*dispatch=*/true, m_nConnectionTimeout, m_nTotalTimeout);
+        CHttpRequest::SendRequest(request, /*dispatch=*/true, m_nConnectionTimeout,
+                                  m_nTotalTimeout > 0 ? m_nTotalTimeout : kDefaultTotalTimeoutMs);
         return;
     }
 }

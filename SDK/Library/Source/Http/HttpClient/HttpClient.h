@@ -63,7 +63,12 @@ public:
     virtual HttpRequestHandle AddRequest(CHttpRequestPtr request, ERequestPriority priority);
     virtual void CancelRequest(HttpRequestHandle id);
     virtual void CancelAllRequests();
-    // In milliseconds, for the requests sent from now on; 0 or less for none.
+    // A request's whole exchange takes at most this long unless the client is told otherwise: the platform only
+    // notices a transfer that stops, so an answer that trickles in would otherwise never end.
+    static constexpr int kDefaultTotalTimeoutMs = 120000;
+
+    // In milliseconds, for the requests sent from now on: the platform's time-out of a stalled transfer (0 or less
+    // for the platform's own) and the limit of the whole exchange (0 or less for kDefaultTotalTimeoutMs).
     virtual void SetTimeout(int connectionTimeout, int totalTimeout);
     // Called just before a request is sent: the place to add values that must be fresh.
     virtual void WillProcessRequest(CHttpRequestPtr request);

@@ -82,7 +82,7 @@ void C3DMapView::Construct(Library::CDispatcher& dispatcher)
     m_GestureDetector.SignalScale.connect(this, &C3DMapView::OnGestureScale);
     m_GestureDetector.SignalRotate.connect(this, &C3DMapView::OnGestureRotate);
     m_GestureDetector.SignalTilt.connect(this, &C3DMapView::OnGestureTilt);
-    m_GestureDetector.SignalSingleTap.connect(this, &C3DMapView::OnSingleTap);
+    m_GestureDetector.SignalSingleTap.connect(this, &C3DMapView::GestureSingleTap);
 
     Library::CSkinManager& skins = *m_pSkinManager;
     m_Settings = SkinObject<C3DMapViewSettings>(skins, "map/settings/view");

@@ -118,7 +118,10 @@ public:
     void OnGestureTilt(float change);
     // To the debug layer, then the road-element log of the road at the tap while the developer GUI shows its window
     // (MapViewRoadElement.cpp).
-    void OnSingleTap(float x, float y);
+    void GestureSingleTap(float x, float y);
+    // A double tap and a long press mean nothing to the map itself; the application's own gestures act on them.
+    void GestureDoubleTap(float /*x*/, float /*y*/) {}
+    void GestureLongPress(float /*x*/, float /*y*/) {}
     // Null unless the view has a developer GUI and a reverse geocoder.
     const Map::CRoadElementLogModel* GetRoadElementLog() const { return m_pRoadElementLog.get(); }
     void EnableGestureDetector(bool enable) { m_bGestureDetectorEnabled = enable; }

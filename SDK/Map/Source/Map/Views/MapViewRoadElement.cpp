@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <ostream>
 
-void C3DMapView::OnSingleTap(float x, float y)
+void C3DMapView::GestureSingleTap(float x, float y)
 {
     const Root::CClassInfo* debugClass =
         Root::CRTTI::GetClassInfo(Root::CString(Map::FindLayerKind(Map::EGeometryGroup::Debug)->m_szClassName));

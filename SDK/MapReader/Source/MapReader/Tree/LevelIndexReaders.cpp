@@ -21,8 +21,11 @@ Library::CFuture<Rectangles> ReadLevelIndex(std::shared_ptr<const CMMFMap> map, 
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(type);
     if (std::exception_ptr refusal = file ? nullptr : map->FileRefusal(type))
         return Library::MakeExceptionalFuture<Rectangles>(std::move(refusal));
+    // A map without roads at the level (the world map of borders, a country map above its levels) holds none there.
+    if (!file)
+        return Library::MakeReadyFuture(Rectangles());
     const std::shared_ptr<CMapFileInfo> info = map->GetMapFileInfo();
-    if (!CheckFileHandle(file.get()) || !CheckMapFileInfo(info.get()))
+    if (!CheckMapFileInfo(info.get()))
         return Library::MakeReadyFuture(Rectangles());
     auto walk =
         std::make_shared<LevelIndex::CLevelIndexWalk>(std::move(map), std::move(file), query, united, tiers, pool);

@@ -49,11 +49,6 @@ bool CheckMap(const CMMFMap* map)
     return IsPresent(map, "Visibility: no map");
 }
 
-bool CheckFileHandle(const Library::CFile* file)
-{
-    return IsPresent(file, "Visibility: no file handle");
-}
-
 EMapFileType GetLevelFileType(const Lod& lod)
 {
     switch (lod.GetLegacyCountryValue())

@@ -13,11 +13,6 @@
 
 class CMapFileInfo;
 
-namespace Library
-{
-class CFile;
-}  // namespace Library
-
 namespace MapReader
 {
 class IMapServices;
@@ -42,7 +37,6 @@ bool CheckLvlHeader(const LEVELHEADER* header);
 bool CheckAreaHeader(const AREAFILEHEADER* header);
 bool CheckMapFileInfo(const CMapFileInfo* info);
 bool CheckMap(const CMMFMap* map);
-bool CheckFileHandle(const Library::CFile* file);
 
 // The road-level file of the Lod's country level: Lod 0, 1, 2, 3 read ".l2g", ".lv1", ".lv0", ".lv9";
 // MfpNoType for any other.

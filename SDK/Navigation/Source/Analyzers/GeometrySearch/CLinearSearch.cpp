@@ -114,8 +114,12 @@ bool CLinearSearch::WalkOn(Library::LONGRECT& rect)
     m_bFinished = false;
     do
     {
-        m_pTrajectory->SetPosition(m_pTrajectory->DistanceFromStart() + step);
-        if (UnitsEqual(m_pTrajectory->DistanceFromStart().value(), m_pTrajectory->Length().value()))
+        const double before = m_pTrajectory->DistanceFromStart().value();
+        m_pTrajectory->SetPosition(units::length::meter_t(before) + step);
+        const double after = m_pTrajectory->DistanceFromStart().value();
+        // A road whose matched length is longer than its points reach holds the position short of the length:
+        // where the walk no longer moves, it is at the end too.
+        if (UnitsEqual(after, m_pTrajectory->Length().value()) || !(after > before))
         {
             // At the end matched so far: a trajectory matched further later is walked on from the last square, so
             // the squares stay contiguous.

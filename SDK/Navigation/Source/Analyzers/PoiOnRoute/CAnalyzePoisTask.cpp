@@ -9,6 +9,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
+#include "Library/Source/Geo/Geometry.h"
 
 #include <chrono>
 #include <deque>
@@ -27,6 +28,7 @@ struct WalkEntry
     double distance = 0.0;  // metres walked from the POI's road
     Library::CIso iso;
     MapReader::CObjectId elementId;
+    uint32_t origin = 0;  // the end of the POI's road the walk left by
 };
 
 // The ends of the road at which a walk leaves it: with the traffic where the traffic leaves, against it where
@@ -69,7 +71,7 @@ CAnalyzePoisTask::ReachableItem CAnalyzePoisTask::CheckReachability(const MapRea
     const MapReader::ERoadDirection traffic = road.GetRoadDirection(std::chrono::seconds(0)).GetValue();
     std::deque<WalkEntry> queue;
     for (const uint32_t offset : StartOffsets(road, traffic, walk))
-        queue.push_back({offset, 0.0, road.GetIso(), road.GetId()});
+        queue.push_back({offset, 0.0, road.GetIso(), road.GetId(), offset});
     std::set<MapReader::CObjectId> visited{road.GetId()};
     while (!queue.empty())
     {
@@ -85,8 +87,9 @@ CAnalyzePoisTask::ReachableItem CAnalyzePoisTask::CheckReachability(const MapRea
         request.m_nDirectionFilter = walk;
         Library::CFuture<std::vector<std::shared_ptr<MapReader::IGraphElement>>> read =
             m_reader.GetAdjacentElements(request);
-        if (read.WaitFor(std::chrono::milliseconds(kJunctionWaitMilliseconds)) != Library::EFutureStatus::Ready ||
-            read.HasException())
+        // Waited for whatever the reader takes: a wait with a time limit made the answer depend on the machine.
+        read.Wait();
+        if (read.HasException())
             continue;
         const std::vector<std::shared_ptr<MapReader::IGraphElement>> elements = read.GetValue();
         double best = std::numeric_limits<double>::infinity();
@@ -109,10 +112,10 @@ CAnalyzePoisTask::ReachableItem CAnalyzePoisTask::CheckReachability(const MapRea
             }
             visited.insert(element->GetId());
             queue.push_back({element->GetToPointOffset(), entry.distance + element->GetRoadLength(),
-                             element->GetMapIso(), element->GetId()});
+                             element->GetMapIso(), element->GetId(), entry.origin});
         }
         if (met)
-            return {true, entry.distance, best, met->GetRoadLength(), met->GetId()};
+            return {true, entry.distance, best, met->GetRoadLength(), met->GetId(), entry.origin};
     }
     return {};
 }
@@ -131,6 +134,14 @@ CAnalyzePoisTask::ReachableItem CAnalyzePoisTask::IsItemReachable(const MapReade
         answer = CheckReachability(road, candidate, trajectory, MapReader::AgainstGeometry);
     m_cache.emplace(key, answer);
     return answer;
+}
+
+double CAnalyzePoisTask::DetourOf(const MapReader::IRoadSimple& road, const ReachableItem& answer,
+                                  const CPoiQuickInfo& candidate)
+{
+    const Library::LONGPOSITION end =
+        answer.leftBy == road.GetFromPointOffset() ? road.GetXYZFirstPosition() : road.GetXYZLastPosition();
+    return answer.pathDistance + Library::Geometry::HaversineDistance(end, candidate.GetPosition());
 }
 
 Library::CFuture<CAnalyzePoisTask::Candidates>
@@ -160,7 +171,7 @@ CAnalyzePoisTask::CreateTask(const Candidates& candidates, std::shared_ptr<Posit
                     const ReachableItem answer = task.IsItemReachable(*road, trajectory.get(), *candidates[i]);
                     if (!answer.reachable)
                         continue;
-                    candidates[i]->SetDistance(answer.fromStartDistance, answer.pathDistance);
+                    candidates[i]->SetDistance(answer.fromStartDistance, DetourOf(*road, answer, *candidates[i]));
                     if (candidates[i]->UpdateDistance(current) > 0.0)
                         reachable.push_back(candidates[i]);
                 }

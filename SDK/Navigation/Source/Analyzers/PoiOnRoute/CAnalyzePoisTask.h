@@ -50,12 +50,11 @@ public:
         double fromStartDistance = 0.0;  // metres from the trajectory start to the route road met, its first passage
         double length = 0.0;             // of the route road met, metres
         MapReader::CObjectId element;    // the route road met; unset when not reachable
+        uint32_t leftBy = 0;             // the point offset of the end of the POI's road the walk left by
     };
 
     // Walk limits: no road is entered once this far from the POI's road, metres.
     static constexpr double kMaxWalkMetres = 2000.0;
-    // A junction read that has not answered by then stops the walk there.
-    static constexpr int kJunctionWaitMilliseconds = 500;
 
     // The reachable candidates in input order, with their distances (current: the vehicle's metres from the
     // trajectory start; candidates already passed are left out), names and brand names. A failed snap or name read
@@ -74,6 +73,10 @@ public:
     // One walk: AlongGeometry with the traffic, AgainstGeometry against it.
     ReachableItem CheckReachability(const MapReader::IRoadExtended& road, const CPoiQuickInfo& candidate,
                                     const Position::ITrajectory* trajectory, MapReader::ERoadDirection walk) const;
+    // Metres of the way from the route road met to the candidate: the walk's, and on its own road from the end the walk
+    // left by, so that two places on one road lie each at its own distance.
+    static double DetourOf(const MapReader::IRoadSimple& road, const ReachableItem& answer,
+                           const CPoiQuickInfo& candidate);
     // The longest detour, metres, after which a road of these attributes (none: null) may still be entered.
     static double GetItemMaxPathDistance(MapReader::EPoiType category,
                                          const MapReader::CRoadFerryAttribute* attributes);

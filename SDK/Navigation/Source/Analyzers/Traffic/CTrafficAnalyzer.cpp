@@ -97,11 +97,14 @@ void CTrafficAnalyzer::PlayWarnSound(const CTrafficInfo& info)
         Signals().m_audioWarningReady.emit(std::make_shared<CTrafficInfo>(info));
         m_dCumulatedDelay = 0.0;
     }
-    if (changed && UnitsEqual(delay, 0.0))
+    // "No more traffic" only once there was some: not on every new route that has none.
+    const bool zero = UnitsEqual(delay, 0.0);
+    if (zero && m_bDelaySeen)
     {
         Signals().m_audioWarningReady.emit(std::make_shared<CTrafficInfo>(info));
         m_dCumulatedDelay = 0.0;
     }
+    m_bDelaySeen = !zero;
     m_lastDelay = delay;
 }
 }  // namespace Navigation

@@ -16,7 +16,8 @@ namespace Navigation
 {
 // The traffic on the rest of the followed route: each run has routing refresh the route's traffic stretches, reads
 // the delay still ahead, rates it and publishes the info when it changed. A change is also heard as a warning once
-// the changes since the last warning add up to more than five minutes either way, or when the delay falls to zero.
+// the changes since the last warning add up to more than five minutes either way, or when a delay, on this route or
+// the one before, falls to zero.
 class CTrafficAnalyzer : public CBaseAnalyzer
 {
 public:
@@ -43,5 +44,7 @@ private:
     // Seconds of delay change since the last warning; the analyzer's own, so that one drive does not inherit
     // another's.
     double m_dCumulatedDelay = 0.0;
+    // The last delay seen was not zero: its fall to zero is heard. A new route keeps it.
+    bool m_bDelaySeen = false;
 };
 }  // namespace Navigation

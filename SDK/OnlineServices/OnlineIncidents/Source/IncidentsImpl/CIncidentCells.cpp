@@ -5,12 +5,22 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Geo/CGrid.h"
 #include "PAL/System/CLowTime.h"
+#include "Root/Source/Log/Log.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Online
 {
+namespace
+{
+// Whether a tick is reached, on the 32-bit tick that wraps every 49.7 days: expiries lie less than 24 days ahead.
+bool Reached(uint32_t tick, uint32_t now)
+{
+    return static_cast<int32_t>(tick - now) <= 0;
+}
+}  // namespace
+
 std::shared_ptr<CIncidentCells> CIncidentCells::Create(int32_t updateIntervalSec, Download download, Changed changed)
 {
     return std::shared_ptr<CIncidentCells>(
@@ -28,9 +38,16 @@ CIncidentCells::~CIncidentCells() = default;
 
 std::vector<Library::LONGRECT> CIncidentCells::CellsOf(const Library::LONGRECT& area)
 {
-    Library::CGrid grid;
-    grid.Update(area, kCellSize, kCellSize);
-    return grid.m_vecCells;
+    std::vector<Library::LONGRECT> cells;
+    Library::CGrid::ForEachCell(area, kCellSize, kCellSize,
+                                [&cells](const Library::LONGRECT& cell)
+                                {
+                                    cells.push_back(cell);
+                                    return cells.size() <= kMaxQueryCells;
+                                });
+    if (cells.size() > kMaxQueryCells)
+        cells.clear();
+    return cells;
 }
 
 uint64_t CIncidentCells::GetUniqueId(const Library::LONGRECT& cell)
@@ -43,7 +60,12 @@ Library::CFuture<CIncidentCells::Cameras> CIncidentCells::GetSpeedCameras(const 
 {
     const std::vector<Library::LONGRECT> cells = CellsOf(area);
     if (cells.empty())
+    {
+        if (area.IsValid())
+            MORVA_LOG(Warn) << "Mobile speed cameras: an area of more than " << kMaxQueryCells
+                            << " cells is answered from the cache alone";
         return Library::MakeReadyFuture(GetDownloadedCameras(area));
+    }
     std::vector<Library::CFuture<Library::CVoid>> downloads;
     {
         std::lock_guard lock(m_requestMutex);
@@ -129,7 +151,7 @@ void CIncidentCells::RemoveCachedCellRefs()
 {
     const uint32_t now = CLowTime::TimeGetTickApp();
     std::lock_guard lock(m_requestMutex);
-    std::erase_if(m_requests, [now](const auto& request) { return request.second.expiryTick <= now; });
+    std::erase_if(m_requests, [now](const auto& request) { return Reached(request.second.expiryTick, now); });
 }
 
 void CIncidentCells::RemoveExpiredTiles()
@@ -140,7 +162,7 @@ void CIncidentCells::RemoveExpiredTiles()
         std::lock_guard lock(m_dataMutex);
         for (auto entry = m_cameras.begin(); entry != m_cameras.end();)
         {
-            if (entry->second.expiryTick <= now)
+            if (Reached(entry->second.expiryTick, now))
             {
                 lapsed.push_back(entry->second.cell);
                 entry = m_cameras.erase(entry);

@@ -4,7 +4,8 @@
 // units). A query downloads each cell it touches that was not asked for within the update interval (or whose
 // download failed), and answers from the cells once those downloads have ended; each cell's cameras are kept for
 // twice the interval (at least 300 s) after they arrive. A cell whose cameras changed, or that lapsed, is
-// announced. Times are the application tick (CLowTime::TimeGetTickApp), so the engine's clock drives them.
+// announced. Times are the application tick (CLowTime::TimeGetTickApp), so the engine's clock drives them; they are
+// compared across its wrap.
 //
 //   auto cells = Online::CIncidentCells::Create(300, [&](const Library::LONGRECT& cell) { return Download(cell); },
 //                                               [&](const Library::LONGRECT& cell) { Announce(cell); });
@@ -14,6 +15,7 @@
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/SpeedCams/ISpeedCamerasProvider.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,11 +41,14 @@ public:
     using Changed = std::function<void(const Library::LONGRECT& cell)>;
 
     static constexpr int32_t kCellSize = 30000;
+    // The most cells one query downloads (2.4 degrees square); a larger area is answered from the cache alone.
+    static constexpr size_t kMaxQueryCells = 64;
 
     static std::shared_ptr<CIncidentCells> Create(int32_t updateIntervalSec, Download download, Changed changed);
     ~CIncidentCells();
 
-    // The cells of the area, north row first and west to east; none when an edge is the wrong way round.
+    // The cells of the area, north row first and west to east; none when an edge is the wrong way round or the area
+    // has more than kMaxQueryCells.
     static std::vector<Library::LONGRECT> CellsOf(const Library::LONGRECT& area);
     // The west edge in the high 32 bits, the north edge sign-extended added to it: distinct for distinct cells.
     static uint64_t GetUniqueId(const Library::LONGRECT& cell);

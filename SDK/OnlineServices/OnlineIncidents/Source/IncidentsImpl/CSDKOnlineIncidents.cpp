@@ -5,6 +5,7 @@
 #include "OnlineServices/OnlineIncidents/Source/IncidentsImpl/RequestSignature.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 
+#include "Library/Source/Async/AsyncTaskStatus.h"
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/CTimer.h"
@@ -93,8 +94,17 @@ void CSDKOnlineIncidents::OnReply(const CamerasPromise& promise, const Library::
     m_lastResponseTime = Library::Timestamp::Runtime_t::Now();
     if (response && response->IsSuccess())
     {
-        m_bLastDownloadFailed = false;
-        promise->SetValue(ParseIncidents(response->GetContent()));
+        // A success that is no answer of the service (a proxy's page, a cut list) keeps the cell's cameras.
+        if (std::optional<Cameras> cameras = ParseIncidents(response->GetContent()))
+        {
+            m_bLastDownloadFailed = false;
+            promise->SetValue(std::move(*cameras));
+            return;
+        }
+        m_bLastDownloadFailed = true;
+        MORVA_LOG(Warn) << "Downloading incidents failed: the reply is no list of speed cameras";
+        promise->SetException(std::make_exception_ptr(
+            std::runtime_error("incidents download failed: the reply is no list of speed cameras")));
         return;
     }
     m_bLastDownloadFailed = true;
@@ -103,8 +113,12 @@ void CSDKOnlineIncidents::OnReply(const CamerasPromise& promise, const Library::
     {
         MORVA_LOG(Warn) << "Downloading incidents failed with http code: " << response->GetHttpCode()
                         << ", error msg: '" << response->GetErrorMessage() << "'";
-        reason = "http code " + std::to_string(response->GetHttpCode()) + ", platform status " +
-                 std::to_string(static_cast<int>(response->GetStatus()));
+        const Root::CString why = Library::AsyncTaskStatus::ConvertELowHttpResponseStatus(response->GetStatus(), 0,
+                                                                                          response->GetErrorMessage())
+                                      .GetMessage();
+        reason = response->GetHttpCode() > 0 ? "http code " + std::to_string(response->GetHttpCode())
+                 : why.IsEmpty()             ? std::string("no HTTP answer")
+                                             : std::string(why.GetBuffer());
     }
     // The reason travels to whoever waits for the area.
     promise->SetException(std::make_exception_ptr(std::runtime_error("incidents download failed: " + reason)));

@@ -10,17 +10,26 @@ namespace Online
 {
 namespace
 {
-// Missing members, and members of an element that is no object, read as 0.
+// Missing members, and members that are no number, read as 0.
 int32_t IntMember(const Root::JSONObject& element, const char* key)
 {
     const Root::JSONObject* member = element.GetNode(key);
     return member ? member->GetValueAsInt() : 0;
 }
 
+// The invalid coordinate for a missing member or one that is no number: a camera of the reply has a place.
 int32_t CoordinateMember(const Root::JSONObject& element, const char* key)
 {
     const Root::JSONObject* member = element.GetNode(key);
-    return ConvertFromPos(member ? member->GetValueAsDouble() : 0.0);
+    bool ok = false;
+    const double degrees = member ? member->GetValueAsDouble(&ok) : 0.0;
+    return ok ? ConvertFromPos(degrees) : std::numeric_limits<int32_t>::min();
+}
+
+// A list, empty or of elements; no object (a node with members) and no scalar but the empty one.
+bool IsList(const Root::JSONObject& node)
+{
+    return node.GetMap().empty() && (!node.GetArray().empty() || node.GetValue().IsEmpty());
 }
 }  // namespace
 
@@ -48,15 +57,15 @@ Root::CString AreaBody(const Library::LONGRECT& area)
     return body.ToCString();
 }
 
-std::vector<MapReader::CSpeedCamera> ParseIncidents(const Root::CString& text)
+std::optional<std::vector<MapReader::CSpeedCamera>> ParseIncidents(const Root::CString& text)
 {
-    std::vector<MapReader::CSpeedCamera> cameras;
     Root::JSONObject reply;
     if (!reply.Load(text.GetBuffer(), text.GetBufferSize()))
-        return cameras;
+        return std::nullopt;
     const Root::JSONObject* list = reply.GetNode("speedcams");
-    if (list == nullptr)
-        return cameras;
+    if (list == nullptr || !IsList(*list))
+        return std::nullopt;
+    std::vector<MapReader::CSpeedCamera> cameras;
     for (const auto& element : list->GetArray())
     {
         const Library::LONGPOSITION position(CoordinateMember(*element, "longitude"),

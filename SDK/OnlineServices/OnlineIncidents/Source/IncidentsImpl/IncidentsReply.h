@@ -5,13 +5,14 @@
 //
 //   Root::CString body = Online::AreaBody({1620000, 4830000, 1650000, 4800000});
 //   // {"latitudeFrom" : "48.000000","latitudeTo" : "48.300000","longitudeFrom" : "16.200000",...}
-//   std::vector<MapReader::CSpeedCamera> cameras = Online::ParseIncidents(reply->GetContent());
+//   std::optional<std::vector<MapReader::CSpeedCamera>> cameras = Online::ParseIncidents(reply->GetContent());
 
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamera.h"
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Online
@@ -25,7 +26,8 @@ int32_t ConvertFromPos(double degrees);
 // The JSON object of the area's four edges in degrees, keys in ascending order, each value a string.
 Root::CString AreaBody(const Library::LONGRECT& area);
 
-// The cameras of the reply's "speedcams" array in reply order. Text that is no JSON, or has no such array, gives
-// none; an element without a valid position is skipped; missing numbers read as 0.
-std::vector<MapReader::CSpeedCamera> ParseIncidents(const Root::CString& text);
+// The cameras of the reply's "speedcams" array in reply order; none at all (no list, not an empty one) for text
+// that is no JSON or has no such array, which is no answer of the service. An element without a position (a number
+// of degrees in range for each of "longitude" and "latitude") is skipped; its other missing numbers read as 0.
+std::optional<std::vector<MapReader::CSpeedCamera>> ParseIncidents(const Root::CString& text);
 }  // namespace Online

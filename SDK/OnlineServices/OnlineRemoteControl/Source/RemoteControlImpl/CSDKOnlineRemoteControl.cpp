@@ -18,6 +18,7 @@
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/CSocketAppender.h"
 #include "Root/Source/Log/Log.h"
+#include "Root/Source/String/CStringConversion.h"
 
 #include <utility>
 
@@ -25,9 +26,13 @@ namespace Online
 {
 namespace
 {
-void Reply(const std::string& statements)
+using Connection = CRemoteClients::Connection;
+
+// A reply goes to the client whose command it answers; the client may have gone meanwhile.
+void Reply(const Connection& client, const std::string& statements)
 {
-    MORVA_LOG(Trace) << std::string(kRemoteReplyPrefix).c_str() << statements.c_str();
+    if (client)
+        *client << statements;
 }
 
 void StopServer(std::shared_ptr<CLowHttpServer>& server)
@@ -62,7 +67,19 @@ bool CSDKOnlineRemoteControl::Run(bool bStart)
         Root::CSocketAppender::SetSocketConnection(nullptr);
         StopServer(m_webServer);
         StopServer(m_socketServer);
+        m_clients.Clear();
         return true;
+    }
+    m_webServer = CLowHttp::HttpServerStart(m_services.webPort, CLowHttp::eHttpServerWeb);
+    m_socketServer = CLowHttp::HttpServerStart(m_services.socketPort, CLowHttp::eHttpServerWebSocket);
+    // A port another program holds is no remote control: neither server is kept.
+    if (!m_webServer || !m_socketServer)
+    {
+        MORVA_LOG(Error) << "The remote control cannot serve port "
+                         << (m_webServer ? m_services.socketPort : m_services.webPort) << " (another program holds it)";
+        StopServer(m_webServer);
+        StopServer(m_socketServer);
+        return false;
     }
     // Connected once for the life of the service, so that a restart does not notify twice.
     if (m_services.routing && !m_bRoutingConnected)
@@ -75,21 +92,25 @@ bool CSDKOnlineRemoteControl::Run(bool bStart)
         routing.RecomputeFinished.connect(this, &CSDKOnlineRemoteControl::OnRouteChanged);
         m_bRoutingConnected = true;
     }
-    m_webServer = CLowHttp::HttpServerStart(m_services.webPort, CLowHttp::eHttpServerWeb);
     AddRemoteFileRoutes(m_webServer, m_services.folders);
 
-    m_socketServer = CLowHttp::HttpServerStart(m_services.socketPort, CLowHttp::eHttpServerWebSocket);
     // The client page comes from the file server.
     CLowHttp::HttpServerAcceptPagesOf(m_socketServer, m_services.webPort);
+    // The log's script lines (the application's own, navigation's diagnostics) go to the client that connected
+    // last of those connected.
     CLowHttp::HttpServerAddHandler(m_socketServer, "connect",
-                                   [](std::shared_ptr<CLowHttpConnection> connection)
-                                   { Root::CSocketAppender::SetSocketConnection(std::move(connection)); });
-    CLowHttp::HttpServerAddHandler(m_socketServer, "disconnect",
-                                   [](std::shared_ptr<CLowHttpConnection>)
-                                   { Root::CSocketAppender::SetSocketConnection(nullptr); });
+                                   [this](std::shared_ptr<CLowHttpConnection> connection)
+                                   {
+                                       m_clients.Connect(connection->Get("client"), connection);
+                                       Root::CSocketAppender::SetSocketConnection(std::move(connection));
+                                   });
+    CLowHttp::HttpServerAddHandler(
+        m_socketServer, "disconnect",
+        [this](std::shared_ptr<CLowHttpConnection> connection)
+        { Root::CSocketAppender::SetSocketConnection(m_clients.Disconnect(connection->Get("client"))); });
     CLowHttp::HttpServerAddHandler(m_socketServer, "text",
                                    [this](std::shared_ptr<CLowHttpConnection> connection)
-                                   { OnText(connection->Get("text")); });
+                                   { OnText(connection->Get("client"), connection->Get("text")); });
     return true;
 }
 
@@ -109,55 +130,54 @@ void CSDKOnlineRemoteControl::SetFlags(const Root::CString& flags)
     m_flags = flags;
 }
 
-void CSDKOnlineRemoteControl::OnText(const std::string& message)
+void CSDKOnlineRemoteControl::OnText(const std::string& client, const std::string& message)
 {
-    CRemoteCommandLines::Taken taken;
-    {
-        std::lock_guard lock(m_linesMutex);
-        taken = m_lines.Append(message);
-    }
+    const CRemoteCommandLines::Taken taken = m_clients.Append(client, message);
     if (taken.bFlushed)
     {
         MORVA_LOG(Warn) << "flushing websocket command buffer";
-        Reply(ErrorReply(RemoteCommandErrorText(ERemoteCommandError::TooLong)));
+        Reply(m_clients.ConnectionOf(client), ErrorReply(RemoteCommandErrorText(ERemoteCommandError::TooLong)));
         return;
     }
     // The servers stop before the service goes, so it is alive while a message comes; a command still queued when
     // it goes (both on the dispatcher) finds it gone.
-    for (std::string& line : taken.lines)
+    for (const std::string& line : taken.lines)
         m_services.dispatcher.Post("RemoteCommand", 0, 0,
-                                   [life = std::weak_ptr(m_life), line = std::move(line)]
+                                   [life = std::weak_ptr(m_life), client, line]
                                    {
                                        if (const auto service = life.lock())
-                                           (*service)->Command(line);
+                                           (*service)->Command(client, line);
                                    });
 }
 
-void CSDKOnlineRemoteControl::Command(const std::string& line)
+void CSDKOnlineRemoteControl::Command(const std::string& client, const std::string& line)
 {
+    const Connection sender = m_clients.ConnectionOf(client);
     const RemoteCommandParse parse = ParseRemoteCommand(line);
     if (const auto* command = std::get_if<RemoteCommand>(&parse))
     {
-        RunCommand(*command);
+        RunCommand(sender, *command);
         return;
     }
     const ERemoteCommandError error = std::get<ERemoteCommandError>(parse);
     if (error == ERemoteCommandError::Unknown && m_handler && m_handler(Root::CString(line.c_str())))
         return;
+    // The line as the client sent it, its control characters spelled out: they would act on a console.
     if (error == ERemoteCommandError::Unknown)
-        MORVA_LOG(Warn) << "Unknown websocket command: '" << line.c_str() << "'";
-    Reply(ErrorReply(RemoteCommandErrorText(error)));
+        MORVA_LOG(Warn) << "Unknown websocket command: '" << Root::CStringConversion::EscapeControls(line).c_str()
+                        << "'";
+    Reply(sender, ErrorReply(RemoteCommandErrorText(error)));
 }
 
-void CSDKOnlineRemoteControl::RunCommand(const RemoteCommand& command)
+void CSDKOnlineRemoteControl::RunCommand(const Connection& sender, const RemoteCommand& command)
 {
     switch (command.kind)
     {
     case ERemoteCommand::Ping:
-        Reply(PongReply());
+        Reply(sender, PongReply());
         return;
     case ERemoteCommand::CurrentFrame:
-        Reply(m_frameCounter ? CurrentFrameReply(m_frameCounter()) : ErrorReply("No frame counter"));
+        Reply(sender, m_frameCounter ? CurrentFrameReply(m_frameCounter()) : ErrorReply("No frame counter"));
         return;
     case ERemoteCommand::SetCourse:
         m_simulatedFix.m_dCourse = command.value;
@@ -175,11 +195,11 @@ void CSDKOnlineRemoteControl::RunCommand(const RemoteCommand& command)
         m_flags = Root::CString(command.text.c_str());
         return;
     case ERemoteCommand::AddTraffic:
-        if (AddTraffic(command.position))
+        if (AddTraffic(sender, command.position))
             return;
         break;
     case ERemoteCommand::GetRoute:
-        if (ReplyRouteGeometry())
+        if (ReplyRouteGeometry(sender))
             return;
         break;
     case ERemoteCommand::AddRouteDuration:
@@ -191,7 +211,7 @@ void CSDKOnlineRemoteControl::RunCommand(const RemoteCommand& command)
         Library::CStatOnline::SetTraceEnabled(command.bEnabled);
         return;
     }
-    Reply(ErrorReply("Command not available in this engine"));
+    Reply(sender, ErrorReply("Command not available in this engine"));
 }
 
 void CSDKOnlineRemoteControl::PublishSimulatedFix()
@@ -205,7 +225,7 @@ void CSDKOnlineRemoteControl::PublishSimulatedFix()
     CLowGps::ms_gpsChanged(m_simulatedFix);
 }
 
-bool CSDKOnlineRemoteControl::AddTraffic(const Library::LONGPOSITION& position)
+bool CSDKOnlineRemoteControl::AddTraffic(const Connection& sender, const Library::LONGPOSITION& position)
 {
     if (!m_services.reverseGeocoder || !m_services.traffic || !m_services.maps || !m_services.workers)
         return false;
@@ -220,7 +240,7 @@ bool CSDKOnlineRemoteControl::AddTraffic(const Library::LONGPOSITION& position)
     m_services.reverseGeocoder->GetSelectionsAsync(position, query)
         .Then(
             "RemoteAddTraffic",
-            [&traffic = *m_services.traffic,
+            [sender, &traffic = *m_services.traffic,
              &maps = *m_services.maps](Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> selections)
             {
                 const std::vector<Search::IReverseSearchResult::Handle> found = selections.GetValue();
@@ -228,16 +248,17 @@ bool CSDKOnlineRemoteControl::AddTraffic(const Library::LONGPOSITION& position)
                     found.size() == 1 && found.front() ? TrafficEntryBySelection(*found.front(), maps) : nullptr;
                 if (!entry)
                 {
-                    Reply(ErrorReply("No selection available at this position"));
+                    Reply(sender, ErrorReply("No selection available at this position"));
                     return;
                 }
-                Reply(TrafficAddedReply(entry->m_vecPolyline));
+                Reply(sender, TrafficAddedReply(entry->m_vecPolyline));
                 traffic.AddUserEntry(entry);
             },
             *m_services.workers)
         .OnFailure(
             "RemoteAddTraffic",
-            [](const std::exception_ptr&) { Reply(ErrorReply("The roads at this position could not be read")); },
+            [sender](const std::exception_ptr&)
+            { Reply(sender, ErrorReply("The roads at this position could not be read")); },
             *m_services.workers);
     return true;
 }
@@ -248,12 +269,12 @@ std::shared_ptr<Routing::IRoute> CSDKOnlineRemoteControl::CurrentRoute() const
     return trace ? trace->GetRoute() : nullptr;
 }
 
-bool CSDKOnlineRemoteControl::ReplyRouteGeometry()
+bool CSDKOnlineRemoteControl::ReplyRouteGeometry(const Connection& sender)
 {
     if (!m_services.position)
         return false;
     const std::shared_ptr<Routing::IRoute> route = CurrentRoute();
-    Reply(route ? RouteGeometryReply(RoutePoints(*route), route->GetId()) : NoRouteGeometryReply());
+    Reply(sender, route ? RouteGeometryReply(RoutePoints(*route), route->GetId()) : NoRouteGeometryReply());
     return true;
 }
 
@@ -270,14 +291,20 @@ bool CSDKOnlineRemoteControl::AddRouteDuration()
     return true;
 }
 
+void CSDKOnlineRemoteControl::Notify(const std::string& statements) const
+{
+    for (const Connection& client : m_clients.All())
+        Reply(client, statements);
+}
+
 void CSDKOnlineRemoteControl::OnPrimaryComputeStarted(Routing::IRoutingSignals::Id id)
 {
-    Reply(RouteStatusReply(CLowTime::TimeGetTickApp(), "PrimaryComputeStarted", id ? int64_t(id->GetRouteID()) : -1));
+    Notify(RouteStatusReply(CLowTime::TimeGetTickApp(), "PrimaryComputeStarted", id ? int64_t(id->GetRouteID()) : -1));
 }
 
 void CSDKOnlineRemoteControl::OnPrimaryComputeFinished(Routing::IRoutingSignals::Id id, Routing::IRoutingSignals::Route)
 {
-    Reply(RouteStatusReply(CLowTime::TimeGetTickApp(), "PrimaryComputeFinished", id ? int64_t(id->GetRouteID()) : -1));
+    Notify(RouteStatusReply(CLowTime::TimeGetTickApp(), "PrimaryComputeFinished", id ? int64_t(id->GetRouteID()) : -1));
 }
 
 void CSDKOnlineRemoteControl::OnRouteComputeError(Routing::IRoutingSignals::Id id,
@@ -286,12 +313,12 @@ void CSDKOnlineRemoteControl::OnRouteComputeError(Routing::IRoutingSignals::Id i
     // An alternative route rejected as not interesting is no error for the client.
     if (result == Routing::CComputeStatus::csEAlternativeFailed)
         return;
-    Reply(RouteStatusReply(CLowTime::TimeGetTickApp(), "RouteComputeError", id ? int64_t(id->GetRouteID()) : -1));
+    Notify(RouteStatusReply(CLowTime::TimeGetTickApp(), "RouteComputeError", id ? int64_t(id->GetRouteID()) : -1));
 }
 
 void CSDKOnlineRemoteControl::OnRouteChanged(Routing::IRoutingSignals::Id id, Routing::IRoutingSignals::Route)
 {
     if (id)
-        Reply(RouteAvailableReply(static_cast<int32_t>(id->GetRouteSessionUniqueID())));
+        Notify(RouteAvailableReply(static_cast<int32_t>(id->GetRouteSessionUniqueID())));
 }
 }  // namespace Online

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OnlineServices/OnlineRemoteControl/Source/ISDKOnlineRemoteControl.h"
-#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/CRemoteCommandLines.h"
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/CRemoteClients.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/Commands/RemoteCommand.h"
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/RemoteControlServices.h"
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/IRoutingSignals.h"
@@ -11,15 +11,15 @@
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace Online
 {
 // The developer remote control: while running, a file server on the web port and a WebSocket channel on the
 // socket port, both on the loopback interface only. Each line a client sends is a command (RemoteCommand.h) run on
-// the dispatcher; replies and route notifications go back as script statements through the reply channel: Trace
-// log lines beginning with "js:", which the socket appender hands to the client that connected last.
+// the dispatcher; its replies go back as script statements to that client, route notifications to every client.
+// The log's own script lines (Trace lines beginning with "js:", which the socket appender passes on) go to the
+// client that connected last of those connected.
 //
 //   auto remote = Online::CreateOnlineRemoteControlService(
 //       {engine.Dispatcher(), folders, 7777, 18279, &routing, &reverse, &traffic, &maps, &position, &pool});
@@ -38,16 +38,18 @@ public:
     Root::CString GetFlags() const override;
     void SetFlags(const Root::CString& flags) override;
 
-    // Runs one command line; on the dispatcher.
-    void Command(const std::string& line);
+    // Runs one command line of the client (its number on the channel); on the dispatcher.
+    void Command(const std::string& client, const std::string& line);
 
 private:
-    void OnText(const std::string& message);
-    void RunCommand(const RemoteCommand& command);
+    void OnText(const std::string& client, const std::string& message);
+    void RunCommand(const CRemoteClients::Connection& sender, const RemoteCommand& command);
     void PublishSimulatedFix();
     // False when the engine handed in no module for the command.
-    bool AddTraffic(const Library::LONGPOSITION& position);
-    bool ReplyRouteGeometry();
+    bool AddTraffic(const CRemoteClients::Connection& sender, const Library::LONGPOSITION& position);
+    bool ReplyRouteGeometry(const CRemoteClients::Connection& sender);
+    // To every client.
+    void Notify(const std::string& statements) const;
     bool AddRouteDuration();
     std::shared_ptr<Routing::IRoute> CurrentRoute() const;
 
@@ -64,9 +66,7 @@ private:
     FrameCounter m_frameCounter;
     Root::CString m_flags;
     CGpsDataEntry m_simulatedFix;
-    // Filled on the socket server's thread, which delivers every message of the channel.
-    std::mutex m_linesMutex;
-    CRemoteCommandLines m_lines;
+    CRemoteClients m_clients;
     // Queued commands hold it weakly.
     std::shared_ptr<CSDKOnlineRemoteControl*> m_life;
 };

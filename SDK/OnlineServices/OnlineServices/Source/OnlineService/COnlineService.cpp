@@ -69,6 +69,7 @@ Library::AsyncTaskStatus COnlineService::FailedResponseStatus(const Library::IHt
     if (response.GetStatus() == eLowHttpStatusSuccess)
         return Library::AsyncTaskStatus(Library::AsyncTaskStatus::HttpConnectionError,
                                         Root::CStringConversion::ToString(response.GetHttpCode()));
-    return Library::AsyncTaskStatus::ConvertELowHttpResponseStatus(response.GetStatus(), response.GetHttpCode());
+    return Library::AsyncTaskStatus::ConvertELowHttpResponseStatus(response.GetStatus(), response.GetHttpCode(),
+                                                                   response.GetErrorMessage());
 }
 }  // namespace Online

@@ -185,6 +185,14 @@ std::string CFontFaces::Refusal(const std::string& logicalName) const
     return found != m_mapRefusals.end() ? found->second : std::string();
 }
 
+std::vector<std::string> CFontFaces::Refusals() const
+{
+    std::vector<std::string> refusals;
+    for (const auto& [name, refusal] : m_mapRefusals)
+        refusals.push_back(refusal);
+    return refusals;
+}
+
 CFace* CFontFaces::Fallback(char32_t codePoint)
 {
     if (const auto found = m_mapFallbacks.find(codePoint); found != m_mapFallbacks.end())

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -44,6 +45,8 @@ public:
     // Why the regular font stands in for a logical name (an unknown name, a font file of the folder missing or
     // unreadable); empty when the name has its own face or was not asked for.
     std::string Refusal(const std::string& logicalName) const;
+    // Every refusal of the names asked for since the fonts were initialised, in the order of the names.
+    std::vector<std::string> Refusals() const;
     // A face that has the character, found through fontconfig; null when none has it.
     CFace* Fallback(char32_t codePoint);
     // FreeType, for strokers; null when it cannot start.

@@ -183,8 +183,8 @@ TEST_F(GLSkinColorTexturesTest, CityTextureShadesEachTypesSkinColour)
         });
 }
 
-// A table of fewer colours fills the first texels in key order; a building type it lacks is shaded from
-// transparent black.
+// A table of fewer colours fills the texels of its kinds, the others stay transparent (no colour moves to another
+// kind's texel); a building type it lacks is shaded from transparent black.
 TEST_F(GLSkinColorTexturesTest, MissingColoursStayTransparent)
 {
     OnEngine(
@@ -200,10 +200,13 @@ TEST_F(GLSkinColorTexturesTest, MissingColoursStayTransparent)
             Start("default");
             const std::vector<uint8_t> area = Pixels(Texture(new CAreaColorsTextureLoader));
             ASSERT_EQ(area.size(), 36u * 4);
-            EXPECT_EQ(TexelAt(area, 36, 0, 0), (Texel{0x50, 0x60, 0x70, 0x80}));
-            EXPECT_EQ(TexelAt(area, 36, 1, 0), (Texel{0x10, 0x20, 0x30, 0x40}));
-            for (int k = 2; k < 36; ++k)
-                EXPECT_EQ(TexelAt(area, 36, k, 0), (Texel{0, 0, 0, 0})) << k;
+            for (int k = 0; k < 36; ++k)
+            {
+                const Texel expected = k == static_cast<int>(EAreaColor::Green)   ? Texel{0x50, 0x60, 0x70, 0x80}
+                                       : k == static_cast<int>(EAreaColor::Ocean) ? Texel{0x10, 0x20, 0x30, 0x40}
+                                                                                   : Texel{0, 0, 0, 0};
+                EXPECT_EQ(TexelAt(area, 36, k, 0), expected) << k;
+            }
 
             const std::vector<uint8_t> city = Pixels(Texture(new CCity2DColorsTextureLoader));
             ASSERT_EQ(city.size(), 128u * 22 * 4);

@@ -7,13 +7,16 @@
 #include "Support/BuiltMaps/PictureMap.h"
 #include "Support/Engine/EngineFixture.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapView/MonacoRoadNames.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace
@@ -107,6 +110,28 @@ TEST_F(RoadTileSplittingTest, NoRoadsGiveNoTiles)
     MapReader::RoadEnumerator none = std::make_unique<Root::CContainerEnumerator<RoadList>>(RoadList{});
     const CTile tile(LONGRECT(0, 2500, 2500, 0), MapReader::Lod(0));
     EXPECT_TRUE(Map::SplitRoadData({tile}, none, {}).empty());
+}
+
+//   A--------B          "Triq Ab"
+//
+//   C--------D          "Triq BA": the same 32-bit text hash, another street
+//
+// Each name is a street of its own in the one render tile, not merged into the first by its hash.
+TEST_F(RoadTileSplittingTest, TwoStreetNamesOfOneHashAreTwoStreets)
+{
+    ASSERT_EQ(Root::CStringHashKey(Root::CString("Triq Ab")).GetHash(),
+              Root::CStringHashKey(Root::CString("Triq BA")).GetHash());
+    Load({.picture = R"(
+        A--------B
+
+        C--------D
+    )",
+          .names = {{"AB", "Triq Ab"}, {"CD", "Triq BA"}}});
+    std::map<std::string, size_t> geometries;
+    for (const Map::RoadNamesTile& tile : MorvaTest::SplitMonacoRoadNames(Facade(), 0, 1000000))
+        for (const Map::CStreetNameData& street : tile.streetNames)
+            geometries[street.GetName()->GetText().GetBuffer()] += street.GetGeometries().size();
+    EXPECT_EQ(geometries, (std::map<std::string, size_t>{{"Triq Ab", 1}, {"Triq BA", 1}}));
 }
 
 // The vertices of one piece.

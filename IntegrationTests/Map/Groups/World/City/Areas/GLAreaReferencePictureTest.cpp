@@ -1,15 +1,15 @@
-// The area layer in a map view over each extract's built map against a reference drawing of each extract's own
-// polygons (read apart with libosmium and filled by a plain scanline rasteriser): per class of colour the pixels
+// The area layer of the engine's own map view over each extract's built map against a reference drawing of each
+// extract's own polygons (closed ways and multipolygons assembled by libosmium, filled by a plain scanline
+// rasteriser, and its rivers and streams stroked by cairo at their typical widths): per class of colour the pixels
 // agree on at least 90% of their union, at two zooms.
-#include "Map/Source/Map/Groups/MapLayerKinds.h"
-#include "Map/Source/Map/Groups/World/City/3DMapArea/Layer/CAreaGroup.h"
-#include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Support/AreaReference/OsmAreas.h"
 #include "Support/AreaReference/PolygonRaster.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
-#include "Support/MapView/MapViewFixture.h"
+#include "Support/EngineMapView/EngineMapViewFixture.h"
+#include "Support/EngineMapView/ExtractViews.h"
+#include "Support/RoadReference/StrokedMask.h"
 
 #include <gtest/gtest.h>
 
@@ -28,23 +28,9 @@ namespace
 {
 namespace Ref = MorvaTest::AreaReference;
 
-// A built extract map and where the view looks at it: the extract's box (1e-5 degree: west, south, east, north) and
-// two camera distances (scene units).
-struct Extract
-{
-    const char* name;
-    const char* code;
-    std::array<double, 4> box;
-    Library::DOUBLEPOSITION centre;
-    std::array<float, 2> distances;
-};
-
-const Extract kExtracts[] = {
-    {"monaco", "mco", {734900, 4371000, 749100, 4377000}, {742460.0, 4373800.0}, {1200.0f, 4000.0f}},
-    {"andorra", "and", {142210, 4243509, 178039, 4265717}, {152180.0, 4250630.0}, {1200.0f, 4000.0f}},
-    {"krems", "aut", {1559956, 4838744, 1567114, 4841416}, {1563230.0, 4840190.0}, {1200.0f, 4000.0f}},
-    {"north-bayreuth", "deu", {1148070, 4997210, 1160530, 5004700}, {1157550.0, 4999940.0}, {1200.0f, 4000.0f}},
-};
+// Camera distances (scene units).
+constexpr std::array<float, 2> kDistances{1200.0f, 4000.0f};
+constexpr double kMetresPerUnit = 1.11319;  // of latitude, 1e-5 degree
 
 // The skin's colour of each class's area kind, read from the shipped skin file apart from the engine.
 std::array<uint32_t, 4> SkinColours()
@@ -65,28 +51,36 @@ std::array<uint32_t, 4> SkinColours()
     return colours;
 }
 
-class GLAreaReferencePictureTest : public MorvaTest::MapViewFixture, public ::testing::WithParamInterface<Extract>
+class GLAreaReferencePictureTest : public MorvaTest::EngineMapViewFixture,
+                                   public ::testing::WithParamInterface<MorvaTest::ExtractView>
 {
 protected:
-    GLAreaReferencePictureTest() : MorvaTest::MapViewFixture(Library::CSize{320, 240}) {}
-
     void SetUp() override
     {
-        MorvaTest::MapViewFixture::SetUp();
-        if (std::string(GetParam().code) != "mco")
-            LoadExtractMap({GetParam().name, GetParam().code});
-        m_areas = Ref::ReadOsmAreas(
-            (MorvaTest::SourceFolder() / "Data/osm" / (std::string(GetParam().name) + ".osm.pbf")).string(),
-            GetParam().box);
-        OnEngine(
-            [&]
-            {
-                if (View().GetGeometryGroupByClass(&Map::CAreaGroup::m_ClassInfo) == nullptr)
-                    ASSERT_NE(View().CreateGeometryGroupByClass(&Map::CAreaGroup::m_ClassInfo), nullptr);
-                for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                    if (kind != static_cast<int>(Map::EGeometryGroup::Area))
-                        View().ToggleGeometryGroup(static_cast<Map::EGeometryGroup>(kind), false);
-            });
+        MorvaTest::EngineMapViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (std::string(GetParam().extract.code) != "mco")
+            LoadExtractMap(GetParam().extract);
+        m_areas = Ref::ReadOsmAreas(MorvaTest::ExtractFile(GetParam().extract).string(), GetParam().box);
+        ShowOnly({Map::EGeometryGroup::Area});
+    }
+
+    Ref::ScreenPoint OnScreen(const Ref::Point& p) const
+    {
+        Library::Point2 screen;
+        View().GeoToScreen(screen, Library::LONGPOSITION(static_cast<int32_t>(std::lround(p[0])),
+                                                          static_cast<int32_t>(std::lround(p[1]))));
+        return {screen.x, screen.y};
+    }
+
+    // Pixels across a metre on the ground at the camera's target.
+    double PixelsPerMetre() const
+    {
+        const Library::DOUBLEPOSITION target = View().GetViewCamera().GetPosition();
+        const Ref::ScreenPoint a = OnScreen({target.lX, target.lY});
+        const Ref::ScreenPoint b = OnScreen({target.lX, target.lY + 1000.0});
+        return std::hypot(b[0] - a[0], b[1] - a[1]) / (1000.0 * kMetresPerUnit);
     }
 
     // Per class, the share of the union of the engine's pixels of its colour and the reference's pixels of it that
@@ -107,19 +101,30 @@ protected:
                     {
                         std::vector<Ref::ScreenPoint> onScreen;
                         for (const Ref::Point& p : ring)
-                        {
-                            Library::Point2 screen;
-                            if (View().GeoToScreen(screen,
-                                                   Library::LONGPOSITION(static_cast<int32_t>(std::lround(p[0])),
-                                                                         static_cast<int32_t>(std::lround(p[1])))))
-                                onScreen.push_back({screen.x, screen.y});
-                        }
+                            onScreen.push_back(OnScreen(p));
                         if (onScreen.size() >= 3)
                             rings.push_back(std::move(onScreen));
                     }
                     const Ref::Mask mask = Ref::Fill(rings, width, height);
+                    std::vector<MorvaTest::RoadReference::StrokedLine> lines;
+                    for (const Ref::WaterLine& line : kind.lines)
+                    {
+                        MorvaTest::RoadReference::StrokedLine stroked{{}, line.metres * PixelsPerMetre()};
+                        for (const Ref::Point& p : line.points)
+                            stroked.points.push_back(OnScreen(p));
+                        lines.push_back(std::move(stroked));
+                    }
+                    const MorvaTest::RoadReference::StrokedMask strokes =
+                        MorvaTest::RoadReference::Stroke(lines, width, height);
+                    // The sea ends at the box the extract was cut to.
+                    const auto [west, south, east, north] = GetParam().box;
+                    const Ref::Mask box = Ref::Fill(
+                        {{OnScreen({west, south}), OnScreen({east, south}), OnScreen({east, north}),
+                          OnScreen({west, north})}},
+                        width, height);
+                    const bool sea = kind.areaClass == Ref::EAreaClass::Sea;
                     for (size_t i = 0; i < mask.cells.size(); ++i)
-                        if (mask.cells[i] != 0)
+                        if ((mask.cells[i] != 0 && (!sea || box.cells[i] != 0)) || strokes.cells[i] != 0)
                             reference[i] = static_cast<int>(kind.areaClass);
                 }
             });
@@ -156,21 +161,22 @@ protected:
 
 TEST_P(GLAreaReferencePictureTest, EachClassOfAreaDrawnAgreesWithTheExtractsPolygonsOnNinetyPercentOfTheirUnion)
 {
-    for (const float distance : GetParam().distances)
+    for (const float distance : kDistances)
     {
         SCOPED_TRACE(distance);
         LookDown(GetParam().centre, distance);
-        Frames(80);
+        Draw();
         const std::array<double, 4> shares = Agreement();
         for (size_t kind = 0; kind < shares.size(); ++kind)
         {
-            std::printf("%s at %.0f, %s: %.3f\n", GetParam().name, distance, Ref::kClassNames[kind], shares[kind]);
+            std::printf("%s at %.0f, %s: %.3f\n", GetParam().extract.name, distance, Ref::kClassNames[kind],
+                        shares[kind]);
             if (shares[kind] >= 0)
                 EXPECT_GE(shares[kind], 0.9) << Ref::kClassNames[kind];
         }
     }
 }
-INSTANTIATE_TEST_SUITE_P(GLExtracts, GLAreaReferencePictureTest, ::testing::ValuesIn(kExtracts),
-                         [](const ::testing::TestParamInfo<Extract>& info)
-                         { return MorvaTest::TestName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GLExtracts, GLAreaReferencePictureTest, ::testing::ValuesIn(MorvaTest::kExtractViews),
+                         [](const ::testing::TestParamInfo<MorvaTest::ExtractView>& info)
+                         { return MorvaTest::TestName(info.param.extract.name); });
 }  // namespace

@@ -46,7 +46,10 @@ std::vector<std::string> RefNumbers(const std::string& ref)
         std::string number = ref.substr(start, end - start);
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        if (!number.empty())
+        // A shield holds 20 code points; a longer "ref" is a name in the wrong tag, no road number.
+        const auto codePoints = std::count_if(number.begin(), number.end(), [](char c)
+                                              { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        if (!number.empty() && codePoints <= 20)
             numbers.push_back(number);
         start = end + 1;
     }

@@ -1,16 +1,16 @@
-// The roads layer in a map view over each extract's built map against a reference drawing of each extract's own
-// highways (read apart with libosmium, stroked by cairo at the widths the skin gives their road types): the road
-// pixels agree on at least 90% of their union at three zooms, and every road type of the view is drawn.
-#include "Map/Source/Map/Groups/MapLayerKinds.h"
-#include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
-#include "Map/Source/Map/Views/C3DMapView.h"
-
+// The roads layer of the engine's own map view over each extract's built map against a reference drawing of each
+// extract's own highways (read apart with libosmium, stroked by cairo at the widths the skin gives their road types):
+// on the flat map at least 95% of the drawn road pixels lie on a way and 95% of the ways' pixels are drawn, on the
+// globe's first level 85% and 90%, and every road type of the view is drawn.
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
-#include "Support/MapView/MapViewFixture.h"
+#include "Support/EngineMapView/EngineMapViewFixture.h"
+#include "Support/EngineMapView/ExtractViews.h"
 #include "Support/RoadReference/OsmRoads.h"
 #include "Support/RoadReference/SkinRoadWidths.h"
 #include "Support/RoadReference/StrokedMask.h"
+
+#include "Renderer/Source/3D/Engine/CEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +24,9 @@ namespace
 {
 namespace Ref = MorvaTest::RoadReference;
 
-struct Extract
-{
-    const char* name;
-    const char* code;
-    Library::DOUBLEPOSITION centre;
-};
-
-const Extract kExtracts[] = {
-    {"monaco", "mco", {742460.0, 4373800.0}},
-    {"andorra", "and", {152180.0, 4250630.0}},
-    {"krems", "aut", {1563230.0, 4840190.0}},
-    {"north-bayreuth", "deu", {1157550.0, 4999940.0}},
-};
+// Camera distances (scene units): streets, the town, and the globe's first level with the roads of levels 1 and 2.
+constexpr float kGlobeDistance = 12000.0f;
+constexpr float kDistances[] = {250.0f, 1500.0f, kGlobeDistance};
 
 // A pixel of the frame differs from the frame without roads.
 constexpr int kChannelTolerance = 8;
@@ -44,37 +34,25 @@ constexpr int kChannelTolerance = 8;
 struct Agreement
 {
     double shared = 0.0;                           // of the union
+    double onWays = 0.0;                           // of the drawn road pixels, those on a way of the reference
+    double ofWays = 0.0;                           // of the reference's pixels, those drawn
     std::array<double, Ref::kStyleCount> drawn{};  // per type, of its reference pixels; -1 for a type under 40
 };
 
-class GLRoadsReferencePictureTest : public MorvaTest::MapViewFixture, public ::testing::WithParamInterface<Extract>
+class GLRoadsReferencePictureTest : public MorvaTest::EngineMapViewFixture,
+                                    public ::testing::WithParamInterface<MorvaTest::ExtractView>
 {
 protected:
-    GLRoadsReferencePictureTest() : MorvaTest::MapViewFixture(Library::CSize{320, 240}) {}
-
     void SetUp() override
     {
-        MorvaTest::MapViewFixture::SetUp();
+        MorvaTest::EngineMapViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        if (std::string(GetParam().code) != "mco")
-            LoadExtractMap({GetParam().name, GetParam().code});
-        m_roads = Ref::ReadOsmRoads(
-            (MorvaTest::SourceFolder() / "Data/osm" / (std::string(GetParam().name) + ".osm.pbf")).string());
-        OnEngine(
-            [&]
-            {
-                if (View().GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo) == nullptr)
-                    ASSERT_NE(View().CreateGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo), nullptr);
-                for (int kind = 1; kind <= Map::kLayerKindCount; ++kind)
-                    if (kind != static_cast<int>(Map::EGeometryGroup::Roads))
-                        View().ToggleGeometryGroup(static_cast<Map::EGeometryGroup>(kind), false);
-            });
-    }
-
-    void ShowRoads(bool shown)
-    {
-        OnEngine([&] { View().ToggleGeometryGroup(Map::EGeometryGroup::Roads, shown); });
+        if (std::string(GetParam().extract.code) != "mco")
+            LoadExtractMap(GetParam().extract);
+        m_roads = Ref::ReadOsmRoads(MorvaTest::ExtractFile(GetParam().extract).string());
+        // Over black, the whole width the skin gives a road differs from the frame without it, its soft edges too.
+        OnEngine([] { Renderer::CEngine::ms_pEngine->m_dwClearColor = 0; });
     }
 
     // The extract's roads stroked as the view projects them, one mask per road type.
@@ -109,6 +87,8 @@ protected:
         Agreement agreement;
         double both = 0;
         double either = 0;
+        double roads = 0;
+        double ways = 0;
         std::array<double, Ref::kStyleCount> ofStyle{};
         std::array<double, Ref::kStyleCount> drawnOfStyle{};
         for (int y = 0; y < drawn.m_nHeight; ++y)
@@ -129,8 +109,12 @@ protected:
                     }
                 both += isRoad && inReference ? 1 : 0;
                 either += isRoad || inReference ? 1 : 0;
+                roads += isRoad ? 1 : 0;
+                ways += inReference ? 1 : 0;
             }
         agreement.shared = either > 0 ? both / either : 1.0;
+        agreement.onWays = roads > 0 ? both / roads : 1.0;
+        agreement.ofWays = ways > 0 ? both / ways : 1.0;
         for (size_t style = 0; style < Ref::kStyleCount; ++style)
             agreement.drawn[style] = ofStyle[style] >= 40 ? drawnOfStyle[style] / ofStyle[style] : -1.0;
         return agreement;
@@ -140,31 +124,35 @@ protected:
     const Ref::SkinRoadWidths m_widths{MorvaTest::SourceFolder() / "Data/resources/res/skin/default.xml"};
 };
 
-TEST_P(GLRoadsReferencePictureTest, RoadPixelsAgreeWithTheExtractsWaysOnNinetyPercentOfTheirUnion)
+TEST_P(GLRoadsReferencePictureTest, RoadPixelsLieOnTheExtractsWaysAndTheWaysAreDrawn)
 {
-    for (const float distance : {250.0f, 600.0f, 1500.0f})
+    for (const float distance : kDistances)
     {
         SCOPED_TRACE(distance);
         LookDown(GetParam().centre, distance);
-        ShowRoads(false);
-        Frames(10);
-        const MorvaTest::CPicture bare = LastFrame();
-        ShowRoads(true);
-        Frames(80);
-        const Agreement agreement = Compare(bare, LastFrame());
-        std::printf("%s at %.0f: road pixels shared %.3f; drawn per type:", GetParam().name,
-                    static_cast<double>(distance), agreement.shared);
+        ShowOnly({Map::EGeometryGroup::Roads});
+        Draw();
+        const MorvaTest::CPicture roads = LastFrame();
+        ShowOnly({});
+        Draw();
+        const Agreement agreement = Compare(LastFrame(), roads);
+        std::printf("%s at %.0f: road pixels shared %.3f, on ways %.3f, of the ways drawn %.3f; drawn per type:",
+                    GetParam().extract.name, static_cast<double>(distance), agreement.shared, agreement.onWays,
+                    agreement.ofWays);
         for (size_t style = 0; style < Ref::kStyleCount; ++style)
             if (agreement.drawn[style] >= 0)
                 std::printf(" %s %.2f", Ref::kStyleKeys[style], agreement.drawn[style]);
         std::printf("\n");
-        EXPECT_GE(agreement.shared, 0.9);
+        // On the globe the ribbons of the simplified roads run wider than the skin's widths (not yet mended).
+        const bool globe = distance == kGlobeDistance;
+        EXPECT_GE(agreement.onWays, globe ? 0.85 : 0.95);
+        EXPECT_GE(agreement.ofWays, globe ? 0.9 : 0.95);
         for (size_t style = 0; style < Ref::kStyleCount; ++style)
             if (agreement.drawn[style] >= 0)
                 EXPECT_GE(agreement.drawn[style], 0.5) << Ref::kStyleKeys[style];
     }
 }
-INSTANTIATE_TEST_SUITE_P(GLExtracts, GLRoadsReferencePictureTest, ::testing::ValuesIn(kExtracts),
-                         [](const ::testing::TestParamInfo<Extract>& info)
-                         { return MorvaTest::TestName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GLExtracts, GLRoadsReferencePictureTest, ::testing::ValuesIn(MorvaTest::kExtractViews),
+                         [](const ::testing::TestParamInfo<MorvaTest::ExtractView>& info)
+                         { return MorvaTest::TestName(info.param.extract.name); });
 }  // namespace

@@ -280,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Extracts, SmartLabelReplayTest, ::testing::ValuesIn(kDr
                          [](const ::testing::TestParamInfo<ExtractDrive>& info)
                          { return MorvaTest::TestName(info.param.extract.name); });
 
-// The route announced again, or a null route, leaves the street labels as they are; with the camera free no street
-// label is drawn, and a street label of a junction already passed is not drawn.
+// The route announced again leaves the street labels as they are; with the camera free no street label is drawn,
+// and a street label of a junction already passed is not drawn.
 TEST_F(SmartLabelGroupMonacoTest, StreetLabelsFollowTheAnnouncedRouteAndTheCamera)
 {
     Navigate();
@@ -294,7 +294,6 @@ TEST_F(SmartLabelGroupMonacoTest, StreetLabelsFollowTheAnnouncedRouteAndTheCamer
             for (const auto& label : Labels().GetStreetLabels())
                 made.push_back(label.get());
             m_Navigation.m_currentRouteChanged(m_route);
-            m_Navigation.m_currentRouteChanged(nullptr);
             ASSERT_EQ(Labels().GetStreetLabels().size(), made.size());
             for (size_t i = 0; i < made.size(); ++i)
                 EXPECT_EQ(Labels().GetStreetLabels()[i].get(), made[i]);
@@ -318,6 +317,46 @@ TEST_F(SmartLabelGroupMonacoTest, StreetLabelsFollowTheAnnouncedRouteAndTheCamer
             const Map::StreetSmartLabel* first = Labels().GetStreetLabels().front().get();
             const auto& drawn = Labels().GetDrawnLabels();
             EXPECT_EQ(std::find(drawn.begin(), drawn.end(), first), drawn.end());
+        });
+}
+
+// With the camera still following once the drive ended (no route trace left), the application's labels are drawn
+// and its removed records leave the model; navigation dropping its route drops the street labels, and the same route
+// announced again makes them anew.
+TEST_F(SmartLabelGroupMonacoTest, AfterTheDriveTheApplicationsLabelsAreDrawnAndRemoved)
+{
+    Navigate();
+    const Library::DOUBLEPOSITION at = Along(m_route, 150.0);
+    Map::MapSmartLabel record(Map::CMapObject{}, m_route);
+    record.m_position = at;
+    record.m_styledText.m_text = Root::CStringHashKey("Port");
+    AddRecord(record);
+    OnEngine([&] { m_engine->Position().SetCurrentRoute(nullptr, 0.0); });
+    FeedAlong(m_route, 40.0);
+    Frames(3, 40ms);
+    OnEngine(
+        [&]
+        {
+            EXPECT_FALSE(Labels().GetStreetLabels().empty());
+            ASSERT_EQ(Labels().GetDrawnLabels().size(), 1u);
+            EXPECT_EQ(Labels().GetDrawnLabels()[0]->GetType(), Map::ESmartLabelType::Custom);
+            const std::lock_guard lock(m_pRig->model->m_lock);
+            m_pRig->model->GetObjects(Map::MapSmartLabel::Tag{}).front().m_removed = true;
+        });
+    Frames(1, 40ms);
+    OnEngine(
+        [&]
+        {
+            EXPECT_TRUE(Labels().GetDrawnLabels().empty());
+            {
+                const std::lock_guard lock(m_pRig->model->m_lock);
+                EXPECT_TRUE(m_pRig->model->GetObjects(Map::MapSmartLabel::Tag{}).empty());
+            }
+            const size_t made = Labels().GetStreetLabels().size();
+            m_Navigation.m_currentRouteChanged(nullptr);
+            EXPECT_TRUE(Labels().GetStreetLabels().empty());
+            m_Navigation.m_currentRouteChanged(m_route);
+            EXPECT_EQ(Labels().GetStreetLabels().size(), made);
         });
 }
 

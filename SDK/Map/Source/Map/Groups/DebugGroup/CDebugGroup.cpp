@@ -167,6 +167,7 @@ void CDebugGroup::Draw(Renderer::CGeometryObject& object)
 
 void CDebugGroup::Update(float /*frameSeconds*/)
 {
+    DrawVisibleArea();
     DrawSelectionFrames();
     m_vecTempObjects.erase(m_vecTempObjects.begin(),
                            m_vecTempObjects.begin() + static_cast<std::ptrdiff_t>(m_nDrawnTempObjects));
@@ -176,6 +177,22 @@ void CDebugGroup::Update(float /*frameSeconds*/)
     if (IsGlobeView())
         return;
     DrawStoredSets();
+}
+
+void CDebugGroup::DrawVisibleArea() const
+{
+    if (!m_pMapView->m_DebugGuiData.m_bDrawVisibleRect)
+        return;
+    Library::LONGRECT area = m_pMapView->GetMaxVisibleArea();
+    if (!area.IsValid())
+        return;
+    CDebug3D drawer(0, 4.0f);
+    for (const uint32_t alpha : {255u, 191u, 127u, 63u})
+    {
+        drawer.SetColor(alpha << 24 | 0x4040FFu);
+        drawer.AddRectGeo(area, -1.0f);
+        area.Scale(0.9f);
+    }
 }
 
 void CDebugGroup::DrawSelectionFrames()

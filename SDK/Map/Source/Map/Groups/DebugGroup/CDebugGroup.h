@@ -26,7 +26,8 @@ namespace Map
 // The debug layer of a map view, its last layer: stored mark sets (under an id until removed, their geometry built
 // once and cached), temporary marks and debug geometry objects (drawn in the next frame, then dropped), all drawn
 // with the "runtime_debug3d" effect. A single tap selects the marks under it, frames them, and reports them in the
-// view's debug data, which the "Debug objects" window shows.
+// view's debug data, which the "Debug objects" window shows; it also outlines the view's visible area when that window
+// asks for it.
 //
 //   Map::CDebugGroup& debug = ...;                        // the view's layer of this class
 //   Map::DebugMark mark;
@@ -79,6 +80,9 @@ private:
     };
 
     void DrawSelectionFrames();
+    // Under the view's switch "Draw visible rect": the view's largest visible area outlined, then three times
+    // more, each a tenth smaller and fainter.
+    void DrawVisibleArea() const;
     void DrawStoredSets();
     void DrawLabels(std::vector<DebugMark>& marks);
     // The joining lines of a list, as temporary geometry.

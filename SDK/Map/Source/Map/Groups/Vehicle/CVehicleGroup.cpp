@@ -50,7 +50,7 @@ void CVehicleGroup::Clear()
 void CVehicleGroup::PrepareData(const MapReader::Lod& /*current*/, const MapReader::Lod& /*preferred*/)
 {
     m_vecDrawCalls.clear();
-    m_screenRect = {0.0f, 0.0f, 0.0f, 0.0f};
+    m_screenRect = C3DTools::kNoScreenRect;
     C3DMapView& view = *m_pMapView;
     m_vehiclePosition = view.GetVehiclePosition();
     if (IsNoPosition(m_vehiclePosition))

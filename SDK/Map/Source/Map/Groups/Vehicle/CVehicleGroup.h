@@ -2,6 +2,7 @@
 
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Objects/Models/C3DMapFileModelObject.h"
+#include "Map/Source/Map/Utils/Tools/C3DTools.h"
 
 #include "Library/Source/Geo/DoublePosition.h"
 #include "Library/Source/Screen/TRect.h"
@@ -13,9 +14,9 @@ namespace Map
 // The vehicle layer of a map view: every frame it stands each mark of the skin's vehicle model ("map/models/vehicle")
 // at the position the view shows the vehicle at, turned to its heading and scaled with the camera distance by the
 // marks' settings, and hands them to the renderer far to near in the second render pass. It publishes the screen
-// rectangle the model covers (the middle 80 % of its marks' projected boxes, in view pixels, y down; all 0 when no
-// vehicle was drawn), which markers and labels keep clear of. No smoothing of its own: the position module has
-// already interpolated the position.
+// rectangle the model covers (the middle 80 % of its marks' projected boxes, in view pixels, y down;
+// C3DTools::kNoScreenRect when no vehicle was drawn), which markers and labels keep clear of. No smoothing of its own:
+// the position module has already interpolated the position.
 //
 //   auto* vehicle = static_cast<Map::CVehicleGroup*>(view.GetGeometryGroupByClass(&Map::CVehicleGroup::m_ClassInfo));
 //   const Library::TRect<float>& covered = vehicle->GetScreenRect();
@@ -53,7 +54,7 @@ public:
 private:
     Library::ResPtr<C3DMapFileModelObject> m_ptrModel;
     std::vector<Renderer::GeometryDrawCall> m_vecDrawCalls;
-    Library::TRect<float> m_screenRect{0.0f, 0.0f, 0.0f, 0.0f};
+    Library::TRect<float> m_screenRect = C3DTools::kNoScreenRect;
     Library::DOUBLEPOSITION m_vehiclePosition = Library::DOUBLEPOSITION::Invalid;
 };
 }  // namespace Map

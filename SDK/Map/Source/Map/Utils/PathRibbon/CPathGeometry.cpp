@@ -49,7 +49,7 @@ CPathGeometry* CPathGeometry::Create(CPathGeometryInput& input, CPathGeometryMan
     cache.AddManual(key, built, /*bUpdateSizes=*/true);
     MORVA_LOG(Debug).Format("PathGeometry generated: hash=%d, width=%.2f, points=%d, OnGlobe=%d(frame=%d)",
                             static_cast<int>(std::hash<CPathGeometryKey>{}(key)), static_cast<double>(key.width),
-                            key.count, key.onGlobe ? 1 : 0, static_cast<int>(CLowGL::m_dwCurrentFrame));
+                            input.GetSize(), key.onGlobe ? 1 : 0, static_cast<int>(CLowGL::m_dwCurrentFrame));
     return built;
 }
 

@@ -11,8 +11,10 @@
 #include "Root/Source/Containers/IEnumerator.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Map
@@ -30,8 +32,8 @@ namespace Map
 //   if (!found) group.m_DataState.AddResource(/*pending=*/true);
 //
 // Lookups run on the engine thread; reads complete on whatever thread fulfils their future. A read in flight holds
-// the containers weakly and finds nothing to fill once the wrapper is gone; one that completes after the cache was
-// cleared or its cell evicted inserts its result anyway, the later insert replacing the earlier.
+// the containers weakly and finds nothing to fill once the wrapper is gone; one that was started before the loaded
+// maps changed is dropped when it ends (it read the old maps), and the next look at its cell reads it again.
 template <class T> class CMapReaderWrapper : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
@@ -59,18 +61,45 @@ public:
         if (!m_pPendingTiles->Find(tile, pending))
         {
             m_pPendingTiles->Insert(tile, true);
-            CreateFuture(read, tile, m_pCache, m_pPendingTiles);
+            StartRead(read, tile);
         }
         return nullptr;
     }
 
-    // Starts the read of one cell; the cell leaves the pending set when it ends, however it ends, and its tiles
-    // enter the cache when it succeeded.
-    static void CreateFuture(const ReadFunction& read, const CTile& tile, const std::shared_ptr<Cache>& cache,
-                             const std::shared_ptr<PendingSet>& pending)
+    // Empties the cache, and has the reads in flight dropped when they end.
+    void OnMapsChanged(const MapReader::MapList& /*maps*/)
     {
-        const std::weak_ptr<Cache> weakCache = cache;
-        const std::weak_ptr<PendingSet> weakPending = pending;
+        const std::lock_guard<std::mutex> lock(m_pMaps->m_Mutex);
+        ++m_pMaps->m_nGeneration;
+        m_pCache->Clear();
+    }
+
+    const std::shared_ptr<Cache>& GetCache() const { return m_pCache; }
+    const std::shared_ptr<PendingSet>& GetPendingTiles() const { return m_pPendingTiles; }
+    size_t GetTileWidth() const { return m_nTileWidth; }
+    size_t GetTileHeight() const { return m_nTileHeight; }
+
+private:
+    // Which loaded maps the cache holds: counted up on every change, under the lock that also guards a completed
+    // read's check and insert, so that no read of the old maps lands after the clear.
+    struct CMapsGeneration
+    {
+        std::mutex m_Mutex;
+        uint64_t m_nGeneration = 0;
+    };
+
+    // The cell leaves the pending set when its read ends, however it ends; its tiles enter the cache when it
+    // succeeded on the maps still loaded.
+    void StartRead(const ReadFunction& read, const CTile& tile)
+    {
+        const std::weak_ptr<Cache> weakCache = m_pCache;
+        const std::weak_ptr<PendingSet> weakPending = m_pPendingTiles;
+        const std::weak_ptr<CMapsGeneration> weakMaps = m_pMaps;
+        uint64_t generation = 0;
+        {
+            const std::lock_guard<std::mutex> lock(m_pMaps->m_Mutex);
+            generation = m_pMaps->m_nGeneration;
+        }
         Library::CFuture<Root::Enumerator<T>> future;
         try
         {
@@ -78,23 +107,28 @@ public:
         }
         catch (...)
         {
-            pending->Erase(tile);
+            m_pPendingTiles->Erase(tile);
             return;
         }
         future
             .Then(
-                [weakCache, weakPending, tile](Library::CFuture<Root::Enumerator<T>> done)
+                [weakCache, weakPending, weakMaps, generation, tile](Library::CFuture<Root::Enumerator<T>> done)
                 {
                     const std::shared_ptr<Cache> cacheNow = weakCache.lock();
                     const std::shared_ptr<PendingSet> pendingNow = weakPending.lock();
-                    if (!cacheNow || !pendingNow)
+                    const std::shared_ptr<CMapsGeneration> mapsNow = weakMaps.lock();
+                    if (!cacheNow || !pendingNow || !mapsNow)
                         return;
                     auto tiles = std::make_shared<std::vector<T>>();
                     if (const Root::Enumerator<T> items = done.GetValue())
                         for (T item = items->GetNext(); item; item = items->GetNext())
                             tiles->push_back(std::move(item));
-                    cacheNow->Remove(tile);
-                    cacheNow->Insert(tile, std::move(tiles));
+                    const std::lock_guard<std::mutex> lock(mapsNow->m_Mutex);
+                    if (mapsNow->m_nGeneration == generation)
+                    {
+                        cacheNow->Remove(tile);
+                        cacheNow->Insert(tile, std::move(tiles));
+                    }
                     pendingNow->Erase(tile);
                 },
                 Library::InlineExecutor())
@@ -107,18 +141,10 @@ public:
                 Library::InlineExecutor());
     }
 
-    // Empties the cache; the reads in flight go on.
-    void OnMapsChanged(const MapReader::MapList& /*maps*/) { m_pCache->Clear(); }
-
-    const std::shared_ptr<Cache>& GetCache() const { return m_pCache; }
-    const std::shared_ptr<PendingSet>& GetPendingTiles() const { return m_pPendingTiles; }
-    size_t GetTileWidth() const { return m_nTileWidth; }
-    size_t GetTileHeight() const { return m_nTileHeight; }
-
-private:
     std::shared_ptr<Cache> m_pCache;
     std::shared_ptr<PendingSet> m_pPendingTiles;
     size_t m_nTileWidth;
     size_t m_nTileHeight;
+    std::shared_ptr<CMapsGeneration> m_pMaps = std::make_shared<CMapsGeneration>();
 };
 }  // namespace Map

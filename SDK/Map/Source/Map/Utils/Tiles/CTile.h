@@ -36,9 +36,11 @@ private:
 namespace Detail
 {
 // Appends (without clearing) every cell of a w × h grid that meets the rectangle, each with the level: north row
-// first, west to east, each cell normalised. A rectangle across the 180th meridian (left > right) is walked as its
-// two halves, one inverted in latitude (bottom > top) as its two latitude bands. A rectangle of no width or height
-// lying on a grid line meets no cell, and so does every rectangle for a cell size of 0.
+// first, west to east, each cell normalised. The longitudes run east from the left edge, wrapped into the world: a
+// rectangle across the 180th meridian (left > right, or a right edge past 180 degrees) is walked as its two halves,
+// one a full turn wide or more as the whole world. A rectangle inverted in latitude (bottom > top, such as
+// LONGRECT::Invalid) meets no cell; nor does one of no width or height lying on a grid line, nor any for a cell size
+// of 0.
 void GetIntersectedTiles(const Library::LONGRECT& rect, const MapReader::Lod& lod, std::vector<CTile>& tiles,
                          size_t tileWidth, size_t tileHeight);
 }  // namespace Detail

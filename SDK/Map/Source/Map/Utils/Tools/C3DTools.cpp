@@ -187,11 +187,6 @@ void C3DTools::BoxToScreenRect(const C3DMapView& view, const Library::CBBox& box
         Library::Point2 screen;
         if (!view.GeoToScreen(screen, corner))
             continue;
-        if (HasZeroSide(rect))
-        {
-            rect = Library::TRect<float>{screen.x, screen.y, screen.x, screen.y};
-            continue;
-        }
         rect.left = std::min(rect.left, screen.x);
         rect.right = std::max(rect.right, screen.x);
         rect.top = std::min(rect.top, screen.y);
@@ -199,14 +194,14 @@ void C3DTools::BoxToScreenRect(const C3DMapView& view, const Library::CBBox& box
     }
 }
 
-bool C3DTools::HasZeroSide(const Library::TRect<float>& rect)
+bool C3DTools::IsScreenRect(const Library::TRect<float>& rect)
 {
-    return rect.left == 0.0f || rect.top == 0.0f || rect.right == 0.0f || rect.bottom == 0.0f;
+    return rect.left <= rect.right && rect.top <= rect.bottom;
 }
 
 Library::TRect<float> C3DTools::ShrunkScreenRect(const Library::TRect<float>& rect)
 {
-    if (HasZeroSide(rect))
+    if (!IsScreenRect(rect))
         return rect;
     const float width = rect.right - rect.left;
     const float height = rect.bottom - rect.top;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 class C3DMapHeightmap;
 class C3DMapView;
@@ -66,13 +67,18 @@ public:
     static void SetGridMatrix(Renderer::CGeometryObject* object, int x, int y);
     // The identity, switched off, no world offset.
     static void NullMatrix(Renderer::CGeometryObject* object);
-    // Grows the rectangle by the projections of the corners of the object's box; an all-zero rectangle starts anew.
+    // The screen rectangle of nothing: inverted, so that it overlaps no rectangle and grows into the first point.
+    // Every coordinate, 0 included, is an ordinary one of a rectangle.
+    static constexpr Library::TRect<float> kNoScreenRect{
+        std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    // Grows the rectangle by the projections of the corners of the object's box (kNoScreenRect to start anew).
     static void GeometryObjectToScreenRect(const C3DMapView& view, const Renderer::CGeometryObject* object,
                                            Library::TRect<float>& rect);
     // The same for the corners of a box in scene coordinates.
     static void BoxToScreenRect(const C3DMapView& view, const Library::CBBox& box, Library::TRect<float>& rect);
-    // Whether a side is exactly 0: nothing projected, or a rectangle the view's label placement ignores.
-    static bool HasZeroSide(const Library::TRect<float>& rect);
-    // The rectangle reduced to its middle 80 % in each direction; one with a side of 0 stays as it is.
+    // Whether the rectangle holds a point (left <= right, top <= bottom): something projected into it.
+    static bool IsScreenRect(const Library::TRect<float>& rect);
+    // The rectangle reduced to its middle 80 % in each direction; one that holds no point stays as it is.
     static Library::TRect<float> ShrunkScreenRect(const Library::TRect<float>& rect);
 };

@@ -15,7 +15,6 @@ constexpr float kTwoPi = 6.283184f;
 constexpr float kHalfPi = 1.570796f;
 constexpr double kHalfTurn = 18000000.0;
 constexpr double kFullTurn = 36000000.0;
-constexpr double kQuarterTurn = 9000000.0;
 constexpr double kMaxLatitude = 8999995.0;
 
 // Into [-half, half) by whole periods.
@@ -28,6 +27,28 @@ Library::DOUBLEPOSITION Normalised(const Library::DOUBLEPOSITION& target)
 float Clamp01(float value)
 {
     return value < 0.0f ? 0.0f : std::min(value, 1.0f);
+}
+
+// NaN and infinity cannot be made usable: a target of them is refused, so that no value is ever kept.
+bool Finite(float value)
+{
+    return std::isfinite(value);
+}
+
+bool Finite(const Library::DOUBLEPOSITION& position)
+{
+    return std::isfinite(position.lX) && std::isfinite(position.lY);
+}
+
+bool Finite(const Library::Point2& point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+bool Finite(const Library::TMargin<float>& margin)
+{
+    return std::isfinite(margin.left) && std::isfinite(margin.top) && std::isfinite(margin.right) &&
+           std::isfinite(margin.bottom);
 }
 }  // namespace
 
@@ -192,13 +213,15 @@ AnimationId CCameraPosition::Animate(EValue value, CValueAnimator<T, U>& animato
 AnimationId CCameraPosition::SetPosition(const Library::DOUBLEPOSITION& target, uint32_t duration,
                                          const Library::CBaseInterpolator* curve, bool keepEndTime)
 {
+    if (!Finite(target) || IsNoPosition(target))
+        return 0;
     const Library::DOUBLEPOSITION current = GetPosition();
+    const Library::DOUBLEPOSITION normalised = Normalised(target);
     if (IsNoPosition(current))
     {
-        m_Position = target;
+        m_Position = normalised;
         return 0;
     }
-    const Library::DOUBLEPOSITION normalised = Normalised(target);
     // From the current longitude or its twin a turn away, whichever is nearer to the target: the short way round.
     const double twin = current.lX + (normalised.lX >= 0.0 ? kFullTurn : -kFullTurn);
     const double fromX = std::fabs(twin - normalised.lX) < std::fabs(current.lX - normalised.lX) ? twin : current.lX;
@@ -212,6 +235,8 @@ AnimationId CCameraPosition::SetPosition(const Library::DOUBLEPOSITION& target, 
 AnimationId CCameraPosition::SetDistance(float target, uint32_t duration, const Library::CBaseInterpolator* curve,
                                          bool keepEndTime)
 {
+    if (!Finite(target))
+        return 0;
     const AnimationId id = Animate(VDistance, m_DistanceAnimator, m_fDistance, target, duration, curve, keepEndTime);
     if (duration == 0)
         m_fDistance = LimitDistance(target);
@@ -221,6 +246,8 @@ AnimationId CCameraPosition::SetDistance(float target, uint32_t duration, const 
 AnimationId CCameraPosition::SetRotation(float target, uint32_t duration, const Library::CBaseInterpolator* curve,
                                          bool keepEndTime)
 {
+    if (!Finite(target))
+        return 0;
     const AnimationId id = Animate(VRotation, m_RotationAnimator, GetRotation(), target, duration, curve, keepEndTime);
     if (duration == 0)
         m_fRotation = target;
@@ -230,6 +257,8 @@ AnimationId CCameraPosition::SetRotation(float target, uint32_t duration, const 
 AnimationId CCameraPosition::SetTilt(float target, uint32_t duration, const Library::CBaseInterpolator* curve,
                                      bool keepEndTime)
 {
+    if (!Finite(target))
+        return 0;
     const AnimationId id = Animate(VTilt, m_TiltAnimator, m_fTilt, target, duration, curve, keepEndTime);
     if (duration == 0)
         m_fTilt = target;
@@ -239,6 +268,8 @@ AnimationId CCameraPosition::SetTilt(float target, uint32_t duration, const Libr
 AnimationId CCameraPosition::SetScreenCenter(const Library::Point2& requested, uint32_t duration,
                                              const Library::CBaseInterpolator* curve, bool keepEndTime)
 {
+    if (!Finite(requested))
+        return 0;
     const Library::Point2 target(Clamp01(requested.x), Clamp01(requested.y));
     const AnimationId id =
         Animate(VScreenCenter, m_ScreenCenterAnimator, m_ScreenCenter, target, duration, curve, keepEndTime);
@@ -250,6 +281,8 @@ AnimationId CCameraPosition::SetScreenCenter(const Library::Point2& requested, u
 AnimationId CCameraPosition::SetPadding(const Library::TMargin<float>& target, uint32_t duration,
                                         const Library::CBaseInterpolator* curve, bool keepEndTime)
 {
+    if (!Finite(target))
+        return 0;
     const AnimationId id = Animate(VPadding, m_PaddingAnimator, m_Padding, target, duration, curve, keepEndTime);
     if (duration == 0)
         m_Padding = target;
@@ -260,7 +293,8 @@ Library::DOUBLEPOSITION CCameraPosition::GetPosition() const
 {
     if (IsNoPosition(m_Position))
         return m_Position;
-    return Library::DOUBLEPOSITION(WrapPeriod(m_Position.lX, kHalfTurn), WrapPeriod(m_Position.lY, kQuarterTurn));
+    return Library::DOUBLEPOSITION(WrapPeriod(m_Position.lX, kHalfTurn),
+                                   std::clamp(m_Position.lY, -kMaxLatitude, kMaxLatitude));
 }
 
 float CCameraPosition::GetRotation() const

@@ -24,11 +24,12 @@ namespace Map
 // limited distance), so that the getters give what is drawn while the requested values are kept.
 //
 //   Map::CCameraPosition camera;
-//   camera.SetPosition(monaco, 0, nullptr, false);            // the first position is taken as it is
+//   camera.SetPosition(monaco, 0, nullptr, false);            // the first position is taken at once
 //   const Map::AnimationId id = camera.SetDistance(3000.0f, 500, &ease, false);
 //   camera.Update();                                          // once a frame
 //
-// Rotation and tilt in radians with pi = 3.141592; the position in 1e-5 degree, normalised when read. The view camera
+// Rotation and tilt in radians with pi = 3.141592; the position in 1e-5 degree, normalised when read. A target of
+// NaN or infinity (or the no-position marker) is refused: 0, and nothing changes. The view camera
 // owns one and is its only writer. Engine thread only; a slot of the completion signal may start or cancel
 // animations of this camera position (it is emitted again inside its own emission).
 class CCameraPosition : public sigslot::has_slots<sigslot::multi_threaded_local>, public CCameraPositionValues
@@ -43,7 +44,7 @@ public:
 
     void Update();
 
-    // 0, with the target taken exactly as given, while the camera has no position yet.
+    // 0, with the target taken at once (clamped in latitude, wrapped in longitude) while the camera has no position.
     AnimationId SetPosition(const Library::DOUBLEPOSITION& target, uint32_t duration,
                             const Library::CBaseInterpolator* curve, bool keepEndTime);
     AnimationId SetDistance(float target, uint32_t duration, const Library::CBaseInterpolator* curve, bool keepEndTime);

@@ -150,6 +150,8 @@ AnimationId CViewCamera::SetRotation(float rotation, const AnimationProperties& 
 
 AnimationId CViewCamera::SetTilt(float tilt, const AnimationProperties& properties)
 {
+    if (!std::isfinite(tilt))
+        return 0;
     if (m_eMovementMode == CameraMovementMode::FollowPositionWithAutozoom && m_pAutozoom != nullptr &&
         properties.m_dwDuration != 0)
         return m_pAutozoom->Update(properties, std::make_shared<float>(tilt));
@@ -308,15 +310,25 @@ void CViewCamera::OnAnimationCompleted(AnimationId id, bool completed)
     m_sigAnimationCompleted.emit(batch, completed);
 }
 
+// A cancelled batch ends: its queued steps are dropped before its running step is cancelled, so that the end of
+// the last member reports the batch with false instead of starting the next step.
 void CViewCamera::CancelAnimation(AnimationId id)
 {
     if (const auto group = m_BatchGroups.find(id); group != m_BatchGroups.end())
     {
+        if (id == m_nCurrentBatch)
+            m_BatchQueue.clear();
         const std::unordered_set<AnimationId> members = group->second;
         for (const AnimationId member : members)
             CancelAnimation(member);
         return;
     }
     m_Position.CancelAnimation(id);
+}
+
+void CViewCamera::CancelAllAnimations()
+{
+    m_BatchQueue.clear();
+    m_Position.CancelAllAnimations();
 }
 }  // namespace Map

@@ -91,7 +91,7 @@ public:
     AnimationId Animate(const std::vector<BatchAnimation>& steps);
     // A batch's running step (each member), or a single animation.
     void CancelAnimation(AnimationId id);
-    void CancelAllAnimations() { m_Position.CancelAllAnimations(); }
+    void CancelAllAnimations();
 
     Library::DOUBLEPOSITION GetPosition() const { return m_Position.GetPosition(); }
     float GetDistance() const { return m_Position.GetDistance(); }

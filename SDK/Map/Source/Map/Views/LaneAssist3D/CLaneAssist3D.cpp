@@ -159,8 +159,10 @@ void CLaneAssist3D::SetRoads(const std::vector<Navigation::CRouteRoadData>& road
         m_vecDrawCalls.clear();
 }
 
+// The roads stay in the lanes info, but the picture of them is gone: the next result of the same roads draws it anew.
 void CLaneAssist3D::RemoveGeometry()
 {
+    m_vecRoadIds.clear();
     m_bGeometryValid = false;
     m_vecDrawCalls.clear();
     EmptyVertexBuffer();

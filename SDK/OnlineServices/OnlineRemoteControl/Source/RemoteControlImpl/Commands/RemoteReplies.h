@@ -10,11 +10,10 @@
 namespace Online
 {
 // The remote control's replies: script statements for the client page's object "handlers", each ending in ";"
-// and a line feed. They travel with the prefix kRemoteReplyPrefix through the reply channel.
+// and a line feed, sent to the client as one message each.
 //
 //   PongReply()                      handlers.pong();
 //   RouteGeometryReply(points, 7)    handlers.routeGeometry([1710000, 4814000, 1710100, 4814000], 7);
-constexpr std::string_view kRemoteReplyPrefix = "js:";
 
 std::string PongReply();
 std::string CurrentFrameReply(uint32_t frame);

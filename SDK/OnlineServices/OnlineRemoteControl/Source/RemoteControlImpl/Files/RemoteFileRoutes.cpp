@@ -4,6 +4,8 @@
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/Files/ServedPath.h"
 #include "Root/Source/String/CStringConversion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -21,6 +23,10 @@ constexpr const char* kRedirectToWebClient = "<script>window.document.location =
 constexpr const char* kFolderNotFound = "Folder not found";
 constexpr const char* kFileNotFound = "File not found";
 constexpr const char* kBadCallback = "Callback is not a script name";
+constexpr const char* kForeignPage = "The script form answers the remote control's own pages only";
+constexpr const char* kTooLargeForScript = "The file is too large for the script form";
+// The script form holds the whole file in one answer: a bound on what it reads.
+constexpr uintmax_t kMaxScriptFormBytes = 1024 * 1024;
 
 bool StartsWith(std::string_view path, std::string_view prefix)
 {
@@ -53,9 +59,6 @@ void ListFolder(const std::filesystem::path& root, std::string_view relative, co
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         return std::nullopt;
@@ -63,6 +66,29 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
     if (stream.bad())
         return std::nullopt;
     return bytes;
+}
+
+bool IsRegularFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+// Whether the request comes from a page this server served: a browser names the page in the Referer field, and a
+// page of another site loading the script form names that site (or nothing).
+bool FromOwnPage(CLowHttpConnection& connection)
+{
+    const std::string referer = connection.Header("Referer");
+    const std::string host = connection.Header("Host");
+    const std::string own = "http://" + host + "/";
+    return !host.empty() && referer.compare(0, own.size(), own) == 0;
+}
+
+// Not found, with its status.
+void NotFound(CLowHttpConnection& connection, const char* text)
+{
+    connection.SetStatus(404);
+    connection << text;
 }
 
 // The item a file request names: below the resources folder, below the maps folder, or in the web client's
@@ -77,6 +103,31 @@ std::optional<std::filesystem::path> RequestedFile(std::string_view path, const 
     if (!webClient)
         return std::nullopt;
     return ServedPath(*webClient, path);
+}
+
+// Whether the file lies in the web client's folder, whose pages and scripts are the remote control's own.
+bool InWebClient(const std::filesystem::path& file, const RemoteControlFolders& folders)
+{
+    const std::optional<std::filesystem::path> webClient = ServedPath(folders.resources, kWebClientFolder);
+    return webClient &&
+           std::mismatch(webClient->begin(), webClient->end(), file.begin(), file.end()).first == webClient->end();
+}
+
+// A browser shows what it is told it may show, runs only the web client's own page and scripts, and offers
+// everything else (a map file, a page or script found in the maps) as a download it neither opens nor runs.
+void SetServedType(CLowHttpConnection& connection, const std::string& requested, const std::filesystem::path& file,
+                   const RemoteControlFolders& folders)
+{
+    // The name asked for decides, not the name a link leads to.
+    const std::string name = std::filesystem::path(requested).filename().string();
+    const std::optional<ServedType> type = ContentTypeOf(name);
+    if (type && (!type->bActive || InWebClient(file, folders)))
+    {
+        connection.Set("mimeType", type->mimeType);
+        return;
+    }
+    connection.Set("mimeType", "application/octet-stream");
+    connection.AddHeader("Content-Disposition", "attachment");
 }
 }  // namespace
 
@@ -94,7 +145,7 @@ void AnswerFolderRequest(CLowHttpConnection& connection, const RemoteControlFold
 {
     const std::string path = connection.Get("path");
     if (HasParentComponent(path))
-        connection << kFolderNotFound;
+        NotFound(connection, kFolderNotFound);
     else if (path == "/")
         connection << kRedirectToWebClient;
     else if (StartsWith(path, kResourcesPrefix))
@@ -103,7 +154,7 @@ void AnswerFolderRequest(CLowHttpConnection& connection, const RemoteControlFold
     else if (StartsWith(path, kMapsPrefix))
         WriteDirectoryListing(connection, folders.maps, std::string_view(path).substr(kMapsPrefix.size() - 1));
     else
-        connection << kFolderNotFound;
+        NotFound(connection, kFolderNotFound);
 }
 
 void WriteDirectoryListing(CLowHttpConnection& connection, const std::filesystem::path& root, std::string_view relative)
@@ -111,7 +162,7 @@ void WriteDirectoryListing(CLowHttpConnection& connection, const std::filesystem
     const std::optional<std::filesystem::path> folder = ServedPath(root, relative);
     if (!folder)
     {
-        connection << kFolderNotFound;
+        NotFound(connection, kFolderNotFound);
         return;
     }
     std::vector<std::string> folders;
@@ -134,28 +185,44 @@ void AnswerFileRequest(CLowHttpConnection& connection, const RemoteControlFolder
     const std::string path = connection.Get("path");
     const std::optional<std::filesystem::path> file =
         HasParentComponent(path) ? std::nullopt : RequestedFile(path, folders);
-    const std::optional<std::string> contents = file ? ReadWholeFile(*file) : std::nullopt;
-    if (!contents)
+    if (!file || !IsRegularFile(*file))
     {
-        connection << kFileNotFound;
+        NotFound(connection, kFileNotFound);
         return;
     }
-    // The name asked for decides, not the name a link leads to.
-    if (const char* type = ContentTypeOf(std::filesystem::path(path).filename().string()))
-        connection.Set("mimeType", type);
-
     if (connection.Get("format") != "jsonp")
     {
-        connection << *contents;
+        SetServedType(connection, path, *file, folders);
+        // Read and sent a piece at a time: a file of any size takes no more memory than a piece.
+        connection.SendFile(file->string());
         return;
     }
     const std::string callback = connection.Get("callback");
     if (!IsScriptName(callback))
     {
+        connection.SetStatus(400);
         connection << kBadCallback;
         return;
     }
-    connection.Set("mimeType", "application/json");
+    // A script that any page may load would hand that page the folders' files.
+    if (!FromOwnPage(connection))
+    {
+        connection.SetStatus(403);
+        connection << kForeignPage;
+        return;
+    }
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(*file, error);
+    const std::optional<std::string> contents =
+        !error && size <= kMaxScriptFormBytes ? ReadWholeFile(*file) : std::nullopt;
+    if (!contents)
+    {
+        connection.SetStatus(error ? 404 : 413);
+        connection << (error ? kFileNotFound : kTooLargeForScript);
+        return;
+    }
+    // A script, so that a page that loads it runs it: the type is said as it is meant (nosniff).
+    connection.Set("mimeType", "text/javascript");
     connection << callback << "(`" << EscapedTemplateText(*contents) << "`);";
 }
 }  // namespace Online

@@ -9,9 +9,11 @@
 namespace Online
 {
 // The remote control's file server: folder listings and files of the resources and maps folders, and the web
-// client page of "data/web" in the resources folder under short addresses. Answers are plain responses ("text/html"
-// unless a file's type says otherwise); a path outside the folders is answered "Folder not found" or
-// "File not found" before anything is read.
+// client page of "data/web" in the resources folder under short addresses. A file is sent as it is read, typed by
+// its name: images and texts to be shown, the web client's own page, scripts and style sheets to be run, anything
+// else (a map file, a page found elsewhere) as an inert download. A path outside the folders is not found (404:
+// "Folder not found", "File not found") before anything is read. The script form of a file answers only the
+// remote control's own pages (by their Referer), so that no other site's page reads the folders through it.
 //
 //   auto server = CLowHttp::HttpServerStart(7777, CLowHttp::eHttpServerWeb);
 //   Online::AddRemoteFileRoutes(server, {.resources = "/srv/res", .maps = "/srv/maps"});

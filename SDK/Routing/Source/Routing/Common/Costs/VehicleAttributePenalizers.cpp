@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
 
+#include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
+
 #include <algorithm>
 
 namespace RouteCompute

@@ -22,13 +22,14 @@ CRoadSignRule Rule(const char* prefix, const char* official)
     return rule;
 }
 
-// France's motorways "A…" keep their number; Germany's "B…" too; no default rule.
+// France's motorways "A…" keep their number, its national roads "N…" show it without the letter; Germany's "B…"
+// keep theirs; no default rule.
 CRoadSignSettings::Ptr Settings()
 {
     auto settings = std::make_shared<CRoadSignSettings>();
     settings->m_defaultRules.clear();
     settings->m_rules.clear();
-    settings->m_rules[Library::CIso("fra")] = {Rule("A", "A")};
+    settings->m_rules[Library::CIso("fra")] = {Rule("A", "A"), Rule("", "N")};
     settings->m_rules[Library::CIso("deu")] = {Rule("B", "B")};
     settings->PostDeserialize();
     return settings;
@@ -105,15 +106,19 @@ TEST(ProcessRoadSignTest, TokensNameTheirRecordsInOrderAndMakeTheMissingOnesWith
     }
 }
 
-TEST(ProcessRoadSignTest, ARecordIsFoundAgainOnlyWhereItsRuleKeepsTheNumber)
+// A record is found again by its number in its country, whatever text its rule made: a second D1 (no rule) is the
+// first one's, and a road "7" is not the shield "7" that N7 shows.
+TEST(ProcessRoadSignTest, ARecordIsFoundAgainByItsNumberAndCountry)
 {
     const CRoadSignSettings::Ptr settings = Settings();
     std::vector<Map::CRoadSignData> signs;
-    EXPECT_EQ(Map::ProcessRoadSign(signs, CRoadType::RtMajor, Root::CString("A8|D1"), Library::CIso("fra"), settings),
+    EXPECT_EQ(Map::ProcessRoadSign(signs, CRoadType::RtMajor, Root::CString("N7|D1"), Library::CIso("fra"), settings),
               (std::vector<std::ptrdiff_t>{0, 1}));
-    // D1 has no rule, so its record's text is empty and a second D1 makes a record of its own.
-    EXPECT_EQ(Map::ProcessRoadSign(signs, CRoadType::RtLocal, Root::CString("D1|A8"), Library::CIso("fra"), settings),
-              (std::vector<std::ptrdiff_t>{2, 0}));
+    EXPECT_EQ(Map::ProcessRoadSign(signs, CRoadType::RtLocal, Root::CString("7|D1|N7"), Library::CIso("fra"), settings),
+              (std::vector<std::ptrdiff_t>{2, 1, 0}));
+    EXPECT_EQ(Shields(signs), (std::vector<Shield>{{"7", "N7fra", true}, {"", "D1fra", false}, {"", "7fra", false}}));
+    EXPECT_EQ(Map::ProcessRoadSign(signs, CRoadType::RtLocal, Root::CString("D1"), Library::CIso("deu"), settings),
+              std::vector<std::ptrdiff_t>{3});
 }
 
 TEST(RoadSignDataTest, TheLeastImportantTypeAndEveryPositionAreKept)

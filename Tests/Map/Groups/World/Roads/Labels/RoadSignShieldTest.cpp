@@ -47,14 +47,24 @@ TEST(RoadSignShieldTest, AShieldTakesTheFirstFreeOfThreeCandidatesFromItsLastOne
         bool placed;
         size_t index;
         std::vector<size_t> tried;
+        std::optional<size_t> projectedLast;  // none: no candidate projected
     } cases[] = {
-        {"its last one free", 5, 1, {}, {}, true, 1, {1}},
-        {"its last one covered", 5, 1, {{140, 40, 160, 60}}, {}, true, 2, {1, 2}},
-        {"wrapping", 4, 3, {{340, 40, 360, 60}}, {}, true, 0, {3, 0}},
-        {"one behind the camera", 5, 0, {}, {0}, true, 1, {0, 1}},
-        {"two candidates, both covered", 2, 1, {{40, 40, 60, 60}, {140, 40, 160, 60}}, {}, false, 1, {1, 0}},
-        {"three tried at most, the next three next time", 9, 0, {{0, 0, 400, 100}}, {}, false, 3, {0, 1, 2}},
-        {"none projects", 5, 4, {}, {4, 0, 1}, false, 2, {4, 0, 1}},
+        {"its last one free", 5, 1, {}, {}, true, 1, {1}, 1},
+        {"its last one covered", 5, 1, {{140, 40, 160, 60}}, {}, true, 2, {1, 2}, 2},
+        {"wrapping", 4, 3, {{340, 40, 360, 60}}, {}, true, 0, {3, 0}, 0},
+        {"one behind the camera", 5, 0, {}, {0}, true, 1, {0, 1}, 1},
+        {"two candidates, both covered", 2, 1, {{40, 40, 60, 60}, {140, 40, 160, 60}}, {}, false, 1, {1, 0}, 0},
+        {"three tried at most, the next three next time", 9, 0, {{0, 0, 400, 100}}, {}, false, 3, {0, 1, 2}, 2},
+        {"the last tried does not project",
+         5,
+         2,
+         {{240, 40, 260, 60}, {340, 40, 360, 60}},
+         {4},
+         false,
+         0,
+         {2, 3, 4},
+         3},
+        {"none projects", 5, 4, {}, {4, 0, 1}, false, 2, {4, 0, 1}, std::nullopt},
     };
     for (const auto& c : cases)
     {
@@ -68,8 +78,10 @@ TEST(RoadSignShieldTest, AShieldTakesTheFirstFreeOfThreeCandidatesFromItsLastOne
         EXPECT_EQ(place.placed, c.placed);
         EXPECT_EQ(place.index, c.index);
         EXPECT_EQ(candidates.tried, c.tried);
-        // Placed or not, the point is the last one projected.
-        EXPECT_EQ(place.point, Point2(100.0f * static_cast<float>(c.tried.back()) + 50.0f, 50.0f));
+        // Placed or not, the point is the last one that projected; none when none did.
+        const Point2 point =
+            c.projectedLast ? Point2(100.0f * static_cast<float>(*c.projectedLast) + 50.0f, 50.0f) : Point2::Invalid;
+        EXPECT_EQ(place.point, point);
         if (c.placed)
         {
             ASSERT_EQ(region.m_vecRects.size(), c.taken.size() + 1);

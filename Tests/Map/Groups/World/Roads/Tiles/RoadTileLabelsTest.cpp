@@ -96,4 +96,14 @@ TEST_F(RoadTileLabelsTest, EachMapViewGetsItsOwnViewOfEachRecord)
         EXPECT_EQ(m_labels.GetStreetNameViews(view, m_resources, CRoadType::RtMajor).size(), 2u);
     }
 }
+// "Triq Ab" and "Triq BA" share their 32-bit hash: two streets, each merged only with its own text.
+TEST_F(RoadTileLabelsTest, NamesOfOneHashStayTwoStreets)
+{
+    m_labels.MergeStreetNames(Street("Triq Ab", CRoadType::RtMajor, 742000));
+    m_labels.MergeStreetNames(Street("Triq BA", CRoadType::RtMajor, 743000));
+    m_labels.MergeStreetNames(Street("Triq Ab", CRoadType::RtMajor, 744000));
+    ASSERT_EQ(m_labels.GetStreetNames().size(), 2u);
+    EXPECT_EQ(m_labels.GetStreetNames()[0].GetGeometries().size(), 2u);
+    EXPECT_EQ(m_labels.GetStreetNames()[1].GetName()->GetText(), Root::CString("Triq BA"));
+}
 }  // namespace

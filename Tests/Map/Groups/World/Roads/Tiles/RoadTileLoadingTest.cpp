@@ -9,6 +9,8 @@
 #include "Support/BuiltMaps/PictureMap.h"
 #include "Support/Engine/EngineFixture.h"
 
+#include "Support/Log/CLogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -228,8 +230,9 @@ TEST_F(RoadTileLoadingTest, ADeliveryToDroppedTilesReachesNobody)
     });
 }
 
-// A failing read is tried again with every later start while a tile still wants it, and no more once none does.
-TEST_F(RoadTileLoadingTest, AFailedReadIsRetriedWhileATileWantsIt)
+// A failing read is tried again with every later start while a tile still wants it, and no more once none does; a
+// read that fails three times is given up with one line, and its tile waits for it no more.
+TEST_F(RoadTileLoadingTest, AFailedReadIsRetriedWhileATileWantsItThreeTimesInAll)
 {
     const std::vector<CTile> tiles = Tiles();
     for (const bool throws : {false, true})
@@ -266,5 +269,17 @@ TEST_F(RoadTileLoadingTest, AFailedReadIsRetriedWhileATileWantsIt)
     StartAndWait();
     EXPECT_EQ(failingAlways->m_reads, 2);
     m_engine->OnEngine([&] { EXPECT_EQ(m_loading->GetQueuedCount(), 0u); });
+
+    CLogCapture log;
+    const auto damaged = std::make_shared<FailingRoadTile>(RoadTile(), 1000);
+    m_engine->OnEngine([&] { Queue(damaged, {tiles[2]}); });
+    for (int start = 0; start < 5; ++start)
+        StartAndWait();
+    EXPECT_EQ(damaged->m_reads, 3);
+    m_engine->OnEngine([&] {
+        EXPECT_EQ(m_loading->GetQueuedCount(), 0u);
+        EXPECT_FALSE(State(tiles[2])->IsAwaiting());
+    });
+    EXPECT_EQ(log.CountContaining("not read after 3 tries (read failed); drawn without it"), 1u);
 }
 }  // namespace

@@ -140,18 +140,22 @@ void BordersGroup::AddDrawCall(BordersObject& object)
 {
     object.SetStyle(&GetBordersSettings(), RoadStyleCameraOf(*m_pMapView));
     // Flat ribbons lie east and north of the tile's south-west corner, x in map units: the camera's longitude
-    // correction scales them as it scales the corner. Globe ribbons are in place.
+    // correction scales them as it scales the corner. Globe ribbons lie on the sphere where they are: the camera
+    // alone places them.
     const bool flat = object.GetLevel().GetValue() == 0;
     object.SetProperties(flat ? Renderer::CGeometryObject::DgCheckOnlyOverwrite
                               : Renderer::CGeometryObject::DgFarBackground,
-                         Renderer::CObject3D::TtCameraAndObject, Renderer::CGeometryObject::VtNone,
-                         /*callUpdate=*/false);
+                         flat ? Renderer::CObject3D::TtCameraAndObject : Renderer::CObject3D::TtCameraOnly,
+                         Renderer::CGeometryObject::VtNone, /*callUpdate=*/false);
     object.m_bMultVerticesX = flat;
     object.m_RenderPasses.m_dwRenderPasses |= Renderer::CRenderPasses::RpSecondImmediate;
-    const Library::Point3 axes(flat ? m_pMapView->GetCamera().m_fCorrectionX : 1.0f, 1.0f, 1.0f);
-    const Library::LONGRECT& area = object.GetArea();
-    C3DTools::SetObjectMatrix(object, Library::Point3d(area.lLeft, area.lBottom, 0.0), 1.0f, *m_pMapView, nullptr,
-                              &axes, ObjectKeepsOrientation);
+    if (flat)
+    {
+        const Library::Point3 axes(m_pMapView->GetCamera().m_fCorrectionX, 1.0f, 1.0f);
+        const Library::LONGRECT& area = object.GetArea();
+        C3DTools::SetObjectMatrix(object, Library::Point3d(area.lLeft, area.lBottom, 0.0), 1.0f, *m_pMapView,
+                                  nullptr, &axes, ObjectKeepsOrientation);
+    }
     m_vecObjects.push_back({&object, m_effects[IsGlobeView() ? 1 : 0]});
 }
 

@@ -2,6 +2,7 @@
 
 #include "Map/Source/Map/Groups/World/Collections/CCollectionStatsGuiObject.h"
 #include "Map/Source/Map/Groups/World/Collections/CollectionGrid.h"
+#include "Map/Source/Map/Utils/3DTools/CDebug3D.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Root/Source/Base/RTTIRegistration.h"
@@ -10,6 +11,40 @@
 
 namespace Map
 {
+namespace
+{
+constexpr int32_t kGridCells = 12;  // each way: kCollectionBucketCount cells
+
+// Each cell of the grid outlined on the ground, from green (empty) to red (a full bucket of 16).
+void DrawDebugGrid(const Library::LONGRECT& grid, const CCollectionBuckets& buckets)
+{
+    if (!grid.IsValid())
+        return;
+    const int32_t dx = (grid.lRight - grid.lLeft) / kGridCells;
+    const int32_t dy = (grid.lTop - grid.lBottom) / kGridCells;
+    CDebug3D drawer(0, 4.0f);
+    for (int32_t j = 0; j < kGridCells; ++j)
+        for (int32_t i = 0; i < kGridCells; ++i)
+        {
+            const size_t requests = buckets.Bucket(static_cast<size_t>(i + kGridCells * j)).size();
+            const auto v = static_cast<uint32_t>(std::clamp(static_cast<int>(requests * 255 * 0.0625), 0, 255));
+            drawer.SetColor(0xB4000000u + (255 - v) * 256 + v);
+            drawer.AddRectGeo(Library::LONGRECT(grid.lLeft + i * dx, grid.lBottom + (j + 1) * dy,
+                                                grid.lLeft + (i + 1) * dx, grid.lBottom + j * dy),
+                              -1.0f);
+        }
+}
+
+// Every rectangle placed in the region outlined on the screen.
+void DrawDebugCoverRects(const CCollectionRegion& region, uint32_t colour)
+{
+    const CDebug3D drawer(colour, 2.0f);
+    for (const Library::TRect<float>& rect : region.m_vecRects)
+        drawer.AddLineRect(CDebug3D::DtScreen, Library::Point3(rect.right, rect.bottom, 0.0f),
+                           Library::Point3(rect.left, rect.top, 0.0f));
+}
+}  // namespace
+
 Renderer::CGeometryGroup::EProcessingMode CCollectionsGroup::ms_eProcessingMode =
     Renderer::CGeometryGroup::PmEnableProcessingAndRendering;
 
@@ -98,6 +133,9 @@ void CCollectionsGroup::RegisterGuiObjects(Renderer::CGui& gui)
 
 void CCollectionsGroup::Update(float /*frameTime*/)
 {
+    const DebugGuiData& debug = m_pMapView->m_DebugGuiData;
+    if (debug.m_bDrawCollectionsGrid)
+        DrawDebugGrid(m_GridRect, m_Buckets);
     m_Buckets.MoveInto(m_vecDrawList);
     std::stable_sort(m_vecDrawList.begin(), m_vecDrawList.end());
     CCollectionRegion& labels = m_pMapView->GetCanvasView().GetCollectionRegion(0ul);
@@ -107,6 +145,11 @@ void CCollectionsGroup::Update(float /*frameTime*/)
         request.m_pDraw->UpdateAndDraw(*m_pMapView, labels, true);
     }
     m_vecDrawList.clear();
+    if (debug.m_bDrawCollectionsRects)
+    {
+        DrawDebugCoverRects(labels, 0xFF00FF00u);
+        DrawDebugCoverRects(m_pMapView->GetCanvasView().GetCollectionRegion(1ul), 0xFF0000FFu);
+    }
     m_GridRect = Library::LONGRECT::Invalid;
 }
 

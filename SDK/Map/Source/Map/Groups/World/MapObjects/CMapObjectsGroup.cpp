@@ -3,7 +3,9 @@
 #include "Map/Source/Map/Groups/Vehicle/CVehicleGroup.h"
 #include "Map/Source/Map/MapModel/ISDKMapModel.h"
 #include "Map/Source/Map/Objects/ScreenLabels/CScreenLabel.h"
+#include "Map/Source/Map/Utils/3DTools/CDebug3D.h"
 #include "Map/Source/Map/Utils/PathRibbon/CPathGeometry.h"
+#include "Map/Source/Map/Utils/Tools/C3DTools.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
@@ -27,21 +29,31 @@ const Root::CString kPolylineEffectKey("map/polylines/effects/effect.polylines")
 const Root::CString kMarkerLabelStyleKey("map/markers/textstyle.marker_label");
 // Marker images and labels are drawn at this layer value, plus their cluster layer's priority.
 constexpr int32_t kMarkerLayer = 10;
-// The vehicle rectangle of a view without a vehicle layer: a point no marker on the screen covers.
-constexpr Library::TRect<float> kNoVehicle{-1000.0f, -1000.0f, -1000.0f, -1000.0f};
+// The debug outlines of markers: opaque blue (red in the lowest byte).
+constexpr uint32_t kMarkerOutlineColour = 0xFFFF0000u;
+// Under the view's debug switches: the marker's image rectangle and its picking rectangle outlined on the screen.
+void OutlineMarker(const DebugGuiData& debug, const Library::TRect<float>& image, const Library::CRect& picking)
+{
+    if (!debug.m_bDrawMarkerRects && !debug.m_bDrawMarkerClickableRects)
+        return;
+    const CDebug3D drawer(kMarkerOutlineColour, 2.0f);
+    if (debug.m_bDrawMarkerRects)
+        drawer.AddLineRect(CDebug3D::DtScreen, Library::Point3(image.right, image.bottom, 0.0f),
+                           Library::Point3(image.left, image.top, 0.0f));
+    if (debug.m_bDrawMarkerClickableRects)
+        drawer.AddLineRect(CDebug3D::DtScreen,
+                           Library::Point3(static_cast<float>(picking.right), static_cast<float>(picking.bottom), 0.0f),
+                           Library::Point3(static_cast<float>(picking.left), static_cast<float>(picking.top), 0.0f));
+}
 
+// The vehicle's screen rectangle; none (overlapping nothing) without a vehicle layer.
 Library::TRect<float> VehicleRect(const C3DMapView* view)
 {
     if (view == nullptr)
-        return kNoVehicle;
+        return C3DTools::kNoScreenRect;
     const auto* vehicle =
         dynamic_cast<const CVehicleGroup*>(view->GetGeometryGroupByClass(&CVehicleGroup::m_ClassInfo));
-    return vehicle != nullptr ? vehicle->GetScreenRect() : kNoVehicle;
-}
-
-bool HasZeroCoordinate(const Library::TRect<float>& rect)
-{
-    return rect.left == 0.0f || rect.top == 0.0f || rect.right == 0.0f || rect.bottom == 0.0f;
+    return vehicle != nullptr ? vehicle->GetScreenRect() : C3DTools::kNoScreenRect;
 }
 
 // The layer's drawables of one record kind brought up to date with the records, under the model lock: a drawable
@@ -291,13 +303,13 @@ void CMapObjectsGroup::PlaceMarker(const CMarkerKey& entry, const Library::TRect
                                             : canvas.GetCollectionRegion(0ul);
             visible = region.TryPlace(image) && visible;
         }
-        if (cluster != nullptr && cluster->GetRecord().m_detectVehicleCollision && !HasZeroCoordinate(vehicle) &&
-            image.Overlaps(vehicle))
+        if (cluster != nullptr && cluster->GetRecord().m_detectVehicleCollision && image.Overlaps(vehicle))
             visible = false;
         if (visible)
         {
-            view.GetScreenLabels().AddLabel(
-                CScreenLabel(ELabelType::LtMapMarker, record.m_clickableInsets.PickingRect(image), position, id));
+            const Library::CRect picking = record.m_clickableInsets.PickingRect(image);
+            view.GetScreenLabels().AddLabel(CScreenLabel(ELabelType::LtMapMarker, picking, position, id));
+            OutlineMarker(view.m_DebugGuiData, image, picking);
             const Library::Point3 at(topLeft.x, topLeft.y, entry.m_screenPoint.z);
             Renderer::CImageDrawParams draw;
             draw.m_pImage = &record.m_image;

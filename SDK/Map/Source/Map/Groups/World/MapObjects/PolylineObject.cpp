@@ -68,6 +68,14 @@ void PolylinePart::Update(const CMapPolyline& record, CMapObjectsGroup& layer, c
     layer.AddPolylineDraw(ribbon);
 }
 
+void PolylineObject::OnChange(const std::shared_ptr<const CMapPolyline>& previous)
+{
+    if (previous != nullptr && previous->m_points == m_current->m_points)
+        return;
+    m_parts.clear();
+    m_points.reset();
+}
+
 void PolylineObject::UpdateGeometry()
 {
     const int lod = std::clamp(m_group->GetView()->GetLod(), 0, 3);

@@ -57,6 +57,9 @@ public:
 
     explicit PolylineObject(const CMapObjectConstructorArgs<CMapPolyline>& args) : CMapObjectBase(args) {}
 
+    // New points drop the path points and parts, made again from the record at the next geometry update; the other
+    // fields are read again in every frame.
+    void OnChange(const std::shared_ptr<const CMapPolyline>& previous) override;
     // The parts made when there are none (from the record current then), and each part updated against the
     // layer's visible area.
     void UpdateGeometry();

@@ -45,7 +45,7 @@ CPoiRectangleData::~CPoiRectangleData()
 void CPoiRectangleData::LoadMissing(const PoiRectKey& key, const std::shared_ptr<MapReader::IPoiTile>& tile,
                                     const std::vector<EPoiType>& types, const PoiLoading& loading)
 {
-    if (types.size() != m_vecTypes.size())
+    if (types != m_vecTypes)
     {
         std::vector<EPoiType> missing = GetNewPoiTypes(types);
         if (!missing.empty())

@@ -11,14 +11,6 @@
 
 namespace Map
 {
-namespace
-{
-bool TouchesNoEdge(const Library::TRect<float>& rect)
-{
-    return rect.left != 0.0f && rect.top != 0.0f && rect.right != 0.0f && rect.bottom != 0.0f;
-}
-}  // namespace
-
 void CPoiView::UpdateAndDraw(C3DMapView& view, CCollectionRegion& region, bool bDraw)
 {
     if (!bDraw)
@@ -77,9 +69,6 @@ void CPoiView::UpdateAndDraw(C3DMapView& view, CCollectionRegion& region, bool b
 
 void CPoiView::AddPickable(C3DMapView& view, const Library::TRect<float>& rect) const
 {
-    // A part touching the screen's left or top edge is drawn yet not offered to a tap.
-    if (!TouchesNoEdge(rect))
-        return;
     const Library::CRect whole(static_cast<int32_t>(rect.left), static_cast<int32_t>(rect.top),
                                static_cast<int32_t>(rect.right), static_cast<int32_t>(rect.bottom));
     view.GetScreenLabels().AddLabel(

@@ -211,9 +211,9 @@ void CJunctionsGroup::DrawArrows(const Library::LONGRECT& area)
         arrow->m_matModel.m_m[13] = arrow->GetBaseHeight();
         arrow->m_eDepthGroup = Renderer::CGeometryObject::DgWorld;
         m_vecObjects.push_back({arrow.get(), m_Effect});
-        Library::TRect<float> onScreen{0.0f, 0.0f, 0.0f, 0.0f};
+        Library::TRect<float> onScreen = C3DTools::kNoScreenRect;
         C3DTools::GeometryObjectToScreenRect(*m_pMapView, arrow.get(), onScreen);
-        if (!C3DTools::HasZeroSide(onScreen))
+        if (C3DTools::IsScreenRect(onScreen))
             region.TryPlace(C3DTools::ShrunkScreenRect(onScreen));
     }
 }
@@ -239,7 +239,7 @@ int CJunctionsGroup::FindNearestJunction(const Library::LONGPOSITION& position) 
 
 Library::TRect<float> CJunctionsGroup::GetArrowCoverRect(const Library::LONGPOSITION& position) const
 {
-    Library::TRect<float> rect{0.0f, 0.0f, 0.0f, 0.0f};
+    Library::TRect<float> rect = C3DTools::kNoScreenRect;
     const int nearest = FindNearestJunction(position);
     if (nearest < 0)
         return rect;
@@ -256,6 +256,8 @@ Library::TRect<float> CJunctionsGroup::GetArrowCoverRect(const Library::LONGPOSI
                             std::max(head.m_ptMax.z, corner.z + at.z));
     }
     C3DTools::BoxToScreenRect(*m_pMapView, head, rect);
+    if (!C3DTools::IsScreenRect(rect))
+        return rect;
     const float width = rect.right - rect.left;
     const float height = rect.bottom - rect.top;
     return {rect.left - width / 4.0f, rect.top - height / 4.0f, rect.right + width / 4.0f, rect.bottom + height / 4.0f};

@@ -36,7 +36,7 @@ class ArrowStyle;
 // the camera is too high). The arrows are drawn in the first pass and again, 80% as opaque, as far background; their
 // screen rectangles go into the labels' region 1.
 //
-//   const Library::TRect<float> head = junctions.GetArrowCoverRect(streetLabelPosition);   // all 0 without arrows
+//   const Library::TRect<float> head = junctions.GetArrowCoverRect(streetLabelPosition);   // none without arrows
 //
 // Made by the view through its class; the skin gives "map/junction/effect.junction", the arrow style
 // "map/junction/arrow.junction" and "map/junction/max_ground_distance" (500 m when missing). Engine thread only.
@@ -68,7 +68,8 @@ public:
     bool NextWPPart();
     // The arrow built for the junction nearest the position, from the search start on; -1 without arrows.
     int FindNearestJunction(const Library::LONGPOSITION& position) const;
-    // The screen rectangle of the nearest arrow's head, grown by a quarter on every side; all 0 without arrows.
+    // The screen rectangle of the nearest arrow's head, grown by a quarter on every side; C3DTools::kNoScreenRect
+    // without arrows or when the head does not project.
     Library::TRect<float> GetArrowCoverRect(const Library::LONGPOSITION& position) const;
 
     // The path scan: at most one junction of the current leg; true while the leg has more, or waits for a leg or

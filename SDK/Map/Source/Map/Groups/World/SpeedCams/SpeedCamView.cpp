@@ -40,10 +40,15 @@ void SpeedCamView::UpdateAndDraw(C3DMapView& view, CCollectionRegion& region, bo
         m_Alpha.GetCurrentAlpha(view, false);
         return;
     }
-    const bool onScreen = view.GeoToScreen(point, surface);
+    // Off the screen (or behind the camera) it claims no room of the labels and has no point to fade out at.
+    if (!view.GeoToScreen(point, surface))
+    {
+        m_Alpha.GetCurrentAlpha(view, false);
+        return;
+    }
     Library::Point2 corner;
     const Library::TRect<float> cover = CoverAt(point, corner);
-    const bool placed = region.TryPlace(cover) && onScreen;
+    const bool placed = region.TryPlace(cover);
     const uint8_t opacity = m_Alpha.GetCurrentAlpha(view, placed);
     if (opacity == 0)
         return;

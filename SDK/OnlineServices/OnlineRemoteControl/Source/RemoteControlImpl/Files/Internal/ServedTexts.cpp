@@ -5,25 +5,29 @@
 
 namespace Online
 {
-const char* ContentTypeOf(std::string_view fileName)
+std::optional<ServedType> ContentTypeOf(std::string_view fileName)
 {
-    static constexpr std::array<std::pair<std::string_view, const char*>, 7> kTypes{{
-        {"png", "image/png"},
-        {"ico", "image/x-icon"},
-        {"txt", "text/plain"},
-        {"info", "text/plain"},
-        {"lic", "text/plain"},
-        {"ini", "text/plain"},
-        {"xml", "text/plain"},
+    static constexpr std::array<std::pair<std::string_view, ServedType>, 11> kTypes{{
+        {"png", {"image/png", false}},
+        {"ico", {"image/x-icon", false}},
+        {"txt", {"text/plain", false}},
+        {"info", {"text/plain", false}},
+        {"lic", {"text/plain", false}},
+        {"ini", {"text/plain", false}},
+        {"xml", {"text/plain", false}},
+        {"json", {"application/json", false}},
+        {"html", {"text/html", true}},
+        {"js", {"text/javascript", true}},
+        {"css", {"text/css", true}},
     }};
     const size_t dot = fileName.rfind('.');
     if (dot == std::string_view::npos)
-        return nullptr;
+        return std::nullopt;
     const std::string_view extension = fileName.substr(dot + 1);
     for (const auto& [known, type] : kTypes)
         if (extension == known)
             return type;
-    return nullptr;
+    return std::nullopt;
 }
 
 namespace

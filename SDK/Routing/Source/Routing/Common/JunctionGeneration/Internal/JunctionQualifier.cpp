@@ -5,6 +5,8 @@
 
 #include "Library/Source/Geo/Geometry.h"
 
+#include <cmath>
+
 namespace RouteCompute
 {
 namespace
@@ -14,6 +16,13 @@ using Attributes = MapReader::CRoadFerryAttribute;
 using namespace RoadKinds;
 
 constexpr double kCloseJunctionMetres = 25.0;
+// Keep left or right names a branch that goes on or bears: where the route turns more than this, the turn is said.
+constexpr float kKeepDegrees = 45.0f;
+
+float Deviation(float angle)
+{
+    return std::fabs(angle - 180.0f);
+}
 
 // The other roads on the left (greater angle) and on the right of the route, and the nearest of each.
 struct Sides
@@ -62,11 +71,12 @@ bool IsRoundaboutRelated(Junction::EJunctionInfo info)
 void KeepToASide(Routing::CJunctionEntry& junction, const Attributes& F, float a, const Sides& sides)
 {
     const bool oneWayAgainst = Is(F, MapReader::NegDirection) && !Is(F, MapReader::LanesFlag);
+    const bool bears = Deviation(a) <= kKeepDegrees;
     switch (junction.type)
     {
     case Junction::JTEALeft:
     case Junction::JTLeft:
-        if (sides.left > 0 && sides.right == 0)
+        if (sides.left > 0 && sides.right == 0 && bears)
             junction.info = Junction::JIKeepright;
         if (sides.left == sides.right && junction.type == Junction::JTEALeft)
         {
@@ -76,7 +86,7 @@ void KeepToASide(Routing::CJunctionEntry& junction, const Attributes& F, float a
         break;
     case Junction::JTEARight:
     case Junction::JTRight:
-        if (sides.left == 0 && sides.right > 0)
+        if (sides.left == 0 && sides.right > 0 && bears)
             junction.info = Junction::JIKeepleft;
         if (sides.left == sides.right && junction.type == Junction::JTEARight)
         {
@@ -119,14 +129,21 @@ void MarkFork(Routing::CJunctionEntry& junction, const JunctionRoadAngles& angle
         fork = !(secondIsRamp && uint64_t(second.index) != junction.toRoadIndex && !IsRamp(T));
     if (secondIsRamp && IsRamp(F) && junction.info != Junction::JIInternal)
         fork = true;
-    if (!fork)
+    const float a = angles.outgoing;
+    if (!fork || Deviation(a) > kKeepDegrees)
         return;
-    if (sides.left > sides.right)
+    // The side of the route's branch is that of the fork's other branch, the straightest road of the others; the
+    // count of the roads on each side tells only where the fork has no other branch.
+    const AngledRoad& other = uint64_t(angles.best.index) == junction.toRoadIndex ? angles.second : angles.best;
+    const bool otherExists = other.Exists() && uint64_t(other.index) != junction.fromRoadIndex;
+    const bool right = otherExists ? other.angle > a : sides.left > sides.right;
+    const bool left = otherExists ? other.angle < a : sides.left < sides.right;
+    if (right)
     {
         junction.type = Junction::JTEARight;
         junction.info = Junction::JIKeepright;
     }
-    else if (sides.left < sides.right)
+    else if (left)
     {
         junction.type = Junction::JTEALeft;
         junction.info = Junction::JIKeepleft;

@@ -9,8 +9,11 @@ std::vector<unsigned int> AreaColorTexels(const CAreaColors* colors)
     std::vector<unsigned int> texels;
     if (colors == nullptr)
         return texels;
+    // By the colour's value, not its rank: a skin without one kind leaves its texel transparent and no other moves.
+    texels.assign(static_cast<size_t>(kAreaColorCount), 0u);
     for (const auto& [kind, colour] : colors->m_mapColors)
-        texels.push_back(colour.ColorRef());
+        if (const auto at = static_cast<size_t>(kind); at < texels.size())
+            texels[at] = colour.ColorRef();
     return texels;
 }
 }  // namespace Map

@@ -20,6 +20,7 @@ public:
 
 namespace Map
 {
-// The packed colours of the table in ascending key order; none without a table.
+// The packed colour of each EAreaColor at its value, transparent black where the table has none; none without a
+// table.
 std::vector<unsigned int> AreaColorTexels(const CAreaColors* colors);
 }  // namespace Map

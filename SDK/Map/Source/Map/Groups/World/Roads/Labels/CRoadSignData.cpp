@@ -7,8 +7,13 @@ namespace Map
 {
 CRoadSignData::CRoadSignData(const Root::CString& text, const Root::CStringHashKey& number, CRoadType::EType type,
                              const CRoadSignRule* rule, const Library::CIso& iso)
-    : m_pRule(rule), m_text(text), m_key(number.GetText() + iso.GetText()), m_eType(type)
+    : m_pRule(rule), m_text(text), m_key(KeyOf(number, iso)), m_eType(type)
 {
+}
+
+Root::CStringHashKey CRoadSignData::KeyOf(const Root::CStringHashKey& number, const Library::CIso& iso)
+{
+    return Root::CStringHashKey(number.GetText() + iso.GetText());
 }
 
 void CRoadSignData::AddPositions(CRoadType::EType type, const std::vector<Library::LONGPOSITION>& points)

@@ -27,6 +27,9 @@ public:
     CRoadSignData(const Root::CString& text, const Root::CStringHashKey& number, CRoadType::EType type,
                   const CRoadSignRule* rule, const Library::CIso& iso);
 
+    // The key of a number in a country: its text, then the code's characters.
+    static Root::CStringHashKey KeyOf(const Root::CStringHashKey& number, const Library::CIso& iso);
+
     // The type becomes the less important of the two; each point a position at height 0.
     void AddPositions(CRoadType::EType type, const std::vector<Library::LONGPOSITION>& points);
     // Appends the other record's positions; the caller merges records of one key only, so rule, text and key stay.

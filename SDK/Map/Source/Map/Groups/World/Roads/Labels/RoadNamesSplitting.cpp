@@ -81,11 +81,10 @@ void AddStreetName(RoadNamesTile& tile, TileIndex& index, const std::shared_ptr<
     auto found = index.streetNames.find(key);
     if (found == index.streetNames.end())
     {
-        // Another index of the same hash joins its record: only hashes are compared.
+        // Another index of the same text joins its record; an equal hash alone is not the same name.
         size_t position = 0;
         while (position < tile.streetNames.size() &&
-               (tile.streetNames[position].GetName()->GetHash() != name->GetHash() ||
-                tile.streetNames[position].GetType() != type))
+               (*tile.streetNames[position].GetName() != *name || tile.streetNames[position].GetType() != type))
             ++position;
         if (position == tile.streetNames.size())
             tile.streetNames.emplace_back(name, type);
@@ -139,9 +138,12 @@ std::vector<std::ptrdiff_t> ProcessRoadSign(std::vector<CRoadSignData>& signs, C
             tokenIso = iso;
             number = token;
         }
+        // A shield is found again by its number and country, not by the text its rule made of it: two numbers
+        // that one rule shows alike ("95 N" and "95") are two shields.
         const Root::CStringHashKey key(number);
+        const Root::CStringHashKey signKey = CRoadSignData::KeyOf(key, tokenIso);
         std::ptrdiff_t position = 0;
-        while (size_t(position) < signs.size() && signs[size_t(position)].GetText() != key)
+        while (size_t(position) < signs.size() && signs[size_t(position)].GetKey() != signKey)
             ++position;
         if (size_t(position) < signs.size())
         {

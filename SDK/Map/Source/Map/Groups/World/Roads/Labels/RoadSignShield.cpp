@@ -32,8 +32,10 @@ ShieldPlace PlaceShield(CCollectionRegion& region, size_t candidates, size_t sta
     for (size_t t = 0; t < tries; ++t)
     {
         const size_t index = (start + t) % candidates;
-        if (!project(index, place.point))
+        Library::Point2 projected;
+        if (!project(index, projected))
             continue;
+        place.point = projected;
         const Library::TRect<float> rect{place.point.x - hx, place.point.y - hy, place.point.x + hx,
                                          place.point.y + hy};
         if (region.TryPlace(rect))

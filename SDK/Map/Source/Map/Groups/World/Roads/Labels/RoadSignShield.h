@@ -29,8 +29,8 @@ struct ShieldPlace
 
 // Tries up to three candidate positions from start on (wrapping after the last): the first whose rectangle of half
 // the text plus the padding each way fits in the region is taken. project gives a candidate's screen point, false
-// when it does not project. Without a place the point is the last one projected, and the next try starts after the
-// candidates tried.
+// when it does not project. Without a place the point is the last one that projected (invalid when none did: a
+// failed projection is no point to draw at), and the next try starts after the candidates tried.
 ShieldPlace PlaceShield(CCollectionRegion& region, size_t candidates, size_t start,
                         const std::function<bool(size_t, Library::Point2&)>& project, const Library::CSize& text,
                         const Library::CSize& padding);

@@ -230,17 +230,21 @@ void CRoadsGroup::AddDrawCall(CRoadsObject& object)
     const bool twoPasses = settings != nullptr && GetZoomLevel() > settings->m_simpleRoadsZoomLevel;
     object.SetPassRenderSettings(m_pass0, twoPasses ? m_pass1 : nullptr);
     // Flat ribbons lie east and south of the cell's south-west corner, x in map units (1e-5 degree of longitude):
-    // the camera's longitude correction scales them as it scales the corner. Globe ribbons are in place.
+    // the camera's longitude correction scales them as it scales the corner. Globe ribbons lie on the sphere where
+    // they are, as the areas do: the camera alone places them.
     const Library::LONGRECT& cell = object.GetTile().GetRect();
     const bool flat = object.GetTile().GetLod().GetValue() == 0;
     object.SetProperties(flat ? Renderer::CGeometryObject::DgCheckOnlyOverwrite
                               : Renderer::CGeometryObject::DgFarBackground,
-                         Renderer::CObject3D::TtCameraAndObject, Renderer::CGeometryObject::VtNone,
-                         /*callUpdate=*/false);
+                         flat ? Renderer::CObject3D::TtCameraAndObject : Renderer::CObject3D::TtCameraOnly,
+                         Renderer::CGeometryObject::VtNone, /*callUpdate=*/false);
     object.m_bMultVerticesX = flat;
-    const Library::Point3 axes(flat ? m_pMapView->GetCamera().m_fCorrectionX : 1.0f, 1.0f, 1.0f);
-    C3DTools::SetObjectMatrix(object, Library::Point3d(cell.lLeft, cell.lBottom, 0.0), 1.0f, *m_pMapView, nullptr,
-                              &axes, ObjectKeepsOrientation);
+    if (flat)
+    {
+        const Library::Point3 axes(m_pMapView->GetCamera().m_fCorrectionX, 1.0f, 1.0f);
+        C3DTools::SetObjectMatrix(object, Library::Point3d(cell.lLeft, cell.lBottom, 0.0), 1.0f, *m_pMapView,
+                                  nullptr, &axes, ObjectKeepsOrientation);
+    }
     m_vecObjects.push_back({&object, EffectOfFrame()});
 }
 

@@ -27,7 +27,7 @@ void CRoadTileLabels::MergeStreetNames(std::vector<CStreetNameData> streetNames)
     for (CStreetNameData& street : streetNames)
     {
         const auto same = std::find_if(m_streetNames.begin(), m_streetNames.end(), [&](const CStreetNameData& kept) {
-            return kept.GetName()->GetHash() == street.GetName()->GetHash() && kept.GetType() == street.GetType();
+            return *kept.GetName() == *street.GetName() && kept.GetType() == street.GetType();
         });
         if (same != m_streetNames.end())
         {
@@ -48,7 +48,7 @@ void CRoadTileLabels::MergeRoadSigns(std::vector<CRoadSignData> roadSigns)
     for (CRoadSignData& sign : roadSigns)
     {
         const auto same = std::find_if(m_roadSigns.begin(), m_roadSigns.end(), [&](const CRoadSignData& kept) {
-            return kept.GetKey().GetHash() == sign.GetKey().GetHash() && kept.GetKey().GetText() == sign.GetKey().GetText();
+            return kept.GetKey() == sign.GetKey();
         });
         if (same == m_roadSigns.end())
         {

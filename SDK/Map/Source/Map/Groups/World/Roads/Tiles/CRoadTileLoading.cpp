@@ -4,6 +4,8 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/CRoadsObject.h"
 
 #include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/ErrorText.h"
+#include "Root/Source/Log/Log.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,6 +14,8 @@ namespace Map
 {
 namespace
 {
+// Reads of a stage before its road tile is given up.
+constexpr int kReadTries = 3;
 // Every road class the map reader knows (bits 0 to 10).
 constexpr auto kAllRoadClasses = static_cast<MapReader::ERoadType>(0x7FF);
 // Street names, then road numbers.
@@ -51,9 +55,9 @@ void CRoadTileLoading::Read(const Job& job, const std::shared_ptr<RoadLoadContex
 
 void CRoadTileLoading::ReadRoads(const Job& job, const std::shared_ptr<RoadLoadContext>& context)
 {
-    const auto retry = [job, context](std::exception_ptr) {
+    const auto retry = [job, context](std::exception_ptr failure) {
         if (!job.alive.expired())
-            job.loading->Retry(context);
+            job.loading->Retry(context, failure);
     };
     Library::CFuture<MapReader::RoadEnumerator> roads;
     try
@@ -78,9 +82,9 @@ void CRoadTileLoading::ReadRoads(const Job& job, const std::shared_ptr<RoadLoadC
 
 void CRoadTileLoading::ReadNames(const Job& job, const std::shared_ptr<RoadLoadContext>& context)
 {
-    const auto retry = [job, context](std::exception_ptr) {
+    const auto retry = [job, context](std::exception_ptr failure) {
         if (!job.alive.expired())
-            job.loading->Retry(context);
+            job.loading->Retry(context, failure);
     };
     Library::CFuture<MapReader::NamesResult> names;
     try
@@ -140,6 +144,7 @@ void CRoadTileLoading::DeliverGeometry(const std::shared_ptr<RoadLoadContext>& c
     if (delivered)
     {
         context->mRoads = std::move(split.roads);
+        context->mFailedReads = 0;
         Queue(context);
     }
 }
@@ -161,12 +166,28 @@ void CRoadTileLoading::DeliverNames(const RoadLoadContext& context, std::vector<
     }
 }
 
-void CRoadTileLoading::Retry(const std::shared_ptr<RoadLoadContext>& context)
+void CRoadTileLoading::Retry(const std::shared_ptr<RoadLoadContext>& context, const std::exception_ptr& failure)
 {
     bool wanted = false;
     for (size_t i = 0; i < context->mTiles.size(); ++i)
         wanted = WantingTarget(*context, i) != nullptr || wanted;
-    if (wanted)
+    if (!wanted)
+        return;
+    if (++context->mFailedReads < kReadTries)
+    {
         Queue(context);
+        return;
+    }
+    // A damaged tile: read no more, so that the tiles complete and nothing is logged again every frame.
+    if (context->mRoads != nullptr)
+    {
+        DeliverNames(*context, {});
+        return;
+    }
+    MORVA_LOG(Error) << "Road tile " << context->mRoadTile->GetId().Dump() << " not read after " << kReadTries
+                     << " tries (" << Library::ErrorText(failure) << "); drawn without it";
+    for (size_t i = 0; i < context->mTiles.size(); ++i)
+        if (CRoadsObject* target = WantingTarget(*context, i))
+            target->GetLoadState().StopAwaiting(*context);
 }
 }  // namespace Map

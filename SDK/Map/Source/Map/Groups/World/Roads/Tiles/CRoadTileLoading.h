@@ -59,7 +59,9 @@ private:
     static void ReadNames(const Job& job, const std::shared_ptr<RoadLoadContext>& context);
     void DeliverGeometry(const std::shared_ptr<RoadLoadContext>& context, SplitRoads split);
     void DeliverNames(const RoadLoadContext& context, std::vector<RoadNamesTile> split);
-    void Retry(const std::shared_ptr<RoadLoadContext>& context);
+    // A failed stage is read again, up to kReadTries in all, while a tile wants it; then the tiles go on without its
+    // roads (one line says which road tile and why) or without their names.
+    void Retry(const std::shared_ptr<RoadLoadContext>& context, const std::exception_ptr& failure);
 
     CRoadGroupManager& m_tiles;
     Library::IExecutor& m_workers;

@@ -5,9 +5,11 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Geo/CGrid.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Log/Log.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -74,11 +76,17 @@ void CRoadsObject::StartRead(const std::shared_ptr<RoadTileServices>& services)
     mReadState = EReadState::Reading;
     const CTile key = GetTile();
     const std::weak_ptr<RoadTileServices> world = services;
-    // On the engine thread, whatever failed: the object, if still cached, reads again on its next step.
-    const auto forget = [world, key](std::exception_ptr) {
+    // On the engine thread: after a failed read the object, if still cached, stays empty; after a refused start it
+    // reads again on its next step.
+    const auto forget = [world, key](std::exception_ptr failure) {
         if (const std::shared_ptr<RoadTileServices> live = world.lock())
             if (CRoadsObject* object = LiveObject(*live, key))
-                object->ForgetRead();
+                object->ReadFailed(failure);
+    };
+    const auto retry = [world, key](std::exception_ptr) {
+        if (const std::shared_ptr<RoadTileServices> live = world.lock())
+            if (CRoadsObject* object = LiveObject(*live, key))
+                object->mReadState = EReadState::NotRead;
     };
     Library::Async("ReadRoadTiles", services->workers,
                    [world, key, forget, &reader = services->reader, &engine = services->engine] {
@@ -110,7 +118,15 @@ void CRoadsObject::StartRead(const std::shared_ptr<RoadTileServices>& services)
                                engine)
                            .OnFailure("RoadTilesNotRead", forget, engine);
                    })
-        .OnFailure("RoadTilesNotRead", forget, services->engine);
+        .OnFailure("RoadTilesNotStarted", retry, services->engine);
+}
+
+void CRoadsObject::ReadFailed(const std::exception_ptr& failure)
+{
+    MORVA_LOG(Error) << "Roads of " << GetTile().GetRect() << " not read (" << Library::ErrorText(failure)
+                     << "); drawn without them";
+    mReadState = EReadState::Read;
+    mEmpty = true;
 }
 
 void CRoadsObject::TakeRoadTiles(std::vector<std::shared_ptr<MapReader::IRoadTile>> roadTiles)

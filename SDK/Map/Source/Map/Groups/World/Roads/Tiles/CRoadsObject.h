@@ -94,8 +94,9 @@ private:
     void StartRead(const std::shared_ptr<RoadTileServices>& services);
     // The map's road tiles, as the read continuation files them on the engine thread.
     void TakeRoadTiles(std::vector<std::shared_ptr<MapReader::IRoadTile>> roadTiles);
-    // After a failed read: the next LoadGeometry reads again.
-    void ForgetRead() { mReadState = EReadState::NotRead; }
+    // After a failed read (a level file missing, a damaged index): said once, with the reason, and the tile stays
+    // empty while it is cached, so that it is not read and logged again every frame.
+    void ReadFailed(const std::exception_ptr& failure);
     unsigned HandOutRoadTiles(IRoadTileLayer& layer);
     // The names the loads delivered since the last step into the labels, in road tile order.
     void MergeQueuedNames();

@@ -23,6 +23,7 @@ struct RoadLoadContext
     MapReader::RoadEnumerator mRoads;
     std::shared_ptr<const RoadGeometrySettings> mGeometrySettings;
     CRoadSignSettings::Ptr mRoadSignSettings;
+    int mFailedReads = 0;  // of the stage under way
 
     // The target position of the tile, or mTiles.size().
     size_t PositionOf(const CTile& tile) const;

@@ -116,7 +116,14 @@ void SmartLabelGroup::Clear()
 
 void SmartLabelGroup::OnRouteUpdated(std::shared_ptr<Routing::IRoute> route)
 {
-    if (route == nullptr || route->GetId() == m_lastRouteId)
+    // Navigation dropped its route: the labels of its junctions go with it.
+    if (route == nullptr)
+    {
+        m_streetLabels.clear();
+        m_lastRouteId = 0;
+        return;
+    }
+    if (route->GetId() == m_lastRouteId)
         return;
     m_streetLabels.clear();
     const SmartLabelSettings* settings = StreetSettings();
@@ -216,13 +223,15 @@ void SmartLabelGroup::Update(float /*frameSeconds*/)
     const Library::LONGPOSITION camera = view.GetViewCamera().GetPosition().l();
     if (view.GetViewCamera().GetMovementMode() != CameraMovementMode::Free && !m_streetLabels.empty())
     {
-        const std::shared_ptr<Routing::CRouteTrace> trace = view.GetPositionModule().GetCurrentRouteTrace();
-        if (trace == nullptr)
-            return;
-        const double driven = trace->GetDistanceFromRouteStart();
-        for (const auto& label : m_streetLabels)
-            if (label->ShouldUpdate(kMaxSquaredDistance, camera, area) && driven <= label->GetDistanceFromRouteStart())
-                candidates.push_back(label.get());
+        // Without a route trace (the drive ended) no street label is drawn; the application's labels still are.
+        if (const std::shared_ptr<Routing::CRouteTrace> trace = view.GetPositionModule().GetCurrentRouteTrace())
+        {
+            const double driven = trace->GetDistanceFromRouteStart();
+            for (const auto& label : m_streetLabels)
+                if (label->ShouldUpdate(kMaxSquaredDistance, camera, area) &&
+                    driven <= label->GetDistanceFromRouteStart())
+                    candidates.push_back(label.get());
+        }
     }
     CCollectionRegion& region = view.GetCanvasView().GetCollectionRegion(0ul);
     for (SmartLabelBase* label : candidates)

@@ -64,7 +64,8 @@ public:
     // Every label destroyed; the route whose street labels were made is still remembered.
     void Clear() override;
 
-    // Street labels for the named junctions of a new route; a null route or the same one again changes nothing.
+    // Street labels for the named junctions of a new route; the same one again changes nothing, a null route (the
+    // drive ended) drops them.
     void OnRouteUpdated(std::shared_ptr<Routing::IRoute> route);
 
     const Library::ResPtr<Library::CTextStyle>& GetDefaultTextStyle() const;

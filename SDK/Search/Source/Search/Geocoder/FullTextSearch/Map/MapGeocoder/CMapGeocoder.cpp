@@ -328,12 +328,21 @@ Library::CFuture<Results> CMapGeocoder::LaunchWithHouses(const std::shared_ptr<C
             {
                 Results found = pass.GetValue();
                 const size_t number = StreetHouses::HouseNumberAt(*words);
-                if (number == words->size() || words->size() < 2 || StreetHouses::HasAddress(found) ||
-                    running->IsCanceled())
+                if (number == words->size() || words->size() < 2 || running->IsCanceled())
                     return Library::MakeReadyFuture(std::move(found));
                 const Root::CString typed = (*words)[number];
                 auto streetWords =
                     std::make_shared<const std::vector<Root::CString>>(StreetHouses::WithoutWord(*words, number));
+                if (StreetHouses::HasAddress(found))
+                {
+                    // A house reached through a place's name too is exact only on the street the words name best.
+                    if (!StreetHouses::AddressLeansOnPlaces(found))
+                        return Library::MakeReadyFuture(std::move(found));
+                    return Launch(*running, std::move(streetWords), method, /*wholeWords=*/true)
+                        .Then([found = std::move(found)](Library::CFuture<Results> streets) mutable
+                              { return StreetHouses::OnTheBestStreet(std::move(found), streets.GetValue()); },
+                              Library::InlineExecutor());
+                }
                 return Launch(*running, std::move(streetWords), method, /*wholeWords=*/true)
                     .Then(
                         [this, typed](Library::CFuture<Results> streets)

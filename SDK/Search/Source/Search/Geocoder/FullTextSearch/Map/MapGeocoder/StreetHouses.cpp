@@ -125,6 +125,57 @@ bool HasAddress(const Results& results)
                        });
 }
 
+bool AddressLeansOnPlaces(const Results& results)
+{
+    return std::any_of(results.begin(), results.end(),
+                       [](const std::shared_ptr<CSearchResult>& result)
+                       {
+                           const COfflineSearchResultId* id = OfflineId(*result);
+                           if (!id || id->m_type != SearchData::AddressPoint)
+                               return false;
+                           const auto& map = static_cast<const CMapSearchResult&>(*result);
+                           for (size_t type = 0; type < map.m_highlights.size(); ++type)
+                           {
+                               if (type != SearchData::Street && type != SearchData::AddressPoint &&
+                                   !map.m_highlights[type].empty())
+                                   return true;
+                           }
+                           return false;
+                       });
+}
+
+Results OnTheBestStreet(Results results, const Results& streets)
+{
+    const COfflineSearchResultId* best = nullptr;
+    float bestRank = -std::numeric_limits<float>::infinity();
+    for (const std::shared_ptr<CSearchResult>& street : streets)
+    {
+        const COfflineSearchResultId* id = OfflineId(*street);
+        if (id && id->m_type == SearchData::Street && street->m_rank > bestRank)
+        {
+            best = id;
+            bestRank = street->m_rank;
+        }
+    }
+    if (!best)
+        return results;
+    for (std::shared_ptr<CSearchResult>& result : results)
+    {
+        const COfflineSearchResultId* id = OfflineId(*result);
+        if (!id || id->m_type != SearchData::AddressPoint)
+            continue;
+        const auto& map = static_cast<const CMapSearchResult&>(*result);
+        const bool onBest = id->m_iso == best->m_iso && id->m_parentType == SearchData::Street &&
+                            id->m_parentIndex == best->m_entryIndex;
+        if (onBest || map.m_bApproximateAddress)
+            continue;
+        auto near = std::make_shared<CMapSearchResult>(map);
+        near->m_bApproximateAddress = true;
+        result = std::move(near);
+    }
+    return results;
+}
+
 Library::CFuture<Results> NearestHeld(const Results& streets, const Root::CString& typed, const SearchOf& searchOf)
 {
     std::vector<std::shared_ptr<const CMapSearchResult>> named;

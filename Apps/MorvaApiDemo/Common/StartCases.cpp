@@ -1,0 +1,121 @@
+#include "MorvaApiDemo/Common/StartCases.h"
+
+#include "Core/Private/CountryCodes/IsoConversion.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Dispatch/Dispatch.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+namespace MorvaApiDemo
+{
+namespace
+{
+constexpr const char* kAppKey = "demo-app-key";
+constexpr const char* kAppSecret = "demo-app-secret";
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+struct CasesRun
+{
+    StepRun step;
+    Framework framework;
+    std::vector<StartCase> cases;
+    size_t next = 0;
+};
+
+void StartNext(const std::shared_ptr<CasesRun>& run)
+{
+    if (run->next == run->cases.size())
+        return run->step.Finish();
+    const StartCase& start = run->cases[run->next++];
+    PointSessionAt(run->framework.overrides, run->framework.resources, start.server);
+    run->framework.start(kAppKey, kAppSecret,
+                         [run, name = start.name](long result)
+                         {
+                             run->step.Print(std::string("with ") + name + ": " + DescribeStart(result) +
+                                             "; offline maps: " + LoadedMaps());
+                             dispatch_async(dispatch_get_main_queue(),
+                                            [run]
+                                            {
+                                                run->framework.stop();
+                                                run->step.Print("stopped");
+                                                StartNext(run);
+                                            });
+                         });
+}
+}  // namespace
+
+std::optional<DemoServers> ServersOfCommandLine(int argc, char** argv)
+{
+    if (argc == 4)
+        return DemoServers{argv[1], argv[2], argv[3]};
+    std::fprintf(stderr, "usage: %s ANSWERING FAILING ABSENT\n"
+                         "Uses the framework as an application would, its online session's server the loopback services "
+                         "at the address ANSWERING, then those at FAILING, which fail, then none at ABSENT "
+                         "(scripts/api-demo.sh starts them).\n",
+                 argc > 0 ? argv[0] : "MorvaApiDemo");
+    return std::nullopt;
+}
+
+std::vector<StartCase> StartCases(const DemoServers& servers)
+{
+    return {{"the server failing", servers.failing},
+            {"no server", servers.absent},
+            {"the server answering", servers.answering}};
+}
+
+void PointSessionAt(const std::filesystem::path& overrideFolder, const std::filesystem::path& resources,
+                    const std::string& server)
+{
+    std::string settings = FileText(resources / "settings.xml");
+    const std::string online = "<Online>";
+    const size_t at = settings.find(online);
+    if (at == std::string::npos)
+        throw std::runtime_error("the framework's settings.xml has no <Online> section");
+    settings.insert(at + online.size(), "\n    <SSOSession><object><server_url value=\"" + server +
+                                            "\"/></object></SSOSession>\n    <ProductServer><object><connect_url value=\"" +
+                                            server + "\"/></object></ProductServer>");
+    std::ofstream(overrideFolder / "settings.xml") << settings;
+}
+
+std::string DescribeStart(long result)
+{
+    static const char* const meanings[] = {"started, the online session connected",
+                                           "started, the online session failed", "started, the online session is offline",
+                                           "the start failed"};
+    const std::string meaning = result >= 0 && result < 4 ? meanings[result] : "no such result";
+    return "result " + std::to_string(result) + ": " + meaning;
+}
+
+std::string LoadedMaps()
+{
+    Context::CEngineContext* const engine = Context::CEngineContext::Current();
+    if (!engine)
+        return "none";
+    std::vector<Library::CIso> loaded;
+    engine->OnEngine([&] { loaded = engine->Maps().GetLoadedMaps(); });
+    std::string maps;
+    for (const Library::CIso& map : loaded)
+    {
+        // The world overview map has no ISO code.
+        const std::string iso = Morva::TypeLinkerTempl<Library::CIso, std::string>()(map);
+        maps += (maps.empty() ? "" : ", ") + (iso.empty() ? std::string("the world overview") : iso);
+    }
+    return maps.empty() ? "none" : maps;
+}
+
+void RunStartCases(const StepRun& step, const DemoServers& servers, const Framework& framework)
+{
+    StartNext(std::make_shared<CasesRun>(CasesRun{step, framework, StartCases(servers)}));
+}
+}  // namespace MorvaApiDemo

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the demo's start step starts the framework against, the same in both flavours: the project's loopback
+// services (Tools/MorvaServices) failing, then no server at all, then answering the session's token request, each
+// written into the application's override folder as the session's server before its start; and the text of what
+// each start gave. Failing first: the token of a connected start serves every start after it in the process.
+
+#include "MorvaApiDemo/Common/DemoSteps.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MorvaApiDemo
+{
+// The addresses of the three servers, from the demo's command line.
+struct DemoServers
+{
+    std::string answering;
+    std::string failing;
+    std::string absent;
+};
+
+// From "PROGRAM ANSWERING FAILING ABSENT"; nothing, after the usage on the standard error, for other words.
+std::optional<DemoServers> ServersOfCommandLine(int argc, char** argv);
+
+struct StartCase
+{
+    // "the server failing"
+    const char* name;
+    std::string server;
+};
+
+std::vector<StartCase> StartCases(const DemoServers& servers);
+
+// The application's replacement of the framework's settings in its override folder: the resources' settings with
+// the online session's sign-on server and the content server at the address.
+void PointSessionAt(const std::filesystem::path& overrideFolder, const std::filesystem::path& resources,
+                    const std::string& server);
+
+// "result 1: started, the online session failed"
+std::string DescribeStart(long result);
+
+// The offline maps the running engine has loaded, by their ISO codes ("mc, the world overview"), or "none". Read from
+// the engine itself: the public interface lists maps once it has its map loader.
+std::string LoadedMaps();
+
+// How a flavour starts the framework, with the application's key and secret (its result to started, on the main
+// thread), stops it, and where its resources and its override folder are.
+struct Framework
+{
+    std::function<void(const char* appKey, const char* appSecret, std::function<void(long result)> started)> start;
+    std::function<void()> stop;
+    std::filesystem::path resources;
+    std::filesystem::path overrides;
+};
+
+// The start step: for each case, the session pointed at its server, a start whose result and maps are printed, and
+// the stop, from a later delivery of the main queue.
+void RunStartCases(const StepRun& step, const DemoServers& servers, const Framework& framework);
+}  // namespace MorvaApiDemo

@@ -1,0 +1,171 @@
+#include "Core/Context/Context.h"
+
+#include "Core/Online/COnlineImpl.h"
+#include "Core/Online/OnlineManagerServiceLocator.h"
+#include "Core/Operations/OperationsManagerImpl.h"
+#include "Core/Private/CSDKSignalReceiver.h"
+#include "Core/Private/CUIThreadDispatcher.h"
+#include "Core/Private/PermanentSignals.h"
+#include "Core/Private/UIThreadDispatcherServiceLocator.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Context/Source/ContextOnline/CEngineOnlineServices.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "PAL/System/CLowSystem.h"
+#include "Root/Source/Log/Log.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace Morva
+{
+namespace
+{
+using ::Context::SDKContextInitResult;
+
+// The engine that runs, with the online services it was given, from Initialize to Deinitialize; on the main thread.
+struct RunningEngine
+{
+    std::unique_ptr<::Context::CEngineOnlineServices> online;
+    std::unique_ptr<::Context::CEngineContext> engine;
+};
+
+RunningEngine& GlobalContext()
+{
+    static RunningEngine running;
+    return running;
+}
+
+bool g_bInitialized = false;
+// Counts the starts and stops, so that the outcome of a start that a stop overtook changes nothing.
+unsigned g_nGeneration = 0;
+
+// Every module of the engine, with the resource hand-over and the graphics layer, as an application has them.
+::Context::EngineOptions ApplicationOptions(::Context::IEngineOnline& online, const std::string& resourceRoot,
+                                            const std::string& overrideRoot)
+{
+    using ::Context::EModule;
+    return {.modules = {EModule::Search, EModule::Traffic, EModule::Routing, EModule::Position, EModule::Navigation,
+                        EModule::Audio, EModule::Resources, EModule::Graphics},
+            .online = &online,
+            .application = ::Context::ApplicationFolders{Root::CFilePath(resourceRoot.c_str()),
+                                                         Root::CFilePath(overrideRoot.c_str())}};
+}
+
+// On the main thread, with the engine's outcome.
+void Started(unsigned generation, SDKContextInitResult result, const std::function<void(ContextInitResult)>& completion)
+{
+    const bool current = generation == g_nGeneration;
+    const ContextInitResult converted = TypeLinkerTempl<SDKContextInitResult, ContextInitResult>()(result);
+    if (current)
+    {
+        g_bInitialized = converted != ContextInitResult::Failed;
+        if (g_bInitialized)
+        {
+            RunningEngine& running = GlobalContext();
+            Online::OnlineManagerServiceLocator::Provide(
+                std::make_shared<Online::COnlineImpl>(*running.online->Session(), running.engine->Dispatcher()));
+        }
+    }
+    if (!completion)
+        return;
+    // A failed engine stops before the application hears of it.
+    if (current && converted == ContextInitResult::Failed)
+        Context::Deinitialize();
+    completion(converted);
+}
+}  // namespace
+
+ContextInitResult TypeLinkerTempl<SDKContextInitResult, ContextInitResult>::operator()(
+    SDKContextInitResult result) const
+{
+    if (result >= ::Context::ContextInitFailed || result < ::Context::ContextInitSucceeded)
+        return ContextInitResult::Failed;
+    return static_cast<ContextInitResult>(result);
+}
+
+void Context::Initialize(const std::string& appKey, const std::string& appSecret, const std::string& resourceRoot,
+                         const std::string& overrideRoot, std::function<void(ContextInitResult)> completion)
+{
+    RunningEngine& running = GlobalContext();
+    // Not supported, but not left half-done either: the engine that runs stops first.
+    if (running.engine)
+        Deinitialize();
+    const auto dispatcher = std::make_shared<CUIThreadDispatcher>();
+    UIThreadDispatcherServiceLocator::Provide(dispatcher);
+    dispatcher->Init();
+
+    running.online = std::make_unique<::Context::CEngineOnlineServices>(
+        ::Context::OnlineCredentials{Root::CString(appKey.c_str()), Root::CString(appSecret.c_str())});
+    running.engine = std::make_unique<::Context::CEngineContext>(
+        ApplicationOptions(*running.online, resourceRoot, overrideRoot), ::Context::CEngineContext::kStartLater);
+
+    auto* const receiver = new CSDKSignalReceiver<SDKContextInitResult>(
+        [generation = ++g_nGeneration, completion = std::move(completion)](SDKContextInitResult result)
+        { Started(generation, result, completion); },
+        /*permanent=*/false);
+    running.engine->m_InitSignal.connect(receiver, &CSDKSignalReceiver<SDKContextInitResult>::Slot);
+    try
+    {
+        running.engine->Initialize();
+    }
+    catch (const std::exception& error)
+    {
+        // No engine thread: the outcome is told as the engine would have told it.
+        MORVA_LOG(Error) << "Context initialization fail with exception: " << error.what();
+        running.engine->m_InitSignal.emit(::Context::ContextInitFailed);
+    }
+}
+
+void Context::Deinitialize()
+{
+    g_bInitialized = false;
+    ++g_nGeneration;
+    Online::OnlineManagerServiceLocator::Provide(nullptr);
+    RunningEngine& running = GlobalContext();
+    if (running.engine)
+    {
+        const auto removeAll = [] { Operations::OperationsManagerImpl::SharedOperationsManager().RemoveAllOperations(); };
+        // On the engine thread, before its stop; at once when it never ran.
+        try
+        {
+            running.engine->OnEngine(removeAll);
+        }
+        catch (const std::runtime_error&)
+        {
+            removeAll();
+        }
+        running.engine->Deinitialize();
+        running.engine.reset();
+    }
+    running.online.reset();
+    if (const std::shared_ptr<IUIThreadDispatcher> dispatcher = UIThreadDispatcherServiceLocator::Shared())
+    {
+        dispatcher->Deinit();
+        UIThreadDispatcherServiceLocator::Provide(nullptr);
+    }
+    PermanentSignals::Clear();
+}
+
+void Context::SetActive(bool active, std::function<void()> completion)
+{
+    ::Context::CEngineContext* const engine = GlobalContext().engine.get();
+    if (!engine)
+        return;
+    engine->OnEngine(
+        [active, &completion]
+        {
+            CLowSystem::SysSetRunningBackground(!active);
+            if (!completion)
+                return;
+            if (IUIThreadDispatcher* const dispatcher = UIThreadDispatcherServiceLocator::Shared().get())
+                dispatcher->Dispatch(std::move(completion));
+        });
+}
+
+bool Context::IsInitialized()
+{
+    return g_bInitialized;
+}
+}  // namespace Morva

@@ -1,0 +1,153 @@
+#include "Core/Context/Context.h"
+#include "Core/Online/OnlineManagerServiceLocator.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MorvaServices/RecordedAnswers.h"
+#include "MorvaServices/ServicesServer.h"
+
+#include "MapWriter/Folder/MapFolder.h"
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+
+#include "Dispatch/MainQueueLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Morva::ContextInitResult;
+
+// The names of the process's threads, sorted.
+std::vector<std::string> ThreadNames()
+{
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator("/proc/self/task"))
+    {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The online session's server as a case has it: the loopback services answering the token request, the same server
+// failing, no server at its address, or no network use at all.
+enum class EServer
+{
+    Answering,
+    Failing,
+    Absent,
+    NetworkOff,
+};
+
+// The application's folders: the resources with the settings that point the session at the server, and a map of
+// Germany in the maps folder of the platform's writable root.
+class CApplication
+{
+public:
+    explicit CApplication(EServer server)
+    {
+        const std::filesystem::path replies = MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineServices/Replies";
+        const auto answers = MorvaServices::RecordedAnswers(replies);
+        if (server != EServer::NetworkOff)
+            m_server.emplace(0, server == EServer::Failing ? MorvaServices::FailingAnswers(answers) : answers);
+        const std::string origin = "http://127.0.0.1:" + std::to_string(m_server ? m_server->Port() : 1);
+        if (server == EServer::Absent)
+            m_server.reset();
+        const std::string general =
+            server == EServer::NetworkOff ? R"(<General><object><network_access_enabled value="false"/></object></General>)"
+                                          : "";
+        m_roots.Folder().WriteFile("bundle/settings.xml",
+                                   "<Root><Online>" + general + R"(<SSOSession><object><server_url value=")" + origin +
+                                       R"("/></object></SSOSession><ProductServer><object><connect_url value=")" +
+                                       origin + R"("/></object></ProductServer></Online></Root>)");
+        MapWriter::WriteMapFolder(m_roots.Writable("maps"), MorvaTest::CountryMapFolder("deu"));
+    }
+
+    std::string Resources() const { return m_roots.Bundle(); }
+    std::string Overrides() const { return m_roots.Override(); }
+
+private:
+    const MorvaTest::ScopedMorvaRoots m_roots;
+    std::optional<MorvaServices::CServicesServer> m_server;
+};
+
+// The outcome of one start as the application heard it on the main thread, with what ran then.
+struct StartOutcome
+{
+    std::optional<ContextInitResult> result;
+    bool bInitialized = false;
+    bool bOnlineManager = false;
+    std::vector<Library::CIso> maps;
+    std::vector<std::string> threads;
+};
+
+StartOutcome Start(const CApplication& application)
+{
+    StartOutcome outcome;
+    Morva::Context::Initialize("app-key", "app-secret", application.Resources(), application.Overrides(),
+                               [&](ContextInitResult result)
+                               {
+                                   outcome.result = result;
+                                   outcome.bInitialized = Morva::Context::IsInitialized();
+                                   outcome.bOnlineManager = Morva::Online::OnlineManagerServiceLocator::Shared() != nullptr;
+                                   if (Context::CEngineContext* const engine = Context::CEngineContext::Current())
+                                       engine->OnEngine([&] { outcome.maps = engine->Maps().GetLoadedMaps(); });
+                                   outcome.threads = ThreadNames();
+                               });
+    Dispatch::RunMainQueueUntil([&] { return outcome.result.has_value(); }, std::chrono::seconds(60));
+    return outcome;
+}
+
+class ContextStartTest : public testing::TestWithParam<std::pair<EServer, ContextInitResult>>
+{
+};
+
+// Fifty starts and stops in a row: each start hears its result on the main thread with the engine running on the
+// offline map of the maps folder, whatever the session's answer; each stop leaves none of the engine's threads
+// behind, and (under the sanitizer) nothing leaked. The process's threads are counted after a first start and stop,
+// which leaves the platform's own: the threads of its HTTP session and of its speech synthesis, made on their first
+// use and kept for the process.
+TEST_P(ContextStartTest, FiftyStartsAndStopsLeaveNothingRunning)
+{
+    const auto [server, expected] = GetParam();
+    const CApplication application(server);
+    ASSERT_EQ(Start(application).result, expected);
+    Morva::Context::Deinitialize();
+    const std::vector<std::string> before = ThreadNames();
+    for (int run = 0; run < 50; ++run)
+    {
+        SCOPED_TRACE(run);
+        const StartOutcome outcome = Start(application);
+        ASSERT_EQ(outcome.result, expected);
+        EXPECT_TRUE(outcome.bInitialized);
+        EXPECT_TRUE(outcome.bOnlineManager);
+        EXPECT_EQ(outcome.maps, std::vector<Library::CIso>{Library::CIso("deu")});
+        EXPECT_GT(outcome.threads.size(), before.size());
+        Morva::Context::Deinitialize();
+        EXPECT_FALSE(Morva::Context::IsInitialized());
+        EXPECT_EQ(Context::CEngineContext::Current(), nullptr);
+        ASSERT_EQ(ThreadNames(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ContextStartTest,
+                         testing::Values(std::pair{EServer::Answering, ContextInitResult::Succeeded},
+                                         std::pair{EServer::Failing, ContextInitResult::SessionFailed},
+                                         std::pair{EServer::Absent, ContextInitResult::SessionFailed},
+                                         std::pair{EServer::NetworkOff, ContextInitResult::SessionOffline}));
+}  // namespace

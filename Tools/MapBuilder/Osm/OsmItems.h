@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MapBuilder/Osm/Rings.h"
+#include "MapBuilder/Osm/TagList.h"
+
+#include <optional>
+
+namespace osmium
+{
+class TagList;
+class Way;
+}  // namespace osmium
+
+// What the readers take of libosmium's items, as plain types.
+namespace MapBuilder
+{
+TagList TagsOf(const osmium::TagList& list);
+// The way's nodes with their positions; none when a node is not in the extract.
+std::optional<WayLine> LineOf(const osmium::Way& way);
+}  // namespace MapBuilder
