@@ -64,30 +64,6 @@ TEST(NetworkBuilderTest, ALoopIsCutAtItsMiddleAndRepeatedPointsAndOnePointStretc
     EXPECT_EQ(extract.skipped.degenerateWays, 0u);
 }
 
-// Way 60 leaves way 10 at node 2 by its own node 6, drawn at 2's position; way 70 passes 6. The one-point stretch
-// from 2 to 6 was left out, and with it every way from way 10 onto ways 60 and 70: nodes a way runs between at one
-// position are one junction. A barrier there stays apart, closing its ways, not way 10.
-//
-//   1 -- 2 -- 3       way 10
-//        6 -- 7       way 60: 2, 6, 7
-//        |
-//        8            way 70: 9, 6, 8 (9 north of 6)
-TEST(NetworkBuilderTest, NodesAWayRunsBetweenAtOnePositionAreOneJunction)
-{
-    Extract extract;
-    extract.ways = {WayOf(10, {1, 2, 3}), WayOf(60, {2, 6, 7}, {{20, 0}, {20, 0}, {70, 0}}),
-                    WayOf(70, {9, 6, 8}, {{20, 10}, {20, 0}, {20, -10}})};
-    Extract barred = extract;
-    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
-    EXPECT_EQ(NetworkRoads(network),
-              (std::vector<std::string>{"10:1-2", "10:2-3", "60:2-7", "70:9-2", "70:2-8"}));
-    EXPECT_EQ(extract.skipped.degenerateWays, 0u);
-
-    barred.carBarriers = {6};
-    EXPECT_EQ(NetworkRoads(MapBuilder::BuildNetwork(barred)),
-              (std::vector<std::string>{"10:1-2", "10:2-3", "60:6-7", "70:9-6", "70:6-8"}));
-}
-
 //        4
 //        |  way 20
 //   1 -- 2 -- 3       ways 10 (1-2) and 11 (2-3)

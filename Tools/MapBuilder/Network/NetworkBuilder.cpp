@@ -15,46 +15,6 @@ namespace MapBuilder
 {
 namespace
 {
-// Nodes that a way runs between at one position of the map become one node, the group's lowest id, in every way and
-// the restrictions: their stretch shrinks to a point and is left out, which cut apart the ways that meet there by
-// different nodes of the group (a service road that leaves a street by a node drawn on the street's own). A barrier
-// stays a node of its own: joined, it would ban every pass through the street's junction, not the way it closes.
-void JoinNodesAtOnePoint(Extract& extract)
-{
-    const auto barrier = [&extract](int64_t node)
-    { return std::binary_search(extract.carBarriers.begin(), extract.carBarriers.end(), node); };
-    std::map<int64_t, int64_t> lower;  // per node joined, a node of its group with a lower id
-    const auto groupOf = [&lower](int64_t node)
-    {
-        for (auto next = lower.find(node); next != lower.end(); next = lower.find(node))
-            node = next->second;
-        return node;
-    };
-    for (const Way& way : extract.ways)
-    {
-        for (size_t i = 1; i < way.nodes.size(); ++i)
-        {
-            if (way.points[i] != way.points[i - 1] || barrier(way.nodes[i]) || barrier(way.nodes[i - 1]))
-                continue;
-            const int64_t a = groupOf(way.nodes[i - 1]);
-            const int64_t b = groupOf(way.nodes[i]);
-            if (a != b)
-                lower[std::max(a, b)] = std::min(a, b);
-        }
-    }
-    if (lower.empty())
-        return;
-    const auto join = [&groupOf](std::vector<int64_t>& nodes)
-    {
-        for (int64_t& node : nodes)
-            node = groupOf(node);
-    };
-    for (Way& way : extract.ways)
-        join(way.nodes);
-    for (RawRestriction& restriction : extract.restrictions)
-        join(restriction.viaNodes);
-}
-
 // Barriers are junctions too, wherever they lie on a way, so that the roads through them can be banned.
 std::set<int64_t> JunctionNodes(const std::vector<Way>& ways, const std::vector<int64_t>& barriers)
 {
@@ -100,9 +60,6 @@ void CutWay(const Way& way, const std::map<int64_t, uint32_t>& junctionOf, RoadN
               way.roadNumbers};
     for (size_t i = 1; i < way.nodes.size(); ++i)
     {
-        // A node joined with the one before it (JoinNodesAtOnePoint) begins no stretch.
-        if (way.nodes[i] == way.nodes[i - 1])
-            continue;
         if (way.points[i] != road.points.back())
             road.points.push_back(way.points[i]);
         const auto junction = junctionOf.find(way.nodes[i]);
@@ -335,7 +292,6 @@ RoadNetwork BuildNetwork(Extract& extract)
 {
     RoadNetwork network;
     std::map<int64_t, uint32_t> junctionOf;
-    JoinNodesAtOnePoint(extract);
     const std::set<int64_t> nodes = JunctionNodes(extract.ways, extract.carBarriers);
     for (const Way& way : extract.ways)
     {
