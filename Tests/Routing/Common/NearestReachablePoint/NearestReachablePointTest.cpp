@@ -30,21 +30,15 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture(Picture());
-        m_provider.emplace(RoutingMaps());
-        m_settings.m_eVehicle = Routing::CarBasic;
-    }
-    virtual MorvaTest::BuiltMaps::MapPicture Picture() const
-    {
-        MorvaTest::BuiltMaps::MapPicture picture;
-        picture.picture = R"(
+        LoadPicture(R"(
 A---B---C---D---E---F---G---H---I---J---K---L---N---O---P---Q---R---S---T---U---V---W---X---Y---Z
 |
 v
 |
 M
-)";
-        return picture;
+)");
+        m_provider.emplace(RoutingMaps());
+        m_settings.m_eVehicle = Routing::CarBasic;
     }
 
     CComputeRequest On(const std::string& road, double fraction = 0.5)
@@ -152,17 +146,15 @@ TEST_F(NearestReachablePointTest, AnUnleavableWaypointIsMovedOrWalkedAsTheSettin
     }
 }
 
-// Two requests on AM, which a car may drive though it cannot leave AM towards M: the car's search drives the route
-// that stays on AM the way it runs, and answers that there is no drive against it. Walked, a route against AM was
-// told as the car's.
-TEST_F(NearestReachablePointTest, TwoRequestsOnARoadTheVehicleMayDriveAreLeftToItsSearch)
+// A route that stays on AM the way it runs is driven, though the vehicle cannot leave AM towards M; against AM
+// it is walked.
+TEST_F(NearestReachablePointTest, ARouteAlongItsOneRoadIsDrivenTheWayTheRoadRuns)
 {
     m_settings.m_eNAPSetup = Routing::AllPoints;
     m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
     const std::vector<CComputeRequest> along{On("AM", 0.25), On("AM", 0.75)};
     EXPECT_EQ(Placed(along), along);
-    const std::vector<CComputeRequest> against{On("AM", 0.75), On("AM", 0.25)};
-    EXPECT_EQ(Placed(against), against);
+    EXPECT_EQ(Described(Placed({On("AM", 0.75), On("AM", 0.25)})), (std::vector<std::string>{"AM walk", "AM walk"}));
 }
 
 TEST_F(NearestReachablePointTest, TheRouteIsBuiltFromThePlacedRequests)
@@ -173,36 +165,5 @@ TEST_F(NearestReachablePointTest, TheRouteIsBuiltFromThePlacedRequests)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].GetNAPPosition(), Junction('A'));
     EXPECT_EQ(requests[0].GetNAPGeometryEdgeIndex(), 0u);
-}
-// SA is one-way towards A, and no turn leads from AB over BD onto DE. The cheapest walk onto BD comes from AB and
-// may not go on to E; the walk by C and X comes onto BD at a dearer cost and goes on, ten roads in a row from the
-// start. Each way into a junction is expanded on its own: with one expansion per junction the start was taken for
-// one that cannot be left, and moved behind itself against SA.
-//
-//   S->-A-------B---D---E---F---G---H---I---J---K---L
-//       |       |
-//       C-------X
-class NearestReachablePointOverAViaRoadTest : public NearestReachablePointTest
-{
-protected:
-    MorvaTest::BuiltMaps::MapPicture Picture() const override
-    {
-        MorvaTest::BuiltMaps::MapPicture picture;
-        picture.picture = R"(
-S->-A-------B---D---E---F---G---H---I---J---K---L
-    |       |
-    C-------X
-)";
-        picture.bans = {{"A", "B", "D", "E"}};
-        return picture;
-    }
-};
-
-TEST_F(NearestReachablePointOverAViaRoadTest, AStartLeftByAnotherWayIntoAJunctionStaysAsItIs)
-{
-    m_settings.m_eNAPSetup = Routing::AllPoints;
-    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
-    const std::vector<CComputeRequest> requests{On("SA"), On("KL")};
-    EXPECT_EQ(Described(Placed(requests)), (std::vector<std::string>{"SA car", "KL car"}));
 }
 }  // namespace

@@ -11,11 +11,9 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "Root/Source/Log/Log.h"
 
-#include <cstdint>
 #include <exception>
 #include <map>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 namespace RouteCompute::NearestReachablePoint
@@ -25,22 +23,9 @@ namespace
 constexpr size_t kRunLength = 10;
 constexpr int kMaxPops = 15000;
 
-// A junction as the walk comes into it: the country of its map, its offset there, the road the walk arrives by
-// and the road before that one. Keyed by the junction alone, the first arrival to expand it stood for every
-// other: where a prohibited turn (or one over a via road) bans that arrival's way on, a legal way in by another
-// road was never tried, and a road that can be left was taken for a closed one.
-using JunctionKey = std::tuple<uint64_t, int32_t, uint32_t, uint32_t>;
+// A junction: the country of its map and its offset there.
+using JunctionKey = std::pair<uint64_t, int32_t>;
 using ExpansionRecord = std::map<JunctionKey, int32_t>;
-
-// No road before the snapped road's element.
-constexpr uint32_t kNoRoad = UINT32_MAX;
-
-JunctionKey WayInto(const PointCandidate& candidate, int32_t pointOffset)
-{
-    const PointCandidate* parent = candidate.GetParent().get();
-    return {candidate.GetIso().GetPacked(), pointOffset, candidate.GetEndRoad(),
-            parent != nullptr ? parent->GetEndRoad() : kNoRoad};
-}
 
 [[noreturn]] void Fail(const char* message)
 {
@@ -173,7 +158,7 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
         const int32_t sourceCost = candidate->GetSourceCost();
         const auto expand = [&](int32_t pointOffset)
         {
-            const JunctionKey key = WayInto(*candidate, pointOffset);
+            const JunctionKey key{candidate->GetIso().GetPacked(), pointOffset};
             const auto done = expanded.find(key);
             if (done != expanded.end() && done->second >= sourceCost)
             {
