@@ -4,10 +4,9 @@ namespace RouteCompute
 {
 size_t NodeKeyHash::operator()(const NodeKey& key) const noexcept
 {
-    // FNV-1a over the five words.
+    // FNV-1a over the four words.
     uint64_t hash = 1469598103934665603ull;
-    for (const uint32_t part :
-         {uint32_t(key.position.lX), uint32_t(key.position.lY), uint32_t(key.position.lZ), key.endRoad, key.wayIn})
+    for (const uint32_t part : {uint32_t(key.first.lX), uint32_t(key.first.lY), uint32_t(key.first.lZ), key.second})
     {
         hash = (hash ^ part) * 1099511628211ull;
     }
