@@ -422,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 95, 95, 95, 0, 8}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 95, 95, 95}), SuiteName);
-// Open faults: pair 11 of the positions along roads drives 1 m against a one-way. Of the 100 first pairs 23 of 26
-// shortest and 23 of 26 fastest routes are within 1%: two shortest routes miss the best drive by 1.4 and 3.3%, and
+// Open faults: pair 11 of the positions along roads drives 1 m against a one-way. Of the 100 first pairs 22 of 26
+// shortest and 22 of 26 fastest routes are within 1%: three shortest routes miss the best drive by 1.4 to 10.6%, and
 // a route that breaks no rule the rules see is shorter than it by 31%.
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 90, 90, 95, 1}), SuiteName);
