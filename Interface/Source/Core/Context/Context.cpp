@@ -1,5 +1,6 @@
 #include "Core/Context/Context.h"
 
+#include "Core/Audio/VoiceCatalogImpl.h"
 #include "Core/Online/COnlineImpl.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 #include "Core/Operations/OperationsManagerImpl.h"
@@ -8,9 +9,12 @@
 #include "Core/Private/PermanentSignals.h"
 #include "Core/Private/UIThreadDispatcherServiceLocator.h"
 
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Context/Source/ContextOnline/CEngineOnlineServices.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/ISDKOnline.h"
 #include "PAL/System/CLowSystem.h"
 #include "Root/Source/Log/Log.h"
 
@@ -53,6 +57,15 @@ unsigned g_nGeneration = 0;
                                                          Root::CFilePath(overrideRoot.c_str())}};
 }
 
+// The session makes its voice loader on first use, on the engine thread.
+void ProvideVoiceCatalog(::Context::CEngineContext& engine, ::Online::ISDKOnline& session)
+{
+    ::Online::ISDKOnlineVoiceLoader* loader = nullptr;
+    engine.OnEngine([&] { loader = session.VoiceLoader(); });
+    Audio::VoiceCatalogImpl::Provide(std::make_shared<Audio::VoiceCatalogImpl>(
+        Audio::VoiceCatalogServices{engine.Audio(), *loader, engine.Dispatcher(), engine.CommonPool()}));
+}
+
 // On the main thread, with the engine's outcome.
 void Started(unsigned generation, SDKContextInitResult result, const std::function<void(ContextInitResult)>& completion)
 {
@@ -66,6 +79,7 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
             RunningEngine& running = GlobalContext();
             Online::OnlineManagerServiceLocator::Provide(
                 std::make_shared<Online::COnlineImpl>(*running.online->Session(), running.engine->Dispatcher()));
+            ProvideVoiceCatalog(*running.engine, *running.online->Session());
         }
     }
     if (!completion)
@@ -138,6 +152,8 @@ void Context::Deinitialize()
         }
         running.engine->Deinitialize();
         running.engine.reset();
+        // Its engine work has stopped with the engine.
+        Audio::VoiceCatalogImpl::Provide(nullptr);
     }
     running.online.reset();
     if (const std::shared_ptr<IUIThreadDispatcher> dispatcher = UIThreadDispatcherServiceLocator::Shared())
