@@ -155,7 +155,7 @@ protected:
                        HttpReply::Answer(200, Answers::Reply(R"({"list":[{"id":"voice-de","title":"Deutsch","files":[)" +
                                                              deRecFiles +
                                                              R"(]},{"id":"voice-en","title":"English recorded",)"
-                                                             R"("files":[{"path":"ENG-REC/info2.ini","size":1}]}]})")));
+                                                             R"("files":[{"path":"eng-rec/info2.ini","size":1,"crc":"1"}]}]})")));
     }
 
     const MorvaTest::ScopedCommonPool m_commonPool;
@@ -171,7 +171,7 @@ protected:
 // catalogue's.
 TEST_F(VoiceCatalogTest, ServerPackagesMergeWithTheVoicesOnTheDevice)
 {
-    ServeVoiceList(R"({"path":"de-rec/info2.ini","size":10})");
+    ServeVoiceList(R"({"path":"de-rec/info2.ini","size":10,"crc":"1"})");
     const VoicePackages first = Available();
     EXPECT_EQ(Names(first), (std::vector<std::string>{kSpeech, "voice-en", "voice-de"}));
     ASSERT_EQ(first.size(), 3u);
@@ -216,7 +216,7 @@ TEST_F(VoiceCatalogTest, AFailedServerListLeavesTheVoicesOnTheDevice)
 // once; removing the voice that speaks leaves another one speaking.
 TEST_F(VoiceCatalogTest, InstalledVoiceSpeaksAndItsRemovalLeavesAVoice)
 {
-    const std::string ini = "[VoiceSettings]\nLanguage=Deutsch\nLanguageISO=de-de\nName=Greta\n";
+    const std::string ini = "[VoiceSettings]\nISO=deu\nLanguage=Deutsch\nLanguageISO=de-de\nName=Greta\n";
     const std::string pak(40000, 'p');
     m_server.Serve("/files/info2.ini", HttpReply::Answer(200, ini));
     m_server.Serve("/files/navigation.pak", HttpReply::Answer(200, pak));
