@@ -1,5 +1,6 @@
 #include "Core/Context/Context.h"
 
+#include "Core/Audio/AudioManagerImpl.h"
 #include "Core/Audio/VoiceCatalogImpl.h"
 #include "Core/Online/COnlineImpl.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
@@ -80,6 +81,8 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
             Online::OnlineManagerServiceLocator::Provide(
                 std::make_shared<Online::COnlineImpl>(*running.online->Session(), running.engine->Dispatcher()));
             ProvideVoiceCatalog(*running.engine, *running.online->Session());
+            Audio::AudioManagerImpl::Provide(
+                std::make_shared<Audio::AudioManagerImpl>(running.engine->Audio(), running.engine->Dispatcher()));
         }
     }
     if (!completion)
@@ -150,10 +153,12 @@ void Context::Deinitialize()
         {
             removeAll();
         }
+        // The manager listens to the audio module, which the engine's stop destroys; the catalogue's engine work
+        // ends with that stop.
+        Audio::AudioManagerImpl::Provide(nullptr);
         running.engine->Deinitialize();
-        running.engine.reset();
-        // Its engine work has stopped with the engine.
         Audio::VoiceCatalogImpl::Provide(nullptr);
+        running.engine.reset();
     }
     running.online.reset();
     if (const std::shared_ptr<IUIThreadDispatcher> dispatcher = UIThreadDispatcherServiceLocator::Shared())
