@@ -13,12 +13,13 @@
 
 namespace Morva
 {
-Audio::AudioManager::EPlayStatus TypeLinkerTempl<::Audio::ISDKAudio::EAudioPlayStatus, Audio::AudioManager::EPlayStatus>::
-operator()(::Audio::ISDKAudio::EAudioPlayStatus status) const
+Audio::AudioManager::EPlayStatus
+TypeLinkerTempl<::Audio::ISDKAudio::EAudioPlayStatus, Audio::AudioManager::EPlayStatus>::operator()(
+    ::Audio::ISDKAudio::EAudioPlayStatus status) const
 {
     return status == ::Audio::ISDKAudio::PlayStatusStarted    ? Audio::AudioManager::EPlayStatus::Started
            : status == ::Audio::ISDKAudio::PlayStatusFinished ? Audio::AudioManager::EPlayStatus::Finished
-                                                               : Audio::AudioManager::EPlayStatus::Failed;
+                                                              : Audio::AudioManager::EPlayStatus::Failed;
 }
 }  // namespace Morva
 
@@ -147,8 +148,8 @@ void AudioManagerImpl::RedirectPCMOutput(PCMRedirect&& callback)
              { audio.RedirectPCMOutput(std::move(redirect)); });
 }
 
-std::vector<std::shared_ptr<PCMData>> AudioManagerImpl::ToPCMData(
-    const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& buffers)
+std::vector<std::shared_ptr<PCMData>>
+AudioManagerImpl::ToPCMData(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& buffers)
 {
     std::vector<std::shared_ptr<PCMData>> converted;
     for (const std::shared_ptr<PAL::Sound::LowSoundPCM>& pcm : buffers)
@@ -169,8 +170,11 @@ std::vector<std::shared_ptr<PCMData>> AudioManagerImpl::ToPCMData(
 
 void AudioManagerImpl::StatusChanged(::Audio::ISDKAudio::EAudioPlayStatus status)
 {
-    OnMain(weak_from_this(), [status](AudioManagerImpl& manager)
-           { manager.PlayStatusChanged.emit(TypeLinkerTempl<::Audio::ISDKAudio::EAudioPlayStatus, EPlayStatus>()(status)); });
+    OnMain(weak_from_this(),
+           [status](AudioManagerImpl& manager) {
+               manager.PlayStatusChanged.emit(
+                   TypeLinkerTempl<::Audio::ISDKAudio::EAudioPlayStatus, EPlayStatus>()(status));
+           });
 }
 
 void AudioManagerImpl::OnEngine(std::function<void(::Audio::ISDKAudio&)>&& work) const

@@ -57,8 +57,8 @@ public:
     void RedirectPCMOutput(PCMRedirect&& callback) override;
 
     // The buffers as one block each, in order.
-    static std::vector<std::shared_ptr<PCMData>> ToPCMData(
-        const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& buffers);
+    static std::vector<std::shared_ptr<PCMData>>
+    ToPCMData(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& buffers);
 
 private:
     // The module's status signal, on its sound thread.

@@ -49,8 +49,8 @@ struct VoiceCatalogServices
 // installation reports and the installed list find the application's objects there. Made by the public context once
 // the engine has started, dropped after it has stopped.
 //
-//   auto catalog = std::make_shared<VoiceCatalogImpl>(VoiceCatalogServices{audio, *session.VoiceLoader(), engine, pool});
-//   VoiceCatalogImpl::Provide(catalog);
+//   auto catalog = std::make_shared<VoiceCatalogImpl>(VoiceCatalogServices{audio, *session.VoiceLoader(), engine,
+//   pool}); VoiceCatalogImpl::Provide(catalog);
 class VoiceCatalogImpl final : public VoiceCatalog, public std::enable_shared_from_this<VoiceCatalogImpl>
 {
 public:
@@ -103,8 +103,7 @@ private:
     void Finished(OperationId id, const Library::AsyncTaskStatus& status, Finish&& finish);
     std::shared_ptr<VoicePackage> PackageOfVoice(const ::Audio::AudioVoice& voice);
     void RunInstall(OperationId id, InstallTask task);
-    void AttachInstallations(OperationId id,
-                             const std::vector<std::pair<InstallTask, Root::CString>>& running);
+    void AttachInstallations(OperationId id, const std::vector<std::pair<InstallTask, Root::CString>>& running);
     void Uninstalled(OperationId id, const std::shared_ptr<VoicePackageImpl>& package,
                      const Library::AsyncTaskStatus& status);
 

@@ -21,16 +21,16 @@ VoicePackage::EStatus PublicStatus(EPackageInstallationStatus status)
 {
     switch (status)
     {
-        case EPackageInstallationStatus::NotInstalled:
-            return VoicePackage::EStatus::NotInstalled;
-        case EPackageInstallationStatus::Installing:
-            return VoicePackage::EStatus::Installing;
-        case EPackageInstallationStatus::Uninstalling:
-            return VoicePackage::EStatus::Uninstalling;
-        case EPackageInstallationStatus::Installed:
-            return VoicePackage::EStatus::Installed;
-        case EPackageInstallationStatus::UpdateAvailable:
-            return VoicePackage::EStatus::UpdateAvailable;
+    case EPackageInstallationStatus::NotInstalled:
+        return VoicePackage::EStatus::NotInstalled;
+    case EPackageInstallationStatus::Installing:
+        return VoicePackage::EStatus::Installing;
+    case EPackageInstallationStatus::Uninstalling:
+        return VoicePackage::EStatus::Uninstalling;
+    case EPackageInstallationStatus::Installed:
+        return VoicePackage::EStatus::Installed;
+    case EPackageInstallationStatus::UpdateAvailable:
+        return VoicePackage::EStatus::UpdateAvailable;
     }
     return VoicePackage::EStatus::Unknown;
 }

@@ -65,10 +65,9 @@ void VoiceCatalogImpl::RunInstall(OperationId id, InstallTask task)
 
 void VoiceCatalogImpl::ReportVoiceInstallProgress(OperationId id, const ::Online::InstallProgress& progress)
 {
-    OnMain(
-        [id, package = PackageForId(progress.mPackageId),
-         sizes = PackageInstaller::PackageInstallProgress{progress.mTotalSize, progress.mDownloadedSize}](
-            VoiceCatalogImpl& catalog) { catalog.VoicePackageInstallProgress.emit(id, package, sizes); });
+    OnMain([id, package = PackageForId(progress.mPackageId),
+            sizes = PackageInstaller::PackageInstallProgress{progress.mTotalSize, progress.mDownloadedSize}](
+               VoiceCatalogImpl& catalog) { catalog.VoicePackageInstallProgress.emit(id, package, sizes); });
 }
 
 void VoiceCatalogImpl::ReportVoiceInstallCompleted(OperationId id, const ::Online::InstallResult& result,
@@ -81,9 +80,10 @@ void VoiceCatalogImpl::ReportVoiceInstallCompleted(OperationId id, const ::Onlin
             // A placeholder has no record and so no installed voice.
             const auto own = std::static_pointer_cast<VoicePackageImpl>(package);
             const std::vector<::Audio::AudioVoice> voices = future.GetValue();
-            const auto installed = std::find_if(voices.begin(), voices.end(), [&](const ::Audio::AudioVoice& voice)
-                                                { return VoicePackageImpl::VoicePackageMatchesAudioVoice(
-                                                      own->OnlineRecord(), voice); });
+            const auto installed =
+                std::find_if(voices.begin(), voices.end(),
+                             [&](const ::Audio::AudioVoice& voice)
+                             { return VoicePackageImpl::VoicePackageMatchesAudioVoice(own->OnlineRecord(), voice); });
             if (installed != voices.end())
                 own->MergeAudioVoice(*installed);
             // The loader counted the package as installing until its task had ended.
@@ -101,9 +101,9 @@ VoiceCatalog::OperationId VoiceCatalogImpl::UninstallVoicePackage(std::shared_pt
     const OperationId id = Registry().GenerateId();
     // Neither a system voice nor a voice the server never listed comes from the server: refused, with the package
     // as it was, instead of a mark that nothing would clear.
-    const char* const refusal = own->systemVoice                      ? "A system voice cannot be uninstalled"
+    const char* const refusal = own->systemVoice                    ? "A system voice cannot be uninstalled"
                                 : own->OnlineRecord().mId.IsEmpty() ? "The voice package is not known to the server"
-                                                                     : nullptr;
+                                                                    : nullptr;
     if (!refusal)
         own->status = VoicePackage::EStatus::Uninstalling;
     OnEngine(
@@ -170,10 +170,10 @@ VoiceCatalog::OperationId VoiceCatalogImpl::AttachRunningVoicePackageInstallatio
                     const std::shared_ptr<CAsyncVoiceTask> merge = ProcessVoicePackages(records);
                     Registry().RemoveOperation(id);
                     Registry().AddOperation(merge, id);
-                    merge->RunWithCompletion([this, id, running](const std::shared_ptr<VoicePackages>&,
-                                                                 const AsyncTaskStatus&)
-                                             { AttachInstallations(id, running); },
-                                             Library::ECallbackContext::Dispatcher);
+                    merge->RunWithCompletion(
+                        [this, id, running](const std::shared_ptr<VoicePackages>&, const AsyncTaskStatus&)
+                        { AttachInstallations(id, running); },
+                        Library::ECallbackContext::Dispatcher);
                 },
                 Library::ECallbackContext::Dispatcher);
         });

@@ -21,8 +21,8 @@ bool Live(const std::shared_ptr<CAsyncVoiceTask>& task)
 }
 }  // namespace
 
-std::shared_ptr<CAsyncVoiceTask> VoiceCatalogImpl::ProcessVoicePackages(
-    const std::vector<::Online::VoicePackage>& records)
+std::shared_ptr<CAsyncVoiceTask>
+VoiceCatalogImpl::ProcessVoicePackages(const std::vector<::Online::VoicePackage>& records)
 {
     const auto task = std::make_shared<CAsyncVoiceTask>();
     const std::weak_ptr<CAsyncVoiceTask> weakTask = task;
@@ -51,7 +51,8 @@ std::shared_ptr<CAsyncVoiceTask> VoiceCatalogImpl::ProcessVoicePackages(
                 for (const ::Online::VoicePackage& record : records)
                 {
                     const auto match = std::find_if(
-                        installed.begin(), installed.end(), [&](const std::shared_ptr<VoicePackageImpl>& package)
+                        installed.begin(), installed.end(),
+                        [&](const std::shared_ptr<VoicePackageImpl>& package)
                         { return VoicePackageImpl::VoicePackageMatchesAudioVoice(record, package->EngineVoice()); });
                     std::shared_ptr<VoicePackageImpl> package;
                     if (match != installed.end())
@@ -79,9 +80,10 @@ VoicePackages VoiceCatalogImpl::InstalledPackages(const std::vector<::Audio::Aud
     {
         const std::shared_ptr<VoicePackageImpl> package = VoicePackageImpl::Create(voice);
         package->RefreshInstallationStatus(Loader());
-        const auto cached = std::find_if(m_packages.begin(), m_packages.end(), [&](const auto& entry)
-                                         { return VoicePackageImpl::VoicePackageMatchesAudioVoice(
-                                               entry.second->OnlineRecord(), voice); });
+        const auto cached = std::find_if(
+            m_packages.begin(), m_packages.end(),
+            [&](const auto& entry)
+            { return VoicePackageImpl::VoicePackageMatchesAudioVoice(entry.second->OnlineRecord(), voice); });
         if (cached != m_packages.end())
             package->MergeVoicePackage(cached->second->OnlineRecord(), Loader());
         packages.push_back(package);

@@ -207,7 +207,8 @@ TEST_F(AudioManagerTest, RedirectsTakeTheOutputs)
     wav.samples = MorvaTest::Audio::CountingSamples(800);
     WriteFile("tone.wav", wav.Build());
     std::vector<std::shared_ptr<Morva::Audio::PCMData>> received;
-    m_manager->RedirectPCMOutput([&](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>& pcm) { received = pcm; });
+    m_manager->RedirectPCMOutput([&](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>& pcm)
+                                 { received = pcm; });
     Morva::Audio::AudioFileOutput tone({"tone.wav"});
     m_manager->PlayOutput(&tone);
     ASSERT_TRUE(RunUntil([&] { return !received.empty(); }));

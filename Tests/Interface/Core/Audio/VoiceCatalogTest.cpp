@@ -126,7 +126,8 @@ protected:
     {
         const size_t before = m_heard.lists.size();
         const OperationId id = m_catalog->GetAvailableVoicePackages();
-        EXPECT_TRUE(Dispatch::RunMainQueueUntil([&] { return m_heard.lists.size() > before; }, std::chrono::seconds(20)));
+        EXPECT_TRUE(
+            Dispatch::RunMainQueueUntil([&] { return m_heard.lists.size() > before; }, std::chrono::seconds(20)));
         if (m_heard.lists.size() <= before)
             return {};
         EXPECT_EQ(m_heard.lists.back().id, id);
@@ -152,10 +153,10 @@ protected:
     void ServeVoiceList(const std::string& deRecFiles)
     {
         m_server.Serve("/c/api/list",
-                       HttpReply::Answer(200, Answers::Reply(R"({"list":[{"id":"voice-de","title":"Deutsch","files":[)" +
-                                                             deRecFiles +
-                                                             R"(]},{"id":"voice-en","title":"English recorded",)"
-                                                             R"("files":[{"path":"eng-rec/info2.ini","size":1,"crc":"1"}]}]})")));
+                       HttpReply::Answer(
+                           200, Answers::Reply(R"({"list":[{"id":"voice-de","title":"Deutsch","files":[)" + deRecFiles +
+                                               R"(]},{"id":"voice-en","title":"English recorded",)"
+                                               R"("files":[{"path":"eng-rec/info2.ini","size":1,"crc":"1"}]}]})")));
     }
 
     const MorvaTest::ScopedCommonPool m_commonPool;
@@ -223,8 +224,8 @@ TEST_F(VoiceCatalogTest, InstalledVoiceSpeaksAndItsRemovalLeavesAVoice)
     const std::string files = FileEntry("de-rec/info2.ini", ini, Crc(ini), m_server.Url("/files/info2.ini")) + "," +
                               FileEntry("de-rec/navigation.pak", pak, Crc(pak), m_server.Url("/files/navigation.pak"));
     ServeVoiceList(files);
-    m_server.Serve("/c/api/install", HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" +
-                                                                           files + "]}]}")));
+    m_server.Serve("/c/api/install",
+                   HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" + files + "]}]}")));
     m_server.Serve("/c/api/installDone", HttpReply::Answer(200, Answers::Reply("{}")));
     const std::shared_ptr<VoicePackage> german = Available().back();
 
@@ -268,13 +269,14 @@ TEST_F(VoiceCatalogTest, FailedInstallationsEndWithTheirReason)
         HttpReply install;
         HttpReply file;
     } cases[] = {
-        {"cut package", HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" + files + "]}]}")),
+        {"cut package",
+         HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" + files + "]}]}")),
          HttpReply::Answer(200, ini.substr(0, 10))},
         {"wrong checksum",
-         HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" +
-                                               FileEntry("de-rec/info2.ini", ini, Crc(ini) + 1,
-                                                         m_server.Url("/files/info2.ini")) +
-                                               "]}]}")),
+         HttpReply::Answer(
+             200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" +
+                                 FileEntry("de-rec/info2.ini", ini, Crc(ini) + 1, m_server.Url("/files/info2.ini")) +
+                                 "]}]}")),
          HttpReply::Answer(200, ini)},
         {"HTML", HttpReply::Answer(200, "<html/>"), HttpReply::Answer(200, ini)},
         {"no answer", HttpReply::Act(HttpReply::EAction::Reset), HttpReply::Answer(200, ini)},

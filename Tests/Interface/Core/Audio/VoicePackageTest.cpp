@@ -57,29 +57,36 @@ TEST_F(VoicePackageTest, ServerRecordsShowTheirFilesAndGender)
         const char* name;
         uint32_t gender;
         EGender expected;
-    } genders[] = {{"female", 2, EGender::Female}, {"male", 1, EGender::Male}, {"none", 0, EGender::Unknown},
+    } genders[] = {{"female", 2, EGender::Female},
+                   {"male", 1, EGender::Male},
+                   {"none", 0, EGender::Unknown},
                    {"out of range", 7, EGender::Unknown}};
     for (const auto& c : genders)
     {
         SCOPED_TRACE(c.name);
-        OnDispatcher([&] {
-            const auto package = VoicePackageImpl::Create(Record("de", {{"de/a", 1000}, {"de/b", 2500}}, c.gender), m_loader);
-            EXPECT_EQ(package->gender, c.expected);
-            EXPECT_EQ(package->sizeOnDisk, 3500u);
-            EXPECT_EQ(package->name, "Title of de");
-            EXPECT_EQ(package->packageId, "de");
-            EXPECT_EQ(package->language, "en");
-            EXPECT_EQ(package->status, EStatus::NotInstalled);
-            EXPECT_EQ(package->folderName, "");
-        });
+        OnDispatcher(
+            [&]
+            {
+                const auto package =
+                    VoicePackageImpl::Create(Record("de", {{"de/a", 1000}, {"de/b", 2500}}, c.gender), m_loader);
+                EXPECT_EQ(package->gender, c.expected);
+                EXPECT_EQ(package->sizeOnDisk, 3500u);
+                EXPECT_EQ(package->name, "Title of de");
+                EXPECT_EQ(package->packageId, "de");
+                EXPECT_EQ(package->language, "en");
+                EXPECT_EQ(package->status, EStatus::NotInstalled);
+                EXPECT_EQ(package->folderName, "");
+            });
     }
     m_roots.Folder().WriteFile(VoicesPath("de/a"), std::string(1000, 'a'));
     m_roots.Folder().WriteFile(VoicesPath("de/b"), std::string(10, 'b'));
-    OnDispatcher([&] {
-        EXPECT_EQ(VoicePackageImpl::Create(Record("de", {{"de/a", 1000}, {"de/b", 2500}}), m_loader)->status,
-                  EStatus::UpdateAvailable);
-        EXPECT_EQ(VoicePackageImpl::Create(Record("de", {{"de/a", 1000}}), m_loader)->status, EStatus::Installed);
-    });
+    OnDispatcher(
+        [&]
+        {
+            EXPECT_EQ(VoicePackageImpl::Create(Record("de", {{"de/a", 1000}, {"de/b", 2500}}), m_loader)->status,
+                      EStatus::UpdateAvailable);
+            EXPECT_EQ(VoicePackageImpl::Create(Record("de", {{"de/a", 1000}}), m_loader)->status, EStatus::Installed);
+        });
 }
 
 // A voice on the device is named by its language and name, sized by its folder; a speech voice stays a system voice
