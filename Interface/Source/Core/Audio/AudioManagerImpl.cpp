@@ -27,12 +27,6 @@ namespace Morva::Audio
 {
 namespace
 {
-std::shared_ptr<AudioManagerImpl>& Held()
-{
-    static std::shared_ptr<AudioManagerImpl> manager;
-    return manager;
-}
-
 std::shared_ptr<::Audio::AudioInput> EngineInput(AudioOutput* output)
 {
     if (const auto* files = dynamic_cast<AudioFileOutput*>(output))
@@ -48,11 +42,6 @@ std::shared_ptr<::Audio::AudioInput> EngineInput(AudioOutput* output)
 }
 }  // namespace
 
-AudioManager* AudioManager::SharedAudioManager()
-{
-    return Held().get();
-}
-
 AudioManagerImpl::AudioManagerImpl(::Audio::ISDKAudio& audio, Library::CDispatcher& engine)
     : m_audio(audio), m_engine(engine)
 {
@@ -62,11 +51,6 @@ AudioManagerImpl::AudioManagerImpl(::Audio::ISDKAudio& audio, Library::CDispatch
 AudioManagerImpl::~AudioManagerImpl()
 {
     m_audio.PlayStatusChanged.disconnect(this);
-}
-
-void AudioManagerImpl::Provide(std::shared_ptr<AudioManagerImpl> manager)
-{
-    Held() = std::move(manager);
 }
 
 void AudioManagerImpl::PlayOutput(AudioOutput* output)

@@ -33,7 +33,7 @@ namespace Morva::Audio
 // the manager has gone is dropped. Made by the public context once the engine has started.
 //
 //   auto manager = std::make_shared<AudioManagerImpl>(engine.Audio(), engine.Dispatcher());
-//   AudioManagerImpl::Provide(manager);
+//   Morva::Audio::ProvideAudioManager(manager);
 class AudioManagerImpl final : public AudioManager,
                                public sigslot::has_slots<sigslot::multi_threaded_local>,
                                public std::enable_shared_from_this<AudioManagerImpl>
@@ -41,9 +41,6 @@ class AudioManagerImpl final : public AudioManager,
 public:
     AudioManagerImpl(::Audio::ISDKAudio& audio, Library::CDispatcher& engine);
     ~AudioManagerImpl() override;
-
-    // What SharedAudioManager returns; null drops it.
-    static void Provide(std::shared_ptr<AudioManagerImpl> manager);
 
     void PlayOutput(AudioOutput* output) override;
     void SkipCurrentOutput() override;

@@ -18,12 +18,6 @@ namespace
 {
 using Operations::OperationsManagerImpl;
 
-std::shared_ptr<VoiceCatalogImpl>& Held()
-{
-    static std::shared_ptr<VoiceCatalogImpl> catalog;
-    return catalog;
-}
-
 OperationsManagerImpl& Registry()
 {
     return OperationsManagerImpl::SharedOperationsManager();
@@ -32,19 +26,9 @@ OperationsManagerImpl& Registry()
 const Library::AsyncTaskStatus kSuccess(Library::AsyncTaskStatus::Success);
 }  // namespace
 
-VoiceCatalog* VoiceCatalog::SharedVoiceCatalog()
-{
-    return Held().get();
-}
-
 VoiceCatalogImpl::VoiceCatalogImpl(const VoiceCatalogServices& services) : m_services(services) {}
 
 VoiceCatalogImpl::~VoiceCatalogImpl() = default;
-
-void VoiceCatalogImpl::Provide(std::shared_ptr<VoiceCatalogImpl> catalog)
-{
-    Held() = std::move(catalog);
-}
 
 VoiceCatalog::OperationId VoiceCatalogImpl::GetAvailableVoicePackages()
 {

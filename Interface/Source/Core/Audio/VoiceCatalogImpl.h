@@ -49,16 +49,13 @@ struct VoiceCatalogServices
 // installation reports and the installed list find the application's objects there. Made by the public context once
 // the engine has started, dropped after it has stopped.
 //
-//   auto catalog = std::make_shared<VoiceCatalogImpl>(VoiceCatalogServices{audio, *session.VoiceLoader(), engine,
-//   pool}); VoiceCatalogImpl::Provide(catalog);
+//   auto catalog = std::make_shared<VoiceCatalogImpl>(VoiceCatalogServices{audio, loader, engine, pool});
+//   Morva::Audio::ProvideVoiceCatalog(catalog);
 class VoiceCatalogImpl final : public VoiceCatalog, public std::enable_shared_from_this<VoiceCatalogImpl>
 {
 public:
     explicit VoiceCatalogImpl(const VoiceCatalogServices& services);
     ~VoiceCatalogImpl();
-
-    // What SharedVoiceCatalog returns; null drops it.
-    static void Provide(std::shared_ptr<VoiceCatalogImpl> catalog);
 
     OperationId GetAvailableVoicePackages() override;
     OperationId GetInstalledVoicePackages() override;

@@ -1,6 +1,7 @@
 #include "Core/Context/Context.h"
 
 #include "Core/Audio/AudioManagerImpl.h"
+#include "Core/Audio/AudioServiceLocators.h"
 #include "Core/Audio/VoiceCatalogImpl.h"
 #include "Core/Online/COnlineImpl.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
@@ -59,11 +60,11 @@ unsigned g_nGeneration = 0;
 }
 
 // The session makes its voice loader on first use, on the engine thread.
-void ProvideVoiceCatalog(::Context::CEngineContext& engine, ::Online::ISDKOnline& session)
+void StartVoiceCatalog(::Context::CEngineContext& engine, ::Online::ISDKOnline& session)
 {
     ::Online::ISDKOnlineVoiceLoader* loader = nullptr;
     engine.OnEngine([&] { loader = session.VoiceLoader(); });
-    Audio::VoiceCatalogImpl::Provide(std::make_shared<Audio::VoiceCatalogImpl>(
+    Audio::ProvideVoiceCatalog(std::make_shared<Audio::VoiceCatalogImpl>(
         Audio::VoiceCatalogServices{engine.Audio(), *loader, engine.Dispatcher(), engine.CommonPool()}));
 }
 
@@ -80,8 +81,8 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
             RunningEngine& running = GlobalContext();
             Online::OnlineManagerServiceLocator::Provide(
                 std::make_shared<Online::COnlineImpl>(*running.online->Session(), running.engine->Dispatcher()));
-            ProvideVoiceCatalog(*running.engine, *running.online->Session());
-            Audio::AudioManagerImpl::Provide(
+            StartVoiceCatalog(*running.engine, *running.online->Session());
+            Audio::ProvideAudioManager(
                 std::make_shared<Audio::AudioManagerImpl>(running.engine->Audio(), running.engine->Dispatcher()));
         }
     }
@@ -155,9 +156,9 @@ void Context::Deinitialize()
         }
         // The manager listens to the audio module, which the engine's stop destroys; the catalogue's engine work
         // ends with that stop.
-        Audio::AudioManagerImpl::Provide(nullptr);
+        Audio::ProvideAudioManager(nullptr);
         running.engine->Deinitialize();
-        Audio::VoiceCatalogImpl::Provide(nullptr);
+        Audio::ProvideVoiceCatalog(nullptr);
         running.engine.reset();
     }
     running.online.reset();
