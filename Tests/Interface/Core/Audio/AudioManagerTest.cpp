@@ -207,8 +207,13 @@ TEST_F(AudioManagerTest, RedirectsTakeTheOutputs)
     wav.samples = MorvaTest::Audio::CountingSamples(800);
     WriteFile("tone.wav", wav.Build());
     std::vector<std::shared_ptr<Morva::Audio::PCMData>> received;
-    m_manager->RedirectPCMOutput([&](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>& pcm)
-                                 { received = pcm; });
+    bool pcmOnMain = true;
+    m_manager->RedirectPCMOutput(
+        [&](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>& pcm)
+        {
+            received = pcm;
+            pcmOnMain = pcmOnMain && Dispatch::IsMainThread();
+        });
     Morva::Audio::AudioFileOutput tone({"tone.wav"});
     m_manager->PlayOutput(&tone);
     ASSERT_TRUE(RunUntil([&] { return !received.empty(); }));
@@ -218,6 +223,7 @@ TEST_F(AudioManagerTest, RedirectsTakeTheOutputs)
     EXPECT_EQ(received[0]->bitsPerSample, 16u);
     EXPECT_EQ(received[0]->blockAlign, 2u);
     EXPECT_EQ(std::string(received[0]->data.begin(), received[0]->data.end()), wav.samples);
+    EXPECT_TRUE(pcmOnMain);
     EXPECT_TRUE(m_sink->Played().empty());
 
     m_manager->RedirectPCMOutput({});
