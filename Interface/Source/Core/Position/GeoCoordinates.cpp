@@ -1,5 +1,6 @@
 #include "Core/Position/GeoCoordinates.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace Morva::Position
@@ -26,8 +27,9 @@ void GeoCoordinatesFactory::LONGPOSITIONFromGeo(Library::LONGPOSITION& out, cons
         out = Library::LONGPOSITION::Invalid;
         return;
     }
-    out = Library::LONGPOSITION(static_cast<int32_t>(coordinates.longitude * kEngineUnitsPerDegree),
-                                static_cast<int32_t>(coordinates.latitude * kEngineUnitsPerDegree));
+    // Rounded: 43.73945 degrees are 4373944.99... units in doubles, which truncation would move by one.
+    out = Library::LONGPOSITION(static_cast<int32_t>(std::lround(coordinates.longitude * kEngineUnitsPerDegree)),
+                                static_cast<int32_t>(std::lround(coordinates.latitude * kEngineUnitsPerDegree)));
 }
 
 void GeoCoordinatesFactory::GetFromLONGPOSITION(GeoCoordinates& out, const Library::LONGPOSITION& position)

@@ -48,7 +48,7 @@ class GeoCoordinatesFactory
 {
 public:
     GeoCoordinatesFactory() = delete;
-    // Degrees x 100000 truncated toward zero; the invalid position for invalid coordinates.
+    // Degrees x 100000 rounded to the nearest unit; the invalid position for invalid coordinates.
     static void LONGPOSITIONFromGeo(Library::LONGPOSITION& out, const GeoCoordinates& coordinates);
     // Degrees = value / 100000; invalid coordinates for an invalid position.
     static void GetFromLONGPOSITION(GeoCoordinates& out, const Library::LONGPOSITION& position);

@@ -1,5 +1,5 @@
 #include "Core/Routing/Internal/RouteComptueModeImpl.h"
-#include "Core/Routing/Internal/SettingsConversions.h"
+#include "Core/Routing/SettingsConversions.h"
 
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Root/Source/Log/Log.h"

@@ -1,4 +1,4 @@
-#include "Core/Routing/Internal/ModeSettings.h"
+#include "Core/Routing/ModeSettings.h"
 #include "Core/Routing/RouteComputeMode.h"
 
 #include "Support/Log/CLogCapture.h"

@@ -46,7 +46,8 @@ std::optional<ETransportMode> TransportModeOfVehicle(Routing::ERouteVehicle vehi
 std::optional<Routing::ERouteVehicle> VehicleOfTransportMode(ETransportMode mode);
 
 // The mode's country options from an engine per-country avoid map: each country's entry replaced by the options
-// of its avoids, under its ISO 3166 code. onUnknown sees every avoid value that is none of the known seven.
+// of its avoids, under its ISO 3166 code. onUnknown, when given, sees every avoid value that is none of the
+// known seven.
 void ApplyCountryAvoids(RouteComputeMode& mode, const Routing::CRoutingSettings::CountryAvoids& avoids,
                         void (*onUnknown)(Routing::CAvoids::ECountryAvoid));
 }  // namespace Morva::Router

@@ -1,4 +1,4 @@
-#include "Core/Routing/Internal/SettingsConversions.h"
+#include "Core/Routing/SettingsConversions.h"
 
 #include "Core/Private/CountryCodes/IsoConversion.h"
 
@@ -123,7 +123,7 @@ void ApplyCountryAvoids(RouteComputeMode& mode, const Routing::CRoutingSettings:
         {
             if (const std::optional<ERoutingOption> option = OptionOfCountryAvoid(flag))
                 mode.AddCountryRouteComputeOption(iso, *option);
-            else if (flag != Routing::CAvoids::none && flag != Routing::CAvoids::country)
+            else if (onUnknown && flag != Routing::CAvoids::none && flag != Routing::CAvoids::country)
                 onUnknown(flag);
         }
     }

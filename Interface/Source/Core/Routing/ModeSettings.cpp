@@ -1,7 +1,7 @@
-#include "Core/Routing/Internal/ModeSettings.h"
+#include "Core/Routing/ModeSettings.h"
 
 #include "Core/Private/CountryCodes/IsoConversion.h"
-#include "Core/Routing/Internal/SettingsConversions.h"
+#include "Core/Routing/SettingsConversions.h"
 
 #include "Root/Source/Log/Log.h"
 
