@@ -179,6 +179,18 @@ TEST_F(RouteManagerTest, RecalculatingARouteIsANewJob)
     EXPECT_EQ(m_signals.Of(*again)[1].route->length, route->length);
 }
 
+TEST_F(RouteManagerTest, ACancelStopsItsJobOnly)
+{
+    const RouteManager::RouteIDPtr cancelled =
+        m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    m_routes->CancelCalculation(cancelled);
+    const RouteManager::RouteIDPtr kept = m_routes->CalculateRouteWithStops(Ends(kHarbour, kCosta), OfflineMode());
+    ASSERT_TRUE(WaitFor(*kept));
+    ASSERT_TRUE(WaitFor(*cancelled));
+    EXPECT_EQ(SignalsOf(*cancelled).back(), "failed 3");
+    EXPECT_EQ(SignalsOf(*kept), (std::vector<std::string>{"started", "primary", "finished"}));
+}
+
 struct HostRoute
 {
     bool found = false;

@@ -13,6 +13,7 @@
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 
 #include <stdexcept>
+#include <unordered_set>
 #include <string>
 #include <utility>
 
@@ -30,12 +31,15 @@ constexpr Result kWaypointWithoutRoad = Result(-12);
 // 2001-01-01 00:00:00 UTC in seconds since 1970, the origin of the requests' start times.
 constexpr int64_t kRequestTimeOrigin = 978307200;
 
+using PendingJobs = std::shared_ptr<std::unordered_set<Routing::IRouteID*>>;
+
 struct Job
 {
     Routing::ISDKRouting& routing;
     RouteManagerImp::EngineId id;
     Routing::CRoutingSettings settings;
     bool routeInfo;
+    PendingJobs pending;
 };
 
 Library::LONGPOSITION NavigablePositionOf(const Waypoint& waypoint)
@@ -128,6 +132,11 @@ void CalculateByRouteSettings(const Job& job, const Requests& requests)
 void SelectRoads(const Job& job, const RouteManager::Waypoints& waypoints, RoadFutures& roads,
                  std::chrono::system_clock::time_point departure)
 {
+    if (job.pending->erase(job.id.get()) == 0)
+    {
+        job.routing.FailedCompute(job.id, Routing::CComputeStatus::csEUserCanceled);
+        return;
+    }
     Requests requests;
     const bool offline = job.settings.m_eService == Routing::Offline;
     for (size_t index = 0; index < roads.size(); ++index)
@@ -167,6 +176,7 @@ void StartJob(const Job& job, const RouteManager::Waypoints& waypoints, std::chr
         }
         roads.push_back(locator->FindRoad(position, job.settings.m_eVehicle));
     }
+    job.pending->insert(job.id.get());
     Library::WhenAll(roads.begin(), roads.end())
         .Then(
             [job, waypoints, departure](Library::CFuture<RoadFutures> joined)
@@ -200,7 +210,7 @@ RouteManager::RouteIDPtr RouteManagerImp::CalculateRoutes(Routing::ISDKRouting& 
                                                           const Routing::CRoutingSettings& settings, bool routeInfo,
                                                           std::chrono::system_clock::time_point departure)
 {
-    const Job job{routing, routing.NewComputeId(nullptr), settings, routeInfo};
+    const Job job{routing, routing.NewComputeId(nullptr), settings, routeInfo, m_pendingJobs};
     if (!AreValid(waypoints))
     {
         routing.FailedCompute(job.id, kOutOfMap);
@@ -279,7 +289,12 @@ void RouteManagerImp::CancelCalculation()
     {
         AttachSignals(routing);
         Context::CEngineContext::Current()->Dispatcher().RunSync(
-            Library::CDispatchedHandler::Create(nullptr, [routing] { routing->CancelCompute(); }));
+            Library::CDispatchedHandler::Create(nullptr,
+                                                [routing, pending = m_pendingJobs]
+                                                {
+                                                    pending->clear();
+                                                    routing->CancelCompute();
+                                                }));
     }
     ClearRouteCache();
 }
@@ -292,7 +307,12 @@ void RouteManagerImp::CancelCalculation(RouteIDPtr id)
     {
         AttachSignals(routing);
         Context::CEngineContext::Current()->Dispatcher().RunSync(Library::CDispatchedHandler::Create(
-            nullptr, [routing, source = job->GetSource()] { routing->CancelCompute(source); }));
+            nullptr,
+            [routing, source = job->GetSource(), pending = m_pendingJobs]
+            {
+                pending->erase(source.get());
+                routing->CancelCompute(source);
+            }));
     }
     ClearRouteCache();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Routing
@@ -70,6 +71,10 @@ private:
     void OnRouteToPointFound(EngineId id, EngineRoute route);
     void OnRouteCalculated(const EngineId& id, const EngineRoute& route, bool primary);
 
+    // The jobs between their start step and their hand-over to the routing module, which cannot cancel them yet; on
+    // the engine thread only.
+    std::shared_ptr<std::unordered_set<Routing::IRouteID*>> m_pendingJobs =
+        std::make_shared<std::unordered_set<Routing::IRouteID*>>();
     std::mutex m_cacheMutex;
     std::unordered_map<unsigned, RoutePtr> m_routeCache;
     Routing::ISDKRouting* m_attachedTo = nullptr;  // on the caller's thread only
