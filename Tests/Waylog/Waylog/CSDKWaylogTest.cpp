@@ -198,8 +198,6 @@ TEST_F(CSDKWaylogTest, StartingAndStoppingWithoutATrip)
     EXPECT_TRUE(m_waylog->IsTripRecording());
     Stop();
     EXPECT_EQ(log.CountContaining("No log opened!"), 1u);
-    m_waylog->Reindex();
-    EXPECT_EQ(log.CountContaining("Not implemented"), 1u);
 
     // The waylog folder cannot be made below a file.
     m_roots.Folder().WriteFile("data/res/blocker", "");

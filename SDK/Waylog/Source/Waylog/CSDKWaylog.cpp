@@ -65,11 +65,6 @@ bool CSDKWaylog::IsTripRecording() const
     return m_bRecording;
 }
 
-void CSDKWaylog::Reindex()
-{
-    MORVA_LOG(Error) << "Not implemented";
-}
-
 void CSDKWaylog::EnableAutomaticSplitting()
 {
     const std::lock_guard lock(m_mutex);

@@ -43,7 +43,6 @@ public:
     // the dispatcher, which the closing's watchdog needs.
     Library::CFuture<Library::CVoid> StopTripRecordingAsync();
     bool IsTripRecording() const override;
-    void Reindex() override;
     void EnableAutomaticSplitting() override;
     void DisableAutomaticSplitting() override;
     std::vector<std::shared_ptr<IGroup>> GetGroups() override;

@@ -56,8 +56,6 @@ public:
     virtual void StopTripRecording() = 0;
     // True from StartTripRecording to StopTripRecording, whether a trip is open or not.
     virtual bool IsTripRecording() const = 0;
-    // Logs "Not implemented".
-    virtual void Reindex() = 0;
     // Only stored: the split rule holds either way.
     virtual void EnableAutomaticSplitting() = 0;
     virtual void DisableAutomaticSplitting() = 0;
