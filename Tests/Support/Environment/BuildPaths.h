@@ -23,6 +23,8 @@ std::filesystem::path GuidanceMapsFolder();
 std::filesystem::path ExtractMapsFolder(const std::string& name);
 // The host program the build made.
 std::filesystem::path HostProgram();
+// The C++ flavour of the interface's demo (Apps/MorvaApiDemo).
+std::filesystem::path ApiDemoProgram();
 // The loopback server of the online services' recorded answers (Tools/MorvaServices).
 std::filesystem::path ServicesProgram();
 // The resources folder the build copies beside the host (Apps/CMakeLists.txt).
