@@ -11,6 +11,8 @@
 #include "Map/Source/MapView/ISDKMapView.h"
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Renderer/Source/3D/Engine/CEngine.h"
+#include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
@@ -102,9 +104,11 @@ public:
                 const std::vector<Root::CString>& skins)
     {
         m_pEngineView = Views().CreateView(nativeView, skins);
-        if (m_pEngineView != nullptr)
-            ApplyInitialCamera(m_pEngineView->Camera(), values);
-        return m_pEngineView != nullptr;
+        if (m_pEngineView == nullptr)
+            return false;
+        ApplyInitialCamera(m_pEngineView->Camera(), values);
+        ClearToTheSkinsLand();
+        return true;
     }
 
     // On the main thread, once the engine view exists.
@@ -258,6 +262,14 @@ public:
 
 private:
     ::Map::ISDKMapViewManager& Views() const { return m_context.MapViews(); }
+    // The ground beyond the areas is the skin's land, as the host draws it; the renderer has one clear colour.
+    void ClearToTheSkinsLand()
+    {
+        const Library::ResPtr<Library::CColor> land(
+            m_pEngineView->SkinManager()->Get(Root::CString("map/colors/background")));
+        if (land.Get() != nullptr && Renderer::CEngine::ms_pEngine != nullptr)
+            Renderer::CEngine::ms_pEngine->m_dwClearColor = land->ColorRef();
+    }
     // On the engine thread, after what was queued before; nothing without an engine view.
     void Queue(std::function<void(::Map::ISDKMapView&)>&& command)
     {
