@@ -43,9 +43,19 @@ struct CCompletions : Morva::Sigslot::has_slots<>
     bool bOnMain = true;
 };
 
+// Over Monaco at zoom 15, the flat map.
+Camera::Values OverMonaco()
+{
+    Camera::Values values;
+    values.center = GeoCoordinates(43.7384, 7.4246);
+    return values;
+}
+
 class PublicCameraTest : public InterfaceTest::PublicMapViewFixture
 {
 protected:
+    PublicCameraTest() : PublicMapViewFixture(OverMonaco()) {}
+
     void SetUp() override
     {
         PublicMapViewFixture::SetUp();
@@ -94,17 +104,18 @@ TEST_F(PublicCameraTest, ValuesReadBackInPublicUnits)
 }
 
 // Ids count from 1. An animation that reaches its target is finished; one a newer animation of the same value
-// replaces (a change at once too, before a frame takes it), or one cancelled, is not; a value the engine refuses (NaN, infinity) ends at once unfinished and leaves
-// the camera where it was. Each id is heard once, on the main thread; cancelling an id that ended, or never was,
-// changes nothing.
+// replaces (a change at once too, before a frame takes it), or one cancelled, is not; a value the engine refuses
+// (NaN, infinity) ends at once unfinished and leaves the camera where it was. Each id is heard once, on the main
+// thread; cancelling an id that ended, or never was, changes nothing.
 TEST_F(PublicCameraTest, EveryAnimationEndsExactlyOnce)
 {
-    Camera().SetZoomLevel(15.0f, {});
-    const unsigned int first = Camera().SetZoomLevel(16.0f, m_half);
-    const unsigned int replacing = Camera().SetZoomLevel(17.0f, m_half);
-    const unsigned int cancelled = Camera().SetRotation(45.0f, m_half);
+    Camera().SetRotationMode(Camera::RotationMode::Free);
+    Camera().SetRotation(10.0f, {});
+    const unsigned int first = Camera().SetRotation(20.0f, m_half);
+    const unsigned int replacing = Camera().SetRotation(30.0f, m_half);
+    const unsigned int cancelled = Camera().SetPadding(10.0f, 10.0f, 10.0f, 10.0f, m_half);
     const unsigned int notANumber = Camera().SetZoomLevel(std::numeric_limits<float>::quiet_NaN(), m_half);
-    const unsigned int infinite = Camera().SetRotation(std::numeric_limits<float>::infinity(), m_half);
+    const unsigned int infinite = Camera().ZoomBy(std::numeric_limits<float>::infinity(), {160.0f, 120.0f}, m_half);
     EXPECT_EQ(first, 2u);
     EXPECT_EQ(infinite, 6u);
     Camera().CancelAnimation(cancelled);
@@ -122,8 +133,8 @@ TEST_F(PublicCameraTest, EveryAnimationEndsExactlyOnce)
     EXPECT_EQ(Heard(infinite), std::vector<bool>{false});
     EXPECT_EQ(m_completions.heard.count(99u), 0u);
     EXPECT_TRUE(m_completions.bOnMain);
-    EXPECT_NEAR(Camera().GetZoomLevel(), 17.0f, 1e-3f);
-    EXPECT_TRUE(std::isfinite(Camera().GetRotation()));
+    EXPECT_NEAR(Camera().GetRotation(), 30.0f, 1e-3f);
+    EXPECT_NEAR(Camera().GetZoomLevel(), 15.0f, 1e-3f);
 }
 
 // A batch moves its values together under one id and ends once; an empty batch still starts (and ends) one.

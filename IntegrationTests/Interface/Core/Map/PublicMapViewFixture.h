@@ -56,10 +56,14 @@ protected:
         m_pView = Create(m_HostView, m_values);
         ASSERT_NE(m_pView, nullptr);
         ASSERT_NE(m_pView->GetCamera(), nullptr);
+        ASSERT_NE(m_pView->GetPositionIndicator(), nullptr);
     }
 
     void TearDown() override
     {
+        // The engine idle first: its tile caches do not yet outlive a view destroyed under a load in flight.
+        if (m_engine)
+            EXPECT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
         Morva::Map::MapView::DestroyViewInstance(m_pView);
         m_pView = nullptr;
         m_dispatcher.reset();

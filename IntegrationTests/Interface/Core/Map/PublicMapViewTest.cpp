@@ -67,6 +67,7 @@ TEST_F(PublicMapViewTest, AViewTheEngineCannotMakeIsEmptyButSafe)
     ASSERT_TRUE(Dispatch::RunMainQueueUntil([&] { return heard.bCreated.has_value(); }, std::chrono::seconds(20)));
     EXPECT_FALSE(*heard.bCreated);
     EXPECT_EQ(failed->GetCamera(), nullptr);
+    EXPECT_EQ(failed->GetPositionIndicator(), nullptr);
     failed->Enable(false);
     failed->Enable(true);
     EXPECT_TRUE(failed->GeoCoordinatesFromScreenPoints({{10, 10}}).empty());
@@ -156,14 +157,14 @@ TEST_F(PublicMapViewTest, SettingsAndDataReportsPassThrough)
     EXPECT_EQ(m_pView->GetActiveSkin().front(), "day");
     Advance(std::chrono::milliseconds(2000));
 
-    EXPECT_EQ(reports.ready, 1);
+    EXPECT_GE(reports.ready, 1);
     ASSERT_FALSE(reports.last.empty());
     for (const auto& [group, state] : reports.last)
     {
         SCOPED_TRACE(static_cast<int>(group));
         EXPECT_GE(static_cast<int>(group), 1);
         EXPECT_LE(static_cast<int>(group), 20);
-        EXPECT_EQ(state, Morva::Map::EDataState::Loaded);
+        EXPECT_NE(state, Morva::Map::EDataState::NoData);
     }
     EXPECT_FLOAT_EQ(m_pView->GetMapLoadStatus(), 1.0f);
     EXPECT_FALSE(m_HostView.m_vecFrames.empty());

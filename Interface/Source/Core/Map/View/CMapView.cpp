@@ -2,6 +2,7 @@
 
 #include "Core/Map/Camera/CMapViewCamera.h"
 #include "Core/Map/Camera/CameraConversions.h"
+#include "Core/Map/PositionIndicator/CPositionIndicator.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/HasUIThreadDispatch.h"
 
@@ -96,6 +97,7 @@ public:
     ~CMapView() override
     {
         disconnect_all();
+        m_positionIndicator.reset();
         m_camera.reset();
     }
 
@@ -115,6 +117,7 @@ public:
     void SetupSdkView()
     {
         m_camera = std::make_unique<CMapViewCamera>(*m_pEngineView, m_engine);
+        m_positionIndicator = std::make_unique<CPositionIndicator>(*m_pEngineView, m_engine);
         m_pEngineView->MapDataStateChanged.connect(this, &CMapView::OnMapDataStateChanged);
         m_pEngineView->MapReady.connect(this, &CMapView::OnMapReady);
     }
@@ -171,6 +174,7 @@ public:
               { view.SetUnits(engineUnits); });
     }
     Camera* GetCamera() override { return m_camera.get(); }
+    PositionIndicator* GetPositionIndicator() override { return m_positionIndicator.get(); }
     void SingleTap(float x, float y) override
     {
         Queue([=](::Map::ISDKMapView& view) { view.SingleTap(x, y); });
@@ -310,6 +314,7 @@ private:
     // Written and cleared on the engine thread.
     ::Map::ISDKMapView* m_pEngineView = nullptr;
     std::unique_ptr<CMapViewCamera> m_camera;
+    std::unique_ptr<CPositionIndicator> m_positionIndicator;
 };
 
 std::vector<Position::GeoCoordinates> CMapView::GeoCoordinatesFromScreenPoints(const std::vector<Point2<int>>& points)

@@ -4,7 +4,8 @@
 // timer. Created and destroyed on the application's main thread; every operation is called there. Getters and the
 // conversions wait for the engine, everything else is queued to it in call order. Where creation runs on the engine
 // thread (every platform but iOS), the view comes back at once and ViewCreated reports on the main thread when it is
-// ready, with whether the engine could draw on the native view; until then the camera is null. A view the engine
+// ready, with whether the engine could draw on the native view; until then the camera and the position indicator are
+// null. A view the engine
 // could not make still exists: its getters give 0, false, null or empty results and its commands do nothing.
 //
 //   PAL::Graphics::CPngHostView surface("map.png", 1024, 768);   // the native view: a PAL host view
@@ -14,6 +15,7 @@
 //   Morva::Map::MapView::DestroyViewInstance(view);
 
 #include "Core/Map/Camera/Camera.h"
+#include "Core/Map/PositionIndicator/PositionIndicator.h"
 #include "Core/Map/View/MapLayers.h"
 #include "Core/Position/GeoCoordinates.h"
 #include "Core/Private/MorvaSigslot.h"
@@ -70,6 +72,8 @@ public:
     virtual void SetUnits(EUnits units) = 0;
     // Owned by the view; null until it is ready or when the engine could not make it.
     virtual Camera* GetCamera() = 0;
+    // Owned by the view; null until it is ready or when the engine could not make it.
+    virtual PositionIndicator* GetPositionIndicator() = 0;
     // Taps in pixels of the view, as the application's gesture recogniser reports them.
     virtual void SingleTap(float x, float y) = 0;
     virtual void DoubleTap(float x, float y) = 0;
