@@ -2,6 +2,8 @@
 
 #include "MorvaHost/AudioCommands.h"
 #include "MorvaHost/MapArguments.h"
+#include "MorvaHost/MapsArguments.h"
+#include "MorvaHost/MatchArguments.h"
 #include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/OnlineCommands.h"
 #include "MorvaHost/PositionArguments.h"
@@ -62,6 +64,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
     }
     if (command == "texture")
         return given(2, kTextureUsage);
+    if (command == "maps")
+    {
+        const MapsWords maps = ReadMapsWords(words);
+        return {maps.used, maps.error};
+    }
     if (command == "route")
     {
         const RouteWords route = ReadRouteWords(words);
@@ -105,6 +112,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const TripsWords trips = ReadTripsWords(words);
         return {trips.used, trips.error};
     }
+    if (command == "match")
+    {
+        const MatchWords match = ReadMatchWords(words);
+        return {match.used, match.error};
+    }
     if (command == "skins")
     {
         if (words.empty() || words[0] != "--set")
@@ -121,7 +133,8 @@ bool IsCommand(const std::string& word)
 {
     for (const char* command :
          {"search", "reverse", "route",   "drive",   "replay", "navigate", "lane-assist", "skins",  "text",   "voices",
-          "say",    "phrases", "gl-info", "texture", "render", "labels",   "map",         "online", "remote", "trips"})
+          "say",    "phrases", "gl-info", "texture", "render", "labels",   "map",         "online", "remote", "trips",
+          "match",  "maps"})
     {
         if (word == command)
             return true;
@@ -176,6 +189,10 @@ std::string HostUsage()
             "as it is saved in its group (named after the UTC day) or discarded");
     command(kTripsListUsage, "the trip log's groups and trips with their addresses, distances, times and statistics; "
                              "with --json as one line of JSON too, with --svg the last trip's preview over the roads");
+    command(kMatchUsage, "match an NMEA log's fixes to the roads after the fact, as an application's map matching "
+                         "asks: each stretch matched with its confidence and the roads driven over it in order, each "
+                         "with its fixes, and each stretch that no road explains; with --svg the roads matched drawn "
+                         "over the trace");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
     command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
@@ -199,6 +216,10 @@ std::string HostUsage()
             "ask the incidents service at the server for the mobile speed cameras of the first map's rectangle");
     command("online incidents \"LAT, LON\" --server URL",
             "ask the incidents service at the server for the mobile speed cameras 0.3 degree around the position");
+    command(kMapsUsage, "the map packages of the content server at the server: list its groups and packages with "
+                        "what each is here; install one (each region of a country in regions, and the required "
+                        "packages missing) with a progress bar; update those named, or every one with an update; "
+                        "uninstall one; load or unload the maps of installed ones, each outcome by package");
     command(kMapUsage, "the engine's map view of the first map, today's roads as lines, the camera placed by the "
                        "options, with --route the route between the ends drawn over it (--alternatives: its "
                        "alternatives too; --trace with --at: the log navigated along it up to that second, the camera "

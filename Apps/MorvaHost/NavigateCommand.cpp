@@ -6,7 +6,7 @@
 #include "MorvaHost/NavigatePicture.h"
 #include "MorvaHost/RouteEnds.h"
 #include "MorvaHost/SignPictures.h"
-#include "MorvaHost/TraceFiles.h"
+#include "MorvaHost/TraceFixes.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -18,7 +18,6 @@
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
-#include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
@@ -31,8 +30,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,52 +40,16 @@ namespace MorvaHost
 {
 namespace
 {
-// Between two fixes whose times say nothing of the gap: a log without times, or one whose time goes back.
-constexpr int64_t kFixGapMilliseconds = 1000;
 // Of the drive's clock, waited at most after it for a sound still heard to end.
 constexpr std::chrono::milliseconds kLongestSound{60000};
 // The lane-assist pictures, of a phone's lane-assist panel.
 constexpr int32_t kLaneAssistWidth = 480;
 constexpr int32_t kLaneAssistHeight = 320;
 
-std::string ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw std::runtime_error("cannot read " + file.string());
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
 void WriteFile(const std::string& file, const std::string& text)
 {
     if (const std::string failed = PAL::Filesystem::WriteWholeFile(file, text); !failed.empty())
         throw std::runtime_error("cannot write " + file + ": " + failed);
-}
-
-// The log's fixes at their times from its first.
-std::vector<DriveReplay::TimedFix> FixesOf(const std::string& text, size_t& dropped)
-{
-    Position::NmeaLogReader log(text);
-    std::vector<DriveReplay::TimedFix> fixes;
-    std::optional<std::chrono::milliseconds> first;
-    int64_t last = -kFixGapMilliseconds;
-    while (!log.AtEnd())
-    {
-        const Position::NmeaEpoch epoch = log.ReadEpoch(1.0f);
-        if (!epoch.m_location.IsValid())
-            continue;
-        int64_t at = last + kFixGapMilliseconds;
-        if (epoch.m_timeOfDay)
-        {
-            first = first.value_or(*epoch.m_timeOfDay);
-            const int64_t told = (*epoch.m_timeOfDay - *first).count();
-            at = told > last ? told : at;
-        }
-        fixes.push_back({at, epoch.m_location});
-        last = at;
-    }
-    dropped = log.DroppedLines();
-    return fixes;
 }
 
 Library::LONGPOSITION FirstMapCentre(const MapReader::IMapManager& maps)
@@ -176,14 +137,8 @@ bool NavigateTrace(const NavigateArguments& arguments)
 {
     try
     {
-        const std::filesystem::path file = ExistingTrace(arguments.trace);
-        if (file.empty())
-            throw std::runtime_error("no NMEA log " + arguments.trace + " in the data or resources folder");
-        size_t dropped = 0;
-        const std::vector<DriveReplay::TimedFix> fixes = FixesOf(ReadFile(file), dropped);
-        if (fixes.empty())
-            throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(dropped) +
-                                     " lines are no NMEA sentence the reader takes");
+        const TraceFixes read = ReadTraceFixes(arguments.trace);
+        const std::vector<DriveReplay::TimedFix>& fixes = read.fixes;
         // The sink is chosen before the engine starts the audio module.
         std::shared_ptr<PAL::Sound::CNullSoundSink> wav;
         if (!arguments.wavFile.empty())
@@ -245,7 +200,7 @@ bool NavigateTrace(const NavigateArguments& arguments)
         const std::shared_ptr<Routing::IRoute> route = run.ComputeRoute(stops);
         if (!route)
             throw std::runtime_error("no route: " + run.Log().Text());
-        std::printf("navigate: %.0f m along %zu fixes of %s, %s\n", route->Length(), fixes.size(), file.c_str(),
+        std::printf("navigate: %.0f m along %zu fixes of %s, %s\n", route->Length(), fixes.size(), read.file.c_str(),
                     arguments.virtualClock ? "on a virtual clock" : "at their recorded pace");
         run.Navigate(route);
         EventLines events(arguments.eventsFile);

@@ -4,7 +4,6 @@
 #include "MorvaHost/RouteReport.h"
 #include "MorvaHost/RouteStreets.h"
 #include "MorvaHost/RouteSvg.h"
-#include "MorvaHost/RoutingGraphSize.h"
 #include "MorvaHost/RoutingSession.h"
 
 #include "Library/Source/Async/ErrorText.h"
@@ -45,7 +44,6 @@ bool ComputeRoute(const RouteArguments& arguments)
             return false;
         if (!arguments.svgFile.empty())
             WritePicture(session.Search().Engine().MapReader(), arguments.svgFile, points, *route);
-        PrintRoutingGraphSize(session.Search().Engine());
         return true;
     }
     catch (...)

@@ -8,6 +8,7 @@
 //   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [--virtual] [resources-folder [data-folder]]
 //   MorvaHost trips record TRACE.nmea [--virtual] [resources-folder [data-folder]]
 //   MorvaHost trips list [--json] [--svg OUT.svg] [resources-folder [data-folder]]
+//   MorvaHost match TRACE.nmea [--svg OUT.svg] [resources-folder [data-folder]]
 //   MorvaHost navigate "FROM" "TO" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE|DIR]
 //                    [--wav FILE] [--voice DIR]
 //            [resources-folder [data-folder]]
@@ -29,18 +30,21 @@
 //   MorvaHost online parking "LAT, LON" --server URL [resources-folder [data-folder]]
 //   MorvaHost online cameras --server URL [resources-folder [data-folder]]
 //   MorvaHost online incidents "LAT, LON" --server URL [resources-folder [data-folder]]
+//   MorvaHost maps list|install ID|update [ID...]|uninstall ID|load ID...|unload ID... --server URL
+//            [resources-folder [data-folder]]
 //   MorvaHost remote [--port N] [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h), replays such a log
 // through the position module (ReplayCommand.h), records such a log into the trip log and lists its trips
-// (TripsCommand.h) or navigates a route as its fixes come, with the pictures of a
-// lane-assist view when asked (NavigateCommand.h), lists
-// the skins (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h),
-// reports the OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with
-// the street names for labels (RenderCommand.h), draws the map view with gestures (MapCommand.h), or asks an
-// online service at a server (OnlineCommands.h), or serves the developer remote control (RemoteControlCommand.h).
+// (TripsCommand.h), matches such a log to the roads after the fact (MatchCommand.h) or navigates a route as its
+// fixes come, with the pictures of a lane-assist view when asked (NavigateCommand.h), lists the skins
+// (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h), reports the
+// OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with the street
+// names for labels (RenderCommand.h), draws the map view with gestures (MapCommand.h), asks an online service at
+// a server (OnlineCommands.h), manages the map packages of a content server (MapsCommand.h), or serves the
+// developer remote control (RemoteControlCommand.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
@@ -52,7 +56,10 @@
 #include "HostCommandLine.h"
 #include "MapArguments.h"
 #include "MapCommand.h"
+#include "MapsCommand.h"
 #include "MapTour.h"
+#include "MatchArguments.h"
+#include "MatchCommand.h"
 #include "NavigateArguments.h"
 #include "NavigateCommand.h"
 #include "OnlineCommands.h"
@@ -167,6 +174,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return trips.action == MorvaHost::TripsArguments::EAction::Record ? MorvaHost::RecordTrips(trips)
                                                                           : MorvaHost::ListTrips(trips);
     }
+    if (line.command == "match")
+        return MorvaHost::MatchRecordedTrace(MorvaHost::ReadMatchWords(words).arguments);
     if (line.command == "navigate")
         return MorvaHost::NavigateTrace(MorvaHost::ReadNavigateWords(words).arguments);
     if (line.command == "lane-assist")
@@ -199,6 +208,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::RenderFrame(MorvaHost::ReadRenderWords(line.command, words).arguments);
     if (line.command == "map")
         return MorvaHost::DrawMap(MorvaHost::ReadMapWords(words).arguments);
+    if (line.command == "maps")
+        return MorvaHost::RunMapsCommand(MorvaHost::ReadMapsWords(words).arguments);
     if (line.command == "remote")
         return MorvaHost::ServeRemoteControl(MorvaHost::ReadRemoteWords(words).port);
     return MorvaHost::TourMaps();

@@ -2,7 +2,7 @@
 #include "Map/DrawCallsReplay.h"
 #include "Map/MonacoMapView.h"
 
-#include "Support/MapView/ComputedRoute.h"
+#include "Support/Engine/ComputedRoute.h"
 
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Route/CJunctionsGroup.h"

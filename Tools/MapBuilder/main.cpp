@@ -4,8 +4,10 @@
 //
 // OUTPUT_FOLDER is a maps storage folder: the map goes into its folder "{CODE}.osm.{YYYY}.{MM}" (CODE "osm" unless
 // given; the version is that of the extract's newest way), replacing an older build of the same name; the
-// extract's country and state borders go into the world map's folder "wcl" beside it. Exit status
-// 0 only when the folder is complete and, with --verify, read back through the engine's readers.
+// extract's country and state borders go into the world map's folder "wcl" beside it. A CODE of five characters,
+// a country's and two digits ("deu01"), makes a regional map of that country, in its folder
+// "{COUNTRY}.osm.{YYYY}.{MM}/{CODE}.osm.{YYYY}.{MM}". Exit status 0 only when the folder is complete and, with
+// --verify, read back through the engine's readers.
 
 #include "Library/Source/Async/ErrorText.h"
 #include "MapBuilder/Network/Guidance.h"
@@ -62,8 +64,11 @@ bool Parse(int argc, char** argv, Arguments& arguments)
             return false;
     }
     const auto letterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    if (argc - next != 2 || arguments.code.size() != 3 ||
-        !std::all_of(arguments.code.begin(), arguments.code.end(), letterOrDigit))
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const std::string_view code = arguments.code;
+    const bool region = code.size() == 5 && std::all_of(code.begin() + 3, code.end(), digit);
+    if (argc - next != 2 || (code.size() != 3 && !region) ||
+        !std::all_of(code.begin(), code.begin() + 3, letterOrDigit))
         return false;
     arguments.extract = argv[next];
     arguments.output = argv[next + 1];
@@ -76,6 +81,26 @@ MapBuilder::MapIdentity IdentityOf(const std::string& code, int64_t newestEdit, 
         std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(newestEdit)))};
     return {code, static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())), side.leftHand};
 }
+
+// The country's three characters of a regional map's code; the code itself else.
+std::string CountryOf(const std::string& code)
+{
+    return code.substr(0, 3);
+}
+
+// Where a regional map goes below the storage folder: its country's folder of the same version. Empty for any
+// other map.
+std::string FolderWithin(const MapWriter::MapFolder& folder)
+{
+    if (folder.code.size() != 5)
+        return {};
+    MapWriter::MapFolder country;
+    country.code = CountryOf(folder.code);
+    country.provider = folder.provider;
+    country.year = folder.year;
+    country.month = folder.month;
+    return MapWriter::MapFolderName(country);
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -84,7 +109,8 @@ int main(int argc, char** argv)
     if (!Parse(argc, argv, arguments))
     {
         std::fprintf(stderr, "usage: MapBuilder [--verify] [--code CODE] EXTRACT.osm.pbf OUTPUT_FOLDER\n"
-                             "  CODE: the map's code, three letters or digits (default osm)\n");
+                             "  CODE: the map's code, three letters or digits (default osm), with two digits more\n"
+                             "        for a regional map of that country (deu01)\n");
         return 2;
     }
     try
@@ -113,13 +139,13 @@ int main(int argc, char** argv)
         progress.Step("reading the country and state borders");
         const std::vector<MapBuilder::BorderLine> borders = MapBuilder::ReadBorders(arguments.extract);
         progress.Step("writing the map");
-        const MapBuilder::MapSide side = MapBuilder::MapDrivingSide(extract.drivingSides, arguments.code);
+        const MapBuilder::MapSide side = MapBuilder::MapDrivingSide(extract.drivingSides, CountryOf(arguments.code));
         MapBuilder::MapBuild map = MapBuilder::BuildMap(
             network, extract.cityCentres, areas, extract.pois, IdentityOf(arguments.code, extract.newestEdit, side),
             MapBuilder::EFileBlocks::Brotli, {}, guidance, buildings, landmarks);
         MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder,
-                                           MapBuilder::SpeedCamRecordsOf(map.guidance.cameras));
+                                           MapBuilder::SpeedCamRecordsOf(map.guidance.cameras), FolderWithin(map.folder));
         // The borders go into the world map beside it, which the engine reads them from.
         std::optional<MapBuilder::StagedMapFolder> stagedWorld;
         if (const std::optional<MapWriter::MapFolder> world = MapBuilder::BuildWorldBorders(borders))

@@ -13,12 +13,17 @@ namespace
 // Request bodies of the services are small; a larger one is refused rather than read into memory.
 constexpr size_t kMaxBodyBytes = 1024 * 1024;
 
-void Send(mg_connection* connection, const ServedAnswer& answer)
+void Send(mg_connection* connection, const ServedAnswer& answer, bool withBody)
 {
-    mg_printf(connection, "HTTP/1.1 %d %s\r\nContent-Type: %s\r\nContent-Length: %zu\r\nConnection: close\r\n\r\n",
-              answer.status, mg_get_response_code_text(connection, answer.status), answer.contentType.c_str(),
-              answer.body.size());
-    mg_write(connection, answer.body.data(), answer.body.size());
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " +
+                       mg_get_response_code_text(connection, answer.status) + "\r\nContent-Type: " +
+                       answer.contentType + "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    for (const auto& [name, value] : answer.headers)
+        head += name + ": " + value + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    mg_write(connection, head.data(), head.size());
+    if (withBody)
+        mg_write(connection, answer.body.data(), answer.body.size());
 }
 
 // The body, or nothing when it is longer than the limit.
@@ -67,23 +72,26 @@ int CServicesServer::Handle(mg_connection* connection, void* handler)
     const mg_request_info* info = mg_get_request_info(connection);
     ServedRequest request;
     request.method = info->request_method ? info->request_method : "";
+    request.path = info->local_uri ? info->local_uri : "";
     request.query = info->query_string ? info->query_string : "";
     const char* contentType = mg_get_header(connection, "Content-Type");
     request.contentType = contentType ? contentType : "";
     for (int header = 0; header < info->num_headers; ++header)
         request.headers[info->http_headers[header].name] = info->http_headers[header].value;
-    if (request.method != "GET" && request.method != "POST")
+    const bool withBody = request.method != "HEAD";
+    if (request.method != "GET" && request.method != "POST" && withBody)
     {
-        Send(connection, {405, "text/plain", request.method + " is not served\n"});
+        Send(connection, {405, "text/plain", request.method + " is not served\n"}, withBody);
         return 405;
     }
     if (!ReadBody(connection, request.body))
     {
-        Send(connection, {413, "text/plain", "the body is longer than " + std::to_string(kMaxBodyBytes) + " bytes\n"});
+        Send(connection, {413, "text/plain", "the body is longer than " + std::to_string(kMaxBodyBytes) + " bytes\n"},
+             withBody);
         return 413;
     }
     const ServedAnswer answer = (*static_cast<PathHandler*>(handler))(request);
-    Send(connection, answer);
+    Send(connection, answer, withBody);
     return answer.status;
 }
 }  // namespace MorvaServices

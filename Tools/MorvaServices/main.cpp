@@ -10,10 +10,14 @@
 // "/api/FuelStation/Nearby" and "/api/FuelStation/OnRoute" with "nearby.json" and "onroute.json", the incidents
 // service's POST "/api/speedcam/inarea" with "inarea.json" and the floating-car-data upload's POST "/fcd/messages"
 // with 201, and the online session's token POST "/oauth2/token" with "token.json", each once the request is as its
-// service takes it (else 400 with the reason). With --failing it answers every one of those paths with 503, as a
-// server that is failing does. It prints "serving DATA on http://127.0.0.1:N" once it serves, with the port it got.
+// service takes it (else 400 with the reason). A folder DATA that holds a catalogue description "catalogue.json" and
+// a maps storage folder "maps" is served as the content server too: its catalogue of map groups and packages, the
+// installations and the package files (ContentAnswers.h). With --failing it answers every one of its paths with 503,
+// as a server that is failing does. It prints "serving DATA on http://127.0.0.1:N" once it serves, with the port it
+// got.
 // Wrong words print the usage and exit 2.
 
+#include "MorvaServices/ContentAnswers.h"
 #include "MorvaServices/RecordedAnswers.h"
 #include "MorvaServices/ServicesServer.h"
 
@@ -22,9 +26,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -60,15 +69,31 @@ int main(int argc, char** argv)
     const char* const folder = argv[argc - 1];
     const std::filesystem::path data = folder;
     std::error_code error;
-    bool answers = false;
+    const bool content = std::filesystem::is_regular_file(data / "catalogue.json", error);
+    bool recorded = false;
     for (const char* file : {"autocomplete.json", "parking.json", "nearby.json", "inarea.json", "token.json"})
-        answers = answers || std::filesystem::is_regular_file(data / file, error);
-    if (!answers)
+        recorded = recorded || std::filesystem::is_regular_file(data / file, error);
+    if (!content && !recorded)
     {
         std::fprintf(stderr,
-                     "\"%s\" holds no autocomplete.json, parking.json, nearby.json, inarea.json nor token.json\n\n%s",
+                     "\"%s\" holds no autocomplete.json, parking.json, nearby.json, inarea.json, token.json nor "
+                     "catalogue.json\n\n%s",
                      folder, kUsage);
         return 2;
+    }
+    std::map<std::string, MorvaServices::PathHandler> answers = MorvaServices::RecordedAnswers(data);
+    if (content)
+    {
+        try
+        {
+            answers.merge(MorvaServices::ContentAnswers(
+                std::make_shared<MorvaServices::ContentCatalogue>(data / "catalogue.json", std::vector{data / "maps"})));
+        }
+        catch (const std::exception& exception)
+        {
+            std::fprintf(stderr, "the catalogue of \"%s\" cannot be served: %s\n", folder, exception.what());
+            return 1;
+        }
     }
     sigset_t stop;
     sigemptyset(&stop);
@@ -76,8 +101,7 @@ int main(int argc, char** argv)
     sigaddset(&stop, SIGTERM);
     // Blocked before the server's threads start, so that they inherit it and the signal waits for sigwait.
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    const auto recorded = MorvaServices::RecordedAnswers(data);
-    const MorvaServices::CServicesServer server(port, failing ? MorvaServices::FailingAnswers(recorded) : recorded);
+    const MorvaServices::CServicesServer server(port, failing ? MorvaServices::FailingAnswers(answers) : answers);
     if (!server.IsRunning())
     {
         std::fprintf(stderr, "port %d could not be bound\n", port);

@@ -460,7 +460,8 @@ TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
         {"--port 80x '" + replies + "'", "\"80x\" is no port\n\nusage: MorvaServices"},
         {"--port 70000 '" + replies + "'", "\"70000\" is no port\n"},
         {"--port 8080 /nonexistent",
-         "\"/nonexistent\" holds no autocomplete.json, parking.json, nearby.json, inarea.json nor token.json\n"},
+         "\"/nonexistent\" holds no autocomplete.json, parking.json, nearby.json, inarea.json, token.json nor "
+         "catalogue.json\n"},
     };
     for (const TCase& test : cases)
     {

@@ -56,13 +56,8 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
     EXPECT_EQ(run.output.find("(unnamed)"), std::string::npos) << run.output;
     EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from [^\n]+ to )")) << run.output;
     EXPECT_EQ(LineAfter(run.output, "json").rfind("{", 0), 0u) << run.output;
-    EXPECT_FALSE(
-        MorvaTest::WholeMatch(LineAfter(run.output, "routing graph"),
-                              R"(mco: compact routing graph [1-9][0-9]* junctions, [1-9][0-9]* roads, )"
-                              R"([0-9.]+ kB, [0-9.]+ of the graph files \([0-9.]+ kB\); road index [1-9][0-9]* roads, )"
-                              R"([0-9.]+ kB)")
-            .empty())
-        << run.output;
+    // A route builds no compact graph of the whole map: the builder's --verify prints its size.
+    EXPECT_EQ(run.output.find("compact routing graph"), std::string::npos) << run.output;
 
     std::vector<Library::LONGPOSITION> polyline;
     Library::CGooglePolyline::Decode(Root::CString(LineAfter(run.output, "polyline").c_str()), polyline);

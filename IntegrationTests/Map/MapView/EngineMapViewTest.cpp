@@ -18,6 +18,7 @@
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "PAL/System/CVirtualClock.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Renderer/Source/3D/Resources/CImage.h"
 
 #include <gtest/gtest.h>
 

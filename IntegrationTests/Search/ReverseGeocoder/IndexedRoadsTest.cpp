@@ -9,6 +9,7 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include "Support/Environment/BuiltExtracts.h"
+#include "Support/Library/HeldWork.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,34 @@ TEST_P(IndexedRoadsTest, FindsTheRoadsAndPointsTheRoadTilesGive)
     EXPECT_GT(roadsFound, size_t{kPoints}) << "most points lie near roads";
     tiles.Deinitialize();
     indexed.Deinitialize();
+}
+
+// An application's lookups read the road tiles until what they read covers the map, about what the index build
+// reads: only then do they have the map's index built, so a route's few lookups wait for no build and pay for none.
+TEST_F(IndexedRoadsTest, LookupsHaveTheIndexBuiltOnceTheirTilesCoverTheMap)
+{
+    const MorvaTest::BuiltExtract& extract = MorvaTest::kBuiltExtracts[0];
+    const Library::CIso iso(extract.code);
+    MorvaTest::CopyBuiltMaps(extract, m_roots.Writable("maps"));
+    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {iso}));
+    MorvaTest::HeldWork builds;
+    MapReader::CompactGraphs graphs(m_manager->Facade(), *m_manager, m_manager->m_signals, builds);
+    Search::CReverseGeocoder geocoder(*m_manager, m_searchPool, &graphs);
+    geocoder.Initialize(m_manager->Facade());
+    const Search::ISDKReverseGeocoder::SelectionsQuery car = Queries().front();
+
+    const Library::LONGRECT rect = m_manager->GetMap(iso)->GetMapRectangle();
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<int32_t> x(rect.lLeft, rect.lRight);
+    std::uniform_int_distribution<int32_t> y(rect.lBottom, rect.lTop);
+    int lookups = 0;
+    for (; lookups < kPoints && builds.Held() == 0; ++lookups)
+        Found(geocoder, Library::LONGPOSITION(x(random), y(random)), car);
+    EXPECT_GT(lookups, 4) << "a route's ends are bound without a build";
+    ASSERT_EQ(builds.Held(), 1u) << "the build starts once the tiles read cover the map";
+    builds.RunAll();
+    EXPECT_TRUE(graphs.RoadIndexesOver(rect));
+    geocoder.Deinitialize();
 }
 
 INSTANTIATE_TEST_SUITE_P(Extracts, IndexedRoadsTest, testing::ValuesIn(MorvaTest::kBuiltExtracts),

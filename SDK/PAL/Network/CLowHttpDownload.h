@@ -15,6 +15,7 @@ public:
     enum EHttpDownloadError : int32_t
     {
         eHttpDownloadFailed = 1,  // transport error, HTTP status outside 200 to 299, or the file could not be placed
+        eHttpDownloadFileFailed = 3,  // the file could not be written (a full disk); the detail is the error number
     };
 
     virtual ~CLowHttpDownload() = default;
@@ -23,7 +24,8 @@ public:
     sigslot::signal<CLowHttpDownload*, uint64_t, uint64_t> m_DownloadProgress;
     // The file is at its destination.
     sigslot::signal<CLowHttpDownload*> m_DownloadCompleted;
-    // (download, error, detail); the detail is always -1, the HTTP status is in m_nHttpStatus.
+    // (download, error, detail); the detail is the system's error number of a file that could not be written, else
+    // -1; the HTTP status is in m_nHttpStatus.
     sigslot::signal<CLowHttpDownload*, const EHttpDownloadError&, int32_t> m_DownloadError;
 
     // The transfer has ended (the file was delivered, or the server answered with a status outside 200 to 299),

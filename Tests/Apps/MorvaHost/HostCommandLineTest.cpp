@@ -42,6 +42,8 @@ TEST(HostCommandLine, ReadsACommandItsWordsThenUpToTwoFolders)
         {{"replay", "t.nmea", "--route", "A", "B", res}, "replay", {"t.nmea", "--route", "A", "B"}, res, std::nullopt},
         {{"remote"}, "remote", {}, std::nullopt, std::nullopt},
         {{"trips", "list", "--json", res}, "trips", {"list", "--json"}, res, std::nullopt},
+        {{"match", "t.nmea", "--svg", "m.svg", res}, "match", {"t.nmea", "--svg", "m.svg"}, res, std::nullopt},
+        {{"match", "t.nmea", data}, "match", {"t.nmea"}, data, std::nullopt},
         {{"remote", "--port", "8080", res, data}, "remote", {"--port", "8080"}, res, data},
     };
     for (const Case& c : cases)
@@ -75,6 +77,10 @@ TEST(HostCommandLine, RefusesWordsItDoesNotTakeAndCommandsWithoutTheirWords)
         {{"drive", "A", "B"}, "the drive needs its two ends and the NMEA log to write"},
         {{folder, folder, folder}, "at most two folders follow the command"},
         {{"trips", "record", "t.nmea", "--json"}, "\"--json\" is no option of trips"},
+        {{"match"}, "match needs its NMEA log: match TRACE.nmea [--svg OUT.svg]"},
+        {{"match", "--svg", "m.svg"}, "match needs its NMEA log"},
+        {{"match", "t.nmea", "--svg"}, "--svg needs the picture to write: match TRACE.nmea [--svg OUT.svg]"},
+        {{"match", "t.nmea", "--virtual"}, "\"--virtual\" is no option of match"},
         {{"remote", "--port"}, "--port needs a port number: remote [--port N]"},
         {{"remote", "--port", "http"}, "--port needs a port number from 1 to 65534, not \"http\""},
         {{"remote", "--port", "65535"}, "--port needs a port number from 1 to 65534"},

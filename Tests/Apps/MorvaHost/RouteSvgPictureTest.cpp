@@ -1,11 +1,14 @@
 // The host's route picture looked at as a picture: rendered by rsvg-convert, as an SVG reader outside a browser
 // draws it, and held to the expected image. Drawn over a made-up quarter, so that the map's changes leave it alone.
+#include "MorvaHost/MatchPicture.h"
 #include "MorvaHost/RouteSvg.h"
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Pictures/Picture.h"
 #include "Support/Pictures/SvgPicture.h"
+
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -93,5 +96,38 @@ TEST(RouteSvgPictureTest, ATripIsDrawnAsItsPreview)
     EXPECT_TRUE(MorvaTest::MatchesPicture(MorvaTest::RenderedSvg(svg, 600, folder),
                                           MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/trip.png",
                                           "trip"));
+}
+
+// A matched trace as the match command draws it: a noisy trace up the main road, east along the minor street and north,
+// whose fixes 4 to 6 a receiver's fault threw west of the main road where no road explains them; the roads of the two
+// stretches over the trace, each stretch in its colour, and the first fix astray marked.
+TEST(RouteSvgPictureTest, AMatchedTraceShowsTheRoadsOverItAndTheFixesNoRoadExplains)
+{
+    const std::vector<Library::LONGPOSITION> trace = {
+        {742095, 4373010}, {742108, 4373120}, {742092, 4373230}, {742104, 4373330}, {741960, 4373600},
+        {741950, 4373640}, {741965, 4373680}, {742260, 4373495}, {742420, 4373508}, {742600, 4373494},
+        {742795, 4373505}, {742806, 4373700}, {742797, 4373880}};
+    const auto road = [](uint32_t offset) { return MapReader::CRoadIdImpl::Create(Library::CIso("tst"), offset, MapReader::Lod(0)); };
+    const MorvaHost::RoadLines lines = {
+        {road(1), {{742100, 4372950}, {742100, 4373500}}},
+        {road(2), {{742100, 4373500}, {742450, 4373500}}},
+        {road(3), {{742800, 4373500}, {742450, 4373500}}},
+        {road(4), {{742800, 4373500}, {742800, 4373900}}},
+    };
+    MorvaHost::MatchReport report;
+    report.fixes = trace.size();
+    report.stretches = {{0, 3, 4, 0.97, {{{road(1), 0u, 3u}}}},
+                        {7, 12, 6, 0.95, {{{road(2), 7u, 8u}, {road(3), 9u, 10u}, {road(4), 11u, 12u}}}}};
+    report.unexplained = {{4, 6}};
+    const std::string svg =
+        MorvaHost::DrawRouteSvg(Quarter(), trace, {}, MorvaHost::MatchOverlay(report, trace, lines), "trace");
+    for (const char* element : {"<path id=\"matched-1\"", "<path id=\"matched-2\"", "<circle id=\"unexplained-4\"",
+                                ">no road explains fixes 4 to 6</text>", ">roads matched, stretch 2</text>"})
+        EXPECT_NE(svg.find(element), std::string::npos) << element;
+
+    const MorvaTest::TempFolder folder;
+    EXPECT_TRUE(MorvaTest::MatchesPicture(MorvaTest::RenderedSvg(svg, 600, folder),
+                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/match.png",
+                                          "match"));
 }
 }  // namespace

@@ -32,6 +32,10 @@ void WriteOnlineAnswers(const CSeedFolder& seeds)
     seeds.Add("OnlineAnswerFuzzer", "map-list", Answers::Reply(Answers::MapList()));
     seeds.Add("OnlineAnswerFuzzer", "voice-list", Answers::Reply(Answers::VoiceList()));
     seeds.Add("OnlineAnswerFuzzer", "installation", Answers::Reply(Answers::Installation()));
+    seeds.Add("MapCatalogueFuzzer", "map-groups", Answers::Reply(Answers::MapGroups()));
+    seeds.Add("MapCatalogueFuzzer", "map-list", Answers::Reply(Answers::MapList()));
+    seeds.Add("MapCatalogueFuzzer", "list-as-data", Answers::Reply(R"([{"id":"mco","title":"Monaco","files":[)"
+                                                                   R"({"path":"mco/mco.l2g","size":1,"crc":"1"}]}])"));
 }
 
 // The online search service's autocomplete and detail replies, one of each kind the readers tell apart.

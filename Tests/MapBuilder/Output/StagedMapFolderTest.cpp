@@ -62,4 +62,18 @@ TEST(StagedMapFolderTest, TheCameraDatabaseIsStagedInTheMapsFolderAndReplacedBes
     EXPECT_NE(storage.ReadFile(MapBuilder::kSpeedCamFile), "older");
     EXPECT_TRUE(storage.Exists("mco.osm.2018.06/mco.l2g"));
 }
+TEST(StagedMapFolderTest, ARegionalMapIsPublishedIntoItsCountrysFolderWithTheCamerasInTheStorageFolder)
+{
+    const MorvaTest::TempFolder storage;
+    MapWriter::MapFolder region = Folder('1');
+    region.code = "deu01";
+    {
+        MapBuilder::StagedMapFolder staged(storage.Path(), region, {{{.id = 7, .speedLimit = 70}}}, "deu.osm.2018.06");
+        EXPECT_TRUE(storage.Exists(".staging-deu01.osm.2018.06/maps/deu.osm.2018.06/deu01.osm.2018.06/deu01.l2g"));
+        EXPECT_EQ(staged.Publish(), std::filesystem::path(storage.Path("deu.osm.2018.06/deu01.osm.2018.06")));
+    }
+    EXPECT_EQ(storage.ReadFile("deu.osm.2018.06/deu01.osm.2018.06/deu01.l2g"), "1");
+    EXPECT_TRUE(storage.Exists(MapBuilder::kSpeedCamFile));
+    EXPECT_FALSE(storage.Exists("deu.osm.2018.06/speedcams"));
+}
 }  // namespace

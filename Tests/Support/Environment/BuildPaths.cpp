@@ -100,6 +100,11 @@ std::filesystem::path ServicesProgram()
     return BuildPath("services");
 }
 
+std::filesystem::path ContentFolder()
+{
+    return BuildPath("content");
+}
+
 std::filesystem::path HostResources()
 {
     return BuildPath("host-resources");

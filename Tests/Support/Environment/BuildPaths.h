@@ -27,6 +27,9 @@ std::filesystem::path HostProgram();
 std::filesystem::path ApiDemoProgram();
 // The loopback server of the online services' recorded answers (Tools/MorvaServices).
 std::filesystem::path ServicesProgram();
+// The content server's data the build makes (Apps/CMakeLists.txt): its catalogue description "catalogue.json" and the
+// maps storage folder "maps" of its packages, served by Tools/MorvaServices.
+std::filesystem::path ContentFolder();
 // The resources folder the build copies beside the host (Apps/CMakeLists.txt).
 std::filesystem::path HostResources();
 // The fontconfig configuration of the text tests (the DejaVu fonts alone) and their fonts folder.

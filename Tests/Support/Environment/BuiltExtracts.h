@@ -14,6 +14,11 @@ struct BuiltExtract
 };
 inline constexpr BuiltExtract kBuiltExtracts[] = {
     {"monaco", "mco"}, {"andorra", "and"}, {"krems", "aut"}, {"north-bayreuth", "deu"}};
+// Every extract of Data/osm: the four above, then a whole country in the Alps, a US city on a grid, Ostankino in
+// northern Moscow and Singapore's bay front with its left-hand traffic.
+inline constexpr BuiltExtract kEveryBuiltExtract[] = {
+    {"monaco", "mco"},        {"andorra", "and"},   {"krems", "aut"},  {"north-bayreuth", "deu"},
+    {"liechtenstein", "lie"}, {"baltimore", "usa"}, {"moscow", "rus"}, {"singapore-bayfront", "sgp"}};
 
 // Copies the folders of the extract's built map, and the world map of its borders when the build made one ("wcl"),
 // into the maps folder (made when missing); what is there stays.

@@ -5,7 +5,7 @@
 #include "Map/Source/Map/MapModel/CMapRoute.h"
 #include "Map/Source/Map/MapModel/CSDKMapModel.h"
 
-#include "Support/MapView/ComputedRoute.h"
+#include "Support/Engine/ComputedRoute.h"
 #include "Support/MapView/MapViewFixture.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"

@@ -41,10 +41,10 @@ JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector
     const Level0Graph level0 = EncodeLevel0Graph(network, noRoads, placeholders, !logisticOffsets.empty(), change);
     JunctionOffsets junctions;
     junctions[0] = level0.junctionOffsets;
+    const std::vector<uint32_t> attributeWords = ElementAttributeWords(network);
     for (size_t level = 1; level <= kTop; ++level)
-        junctions[level] = EncodeUpperGraph(network, level, noRoads, Placeholders(network, level - 1),
-                                            Placeholders(network, level + 1), level0.prohibitedOffsets,
-                                            logisticOffsets)
+        junctions[level] = EncodeUpperGraph(network, level, attributeWords, noRoads, Placeholders(network, level - 1),
+                                            Placeholders(network, level + 1), level0.prohibitedOffsets, logisticOffsets)
                                .junctionOffsets;
     return junctions;
 }
@@ -60,11 +60,12 @@ std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork&
     Level0Graph level0 = EncodeLevel0Graph(network, roadOffsets, junctions, !logisticOffsets.empty(), change);
     bool moved = level0.junctionOffsets != junctions[0];
     files[0] = std::move(level0.content);
+    const std::vector<uint32_t> attributeWords = ElementAttributeWords(network);
     for (size_t level = 1; level <= kTop; ++level)
     {
-        UpperGraph file = EncodeUpperGraph(network, level, roadOffsets, junctions[level - 1],
-                                           UpOffsets(junctions, level, count), level0.prohibitedOffsets,
-                                           logisticOffsets);
+        UpperGraph file =
+            EncodeUpperGraph(network, level, attributeWords, roadOffsets, junctions[level - 1],
+                             UpOffsets(junctions, level, count), level0.prohibitedOffsets, logisticOffsets);
         moved = moved || file.junctionOffsets != junctions[level];
         files[level] = std::move(file.content);
     }

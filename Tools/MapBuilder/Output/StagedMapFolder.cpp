@@ -11,15 +11,16 @@ constexpr const char* kMapsStorage = "maps";
 }  // namespace
 
 StagedMapFolder::StagedMapFolder(const std::filesystem::path& storage, const MapWriter::MapFolder& folder,
-                                 const std::optional<std::vector<MapWriter::SpeedCamRecord>>& cameras)
-    : m_staging(storage / (".staging-" + MapWriter::MapFolderName(folder))),
-      m_target(storage / MapWriter::MapFolderName(folder)), m_cameras(cameras.has_value())
+                                 const std::optional<std::vector<MapWriter::SpeedCamRecord>>& cameras,
+                                 const std::filesystem::path& within)
+    : m_storage(storage), m_staging(storage / (".staging-" + MapWriter::MapFolderName(folder))),
+      m_target(storage / within / MapWriter::MapFolderName(folder)), m_cameras(cameras.has_value())
 {
     std::filesystem::create_directories(storage);
     std::filesystem::remove_all(m_staging);
     try
     {
-        m_staged = MapWriter::WriteMapFolder(m_staging / kMapsStorage, folder);
+        m_staged = MapWriter::WriteMapFolder(m_staging / kMapsStorage / within, folder);
         if (cameras)
             MapWriter::WriteSpeedCamDatabase(m_staging / kMapsStorage / kSpeedCamFile, *cameras);
     }
@@ -43,6 +44,7 @@ std::filesystem::path StagedMapFolder::Publish()
     const std::filesystem::path older = m_staging / "older";
     if (std::filesystem::exists(m_target))
         std::filesystem::rename(m_target, older);
+    std::filesystem::create_directories(m_target.parent_path());
     try
     {
         std::filesystem::rename(m_staged, m_target);
@@ -55,7 +57,7 @@ std::filesystem::path StagedMapFolder::Publish()
     }
     if (m_cameras)
     {
-        const std::filesystem::path database = m_target.parent_path() / kSpeedCamFile;
+        const std::filesystem::path database = m_storage / kSpeedCamFile;
         std::filesystem::create_directories(database.parent_path());
         std::filesystem::rename(m_staging / kMapsStorage / kSpeedCamFile, database);
     }

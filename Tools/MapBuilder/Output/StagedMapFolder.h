@@ -11,11 +11,12 @@
 // storage passes it over, and moved into place only when the build succeeded. The staging folder is laid out as
 // the engine's writable root, with the map in its maps storage folder "maps". A staging folder that is not
 // published is removed. With cameras, the maps storage folder's speed-camera database (SpeedCamFile.h) is staged
-// beside the map and replaced with it.
+// beside the map and replaced with it. A regional map goes into its country's folder, named by within.
 //
 //   StagedMapFolder staged(storage, folder);   // storage/.staging-mco.osm.2016.03/maps/mco.osm.2016.03
 //   Verify(staged.DataRoot());
 //   staged.Publish();                          // storage/mco.osm.2016.03, replacing an older build
+//   StagedMapFolder(storage, region, {}, "deu.osm.2014.11").Publish();  // storage/deu.osm.2014.11/deu01.osm.2014.11
 namespace MapBuilder
 {
 class StagedMapFolder
@@ -23,7 +24,8 @@ class StagedMapFolder
 public:
     // Throws std::runtime_error (or std::filesystem::filesystem_error) when the files cannot be written.
     StagedMapFolder(const std::filesystem::path& storage, const MapWriter::MapFolder& folder,
-                    const std::optional<std::vector<MapWriter::SpeedCamRecord>>& cameras = std::nullopt);
+                    const std::optional<std::vector<MapWriter::SpeedCamRecord>>& cameras = std::nullopt,
+                    const std::filesystem::path& within = {});
     ~StagedMapFolder();
     StagedMapFolder(const StagedMapFolder&) = delete;
     StagedMapFolder& operator=(const StagedMapFolder&) = delete;
@@ -35,6 +37,7 @@ public:
     std::filesystem::path Publish();
 
 private:
+    std::filesystem::path m_storage;
     std::filesystem::path m_staging;
     std::filesystem::path m_target;
     std::filesystem::path m_staged;

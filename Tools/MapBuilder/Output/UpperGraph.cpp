@@ -21,10 +21,11 @@ constexpr size_t kTrailingFiller = 64;
 // Over the length of the road's points: the readers measure a road on a sphere up to 0.03% larger.
 constexpr double kLengthMargin = 1.001;
 
-MapWriter::LxElementRecord ElementOf(const Road& road, uint32_t roadOffset, uint32_t from, uint32_t to)
+MapWriter::LxElementRecord ElementOf(const Road& road, uint32_t attributeWord, uint32_t roadOffset, uint32_t from,
+                                     uint32_t to)
 {
     MapWriter::LxElementRecord record;
-    record.attributeWord = MapWriter::PackAttributes(AttributePositions(), StoredAttributes(road.attributes)).word0;
+    record.attributeWord = attributeWord;
     record.pointA = from;
     record.pointB = to;
     record.xA = road.points.front().x;
@@ -58,9 +59,18 @@ std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level)
     return on;
 }
 
-UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
-                            const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets,
-                            const std::vector<uint32_t>& prohibitedOffsets,
+std::vector<uint32_t> ElementAttributeWords(const RoadNetwork& network)
+{
+    std::vector<uint32_t> words;
+    words.reserve(network.roads.size());
+    for (const Road& road : network.roads)
+        words.push_back(MapWriter::PackAttributes(AttributePositions(), StoredAttributes(road.attributes)).word0);
+    return words;
+}
+
+UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& attributeWords,
+                            const std::vector<uint32_t>& roadOffsets, const std::vector<uint32_t>& downOffsets,
+                            const std::vector<uint32_t>& upOffsets, const std::vector<uint32_t>& prohibitedOffsets,
                             const std::vector<uint32_t>& logisticOffsets)
 {
     // The records' sizes do not depend on the offsets they hold: elements first, at offsets known from their
@@ -77,7 +87,8 @@ UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std:
             if (!RoadOnGraphLevel(data, level))
                 continue;
             MapWriter::LxElementRecord record =
-                ElementOf(data, roadOffsets[road], graph.junctionOffsets[data.from], graph.junctionOffsets[data.to]);
+                ElementOf(data, attributeWords[road], roadOffsets[road], graph.junctionOffsets[data.from],
+                          graph.junctionOffsets[data.to]);
             if (!logisticOffsets.empty())
                 record.logistic = logisticOffsets[road];
             elementOffsets[road] = file.Append(MapWriter::EncodeLxElementRecord(record));

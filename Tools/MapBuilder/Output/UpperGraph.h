@@ -28,8 +28,11 @@ std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level);
 // 0, the offsets given do not move a record: a first pass with zeros lays the file out.
 // logisticOffsets by road, its record in the logistics file or kNoLogistics: when given, every element record
 // carries its road's (the graph header says so); empty for a map without logistics.
-UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
-                            const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets,
-                            const std::vector<uint32_t>& prohibitedOffsets,
+// attributeWords by road, its element's packed attributes (ElementAttributeWords): the same on every level.
+UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& attributeWords,
+                            const std::vector<uint32_t>& roadOffsets, const std::vector<uint32_t>& downOffsets,
+                            const std::vector<uint32_t>& upOffsets, const std::vector<uint32_t>& prohibitedOffsets,
                             const std::vector<uint32_t>& logisticOffsets = {});
+// The packed attribute word of each road's element records, made once for every level and pass.
+std::vector<uint32_t> ElementAttributeWords(const RoadNetwork& network);
 }  // namespace MapBuilder

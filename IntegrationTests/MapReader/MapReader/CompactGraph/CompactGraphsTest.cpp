@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphs.h"
 
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
+#include "MapReader/Source/MapReader/CompactGraph/RoadIndex.h"
 
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <regex>
 #include <stdexcept>
@@ -39,6 +41,13 @@ protected:
         Library::CFuture<CompactGraphs::MapGraphsPtr> built = store.Get(m_iso);
         EXPECT_EQ(built.WaitFor(std::chrono::minutes(1)), Library::EFutureStatus::Ready);
         return built.GetValue();
+    }
+
+    // In LONGRECT units, as the lookups note their tiles.
+    double MapArea() const
+    {
+        const auto [width, height] = m_manager->GetMap(m_iso)->GetMapRectangle().GetSize();
+        return static_cast<double>(width) * height;
     }
 
     const Library::CIso m_iso{MorvaTest::kBuiltExtracts[0].code};
@@ -75,13 +84,20 @@ TEST_F(CompactGraphsTest, TheFirstFindStartsTheBuild)
     EXPECT_TRUE(store.Find(m_iso));
 }
 
-// A lookup reads the road tiles until the map's road index is built, and has it built, alone: the lookups after it
-// read the index, and the map's graphs, built later, take it.
-TEST_F(CompactGraphsTest, ALookupHasTheRoadIndexBuiltAloneForTheLookupsAfterIt)
+// Lookups read the road tiles until the map's road index is built, and once the tiles they read cover the map (what
+// its build reads) the next has it built, alone: the lookups after it read the index, and the map's graphs, built
+// later, take it.
+TEST_F(CompactGraphsTest, LookupsHaveTheRoadIndexBuiltAloneOnceTheirTileReadsWouldHavePaidForIt)
 {
     MorvaTest::HeldWork pool;
     CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, pool);
     const Library::LONGRECT box = m_manager->GetMap(m_iso)->GetMapRectangle();
+    const double area = MapArea();
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    store.NoteTilesRead(m_iso, area / 2);
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    EXPECT_EQ(pool.Held(), 0u) << "no build while the tiles read cover half the map";
+    store.NoteTilesRead(m_iso, area / 2);
     EXPECT_FALSE(store.RoadIndexesOver(box));
     EXPECT_FALSE(store.RoadIndexesOver(box));
     ASSERT_EQ(pool.Held(), 1u) << "one build of the index, whatever the lookups meanwhile";
@@ -100,6 +116,9 @@ TEST_F(CompactGraphsTest, ALookupHasTheRoadIndexBuiltAloneForTheLookupsAfterIt)
 
     ASSERT_TRUE(m_manager->UnloadMaps({m_iso}));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {m_iso}));
+    EXPECT_FALSE(store.RoadIndexesOver(box));
+    EXPECT_EQ(pool.Held(), 0u) << "a map loaded again counts its lookups anew";
+    store.NoteTilesRead(m_iso, area);
     EXPECT_FALSE(store.RoadIndexesOver(box)) << "a map loaded again is indexed again";
     EXPECT_EQ(pool.Held(), 1u);
 }
@@ -110,14 +129,30 @@ TEST_F(CompactGraphsTest, AnIndexBuiltForAMapThatWentIsNotKept)
     MorvaTest::HeldWork pool;
     CompactGraphs store(m_manager->Facade(), *m_manager, m_manager->m_signals, pool);
     const Library::LONGRECT box = m_manager->GetMap(m_iso)->GetMapRectangle();
+    store.NoteTilesRead(m_iso, MapArea());
     EXPECT_FALSE(store.RoadIndexesOver(box));
     ASSERT_TRUE(m_manager->UnloadMaps({m_iso}));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {m_iso}));
     pool.RunAll();
+    store.NoteTilesRead(m_iso, MapArea());
     EXPECT_FALSE(store.RoadIndexesOver(box));
     ASSERT_EQ(pool.Held(), 1u);
     pool.RunAll();
     EXPECT_TRUE(store.RoadIndexesOver(box));
+}
+
+// A store that stops gives up the index it builds at the next road tile instead of reading the rest of the map, which
+// nothing will look up (the host's one route waited for it before it could end).
+TEST_F(CompactGraphsTest, AnIndexBuildIsGivenUpOnceTheStoreStops)
+{
+    const Library::LONGRECT rect = m_manager->GetMap(m_iso)->GetMapRectangle();
+    std::atomic<bool> stopping = false;
+    const std::shared_ptr<const MapReader::RoadIndex> built =
+        MapReader::BuildRoadIndex(m_manager->Facade(), m_iso, rect, true, stopping);
+    ASSERT_TRUE(built);
+    EXPECT_GT(built->RoadCount(), 0u);
+    stopping = true;
+    EXPECT_FALSE(MapReader::BuildRoadIndex(m_manager->Facade(), m_iso, rect, true, stopping));
 }
 
 TEST_F(CompactGraphsTest, ALevelAboveTheFirstIsFoundFromTheLevelBelow)

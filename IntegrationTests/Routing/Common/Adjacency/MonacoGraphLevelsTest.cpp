@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -80,8 +82,8 @@ TEST_F(MonacoGraphLevelsTest, FarFromTheTargetTheSearchClimbsAndNearItStaysOnThe
     bundle.m_toInfo.m_primaryPosition = road->GetToPosition();
     bundle.m_toInfo.m_primaryPoint = {road->GetToPointOffset(), 1, kMonaco};
     Routing::CRouteComputeSettings settings(RoutingTest::CarSettings());
-    // A car search climbs only where allowed: by default it keeps to level 0.
-    settings.m_bKeepToLevel0 = false;
+    // By the thresholds' rules: a car's search by default keeps to level 0 within T3 of the target.
+    settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Thresholds;
     RouteCompute::LoadAdjacentElements loader(nullptr, *m_maps, bundle, nullptr, settings, false);
 
     const RouteCompute::ToEndDistances& distances = loader.Distances();
@@ -91,7 +93,8 @@ TEST_F(MonacoGraphLevelsTest, FarFromTheTargetTheSearchClimbsAndNearItStaysOnThe
     EXPECT_TRUE(loader.IsToEndDistanceRCEmpty(4));
 
     RouteCompute::PriorityFrontEntries entries;
-    const auto levelsAt = [&](double distance)
+    // Each follower's road offset by its graph level.
+    const auto followersAt = [&](double distance)
     {
         RouteCompute::AdjacentElementFilteringContext context;
         context.m_pEntry = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
@@ -100,14 +103,24 @@ TEST_F(MonacoGraphLevelsTest, FarFromTheTargetTheSearchClimbsAndNearItStaysOnThe
         context.m_dDistanceToTarget = distance;
         std::vector<RouteCompute::ElementCostContext> followers;
         loader.FilterAdjacentElements(context, followers);
-        std::set<int> levels;
+        std::map<int, std::set<uint32_t>> roads;
         for (const auto& follower : followers)
-            levels.insert(follower.m_element.GetGraphLevel());
-        return levels;
+            roads[follower.m_element.GetGraphLevel()].insert(follower.m_element.m_nRoadOffset);
+        return roads;
     };
-    EXPECT_EQ(levelsAt(0.0), (std::set<int>{0}));
-    const std::set<int> far = levelsAt(distances.T3() + 1.0);
-    EXPECT_TRUE(far.contains(0) && far.contains(1));
-    EXPECT_LE(*far.rbegin(), 3);
+    const std::map<int, std::set<uint32_t>> near = followersAt(0.0);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_TRUE(near.contains(0));
+    const std::map<int, std::set<uint32_t>> between = followersAt(distances.T1() + 1.0);
+    EXPECT_TRUE(between.contains(0) && between.contains(1)) << "both twins stay candidates below T3";
+    const std::map<int, std::set<uint32_t>> far = followersAt(distances.T3() + 1.0);
+    ASSERT_TRUE(far.contains(1));
+    EXPECT_LE(far.rbegin()->first, 3);
+    // From T3 on a road climbed is no longer a candidate on level 0.
+    for (const uint32_t local : far.contains(0) ? far.at(0) : std::set<uint32_t>{})
+    {
+        for (const auto& [level, roads] : far)
+            EXPECT_TRUE(level == 0 || !roads.contains(local)) << "road " << local << " on levels 0 and " << level;
+    }
 }
 }  // namespace

@@ -101,7 +101,7 @@ public:
         return m_bCancelled;
     }
 
-protected:
+    // Replaces the progress handler; it is called on the thread that reports, until the completion.
     void SetProgressHandler(ProgressHandler&& handler)
     {
         std::unique_lock lock(m_mutex);
@@ -109,6 +109,7 @@ protected:
         lock.unlock();
     }
 
+protected:
     // Calls the progress handler, if any is still set, outside the task's lock.
     void ReportProgress(Progress progress)
     {

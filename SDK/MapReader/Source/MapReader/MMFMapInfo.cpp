@@ -253,12 +253,14 @@ EMapHeaderError CMapFileInfo::Adopt(const uint8_t* data, size_t size, bool onlin
     mask.SetPositions(decoded.mask.data(), decoded.mask.size());
     if (decoded.HasNewMask())
     {
-        m_defaultAttributeMask = MapReader::CAttributeMask::defNewRoadAttributeMask;
-        m_roadAttributeMask = mask;
+        m_pDefaultAttributeMask = MapReader::CAttributeMask::Shared(MapReader::CAttributeMask::defNewRoadAttributeMask);
+        m_pRoadAttributeMask = MapReader::CAttributeMask::Shared(mask);
     }
     else
     {
-        MapReader::CAttributeMask::ConvertToNew(mask, m_roadAttributeMask);
+        MapReader::CAttributeMask converted;
+        MapReader::CAttributeMask::ConvertToNew(mask, converted);
+        m_pRoadAttributeMask = MapReader::CAttributeMask::Shared(converted);
     }
     return EMapHeaderError::None;
 }

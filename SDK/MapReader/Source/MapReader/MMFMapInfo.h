@@ -100,9 +100,10 @@ public:
     // The header came from a file.
     bool IsValid() const { return m_pHeaderFile != nullptr; }
     // Where the map's header puts each road attribute, in the newer numbering.
-    const MapReader::CAttributeMask& GetRoadAttributeMask() const { return m_roadAttributeMask; }
+    // The process's shared copy (CAttributeMask::Shared): the roads read with it take it without a compare.
+    const MapReader::CAttributeMask& GetRoadAttributeMask() const { return *m_pRoadAttributeMask; }
     // The default layout of the map's generation: the newer one when the header's mask is in the newer format.
-    const MapReader::CAttributeMask& GetDefaultAttributeMask() const { return m_defaultAttributeMask; }
+    const MapReader::CAttributeMask& GetDefaultAttributeMask() const { return *m_pDefaultAttributeMask; }
 
     void SetStreamed(bool streamed) { m_bStreamed = streamed; }
     bool IsStreamed() const { return m_bStreamed; }
@@ -166,8 +167,10 @@ private:
     std::array<bool, MfpFileLastIndex> m_needed{};
     std::array<std::atomic<bool>, MfpFileLastIndex> m_readWithoutFile{};
     CPTFiles m_ptFiles;
-    MapReader::CAttributeMask m_roadAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
-    MapReader::CAttributeMask m_defaultAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
+    const MapReader::CAttributeMask* m_pRoadAttributeMask =
+        MapReader::CAttributeMask::Shared(MapReader::CAttributeMask::defOldRoadAttributeMask);
+    const MapReader::CAttributeMask* m_pDefaultAttributeMask =
+        MapReader::CAttributeMask::Shared(MapReader::CAttributeMask::defOldRoadAttributeMask);
     std::atomic<bool> m_bStreamed{false};
     std::atomic<bool> m_bUnitedRectangles{false};
     std::shared_ptr<const TMapFileStems> m_pStems;

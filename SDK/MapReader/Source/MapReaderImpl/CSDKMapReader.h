@@ -30,6 +30,7 @@
 #include "MapReader/Source/MapReaderImpl/GraphElementFilter.h"
 #include "Root/Source/String/CString.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -135,6 +136,13 @@ public:
                                                                                     const Library::LONGRECT& rect);
 
 private:
+    // GetRoads over the rectangles keep picks (all without it), chosen before their headers are read.
+    Library::CFuture<RoadTiles> GetRoadsOf(const Library::LONGRECT& rect, const Lod& lod, TElementType::EType type,
+                                           std::function<bool(const MapRectangle&)> keep);
+    // The named roads of the tiles roadTileIds takes (every tile when it is empty).
+    Library::CFuture<NamedRoads> ReadNamedRoads(Library::CFuture<RoadTiles> tiles, const Library::LONGRECT& rect,
+                                                std::vector<CObjectId> roadTileIds, std::vector<CObjectId> nameIds);
+
     MapManagerImpl& m_manager;
     std::mutex m_roadSignsMutex;
     std::shared_ptr<const CRoadSignSettings> m_pRoadSignSettings;

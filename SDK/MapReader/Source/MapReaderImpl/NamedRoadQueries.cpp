@@ -39,15 +39,15 @@ bool CarriesAnyOf(const IRoadExtended& road, const std::vector<CObjectId>& nameI
                        { return std::find(nameIds.begin(), nameIds.end(), street) != nameIds.end(); });
 }
 
-// The roads of the requested tiles, each tile's read started on the pool.
-RoadReads ReadRequestedTiles(ISDKMapReader::RoadTiles tiles, const std::vector<CObjectId>& roadTileIds)
+// The roads of the tiles that requested takes (all when it is empty), each tile's read started on the pool.
+RoadReads ReadRequestedTiles(ISDKMapReader::RoadTiles tiles, const std::vector<CObjectId>& requested)
 {
     RoadReads reads;
     if (!tiles)
         return reads;
     while (const IRoadTile::Ptr tile = tiles->GetNext())
     {
-        if (std::find(roadTileIds.begin(), roadTileIds.end(), tile->GetId()) != roadTileIds.end())
+        if (requested.empty() || std::find(requested.begin(), requested.end(), tile->GetId()) != requested.end())
             reads.push_back(tile->GetData(static_cast<ERoadType>(2047)));
     }
     return reads;
@@ -71,44 +71,51 @@ NamedRoads MatchingRoads(RoadReads reads, const Library::LONGRECT& rect, const s
 }
 }  // namespace
 
-Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::LONGRECT& rect,
-                                                          const std::vector<CObjectId>& roadTileIds,
-                                                          const std::vector<CObjectId>& nameIds)
+Library::CFuture<NamedRoads> CSDKMapReader::ReadNamedRoads(Library::CFuture<RoadTiles> tiles,
+                                                           const Library::LONGRECT& rect,
+                                                           std::vector<CObjectId> roadTileIds,
+                                                           std::vector<CObjectId> nameIds)
 {
-    if (rect.lLeft > rect.lRight || rect.lBottom > rect.lTop)
-        return Library::MakeReadyFuture(NamedRoads());
     Library::IExecutor& pool = CSDKMapReader::Services()->GetReaderPool();
-    return GetRoads(rect, Lod::FromNew(0), TElementType::RoadClass4)
+    return tiles
         .Then(
             "NamedRoads tiles",
-            [roadTileIds](Library::CFuture<RoadTiles> tiles)
+            [roadTileIds = std::move(roadTileIds)](Library::CFuture<RoadTiles> read)
             {
-                RoadReads reads = ReadRequestedTiles(tiles.GetValue(), roadTileIds);
+                RoadReads reads = ReadRequestedTiles(read.GetValue(), roadTileIds);
                 return Library::WhenAll(reads.begin(), reads.end());
             },
             pool)
         .Then(
             "NamedRoads roads",
-            [rect, nameIds](Library::CFuture<RoadReads> reads) { return MatchingRoads(reads.GetValue(), rect, nameIds); },
+            [rect, nameIds = std::move(nameIds)](Library::CFuture<RoadReads> reads)
+            { return MatchingRoads(reads.GetValue(), rect, nameIds); },
             pool);
+}
+
+Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::LONGRECT& rect,
+                                                          const std::vector<CObjectId>& roadTileIds,
+                                                          const std::vector<CObjectId>& nameIds)
+{
+    if (rect.lLeft > rect.lRight || rect.lBottom > rect.lTop || roadTileIds.empty())
+        return Library::MakeReadyFuture(NamedRoads());
+    return ReadNamedRoads(GetRoads(rect, Lod::FromNew(0), TElementType::RoadClass4), rect, roadTileIds, nameIds);
 }
 
 Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::CIso& iso, const Library::LONGRECT& rect,
                                                           const std::set<unsigned int>& tileOffsets,
                                                           const std::set<unsigned int>& nameOffsets)
 {
-    const MapServicesPtr maps = Services();
-    std::vector<CObjectId> tileIds;
-    for (const unsigned int offset : tileOffsets)
-    {
-        for (int type = TElementType::RoadClass0; type <= TElementType::RoadClass4; ++type)
-            tileIds.push_back(CRoadTileIdImpl::Create(
-                *maps, iso, Lod::FromNew(0), static_cast<TElementType::EType>(type), static_cast<int32_t>(offset)));
-    }
+    if (rect.lLeft > rect.lRight || rect.lBottom > rect.lTop || tileOffsets.empty())
+        return Library::MakeReadyFuture(NamedRoads());
     std::vector<CObjectId> nameIds;
     for (const unsigned int offset : nameOffsets)
         nameIds.push_back(CNameIdImpl::Create(iso, MfpNameFile, static_cast<int32_t>(offset)));
-    return GetNamedRoads(rect, tileIds, nameIds);
+    // Only the street's own tiles are read, picked before their headers: a street's box holds many more.
+    const auto ofTheStreet = [iso, tileOffsets](const MapRectangle& rectangle)
+    { return rectangle.m_tileIso == iso && tileOffsets.contains(rectangle.m_dwOffset); };
+    return ReadNamedRoads(GetRoadsOf(rect, Lod::FromNew(0), TElementType::RoadClass4, ofTheStreet), rect, {},
+                          std::move(nameIds));
 }
 
 void CSDKMapReader::GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out)

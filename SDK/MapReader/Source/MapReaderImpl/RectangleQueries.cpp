@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 
 namespace MapReader
 {
@@ -34,8 +35,15 @@ template <class T> Root::Enumerator<T> Enumerate(std::vector<T> items)
 Library::CFuture<ISDKMapReader::RoadTiles> CSDKMapReader::GetRoads(const Library::LONGRECT& rect, const Lod& lod,
                                                                    TElementType::EType type)
 {
+    return GetRoadsOf(rect, lod, type, {});
+}
+
+Library::CFuture<ISDKMapReader::RoadTiles> CSDKMapReader::GetRoadsOf(const Library::LONGRECT& rect, const Lod& lod,
+                                                                     TElementType::EType type,
+                                                                     std::function<bool(const MapRectangle&)> keep)
+{
     const TElementType::EType highest = std::min(type, TElementType::Railway);
-    return LevelRectReader::GetLevelRectangles(*Services(), lod, false, rect)
+    return LevelRectReader::GetLevelRectangles(*Services(), lod, false, rect, std::move(keep))
         .Then(
             "GetRoads",
             [lod, highest](Library::CFuture<Handles> read)

@@ -203,10 +203,10 @@ THttpDownloadEvents CHttpDownloadRegistry::EventsOf(uint64_t taskIdentifier)
                 if (auto alive = registry.lock())
                     alive->OnProgress(taskIdentifier, written, expected);
             },
-            [registry, taskIdentifier](EHttpDownloadOutcome outcome, int32_t httpStatus)
+            [registry, taskIdentifier](EHttpDownloadOutcome outcome, int32_t httpStatus, int32_t fileError)
             {
                 if (auto alive = registry.lock())
-                    alive->OnEnded(taskIdentifier, outcome, httpStatus);
+                    alive->OnEnded(taskIdentifier, outcome, httpStatus, fileError);
             }};
 }
 
@@ -221,7 +221,8 @@ void CHttpDownloadRegistry::OnProgress(uint64_t taskIdentifier, uint64_t written
     download->m_DownloadProgress.emit(download.get(), written, expected);
 }
 
-void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcome outcome, int32_t httpStatus)
+void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcome outcome, int32_t httpStatus,
+                                    int32_t fileError)
 {
     std::lock_guard lock(m_mutex);
     // Closed, or stopped by Deinitialize: nothing to report.
@@ -258,6 +259,12 @@ void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcom
         download->m_bFinished = false;
         download->m_DownloadError.emit(download.get(), failed, -1);
         Unlist(download.get());
+        return;
+    case EHttpDownloadOutcome::FileFailure:
+        // The bytes kept would hold on to the space that ran out.
+        download->RemovePartial();
+        download->m_bFinished = true;
+        download->m_DownloadError.emit(download.get(), CLowHttpDownload::eHttpDownloadFileFailed, fileError);
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "PAL/Network/Internal/HttpText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <fcntl.h>
 #include <unistd.h>
@@ -174,8 +175,13 @@ size_t CHttpDownloadTransfer::OnBody(const char* data, size_t size)
     if (!m_bAnswerAccepted)
         AcceptAnswer();
     // A refused answer's body is not wanted: stopping here ends the transfer at once.
-    if (m_bHttpFailure || !PAL::Filesystem::WriteAll(m_file, data, size))
+    if (m_bHttpFailure)
         return 0;
+    if (!PAL::Filesystem::WriteAll(m_file, data, size))
+    {
+        m_writeError = errno;
+        return 0;
+    }
     m_written += size;
     ReportProgress();
     return size;
@@ -203,6 +209,8 @@ std::function<void()> CHttpDownloadTransfer::Finish(CURLcode result)
         AcceptAnswer();
     if (m_bHttpFailure)
         return Ended(EHttpDownloadOutcome::HttpFailure);
+    if (m_writeError != 0)
+        return Ended(EHttpDownloadOutcome::FileFailure);
     return Ended(result == CURLE_OK ? EHttpDownloadOutcome::Delivered : EHttpDownloadOutcome::TransportFailure);
 }
 
@@ -217,7 +225,7 @@ std::function<void()> CHttpDownloadTransfer::Ended(EHttpDownloadOutcome outcome)
     if (m_file >= 0)
         close(m_file);
     m_file = -1;
-    return [ended = m_events.m_ended, outcome, status = static_cast<int32_t>(ResponseCode())]
-    { ended(outcome, status); };
+    return [ended = m_events.m_ended, outcome, status = static_cast<int32_t>(ResponseCode()), error = m_writeError]
+    { ended(outcome, status, error); };
 }
 }  // namespace PalInternal

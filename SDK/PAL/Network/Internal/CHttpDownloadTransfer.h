@@ -17,6 +17,7 @@ enum class EHttpDownloadOutcome
     Delivered,         // the whole body is in the partial file
     HttpFailure,       // the server refused: a status outside 200 to 299, or a range it was not asked for
     TransportFailure,  // the transfer broke off; the bytes so far are kept for a later start
+    FileFailure,       // the partial file refused the bytes (a full disk): the system's error number is given
 };
 
 // What a download transfer reports, each call on the session's callback thread.
@@ -24,8 +25,8 @@ struct THttpDownloadEvents
 {
     // (bytes in the file, bytes expected); only when the whole percentage changed.
     std::function<void(uint64_t, uint64_t)> m_progress;
-    // (outcome, status of the last answer, 0 when none came)
-    std::function<void(EHttpDownloadOutcome, int32_t)> m_ended;
+    // (outcome, status of the last answer, 0 when none came, and the system's error number of a file failure, else 0)
+    std::function<void(EHttpDownloadOutcome, int32_t, int32_t)> m_ended;
 };
 
 // One transfer of a download: appends the body to the partial file, asking only for the bytes it lacks
@@ -74,6 +75,8 @@ private:
     std::string m_lastModified;
     bool m_bAnswerAccepted = false;
     bool m_bHttpFailure = false;
+    // The system's error number of the write the file refused; 0 while none was.
+    int32_t m_writeError = 0;
     std::optional<int32_t> m_lastPercentage;
 };
 }  // namespace PalInternal

@@ -42,8 +42,8 @@ TEST_F(CHttpDownloadTaskTest, DeliversTheExactBytesWithSizeAndProgressOnTheEngin
     const auto group = m_downloader.CreateDownloadGroup();
     const auto started = std::chrono::steady_clock::now();
     const auto task = m_downloader.CreateDownload(m_server.Url("/at"), kDestination, group);
-    // A new download replaces the file at once and writes beside it.
-    EXPECT_FALSE(Exists(kDestination));
+    // A new download writes beside the file, which stays until the download replaces it.
+    EXPECT_EQ(Stored(kDestination), "the older map");
     EXPECT_EQ(task->DestinationFile(), kPartial.c_str());
     const auto probe = CDownloadProbe::Run(task);
     ASSERT_TRUE(probe->WaitForCompletion());

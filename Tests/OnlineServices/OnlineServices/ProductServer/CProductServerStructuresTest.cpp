@@ -134,6 +134,9 @@ TEST(CProductServerStructures, MapPackagesAcceptedOrRefused)
         {R"({"type":"componentGroup","id":"aut","title":"Austria"})", nullptr},
         {R"({"type":"componentGroup","id":"aut","title":"Austria","data":{}})", nullptr},
         {R"({"type":"componentGroup","data":[)" + PackageWithFile(file) + "," + PackageWithFile("{}") + "]}", nullptr},
+        // A country in regions is listed, looked up and installed by its id, and shown by its title.
+        {R"({"type":"componentGroup","title":"Austria","data":[)" + PackageWithFile(file) + "]}", nullptr},
+        {R"({"type":"componentGroup","id":"aut","data":[)" + PackageWithFile(file) + "]}", nullptr},
         {"[]", nullptr},
         {"null", nullptr},
         {R"("aut")", nullptr},

@@ -71,10 +71,10 @@ TEST_F(LoadAdjacentElementsTest, TheTargetsSurroundingsGiveTheThresholds)
     EXPECT_THROW(loader.IsToEndDistanceRCEmpty(6), std::out_of_range);
 }
 
-// A search allowed to climb; a car search keeps to level 0 unless told (below).
+// A search by the thresholds' rules; a car's by default keeps to level 0 near the target (below).
 TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearIt)
 {
-    m_settings.m_bKeepToLevel0 = false;
+    m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Thresholds;
     const struct
     {
         uint8_t level;  // of the element A to B that arrives at B
@@ -86,14 +86,16 @@ TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearI
         {0, 5000, 0, -1, "0:BC"},
         {0, 12000, 0, -1, "0:BC 1:BC"},
         {0, 50000, 0, -1, "0:BC 1:BC 2:BC"},
-        {0, 90000, 0, -1, "0:BC 1:BC 2:BC 3:BC"},
-        {0, 90000, 0, 1, "0:BC 1:BC"},
+        // From T3 on the climbed roads replace their twins on the finer levels: the map holds every coarse road
+        // on level 0 too, and priced beside it the coarse element, never the shorter, would never be driven.
+        {0, 90000, 0, -1, "1:BC 2:BC 3:BC"},
+        {0, 90000, 0, 1, "1:BC"},
         {0, 90000, 1, -1, "0:BC"},
         {2, 5000, 0, -1, "0:BC"},
         {2, 20000, 0, -1, "1:BC"},
         {2, 50000, 0, -1, "2:BC"},
         {2, 50000, 0, 0, "0:BC"},
-        {2, 90000, 0, -1, "2:BC 3:BC"},
+        {2, 90000, 0, -1, "3:BC"},
         {2, 90000, 1, -1, "0:BC"},
         {3, 90000, 0, -1, "3:BC"},
     };
@@ -108,21 +110,42 @@ TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearI
 }
 
 // The coarser levels hold none of the paths a walk takes: a walker keeps to level 0 however far the target, even
-// where climbing is allowed. A car keeps to it unless allowed: a coarse arrival at a junction refused the fine ones
-// there, and far from the target the coarse one cannot turn off onto the local roads that leave it.
-TEST_F(LoadAdjacentElementsTest, AWalkerNeverClimbsAndACarOnlyWhereAllowed)
+// where climbing is allowed. A car keeps to it within T3 of the target, where a coarse branch comes down at its
+// first junction: a coarse arrival at a junction refused the fine ones there, and between T1 and T3 the coarse one
+// could not turn off onto the local roads that leave it. Farther, it climbs; on level 0 alone, never.
+TEST_F(LoadAdjacentElementsTest, AWalkerNeverClimbsAndACarOnlyFarFromTheTarget)
 {
+    const struct
+    {
+        uint8_t level;  // of the element A to B that arrives at B
+        double distance;
+        const char* followers;
+    } cases[] = {
+        {0, 12000, "0:BC"},
+        {0, 50000, "0:BC"},
+        {0, 90000, "1:BC 2:BC 3:BC"},
+        {2, 50000, "0:BC"},
+        {3, 50000, "0:BC"},
+        {3, 90000, "3:BC"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(c.distance) + " m");
+        EXPECT_EQ(Describe(Followers(Context(Entry(Element('A', 'B', c.level)), c.distance))), c.followers);
+    }
+    m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
     EXPECT_EQ(Describe(Followers(Context(Entry(Element('A', 'B')), 90000))), "0:BC");
+
     Routing::CRoutingSettings settings = RoutingTest::CarSettings();
     settings.m_eVehicle = Routing::Pedestrian;
     m_settings = Routing::CRouteComputeSettings(settings);
-    m_settings.m_bKeepToLevel0 = false;
+    m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Thresholds;
     EXPECT_EQ(Describe(Followers(Context(Entry(Element('A', 'B')), 90000))), "0:BA 0:BC 0:BD");
 }
 
 TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
 {
-    m_settings.m_bKeepToLevel0 = false;
+    m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Thresholds;
     uint32_t roadsRead = 0;
     RouteCompute::LoadAdjacentElements loader = Loader(nullptr, &roadsRead);
     auto context = Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60), 12000);

@@ -127,6 +127,19 @@ protected:
         m_key.emplace(m_pTile->GetId(), MapReader::Lod::FromNew(0));
     }
 
+    // A read the test left unanswered holds its load, which holds the tile that holds the read: broken here, while
+    // the view is still there to take the failure.
+    void TearDown() override
+    {
+        OnEngine(
+            [&]
+            {
+                m_pTile->poiAnswers.clear();
+                m_pTile->nameAnswers.clear();
+            });
+        MorvaTest::MapViewFixture::TearDown();
+    }
+
     // The tile data of the tile's key in the cache, made when there is none; engine thread.
     Map::CPoiRectangleData& Data()
     {

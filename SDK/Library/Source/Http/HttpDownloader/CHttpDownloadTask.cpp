@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,10 +87,9 @@ CHttpDownloadTask::CHttpDownloadTask(CPrivate, const Root::CString& url, const R
 {
     Root::CFilePath path = destination;
     path.SimplifyPath();
+    // A new download leaves the file at the destination in place: its own file replaces it only once whole.
     if (resume)
         m_pDownload = FindSystemDownload(url, path);
-    else
-        CLowIO::LowFileDelete(path.GetBuffer());
     if (m_pDownload)
         return;
 
@@ -302,7 +302,11 @@ void CHttpDownloadTask::LowHttpDownloadProgress(CLowHttpDownload* download, uint
 void CHttpDownloadTask::LowHttpDownloadError(CLowHttpDownload* download,
                                              const CLowHttpDownload::EHttpDownloadError& error, int32_t code)
 {
-    const AsyncTaskStatus status(error == kStoppedDownloadError ? AsyncTaskStatus::Cancelled : AsyncTaskStatus::Error);
+    const AsyncTaskStatus status =
+        error == kStoppedDownloadError ? AsyncTaskStatus(AsyncTaskStatus::Cancelled)
+        : error == CLowHttpDownload::eHttpDownloadFileFailed
+            ? AsyncTaskStatus(AsyncTaskStatus::Error, Root::CString(std::strerror(code)))
+            : AsyncTaskStatus(AsyncTaskStatus::Error);
     DispatchWithCheck(
         [code, status, httpStatus = download->m_nHttpStatus](CHttpDownloadTask& task) {
             task.Completed({CHttpDownloadResult::DownloadFailed, code, httpStatus}, status);

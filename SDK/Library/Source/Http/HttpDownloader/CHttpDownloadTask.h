@@ -49,7 +49,8 @@ public:
 
     // With resume the task attaches to the platform download of the same URL whose file contains the
     // destination, or else starts a new one into the destination itself (continuing from the bytes the
-    // platform kept). Without, the destination and any bytes of an earlier transfer to it are deleted.
+    // platform kept). Without, any bytes of an earlier transfer to it are dropped; a file at the destination
+    // stays until CloseDownload replaces it.
     static CHttpDownloadTaskPtr Create(const Root::CString& url, const Root::CFilePath& destination,
                                        HttpDownloadGroup groupId, bool resume);
     // Use Create: a task is always held by a CHttpDownloadTaskPtr.

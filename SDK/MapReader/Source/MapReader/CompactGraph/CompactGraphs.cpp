@@ -46,7 +46,7 @@ struct IndexBuild
 {
 };
 
-// None when the store stops before the last level is built. The map's road index is roads where it was built before.
+// None when the store stops before the build ends. The map's road index is roads where it was built before.
 CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap& map, const std::atomic<bool>& stopping,
                                            std::shared_ptr<const RoadIndex> roads)
 {
@@ -60,8 +60,14 @@ CompactGraphs::MapGraphsPtr BuildMapGraphs(ISDKMapReader& reader, const CMMFMap&
             BuildCompactGraph(reader, map.GetIso(), rect, level, level == 0 ? nullptr : graphs->levels.back().get()));
     }
     graphs->graphFileBytes = GraphFileBytes(map);
-    graphs->roads = roads ? std::move(roads) : BuildRoadIndex(reader, map.GetIso(), rect, map.IsOsmProvider());
-    return graphs;
+    graphs->roads = roads ? std::move(roads) : BuildRoadIndex(reader, map.GetIso(), rect, map.IsOsmProvider(), stopping);
+    return graphs->roads ? graphs : nullptr;
+}
+
+double AreaOf(const Library::LONGRECT& rect)
+{
+    const auto [width, height] = rect.GetSize();
+    return static_cast<double>(width) * height;
 }
 
 std::string Kilobytes(uint64_t bytes)
@@ -89,11 +95,12 @@ struct CompactGraphs::State
         std::shared_ptr<const RoadIndex> roads;  // built alone, before the graphs
         std::shared_ptr<IndexBuild> indexing;
         bool indexFailed = false;
+        double tileAreaRead = 0.0;  // by lookups without the index
     };
     std::mutex mutex;
     std::unordered_map<uint32_t, Slot> slots;  // by packed map code
     // The builds read the maps through reader: once the store stops, none starts, and it waits for those that
-    // run, which stop at their next level.
+    // run, which stop at their next level or road tile.
     std::atomic<bool> stopping = false;
     size_t running = 0;
     std::condition_variable idle;
@@ -261,7 +268,8 @@ CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
             else if (slot.roads)
                 indexes.push_back(slot.roads);
             // A streamed map's index would read its roads whole over the network.
-            else if (!map->IsOnline() && !slot.indexing && !slot.indexFailed)
+            else if (!map->IsOnline() && !slot.indexing && !slot.indexFailed &&
+                     slot.tileAreaRead >= AreaOf(map->GetMapRectangle()))
                 toBuild.emplace_back(std::move(map), slot.indexing = std::make_shared<IndexBuild>());
         }
     }
@@ -274,6 +282,13 @@ CompactGraphs::RoadIndexesOver(const Library::LONGRECT& box)
     return indexes;
 }
 
+void CompactGraphs::NoteTilesRead(const Library::CIso& iso, double area)
+{
+    const std::lock_guard lock(m_pState->mutex);
+    if (!m_pState->stopping && m_pState->maps.FindMap(iso))
+        m_pState->slots[iso.GetPacked()].tileAreaRead += area;
+}
+
 void CompactGraphs::State::BuildIndex(const CMMFMap& map, const std::shared_ptr<IndexBuild>& build)
 {
     if (!Enter())
@@ -281,7 +296,7 @@ void CompactGraphs::State::BuildIndex(const CMMFMap& map, const std::shared_ptr<
     std::shared_ptr<const RoadIndex> roads;
     try
     {
-        roads = BuildRoadIndex(reader, map.GetIso(), map.GetMapRectangle(), map.IsOsmProvider());
+        roads = BuildRoadIndex(reader, map.GetIso(), map.GetMapRectangle(), map.IsOsmProvider(), stopping);
     }
     catch (...)
     {

@@ -61,11 +61,14 @@ public:
     // The same once built: ready at once when they are; null for a map that is not loaded and for a streamed
     // map, which has none; a failed build fails it.
     Library::CFuture<MapGraphsPtr> Get(const Library::CIso& iso);
-    // The road indexes of every loaded map whose rectangle meets box; none while one of them is not built, and
-    // then the index of each such map is built on the pool, without its graphs, for the lookups after this one: a
-    // lookup that needs few roads waits for no build. A map whose index failed to build answers none until it is
-    // loaded again.
+    // The road indexes of every loaded map whose rectangle meets box; none while one of them is not built. A lookup
+    // answered none reads the road tiles instead and notes them (NoteTilesRead); once the tiles its lookups read
+    // cover as much as the map's rectangle, about what its index build reads, the index of such a map is built on
+    // the pool, without its graphs, for the lookups after this one: a few lookups (a route's ends) wait for no build
+    // and pay for none. A map whose index failed to build answers none until it is loaded again.
     std::optional<std::vector<std::shared_ptr<const RoadIndex>>> RoadIndexesOver(const Library::LONGRECT& box);
+    // What a lookup read of a map's road tiles for want of its index: the tiles' summed area (LONGRECT units).
+    void NoteTilesRead(const Library::CIso& iso, double area);
     // Before the maps go (and at the store's end): forgets the graphs, builds none from then on, and waits for the
     // build that runs, which reads the maps; it stops at its next level and answers none. A build not yet started
     // never starts.

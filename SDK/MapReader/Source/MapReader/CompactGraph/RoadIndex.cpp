@@ -134,7 +134,8 @@ size_t RoadIndex::ByteSize() const
 }
 
 std::shared_ptr<const RoadIndex> BuildRoadIndex(ISDKMapReader& reader, const Library::CIso& iso,
-                                                const Library::LONGRECT& rect, bool walkwaysAreFootways)
+                                                const Library::LONGRECT& rect, bool walkwaysAreFootways,
+                                                const std::atomic<bool>& stopping)
 {
     std::vector<RoadIndex::Road> roads;
     std::vector<Library::LONGPOSITION> points;
@@ -143,6 +144,8 @@ std::shared_ptr<const RoadIndex> BuildRoadIndex(ISDKMapReader& reader, const Lib
     ISDKMapReader::RoadTiles tiles = CompactGraphDetail::Await(reader.GetRoads(rect, Lod(0), TElementType::Ferry));
     for (IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
+        if (stopping.load(std::memory_order_relaxed))
+            return nullptr;
         if (!(tile->GetIso() == iso))
             continue;
         RoadEnumerator read = CompactGraphDetail::Await(tile->GetData(kEveryRoadType));

@@ -5,6 +5,7 @@
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -68,7 +69,9 @@ private:
 };
 
 // Reads the roads of the map's level-0 road tiles within rect (the map's rectangle) into an index. Waits for each
-// read on the calling thread, which must not be one the map reader continues on; passes on a failed read.
+// read on the calling thread, which must not be one the map reader continues on; passes on a failed read. None once
+// stopping is set: the build is given up at its next tile.
 std::shared_ptr<const RoadIndex> BuildRoadIndex(ISDKMapReader& reader, const Library::CIso& iso,
-                                                const Library::LONGRECT& rect, bool walkwaysAreFootways);
+                                                const Library::LONGRECT& rect, bool walkwaysAreFootways,
+                                                const std::atomic<bool>& stopping);
 }  // namespace MapReader

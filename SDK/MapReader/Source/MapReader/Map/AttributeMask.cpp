@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Map/AttributeMask.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -97,9 +98,19 @@ void CAttributeMask::SetPositions(const uint8_t* positions, size_t count)
 }
 const CAttributeMask* CAttributeMask::Shared(const CAttributeMask& mask)
 {
-    thread_local const CAttributeMask* last = nullptr;
-    if (last != nullptr && *last == mask)
-        return last;
+    // The last two a thread asked for (a road's layout and its map's default, which coarse graph elements take).
+    // The shared copies never change: one handed in again is its own answer.
+    thread_local std::array<const CAttributeMask*, 2> recent{};
+    for (const CAttributeMask* layout : recent)
+    {
+        if (layout == &mask)
+            return layout;
+    }
+    for (const CAttributeMask* layout : recent)
+    {
+        if (layout != nullptr && *layout == mask)
+            return layout;
+    }
     // Never destroyed: elements in objects that outlive this function's statics still point into it.
     static std::mutex& mutex = *new std::mutex;
     static std::vector<std::unique_ptr<const CAttributeMask>>& layouts =
@@ -108,9 +119,10 @@ const CAttributeMask* CAttributeMask::Shared(const CAttributeMask& mask)
     const auto found = std::find_if(layouts.begin(), layouts.end(),
                                     [&mask](const std::unique_ptr<const CAttributeMask>& layout)
                                     { return *layout == mask; });
-    last = found != layouts.end() ? found->get()
-                                  : layouts.emplace_back(std::make_unique<const CAttributeMask>(mask)).get();
-    return last;
+    recent[1] = recent[0];
+    recent[0] = found != layouts.end() ? found->get()
+                                       : layouts.emplace_back(std::make_unique<const CAttributeMask>(mask)).get();
+    return recent[0];
 }
 
 const CAttributeMask* CAttributeMask::Empty()

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace MapReader
 {
@@ -36,11 +37,16 @@ public:
     uint8_t GetPosition(int attribute) const { return m_arrPositions[attribute]; }
     uint8_t GetValueMask(int attribute) const { return m_arrValueMasks[attribute]; }
 
-    bool operator==(const CAttributeMask&) const = default;
+    // Bytes at once: every road read compares its map's layout with the shared one.
+    bool operator==(const CAttributeMask& other) const
+    {
+        return std::memcmp(m_arrPositions, other.m_arrPositions, sizeof(m_arrPositions)) == 0 &&
+               std::memcmp(m_arrValueMasks, other.m_arrValueMasks, sizeof(m_arrValueMasks)) == 0;
+    }
 
     // The process's one copy of a layout equal to mask, kept to the end of the process: an element points to it
-    // instead of carrying 128 bytes of its own. Maps declare few layouts; a thread asks again for the one it
-    // asked last, which it finds without a lock.
+    // instead of carrying 128 bytes of its own. Maps declare few layouts; a thread asks again for the two it
+    // asked last, which it finds without a lock, and a shared copy handed in without a compare.
     static const CAttributeMask* Shared(const CAttributeMask& mask);
     // The layout of a mask made with the default constructor.
     static const CAttributeMask* Empty();

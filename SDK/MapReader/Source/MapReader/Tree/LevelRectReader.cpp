@@ -7,6 +7,8 @@
 #include "MapReader/Source/MapReader/Tree/LevelIndexReaders.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
+#include <utility>
+
 namespace MapReader::LevelRectReader
 {
 namespace
@@ -29,7 +31,7 @@ Library::CFuture<Rectangles> ReadMap(std::shared_ptr<const CMMFMap> map, const L
 }  // namespace
 
 Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(IMapServices& services, const Lod& lod, bool world,
-                                                                     const Library::LONGRECT& query)
+                                                                     const Library::LONGRECT& query, RectangleFilter keep)
 {
     Library::IExecutor& pool = services.GetReaderPool();
     std::vector<Library::CFuture<Rectangles>> maps;
@@ -54,8 +56,12 @@ Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(IMapService
     return RectReaderCommon::JoinResults(maps.begin(), maps.end())
         .Then(
             nullptr,
-            [&services, lod, world](Library::CFuture<Rectangles> joined) {
-                return RectReaderCommon::ReadRectangleList(services, lod, world, joined.GetValue(),
+            [&services, lod, world, keep = std::move(keep)](Library::CFuture<Rectangles> joined)
+            {
+                Rectangles selected = joined.GetValue();
+                if (keep)
+                    std::erase_if(selected, [&keep](const MapRectangle& rectangle) { return !keep(rectangle); });
+                return RectReaderCommon::ReadRectangleList(services, lod, world, selected,
                                                            CMMFMap::RoadLevelRectangle);
             },
             pool);

@@ -80,14 +80,14 @@ Library::CAsyncTaskPtr<std::vector<MapGroup>> CSDKOnlineMapLoader::LoadMapGroups
 
 Library::CAsyncTaskPtr<std::vector<MapPackage>> CSDKOnlineMapLoader::LoadMapsList(const Root::CString& groupId)
 {
-    return MapsList(groupId, CMapPackagesRequestTask::AllPackages);
+    return MapsList(groupId, EMapListFilter::AllPackages);
 }
 
 Library::CAsyncTaskPtr<std::vector<MapPackage>> CSDKOnlineMapLoader::CheckMapDataUpdateIsAvailable()
 {
     const std::optional<Root::CString> allMaps =
         m_pProductServer ? m_pProductServer->FindListId(CProductServer::AllMaps) : std::nullopt;
-    return MapsList(allMaps.value_or(""), CMapPackagesRequestTask::UpdatesOnly);
+    return MapsList(allMaps.value_or(""), EMapListFilter::UpdatesOnly);
 }
 
 EPackageInstallationStatus CSDKOnlineMapLoader::MapPackagesStatus(const MapPackage& package) const
@@ -96,7 +96,7 @@ EPackageInstallationStatus CSDKOnlineMapLoader::MapPackagesStatus(const MapPacka
 }
 
 Library::CAsyncTaskPtr<std::vector<MapPackage>> CSDKOnlineMapLoader::MapsList(const Root::CString& groupId,
-                                                                              CMapPackagesRequestTask::EFilter filter)
+                                                                              EMapListFilter filter)
 {
     if (!groupId.IsEmpty())
         return CMapPackagesRequestTask::Create(m_pProductServer, Root::CString("id=") + groupId, m_mapParentPackages,

@@ -66,8 +66,9 @@ private:
     void EraseFromInstalledPackagesList(const Root::CString& id);
     void UninstallCompleted(const Root::CString& id, bool syncNeeded);
     void OnPreparePackageRemove(const CPackageInstallationData& data);
-    // Loads the map unloaded for the package's update again.
-    void OnPackageInstalled(const Root::CString& id);
+    // Loads the map unloaded for the package's update again, whether the update placed its files or ended
+    // otherwise, leaving the older ones.
+    void ReloadUnloadedMap(const Root::CString& id);
     // Unloads the package's offline map before its files change, to be loaded again after its install.
     bool UnloadForUpdate(const MapPackage& package, const Library::CIso& iso);
     // Reports every map file below the maps folder, with its size, to the content server.
@@ -77,7 +78,7 @@ private:
     // None without a content server client or when its settings name no list of map groups.
     std::optional<Root::CString> ContinentsListId() const;
     Library::CAsyncTaskPtr<std::vector<MapPackage>> MapsList(const Root::CString& groupId,
-                                                             CMapPackagesRequestTask::EFilter filter);
+                                                             EMapListFilter filter);
 
     MapPackages m_mapInstalledMapPackages;
     // The installed packages and every country in regions of the map lists answered so far.

@@ -52,7 +52,8 @@ InstallTasks CSDKOnlineMapLoader::InstallMapPackage(const MapPackage& package)
     auto task =
         CAsyncInstallTask::CreateInstallTask(m_pProductServer, package, Library::CStorageFolders::PathMaps, m_engine);
     task->m_sigInstallCancelled.connect(this, &CSDKOnlineMapLoader::EraseFromInstalledPackagesList);
-    task->m_sigInstalled.connect(this, &CSDKOnlineMapLoader::OnPackageInstalled);
+    task->m_sigInstalled.connect(this, &CSDKOnlineMapLoader::ReloadUnloadedMap);
+    task->m_sigInstallFailed.connect(this, &CSDKOnlineMapLoader::ReloadUnloadedMap);
     return {{package.mId, task}};
 }
 
@@ -71,7 +72,9 @@ Library::CAsyncTaskPtr<const InstallTasks&> CSDKOnlineMapLoader::UpdateMapPackag
             return nullptr;
         }
     }
-    return CAsyncBatchInstallTask::CreateMapBatchInstallTask(m_pProductServer, packages, *this);
+    auto task = CAsyncBatchInstallTask::CreateMapBatchInstallTask(m_pProductServer, packages, *this);
+    task->m_sigNotStarted.connect(this, &CSDKOnlineMapLoader::ReloadUnloadedMap);
+    return task;
 }
 
 bool CSDKOnlineMapLoader::UnloadForUpdate(const MapPackage& package, const Library::CIso& iso)
@@ -81,7 +84,7 @@ bool CSDKOnlineMapLoader::UnloadForUpdate(const MapPackage& package, const Libra
     return UnloadOfflineMap(iso);
 }
 
-void CSDKOnlineMapLoader::OnPackageInstalled(const Root::CString& id)
+void CSDKOnlineMapLoader::ReloadUnloadedMap(const Root::CString& id)
 {
     const auto unloaded = m_mapReloadAfterInstall.find(id);
     if (unloaded == m_mapReloadAfterInstall.end())

@@ -35,6 +35,16 @@ std::shared_ptr<CAsyncBatchInstallTask> CAsyncBatchInstallTask::CreateMapBatchIn
     return task;
 }
 
+void CAsyncBatchInstallTask::Completed(const InstallTasks& tasks, const AsyncTaskStatus& status)
+{
+    for (const MapPackage& package : m_arrPackages)
+    {
+        if (!tasks.contains(package.mId))
+            m_sigNotStarted(package.mId);
+    }
+    CAsyncOnlineServiceRequestTask::Completed(tasks, status);
+}
+
 void CAsyncBatchInstallTask::OnSendRequestError(const AsyncTaskStatus& status)
 {
     Completed({}, status);

@@ -13,6 +13,7 @@
 #include "OnlineServices/OnlineServices/Source/MapLoader/ISDKOnlineMapLoader.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/CAsyncOnlineServiceRequestTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CPackageInstallTask.h"
+#include "PAL/System/Sigslot.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,11 @@ public:
                                                                              const std::vector<MapPackage>& packages,
                                                                              ISDKOnlineMapLoader& loader);
     CAsyncBatchInstallTask(COnlineService* gate, std::vector<MapPackage> packages, ISDKOnlineMapLoader& loader);
+
+    void Completed(const InstallTasks& tasks, const Library::AsyncTaskStatus& status) override;
+
+    // Emitted, before the completion, with the id of each package the update starts no install task for.
+    sigslot::signal<const Root::CString&> m_sigNotStarted;
 
 private:
     void OnAnswer(const Library::IHttpResponsePtr& response) override;

@@ -91,6 +91,9 @@ std::shared_ptr<CAsyncInstallTask> CAsyncInstallTask::CreateInstallTask(CProduct
 void CAsyncInstallTask::Completed(const InstallResult& result, const AsyncTaskStatus& status)
 {
     ms_setInstallingPackages.erase(result.mPackageId);
+    // Before the completion, whose handler may release the task.
+    if (!status.IsSuccess())
+        m_sigInstallFailed(m_strInstallId);
     CAsyncOnlineServiceRequestTask::Completed(result, status);
 }
 
@@ -399,7 +402,10 @@ void CAsyncInstallTask::RetryDownload(size_t index, const AsyncTaskStatus& statu
     if (!StartDownload(index))
     {
         MORVA_LOG(Error) << "Download task failed!";
-        return CancelAllNotifyError(status);
+        Root::CString why = Root::CString("The package file ") + record.file.mFile + " could not be downloaded";
+        if (!status.GetMessage().IsEmpty())
+            why += Root::CString(": ") + status.GetMessage();
+        return CancelAllNotifyError(AsyncTaskStatus(status.GetStatus(), why));
     }
     NotifyProgress();
 }
@@ -430,8 +436,12 @@ void CAsyncInstallTask::CheckAllDownloadsCompleted()
 
 void CAsyncInstallTask::NotifyProgress()
 {
-    if (!IsCancelled())
-        ReportProgress({m_strInstallId, TotalBytesToDownload(), DownloadedBytes()});
+    // A file's download reports its end, and the task the file's completion: each state of the whole once.
+    const std::pair reported(TotalBytesToDownload(), DownloadedBytes());
+    if (IsCancelled() || m_lastReported == reported)
+        return;
+    m_lastReported = reported;
+    ReportProgress({m_strInstallId, reported.first, reported.second});
 }
 
 void CAsyncInstallTask::SendInstallDone()

@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Online
@@ -87,6 +88,9 @@ public:
     sigslot::signal<const Root::CString&> m_sigInstallCancelled;
     // Emitted with the install id once the package's files are in place and confirmed.
     sigslot::signal<const Root::CString&> m_sigInstalled;
+    // Emitted with the install id when the installation ends otherwise, before its completion: the package's
+    // files are the ones it had before.
+    sigslot::signal<const Root::CString&> m_sigInstallFailed;
 
 private:
     // One file of the package and its download.
@@ -134,5 +138,7 @@ private:
     Library::HttpDownloadGroup m_nDownloadGroup = 0;
     Root::CString m_strInstallId;
     EState m_eState = EState::None;
+    // The total and downloaded bytes of the last progress report.
+    std::optional<std::pair<uint64_t, uint64_t>> m_lastReported;
 };
 }  // namespace Online

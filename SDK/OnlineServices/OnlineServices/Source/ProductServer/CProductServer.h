@@ -48,6 +48,8 @@ public:
     std::optional<Root::CString> FindListId(EListId id) const;
     // Cancel the requests first: they were meant for the old server.
     void OverrideServerUrl(const Root::CString& url) { m_strServer = url; }
+    // As the setting "allow_loopback_http" does, for a host that talks to a server on this machine.
+    void AllowLoopbackHttp(bool allow) { m_bAllowLoopbackHttp = allow; }
 
     // The address a package file is fetched from, as an answer of the server gives it: one without scheme gets
     // "https://". None for an address that must not be used: not https (unless allowed for the loopback host), or

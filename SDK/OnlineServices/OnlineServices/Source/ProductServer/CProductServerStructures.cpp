@@ -56,6 +56,8 @@ bool ParseGroupAt(const Root::JSONObject* element, MapPackage& package, int dept
     }
     package.mId = JsonText(element, "id");
     package.mTitle = JsonText(element, "title");
+    if (package.mId.IsEmpty() || package.mTitle.IsEmpty())
+        return false;
     for (const auto& regionElement : JsonElements(JsonMember(element, "data")))
     {
         MapPackage region;

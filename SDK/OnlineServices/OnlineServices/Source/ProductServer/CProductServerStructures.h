@@ -35,7 +35,8 @@ public:
     // A package with a country or region code, from "region" or else from a three-character name of its first
     // file; or a country in regions.
     static bool ParseMapPackage(const Root::JSONObject* element, MapPackage& package);
-    // A country in regions: the regions become sub-packages and their files the country's.
+    // A country in regions, with its id and title (both non-empty): the regions become sub-packages and their files
+    // the country's.
     static bool ParseComponentGroup(const Root::JSONObject* element, MapPackage& package);
     // Id, title (both non-empty), the required flag and the files.
     static bool ParseDownloadablePackage(const Root::JSONObject* element, DownloadablePackage& package);

@@ -2,6 +2,9 @@
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace RouteCompute
 {
 void CAdjacencyStore::Clear()
@@ -33,6 +36,25 @@ void CAdjacencyStore::Append(const std::shared_ptr<CAdjacentBuffer>& buffer)
     m_nCount += roads;
     // One buffer is one junction on one graph level.
     m_arrLevelCounts.at(elements[roads - 1].GetGraphLevel()) += roads;
+}
+
+void CAdjacencyStore::DropFinerTwins(int first)
+{
+    const auto continuesCoarser = [this, first](const CGraphElement& finer)
+    {
+        for (int i = first; i < m_nCount; ++i)
+        {
+            const CGraphElement& coarse = At(i).Element();
+            if (coarse.m_nRoadOffset == finer.m_nRoadOffset && coarse.GetToPosition() == finer.GetToPosition())
+                return true;
+        }
+        return false;
+    };
+    const auto firstCoarse = m_vecElements.begin() + first;
+    const auto kept = std::remove_if(m_vecElements.begin(), firstCoarse,
+                                     [&](const AdjacentElement& entry) { return continuesCoarser(entry.Element()); });
+    m_nCount -= static_cast<int>(std::distance(kept, firstCoarse));
+    m_vecElements.erase(kept, firstCoarse);
 }
 
 int CAdjacencyStore::FinestLevelSize() const

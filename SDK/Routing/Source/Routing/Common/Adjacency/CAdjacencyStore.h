@@ -45,6 +45,9 @@ public:
     int Size(int level) const { return m_arrLevelCounts[static_cast<size_t>(level)]; }
     // The roads of the finest graph level read at the junction.
     int FinestLevelSize() const;
+    // Drops the roads before index first that a road from first on continues on a coarser level (the same road
+    // to the same end): the coarse one stays the only candidate. The level counts stay those read.
+    void DropFinerTwins(int first);
 
     const AdjacentElement& At(int index) const { return m_vecElements[static_cast<size_t>(index)]; }
     const AdjacentElement& operator[](int index) const { return At(index); }

@@ -140,8 +140,12 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     expansion.prohibitedOffset = static_cast<uint32_t>(junction->GetProhibitedOffset());
 
     Descend(*junction, expansion);
+    const int finer = m_store.Size();
     if (!expansion.Flagged())
         Climb(*junction, expansion);
+    const int loaded = m_store.Size();
+    if (loaded > finer && ReplacesFinerTwins(expansion))
+        m_store.DropFinerTwins(finer);
 
     const Library::LONGPOSITION_XYZ& start = incoming.From();
     const Library::LONGPOSITION_XYZ& end = incoming.To();
@@ -164,7 +168,7 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     if (!expansion.pedestrian)
         DropNeedlessTurnBack(incoming, result, first);
     if (m_pExpansionCounter != nullptr)
-        *m_pExpansionCounter += m_store.Size();
+        *m_pExpansionCounter += static_cast<uint32_t>(loaded);
 }
 
 // OpenStreetMap-based maps hold every road of a coarse level on the finer ones too, so a descent there replaces
@@ -190,16 +194,20 @@ void LoadAdjacentElements::Descend(const CAdjacentBuffer& junction, const Expans
     }
 }
 
-// Up to level 1 from T1 on, level 2 from T2, level 3 from T3; never above the level where the backward search met
-// this branch, and only through interconnected levels.
+// Up to level 1 from T1 on, level 2 from T2, level 3 from T3 (by default a car's search climbs only from T3 on, see
+// EGraphLevels); never above the level where the backward search met this branch, and only through interconnected
+// levels.
 void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansion& expansion)
 {
     // A walker keeps to level 0: the coarser levels hold none of the footways and paths a walk takes, and the roads
     // closed to walkers cut them apart, so a walk that climbed lost its way ("no route" where a walk exists).
-    if (expansion.pedestrian || expansion.settings.m_bKeepToLevel0)
+    using Levels = Routing::CRouteComputeSettings::EGraphLevels;
+    const Levels levels = expansion.settings.m_eGraphLevels;
+    const double distance = expansion.context.m_dDistanceToTarget;
+    if (expansion.pedestrian || levels == Levels::Level0 ||
+        (levels == Levels::FarFromTarget && distance < m_distances.T3()))
         return;
     const Library::CIso& iso = expansion.incoming.Iso();
-    const double distance = expansion.context.m_dDistanceToTarget;
     const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
     std::shared_ptr<CAdjacentBuffer> upper;
     const CAdjacentBuffer* last = &junction;
@@ -221,6 +229,18 @@ void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansio
     }
 }
 
+// OpenStreetMap-based maps hold every road of a coarse level on level 0 too, and the builder never makes its coarse
+// element the shorter: offered beside each other, the road on level 0 always wins its junction, and a long search
+// never leaves level 0 (a 64 km drive over a dense grid expanded five times the junctions, and found a slower way).
+// Far from the target, where the search climbs to its coarsest level (T3), the climbed roads replace their level-0
+// twins, as a descent replaces the coarse roads; nearer, both stay candidates, so a drive may still leave a coarse
+// road for a local one.
+bool LoadAdjacentElements::ReplacesFinerTwins(const Expansion& expansion) const
+{
+    return expansion.context.m_dDistanceToTarget >= m_distances.T3() &&
+           m_pMaps->IsOsmProvider(expansion.incoming.Iso());
+}
+
 bool LoadAdjacentElements::CanGoDown(const Library::CIso& iso, int level,
                                      const AdjacentElementFilteringContext& context) const
 {
@@ -229,6 +249,11 @@ bool LoadAdjacentElements::CanGoDown(const Library::CIso& iso, int level,
     if (context.m_pMeetingEntry != nullptr && context.m_pMeetingEntry->GetGraphLevel() < level)
         return true;
     const double distance = context.m_dDistanceToTarget;
+    // Near the target a car search is back on level 0 at the first junction.
+    if (context.m_pSettings != nullptr &&
+        context.m_pSettings->m_eGraphLevels == Routing::CRouteComputeSettings::EGraphLevels::FarFromTarget &&
+        distance < m_distances.T3())
+        return true;
     if (distance < m_distances.T1() || !m_pMaps->LevelInterconnected(iso, static_cast<unsigned char>(level)))
         return true;
     switch (level)

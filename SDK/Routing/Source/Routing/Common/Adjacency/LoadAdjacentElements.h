@@ -76,6 +76,8 @@ private:
                                           bool pedestrian) const;
     void Descend(const CAdjacentBuffer& junction, const Expansion& expansion);
     void Climb(const CAdjacentBuffer& junction, const Expansion& expansion);
+    // Whether the roads climbed to replace the same roads on the finer levels.
+    bool ReplacesFinerTwins(const Expansion& expansion) const;
     // False when the road may not be taken.
     bool FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const;
 

@@ -54,9 +54,10 @@ bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
     // holds every road, so only its search may answer "no route".
     Routing::CRouteComputeSettings& settings = context.part->GetRCSettings();
     context.status.ResetError();
-    settings.m_bKeepToLevel0 = true;
+    const Routing::CRouteComputeSettings::EGraphLevels levels = settings.m_eGraphLevels;
+    settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
     const bool found = SearchLeg(context, m_trafficAvoids, ranOutAfterClimbing);
-    settings.m_bKeepToLevel0 = false;  // as the caller had it
+    settings.m_eGraphLevels = levels;  // as the caller had it
     return found;
 }
 

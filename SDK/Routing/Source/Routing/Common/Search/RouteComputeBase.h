@@ -80,8 +80,8 @@ public:
     // the backward search's steps add to, this is the forward search's own settled junctions.
     uint32_t ExpandedEntries() const { return m_nExpandedEntries; }
     // Whether the last run failed only after it climbed above graph level 0 and ran out of entries: no end is known
-    // to be cut off, and the status holds the end it names but no stop. The same leg searched with m_bKeepToLevel0
-    // set tells.
+    // to be cut off, and the status holds the end it names but no stop. The same leg searched on level 0 alone
+    // (EGraphLevels::Level0) tells.
     bool RanOutAfterClimbing() const { return m_bRanOutAfterClimbing; }
 
 protected:

@@ -51,11 +51,21 @@ public:
     bool m_bIgnoreProhibited = false;
     // Raised before each recompute of the part; past 2 no partial recompute is tried. Not stored.
     uint8_t m_nRecomputeCounter = 0;
-    // A car search keeps to graph level 0 unless this is cleared. A coarse level's element that reaches a junction
-    // first refuses the fine arrivals there, and far from the target it cannot come down onto the local roads that
-    // leave it: a climbing search lost the cheaper drives that turn off there (Liechtenstein, Baltimore), and ran
-    // out where only such a road leads on (it is searched again on level 0 then). Not stored.
-    bool m_bKeepToLevel0 = true;
+    // The graph levels a car search takes (a walk keeps to level 0 whatever this says). Not stored.
+    enum class EGraphLevels
+    {
+        // Level 0 alone: the search again on level 0 after one that climbed ran out.
+        Level0,
+        // Level 0 within T3 of the target, where a coarse branch comes down at its first junction: a coarse
+        // element that reaches a junction first refuses the fine arrivals there, and between T1 and T3 it could
+        // not come down onto the local roads that leave it (cheaper drives lost on Liechtenstein and Baltimore).
+        // Farther, the coarse levels, whose roads replace their twins on level 0: on level 0 alone a long drive
+        // expanded every junction on its way.
+        FarFromTarget,
+        // The thresholds' rules throughout (from T1 on level 1, T2 on level 2, T3 on level 3).
+        Thresholds,
+    };
+    EGraphLevels m_eGraphLevels = EGraphLevels::FarFromTarget;
 
 private:
     void SetMaximumSpeed(uint8_t maxSpeed);

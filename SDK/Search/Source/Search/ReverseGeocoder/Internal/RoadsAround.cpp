@@ -88,6 +88,12 @@ private:
     double m_lastAdded = std::numeric_limits<double>::max();
 };
 
+double AreaOf(const Library::LONGRECT& rect)
+{
+    const auto [width, height] = rect.GetSize();
+    return static_cast<double>(width) * height;
+}
+
 bool SameRadius(double a, double b)
 {
     const double difference = std::fabs(a - b);
@@ -139,12 +145,18 @@ Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, MapRe
     return reader.GetRoads(box, MapReader::Lod::FromLegacyCountry(2), query.m_maxElementType)
         .Then(
             "ReverseRoadTiles",
-            [](Library::CFuture<MapReader::ISDKMapReader::RoadTiles> found)
+            [graphs = graphs && IndexesAnswer(query) ? graphs : nullptr](
+                Library::CFuture<MapReader::ISDKMapReader::RoadTiles> found)
             {
                 const MapReader::ISDKMapReader::RoadTiles tiles = found.GetValue();
                 RoadReads reads;
                 for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+                {
                     reads.push_back(tile->GetData(kEveryRoadClass));
+                    // What the lookup spent for want of the map's index, which is built once it would have paid.
+                    if (graphs != nullptr)
+                        graphs->NoteTilesRead(tile->GetIso(), AreaOf(tile->GetArea()));
+                }
                 return Library::WhenAll(reads.begin(), reads.end());
             },
             pool)
