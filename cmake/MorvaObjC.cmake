@@ -18,7 +18,8 @@
 #     the compiler warn that it cannot encode it: keep such members in a C++ struct that the ivar holds; a method's
 #     parameter of such a type (a completion) warns so too when passed by value, not by const reference;
 #   - Objective-C++ has no fast enumeration (for ... in): index the collection; and a braced initialiser as a
-#     message's argument reads as a lambda: name its type (CGRect{origin, size});
+#     message's argument reads as a lambda: name its type (CGRect{origin, size}); a lambda's capture list of more
+#     than one name (or with an initialiser) reads as a message: capture [=], the names to copy made beforehand;
 #   - an @synthesize'd setter makes g++ warn of an unused parameter (-Wextra): accessors are written out;
 #   - a message to nil that returns a struct returns no zeroed struct: test for nil first.
 

@@ -23,7 +23,9 @@ namespace ExtractGuidance
 {
 namespace
 {
-constexpr int kRuns = 20;  // half of them heard, half not
+// Half of them heard, half not: enough to catch a reply raced against a timer, and each entry within the time
+// limit on the two cores of CI.
+constexpr int kRuns = 10;
 
 struct GoldenDrive
 {

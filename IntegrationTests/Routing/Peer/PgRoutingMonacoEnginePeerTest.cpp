@@ -121,8 +121,10 @@ TEST_F(EnginePlainShortestOnMonacoTest, LengthsAgreeWithPgRoutingWithin1PercentO
         std::cout << "pair " << comparison.pair << " (junctions " << from << " and " << to << "): engine "
                   << Graph::PrintMetres(ours) << ", pgRouting " << Graph::PrintMetres(theirs) << ": "
                   << Reason(comparison, answer) << "\n";
-        // A shorter leg than any outside router finds would be a road the engine should not take.
-        if (ours && theirs && *ours < *theirs * 0.99 && !TakesAFerry(comparison))
+        // A shorter leg than any outside router finds would be a road the engine should not take; where pgRouting
+        // snapped an end to another junction, it routed between other places.
+        if (ours && theirs && *ours < *theirs * 0.99 && answer.WorstSnap() <= Graph::kPeerSnapMetres &&
+            !TakesAFerry(comparison))
             ADD_FAILURE() << "pair " << comparison.pair << ": the engine's leg is shorter than pgRouting's";
     }
     std::cout << within << " of " << engine.size() << " pairs within 1%\n";

@@ -90,4 +90,17 @@ TEST(OsmCarRulesTest, WaysMeetAtAPointTheyPassThroughDifferentNodesOf)
     ASSERT_TRUE(metres);
     EXPECT_NEAR(*metres, 63.0, 2.0);
 }
+// In Ostankino the service loop way 100302246 (area=yes) passes node 1993598474 0.7 m beside node 588155028 of the
+// street way 188739691, and no junction joins them there. A drive from 1993598474 round the loop and out onto the
+// street comes by its start at 588155028 without passing through it: no breach.
+TEST(OsmCarRulesTest, ARoadBesideAnEndThatNoJunctionJoinsToItComesByItWithoutPassingThroughIt)
+{
+    const OsmCarRules rules(MorvaTest::OsmExtractPath("moscow"));
+    const std::vector<Library::LONGPOSITION> roundTheLoop{
+        {3759159, 5582046}, {3759153, 5582050}, {3759147, 5582046}, {3759144, 5582045}, {3759140, 5582046},
+        {3759136, 5582047}, {3759134, 5582047}, {3759043, 5582105}, {3759042, 5582106}, {3759043, 5582108},
+        {3759052, 5582112}, {3759045, 5582116}, {3759044, 5582117}, {3759052, 5582112}, {3759150, 5582052},
+        {3759154, 5582049}, {3759160, 5582046}, {3759212, 5582012}, {3759291, 5581960}};
+    EXPECT_TRUE(rules.Breaches(roundTheLoop).empty());
+}
 }  // namespace

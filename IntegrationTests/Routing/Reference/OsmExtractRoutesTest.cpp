@@ -422,12 +422,11 @@ INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 95, 95, 95, 0, 8}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 95, 95, 95}), SuiteName);
-// Open faults: pair 11 of the positions along roads drives 1 m against a one-way. Of the 100 first pairs 22 of 27
-// shortest and 22 of 27 fastest routes are within 1%: three shortest routes miss the best drive by 1.4 to 10.6%, and
+// Open faults: pair 11 of the positions along roads drives 1 m against a one-way. Of the 100 first pairs 22 of 26
+// shortest and 22 of 26 fastest routes are within 1%: three shortest routes miss the best drive by 1.4 to 10.6%, and
 // a route that breaks no rule the rules see is shorter than it by 31%.
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 90, 90, 95, 1}), SuiteName);
-// Open fault: pair 13 of the positions along roads comes back through its start after 513 m.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 95, 95, 95, 1}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 95, 95, 95}), SuiteName);
 }  // namespace

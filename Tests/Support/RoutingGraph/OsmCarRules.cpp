@@ -486,11 +486,46 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
         }
     }
 
-    if (const auto passed = PassOfTheEnd(points))
+    // An end is passed on the way it lies on, that of the route's step next to it: a road a metre beside it that no
+    // junction joins to it (a service loop beside the street) comes by it, and does not pass through it.
+    // By the index of the segment's first point: a step's way, over the points repeated at its ends.
+    std::map<size_t, size_t> wayOfSegment;
+    for (size_t i = 0; i + 1 < nodes.size(); ++i)
+    {
+        const size_t from = nodes[i].first;
+        const size_t to = nodes[i + 1].first;
+        const bool repeats = std::all_of(points.begin() + std::ptrdiff_t(from), points.begin() + std::ptrdiff_t(to),
+                                         [&](const Library::LONGPOSITION& p)
+                                         { return p == points[from] || p == points[to]; });
+        for (size_t segment = from; steps[i].way && repeats && segment < to; ++segment)
+            wayOfSegment[segment] = *steps[i].way;
+    }
+    const std::optional<size_t> startWay = steps.empty() ? std::nullopt : steps.front().way;
+    const std::optional<size_t> endWay = steps.empty() ? std::nullopt : steps.back().way;
+    // The pieces from a start or to an end between nodes lie on the first step's way and the last one's.
+    const auto wayOf = [&](size_t segment) -> std::optional<size_t>
+    {
+        if (const auto way = wayOfSegment.find(segment); way != wayOfSegment.end())
+            return way->second;
+        if (!nodes.empty() && segment < nodes.front().first)
+            return startWay;
+        if (!nodes.empty() && segment >= nodes.back().first)
+            return endWay;
+        return std::nullopt;
+    };
+    const auto onTheWayOf = [&](const std::optional<size_t>& end, bool reversed)
+    {
+        return [&, end, reversed](size_t segment)
+        {
+            const std::optional<size_t> way = wayOf(reversed ? points.size() - 2 - segment : segment);
+            return !end || !way || *way == *end;
+        };
+    };
+    if (const auto passed = PassOfTheEnd(points, onTheWayOf(endWay, false)))
         breaches.push_back({passed->first, "passes its end and comes back over " +
                                                std::to_string(static_cast<int>(passed->second)) + " m"});
     // The same the other way round: the route comes back through its start.
-    if (const auto passed = PassOfTheEnd({points.rbegin(), points.rend()}))
+    if (const auto passed = PassOfTheEnd({points.rbegin(), points.rend()}, onTheWayOf(startWay, true)))
         breaches.push_back({points.size() - 1 - passed->first,
                             "comes back through its start after " + std::to_string(static_cast<int>(passed->second)) +
                                 " m"});

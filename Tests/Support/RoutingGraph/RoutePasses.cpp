@@ -28,7 +28,8 @@ std::pair<double, double> ClosestOnSegment(const Library::LONGPOSITION& p, const
 }
 }  // namespace
 
-std::optional<std::pair<size_t, double>> PassOfTheEnd(const std::vector<Library::LONGPOSITION>& points)
+std::optional<std::pair<size_t, double>> PassOfTheEnd(const std::vector<Library::LONGPOSITION>& points,
+                                                      const std::function<bool(size_t segment)>& onTheEndsRoad)
 {
     std::vector<double> along(points.size(), 0.0);  // metres driven to each point
     for (size_t i = 1; i < points.size(); ++i)
@@ -37,7 +38,7 @@ std::optional<std::pair<size_t, double>> PassOfTheEnd(const std::vector<Library:
     {
         const auto [metres, at] = ClosestOnSegment(points.back(), points[i], points[i + 1]);
         // An end beside the start is no pass where the route leaves it.
-        if (metres >= kPassMetres || along[i] + at * (along[i + 1] - along[i]) < kPassMetres)
+        if (metres >= kPassMetres || along[i] + at * (along[i + 1] - along[i]) < kPassMetres || !onTheEndsRoad(i))
             continue;
         const double remaining = along.back() - (along[i] + at * (along[i + 1] - along[i]));
         if (remaining > kBackMetres)

@@ -1,5 +1,8 @@
 #include "Core/Context/Context.h"
 
+#include "Core/Audio/AudioManagerImpl.h"
+#include "Core/Audio/AudioServiceLocators.h"
+#include "Core/Audio/VoiceCatalogImpl.h"
 #include "Core/Online/COnlineImpl.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 #include "Core/Operations/OperationsManagerImpl.h"
@@ -8,9 +11,12 @@
 #include "Core/Private/PermanentSignals.h"
 #include "Core/Private/UIThreadDispatcherServiceLocator.h"
 
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Context/Source/ContextOnline/CEngineOnlineServices.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/ISDKOnline.h"
 #include "PAL/System/CLowSystem.h"
 #include "Root/Source/Log/Log.h"
 
@@ -53,6 +59,15 @@ unsigned g_nGeneration = 0;
                                                          Root::CFilePath(overrideRoot.c_str())}};
 }
 
+// The session makes its voice loader on first use, on the engine thread.
+void StartVoiceCatalog(::Context::CEngineContext& engine, ::Online::ISDKOnline& session)
+{
+    ::Online::ISDKOnlineVoiceLoader* loader = nullptr;
+    engine.OnEngine([&] { loader = session.VoiceLoader(); });
+    Audio::ProvideVoiceCatalog(std::make_shared<Audio::VoiceCatalogImpl>(
+        Audio::VoiceCatalogServices{engine.Audio(), *loader, engine.Dispatcher(), engine.CommonPool()}));
+}
+
 // On the main thread, with the engine's outcome.
 void Started(unsigned generation, SDKContextInitResult result, const std::function<void(ContextInitResult)>& completion)
 {
@@ -66,6 +81,9 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
             RunningEngine& running = GlobalContext();
             Online::OnlineManagerServiceLocator::Provide(
                 std::make_shared<Online::COnlineImpl>(*running.online->Session(), running.engine->Dispatcher()));
+            StartVoiceCatalog(*running.engine, *running.online->Session());
+            Audio::ProvideAudioManager(
+                std::make_shared<Audio::AudioManagerImpl>(running.engine->Audio(), running.engine->Dispatcher()));
         }
     }
     if (!completion)
@@ -136,7 +154,11 @@ void Context::Deinitialize()
         {
             removeAll();
         }
+        // The manager listens to the audio module, which the engine's stop destroys; the catalogue's engine work
+        // ends with that stop.
+        Audio::ProvideAudioManager(nullptr);
         running.engine->Deinitialize();
+        Audio::ProvideVoiceCatalog(nullptr);
         running.engine.reset();
     }
     running.online.reset();

@@ -1,5 +1,6 @@
 #include "Audio/Source/Audio/SoundManager/CSoundManager.h"
 
+#include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
 #include "Audio/Source/Audio/SoundOutputs/AudioOutputPCM.h"
 #include "Audio/Source/Audio/SoundOutputs/AudioOutputText.h"
 
@@ -211,9 +212,11 @@ void CSoundManager::SoundLoop()
         Report(SoundEvent::Started, output->m_pInput);
         const auto* text = dynamic_cast<const AudioOutputText*>(output.get());
         const auto* pcm = dynamic_cast<const AudioOutputPCM*>(output.get());
+        // A speech engine that renders its sound makes a text's output PCM: redirected, it is still the text.
+        auto* spoken = dynamic_cast<AudioInputText*>(output->m_pInput.get());
         bool played = true;
-        if (m_redirectText && text)
-            m_redirectText(text->Text());
+        if (m_redirectText && (text || spoken))
+            m_redirectText(text ? text->Text() : spoken->Serialize(/*namesOnly=*/false));
         else if (m_redirectPCM && pcm)
             m_redirectPCM(pcm->PCMData());
         else

@@ -1,0 +1,260 @@
+#include "Core/Audio/AudioManagerImpl.h"
+
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "PAL/Sound/CLowSound.h"
+#include "PAL/Sound/SoundSink.h"
+#include "Support/Audio/SoundTools.h"
+#include "Support/Audio/TestVoices.h"
+#include "Support/Audio/WavBuilder.h"
+#include "Support/Interface/MainQueueFixture.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/ScopedCommonPool.h"
+#include "Support/Library/VirtualTime.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
+
+#include "Dispatch/MainQueueLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Morva::Audio::AudioManager;
+using Morva::Audio::AudioManagerImpl;
+using EPlayStatus = AudioManager::EPlayStatus;
+
+// The statuses the manager reported, each with whether it came on the main thread.
+struct CPlayStatuses : Morva::Sigslot::has_slots<>
+{
+    void Changed(const EPlayStatus status)
+    {
+        statuses.push_back(status);
+        bOnMain = bOnMain && Dispatch::IsMainThread();
+    }
+    std::vector<EPlayStatus> statuses;
+    bool bOnMain = true;
+};
+
+// The test voices below the bundle, the engine thread, the audio module playing on a sink that records into a WAV
+// file for the length of a virtual clock, and the manager over the module, reporting on the main queue.
+class AudioManagerTest : public MorvaTest::FileLayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileLayerFixture::SetUp();
+        ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Bundle("res/voices")), "");
+        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
+        Listen(m_roots.Folder().Path() + "/heard.wav");
+        m_audio.SetVoicesFolder("res/voices");
+        m_audio.Initialize();
+        m_ui.emplace();
+        m_manager = std::make_shared<AudioManagerImpl>(m_audio, Dispatcher());
+        m_manager->PlayStatusChanged.connect(&m_heard, &CPlayStatuses::Changed);
+    }
+    void TearDown() override
+    {
+        m_manager.reset();
+        m_ui.reset();
+        m_audio.Deinitialize();
+        PAL::Sound::SoundDeinitialize();
+        StopDispatcher();
+        FileLayerFixture::TearDown();
+    }
+
+    void Listen(const std::string& wavFile)
+    {
+        m_sink = PAL::Sound::MakeWavFileSink(wavFile);
+        ASSERT_TRUE(PAL::Sound::SoundInitialize(m_sink));
+    }
+    // Moves the virtual clock while the main queue is run, until done holds.
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done)
+    {
+        return m_time.RunUntil(
+            [&]
+            {
+                Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::nanoseconds(0));
+                return done();
+            },
+            std::chrono::minutes(2));
+    }
+    bool Heard(EPlayStatus status)
+    {
+        return std::find(m_heard.statuses.begin(), m_heard.statuses.end(), status) != m_heard.statuses.end();
+    }
+    void UseVoice(const char* folder)
+    {
+        for (const Audio::AudioVoice& voice : m_audio.GetInstalledVoices().GetValue())
+            if (voice.m_path.GetFileName() == Root::CString(folder))
+                OnDispatcher([&] { m_audio.SetVoice(voice); });
+    }
+
+    MorvaTest::CVirtualTime m_time{MorvaTest::kVirtualWall, std::chrono::seconds(1)};
+    const MorvaTest::ScopedCommonPool m_commonPool;
+    std::shared_ptr<PAL::Sound::CNullSoundSink> m_sink;
+    Audio::CSDKAudio m_audio{Library::CThreadPoolManager::CommonThreadPool()};
+    std::optional<InterfaceTest::ProvidedUIThreadDispatcher> m_ui;
+    std::shared_ptr<AudioManagerImpl> m_manager;
+    CPlayStatuses m_heard;
+};
+
+// The route the platform refuses stays as it was; unknown values are refused before anything reaches the engine.
+TEST_F(AudioManagerTest, RoutesAndModesAreCheckedFirst)
+{
+    EXPECT_EQ(m_manager->GetAudioRoute(), AudioManager::EAudioRoute::Default);
+    m_manager->SetAudioRoute(AudioManager::EAudioRoute::Speaker);  // no routes on this platform
+    EXPECT_EQ(m_manager->GetAudioRoute(), AudioManager::EAudioRoute::Default);
+    try
+    {
+        m_manager->SetAudioRoute(static_cast<AudioManager::EAudioRoute>(3));
+        ADD_FAILURE() << "route 3 taken";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_STREQ(error.what(), "Unknown AudioManager::EAudioRoute value!");
+    }
+    try
+    {
+        m_manager->SetPlaybackMode(static_cast<AudioManager::EAudioPlaybackMode>(2));
+        ADD_FAILURE() << "mode 2 taken";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_STREQ(error.what(), "Unknown AudioManager::EAudioPlaybackMode value!");
+    }
+    EXPECT_NO_THROW(m_manager->SetPlaybackMode(AudioManager::EAudioPlaybackMode::MixWithMusic));
+
+    const Morva::TypeLinkerTempl<Audio::ISDKAudio::EAudioPlayStatus, EPlayStatus> convert;
+    EXPECT_EQ(convert(Audio::ISDKAudio::PlayStatusStarted), EPlayStatus::Started);
+    EXPECT_EQ(convert(Audio::ISDKAudio::PlayStatusFinished), EPlayStatus::Finished);
+    EXPECT_EQ(convert(static_cast<Audio::ISDKAudio::EAudioPlayStatus>(5)), EPlayStatus::Failed);
+}
+
+// Only the two kinds of output are played.
+TEST_F(AudioManagerTest, OtherOutputsAreNotPlayed)
+{
+    struct CForeignOutput : Morva::Audio::AudioOutput
+    {
+    };
+    CForeignOutput foreign;
+    CLogCapture log;
+    m_manager->PlayOutput(nullptr);
+    m_manager->PlayOutput(&foreign);
+    OnDispatcher([] {});
+    EXPECT_EQ(log.CountContaining("Unknown audio output type to play!"), 2u);
+    EXPECT_TRUE(m_sink->Played().empty());
+}
+
+// A text through the manager sounds as the same text played by the engine itself, sample for sample, and reports
+// that it started and finished.
+TEST_F(AudioManagerTest, TextSoundsAsTheEngineSaysIt)
+{
+    UseVoice(MorvaTest::Audio::kSpeechVoice);
+    const std::string text = "Turn left onto Boulevard Albert";
+    auto direct = std::make_shared<Audio::AudioInputText>(Root::CString(text));
+    OnDispatcher([&] { m_audio.Play(direct); });
+    ASSERT_TRUE(RunUntil([&] { return Heard(EPlayStatus::Finished); }));
+    const std::string reference = m_roots.Folder().ReadFile("heard.wav");
+
+    m_audio.Deinitialize();
+    PAL::Sound::SoundDeinitialize();
+    Listen(m_roots.Folder().Path() + "/public.wav");
+    m_audio.Initialize();
+    UseVoice(MorvaTest::Audio::kSpeechVoice);
+    m_heard.statuses.clear();
+    Morva::Audio::AudioTTSOutput output(text);
+    m_manager->PlayOutput(&output);
+    ASSERT_TRUE(RunUntil([&] { return Heard(EPlayStatus::Finished); }));
+    EXPECT_EQ(m_heard.statuses, (std::vector<EPlayStatus>{EPlayStatus::Started, EPlayStatus::Finished}));
+    EXPECT_TRUE(m_heard.bOnMain);
+    const std::vector<int16_t> samples = MorvaTest::Audio::WavSamples(m_roots.Folder().ReadFile("public.wav"));
+    EXPECT_GT(samples.size(), 1000u);
+    EXPECT_EQ(samples, MorvaTest::Audio::WavSamples(reference));
+}
+
+// Redirected, a text reaches the application instead of the speech engine and a sound file's samples instead of
+// the device, on the main thread; an empty redirect plays again.
+TEST_F(AudioManagerTest, RedirectsTakeTheOutputs)
+{
+    UseVoice(MorvaTest::Audio::kSpeechVoice);
+    std::vector<std::string> texts;
+    bool textsOnMain = true;
+    m_manager->RedirectTextOutput(
+        [&](const std::string& text)
+        {
+            texts.push_back(text);
+            textsOnMain = textsOnMain && Dispatch::IsMainThread();
+        });
+    Morva::Audio::AudioTTSOutput output("Keep right");
+    m_manager->PlayOutput(&output);
+    ASSERT_TRUE(RunUntil([&] { return Heard(EPlayStatus::Finished) && !texts.empty(); }));
+    EXPECT_EQ(texts, std::vector<std::string>{"Keep right"});
+    EXPECT_TRUE(textsOnMain);
+    EXPECT_FALSE(Heard(EPlayStatus::Started));
+    EXPECT_TRUE(m_sink->Played().empty());
+
+    MorvaTest::Audio::WavBuilder wav;
+    wav.rate = 8000;
+    wav.samples = MorvaTest::Audio::CountingSamples(800);
+    WriteFile("tone.wav", wav.Build());
+    std::vector<std::shared_ptr<Morva::Audio::PCMData>> received;
+    bool pcmOnMain = true;
+    m_manager->RedirectPCMOutput(
+        [&](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>& pcm)
+        {
+            received = pcm;
+            pcmOnMain = pcmOnMain && Dispatch::IsMainThread();
+        });
+    Morva::Audio::AudioFileOutput tone({"tone.wav"});
+    m_manager->PlayOutput(&tone);
+    ASSERT_TRUE(RunUntil([&] { return !received.empty(); }));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]->samplesPerSecond, 8000u);
+    EXPECT_EQ(received[0]->channels, 1u);
+    EXPECT_EQ(received[0]->bitsPerSample, 16u);
+    EXPECT_EQ(received[0]->blockAlign, 2u);
+    EXPECT_EQ(std::string(received[0]->data.begin(), received[0]->data.end()), wav.samples);
+    EXPECT_TRUE(pcmOnMain);
+    EXPECT_TRUE(m_sink->Played().empty());
+
+    m_manager->RedirectPCMOutput({});
+    m_manager->PlayOutput(&tone);
+    EXPECT_TRUE(RunUntil([&] { return !m_sink->Played().empty(); }));
+}
+
+// A buffer's chunks become one block, in their order.
+TEST(AudioManagerPCM, ChunksJoinInOrder)
+{
+    auto pcm = std::make_shared<PAL::Sound::LowSoundPCM>();
+    for (const uint32_t size : {100u, 0u, 50u})
+    {
+        PAL::Sound::BufferData chunk{size, std::make_unique<uint8_t[]>(size)};
+        std::memset(chunk.data.get(), static_cast<int>(pcm->buffers.size() + 1), size);
+        pcm->buffers.push_back(std::move(chunk));
+    }
+    pcm->nChannels = 2;
+    pcm->nSamplesPerSec = 22050;
+    pcm->wBitsPerSample = 16;
+    pcm->nAvgBytesPerSec = 88200;
+    pcm->nBlockAlign = 4;
+    const auto converted = AudioManagerImpl::ToPCMData({pcm});
+    ASSERT_EQ(converted.size(), 1u);
+    std::vector<uint8_t> joined(100, 1);
+    joined.insert(joined.end(), 50, 3);
+    EXPECT_EQ(converted[0]->data, joined);
+    EXPECT_EQ(converted[0]->channels, 2u);
+    EXPECT_EQ(converted[0]->samplesPerSecond, 22050u);
+    EXPECT_EQ(converted[0]->bitsPerSample, 16u);
+    EXPECT_EQ(converted[0]->averageBytesPerSecond, 88200u);
+    EXPECT_EQ(converted[0]->blockAlign, 4u);
+}
+}  // namespace

@@ -1,0 +1,316 @@
+#include "Core/Audio/VoiceCatalogImpl.h"
+
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Core/Operations/OperationsManagerImpl.h"
+#include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/Crypto/CCrc32.h"
+#include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "OnlineServices/OnlineServices/Source/VoiceLoader/CSDKOnlineVoiceLoader.h"
+#include "Support/Audio/TestVoices.h"
+#include "Support/Interface/MainQueueFixture.h"
+#include "Support/Library/ScopedCommonPool.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/Samples/OnlineAnswers.h"
+
+#include "Dispatch/MainQueueLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Morva::Audio::VoiceCatalogImpl;
+using Morva::Audio::VoicePackage;
+using Morva::Audio::VoicePackages;
+using Morva::Operations::OperationId;
+using Morva::Operations::OperationStatus;
+using MorvaTest::HttpReply;
+using EStatus = VoicePackage::EStatus;
+namespace Answers = MorvaTest::OnlineAnswers;
+
+// The speech engine's voice, as the device lists it.
+constexpr const char* kSpeech = "English (English (America))";
+
+// What the catalogue's signals told, each with whether it came on the main thread.
+struct CHeard : Morva::Sigslot::has_slots<>
+{
+    void Listed(const OperationId id, const VoicePackages& packages, const OperationStatus& status)
+    {
+        lists.push_back({id, packages, status});
+        bOnMain = bOnMain && Dispatch::IsMainThread();
+    }
+    void Progress(const OperationId, const std::shared_ptr<VoicePackage>&,
+                  const Morva::PackageInstaller::PackageInstallProgress& sizes)
+    {
+        progress.push_back(sizes);
+    }
+    void Finished(const OperationId id, const std::shared_ptr<VoicePackage>& package, const OperationStatus& status)
+    {
+        finished.push_back({id, {package}, status});
+        bOnMain = bOnMain && Dispatch::IsMainThread();
+    }
+    struct Answer
+    {
+        OperationId id;
+        VoicePackages packages;
+        OperationStatus status;
+    };
+    std::vector<Answer> lists;
+    std::vector<Answer> finished;
+    std::vector<Morva::PackageInstaller::PackageInstallProgress> progress;
+    bool bOnMain = true;
+};
+
+std::string FileEntry(const std::string& path, const std::string& content, uint32_t crc, const std::string& url)
+{
+    std::ostringstream entry;
+    entry << R"({"path":")" << path << R"(","size":)" << content.size() << R"(,"crc":"0x)" << std::hex << crc
+          << R"(","urls":[")" << url << R"("]})";
+    return entry.str();
+}
+
+uint32_t Crc(const std::string& bytes)
+{
+    return Library::CCrc32::Compute(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<unsigned int>(bytes.size()), 0);
+}
+
+// The project's test voices on the device, an audio module over them, the voice loader over a content server on the
+// loopback that may serve package files over plain http, and the catalogue over both, answering on the main queue.
+class VoiceCatalogTest : public CContentServerTest
+{
+protected:
+    void SetUp() override
+    {
+        WriteOnlineSettings(R"(<ProductServer><object><connect_url value=")" + m_server.Url("") +
+                            R"("/><allow_loopback_http value="true"/></object></ProductServer>)");
+        CContentServerTest::SetUp();
+        Downloader().Initialize();
+        ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable(VoicesFolder().GetBuffer())), "");
+        m_audio.SetVoicesFolder(VoicesFolder());
+        m_audio.Initialize();
+        OnDispatcher([this] { m_loader.emplace(m_pProductServer.get(), Dispatcher()); });
+        m_ui.emplace();
+        m_catalog = std::make_shared<VoiceCatalogImpl>(Morva::Audio::VoiceCatalogServices{
+            m_audio, *m_loader, Dispatcher(), Library::CThreadPoolManager::CommonThreadPool()});
+        m_catalog->AvailableVoicePackagesLoaded.connect(&m_heard, &CHeard::Listed);
+        m_catalog->InstalledVoicePackagesLoaded.connect(&m_heard, &CHeard::Listed);
+        m_catalog->VoicePackageInstallProgress.connect(&m_heard, &CHeard::Progress);
+        m_catalog->VoicePackageInstallFinished.connect(&m_heard, &CHeard::Finished);
+        m_catalog->VoicePackageUninstallFinished.connect(&m_heard, &CHeard::Finished);
+    }
+    void TearDown() override
+    {
+        OnDispatcher([] { Morva::Operations::OperationsManagerImpl::SharedOperationsManager().RemoveAllOperations(); });
+        m_catalog.reset();
+        m_ui.reset();
+        OnDispatcher([this] { m_loader.reset(); });
+        m_audio.Deinitialize();
+        Downloader().Deinitialize();
+        CContentServerTest::TearDown();
+    }
+
+    static Root::CFilePath VoicesFolder()
+    {
+        return Library::CStorageFolders::GetPath(Library::CStorageFolders::PathVoices, Root::CFilePath());
+    }
+    static Library::CHttpDownloader& Downloader() { return Root::CSingleton<Library::CHttpDownloader>::ref(); }
+
+    VoicePackages Available()
+    {
+        const size_t before = m_heard.lists.size();
+        const OperationId id = m_catalog->GetAvailableVoicePackages();
+        EXPECT_TRUE(
+            Dispatch::RunMainQueueUntil([&] { return m_heard.lists.size() > before; }, std::chrono::seconds(20)));
+        if (m_heard.lists.size() <= before)
+            return {};
+        EXPECT_EQ(m_heard.lists.back().id, id);
+        EXPECT_EQ(m_heard.lists.back().status.kind, OperationStatus::Success);
+        return m_heard.lists.back().packages;
+    }
+    CHeard::Answer Finish(OperationId id)
+    {
+        EXPECT_TRUE(Dispatch::RunMainQueueUntil([&] { return !m_heard.finished.empty(); }, std::chrono::seconds(30)));
+        if (m_heard.finished.empty())
+            return {};
+        EXPECT_EQ(m_heard.finished.back().id, id);
+        return m_heard.finished.back();
+    }
+    static std::vector<std::string> Names(const VoicePackages& packages)
+    {
+        std::vector<std::string> names;
+        for (const auto& package : packages)
+            names.push_back(package->packageId);
+        return names;
+    }
+    // The list of "de-rec", which is not on the device, and of the recorded voice, which is (as "eng-rec").
+    void ServeVoiceList(const std::string& deRecFiles)
+    {
+        m_server.Serve("/c/api/list",
+                       HttpReply::Answer(
+                           200, Answers::Reply(R"({"list":[{"id":"voice-de","title":"Deutsch","files":[)" + deRecFiles +
+                                               R"(]},{"id":"voice-en","title":"English recorded",)"
+                                               R"("files":[{"path":"eng-rec/info2.ini","size":1,"crc":"1"}]}]})")));
+    }
+
+    const MorvaTest::ScopedCommonPool m_commonPool;
+    Audio::CSDKAudio m_audio{Library::CThreadPoolManager::CommonThreadPool()};
+    std::optional<Online::CSDKOnlineVoiceLoader> m_loader;
+    std::optional<InterfaceTest::ProvidedUIThreadDispatcher> m_ui;
+    std::shared_ptr<VoiceCatalogImpl> m_catalog;
+    CHeard m_heard;
+};
+
+// The voices on the device come first in the audio module's order, each with the server's data of the package it is
+// the installation of; then the server's packages that are not on the device. The first object of an id stays the
+// catalogue's.
+TEST_F(VoiceCatalogTest, ServerPackagesMergeWithTheVoicesOnTheDevice)
+{
+    ServeVoiceList(R"({"path":"de-rec/info2.ini","size":10,"crc":"1"})");
+    const VoicePackages first = Available();
+    EXPECT_EQ(Names(first), (std::vector<std::string>{kSpeech, "voice-en", "voice-de"}));
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0]->status, EStatus::SystemVoice);
+    EXPECT_EQ(first[1]->name, "English recorded");
+    EXPECT_EQ(first[1]->folderName, "eng-rec");
+    EXPECT_EQ(first[1]->gender, VoicePackage::EGender::Female);
+    EXPECT_EQ(first[1]->status, EStatus::UpdateAvailable);
+    EXPECT_EQ(first[2]->status, EStatus::NotInstalled);
+    EXPECT_EQ(first[2]->folderName, "");
+    const VoicePackages second = Available();
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_NE(second[2], first[2]);
+    OnDispatcher([&] { EXPECT_EQ(m_catalog->PackageForId("voice-de"), first[2]); });
+    EXPECT_NE(m_heard.lists[0].id, m_heard.lists[1].id);
+    EXPECT_TRUE(m_heard.bOnMain);
+
+    // The installed list names the server's package through the cache.
+    const OperationId installed = m_catalog->GetInstalledVoicePackages();
+    ASSERT_TRUE(Dispatch::RunMainQueueUntil([&] { return m_heard.lists.size() == 3; }, std::chrono::seconds(20)));
+    EXPECT_EQ(m_heard.lists.back().id, installed);
+    EXPECT_EQ(Names(m_heard.lists.back().packages), (std::vector<std::string>{kSpeech, "voice-en"}));
+}
+
+// Whatever the server answers, the voices on the device are listed, as a success.
+TEST_F(VoiceCatalogTest, AFailedServerListLeavesTheVoicesOnTheDevice)
+{
+    const std::pair<const char*, HttpReply> cases[] = {
+        {"HTML", HttpReply::Answer(200, "<html><body>Sign in</body></html>")},
+        {"error", HttpReply::Answer(500, "")},
+        {"reset", HttpReply::Act(HttpReply::EAction::Reset)},
+    };
+    for (const auto& [name, reply] : cases)
+    {
+        SCOPED_TRACE(name);
+        m_server.Serve("/c/api/list", reply);
+        EXPECT_EQ(Names(Available()), (std::vector<std::string>{kSpeech, "English (Test recording)"}));
+    }
+}
+
+// An installed package reports its progress, then its end with the voice it put on the device, which can speak at
+// once; removing the voice that speaks leaves another one speaking.
+TEST_F(VoiceCatalogTest, InstalledVoiceSpeaksAndItsRemovalLeavesAVoice)
+{
+    const std::string ini = "[VoiceSettings]\nISO=deu\nLanguage=Deutsch\nLanguageISO=de-de\nName=Greta\n";
+    const std::string pak(40000, 'p');
+    m_server.Serve("/files/info2.ini", HttpReply::Answer(200, ini));
+    m_server.Serve("/files/navigation.pak", HttpReply::Answer(200, pak));
+    const std::string files = FileEntry("de-rec/info2.ini", ini, Crc(ini), m_server.Url("/files/info2.ini")) + "," +
+                              FileEntry("de-rec/navigation.pak", pak, Crc(pak), m_server.Url("/files/navigation.pak"));
+    ServeVoiceList(files);
+    m_server.Serve("/c/api/install",
+                   HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" + files + "]}]}")));
+    m_server.Serve("/c/api/installDone", HttpReply::Answer(200, Answers::Reply("{}")));
+    const std::shared_ptr<VoicePackage> german = Available().back();
+
+    const OperationId id = m_catalog->InstallVoicePackage(german);
+    const CHeard::Answer end = Finish(id);
+    EXPECT_EQ(end.status.kind, OperationStatus::Success) << end.status.message;
+    EXPECT_EQ(end.packages.front(), german);
+    EXPECT_EQ(german->status, EStatus::Installed);
+    EXPECT_EQ(german->folderName, "de-rec");
+    ASSERT_FALSE(m_heard.progress.empty());
+    for (const auto& sizes : m_heard.progress)
+        EXPECT_LE(sizes.downloadedSize, sizes.totalSize);
+    EXPECT_EQ(m_heard.progress.back().downloadedSize, ini.size() + pak.size());
+
+    m_catalog->SetCurrentVoicePackage(german);
+    EXPECT_EQ(m_catalog->GetCurrentVoicePackage()->folderName, "de-rec");
+
+    m_heard.finished.clear();
+    m_server.Serve("/c/api/install", HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"voice-de","delete":[)"
+                                                                           R"({"path":"de-rec/info2.ini"},)"
+                                                                           R"({"path":"de-rec/navigation.pak"}]}]})")));
+    const OperationId removal = m_catalog->UninstallVoicePackage(german);
+    EXPECT_EQ(german->status, EStatus::Uninstalling);
+    EXPECT_EQ(Finish(removal).status.kind, OperationStatus::Success);
+    EXPECT_EQ(german->status, EStatus::NotInstalled);
+    const std::shared_ptr<VoicePackage> speaking = m_catalog->GetCurrentVoicePackage();
+    EXPECT_NE(speaking->folderName, "de-rec");
+    EXPECT_FALSE(speaking->folderName.empty());
+}
+
+// A failed installation ends with the loader's reason and leaves the package not installed, never installing.
+TEST_F(VoiceCatalogTest, FailedInstallationsEndWithTheirReason)
+{
+    const std::string ini = "[VoiceSettings]\nLanguage=Deutsch\nName=Greta\n";
+    const std::string files = FileEntry("de-rec/info2.ini", ini, Crc(ini), m_server.Url("/files/info2.ini"));
+    ServeVoiceList(files);
+    const std::shared_ptr<VoicePackage> german = Available().back();
+    const struct
+    {
+        const char* name;
+        HttpReply install;
+        HttpReply file;
+    } cases[] = {
+        {"cut package",
+         HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" + files + "]}]}")),
+         HttpReply::Answer(200, ini.substr(0, 10))},
+        {"wrong checksum",
+         HttpReply::Answer(
+             200, Answers::Reply(R"({"data":[{"id":"voice-de","files":[)" +
+                                 FileEntry("de-rec/info2.ini", ini, Crc(ini) + 1, m_server.Url("/files/info2.ini")) +
+                                 "]}]}")),
+         HttpReply::Answer(200, ini)},
+        {"HTML", HttpReply::Answer(200, "<html/>"), HttpReply::Answer(200, ini)},
+        {"no answer", HttpReply::Act(HttpReply::EAction::Reset), HttpReply::Answer(200, ini)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_server.Serve("/c/api/install", c.install);
+        m_server.Serve("/files/info2.ini", c.file);
+        m_heard.finished.clear();
+        const CHeard::Answer end = Finish(m_catalog->InstallVoicePackage(german));
+        EXPECT_NE(end.status.kind, OperationStatus::Success);
+        EXPECT_FALSE(end.status.message.empty());
+        EXPECT_EQ(german->status, EStatus::NotInstalled);
+    }
+    EXPECT_EQ(m_catalog->GetCurrentVoicePackage()->status, EStatus::Installed);
+}
+
+// A system voice and a voice the server never listed are not the server's to remove: refused, as they were.
+TEST_F(VoiceCatalogTest, VoicesNotFromTheServerAreNotUninstalled)
+{
+    m_server.Serve("/c/api/list", HttpReply::Answer(200, Answers::Reply(R"({"list":[]})")));
+    const VoicePackages device = Available();
+    ASSERT_EQ(device.size(), 2u);
+    for (const std::shared_ptr<VoicePackage>& voice : device)
+    {
+        SCOPED_TRACE(voice->name);
+        const EStatus before = voice->status;
+        m_heard.finished.clear();
+        const CHeard::Answer end = Finish(m_catalog->UninstallVoicePackage(voice));
+        EXPECT_EQ(end.status.kind, OperationStatus::Error);
+        EXPECT_EQ(voice->status, before);
+    }
+    EXPECT_THROW(m_catalog->UninstallVoicePackage(std::make_shared<VoicePackage>()), std::invalid_argument);
+    EXPECT_THROW(m_catalog->SetCurrentVoicePackage(nullptr), std::invalid_argument);
+}
+}  // namespace
