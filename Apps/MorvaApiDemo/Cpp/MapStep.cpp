@@ -46,8 +46,8 @@ struct MapRun : Morva::Sigslot::has_slots<>
              {
                  view->GetCamera()->SetMapRectangle(kHarbour, {});
                  const Morva::Position::GeoCoordinates centre = view->GetCamera()->GetPosition();
-                 step.Print("camera at " + std::to_string(centre.Latitude()) + ", " +
-                            std::to_string(centre.Longitude()) + ", zoom " +
+                 step.Print("camera at " + std::to_string(centre.latitude) + ", " +
+                            std::to_string(centre.longitude) + ", zoom " +
                             std::to_string(view->GetCamera()->GetZoomLevel()));
                  WaitForMap();
              });

@@ -8,12 +8,10 @@
 #include "Context/ContextEngine/EngineSteps.h"
 #include "Support/GL/GLContext.h"
 #include "Support/Log/CLogCapture.h"
+#include "Support/Threads/ThreadNames.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,21 +19,6 @@ namespace
 {
 using Context::CEngineContext;
 using Context::EModule;
-
-// The names of the process's threads, sorted.
-std::vector<std::string> ThreadNames()
-{
-    std::vector<std::string> names;
-    for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator("/proc/self/task"))
-    {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Every module the engine has, over a map of its own, the renderer drawing into a view in memory.
 class EngineRestartTest : public RoutingTest::PictureRouting
@@ -62,7 +45,7 @@ TEST_F(EngineRestartTest, AWholeEngineStartsAndStopsTenTimesInItsShutdownOrder)
     ASSERT_FALSE(maps.empty());
     m_manager.reset();
     m_engine.reset();
-    const std::vector<std::string> threads = ThreadNames();
+    const std::vector<std::string> threads = MorvaTest::ThreadNames();
     const size_t managers = Library::CGlobalManager::ref().GetResourceManagers().size();
     for (int run = 0; run < 10; ++run)
     {
@@ -88,7 +71,7 @@ TEST_F(EngineRestartTest, AWholeEngineStartsAndStopsTenTimesInItsShutdownOrder)
         EXPECT_EQ(Renderer::CRenderer::ms_pRenderer, nullptr);
         EXPECT_EQ(Renderer::CEngine::ms_pEngine, nullptr);
         EXPECT_EQ(Library::CGlobalManager::ref().GetResourceManagers().size(), managers);
-        EXPECT_EQ(ThreadNames(), threads);
+        EXPECT_EQ(MorvaTest::ThreadNames(), threads);
     }
 }
 }  // namespace

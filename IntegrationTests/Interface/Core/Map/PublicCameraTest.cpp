@@ -83,8 +83,8 @@ TEST_F(PublicCameraTest, ValuesReadBackInPublicUnits)
     Camera().SetMovementMode(static_cast<Camera::MovementMode>(5));
     Camera().SetRotationMode(static_cast<Camera::RotationMode>(4));
     const GeoCoordinates position = Camera().GetPosition();
-    EXPECT_NEAR(position.Latitude(), m_monaco.Latitude(), 1e-5);
-    EXPECT_NEAR(position.Longitude(), m_monaco.Longitude(), 1e-5);
+    EXPECT_NEAR(position.latitude, m_monaco.latitude, 1e-5);
+    EXPECT_NEAR(position.longitude, m_monaco.longitude, 1e-5);
     EXPECT_NEAR(Camera().GetZoomLevel(), 16.0f, 1e-3f);
     EXPECT_NEAR(Camera().GetRotation(), 90.0f, 1e-3f);
     EXPECT_NEAR(Camera().GetTilt(), 45.0f, 1e-3f);
@@ -99,7 +99,7 @@ TEST_F(PublicCameraTest, ValuesReadBackInPublicUnits)
     ASSERT_EQ(m_completions.lastValues.size(), 3u);
     EXPECT_NEAR(m_completions.lastValues[1], 90.0f, 1e-3f);
     EXPECT_NEAR(m_completions.lastValues[2], 45.0f, 1e-3f);
-    EXPECT_NEAR(m_completions.lastPosition.Latitude(), m_monaco.Latitude(), 1e-5);
+    EXPECT_NEAR(m_completions.lastPosition.latitude, m_monaco.latitude, 1e-5);
     EXPECT_TRUE(m_completions.bOnMain);
 }
 
@@ -156,7 +156,7 @@ TEST_F(PublicCameraTest, BatchesMoveTogetherUnderOneId)
     EXPECT_NEAR(Camera().GetZoomLevel(), 17.0f, 1e-3f);
     EXPECT_NEAR(Camera().GetRotation(), 30.0f, 1e-3f);
     EXPECT_NEAR(Camera().GetTilt(), 60.0f, 1e-3f);
-    EXPECT_NEAR(Camera().GetPosition().Longitude(), m_monaco.Longitude(), 1e-5);
+    EXPECT_NEAR(Camera().GetPosition().longitude, m_monaco.longitude, 1e-5);
 }
 
 // A view destroyed while its camera animates takes the camera with it: nothing more reaches the application.

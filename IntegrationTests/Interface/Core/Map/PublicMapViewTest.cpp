@@ -45,8 +45,8 @@ protected:
 TEST_F(PublicMapViewTest, StartsWithItsInitialCamera)
 {
     const GeoCoordinates position = Camera().GetPosition();
-    EXPECT_NEAR(position.Latitude(), kMonaco.Latitude(), 1e-5);
-    EXPECT_NEAR(position.Longitude(), kMonaco.Longitude(), 1e-5);
+    EXPECT_NEAR(position.latitude, kMonaco.latitude, 1e-5);
+    EXPECT_NEAR(position.longitude, kMonaco.longitude, 1e-5);
     EXPECT_NEAR(Camera().GetZoomLevel(), 16.0f, 1e-3f);
     EXPECT_NEAR(Camera().GetTilt(), 0.0f, 1e-3f);
     float x = 0.0f;
@@ -103,7 +103,7 @@ TEST_F(PublicMapViewTest, ScreenAndGeographicPointsAgreeWithProj)
         // The ground diagonal of the view is 200 scene units at level 20, twice as long a level less.
         const double diagonal = 200.0 * std::pow(2.0, 20.0 - level);
         const double distance = diagonal * size.cy / (2.0 * std::tan(30.0 * kDegree) * std::hypot(size.cx, size.cy));
-        const MapTest::ProjScreen screen(proj, size, centre.Longitude(), centre.Latitude(), distance);
+        const MapTest::ProjScreen screen(proj, size, centre.longitude, centre.latitude, distance);
 
         std::vector<Point2<int>> pixels;
         for (int point = 0; point < 16; ++point)
@@ -117,8 +117,8 @@ TEST_F(PublicMapViewTest, ScreenAndGeographicPointsAgreeWithProj)
             SCOPED_TRACE(std::to_string(pixels[point].x) + ", " + std::to_string(pixels[point].y));
             ASSERT_TRUE(coordinates[point].IsValidGeo());
             const Library::Point2 expected = screen(Library::LONGPOSITION(
-                static_cast<int32_t>(std::lround(coordinates[point].Longitude() * 1e5)),
-                static_cast<int32_t>(std::lround(coordinates[point].Latitude() * 1e5))));
+                static_cast<int32_t>(std::lround(coordinates[point].longitude * 1e5)),
+                static_cast<int32_t>(std::lround(coordinates[point].latitude * 1e5))));
             EXPECT_NEAR(expected.x, pixels[point].x, 1.0);
             EXPECT_NEAR(expected.y, pixels[point].y, 1.0);
             EXPECT_LE(std::abs(back[point].x - pixels[point].x), 1);

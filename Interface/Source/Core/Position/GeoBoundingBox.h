@@ -1,37 +1,35 @@
 #pragma once
 
-// A geographic box of the public interface by its four corners: the first corner given, the two mixed ones, the
-// second corner given. Made of a north-west and a south-east corner, the corners are north-west, north-east,
-// south-west, south-east. The box made without corners is empty: four invalid coordinates.
+// A geographic box of the public interface by its four corners. Made of its north-west and south-east corners, the
+// other two take their latitude and altitude from the one and their longitude from the other. The box made without
+// corners has four unset ones and is not valid.
 //
 //   const Morva::Position::GeoBoundingBox monaco({43.75, 7.40}, {43.72, 7.44});
-//   monaco.Corner(2);   // south-west: 43.72, 7.40
+//   monaco.bottomLeft;   // 43.72, 7.40
 
 #include "Core/Position/GeoCoordinates.h"
 
-#include <array>
-#include <cstddef>
-
 namespace Morva::Position
 {
-class GeoBoundingBox
+struct GeoBoundingBox
 {
-public:
     GeoBoundingBox() = default;
-    GeoBoundingBox(const GeoCoordinates& first, const GeoCoordinates& second)
-        : m_corners{first, GeoCoordinates(first.Latitude(), second.Longitude()),
-                    GeoCoordinates(second.Latitude(), first.Longitude()), second}
+    GeoBoundingBox(const GeoCoordinates& northWest, const GeoCoordinates& southEast)
+        : topLeft(northWest), topRight(northWest.latitude, southEast.longitude, northWest.altitude),
+          bottomLeft(southEast.latitude, northWest.longitude, southEast.altitude), bottomRight(southEast)
     {
     }
 
-    // 0 to 3.
-    const GeoCoordinates& Corner(std::size_t index) const { return m_corners.at(index); }
-    const GeoCoordinates& TopLeft() const { return m_corners[0]; }
-    const GeoCoordinates& BottomRight() const { return m_corners[3]; }
+    bool IsValid() const
+    {
+        return topLeft.IsValidGeo() && topRight.IsValidGeo() && bottomLeft.IsValidGeo() && bottomRight.IsValidGeo();
+    }
 
     friend bool operator==(const GeoBoundingBox&, const GeoBoundingBox&) = default;
 
-private:
-    std::array<GeoCoordinates, 4> m_corners;
+    GeoCoordinates topLeft;
+    GeoCoordinates topRight;
+    GeoCoordinates bottomLeft;
+    GeoCoordinates bottomRight;
 };
 }  // namespace Morva::Position

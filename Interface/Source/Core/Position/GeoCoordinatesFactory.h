@@ -26,7 +26,7 @@ public:
     GeoCoordinatesFactory() = delete;
 
     static void DOUBLEPOSITIONFromGeo(Library::DOUBLEPOSITION& out, const GeoCoordinates& coordinates);
-    // Truncated toward zero.
+    // Truncated toward zero, but a product within rounding noise of a whole unit is that unit.
     static void LONGPOSITIONFromGeo(Library::LONGPOSITION& out, const GeoCoordinates& coordinates);
     static void GetFromDOUBLEPOSITION(GeoCoordinates& out, const Library::DOUBLEPOSITION& position);
     static void GetFromLONGPOSITION(GeoCoordinates& out, const Library::LONGPOSITION& position);
@@ -43,14 +43,15 @@ template <> struct TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinat
     Position::GeoCoordinates operator()(const Library::LONGPOSITION& position) const;
 };
 
-// North-west and south-east corners of a well-ordered rectangle, else the empty box.
+// North-west and south-east corners of a well-ordered rectangle, the east edge brought back within 180 degrees;
+// else the box of unset corners.
 template <> struct TypeLinkerTempl<Library::LONGRECT, Position::GeoBoundingBox>
 {
     Position::GeoBoundingBox operator()(const Library::LONGRECT& rect) const;
 };
 
-// West and north edges from the box's north-west corner, east and south edges from its south-east one; the box's
-// own validity plays no part.
+// West and south edges from the box's south-west corner, east and north edges from its north-east one, the east edge
+// carried past 180 degrees for a box across that meridian; LONGRECT::Invalid for a box that is not valid.
 template <> struct TypeLinkerTempl<Position::GeoBoundingBox, Library::LONGRECT>
 {
     Library::LONGRECT operator()(const Position::GeoBoundingBox& box) const;

@@ -14,6 +14,7 @@
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "OnlineServices/OnlineRouting/Source/RoutingServiceLocator.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 #include "OnlineServices/OnlineTraffic/Source/Module/TrafficServiceLocator.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
@@ -645,6 +646,11 @@ Map::MapViewTraffic CEngineContext::ViewTraffic() const
 Routing::CSDKRouting& CEngineContext::Routing() const
 {
     return Made(m_modules->routing, "routing module");
+}
+
+Online::ISDKOnlineComputing* CEngineContext::OnlineRouting() const
+{
+    return Online::RoutingServiceLocator::Find();
 }
 
 Position::CSDKPosition& CEngineContext::Position() const

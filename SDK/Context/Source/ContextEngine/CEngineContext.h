@@ -57,6 +57,11 @@ namespace Renderer
 class CEngine;
 }  // namespace Renderer
 
+namespace Online
+{
+class ISDKOnlineComputing;
+}  // namespace Online
+
 namespace RouteCompute
 {
 struct RoutingMaps;
@@ -192,6 +197,8 @@ public:
     // What the map views' traffic layers draw from; all empty without the traffic module.
     Map::MapViewTraffic ViewTraffic() const;
     Routing::CSDKRouting& Routing() const;
+    // The online routing service the online services provide while they run; null without one.
+    Online::ISDKOnlineComputing* OnlineRouting() const;
     Position::CSDKPosition& Position() const;
     // Made once start-up reaches it.
     Navigation::CSDKNavigation& Navigation() const;

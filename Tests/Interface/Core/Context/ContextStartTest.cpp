@@ -10,16 +10,15 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/Threads/ThreadNames.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include "Dispatch/MainQueueLoop.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,21 +27,6 @@
 namespace
 {
 using Morva::ContextInitResult;
-
-// The names of the process's threads, sorted.
-std::vector<std::string> ThreadNames()
-{
-    std::vector<std::string> names;
-    for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator("/proc/self/task"))
-    {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The online session's server as a case has it: the loopback services answering the token request, the same server
 // failing, no server at its address, or no network use at all.
@@ -107,7 +91,7 @@ StartOutcome Start(const CApplication& application)
                                    outcome.bOnlineManager = Morva::Online::OnlineManagerServiceLocator::Shared() != nullptr;
                                    if (Context::CEngineContext* const engine = Context::CEngineContext::Current())
                                        engine->OnEngine([&] { outcome.maps = engine->Maps().GetLoadedMaps(); });
-                                   outcome.threads = ThreadNames();
+                                   outcome.threads = MorvaTest::ThreadNames();
                                });
     Dispatch::RunMainQueueUntil([&] { return outcome.result.has_value(); }, std::chrono::seconds(60));
     return outcome;
@@ -128,7 +112,7 @@ TEST_P(ContextStartTest, FiftyStartsAndStopsLeaveNothingRunning)
     const CApplication application(server);
     ASSERT_EQ(Start(application).result, expected);
     Morva::Context::Deinitialize();
-    const std::vector<std::string> before = ThreadNames();
+    const std::vector<std::string> before = MorvaTest::ThreadNames();
     for (int run = 0; run < 50; ++run)
     {
         SCOPED_TRACE(run);
@@ -141,7 +125,7 @@ TEST_P(ContextStartTest, FiftyStartsAndStopsLeaveNothingRunning)
         Morva::Context::Deinitialize();
         EXPECT_FALSE(Morva::Context::IsInitialized());
         EXPECT_EQ(Context::CEngineContext::Current(), nullptr);
-        ASSERT_EQ(ThreadNames(), before);
+        ASSERT_EQ(MorvaTest::ThreadNames(), before);
     }
 }
 

@@ -74,13 +74,13 @@ TEST(CameraConversionsTest, PositionsOffTheGlobeBecomeInvalid)
     for (const GeoCoordinates& bad : {GeoCoordinates(), GeoCoordinates(nan, 7.0), GeoCoordinates(43.0, infinity),
                                       GeoCoordinates(91.0, 7.0), GeoCoordinates(43.0, -180.5)})
     {
-        SCOPED_TRACE(testing::Message() << bad.Latitude() << ", " << bad.Longitude());
+        SCOPED_TRACE(testing::Message() << bad.latitude << ", " << bad.longitude);
         EXPECT_EQ(Morva::Map::EnginePosition(bad), Library::DOUBLEPOSITION::Invalid);
     }
     EXPECT_FALSE(Morva::Map::PublicPosition(Library::DOUBLEPOSITION::Invalid).IsValidGeo());
     const GeoCoordinates back = Morva::Map::PublicPosition(monaco);
-    EXPECT_DOUBLE_EQ(back.Latitude(), 43.7384);
-    EXPECT_DOUBLE_EQ(back.Longitude(), 7.4246);
+    EXPECT_DOUBLE_EQ(back.latitude, 43.7384);
+    EXPECT_DOUBLE_EQ(back.longitude, 7.4246);
 }
 
 // A box's north-west and south-east corners make the rectangle's edges, truncated to 1e-5 degree; a rectangle out
@@ -92,10 +92,10 @@ TEST(CameraConversionsTest, BoxesAndRectanglesKeepTheirCorners)
     EXPECT_EQ(rect, Library::LONGRECT(740999, 4375123, 743999, 4372400));
     const Morva::TypeLinkerTempl<Library::LONGRECT, Morva::Position::GeoBoundingBox> toBox;
     const Morva::Position::GeoBoundingBox back = toBox(rect);
-    EXPECT_DOUBLE_EQ(back.Corner(1).Latitude(), 43.75123);   // north-east
-    EXPECT_DOUBLE_EQ(back.Corner(1).Longitude(), 7.43999);
-    EXPECT_DOUBLE_EQ(back.Corner(2).Latitude(), 43.724);     // south-west
-    EXPECT_DOUBLE_EQ(back.Corner(2).Longitude(), 7.40999);
+    EXPECT_DOUBLE_EQ(back.topRight.latitude, 43.75123);   // north-east
+    EXPECT_DOUBLE_EQ(back.topRight.longitude, 7.43999);
+    EXPECT_DOUBLE_EQ(back.bottomLeft.latitude, 43.724);     // south-west
+    EXPECT_DOUBLE_EQ(back.bottomLeft.longitude, 7.40999);
     EXPECT_EQ(toBox(Library::LONGRECT()), Morva::Position::GeoBoundingBox());
 }
 

@@ -1,0 +1,287 @@
+// The route manager over the built maps of Data/osm: jobs, their signals on the main thread and their failure
+// codes, and its routes against the host's route command between the same ends.
+#include "Interface/Core/Routing/RouteRecorder.h"
+
+#include "Core/Routing/Manager/RouteManager.h"
+#include "Core/Routing/RouteImpl.h"
+
+#include "Apps/MorvaHost/HostRun.h"
+#include "Routing/Source/Routing/Track/RouteJson/RouteExport.h"
+#include "Support/Engine/MonacoEngineFixture.h"
+#include "Support/Environment/BuiltExtracts.h"
+#include "Support/Interface/MainQueueFixture.h"
+#include "Support/Patterns/Patterns.h"
+#include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/Samples/OsmBlobs.h"
+
+#include "Dispatch/MainQueueLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Morva::Router;
+using Morva::Position::GeoCoordinates;
+
+std::shared_ptr<Waypoint> At(double latitude, double longitude, EWaypointType type = EWaypointType::End)
+{
+    return Waypoint::WaypointWithPosition(GeoCoordinates(latitude, longitude), type, "", EWaypointStatus::Ahead);
+}
+
+// Near the casino, on Boulevard Albert 1er and at the far end of Avenue de la Costa.
+const GeoCoordinates kCasino(43.73945, 7.42783);
+const GeoCoordinates kHarbour(43.73553, 7.42322);
+const GeoCoordinates kCosta(43.74162, 7.42549);
+const GeoCoordinates kSea(43.70000, 7.50000);
+
+class RouteManagerTest : public MorvaTest::MonacoEngineFixture
+{
+protected:
+    RouteManagerTest() : MonacoEngineFixture({.modules = {Context::EModule::Routing}}) {}
+
+    // The engine's default mode computed offline, without alternatives, as the host computes.
+    static RouteComputeMode::Ptr OfflineMode()
+    {
+        const RouteComputeMode::Ptr mode = RouteComputeModeFactory::CreateDefaultRouteComputeMode();
+        mode->SetRouteComputeService(ERoutingService::Offline);
+        mode->EnableAlternatives(false);
+        return mode;
+    }
+    static RouteManager::Waypoints Ends(const GeoCoordinates& from, const GeoCoordinates& to)
+    {
+        return {Waypoint::WaypointWithPosition(from, EWaypointType::Start, "from", EWaypointStatus::Ahead),
+                Waypoint::WaypointWithPosition(to, EWaypointType::End, "to", EWaypointStatus::Ahead)};
+    }
+    bool WaitFor(const RouteID& job, const char* last = "finished")
+    {
+        return Dispatch::RunMainQueueUntil([&] { return m_signals.Ended(job, last); }, std::chrono::seconds(60));
+    }
+    std::vector<std::string> SignalsOf(const RouteID& job) const
+    {
+        std::vector<std::string> names;
+        for (const InterfaceTest::RouteRecorder::Event& event : m_signals.Of(job))
+            names.push_back(event.signal + (event.signal == "failed"
+                                                ? " " + std::to_string(static_cast<int>(event.error))
+                                                : std::string()));
+        return names;
+    }
+
+    const std::shared_ptr<RouteManager> m_routes = RouteManager::SharedRouteManager();
+    InterfaceTest::ProvidedUIThreadDispatcher m_dispatcher;
+    InterfaceTest::RouteRecorder m_signals{*m_routes};
+};
+
+TEST_F(RouteManagerTest, AJobThatCannotStartFailsWithItsCode)
+{
+    const RouteComputeMode::Ptr foreignCountry = OfflineMode();
+    foreignCountry->AddCountryRouteComputeOption("zz", ERoutingOption::TollRoads);
+    struct Case
+    {
+        const char* name;
+        RouteManager::Waypoints waypoints;
+        RouteComputeMode::Ptr mode;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"no waypoints", {}, OfflineMode(), "failed 15"},
+        {"an empty waypoint", {At(kCasino.latitude, kCasino.longitude), nullptr}, OfflineMode(), "failed 15"},
+        {"no position", {At(kCasino.latitude, kCasino.longitude), At(91, 0)}, OfflineMode(), "failed 15"},
+        {"no mode", Ends(kCasino, kCosta), nullptr, "failed 15"},
+        {"no ISO 3166 code", Ends(kCasino, kCosta), foreignCountry, "failed 15"},
+        {"start in the sea", Ends(kSea, kCosta), OfflineMode(), "failed 9"},
+        {"end in the sea", Ends(kCasino, kSea), OfflineMode(), "failed 13"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(c.waypoints, c.mode);
+        ASSERT_TRUE(job);
+        ASSERT_TRUE(WaitFor(*job));
+        EXPECT_EQ(SignalsOf(*job), std::vector<std::string>{c.failure});
+    }
+}
+
+TEST_F(RouteManagerTest, OneWaypointStartsNothing)
+{
+    const RouteManager::RouteIDPtr single =
+        m_routes->CalculateRouteWithStops({At(kCasino.latitude, kCasino.longitude)}, OfflineMode());
+    const RouteManager::RouteIDPtr after = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    ASSERT_TRUE(WaitFor(*after));
+    EXPECT_TRUE(SignalsOf(*single).empty());
+}
+
+// Two jobs in a row: each signal carries its own job, as a new identity of it.
+TEST_F(RouteManagerTest, EachSignalCarriesItsJob)
+{
+    const RouteManager::RouteIDPtr first = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    const RouteManager::RouteIDPtr second = m_routes->CalculateRouteWithStops(Ends(kHarbour, kCosta), OfflineMode());
+    ASSERT_NE(first->GetRouteProcessID(), second->GetRouteProcessID());
+    ASSERT_TRUE(WaitFor(*first));
+    ASSERT_TRUE(WaitFor(*second));
+    for (const RouteManager::RouteIDPtr& job : {first, second})
+    {
+        EXPECT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"}));
+        const std::vector<InterfaceTest::RouteRecorder::Event> events = m_signals.Of(*job);
+        EXPECT_NE(events.front().id, job);
+    }
+    const RoutePtr route = m_signals.Of(*first)[1].route;
+    ASSERT_TRUE(route);
+    ASSERT_EQ(route->waypoints.size(), 2u);
+    EXPECT_EQ(route->waypoints[0]->type, EWaypointType::Start);
+    EXPECT_EQ(route->waypoints[0]->status, EWaypointStatus::Reached);
+    EXPECT_EQ(route->waypoints[0]->name, "from");
+    EXPECT_EQ(route->waypoints[1]->type, EWaypointType::End);
+    EXPECT_EQ(route->waypoints[1]->status, EWaypointStatus::Ahead);
+    EXPECT_EQ(route->waypoints[1]->navigablePosition, kCosta);
+    EXPECT_EQ(route->computeMode->GetRouteComputeMode(), ETransportMode::Car);
+    EXPECT_EQ(route->GetTransitCountriesIsoCodes(), std::vector<std::string>{"mc"});
+    EXPECT_FALSE(route->maneuvers.empty());
+    EXPECT_EQ(route->maneuvers.back().type, EManeuverType::End);
+}
+
+// Offline, a route info is the one path from the first waypoint to the last.
+TEST_F(RouteManagerTest, RouteInfoLeavesTheViaPointsOut)
+{
+    const RouteManager::RouteIDPtr info = m_routes->CalculateRouteInfo(
+        {At(kCasino.latitude, kCasino.longitude, EWaypointType::Start), At(kHarbour.latitude, kHarbour.longitude, EWaypointType::Via),
+         At(kCosta.latitude, kCosta.longitude)},
+        OfflineMode());
+    ASSERT_TRUE(WaitFor(*info, "info"));
+    const std::vector<InterfaceTest::RouteRecorder::Event> events = m_signals.Of(*info);
+    ASSERT_EQ(SignalsOf(*info), std::vector<std::string>{"info"});
+    ASSERT_TRUE(events[0].route);
+    EXPECT_EQ(events[0].route->waypoints.size(), 2u);
+    const RouteManager::RouteIDPtr direct = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    ASSERT_TRUE(WaitFor(*direct));
+    EXPECT_EQ(m_signals.Of(*direct)[1].route->length, events[0].route->length);
+}
+
+TEST_F(RouteManagerTest, RecalculatingARouteIsANewJob)
+{
+    EXPECT_FALSE(m_routes->RecalculateRoute(nullptr));
+    const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    ASSERT_TRUE(WaitFor(*job));
+    const RoutePtr route = m_signals.Of(*job)[1].route;
+    // The route keeps the default mode's service and alternatives: offline and alone, as the first.
+    route->computeMode->SetRouteComputeService(ERoutingService::Offline);
+    route->computeMode->EnableAlternatives(false);
+    const RouteManager::RouteIDPtr again = m_routes->RecalculateRoute(route);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->GetRouteProcessID(), job->GetRouteProcessID());
+    ASSERT_TRUE(WaitFor(*again));
+    ASSERT_EQ(SignalsOf(*again), (std::vector<std::string>{"started", "primary", "finished"}));
+    EXPECT_EQ(m_signals.Of(*again)[1].route->length, route->length);
+}
+
+TEST_F(RouteManagerTest, ACancelStopsItsJobOnly)
+{
+    const RouteManager::RouteIDPtr cancelled =
+        m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    m_routes->CancelCalculation(cancelled);
+    const RouteManager::RouteIDPtr kept = m_routes->CalculateRouteWithStops(Ends(kHarbour, kCosta), OfflineMode());
+    ASSERT_TRUE(WaitFor(*kept));
+    ASSERT_TRUE(WaitFor(*cancelled));
+    EXPECT_EQ(SignalsOf(*cancelled).back(), "failed 3");
+    EXPECT_EQ(SignalsOf(*kept), (std::vector<std::string>{"started", "primary", "finished"}));
+}
+
+struct HostRoute
+{
+    bool found = false;
+    std::string from, to;  // "LAT, LON" as the host printed its ends
+    long metres = 0;
+    double seconds = 0;
+    std::string polyline;
+    std::vector<long> junctionMetres;
+    std::string output;
+};
+
+std::string Field(const std::string& line, const std::string& after)
+{
+    return line.substr(line.rfind(after) + after.size());
+}
+
+HostRoute RunHostRoute(const MorvaTest::TempFolder& data, const std::string& from, const std::string& to)
+{
+    HostRoute host;
+    host.output = AppsTest::RunHost(data, {"route", from, to}).output;
+    std::istringstream lines(host.output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.starts_with("from: "))
+            host.from = Field(line, " at ");
+        else if (line.starts_with("to: "))
+            host.to = Field(line, " at ");
+        else if (line.starts_with("route: "))
+            host.found = std::sscanf(line.c_str(), "route: %ld m (%*[^)]), %lf s", &host.metres, &host.seconds) == 2;
+        else if (line.starts_with("polyline: "))
+            host.polyline = Field(line, "polyline: ");
+        else if (line.starts_with("  ") && line.find(" m  ") != std::string::npos)
+            host.junctionMetres.push_back(std::stol(line));
+    }
+    return host;
+}
+
+GeoCoordinates Parsed(const std::string& latLon)
+{
+    double latitude = 0, longitude = 0;
+    std::sscanf(latLon.c_str(), "%lf, %lf", &latitude, &longitude);
+    return {latitude, longitude};
+}
+
+// Seeded pairs of junctions of car roads of every extract: the public route between the ends the host found is the
+// host's route, its length, duration, geometry and junctions (the host leaves out the exits of roundabouts).
+TEST_F(RouteManagerTest, RoutesAreTheHostsOnEveryExtract)
+{
+    for (const MorvaTest::BuiltExtract& extract : MorvaTest::kBuiltExtracts)
+    {
+        SCOPED_TRACE(extract.name);
+        if (std::string(extract.code) != "mco")
+            LoadExtractMap(extract);
+        const MorvaTest::TempFolder data;
+        MorvaTest::CopyBuiltMaps(extract, std::filesystem::path(data.Path()) / "maps");
+        const MorvaTest::RoutingGraph::OsmCarRules rules(MorvaTest::OsmExtractPath(extract.name));
+        const std::vector<Library::LONGPOSITION> ends = rules.RandomJunctions(4, 119);
+        size_t routes = 0;
+        for (size_t pair = 0; pair + 1 < ends.size(); pair += 2)
+        {
+            char from[64], to[64];
+            std::snprintf(from, sizeof from, "%.5f, %.5f", ends[pair].lY / 1e5, ends[pair].lX / 1e5);
+            std::snprintf(to, sizeof to, "%.5f, %.5f", ends[pair + 1].lY / 1e5, ends[pair + 1].lX / 1e5);
+            SCOPED_TRACE(std::string(from) + " to " + to);
+            const HostRoute host = RunHostRoute(data, from, to);
+            ASSERT_FALSE(host.from.empty() || host.to.empty()) << host.output;
+
+            const RouteManager::RouteIDPtr job =
+                m_routes->CalculateRouteWithStops(Ends(Parsed(host.from), Parsed(host.to)), OfflineMode());
+            ASSERT_TRUE(WaitFor(*job));
+            const std::vector<InterfaceTest::RouteRecorder::Event> events = m_signals.Of(*job);
+            if (!host.found)
+            {
+                EXPECT_EQ(events.back().signal, "failed") << host.output;
+                continue;
+            }
+            ASSERT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"})) << host.output;
+            ++routes;
+            const RoutePtr route = events[1].route;
+            const std::shared_ptr<Routing::IRoute> engine = RouteImpl::EngineRouteOf(route.get());
+            EXPECT_EQ(Routing::RouteSerialize::routeToGooglePolyline(engine, {}).route.GetBuffer(), host.polyline);
+            EXPECT_NEAR(route->length, host.metres, 1.0);
+            EXPECT_NEAR(route->duration, host.seconds, 1.0);
+            // The host's junctions in the route's order among the maneuvers.
+            size_t next = 0;
+            for (const Maneuver& maneuver : route->maneuvers)
+                if (next < host.junctionMetres.size() && std::abs(maneuver.distanceFromStart - host.junctionMetres[next]) <= 1)
+                    ++next;
+            EXPECT_EQ(next, host.junctionMetres.size()) << host.output;
+        }
+        EXPECT_GT(routes, 0u);
+    }
+}
+}  // namespace

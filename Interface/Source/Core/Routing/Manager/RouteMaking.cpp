@@ -1,0 +1,90 @@
+#include "Core/Position/GeoCoordinatesFactory.h"
+#include "Core/Routing/SettingsConversions.h"
+#include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/RouteImpl.h"
+
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Root/Source/Log/Log.h"
+
+#include <optional>
+
+namespace Morva::Router
+{
+namespace
+{
+Position::GeoCoordinates GeoOf(const Library::LONGPOSITION& position)
+{
+    return TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(position);
+}
+
+std::shared_ptr<Waypoint> WaypointOf(const Routing::CComputeRequest& request, EWaypointType type,
+                                     EWaypointStatus status)
+{
+    return Waypoint::WaypointWithPosition(GeoOf(request.GetReferencePosition()), GeoOf(request.GetSnappedPosition()),
+                                          GeoOf(request.GetNAPPosition()), type, request.GetPayload().GetBuffer(),
+                                          status);
+}
+
+void AddParts(Route& made, const Routing::IRoute& route)
+{
+    const size_t parts = route.PartCount();
+    for (size_t index = 0; index < parts; ++index)
+    {
+        const std::shared_ptr<Routing::CTrackWPPartInterface> part = route.At(index);
+        if (index == 0)
+            made.waypoints.push_back(WaypointOf(part->GetFromRequest(), EWaypointType::Start, EWaypointStatus::Reached));
+        made.waypoints.push_back(WaypointOf(part->GetToRequest(),
+                                            index + 1 == parts ? EWaypointType::End : EWaypointType::Via,
+                                            part->IsPassed() ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
+        for (size_t junction = 0; junction < part->GetJunctionsCount(); ++junction)
+        {
+            Maneuver maneuver;
+            if (ManeuverFactory::CreateManeuver(maneuver, part->GetJunctionAt(static_cast<int>(junction))))
+                made.maneuvers.push_back(std::move(maneuver));
+        }
+    }
+}
+
+// Type and vehicle as the first part was computed with; the avoids of the whole route over the default mode's.
+void SetComputeMode(RouteComputeMode& mode, Routing::IRoute& route)
+{
+    if (route.PartCount() > 0)
+    {
+        const Routing::CRoutingSettings& first = route.At(0)->GetRCSettings().m_routingSettings;
+        if (const std::optional<ERoutingType> type = RoutingTypeOfEngine(first.m_eRouteComputeType))
+            mode.SetRouteComputeType(*type);
+        std::optional<ETransportMode> vehicle = TransportModeOfVehicle(first.m_eVehicle);
+        if (!vehicle)
+        {
+            MORVA_LOG(Debug) << "Attempting to call unknown car type - fall back to CarBasic";
+            vehicle = ETransportMode::Car;
+        }
+        mode.SetRouteComputeMode(*vehicle);
+    }
+    const Routing::CRoutingSettings& settings = route.GetRoutingSettings();
+    for (const GlobalAvoidFlag& avoid : kGlobalAvoidFlags)
+        if (settings.*avoid.flag)
+            mode.AddGlobalAvoidOption(avoid.option);
+    ApplyCountryAvoids(mode, settings.m_mapCountryAvoids, /*onUnknown=*/nullptr);
+}
+}  // namespace
+
+RoutePtr RouteManagerImp::MakeRoute(const EngineRoute& route)
+{
+    if (!route)
+        return nullptr;
+    auto made = std::make_shared<RouteImpl>(route);
+    made->length = static_cast<int32_t>(route->Length());
+    made->duration = static_cast<int32_t>(route->Duration());
+    made->routeId = route->GetId();
+    AddParts(*made, *route);
+    SetComputeMode(*made->computeMode, *route);
+    Library::LONGRECT boundary;
+    route->Boundary(boundary);
+    made->boundingBox = TypeLinkerTempl<Library::LONGRECT, Position::GeoBoundingBox>()(boundary);
+    return made;
+}
+}  // namespace Morva::Router
