@@ -4,7 +4,6 @@
 #include "MorvaHost/FrameColours.h"
 #include "MorvaHost/GestureScript.h"
 #include "MorvaHost/MapDrive.h"
-#include "MorvaHost/MapLayerLinks.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/MapObjectsShown.h"
 #include "MorvaHost/MapTrafficFile.h"
@@ -14,6 +13,7 @@
 #include "MorvaHost/RoutingSession.h"
 #include "MorvaHost/ShaderFailure.h"
 
+#include "Map/Source/LayerLinks/MapLayerLinks.h"
 #include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
 #include "Map/Source/Map/Groups/C3DMapBaseGroup.h"
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
@@ -537,7 +537,7 @@ bool DrawMap(const MapArguments& arguments)
     try
     {
         const CommandClock clock(/*virtualClock=*/true);
-        LinkMapLayers();
+        Map::LinkMapLayers();
         PAL::Graphics::CPngHostView host(arguments.picture, arguments.width, arguments.height);
         PAL::Graphics::CPngHostView beside(PictureOf(arguments, 1), std::max(1, arguments.width / 2),
                                            std::max(1, arguments.height / 2));

@@ -1,22 +1,11 @@
 #include "MorvaApiDemo/Cpp/StartStep.h"
 
-#include "Core/Context/Context.h"
+#include "MorvaApiDemo/Cpp/ProgramFolder.h"
 
-#include <system_error>
+#include "Core/Context/Context.h"
 
 namespace MorvaApiDemo
 {
-namespace
-{
-// The program's own folder, where the build lays the application out.
-std::filesystem::path ProgramFolder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : program.parent_path();
-}
-}  // namespace
-
 void StartAndStop(const StepRun& step, const DemoServers& servers)
 {
     const std::filesystem::path folder = ProgramFolder();

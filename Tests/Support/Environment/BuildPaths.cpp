@@ -90,6 +90,11 @@ std::filesystem::path HostProgram()
     return BuildPath("host");
 }
 
+std::filesystem::path ApiDemoProgram()
+{
+    return BuildPath("api-demo");
+}
+
 std::filesystem::path ServicesProgram()
 {
     return BuildPath("services");

@@ -53,7 +53,7 @@ unsigned g_nGeneration = 0;
 {
     using ::Context::EModule;
     return {.modules = {EModule::Search, EModule::Traffic, EModule::Routing, EModule::Position, EModule::Navigation,
-                        EModule::Audio, EModule::Resources, EModule::Graphics},
+                        EModule::Audio, EModule::Resources, EModule::Graphics, EModule::MapViews},
             .online = &online,
             .application = ::Context::ApplicationFolders{Root::CFilePath(resourceRoot.c_str()),
                                                          Root::CFilePath(overrideRoot.c_str())}};

@@ -1,5 +1,7 @@
 #include "Core/Routing/Maneuver.h"
 
+#include "Core/Position/GeoCoordinatesFactory.h"
+
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 
 namespace Morva::Router
@@ -7,21 +9,6 @@ namespace Morva::Router
 namespace
 {
 using Icon = Routing::CJunctionBaseData::EDirectionIcon;
-
-Position::GeoCoordinates GeoOf(const Library::LONGPOSITION& position)
-{
-    Position::GeoCoordinates coordinates;
-    Position::GeoCoordinatesFactory::GetFromLONGPOSITION(coordinates, position);
-    return coordinates;
-}
-
-// The engine keeps no rectangle but a roundabout's: other junctions give a box of invalid corners.
-Position::GeoBoundingBox BoxOf(const Library::LONGRECT& rect)
-{
-    if (!rect.IsValid())
-        return {};
-    return {GeoOf(Library::LONGPOSITION(rect.lLeft, rect.lTop)), GeoOf(Library::LONGPOSITION(rect.lRight, rect.lBottom))};
-}
 }  // namespace
 
 bool ManeuverFactory::CreateManeuver(Maneuver& maneuver, const Routing::CJunctionEntry* junction)
@@ -31,8 +18,9 @@ bool ManeuverFactory::CreateManeuver(Maneuver& maneuver, const Routing::CJunctio
         maneuver.valid = false;
         return false;
     }
-    maneuver.position = GeoOf(junction->position);
-    maneuver.boundingBox = BoxOf(junction->roundaboutBoundary);
+    maneuver.position = TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(junction->position);
+    // The engine keeps no rectangle but a roundabout's: other junctions give a box of unset corners.
+    maneuver.boundingBox = TypeLinkerTempl<Library::LONGRECT, Position::GeoBoundingBox>()(junction->roundaboutBoundary);
     maneuver.type = ConvertStatusToIcon(junction->GetJunctionStatus());
     maneuver.distanceFromStart = static_cast<int32_t>(junction->fromStartDistance);
     maneuver.exitNumber = junction->exitNumber.GetBuffer();

@@ -3,6 +3,7 @@
 // One junction of a route where the driver acts or is told something, as the engine's junction records it.
 // ManeuverFactory is the one place that makes them.
 
+#include "Core/Position/GeoBoundingBox.h"
 #include "Core/Position/GeoCoordinates.h"
 
 #include "Routing/Source/Routing/Track/Junctions/CJunctionBaseData.h"

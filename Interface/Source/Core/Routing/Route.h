@@ -3,6 +3,7 @@
 // A computed route as the application reads it: its summary (RouteInfo) and its maneuvers, over the engine route
 // it keeps alive for the calls that go back to the engine. Made only by RouteManagerImp::MakeRoute.
 
+#include "Core/Position/GeoBoundingBox.h"
 #include "Core/Position/GeoCoordinates.h"
 #include "Core/Routing/Maneuver.h"
 #include "Core/Routing/RouteComputeMode.h"

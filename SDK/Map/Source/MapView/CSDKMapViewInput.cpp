@@ -13,6 +13,9 @@
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/Log.h"
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 constexpr int kKeyDown = 6;
@@ -68,11 +71,18 @@ bool CSDKMapView::PointFromGeoCoordinates(int& x, int& y, const Library::LONGPOS
 {
     C3DMapView& view = MapView();
     Library::Point3 screen;
-    const bool projected = view.GeoToScreen(screen, position);
+    if (!position.IsValid() || !view.GeoToScreen(screen, position))
+        return false;
     const Library::Point2 offset = view.MarginOffset();
-    x = static_cast<int>(screen.x + offset.x);
-    y = static_cast<int>(screen.y + offset.y);
-    return projected;
+    const double px = static_cast<double>(screen.x) + offset.x;
+    const double py = static_cast<double>(screen.y) + offset.y;
+    // A point that far off the view has no pixel an int can hold.
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    if (!(std::abs(px) < kLimit && std::abs(py) < kLimit))
+        return false;
+    x = static_cast<int>(px);
+    y = static_cast<int>(py);
+    return true;
 }
 
 void CSDKMapView::SetCurrentScreenPoint(int x, int y)

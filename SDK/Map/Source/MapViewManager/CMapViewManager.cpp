@@ -126,7 +126,7 @@ void CMapViewManager::BackgroundStateChanged(bool inBackground)
 {
     if (!inBackground)
         return;
-    Renderer::CRenderer::Current();
+    // Nothing is made here: without a view there is no renderer to release (and a program may link none).
     if (Renderer::CEngine::ms_pEngine != nullptr)
     {
         if (Renderer::CRenderTarget* target = Renderer::CEngine::ms_pEngine->GetPresentTarget())

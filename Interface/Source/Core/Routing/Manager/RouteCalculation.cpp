@@ -1,3 +1,4 @@
+#include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Routing/ModeSettings.h"
 #include "Core/Routing/Manager/Internal/RouteManagerImp.h"
 #include "Core/Routing/RouteImpl.h"

@@ -1,3 +1,4 @@
+#include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Routing/SettingsConversions.h"
 #include "Core/Routing/Manager/Internal/RouteManagerImp.h"
 #include "Core/Routing/RouteImpl.h"
@@ -16,9 +17,7 @@ namespace
 {
 Position::GeoCoordinates GeoOf(const Library::LONGPOSITION& position)
 {
-    Position::GeoCoordinates coordinates;
-    Position::GeoCoordinatesFactory::GetFromLONGPOSITION(coordinates, position);
-    return coordinates;
+    return TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(position);
 }
 
 std::shared_ptr<Waypoint> WaypointOf(const Routing::CComputeRequest& request, EWaypointType type,
@@ -85,8 +84,7 @@ RoutePtr RouteManagerImp::MakeRoute(const EngineRoute& route)
     SetComputeMode(*made->computeMode, *route);
     Library::LONGRECT boundary;
     route->Boundary(boundary);
-    made->boundingBox = Position::GeoBoundingBox(GeoOf(Library::LONGPOSITION(boundary.lLeft, boundary.lTop)),
-                                                 GeoOf(Library::LONGPOSITION(boundary.lRight, boundary.lBottom)));
+    made->boundingBox = TypeLinkerTempl<Library::LONGRECT, Position::GeoBoundingBox>()(boundary);
     return made;
 }
 }  // namespace Morva::Router

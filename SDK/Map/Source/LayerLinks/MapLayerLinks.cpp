@@ -1,4 +1,4 @@
-#include "MorvaHost/MapLayerLinks.h"
+#include "Map/Source/LayerLinks/MapLayerLinks.h"
 
 #include "Map/Source/Map/Groups/DebugGroup/CDebugGroup.h"
 #include "Map/Source/Map/Groups/Vehicle/CVehicleGroup.h"
@@ -20,7 +20,7 @@
 
 #include "Root/Source/Base/CRTTI.h"
 
-namespace MorvaHost
+namespace Map
 {
 void LinkMapLayers()
 {
@@ -33,4 +33,4 @@ void LinkMapLayers()
           &Map::CSkyGroup::m_ClassInfo, &Map::CDebugGroup::m_ClassInfo})
         Root::CRTTI::RegisterManually(layer);
 }
-}  // namespace MorvaHost
+}  // namespace Map

@@ -1,0 +1,65 @@
+// The interface demo's map step as its users run it: the public map view's first complete frame of Monaco's harbour
+// box, against its expected picture and against the host's map command with the camera the demo printed, through
+// the same renderer path.
+
+#include "Apps/MorvaHost/HostRun.h"
+
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Pictures/Picture.h"
+#include "Support/Pictures/PixelMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+namespace
+{
+// The demo's words, stdout and stderr together; killed after five minutes.
+AppsTest::HostRun RunDemo(const std::string& picture)
+{
+    const std::string command = "timeout 300 '" + MorvaTest::ApiDemoProgram().string() + "' map '" + picture + "' 2>&1";
+    AppsTest::HostRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.output.append(buffer, read);
+    run.status = pclose(pipe);
+    return run;
+}
+
+TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
+{
+    MorvaTest::TempFolder data;
+    const AppsTest::HostRun demo = RunDemo(data.Path("demo.png"));
+    ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
+    ASSERT_EQ(WEXITSTATUS(demo.status), 0) << demo.output;
+    EXPECT_NE(demo.output.find("map: wrote demo.png, 1024x768\n"), std::string::npos) << demo.output;
+    std::smatch camera;
+    ASSERT_TRUE(std::regex_search(demo.output, camera,
+                                  std::regex(R"(map: camera at ([0-9.]+), ([0-9.]+), zoom ([0-9.]+)\n)")))
+        << demo.output;
+    MorvaTest::CPicture drawn;
+    ASSERT_TRUE(MorvaTest::ReadPng(data.Path("demo.png"), drawn));
+    EXPECT_TRUE(MorvaTest::MatchesRender(
+        drawn, MorvaTest::SourceFolder() / "Tests/Apps/MorvaApiDemo/Pictures/harbour-box.png", "api-demo-map"));
+
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const AppsTest::HostRun host =
+        AppsTest::RunHost(data, {"map", data.Path("host.png"), "--size", "1024x768", "--layers", "Area,Roads",
+                                 "--center", camera[1].str() + ", " + camera[2].str(), "--zoom", camera[3].str()});
+    ASSERT_TRUE(WIFEXITED(host.status)) << host.output;
+    ASSERT_EQ(WEXITSTATUS(host.status), 0) << host.output;
+    MorvaTest::CPicture hosts;
+    ASSERT_TRUE(MorvaTest::ReadPng(data.Path("host.png"), hosts));
+    MorvaTest::CPicture diff;
+    const MorvaTest::TPixelMatch match = MorvaTest::PixelMatch(drawn, hosts, MorvaTest::kRenderThreshold, &diff);
+    EXPECT_LE(match.nDiffering, static_cast<int>(1024 * 768 * MorvaTest::kRenderAllowedShare)) << host.output;
+}
+}  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Core/Map/View/MapView.h"
+
+#include "Support/Engine/MonacoEngineFixture.h"
+#include "Support/GL/GLContext.h"
+#include "Support/Interface/MainQueueFixture.h"
+#include "Support/MapView/MapViewRig.h"
+#include "Support/Pictures/Picture.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Dispatch/MainQueueLoop.h"
+#include "Library/Source/Dispatcher/CIdleBarrier.h"
+#include "PAL/System/CVirtualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace InterfaceTest
+{
+// What a public map view's ViewCreated said.
+struct CViewCreated : Morva::Sigslot::has_slots<>
+{
+    void Created(Morva::Map::MapView* const view, const bool created)
+    {
+        pView = view;
+        bCreated = created;
+    }
+
+    Morva::Map::MapView* pView = nullptr;
+    std::optional<bool> bCreated;
+};
+
+// A public map view as an application makes one, on a host view in memory, over the engine with Monaco loaded on a
+// virtual clock: the main thread's dispatcher provided, the view created and ready before each test, drawn on its
+// render timer while the clock moves on with the engine idle, and destroyed after.
+class PublicMapViewFixture : public MorvaTest::MonacoEngineFixture
+{
+protected:
+    explicit PublicMapViewFixture(Morva::Map::Camera::Values values = {})
+        : MonacoEngineFixture({.modules = {Context::EModule::MapViews}, .virtualClock = &m_clock}),
+          m_values(values)
+    {
+    }
+
+    void SetUp() override
+    {
+        MorvaTest::WriteShippedMapResources(m_roots);
+        MonacoEngineFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_dispatcher.emplace();
+        m_pView = Create(m_HostView, m_values);
+        ASSERT_NE(m_pView, nullptr);
+        ASSERT_NE(m_pView->GetCamera(), nullptr);
+        ASSERT_NE(m_pView->GetPositionIndicator(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        // The engine idle first: its tile caches do not yet outlive a view destroyed under a load in flight.
+        if (m_engine)
+            EXPECT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+        Morva::Map::MapView::DestroyViewInstance(m_pView);
+        m_pView = nullptr;
+        m_dispatcher.reset();
+        MonacoEngineFixture::TearDown();
+    }
+
+    // A view on the host view once ViewCreated has come; null when it did not come or said the engine made none
+    // (the view is then destroyed).
+    Morva::Map::MapView* Create(MorvaTest::CMemoryHostView& hostView, const Morva::Map::Camera::Values& values)
+    {
+        CViewCreated heard;
+        Morva::Map::MapView* view = Morva::Map::MapView::CreateViewInstance(&hostView, values, {});
+        view->ViewCreated.connect(&heard, &CViewCreated::Created);
+        const bool came =
+            Dispatch::RunMainQueueUntil([&] { return heard.bCreated.has_value(); }, std::chrono::seconds(20));
+        EXPECT_TRUE(came) << "no ViewCreated";
+        EXPECT_EQ(heard.pView, view);
+        if (came && *heard.bCreated)
+            return view;
+        Morva::Map::MapView::DestroyViewInstance(view);
+        return nullptr;
+    }
+
+    // The clock moved on with the engine idle, a frame step at a time; then what the engine queued for the main
+    // thread is delivered.
+    void Advance(std::chrono::milliseconds time)
+    {
+        for (std::chrono::milliseconds done{0}; done < time; done += kFrameStep)
+            ASSERT_TRUE(m_engine->Idle().Advance(m_clock, std::min(kFrameStep, time - done)))
+                << m_engine->Idle().Describe();
+        Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::nanoseconds(0));
+    }
+
+    MorvaTest::CPicture LastFrame() const
+    {
+        if (m_HostView.m_vecFrames.empty())
+            return MorvaTest::CPicture{};
+        const PAL::Graphics::TPresentedImage& frame = m_HostView.m_vecFrames.back();
+        return MorvaTest::CPicture{frame.nWidth, frame.nHeight, frame.vecPixels};
+    }
+
+    Morva::Map::Camera& Camera() const { return *m_pView->GetCamera(); }
+
+    static constexpr std::chrono::milliseconds kFrameStep{40};
+
+    PAL::CVirtualClock m_clock{std::chrono::sys_days{std::chrono::year{2024} / 5 / 1}, std::chrono::seconds(1)};
+    MorvaTest::CMemoryHostView m_HostView{320, 240};
+    std::optional<ProvidedUIThreadDispatcher> m_dispatcher;
+    Morva::Map::MapView* m_pView = nullptr;
+
+private:
+    const Morva::Map::Camera::Values m_values;
+};
+}  // namespace InterfaceTest

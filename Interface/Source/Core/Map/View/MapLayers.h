@@ -1,0 +1,75 @@
+#pragma once
+
+// The public names of a map view's display units, its layers and a layer's data state, with their engine numbers:
+// the same numbers where both have them; any other becomes 0 (the engine's debug layer, 21, has no public name).
+
+#include "Core/Private/TypeLinker.h"
+
+#include "Map/Source/Map/Groups/MapLayerKinds.h"
+#include "Map/Source/MapView/ISDKMapView.h"
+
+#include <cstdint>
+
+namespace Morva
+{
+namespace Map
+{
+enum class EUnits : std::int32_t
+{
+    Kilometers = 0,
+    Miles = 1,
+    Native = 2,  // those of the country shown
+};
+
+enum class EGeometryGroup : std::int32_t
+{
+    AddressPoint = 1,
+    Area = 2,
+    Borders = 3,
+    City2D = 4,
+    CityCenter = 5,
+    Collections = 6,
+    Country = 7,
+    Globe = 8,
+    Junctions = 9,
+    LandMark = 10,
+    MapObjects = 11,
+    SmartLabel = 12,
+    Pois = 13,
+    Roads = 14,
+    Route = 15,
+    Sky = 16,
+    SpeedCams = 17,
+    Terrain = 18,
+    Traffic = 19,
+    Vehicle = 20,
+};
+
+enum class EDataState : std::int32_t
+{
+    NoData = 0,
+    Loading = 1,
+    Loaded = 2,
+};
+}  // namespace Map
+
+template <> struct TypeLinkerTempl<Map::EUnits, ::Map::ISDKMapView::EUnits>
+{
+    ::Map::ISDKMapView::EUnits operator()(Map::EUnits units) const;
+};
+
+template <> struct TypeLinkerTempl<Map::EGeometryGroup, ::Map::EGeometryGroup>
+{
+    ::Map::EGeometryGroup operator()(Map::EGeometryGroup group) const;
+};
+
+template <> struct TypeLinkerTempl<::Map::EGeometryGroup, Map::EGeometryGroup>
+{
+    Map::EGeometryGroup operator()(::Map::EGeometryGroup group) const;
+};
+
+template <> struct TypeLinkerTempl<::Map::EDataState, Map::EDataState>
+{
+    Map::EDataState operator()(::Map::EDataState state) const;
+};
+}  // namespace Morva
