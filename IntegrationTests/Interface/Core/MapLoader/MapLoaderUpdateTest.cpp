@@ -3,6 +3,7 @@
 // untouched and loaded, no partial file left, nothing hanging.
 #include "PublicMapLoaderFixture.h"
 
+#include "Support/Content/ContentFaults.h"
 #include "Support/Content/ContentServer.h"
 #include "Support/Environment/BuildPaths.h"
 
@@ -16,8 +17,6 @@ namespace InterfaceTest
 namespace
 {
 using MorvaTest::HttpReply;
-
-constexpr const char* kLevel2 = "/files/mco.osm.2016.03/mco.l2g";
 
 std::string FileBytes(const std::filesystem::path& path)
 {
@@ -138,15 +137,7 @@ TEST_F(MapLoaderUpdateTest, AnInstallCancelledRightAfterTheCallEndsCancelled)
     ExpectTheOlderMonacoLoadedAndNothingLeft();
 }
 
-struct Fault
-{
-    const char* name;
-    const char* path;
-    MorvaTest::ContentServer::Change change;
-    OperationStatus status;
-};
-
-class MapLoaderUpdateFaultTest : public MapLoaderUpdateTest, public testing::WithParamInterface<Fault>
+class MapLoaderUpdateFaultTest : public MapLoaderUpdateTest, public testing::WithParamInterface<MorvaTest::ContentFault>
 {
 };
 
@@ -156,32 +147,15 @@ TEST_P(MapLoaderUpdateFaultTest, EndsWithItsStatusAndLeavesTheInstalledMapAsItWa
     OnEngine([this] { ProductServer().SetTimeout(0, 2000); });
     m_content.SetChange(GetParam().path, GetParam().change);
     const OperationStatus status = UpdateMonaco();
-    EXPECT_EQ(status.kind, GetParam().status.kind);
-    EXPECT_EQ(status.message, GetParam().status.message);
+    const OperationStatus expected =
+        Morva::Operations::OperationsManagerImpl::AsyncStatusToOperationStatus(GetParam().status);
+    EXPECT_EQ(status.kind, expected.kind);
+    EXPECT_EQ(status.message, expected.message);
     ExpectTheOlderMonacoLoadedAndNothingLeft();
 }
 
-const Fault kFaults[] = {
-    {"ConnectionCutMidPackage", kLevel2,
-     [](HttpReply reply)
-     {
-         reply.cutAfter = reply.body.size() / 2;
-         return reply;
-     },
-     {OperationStatus::Error, "The package file mco.osm.2016.03/mco.l2g could not be downloaded"}},
-    {"BytesDifferFromTheirChecksum", kLevel2,
-     [](HttpReply reply)
-     {
-         reply.body[reply.body.size() / 2] ^= 0x5a;
-         return reply;
-     },
-     {OperationStatus::HttpResponseError, "The package file mco.osm.2016.03/mco.l2g could not be downloaded: "
-                                          "Downloaded file does not match its size or checksum"}},
-    {"InstallNeverAnswered", "/c/api/install", [](HttpReply) { return HttpReply::Act(HttpReply::EAction::Silence); },
-     {OperationStatus::Timeout, "no answer within the time-out"}},
-};
-INSTANTIATE_TEST_SUITE_P(Faults, MapLoaderUpdateFaultTest, testing::ValuesIn(kFaults),
-                         [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, MapLoaderUpdateFaultTest, testing::ValuesIn(MorvaTest::MonacoUpdateFaults()),
+                         [](const testing::TestParamInfo<MorvaTest::ContentFault>& info) { return info.param.name; });
 
 class MapLoaderAttachTest : public PublicMapLoaderFixture
 {
