@@ -4,6 +4,7 @@
 #include "Core/Audio/AudioServiceLocators.h"
 #include "Core/Audio/VoiceCatalogImpl.h"
 #include "Core/MapLoader/MapLoaderImpl.h"
+#include "Core/MapLoader/MapLoaderServiceLocator.h"
 #include "Core/Online/COnlineImpl.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 #include "Core/Operations/OperationsManagerImpl.h"
@@ -15,7 +16,6 @@
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Context/Source/ContextOnline/CEngineOnlineServices.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/ISDKOnline.h"
@@ -76,7 +76,7 @@ void StartMapLoader(::Context::CEngineContext& engine, ::Online::ISDKOnline& ses
     ::Online::ISDKOnlineMapLoader* loader = nullptr;
     engine.OnEngine([&] { loader = session.MapLoader(); });
     MapLoader::ProvideMapLoader(std::make_shared<MapLoader::MapLoaderImp>(
-        MapLoader::MapLoaderServices{engine.Manager(), *loader, engine.Dispatcher()}));
+        MapLoader::MapLoaderServices{engine.Maps(), *loader, engine.Dispatcher()}));
 }
 
 // On the main thread, with the engine's outcome.

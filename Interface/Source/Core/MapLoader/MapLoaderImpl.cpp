@@ -22,22 +22,7 @@ using Operations::OperationsManagerImpl;
 
 const Library::CIso kWorldMap("wcl");
 
-std::shared_ptr<MapLoader>& HeldLoader()
-{
-    static std::shared_ptr<MapLoader> loader;
-    return loader;
-}
 }  // namespace
-
-void ProvideMapLoader(std::shared_ptr<MapLoader> loader)
-{
-    HeldLoader() = std::move(loader);
-}
-
-MapLoader* MapLoader::SharedMapLoader()
-{
-    return HeldLoader().get();
-}
 
 MapLoaderImp::MapLoaderImp(const MapLoaderServices& services)
     : m_services(std::make_shared<const MapLoaderServices>(services))

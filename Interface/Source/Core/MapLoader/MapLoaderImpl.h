@@ -36,7 +36,7 @@ namespace Morva::MapLoader
 // Made by the public context once the engine has started, dropped on the engine thread before it stops.
 //
 //   auto loader = std::make_shared<MapLoaderImp>(MapLoaderServices{maps, onlineLoader, engine});
-//   Morva::MapLoader::ProvideMapLoader(loader);
+//   Morva::MapLoader::ProvideMapLoader(loader);   // MapLoaderServiceLocator.h
 class MapLoaderImp final : public MapLoader,
                            public sigslot::has_slots<>,
                            public std::enable_shared_from_this<MapLoaderImp>
@@ -153,8 +153,4 @@ private:
     std::unordered_map<std::string, MapPackageImplPtr> m_required;
     ::Online::CCountrySplitProgress m_countrySplit;
 };
-
-// What MapLoader::SharedMapLoader returns: provided by the public context once the engine has started and dropped
-// before its stop (a test provides its own); null drops it.
-void ProvideMapLoader(std::shared_ptr<MapLoader> loader);
 }  // namespace Morva::MapLoader
