@@ -103,8 +103,12 @@ std::vector<ContentFile> MapFiles(const std::string& code, const std::vector<std
 // A voice package: the files of the voice's folder in the first voices storage folder that has one.
 ContentPackage ReadVoice(const cJSON* element, const std::vector<std::filesystem::path>& voicesFolders)
 {
-    ContentPackage package{.id = Text(element, "id"), .title = Text(element, "title"), .voice = Text(element, "voice"),
-                           .language = Text(element, "language"), .gender = Text(element, "gender")};
+    ContentPackage package;
+    package.id = Text(element, "id");
+    package.title = Text(element, "title");
+    package.voice = Text(element, "voice");
+    package.language = Text(element, "language");
+    package.gender = Text(element, "gender");
     // The voice names one folder directly in a storage folder, as the engine stores it.
     const std::filesystem::path folder(package.voice);
     if (package.id.empty() || package.title.empty() || package.voice.empty() || package.language.empty() ||
@@ -125,8 +129,11 @@ ContentPackage ReadVoice(const cJSON* element, const std::vector<std::filesystem
 
 ContentPackage ReadPackage(const cJSON* element, const std::vector<std::filesystem::path>& mapsFolders, bool required)
 {
-    ContentPackage package{
-        .id = Text(element, "id"), .title = Text(element, "title"), .map = Text(element, "map"), .required = required};
+    ContentPackage package;
+    package.id = Text(element, "id");
+    package.title = Text(element, "title");
+    package.map = Text(element, "map");
+    package.required = required;
     if (package.id.empty() || package.title.empty())
         throw std::runtime_error("a package without \"id\" or \"title\"");
     const cJSON* regions = cJSON_GetObjectItemCaseSensitive(element, "regions");

@@ -178,7 +178,7 @@ void RunVoiceStep(const StepRun& step, const DemoServers& servers, const Framewo
     if (error)
         return step.Finish("the application's folder " + documents.string() + " could not be made: " +
                            error.message());
-    CMorvaWritable::setupMorvaPaths({.writable = documents.string()});
+    CMorvaWritable::setupMorvaPaths({.bundle = "", .writable = documents.string(), .override = ""});
     PointSessionAt(framework.overrides, framework.resources, servers.answering);
     framework.start(kAppKey, kAppSecret,
                     [run](long result)
