@@ -18,17 +18,18 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The speech voice and the recorded voice as the content server's voice packages.
+// The speech voice and the recorded voice as the content server's voice packages; throws when the voices cannot be
+// made.
 std::shared_ptr<const MorvaServices::ContentCatalogue> TestVoiceCatalogue(const MorvaTest::TempFolder& content)
 {
-    if (MorvaTest::Audio::InstallTestVoices(content.Path("voices")) != "")
-        return nullptr;
+    if (const std::string failure = MorvaTest::Audio::InstallTestVoices(content.Path("voices")); !failure.empty())
+        throw std::runtime_error("the test voices were not made: " + failure);
     std::ofstream(content.Path("catalogue.json"))
         << R"json({"voices": [{"id": "voice-en-us", "title": "English (America)", "voice": "en-tts",)json"
            R"json( "language": "en-us", "gender": "female"}, {"id": "voice-en-gb", "title": "English (Britain),)json"
@@ -44,37 +45,11 @@ std::vector<std::string> Voices(const MorvaTest::ContentServer& server, std::vec
     return words;
 }
 
-// The percentages of the progress bar's lines of the package.
-std::vector<int> BarPercentages(const std::string& output, const std::string& id)
-{
-    std::vector<int> percentages;
-    std::stringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-    {
-        const MorvaTest::MatchGroups bar =
-            MorvaTest::WholeMatch(line, R"(\[[#.]{10}\] +([0-9]+)% )" + id + R"(: [0-9]+ of [0-9]+ bytes)");
-        if (!bar.empty())
-            percentages.push_back(std::stoi(bar[1]));
-    }
-    return percentages;
-}
-
-std::string ReadWhole(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class VoicesCommandTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_NE(m_catalogue, nullptr); }
-
     MorvaTest::TempFolder m_content;
-    std::shared_ptr<const MorvaServices::ContentCatalogue> m_catalogue = TestVoiceCatalogue(m_content);
-    MorvaTest::ContentServer m_server{m_catalogue};
+    MorvaTest::ContentServer m_server{TestVoiceCatalogue(m_content)};
     MorvaTest::TempFolder m_data;
 };
 
@@ -98,7 +73,7 @@ TEST_F(VoicesCommandTest, AnInstalledPackageIsTheServersVoiceOnTheDevice)
               std::string::npos)
         << install.output;
     // The bar grows to its end once.
-    const std::vector<int> bar = BarPercentages(install.output, "voice-en-gb");
+    const std::vector<int> bar = AppsTest::BarPercentages(install.output, "voice-en-gb");
     ASSERT_FALSE(bar.empty()) << install.output;
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << install.output;
     EXPECT_EQ(std::count(bar.begin(), bar.end(), 100), 1) << install.output;
@@ -106,7 +81,8 @@ TEST_F(VoicesCommandTest, AnInstalledPackageIsTheServersVoiceOnTheDevice)
     for (const auto& entry : std::filesystem::directory_iterator(m_content.Path("voices/eng-rec")))
     {
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(ReadWhole(m_data.Path("res/voices/eng-rec") / entry.path().filename()), ReadWhole(entry.path()));
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(m_data.ReadFile("res/voices/eng-rec/" + name), m_content.ReadFile("voices/eng-rec/" + name));
     }
 
     const AppsTest::HostRun after = AppsTest::RunHost(m_data, Voices(m_server));
