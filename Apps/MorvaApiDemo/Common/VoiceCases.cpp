@@ -39,6 +39,7 @@ struct Measures
     double rmsDb = -INFINITY;
 };
 
+// Of 16-bit samples, which the step has checked the sound has.
 Measures Measure(const HeardSound& sound)
 {
     Measures measures;
