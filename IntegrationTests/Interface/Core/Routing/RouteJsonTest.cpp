@@ -5,6 +5,7 @@
 #include "Core/Routing/RouteImpl.h"
 #include "Core/Routing/RouteSerializator.h"
 
+#include "Root/Source/Json/JSONObject.h"
 #include "Routing/Source/Routing/Track/RouteJson/RouteExport.h"
 
 #include <gtest/gtest.h>
@@ -154,9 +155,23 @@ TEST_F(RouteJsonTest, ATextWithoutARouteGivesNone)
     EXPECT_EQ(SignalsOf(*job), std::vector<std::string>{"failed 19"});
 }
 
-TEST_F(RouteJsonTest, NoRouteWritesNoText)
+// A one-part route's brief form holds its settings and two requests, each under "from" alone; no serializator or
+// no route writes nothing.
+TEST_F(RouteJsonTest, TheFormsOfARoute)
 {
     const RoutePtr route = Computed(Ends(InterfaceTest::kCasino, InterfaceTest::kCosta));
+    Root::JSONObject brief;
+    ASSERT_TRUE(brief.Load(Brief(route).c_str()));
+    EXPECT_TRUE(brief.GetNode("vehicle"));
+    const Root::JSONObject* requests = brief.GetNode("requests");
+    ASSERT_TRUE(requests);
+    ASSERT_EQ(requests->GetArray().size(), 2u);
+    for (const auto& request : requests->GetArray())
+    {
+        EXPECT_EQ(request->GetMap().size(), 1u);
+        EXPECT_TRUE(request->GetNode("from"));
+    }
+
     EXPECT_EQ(Route::Serialize(nullptr, route), "");
     const std::shared_ptr<RouteSerializator> serializators[] = {
         std::make_shared<RouteBriefSerializator>(), std::make_shared<RouteFullSerializator>(),

@@ -15,8 +15,10 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "PAL/System/CLowThread.h"
+#include "Root/Source/Log/Log.h"
 
 #include <array>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -103,12 +105,39 @@ bool HasElements(const std::shared_ptr<Routing::IRoute>& route)
     return route && route->GetService() == Routing::Offline;
 }
 
-Library::CDispatcher& EngineDispatcher()
+// Null without a running engine, whose thread reads the elements.
+Library::CDispatcher* EngineDispatcher()
 {
     Context::CEngineContext* const engine = Context::CEngineContext::Current();
     if (!engine)
-        throw std::logic_error("Road elements: no engine is running");
-    return engine->Dispatcher();
+        MORVA_LOG(Error) << "Road elements: the framework is not running";
+    return engine ? &engine->Dispatcher() : nullptr;
+}
+
+// On the engine thread: one element future per element, in route order.
+std::vector<ElementFuture> ElementFuturesOf(const Routing::IRoute& route, Library::CDispatcher& dispatcher)
+{
+    std::vector<ElementFuture> made;
+    dispatcher.RunSync(Library::CDispatchedHandler::Create(
+        nullptr, [&] { ForEachElement(route, [&](Routing::CWPPartElementInterface* element)
+                                      { made.push_back(RouteImpl::MakeRoadElementAsync(element)); }); }));
+    return made;
+}
+
+// Every element of the joined futures, or none when one failed.
+Elements Joined(std::vector<ElementFuture>& made)
+{
+    Elements elements;
+    try
+    {
+        for (ElementFuture& element : made)
+            elements.push_back(element.GetValue());
+    }
+    catch (const std::exception&)
+    {
+        elements.clear();
+    }
+    return elements;
 }
 
 std::shared_ptr<RoadElement> MakeWithName(Routing::CWPPartElementInterface& element, const Root::CString& name)
@@ -140,48 +169,23 @@ std::shared_ptr<RoadElement> RouteImpl::MakeRoadElement(Routing::CWPPartElementI
 
 ElementFuture RouteImpl::MakeRoadElementAsync(Routing::CWPPartElementInterface* element)
 {
+    Library::CDispatcher* const dispatcher = EngineDispatcher();
+    if (!dispatcher)
+        return Library::MakeExceptionalFuture<std::shared_ptr<RoadElement>>(
+            std::make_exception_ptr(std::logic_error("Road elements: the framework is not running")));
     return element->GetStreetNameAsync().Then(
         "MakeRoadElementAsync",
         [element](Library::CFuture<Root::CString> name) { return MakeWithName(*element, name.GetValue()); },
-        EngineDispatcher());
+        *dispatcher);
 }
-
-namespace
-{
-// On the engine thread: one element future per element, in route order.
-std::vector<ElementFuture> ElementFuturesOf(const Routing::IRoute& route, Library::CDispatcher& dispatcher)
-{
-    std::vector<ElementFuture> made;
-    dispatcher.RunSync(Library::CDispatchedHandler::Create(
-        nullptr, [&] { ForEachElement(route, [&](Routing::CWPPartElementInterface* element)
-                                      { made.push_back(RouteImpl::MakeRoadElementAsync(element)); }); }));
-    return made;
-}
-
-// Every element of the joined futures, or none when one failed.
-Elements Joined(std::vector<ElementFuture>& made)
-{
-    Elements elements;
-    try
-    {
-        for (ElementFuture& element : made)
-            elements.push_back(element.GetValue());
-    }
-    catch (const std::exception&)
-    {
-        elements.clear();
-    }
-    return elements;
-}
-}  // namespace
 
 // The engine reads a street name synchronously only once its road is at hand, so a caller on another thread waits
 // for every name to load; on the engine thread, which the loading needs, the names at hand are taken.
 Elements RouteImpl::GetRoadElements() const
 {
-    if (!HasElements(m_route))
+    Library::CDispatcher* const dispatcher = EngineDispatcher();
+    if (!HasElements(m_route) || !dispatcher)
         return {};
-    Library::CDispatcher& dispatcher = EngineDispatcher();
     if (CLowThread::ThreadIsMain())
     {
         Elements elements;
@@ -189,7 +193,7 @@ Elements RouteImpl::GetRoadElements() const
                        [&](Routing::CWPPartElementInterface* element) { elements.push_back(MakeRoadElement(element)); });
         return elements;
     }
-    std::vector<ElementFuture> made = ElementFuturesOf(*m_route, dispatcher);
+    std::vector<ElementFuture> made = ElementFuturesOf(*m_route, *dispatcher);
     for (const ElementFuture& element : made)
         element.Wait();
     return Joined(made);
@@ -197,12 +201,13 @@ Elements RouteImpl::GetRoadElements() const
 
 void RouteImpl::GetCompleteRoadElements(std::function<void(Elements)> callback) const
 {
-    if (!HasElements(m_route))
+    Library::CDispatcher* const dispatcher = HasElements(m_route) ? EngineDispatcher() : nullptr;
+    if (!dispatcher)
     {
         callback({});
         return;
     }
-    std::vector<ElementFuture> made = ElementFuturesOf(*m_route, EngineDispatcher());
+    std::vector<ElementFuture> made = ElementFuturesOf(*m_route, *dispatcher);
     // The route stays alive until every element is made from it.
     Library::WhenAll(made.begin(), made.end())
         .Then(
