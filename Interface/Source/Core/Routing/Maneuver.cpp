@@ -1,7 +1,7 @@
 #include "Core/Routing/Maneuver.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
-#include "Core/Routing/Internal/WholeUnits.h"
+#include "Core/Routing/WholeUnits.h"
 
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 

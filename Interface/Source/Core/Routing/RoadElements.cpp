@@ -1,7 +1,7 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/CountryCodes/IsoConversion.h"
 #include "Core/Routing/Internal/RoadElementImpl.h"
-#include "Core/Routing/Internal/WholeUnits.h"
+#include "Core/Routing/WholeUnits.h"
 #include "Core/Routing/RouteImpl.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"

@@ -1,4 +1,4 @@
-#include "Core/Routing/Internal/WholeUnits.h"
+#include "Core/Routing/WholeUnits.h"
 
 #include <gtest/gtest.h>
 

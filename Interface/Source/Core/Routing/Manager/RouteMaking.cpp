@@ -1,7 +1,7 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Routing/SettingsConversions.h"
 #include "Core/Routing/Manager/Internal/RouteManagerImp.h"
-#include "Core/Routing/Internal/WholeUnits.h"
+#include "Core/Routing/WholeUnits.h"
 #include "Core/Routing/RouteImpl.h"
 
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
