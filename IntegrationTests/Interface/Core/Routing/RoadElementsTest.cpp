@@ -150,17 +150,25 @@ TEST_F(RoadElementsTest, ElementsAreTheWaysOfTheExtract)
                 EXPECT_NE(element.direction, ERoadElementDirection::Undefined);
                 EXPECT_EQ(IsoOf(element.country), Library::CIso(extract.code));
                 if (index > 0)
+                {
                     EXPECT_GE(element.distanceFromStart, elements[index - 1]->distanceFromStart);
+                }
                 if (!element.roadName.empty())
+                {
                     EXPECT_TRUE(NamedWayJoins(names, element));
+                }
                 // Roundabouts and motorways are one way without a tag that says so.
                 if (const std::optional<bool> oneWay = ways.OneWayOf(element))
                 {
                     ++matched;
                     if (*oneWay)
+                    {
                         EXPECT_NE(element.direction, ERoadElementDirection::Both);
+                    }
                     else
+                    {
                         twoWay += element.direction == ERoadElementDirection::Both;
+                    }
                 }
             }
             // Each of them truncated.
