@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace InterfaceTest
@@ -18,7 +19,7 @@ namespace InterfaceTest
 class MVMapViewFixture : public testing::Test
 {
 protected:
-    void SetUp() override { m_engine.Start(); }
+    void SetUp() override;
     void TearDown() override;
 
     // Owned by the fixture; ready, or the test has failed.
@@ -36,7 +37,8 @@ protected:
     MonacoMapViewEngine m_engine;
 
 private:
-    ObjCRuntime::AutoreleasePool m_pool;
+    // Drained before the engine stops: what the test autoreleased may hold a view.
+    std::optional<ObjCRuntime::AutoreleasePool> m_pool;
     std::vector<MVMapView*> m_views;
 };
 }  // namespace InterfaceTest

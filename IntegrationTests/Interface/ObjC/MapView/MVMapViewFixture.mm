@@ -7,12 +7,19 @@
 
 namespace InterfaceTest
 {
+void MVMapViewFixture::SetUp()
+{
+    m_pool.emplace();
+    m_engine.Start();
+}
+
 void MVMapViewFixture::TearDown()
 {
     EXPECT_TRUE(m_engine.WaitForIdle());
     for (MVMapView* view : m_views)
         [view release];
     m_views.clear();
+    m_pool.reset();
     m_engine.Stop();
 }
 

@@ -23,13 +23,19 @@
 #include "Core/Map/View/MapView.h"
 #include "Core/Private/PermanentSignals.h"
 
+#include "PAL/System/ClockSource.h"
+
 #include <memory>
 #include <unordered_set>
 
 @class NSArray;
 @class NSNumber;
 @class NSString;
+@class NSSet;
 @class NSValue;
+@class UIPanGestureRecognizer;
+@class UIPinchGestureRecognizer;
+@class UIRotationGestureRecognizer;
 
 typedef NS_ENUM(NSInteger, MVMapDisplayUnits) {
     MVMapDisplayUnitsKilometers = 0,
@@ -61,6 +67,22 @@ struct MVMapAnimationCompletions;
     NSInteger _displayUnits;
     std::unique_ptr<MVMapAnimationCompletions> _mapAnimationBlocks;
     Morva::Map::MapView* _mapView;
+    // The gestures (MVMapView+Gestures.h).
+    BOOL _mapInteractionEnabled;
+    NSSet* _mapGestureRecognizers;
+    UIPanGestureRecognizer* _panRecognizer;
+    UIPinchGestureRecognizer* _pinchRecognizer;
+    UIRotationGestureRecognizer* _rotationRecognizer;
+    UIPanGestureRecognizer* _tiltRecognizer;
+    CGPoint _panGrPreviousPoint;
+    NSUInteger _panGrNumberOfTouches;
+    // On the engine's clock, which a test moves.
+    PAL::EngineClock::time_point _lastPanTimestamp;
+    double _tiltGrInitTilt;
+    double _pinchGrPreviousScale;
+    double _rotationGrPreviousRotation;  // radians
+    double _rotationGrInitRotation;      // radians
+    BOOL _rotationGrAccepted;
 }
 
 // A CAEAGLLayer.

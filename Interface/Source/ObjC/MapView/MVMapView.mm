@@ -2,14 +2,18 @@
 
 #import "ObjC/MapView/Internal/MVMapViewInternal.h"
 #import "ObjC/MapView/MVMapView+Camera.h"
+#import "ObjC/MapView/MVMapView+Gestures.h"
 #import "UIKit/UIColor.h"
 #import "UIKit/UIGeometry.h"
 #import "UIKit/UIGestureRecognizer.h"
 #import "UIKit/UIPanGestureRecognizer.h"
+#import "UIKit/UIPinchGestureRecognizer.h"
+#import "UIKit/UIRotationGestureRecognizer.h"
 #import "UIKit/UIScreen.h"
 #import "UIKit/UITapGestureRecognizer.h"
 
 #import <Foundation/NSArray.h>
+#import <Foundation/NSSet.h>
 #import <Foundation/NSString.h>
 #import <Foundation/NSValue.h>
 
@@ -117,6 +121,7 @@ int Pixels(CGFloat pixels)
     [self setContentScaleFactor:[[UIScreen mainScreen] scale]];
     [self setPixelSize];
     _renderEnabled = YES;
+    _mapInteractionEnabled = YES;
     _cameraRotationMode = MVCameraRotationModeFree;
     _cameraMovementMode = MVCameraMovementModeFree;
     try
@@ -136,6 +141,8 @@ int Pixels(CGFloat pixels)
             [weakSelf](MapView* const, const bool created) { [weakSelf.Get() sdkViewCreated:created]; },
             _mapView->ViewCreated));
     }
+    [self createGestureRecognizers];
+    [self setMapInteractionEnabled:_mapInteractionEnabled];
     [self setDisplayUnits:_displayUnits];
     AllViews().push_back(self);
 }
@@ -229,7 +236,14 @@ int Pixels(CGFloat pixels)
 {
     if (_mapView == nullptr)
         return;
-    MapView::DestroyViewInstance(_mapView);
+    try
+    {
+        MapView::DestroyViewInstance(_mapView);
+    }
+    catch (const std::logic_error&)
+    {
+        // The framework stopped first: its engine views are gone with it.
+    }
     _mapView = nullptr;
 }
 
@@ -242,6 +256,11 @@ int Pixels(CGFloat pixels)
     [_geoCenter release];
     [_eaglLayer release];
     [_displayLanguage release];
+    [_mapGestureRecognizers release];
+    [_panRecognizer release];
+    [_pinchRecognizer release];
+    [_rotationRecognizer release];
+    [_tiltRecognizer release];
     [super dealloc];
 }
 
