@@ -2,7 +2,7 @@
 // give the stretches and roads the host's match command prints for the same NMEA log, and the requests' edge cases
 // on Monaco.
 #include "Core/Position/GeoCoordinatesFactory.h"
-#include "Core/Position/MapMatching/Internal/MapMatchingImpl.h"
+#include "Core/Position/MapMatching/MapMatchingImpl.h"
 
 #include "Apps/MorvaHost/HostRun.h"
 #include "Library/Source/Geo/Geometry.h"

@@ -1,9 +1,10 @@
 #include "Core/Position/Manager/Internal/PositioningManagerImp.h"
 
-#include "Core/Position/MapMatching/Internal/MapMatchingImpl.h"
-#include "Core/Position/Sources/Internal/DevicePositionSourceImpl.h"
-#include "Core/Position/Sources/Internal/EngineCalls.h"
+#include "Core/Position/MapMatching/MapMatchingImpl.h"
+#include "Core/Position/Sources/DevicePositionSource.h"
+#include "Core/Position/Sources/EngineCalls.h"
 #include "Core/Position/Sources/LocationConversion.h"
+#include "Core/Position/Sources/PositionSourceInternal.h"
 #include "Core/Private/UIThreadDispatcherServiceLocator.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -21,7 +22,7 @@ PositioningManager& PositioningManager::SharedPositioningManager()
 }
 
 PositioningManagerImp::PositioningManagerImp()
-    : m_source(std::make_shared<DevicePositionSourceImpl>()), m_mapMatching(std::make_shared<MapMatchingImpl>())
+    : m_source(DevicePositionSource::CreateDevicePositionSource()), m_mapMatching(std::make_shared<MapMatchingImpl>())
 {
 }
 

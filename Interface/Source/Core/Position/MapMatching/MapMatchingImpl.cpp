@@ -1,4 +1,4 @@
-#include "Core/Position/MapMatching/Internal/MapMatchingImpl.h"
+#include "Core/Position/MapMatching/MapMatchingImpl.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
 

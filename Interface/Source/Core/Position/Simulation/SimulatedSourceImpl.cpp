@@ -2,7 +2,7 @@
 
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Position/Sources/LocationConversion.h"
-#include "Core/Position/Sources/Internal/EngineCalls.h"
+#include "Core/Position/Sources/EngineCalls.h"
 
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
 #include "Root/Source/String/CFilePath.h"

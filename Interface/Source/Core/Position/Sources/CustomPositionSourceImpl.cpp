@@ -1,7 +1,7 @@
 #include "Core/Position/Sources/Internal/CustomPositionSourceImpl.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
-#include "Core/Position/Sources/Internal/EngineCalls.h"
+#include "Core/Position/Sources/EngineCalls.h"
 
 #include "Position/Source/Position/Location/CLocation.h"
 #include "Position/Source/PositionDataSource/Custom/CPositionDataSourceCustom.h"

@@ -1,6 +1,6 @@
 #include "Core/Position/Sources/Internal/DevicePositionSourceImpl.h"
 
-#include "Core/Position/Sources/Internal/EngineCalls.h"
+#include "Core/Position/Sources/EngineCalls.h"
 
 #include "Position/Source/PositionDataSource/Device/IPositionDataSourceDevice.h"
 

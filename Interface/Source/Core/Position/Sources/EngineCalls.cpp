@@ -1,4 +1,4 @@
-#include "Core/Position/Sources/Internal/EngineCalls.h"
+#include "Core/Position/Sources/EngineCalls.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
