@@ -6,6 +6,7 @@
 
 #include "Apps/MorvaHost/HostRun.h"
 #include "Library/Source/Geo/Geometry.h"
+#include "PAL/System/CLowThread.h"
 #include "Position/Source/Logger/NmeaSentences.h"
 #include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/Environment/BuiltExtracts.h"
@@ -91,7 +92,11 @@ template <class T> class Answer
 public:
     std::function<void(const T&)> Completion()
     {
-        return [this](const T& value) { m_promise.set_value(value); };
+        return [this](const T& value)
+        {
+            m_thread = CLowThread::GetThreadName();
+            m_promise.set_value(value);
+        };
     }
     // Throws when none came in time.
     T Get()
@@ -102,8 +107,12 @@ public:
         return future.get();
     }
 
+    // Of the completion's call.
+    const std::string& Thread() const { return m_thread; }
+
 private:
     std::promise<T> m_promise;
+    std::string m_thread;
 };
 using Stretches = std::vector<SubMatching>;
 using Chains = std::vector<std::vector<ObjectId>>;
@@ -293,7 +302,11 @@ TEST_F(PublicMapMatchingTest, TheSameTrackTwiceGivesTheSameAnswerAndAFaultyCompl
 
 TEST_F(PublicMapMatchingTest, AnEmptyTrackGivesNoStretchAndListsOfAnotherLengthAreRefused)
 {
-    EXPECT_TRUE(Match({}).empty());
+    Answer<Stretches> empty;
+    m_matching.Match({}, {}, {}, empty.Completion());
+    EXPECT_TRUE(empty.Get().empty());
+    // Neither the main thread nor the engine's: a worker of the common pool.
+    EXPECT_TRUE(empty.Thread().starts_with("Common threadpool")) << empty.Thread();
     const Track track = Drive(ms_drive);
     const std::vector<unsigned int> fewer(track.seconds.begin(), track.seconds.end() - 1);
     EXPECT_THROW(m_matching.Match(track.coordinates, fewer, {}, [](const Stretches&) {}), std::invalid_argument);

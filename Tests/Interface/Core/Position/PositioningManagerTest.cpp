@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -24,9 +25,17 @@ using Morva::Position::PositioningManager;
 class PositionRecorder : public Morva::Sigslot::has_slots<>
 {
 public:
-    void OnPosition(const GeoPosition& position) { positions.push_back(position); }
+    void OnPosition(const GeoPosition& position)
+    {
+        positions.push_back(position);
+        onTheMainThread = onTheMainThread && std::this_thread::get_id() == m_main;
+    }
 
     std::vector<GeoPosition> positions;
+    bool onTheMainThread = true;
+
+private:
+    const std::thread::id m_main = std::this_thread::get_id();
 };
 
 class PositioningManagerTest : public MorvaTest::EngineFixture
@@ -88,6 +97,7 @@ TEST_F(PositioningManagerTest, PositionsOfTheChosenSourceReachTheMainThreadOnceE
     EXPECT_NEAR(m_recorder.positions[0].speed, 18.0, 1e-9);
     EXPECT_DOUBLE_EQ(m_recorder.positions[0].course, 0.0);
     EXPECT_NEAR(m_positioning.LastValidLocation().coordinates.latitude, 43.732, 1e-5);
+    EXPECT_TRUE(m_recorder.onTheMainThread);
 }
 
 // A drive whose source is switched on the way: each position comes from the source chosen when it was given.

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -41,14 +43,23 @@ public:
     std::vector<GeoPosition> positions;
     std::vector<float> progress;
     std::vector<EDataSourceState> states;
+    bool onTheMainThread = true;
 
 private:
     void OnPosition(const GeoPosition& position, float done)
     {
         positions.push_back(position);
         progress.push_back(done);
+        OnThisThread();
     }
-    void OnState(EDataSourceState state) { states.push_back(state); }
+    void OnState(EDataSourceState state)
+    {
+        states.push_back(state);
+        OnThisThread();
+    }
+    void OnThisThread() { onTheMainThread = onTheMainThread && std::this_thread::get_id() == m_main; }
+
+    const std::thread::id m_main = std::this_thread::get_id();
 };
 
 class SimulatedSourcesTest : public MorvaTest::EngineFixture
@@ -106,6 +117,23 @@ TEST_F(SimulatedSourcesTest, AListIsDrivenAPointEveryHalfSecondWithPauseSeekAndS
     EXPECT_EQ(recorder.states, (std::vector<EDataSourceState>{EDataSourceState::Stopped, EDataSourceState::Running,
                                                               EDataSourceState::Paused, EDataSourceState::Running,
                                                               EDataSourceState::Stopped}));
+    EXPECT_TRUE(recorder.onTheMainThread);
+}
+
+TEST_F(SimulatedSourcesTest, ARepeatedListStartsAgainAfterItsLastPoint)
+{
+    const auto source =
+        PositionArrayDataSource::CreatePositionArrayDataSource({{43.73, 7.42}, {43.74, 7.42}, {43.75, 7.42}});
+    SimulationRecorder recorder(*source);
+    source->Repeat(true);
+    source->Start();
+    Advance(3200ms);
+    std::vector<double> latitudes;
+    for (const GeoPosition& position : recorder.positions)
+        latitudes.push_back(std::round(position.coordinates.latitude * 100.0) / 100.0);
+    ASSERT_GE(latitudes.size(), 5u);
+    EXPECT_EQ(std::vector<double>(latitudes.begin(), latitudes.begin() + 5),
+              (std::vector<double>{43.73, 43.74, 43.75, 43.73, 43.74}));
 }
 
 TEST_F(SimulatedSourcesTest, ALogIsReplayedAtItsPaceTimesTheMultiplierToItsEnd)
