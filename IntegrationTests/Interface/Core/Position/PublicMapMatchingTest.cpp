@@ -9,6 +9,7 @@
 #include "PAL/System/CLowThread.h"
 #include "Position/Source/Logger/NmeaSentences.h"
 #include "Support/Engine/MonacoEngineFixture.h"
+#include "Support/Log/CLogCapture.h"
 #include "Support/Environment/BuiltExtracts.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
@@ -327,7 +328,9 @@ TEST_F(PublicMapMatchingTest, RoadsThatCannotBeFoundAreLeftOutOfTheChains)
     MatchedRoad noPlace = roads[roads.size() / 2];
     noPlace.position = GeoCoordinates();
     faulty.insert(faulty.begin() + std::ptrdiff_t(roads.size() / 2), {noId, noPlace});
+    CLogCapture logged;
     EXPECT_EQ(MissingRoads(faulty), whole);
+    EXPECT_EQ(logged.CountContaining("Can not make selection in Find Missing Roads fnc"), 2u);
 
     EXPECT_EQ(MissingRoads({roads.front()}), Chains{{roads.front().roadId}});
     EXPECT_EQ(MissingRoads({noId, noPlace}), Chains{});
