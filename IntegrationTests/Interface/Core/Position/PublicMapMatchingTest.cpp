@@ -9,9 +9,9 @@
 #include "PAL/System/CLowThread.h"
 #include "Position/Source/Logger/NmeaSentences.h"
 #include "Support/Engine/MonacoEngineFixture.h"
-#include "Support/Log/CLogCapture.h"
 #include "Support/Environment/BuiltExtracts.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Log/CLogCapture.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
 #include "Support/Traces/GaussianNoise.h"
 #include "Support/Traces/NmeaLogFixes.h"
@@ -40,7 +40,7 @@ constexpr double kSigma = 10.0;  // metres of noise
 constexpr uint32_t kSeed = 120;
 // A receiver's fault: these fixes, a third into the drive, 0.3 degree north of it, where no road is.
 constexpr size_t kAstrayCount = 10;
-constexpr double kAstrayNorth = 30000.0;  // 1e-5 degree
+constexpr double kAstrayNorth = 30000.0;   // 1e-5 degree
 constexpr double kMetresPerUnit = 1.1119;  // of latitude
 constexpr int kFirstSecond = 820000000;    // of the engine's calendar, the logs' time of day
 

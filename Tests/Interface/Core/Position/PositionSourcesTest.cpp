@@ -45,7 +45,10 @@ class PositionSourcesTest : public MorvaTest::EngineFixture
 {
 protected:
     // What the dispatcher was given before now has run.
-    void Drain() const { m_engine->OnEngine([] {}); }
+    void Drain() const
+    {
+        m_engine->OnEngine([] {});
+    }
 
     static ::Position::IPositionDataSource& EngineSide(const std::shared_ptr<CustomPositionDataSource>& source)
     {
@@ -117,10 +120,10 @@ TEST_F(PositionSourcesTest, TheEngineSideOfACustomSourceReportsItsStartAndStop)
     engine.StopUpdating();
     using Status = ::Position::CLocationStatus;
     EXPECT_EQ(recorder.statuses,
-              (std::vector<Status>{
-                  Status(Status::ELocationStatus::Started, Status::ELocationSource::Custom, Status::ELocationType::Regular),
-                  Status(Status::ELocationStatus::Stopped, Status::ELocationSource::Custom,
-                         Status::ELocationType::Regular)}));
+              (std::vector<Status>{Status(Status::ELocationStatus::Started, Status::ELocationSource::Custom,
+                                          Status::ELocationType::Regular),
+                                   Status(Status::ELocationStatus::Stopped, Status::ELocationSource::Custom,
+                                          Status::ELocationType::Regular)}));
 }
 
 TEST_F(PositionSourcesTest, OnlyTheDeviceSourceKeepsTheBackgroundFlag)

@@ -2,6 +2,8 @@
 
 // A recorded track matched to the roads of the loaded offline maps after the fact, apart from live positioning:
 //
+//   auto& positioning = Morva::Position::PositioningManager::SharedPositioningManager();
+//   const auto& matching = positioning.GetMapMatchingSharedInstance();
 //   matching->Match(track, seconds, metres, [](const std::vector<Morva::Position::SubMatching>& stretches) {
 //       // on a worker thread: hand the result to the main thread yourself
 //   });

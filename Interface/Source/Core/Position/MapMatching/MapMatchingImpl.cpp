@@ -50,8 +50,8 @@ GeoCoordinates CoordinatesOf(const Library::LONGPOSITION& position)
         track.accuracies.emplace_back(metres);
     // The engine counts milliseconds in 32 bits, as their differences only matter: wrapping is harmless.
     for (const unsigned int seconds : timestamps)
-        track.timeStamps.push_back(Library::Timestamp::Runtime_t::FromNumber(static_cast<uint32_t>(seconds) *
-                                                                             kMillisecondsPerSecond));
+        track.timeStamps.push_back(
+            Library::Timestamp::Runtime_t::FromNumber(static_cast<uint32_t>(seconds) * kMillisecondsPerSecond));
     return track;
 }
 
@@ -90,9 +90,8 @@ std::shared_ptr<FacadeImpl> MapMatchingImpl::RunningFacade()
     return m_facade;
 }
 
-void MapMatchingImpl::Match(const std::vector<GeoCoordinates>& coordinates,
-                            const std::vector<unsigned int>& timestamps, const std::vector<double>& accuracies,
-                            MatchCompletion completion)
+void MapMatchingImpl::Match(const std::vector<GeoCoordinates>& coordinates, const std::vector<unsigned int>& timestamps,
+                            const std::vector<double>& accuracies, MatchCompletion completion)
 {
     std::shared_ptr<FacadeImpl> facade = RunningFacade();
     Library::IExecutor& pool = facade->Pool();

@@ -6,7 +6,7 @@
 //
 //   auto log = Morva::Position::GPSLogDataSource::CreateGPSLogDataSource("/path/drive.nmea");
 //   log->OnSimulatedPositionUpdated.connect(&listener, &CListener::OnPosition);
-//   positioning->SetPositionDataSource(log);
+//   Morva::Position::PositioningManager::SharedPositioningManager().SetPositionDataSource(log);
 //   log->Start();
 //   log->SetSpeedMultiplier(2.0f);
 //   log->SeekTo(50);   // the middle of the log

@@ -1,8 +1,8 @@
 #include "Core/Position/Simulation/Internal/SimulatedSourceImpl.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
-#include "Core/Position/Sources/LocationConversion.h"
 #include "Core/Position/Sources/EngineCalls.h"
+#include "Core/Position/Sources/LocationConversion.h"
 
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
 #include "Root/Source/String/CFilePath.h"
@@ -106,8 +106,8 @@ template class SimulatedSourceImpl<PositionArrayDataSource>;
 std::shared_ptr<GPSLogDataSource> GPSLogDataSource::CreateGPSLogDataSource(const std::string& path)
 {
     auto source = std::make_shared<GPSLogDataSourceImpl>(GPSLogDataSourceImpl::ERepeatCall::Waited);
-    RunOnEngine("GPS log source",
-                [&] { source->Attach(::Position::ISDKPositionSimulator::GPSLogSimulator(Root::CFilePath(path.c_str()))); });
+    RunOnEngine("GPS log source", [&]
+                { source->Attach(::Position::ISDKPositionSimulator::GPSLogSimulator(Root::CFilePath(path.c_str()))); });
     return source;
 }
 
@@ -121,7 +121,8 @@ PositionArrayDataSource::CreatePositionArrayDataSource(const std::vector<GeoCoor
     RunOnEngine("Position list source",
                 [&] { source->Attach(::Position::ISDKPositionSimulator::PositionSimulator(points)); });
     // The list simulator reports no state until it is started.
-    QueueOnEngine("Position list state", [weak = std::weak_ptr(source)]
+    QueueOnEngine("Position list state",
+                  [weak = std::weak_ptr(source)]
                   {
                       if (const auto made = weak.lock())
                           made->ReportState(EDataSourceState::Stopped);

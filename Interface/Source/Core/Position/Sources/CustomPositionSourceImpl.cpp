@@ -36,8 +36,7 @@ CustomPositionSourceImpl::CustomPositionSourceImpl()
 
 void CustomPositionSourceImpl::UpdatePosition(const GeoPosition& position)
 {
-    QueueOnEngine("UpdatePosition",
-                  [source = m_engineSource, position] { source->UpdateLocation(FixOf(position)); });
+    QueueOnEngine("UpdatePosition", [source = m_engineSource, position] { source->UpdateLocation(FixOf(position)); });
 }
 
 std::shared_ptr<::Position::IPositionDataSource> CustomPositionSourceImpl::SdkDataSource()

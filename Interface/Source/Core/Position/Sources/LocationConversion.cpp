@@ -11,8 +11,8 @@ namespace
 constexpr double kKmhPerMetrePerSecond = 3.6;
 }  // namespace
 
-Position::GeoPosition TypeLinkerTempl<::Position::CLocation, Position::GeoPosition>::operator()(
-    const ::Position::CLocation& fix) const
+Position::GeoPosition
+TypeLinkerTempl<::Position::CLocation, Position::GeoPosition>::operator()(const ::Position::CLocation& fix) const
 {
     Position::GeoCoordinates where;
     Position::GeoCoordinatesFactory::GetFromDOUBLEPOSITION(where, fix.m_position);

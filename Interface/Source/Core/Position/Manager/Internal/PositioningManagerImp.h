@@ -14,8 +14,7 @@ class ISDKPosition;
 
 namespace Morva::Position
 {
-class PositioningManagerImp final : public PositioningManager,
-                                    public sigslot::has_slots<sigslot::multi_threaded_local>
+class PositioningManagerImp final : public PositioningManager, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
     PositioningManagerImp();
