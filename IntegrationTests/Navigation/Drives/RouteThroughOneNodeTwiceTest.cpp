@@ -2,6 +2,10 @@
 // leaves it at the node where it entered and comes back the same road. At that node a snapped point lies on the
 // road of either pass; the vehicle's distance along the route moves on steadily all the same, never back to the
 // first pass nor ahead to a later one.
+//
+//   start ==> avenue ==+ turn left                      .-.
+//                      +==> 140 m east ==> node X ===> (   ) round the ring, 42 m
+//   end  <== avenue <==+<== back west  <== node X <===  '-'
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
 #include "Library/Source/Geo/Geometry.h"
