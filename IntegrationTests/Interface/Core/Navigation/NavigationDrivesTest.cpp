@@ -4,7 +4,7 @@
 #include "Interface/Core/Navigation/NavigationRecorder.h"
 
 #include "Core/Navigation/NavigationManagerImpl.h"
-#include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
 
 #include "Apps/MorvaHost/HostRun.h"
 #include "MorvaHost/NavigateArguments.h"
@@ -180,7 +180,7 @@ TEST_P(NavigationDrivesTest, ThePublicSignalsAreTheHostsEvents)
     const std::shared_ptr<Routing::IRoute> route = run.ComputeRoute(stops);
     ASSERT_TRUE(route) << run.Log().Text();
     std::shared_ptr<Morva::Router::Route> publicRoute;
-    DriveReplay::DriveEngine::OnEngine([&] { publicRoute = Morva::Router::RouteManagerImp::MakeRoute(route); });
+    DriveReplay::DriveEngine::OnEngine([&] { publicRoute = Morva::Router::PublicRoute(route); });
     ASSERT_TRUE(manager->StartNavigationWithRoute(publicRoute));
     ASSERT_TRUE(run.WaitForIdle());
 

@@ -3,7 +3,7 @@
 #include "Interface/Core/Navigation/NavigationRecorder.h"
 
 #include "Core/Navigation/NavigationManagerImpl.h"
-#include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
 
 #include "Support/Guidance/DriveGoldenMaps.h"
 #include "Support/Interface/MainQueueFixture.h"
@@ -173,7 +173,7 @@ TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
     const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
     ASSERT_TRUE(engineRoute);
     std::shared_ptr<Morva::Router::Route> route;
-    OnEngine([&] { route = Morva::Router::RouteManagerImp::MakeRoute(engineRoute); });
+    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
     ASSERT_TRUE(m_manager->StartNavigationWithRoute(route));
     ASSERT_TRUE(m_run->WaitForIdle());
     EXPECT_TRUE(m_manager->IsNavigating());
@@ -193,7 +193,7 @@ TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
     // The same route again, or another public route of the same engine route: nothing changes.
     CLogCapture log;
     std::shared_ptr<Morva::Router::Route> again;
-    OnEngine([&] { again = Morva::Router::RouteManagerImp::MakeRoute(engineRoute); });
+    OnEngine([&] { again = Morva::Router::PublicRoute(engineRoute); });
     EXPECT_TRUE(m_manager->StartNavigationWithRoute(again));
     ASSERT_TRUE(m_run->WaitForIdle());
     EXPECT_EQ(log.Count("W Trying to set route for navigation that is same as current - ignoring"), 1u);

@@ -24,9 +24,7 @@ template <class Public> Public Named(int32_t value, int32_t last, const char* ty
 
 Position::GeoCoordinates Coordinates(const Library::LONGPOSITION& position)
 {
-    Position::GeoCoordinates coordinates;
-    Position::GeoCoordinatesFactory::GetFromLONGPOSITION(coordinates, position);
-    return coordinates;
+    return TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(position);
 }
 
 NaviSignInfo::SignElement MakeSignElement(const ::Navigation::CSignInfoElement& engine)

@@ -4,7 +4,7 @@
 #include "Core/Navigation/Internal/WholeUnits.h"
 #include "Core/Navigation/RouteWaypoints.h"
 #include "Core/Navigation/WarningsSettingsImpl.h"
-#include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/RouteImpl.h"
 #include "Core/Routing/SettingsConversions.h"
 
@@ -121,7 +121,7 @@ std::shared_ptr<Router::Route> NavigationManagerImpl::GetCurrentRoute()
 {
     std::shared_ptr<Router::Route> route;
     OnEngineSync("GetCurrentRoute",
-                 [this, &route] { route = Router::RouteManagerImp::MakeRoute(m_engine.navigation.GetCurrentRoute()); });
+                 [this, &route] { route = Router::PublicRoute(m_engine.navigation.GetCurrentRoute()); });
     return route;
 }
 

@@ -2,7 +2,7 @@
 #include "Core/Navigation/GuidanceConversions.h"
 #include "Core/Navigation/Internal/WholeUnits.h"
 #include "Core/Navigation/NavigationManagerImpl.h"
-#include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/SettingsConversions.h"
 
 #include "Root/Source/Log/Log.h"
@@ -14,7 +14,7 @@ namespace Morva::Navigation
 {
 void NavigationManagerImpl::RouteUpdatedCallBack(std::shared_ptr<Routing::IRoute> route)
 {
-    Post([route = Router::RouteManagerImp::MakeRoute(route)](NavigationManagerImpl& self)
+    Post([route = Router::PublicRoute(route)](NavigationManagerImpl& self)
          { self.OnRouteUpdated(route); });
 }
 

@@ -20,8 +20,10 @@ void NavigationManagerServiceLocator::Provide(std::shared_ptr<NavigationManager>
     old.reset();
 }
 
-NavigationManager* NavigationManagerServiceLocator::Service()
+}  // namespace Morva::Navigation
+
+// Defined by its full name, as the layer check reads a definition.
+Morva::Navigation::NavigationManager* Morva::Navigation::NavigationManagerServiceLocator::Service()
 {
     return Provided().get();
 }
-}  // namespace Morva::Navigation

@@ -1,31 +1,12 @@
 #include "Core/Navigation/RouteWaypoints.h"
 
-#include "Core/Position/GeoCoordinatesFactory.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
 
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
-#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 namespace Morva::Navigation
 {
-namespace
-{
-Position::GeoCoordinates Coordinates(const Library::LONGPOSITION& position)
-{
-    Position::GeoCoordinates coordinates;
-    Position::GeoCoordinatesFactory::GetFromLONGPOSITION(coordinates, position);
-    return coordinates;
-}
-
-std::shared_ptr<Router::Waypoint> WaypointOf(const Routing::CComputeRequest& request, Router::EWaypointType type,
-                                             Router::EWaypointStatus status)
-{
-    return Router::Waypoint::WaypointWithPosition(
-        Coordinates(request.GetReferencePosition()), Coordinates(request.GetSnappedPosition()),
-        Coordinates(request.GetNAPPosition()), type, request.GetPayload().GetBuffer(), status);
-}
-}  // namespace
-
 std::vector<std::shared_ptr<Router::Waypoint>> RouteWaypoints(const Routing::IRoute& route, int32_t currentPart)
 {
     std::vector<std::shared_ptr<Router::Waypoint>> waypoints;
@@ -36,12 +17,11 @@ std::vector<std::shared_ptr<Router::Waypoint>> RouteWaypoints(const Routing::IRo
         if (!part)
             break;
         if (i == 0)
-            waypoints.push_back(
-                WaypointOf(part->GetFromRequest(), Router::EWaypointType::Start, Router::EWaypointStatus::Reached));
-        waypoints.push_back(WaypointOf(part->GetToRequest(),
-                                       i == parts - 1 ? Router::EWaypointType::End : Router::EWaypointType::Via,
-                                       i < currentPart ? Router::EWaypointStatus::Reached
-                                                       : Router::EWaypointStatus::Ahead));
+            waypoints.push_back(Router::PublicWaypoint(part->GetFromRequest(), Router::EWaypointType::Start,
+                                                       Router::EWaypointStatus::Reached));
+        waypoints.push_back(Router::PublicWaypoint(
+            part->GetToRequest(), i == parts - 1 ? Router::EWaypointType::End : Router::EWaypointType::Via,
+            i < currentPart ? Router::EWaypointStatus::Reached : Router::EWaypointStatus::Ahead));
     }
     return waypoints;
 }

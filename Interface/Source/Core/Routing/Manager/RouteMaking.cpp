@@ -1,5 +1,6 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Routing/SettingsConversions.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/Manager/Internal/RouteManagerImp.h"
 #include "Core/Routing/RouteImpl.h"
 
@@ -19,15 +20,23 @@ Position::GeoCoordinates GeoOf(const Library::LONGPOSITION& position)
 {
     return TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(position);
 }
+}  // namespace
 
-std::shared_ptr<Waypoint> WaypointOf(const Routing::CComputeRequest& request, EWaypointType type,
-                                     EWaypointStatus status)
+std::shared_ptr<Waypoint> PublicWaypoint(const Routing::CComputeRequest& request, EWaypointType type,
+                                         EWaypointStatus status)
 {
     return Waypoint::WaypointWithPosition(GeoOf(request.GetReferencePosition()), GeoOf(request.GetSnappedPosition()),
                                           GeoOf(request.GetNAPPosition()), type, request.GetPayload().GetBuffer(),
                                           status);
 }
 
+RoutePtr PublicRoute(const std::shared_ptr<Routing::IRoute>& route)
+{
+    return RouteManagerImp::MakeRoute(route);
+}
+
+namespace
+{
 void AddParts(Route& made, const Routing::IRoute& route)
 {
     const size_t parts = route.PartCount();
@@ -35,10 +44,11 @@ void AddParts(Route& made, const Routing::IRoute& route)
     {
         const std::shared_ptr<Routing::CTrackWPPartInterface> part = route.At(index);
         if (index == 0)
-            made.waypoints.push_back(WaypointOf(part->GetFromRequest(), EWaypointType::Start, EWaypointStatus::Reached));
-        made.waypoints.push_back(WaypointOf(part->GetToRequest(),
-                                            index + 1 == parts ? EWaypointType::End : EWaypointType::Via,
-                                            part->IsPassed() ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
+            made.waypoints.push_back(
+                PublicWaypoint(part->GetFromRequest(), EWaypointType::Start, EWaypointStatus::Reached));
+        made.waypoints.push_back(PublicWaypoint(part->GetToRequest(),
+                                                index + 1 == parts ? EWaypointType::End : EWaypointType::Via,
+                                                part->IsPassed() ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
         for (size_t junction = 0; junction < part->GetJunctionsCount(); ++junction)
         {
             Maneuver maneuver;
