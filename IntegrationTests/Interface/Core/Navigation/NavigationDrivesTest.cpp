@@ -45,8 +45,9 @@ using Morva::Router::EWaypointStatus;
 // Every analyzer the manager switches on, so that the host runs the same ones at the same moments.
 const char* const kEveryAnalyzer = "warnings,pois,nearby,exits,signs,directions,lanes,dangerous-turns";
 // The kinds of the host's log that a public signal reports.
-const std::set<std::string> kPublicKinds = {"route",      "waypoint", "finish", "vehicle",
-                                            "onroute",    "directions", "signs", "exits"};
+const std::set<std::string> kPublicKinds = {"route",  "waypoint",   "finish", "vehicle", "onroute",
+                                            "directions", "signs", "exits",  "street",  "speedlimit",
+                                            "camera", "railway",   "turn",   "scout"};
 
 struct Drive
 {
@@ -60,9 +61,9 @@ struct Drive
 
 const Drive kDrives[] = {
     {"MonacoWithAViaPoint", "monaco", "Boulevard Albert 1er", "Avenue de la Costa", true,
-     {"route", "waypoint", "finish", "vehicle", "onroute", "directions"}},
+     {"route", "waypoint", "finish", "vehicle", "onroute", "directions", "street", "speedlimit"}},
     {"NorthBayreuthA70Exit24", "north-bayreuth", "50.03335, 11.55400", "50.04005, 11.49292", false,
-     {"route", "exits", "signs", "directions", "onroute"}},
+     {"route", "exits", "signs", "directions", "onroute", "street", "speedlimit"}},
 };
 
 struct HostLine

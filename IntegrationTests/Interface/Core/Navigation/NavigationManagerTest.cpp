@@ -210,6 +210,27 @@ TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
     EXPECT_NE(std::find(stopped.begin(), stopped.end(), "route -"), stopped.end());
 }
 
+// The answer names the route asked about in a new public object of it; an empty route asks nothing.
+TEST_F(NavigationManagerTest, TheCamerasOfARouteComeWithTheRoute)
+{
+    m_manager->GetCamerasOnRoute(nullptr);
+    ASSERT_TRUE(m_run->WaitForIdle());
+    EXPECT_TRUE(Delivered().empty());
+    const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
+    ASSERT_TRUE(engineRoute);
+    std::shared_ptr<Morva::Router::Route> route;
+    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    m_manager->GetCamerasOnRoute(route);
+    ASSERT_TRUE(m_run->WaitForIdle());
+    const std::vector<std::string> heard = Delivered();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].rfind("cameras count=", 0), 0u) << heard[0];
+    ASSERT_EQ(m_recorder->camerasOf.size(), 1u);
+    ASSERT_TRUE(m_recorder->camerasOf[0]);
+    EXPECT_NE(m_recorder->camerasOf[0], route);
+    EXPECT_EQ(m_recorder->camerasOf[0]->routeId, route->routeId);
+}
+
 TEST_F(NavigationManagerTest, AManagerGoneDeliversNothingQueuedForIt)
 {
     OnEngine(

@@ -1,5 +1,8 @@
 #include "Interface/Core/Navigation/NavigationRecorder.h"
 
+#include "Core/Navigation/WarningConversions.h"
+#include "Core/Position/GeoCoordinatesFactory.h"
+#include "Core/Private/CountryCodes/IsoConversion.h"
 #include "Core/Routing/SettingsConversions.h"
 
 #include "DriveReplay/DriveLog.h"
@@ -44,6 +47,12 @@ std::string Maneuver(const Morva::Router::Maneuver& maneuver)
 {
     return maneuver.valid ? "#" : "-";
 }
+
+std::string Degrees(const Morva::Position::GeoCoordinates& coordinates)
+{
+    return DriveReplay::CDriveLog::Degrees(
+        Morva::TypeLinkerTempl<Morva::Position::GeoCoordinates, Library::LONGPOSITION>()(coordinates));
+}
 }  // namespace
 
 NavigationRecorder::NavigationRecorder(NavigationManager& manager)
@@ -56,6 +65,13 @@ NavigationRecorder::NavigationRecorder(NavigationManager& manager)
     manager.OnDirectionChanged.connect(this, &NavigationRecorder::Direction);
     manager.OnSignpostsChanged.connect(this, &NavigationRecorder::Signposts);
     manager.OnHighwayExitsChanged.connect(this, &NavigationRecorder::HighwayExits);
+    manager.OnCurrentStreetChanged.connect(this, &NavigationRecorder::Street);
+    manager.OnSpeedLimitChanged.connect(this, &NavigationRecorder::SpeedLimit);
+    manager.OnRadarChanged.connect(this, &NavigationRecorder::Camera);
+    manager.OnRailwayCrossingChanged.connect(this, &NavigationRecorder::Railway);
+    manager.OnSharpCurveChanged.connect(this, &NavigationRecorder::Turn);
+    manager.OnBetterRouteFound.connect(this, &NavigationRecorder::BetterRoute);
+    manager.OnRadarsOnRoute.connect(this, &NavigationRecorder::CamerasOnRoute);
 }
 
 void NavigationRecorder::RouteUpdated(const std::shared_ptr<Morva::Router::Route>& route)
@@ -137,12 +153,110 @@ void NavigationRecorder::HighwayExits(const std::vector<HighwayExitInfo>& exits)
     lines.push_back(line);
 }
 
+void NavigationRecorder::Street(const StreetInfo& street)
+{
+    lines.push_back("street " + DriveReplay::CDriveLog::Quoted(street.street) + " number=" + street.roadNumber +
+                    " city=" + DriveReplay::CDriveLog::Quoted(street.city) + " country=" + street.country +
+                    " left=" + street.numberLeft + " right=" + street.numberRight +
+                    " element=" + Number(static_cast<int>(street.roadClass)));
+}
+
+void NavigationRecorder::SpeedLimit(const SpeedLimitInfo& limit)
+{
+    std::string line = "speedlimit limit=" + Number(static_cast<int64_t>(limit.speedLimit)) +
+                       " city=" + (limit.isInMunicipality ? "1" : "0");
+    if (limit.nextSpeedLimit != 0.0f || limit.nextSpeedLimitDistance != 0)
+        line += " next=" + Number(static_cast<int64_t>(limit.nextSpeedLimit)) +
+                " in=" + Number(limit.nextSpeedLimitDistance);
+    line += " speed=" + Number(static_cast<int64_t>(limit.currentSpeed)) +
+            (limit.nativeUnits == SpeedLimitInfo::ESpeedUnits::Mph ? " mph" : " kmh");
+    lines.push_back(line);
+}
+
+void NavigationRecorder::Camera(const RadarInfo& camera)
+{
+    if (!camera.position.IsValidGeo())
+    {
+        lines.push_back("camera none");
+        return;
+    }
+    const int type =
+        static_cast<int>(Morva::TypeLinkerTempl<ERadarType, MapReader::CSpeedCamera::ERadarType>()(camera.type));
+    lines.push_back("camera id=" + Number(camera.id) + " type=" + Number(type) + " at=" + Degrees(camera.position) +
+                    " in=" + Number(camera.distance) + " limit=" + Number(camera.speedLimit) +
+                    " recommended=" + Number(camera.recommendedSpeed));
+}
+
+void NavigationRecorder::Railway(const RailwayInfo& crossing)
+{
+    lines.push_back(crossing.position.IsValidGeo()
+                        ? "railway at=" + Degrees(crossing.position) + " in=" + Number(crossing.distance)
+                        : std::string("railway none"));
+}
+
+void NavigationRecorder::Turn(const TurnInfo& turn)
+{
+    if (!turn.position.IsValidGeo())
+    {
+        lines.push_back("turn none");
+        return;
+    }
+    lines.push_back("turn at=" + Degrees(turn.position) + " in=" + Number(turn.distance) +
+                    (turn.direction == TurnInfo::EDirection::Right ? " right" : " left") +
+                    " angle=" + Number(static_cast<int64_t>(turn.angle)) +
+                    " speed=" + Number(static_cast<int64_t>(turn.speed)));
+}
+
+void NavigationRecorder::BetterRoute(const AlternativeRouteInfo& alternative)
+{
+    if (!alternative.route)
+    {
+        lines.push_back("scout none");
+        return;
+    }
+    lines.push_back("scout saved=" + Number(alternative.timeDiff) + " length=" + Number(alternative.lengthDiff) +
+                    " split=" + Degrees(alternative.splitPoint) + " at=" + Number(alternative.splitDistance) +
+                    " box=" +
+                    DriveReplay::CDriveLog::Box(
+                        Morva::TypeLinkerTempl<Morva::Position::GeoBoundingBox, Library::LONGRECT>()(
+                            alternative.detourAreaboundary)));
+}
+
+void NavigationRecorder::CamerasOnRoute(const std::vector<RadarInfo>& cameras,
+                                        const std::shared_ptr<Morva::Router::Route>& route)
+{
+    camerasOf.push_back(route);
+    std::string line = "cameras count=" + Number(static_cast<int64_t>(cameras.size()));
+    for (const RadarInfo& camera : cameras)
+        line += " " + Degrees(camera.position) + "@" + Number(camera.distance);
+    lines.push_back(line);
+}
+
 std::string PublicFieldsOf(const std::string& hostLine)
 {
     static const std::regex kRoute(R"(^route R[0-9]+ (parts=[0-9]+ length=[-0-9.]+ duration=[-0-9.]+) .*$)");
+    static const std::regex kScoutRoute(R"(^scout R[0-9]+ )");
     static const std::regex kJunction(R"(#[0-9]+/[0-9]+)");
-    const std::string line = std::regex_replace(hostLine, kRoute, "route $1");
-    return std::regex_replace(line, kJunction, "#");
+    static const std::regex kNextLimitAt(R"(^(speedlimit .*) at=[^ ]+)");
+    static const std::regex kTurnShape(R"( radius=[0-9]+ parts=[0-9]+| in-turn)");
+    static const std::regex kRounded(R"(( (limit|recommended|angle)=-?[0-9]+)( |$))");
+    static const std::regex kCountry(R"(^(street .* country=)([a-z0-9]+))");
+    std::string line = std::regex_replace(hostLine, kRoute, "route $1");
+    line = std::regex_replace(line, kScoutRoute, "scout ");
+    line = std::regex_replace(line, kJunction, "#");
+    line = std::regex_replace(line, kNextLimitAt, "$1");
+    line = std::regex_replace(line, kTurnShape, "");
+    if (line.rfind("camera ", 0) == 0 || line.rfind("turn ", 0) == 0)
+        line = std::regex_replace(line, kRounded, "$1.0$3");
+    std::smatch country;
+    if (std::regex_search(line, country, kCountry))
+        line = country[1].str() +
+               Morva::TypeLinkerTempl<Library::CIso, std::string>()(Library::CIso(country[2].str().c_str())) +
+               country.suffix().str();
+    // The public road classes put the map's element type "none" (8) with the seventh.
+    if (line.rfind("street ", 0) == 0 && line.ends_with(" element=8"))
+        line.replace(line.size() - 1, 1, "7");
+    return line;
 }
 
 bool SameResult(const std::string& hostLine, const std::string& recorded)

@@ -18,6 +18,7 @@ public:
 
     std::vector<std::string> lines;
     std::vector<std::shared_ptr<Morva::Router::Route>> routes;  // of OnRouteUpdated, in order
+    std::vector<std::shared_ptr<Morva::Router::Route>> camerasOf;  // of OnRadarsOnRoute, in order
 
 private:
     void RouteUpdated(const std::shared_ptr<Morva::Router::Route>& route);
@@ -28,10 +29,19 @@ private:
     void Direction(const Morva::Navigation::DirectionInfo& direction);
     void Signposts(const std::vector<Morva::Navigation::NaviSignInfo>& signs);
     void HighwayExits(const std::vector<Morva::Navigation::HighwayExitInfo>& exits);
+    void Street(const Morva::Navigation::StreetInfo& street);
+    void SpeedLimit(const Morva::Navigation::SpeedLimitInfo& limit);
+    void Camera(const Morva::Navigation::RadarInfo& camera);
+    void Railway(const Morva::Navigation::RailwayInfo& crossing);
+    void Turn(const Morva::Navigation::TurnInfo& turn);
+    void BetterRoute(const Morva::Navigation::AlternativeRouteInfo& alternative);
+    void CamerasOnRoute(const std::vector<Morva::Navigation::RadarInfo>& cameras,
+                        const std::shared_ptr<Morva::Router::Route>& route);
 };
 
-// The host's line with the fields no public record carries left out: a route's name and start, a junction's index
-// and type.
+// The host's line with the fields no public record carries left out (a route's name and start, a junction's index
+// and type, the next speed limit's place, a curve's radius and parts), the street's country as its ISO 3166 code,
+// and the whole numbers the host rounds made numbers with decimals, which a record's truncated ones match within one.
 std::string PublicFieldsOf(const std::string& hostLine);
 
 // Whether the recorded line says what the host's did: the same words, the same whole numbers and the same numbers

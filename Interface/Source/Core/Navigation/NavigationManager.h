@@ -14,6 +14,7 @@
 
 #include "Core/Navigation/GuidanceInfo.h"
 #include "Core/Navigation/OnRouteInfo.h"
+#include "Core/Navigation/WarningResults.h"
 #include "Core/Navigation/WarningsSettings.h"
 #include "Core/Private/MorvaSigslot.h"
 #include "Core/Routing/Route.h"
@@ -29,9 +30,16 @@ namespace Morva::Navigation
 class NavigationManagerSignals
 {
 public:
+    Sigslot::signal<const StreetInfo&> OnCurrentStreetChanged;
+    Sigslot::signal<const SpeedLimitInfo&> OnSpeedLimitChanged;
     Sigslot::signal<const std::vector<NaviSignInfo>&> OnSignpostsChanged;
     Sigslot::signal<const DirectionInfo&> OnDirectionChanged;
+    Sigslot::signal<const RailwayInfo&> OnRailwayCrossingChanged;
+    Sigslot::signal<const TurnInfo&> OnSharpCurveChanged;
+    // A faster route, or its end (no route).
+    Sigslot::signal<const AlternativeRouteInfo&> OnBetterRouteFound;
     Sigslot::signal<const std::vector<HighwayExitInfo>&> OnHighwayExitsChanged;
+    Sigslot::signal<const RadarInfo&> OnRadarChanged;
     // The passed waypoint's place in GetCurrentRouteWaypoints: 1 for the first via point.
     Sigslot::signal<unsigned int> OnWaypointPassed;
     // Instead of OnWaypointPassed at the destination.
@@ -40,6 +48,9 @@ public:
     Sigslot::signal<const OnRouteInfo&> OnRouteInfoChanged;
     // The route followed from now on; empty when navigation stopped.
     Sigslot::signal<const std::shared_ptr<Router::Route>&> OnRouteUpdated;
+    // The answer to GetCamerasOnRoute: the cameras in the order driven, their distances from the route's start, and
+    // a new public object of the route asked about.
+    Sigslot::signal<const std::vector<RadarInfo>&, const std::shared_ptr<Router::Route>&> OnRadarsOnRoute;
 };
 
 class NavigationManager : public NavigationManagerSignals
@@ -49,22 +60,22 @@ public:
     enum class ENaviNotification : int32_t
     {
         Invalid = -1,
-        SpeedLimit = 0,
+        SpeedLimit = 0,       // OnSpeedLimitChanged
         Lanes = 1,
         Signposts = 2,        // OnSignpostsChanged
-        RailwayCrossing = 3,
-        SharpCurve = 4,
+        RailwayCrossing = 3,  // OnRailwayCrossingChanged
+        SharpCurve = 4,       // OnSharpCurveChanged
         PoisOnRoute = 5,
-        CurrentStreet = 6,
+        CurrentStreet = 6,    // OnCurrentStreetChanged
         Direction = 7,        // OnDirectionChanged
         InstructionAudio = 8,
         WaypointPassed = 9,   // OnWaypointPassed, OnFinishReached
-        Radar = 10,
+        Radar = 10,           // OnRadarChanged
         HighwayExit = 11,     // OnHighwayExitsChanged
         TransportMode = 12,   // OnTransportModeChanged
         RouteInfo = 13,       // OnRouteInfoChanged
         Pois = 14,
-        BetterRoute = 15,
+        BetterRoute = 15,     // OnBetterRouteFound
     };
 
     virtual ~NavigationManager() = default;
@@ -81,6 +92,9 @@ public:
     virtual std::vector<std::shared_ptr<Router::Waypoint>> GetCurrentRouteWaypoints() = 0;
     // False for an empty route or one the route manager did not make; the same route again changes nothing.
     virtual bool StartNavigationWithRoute(std::shared_ptr<Router::Route> route) = 0;
+    // Every speed camera along the route, later on OnRadarsOnRoute; nothing for an empty route or one the route
+    // manager did not make, and no answer when the cameras cannot be read.
+    virtual void GetCamerasOnRoute(std::shared_ptr<Router::Route> route) = 0;
     virtual void StopNavigation() = 0;
     virtual bool IsNavigating() = 0;
     // Whether navigation goes on while the application runs in the background; off by default.

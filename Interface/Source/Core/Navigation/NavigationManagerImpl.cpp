@@ -57,6 +57,7 @@ NavigationManagerImpl::NavigationManagerImpl(const NavigationManagerServices& en
 {
     m_settings = std::make_unique<WarningsSettingsImpl>(m_engine.warningSettings);
     m_engine.navigation.m_currentRouteChanged.connect(this, &NavigationManagerImpl::RouteUpdatedCallBack);
+    m_engine.navigation.m_camerasOnRoute.connect(this, &NavigationManagerImpl::RadarsOnRouteCallBack);
     std::vector<ENaviNotification> all;
     for (int32_t n = 0; n < kNotifications; ++n)
         all.push_back(static_cast<ENaviNotification>(n));
@@ -102,6 +103,15 @@ bool NavigationManagerImpl::StartNavigationWithRoute(std::shared_ptr<Router::Rou
                       m_engine.navigation.SetCurrentRoute(engineRoute);
                   });
     return true;
+}
+
+void NavigationManagerImpl::GetCamerasOnRoute(std::shared_ptr<Router::Route> route)
+{
+    std::shared_ptr<Routing::IRoute> engineRoute = Router::RouteImpl::EngineRouteOf(route.get());
+    if (!engineRoute)
+        return;
+    OnEngineAsync("GetCamerasOnRoute", [this, engineRoute = std::move(engineRoute)]
+                  { m_engine.navigation.GetCamerasOnRoute(engineRoute); });
 }
 
 void NavigationManagerImpl::StopNavigation()
@@ -240,6 +250,24 @@ void NavigationManagerImpl::Reconnect(ENaviNotification notification)
     ::Navigation::INavigationSignals& engine = m_engine.navigation;
     switch (notification)
     {
+    case ENaviNotification::SpeedLimit:
+        ConnectOnce(engine.m_speedLimitChanged, this, &NavigationManagerImpl::SpeedLimitCallback);
+        break;
+    case ENaviNotification::RailwayCrossing:
+        ConnectOnce(engine.m_railwayChanged, this, &NavigationManagerImpl::RailwayCallback);
+        break;
+    case ENaviNotification::SharpCurve:
+        ConnectOnce(engine.m_dangerTurnChanged, this, &NavigationManagerImpl::TurnCallback);
+        break;
+    case ENaviNotification::CurrentStreet:
+        ConnectOnce(engine.m_currentStreetChanged, this, &NavigationManagerImpl::CurrentStreetCallback);
+        break;
+    case ENaviNotification::Radar:
+        ConnectOnce(engine.m_radarChanged, this, &NavigationManagerImpl::RadarCallback);
+        break;
+    case ENaviNotification::BetterRoute:
+        ConnectOnce(engine.m_betterRouteFound, this, &NavigationManagerImpl::BetterRouteFoundCallBack);
+        break;
     case ENaviNotification::Signposts:
         ConnectOnce(engine.m_signpostsChanged, this, &NavigationManagerImpl::NaviSignCallback);
         break;

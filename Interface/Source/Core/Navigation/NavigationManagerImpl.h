@@ -79,6 +79,7 @@ public:
     int32_t GetRouteTimeToDestination() override;
     std::vector<std::shared_ptr<Router::Waypoint>> GetCurrentRouteWaypoints() override;
     bool StartNavigationWithRoute(std::shared_ptr<Router::Route> route) override;
+    void GetCamerasOnRoute(std::shared_ptr<Router::Route> route) override;
     void StopNavigation() override;
     bool IsNavigating() override;
     void SetEnableBackgroundNavigation(bool enable) override;
@@ -105,6 +106,14 @@ private:
     void DirectionCallback(const ::Navigation::CDirectionInfo& info);
     void NaviSignCallback(const std::vector<::Navigation::CNaviSignInfo>& signs);
     void HighwayExitCallback(const std::vector<::Navigation::CHighwayExitInfo>& exits);
+    void CurrentStreetCallback(const ::Navigation::CStreetInfo& street);
+    void SpeedLimitCallback(const ::Navigation::CSpeedLimitInfo& limit);
+    void RailwayCallback(const ::Navigation::CRailwayInfo& railway);
+    void TurnCallback(const ::Navigation::CTurnInfo& turn);
+    void BetterRouteFoundCallBack(const ::Navigation::CScoutInfo& scout);
+    void RadarCallback(const ::Navigation::CRadarInfo& radar);
+    void RadarsOnRouteCallBack(const std::vector<::Navigation::CRadarInfo>& radars,
+                               std::shared_ptr<Routing::IRoute> route);
 
     const NavigationManagerServices m_engine;
     // Written on the caller's thread, read by the handler that hands it to the engine.

@@ -2,6 +2,7 @@
 #include "Core/Navigation/GuidanceConversions.h"
 #include "Core/Navigation/Internal/WholeUnits.h"
 #include "Core/Navigation/NavigationManagerImpl.h"
+#include "Core/Navigation/WarningConversions.h"
 #include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/SettingsConversions.h"
 
@@ -68,5 +69,49 @@ void NavigationManagerImpl::HighwayExitCallback(const std::vector<::Navigation::
     for (const ::Navigation::CHighwayExitInfo& exit : exits)
         converted.push_back(MakeHighwayExitInfo(exit));
     Post([converted = std::move(converted)](NavigationManagerImpl& self) { self.OnHighwayExitsChanged(converted); });
+}
+
+// The trip log hears the street's country from the engine itself.
+void NavigationManagerImpl::CurrentStreetCallback(const ::Navigation::CStreetInfo& street)
+{
+    Post([converted = MakeStreet(street)](NavigationManagerImpl& self) { self.OnCurrentStreetChanged(converted); });
+}
+
+void NavigationManagerImpl::SpeedLimitCallback(const ::Navigation::CSpeedLimitInfo& limit)
+{
+    Post([converted = MakeSpeedLimit(limit)](NavigationManagerImpl& self) { self.OnSpeedLimitChanged(converted); });
+}
+
+void NavigationManagerImpl::RailwayCallback(const ::Navigation::CRailwayInfo& railway)
+{
+    Post([converted = MakeRailway(railway)](NavigationManagerImpl& self)
+         { self.OnRailwayCrossingChanged(converted); });
+}
+
+void NavigationManagerImpl::TurnCallback(const ::Navigation::CTurnInfo& turn)
+{
+    Post([converted = MakeTurn(turn)](NavigationManagerImpl& self) { self.OnSharpCurveChanged(converted); });
+}
+
+void NavigationManagerImpl::BetterRouteFoundCallBack(const ::Navigation::CScoutInfo& scout)
+{
+    Post([converted = MakeAlternativeRouteInfo(scout)](NavigationManagerImpl& self)
+         { self.OnBetterRouteFound(converted); });
+}
+
+void NavigationManagerImpl::RadarCallback(const ::Navigation::CRadarInfo& radar)
+{
+    Post([converted = MakeRadar(radar)](NavigationManagerImpl& self) { self.OnRadarChanged(converted); });
+}
+
+void NavigationManagerImpl::RadarsOnRouteCallBack(const std::vector<::Navigation::CRadarInfo>& radars,
+                                                  std::shared_ptr<Routing::IRoute> route)
+{
+    std::vector<RadarInfo> converted;
+    converted.reserve(radars.size());
+    for (const ::Navigation::CRadarInfo& radar : radars)
+        converted.push_back(MakeRadar(radar));
+    Post([converted = std::move(converted), route = Router::PublicRoute(route)](NavigationManagerImpl& self)
+         { self.OnRadarsOnRoute(converted, route); });
 }
 }  // namespace Morva::Navigation
