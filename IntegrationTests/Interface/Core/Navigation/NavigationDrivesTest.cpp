@@ -15,6 +15,7 @@
 #include "Support/Interface/MainQueueFixture.h"
 #include "Support/Roots/FileLayerFixture.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "DriveReplay/DriveRun.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"

@@ -10,6 +10,7 @@
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "DriveReplay/DriveRun.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"
