@@ -1,5 +1,6 @@
 #include "Core/Context/Context.h"
 #include "Core/Navigation/NavigationManagerServiceLocator.h"
+#include "Core/MapLoader/MapLoader.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -78,6 +79,8 @@ struct StartOutcome
     bool bInitialized = false;
     bool bOnlineManager = false;
     bool bNavigationManager = false;
+    // The map loader there, over the engine's maps.
+    bool bMapLoaded = false;
     std::vector<Library::CIso> maps;
     std::vector<std::string> threads;
 };
@@ -93,6 +96,9 @@ StartOutcome Start(const CApplication& application)
                                    outcome.bOnlineManager = Morva::Online::OnlineManagerServiceLocator::Shared() != nullptr;
                                    outcome.bNavigationManager =
                                        Morva::Navigation::NavigationManagerServiceLocator::Service() != nullptr;
+                                   Morva::MapLoader::MapLoader* const loader =
+                                       Morva::MapLoader::MapLoader::SharedMapLoader();
+                                   outcome.bMapLoaded = loader != nullptr && loader->IsAnyMapLoaded();
                                    if (Context::CEngineContext* const engine = Context::CEngineContext::Current())
                                        engine->OnEngine([&] { outcome.maps = engine->Maps().GetLoadedMaps(); });
                                    outcome.threads = MorvaTest::ThreadNames();
@@ -125,11 +131,13 @@ TEST_P(ContextStartTest, FiftyStartsAndStopsLeaveNothingRunning)
         EXPECT_TRUE(outcome.bInitialized);
         EXPECT_TRUE(outcome.bOnlineManager);
         EXPECT_TRUE(outcome.bNavigationManager);
+        EXPECT_TRUE(outcome.bMapLoaded);
         EXPECT_EQ(outcome.maps, std::vector<Library::CIso>{Library::CIso("deu")});
         EXPECT_GT(outcome.threads.size(), before.size());
         Morva::Context::Deinitialize();
         EXPECT_FALSE(Morva::Context::IsInitialized());
         EXPECT_EQ(Morva::Navigation::NavigationManagerServiceLocator::Service(), nullptr);
+        EXPECT_EQ(Morva::MapLoader::MapLoader::SharedMapLoader(), nullptr);
         EXPECT_EQ(Context::CEngineContext::Current(), nullptr);
         ASSERT_EQ(MorvaTest::ThreadNames(), before);
     }
