@@ -3,7 +3,7 @@
 // maneuvers and road elements, whose numbers must be whole and whose full form reads back to the same text.
 #include "Fuzz/Support/Routes/PictureRoute.h"
 
-#include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/RouteImpl.h"
 #include "Core/Routing/RouteSerializator.h"
 
@@ -17,7 +17,6 @@
 
 namespace
 {
-using Morva::Router::RouteManagerImp;
 using Routing::RouteSerialize::BasicRouteFormat;
 using Routing::RouteSerialize::BasicRouteInfo;
 
@@ -27,17 +26,17 @@ void Waypoints(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
     if (!BasicRouteInfo::FromJsonString(brief, text, map.Maps()))
         return;
     for (const Routing::CComputeRequest& request : brief.first)
-        if (!RouteManagerImp::WaypointOf(request, Morva::Router::EWaypointType::Via,
+        if (!Morva::Router::PublicWaypoint(request, Morva::Router::EWaypointType::Via,
                                           Morva::Router::EWaypointStatus::Ahead))
             std::abort();
 }
 
-void PublicRoute(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
+void FullForm(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
 {
     const std::shared_ptr<Routing::IRoute> route = map.EmptyRoute();
     if (!BasicRouteFormat::FromJsonString(route, text, map.Maps()) || !route->Valid())
         return;
-    const Morva::Router::RoutePtr made = RouteManagerImp::MakeRoute(route);
+    const Morva::Router::RoutePtr made = Morva::Router::PublicRoute(route);
     if (!made || made->waypoints.size() != route->PartCount() + 1)
         std::abort();
     for (size_t part = 0; part < route->PartCount(); ++part)
@@ -47,7 +46,7 @@ void PublicRoute(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
     const std::string written = Morva::Router::RouteFullSerializator().Serialize(made);
     const std::shared_ptr<Routing::IRoute> again = map.EmptyRoute();
     if (!BasicRouteFormat::FromJsonString(again, Root::CString(written.c_str()), map.Maps()) ||
-        Morva::Router::RouteFullSerializator().Serialize(RouteManagerImp::MakeRoute(again)) != written)
+        Morva::Router::RouteFullSerializator().Serialize(Morva::Router::PublicRoute(again)) != written)
         std::abort();
 }
 }  // namespace
@@ -58,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input(reinterpret_cast<const char*>(data), size);
     const Root::CString text(input.c_str());
     Waypoints(map, text);
-    PublicRoute(map, text);
+    FullForm(map, text);
     return 0;
 }

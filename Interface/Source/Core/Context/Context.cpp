@@ -5,6 +5,8 @@
 #include "Core/Audio/VoiceCatalogImpl.h"
 #include "Core/MapLoader/MapLoaderImpl.h"
 #include "Core/MapLoader/MapLoaderServiceLocator.h"
+#include "Core/Navigation/NavigationManagerImpl.h"
+#include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/Online/COnlineImpl.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 #include "Core/Operations/OperationsManagerImpl.h"
@@ -18,8 +20,12 @@
 #include "Context/Source/ContextOnline/CEngineOnlineServices.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "Navigation/Source/NavigationSettings/CWarningSettings.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/ISDKOnline.h"
 #include "PAL/System/CLowSystem.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
 #include <memory>
@@ -92,6 +98,11 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
             RunningEngine& running = GlobalContext();
             Online::OnlineManagerServiceLocator::Provide(
                 std::make_shared<Online::COnlineImpl>(*running.online->Session(), running.engine->Dispatcher()));
+            ::Context::CEngineContext& engine = *running.engine;
+            Navigation::NavigationManagerServiceLocator::Provide(
+                std::make_shared<Navigation::NavigationManagerImpl>(Navigation::NavigationManagerServices{
+                    engine.Navigation(), engine.Position(),
+                    Root::CSingleton<::Navigation::CWarningSettings>::ref(), engine.Dispatcher()}));
             StartVoiceCatalog(*running.engine, *running.online->Session());
             StartMapLoader(*running.engine, *running.online->Session());
             Audio::ProvideAudioManager(
@@ -153,6 +164,7 @@ void Context::Deinitialize()
     g_bInitialized = false;
     ++g_nGeneration;
     Online::OnlineManagerServiceLocator::Provide(nullptr);
+    Navigation::NavigationManagerServiceLocator::Provide(nullptr);
     RunningEngine& running = GlobalContext();
     if (running.engine)
     {

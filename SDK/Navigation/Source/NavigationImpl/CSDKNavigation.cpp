@@ -89,10 +89,13 @@ void CSDKNavigation::ForceAudioInstruction()
         instructions->ForceInstruction();
 }
 
+// No route, or one of no length, has no share driven: 0, not the NaN of 0 / 0.
 float CSDKNavigation::GetRouteProgress()
 {
-    return static_cast<float>(m_pRouteProgress->ProgressPassed()) /
-           static_cast<float>(m_pRouteProgress->ProgressTotal());
+    const int32_t total = m_pRouteProgress->ProgressTotal();
+    if (total == 0)
+        return 0.0f;
+    return static_cast<float>(m_pRouteProgress->ProgressPassed()) / static_cast<float>(total);
 }
 
 void CSDKNavigation::SetCurrentRoute(std::shared_ptr<Routing::IRoute> route)

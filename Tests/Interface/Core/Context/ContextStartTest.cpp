@@ -1,4 +1,5 @@
 #include "Core/Context/Context.h"
+#include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/MapLoader/MapLoader.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 
@@ -77,6 +78,7 @@ struct StartOutcome
     std::optional<ContextInitResult> result;
     bool bInitialized = false;
     bool bOnlineManager = false;
+    bool bNavigationManager = false;
     // The map loader there, over the engine's maps.
     bool bMapLoaded = false;
     std::vector<Library::CIso> maps;
@@ -92,6 +94,8 @@ StartOutcome Start(const CApplication& application)
                                    outcome.result = result;
                                    outcome.bInitialized = Morva::Context::IsInitialized();
                                    outcome.bOnlineManager = Morva::Online::OnlineManagerServiceLocator::Shared() != nullptr;
+                                   outcome.bNavigationManager =
+                                       Morva::Navigation::NavigationManagerServiceLocator::Service() != nullptr;
                                    Morva::MapLoader::MapLoader* const loader =
                                        Morva::MapLoader::MapLoader::SharedMapLoader();
                                    outcome.bMapLoaded = loader != nullptr && loader->IsAnyMapLoaded();
@@ -126,11 +130,13 @@ TEST_P(ContextStartTest, FiftyStartsAndStopsLeaveNothingRunning)
         ASSERT_EQ(outcome.result, expected);
         EXPECT_TRUE(outcome.bInitialized);
         EXPECT_TRUE(outcome.bOnlineManager);
+        EXPECT_TRUE(outcome.bNavigationManager);
         EXPECT_TRUE(outcome.bMapLoaded);
         EXPECT_EQ(outcome.maps, std::vector<Library::CIso>{Library::CIso("deu")});
         EXPECT_GT(outcome.threads.size(), before.size());
         Morva::Context::Deinitialize();
         EXPECT_FALSE(Morva::Context::IsInitialized());
+        EXPECT_EQ(Morva::Navigation::NavigationManagerServiceLocator::Service(), nullptr);
         EXPECT_EQ(Morva::MapLoader::MapLoader::SharedMapLoader(), nullptr);
         EXPECT_EQ(Context::CEngineContext::Current(), nullptr);
         ASSERT_EQ(MorvaTest::ThreadNames(), before);

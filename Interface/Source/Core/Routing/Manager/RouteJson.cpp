@@ -1,3 +1,4 @@
+#include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/Manager/Internal/ComputeJob.h"
 #include "Core/Routing/RouteImpl.h"
 
@@ -170,7 +171,7 @@ RouteManager::Waypoints RouteManagerImp::CreateWaypointsFromJson(const std::stri
                                    : index + 1 == count ? EWaypointType::End
                                                         : EWaypointType::Via;
         waypoints.push_back(
-            WaypointOf(brief.first[index], type, index == 0 ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
+            PublicWaypoint(brief.first[index], type, index == 0 ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
     }
     return waypoints;
 }

@@ -1,5 +1,6 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Routing/SettingsConversions.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/Manager/Internal/RouteManagerImp.h"
 #include "Core/Routing/WholeUnits.h"
 #include "Core/Routing/RouteImpl.h"
@@ -20,7 +21,23 @@ Position::GeoCoordinates GeoOf(const Library::LONGPOSITION& position)
 {
     return TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(position);
 }
+}  // namespace
 
+std::shared_ptr<Waypoint> PublicWaypoint(const Routing::CComputeRequest& request, EWaypointType type,
+                                         EWaypointStatus status)
+{
+    return Waypoint::WaypointWithPosition(GeoOf(request.GetReferencePosition()), GeoOf(request.GetSnappedPosition()),
+                                          GeoOf(request.GetNAPPosition()), type, request.GetPayload().GetBuffer(),
+                                          status);
+}
+
+RoutePtr PublicRoute(const std::shared_ptr<Routing::IRoute>& route)
+{
+    return RouteManagerImp::MakeRoute(route);
+}
+
+namespace
+{
 void AddParts(Route& made, const Routing::IRoute& route)
 {
     const size_t parts = route.PartCount();
@@ -28,10 +45,11 @@ void AddParts(Route& made, const Routing::IRoute& route)
     {
         const std::shared_ptr<Routing::CTrackWPPartInterface> part = route.At(index);
         if (index == 0)
-            made.waypoints.push_back(RouteManagerImp::WaypointOf(part->GetFromRequest(), EWaypointType::Start, EWaypointStatus::Reached));
-        made.waypoints.push_back(RouteManagerImp::WaypointOf(part->GetToRequest(),
-                                            index + 1 == parts ? EWaypointType::End : EWaypointType::Via,
-                                            part->IsPassed() ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
+            made.waypoints.push_back(
+                PublicWaypoint(part->GetFromRequest(), EWaypointType::Start, EWaypointStatus::Reached));
+        made.waypoints.push_back(PublicWaypoint(part->GetToRequest(),
+                                                index + 1 == parts ? EWaypointType::End : EWaypointType::Via,
+                                                part->IsPassed() ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
         for (size_t junction = 0; junction < part->GetJunctionsCount(); ++junction)
         {
             Maneuver maneuver;
@@ -64,14 +82,6 @@ void SetComputeMode(RouteComputeMode& mode, Routing::IRoute& route)
     ApplyCountryAvoids(mode, settings.m_mapCountryAvoids, /*onUnknown=*/nullptr);
 }
 }  // namespace
-
-std::shared_ptr<Waypoint> RouteManagerImp::WaypointOf(const Routing::CComputeRequest& request, EWaypointType type,
-                                                      EWaypointStatus status)
-{
-    return Waypoint::WaypointWithPosition(GeoOf(request.GetReferencePosition()), GeoOf(request.GetSnappedPosition()),
-                                          GeoOf(request.GetNAPPosition()), type, request.GetPayload().GetBuffer(),
-                                          status);
-}
 
 RoutePtr RouteManagerImp::MakeRoute(const EngineRoute& route)
 {

@@ -47,10 +47,6 @@ public:
     // The public route of an engine route, with its waypoints, maneuvers and the mode it was computed with; empty
     // for an empty one. Reads the route unguarded: call it on the engine thread or holding the only reference.
     static RoutePtr MakeRoute(const EngineRoute& route);
-    // The waypoint of a compute request: asked for at its reference position, navigable at its snapped one, mapped
-    // at its nearest accessible point, named by its payload.
-    static std::shared_ptr<Waypoint> WaypointOf(const Routing::CComputeRequest& request, EWaypointType type,
-                                                EWaypointStatus status);
     static ERouteManagerError ConvertError(Routing::CComputeStatus::EResult result);
     static ERecomputeType ConvertRecomputeType(Routing::CComputeStatus::ERecomputeType type);
 

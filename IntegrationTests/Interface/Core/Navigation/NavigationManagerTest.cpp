@@ -1,0 +1,246 @@
+// The navigation manager over a running engine on the built Monaco: its switchboard of analyzers, the engine's
+// results as public records on the main thread, and starting and stopping a route.
+#include "Interface/Core/Navigation/NavigationRecorder.h"
+
+#include "Core/Navigation/NavigationManagerImpl.h"
+#include "Core/Routing/Manager/EngineRoutes.h"
+
+#include "Support/Guidance/DriveGoldenMaps.h"
+#include "Support/Interface/MainQueueFixture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "DriveReplay/DriveRun.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "Navigation/Source/NavigationSettings/CWarningSettings.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include "Root/Source/Base/CSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Morva::Navigation::NavigationManager;
+using Morva::Navigation::NavigationManagerImpl;
+using Notification = NavigationManager::ENaviNotification;
+
+// On Boulevard Albert 1er and at the far end of Avenue de la Costa.
+const Library::LONGPOSITION kHarbour(742322, 4373553);
+const Library::LONGPOSITION kCosta(742549, 4374162);
+
+class NavigationManagerTest : public MorvaTest::FileLayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileLayerFixture::SetUp();
+        std::filesystem::copy(MorvaTest::ExtractMaps("monaco"), m_roots.Writable("maps"),
+                              std::filesystem::copy_options::recursive);
+        m_run = std::make_unique<DriveReplay::CDriveRun>(DriveReplay::CDriveRun::Options{});
+        m_manager = MakeManager();
+        m_recorder = std::make_unique<InterfaceTest::NavigationRecorder>(*m_manager);
+        ASSERT_TRUE(m_run->WaitForIdle());
+        // What the analyzers say as they start.
+        Delivered();
+    }
+    void TearDown() override
+    {
+        m_recorder.reset();
+        m_manager.reset();
+        m_run.reset();
+        FileLayerFixture::TearDown();
+    }
+
+    std::shared_ptr<NavigationManagerImpl> MakeManager() const
+    {
+        DriveReplay::DriveEngine& engine = m_run->Engine();
+        return std::make_shared<NavigationManagerImpl>(Morva::Navigation::NavigationManagerServices{
+            engine.Navigation(), engine.Position(),
+            Root::CSingleton<Navigation::CWarningSettings>::ref(), engine.Context().Dispatcher()});
+    }
+    // The engine's navigation signals, emitted on the engine thread as its analyzers emit them.
+    static void OnEngine(const std::function<void()>& work) { DriveReplay::DriveEngine::OnEngine(work); }
+    Navigation::CSDKNavigation& Engine() const { return m_run->Engine().Navigation(); }
+    std::vector<std::string> Delivered()
+    {
+        Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::nanoseconds(0));
+        return std::exchange(m_recorder->lines, {});
+    }
+    std::multiset<Notification> Active() const
+    {
+        const std::vector<Notification> active = m_manager->GetActiveNotifications();
+        return {active.begin(), active.end()};
+    }
+
+    InterfaceTest::ProvidedUIThreadDispatcher m_dispatcher;
+    std::unique_ptr<DriveReplay::CDriveRun> m_run;
+    std::shared_ptr<NavigationManagerImpl> m_manager;
+    std::unique_ptr<InterfaceTest::NavigationRecorder> m_recorder;
+};
+
+// The drive runs the traffic analyzer, which no notification stands for: it is reported as Invalid.
+TEST_F(NavigationManagerTest, NotificationsChooseTheAnalyzersThatRun)
+{
+    std::multiset<Notification> every = {Notification::Invalid};
+    for (int n = 0; n < 16; ++n)
+        every.insert(static_cast<Notification>(n));
+    EXPECT_EQ(Active(), every) << "all from the start";
+    struct Case
+    {
+        const char* name;
+        std::vector<Notification> chosen;
+        std::multiset<Notification> running;
+    };
+    const Case cases[] = {
+        {"none", {}, {Notification::Invalid}},
+        {"only Invalid", {Notification::Invalid}, {Notification::Invalid}},
+        {"one twice and an unknown one",
+         {Notification::WaypointPassed, Notification::WaypointPassed, static_cast<Notification>(99)},
+         {Notification::WaypointPassed, Notification::Invalid}},
+        {"two", {Notification::Direction, Notification::RouteInfo},
+         {Notification::Direction, Notification::RouteInfo, Notification::Invalid}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_manager->SetActiveNotifications(c.chosen);
+        ASSERT_TRUE(m_run->WaitForIdle());
+        EXPECT_EQ(Active(), c.running);
+    }
+}
+
+// A kind chosen twice is heard once; both signals of the waypoints are connected by one notification.
+TEST_F(NavigationManagerTest, AKindChosenTwiceIsHeardOnce)
+{
+    m_manager->SetActiveNotifications({Notification::WaypointPassed, Notification::WaypointPassed});
+    ASSERT_TRUE(m_run->WaitForIdle());
+    Delivered();
+    OnEngine(
+        [this]
+        {
+            Engine().m_waypointPassed.emit(0);
+            Engine().m_finishReached.emit();
+        });
+    EXPECT_EQ(Delivered(), (std::vector<std::string>{"waypoint part=0", "finish"}));
+}
+
+TEST_F(NavigationManagerTest, EngineResultsArriveAsPublicRecords)
+{
+    CLogCapture log;
+    OnEngine(
+        [this]
+        {
+            Engine().m_vehicleTypeChanged.emit(Routing::Bicycle);
+            Engine().m_vehicleTypeChanged.emit(static_cast<Routing::ERouteVehicle>(42));
+            using namespace units::literals;
+            Engine().m_onRouteInfoChanged.emit(Navigation::COnRouteInfo(1234.9_m, -3.7_s, 0.25f));
+            Engine().m_signpostsChanged.emit({});
+            Engine().m_highwayExitsChanged.emit({});
+            Engine().m_directionChanged.emit(Navigation::CDirectionInfo());
+        });
+    EXPECT_EQ(Delivered(), (std::vector<std::string>{"vehicle 10", "vehicle unknown",
+                                                     "onroute left=1234 time=-3 progress=0.2500", "signs count=0",
+                                                     "exits count=0",
+                                                     "directions primary=-@0 secondary=-+0 tunnel=0 remaining=-1"}));
+    EXPECT_EQ(log.Count("E Routing interface: Asking for unknown transport mode."), 1u);
+}
+
+TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
+{
+    EXPECT_FALSE(m_manager->StartNavigationWithRoute(nullptr));
+    struct ForeignRoute : Morva::Router::Route
+    {
+        std::vector<std::string> GetTransitCountriesIsoCodes() const override { return {}; }
+        std::set<Morva::Router::ERoutingOption> GetAvailableCountryRoutingOptions(const std::string&) const override
+        {
+            return {};
+        }
+        bool HasExtendedRouteInfo() const override { return false; }
+    };
+    EXPECT_FALSE(m_manager->StartNavigationWithRoute(std::make_shared<ForeignRoute>()));
+    EXPECT_FALSE(m_manager->IsNavigating());
+    EXPECT_TRUE(m_manager->GetCurrentRouteWaypoints().empty());
+    EXPECT_FALSE(m_manager->GetCurrentRoute());
+
+    const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
+    ASSERT_TRUE(engineRoute);
+    std::shared_ptr<Morva::Router::Route> route;
+    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    ASSERT_TRUE(m_manager->StartNavigationWithRoute(route));
+    ASSERT_TRUE(m_run->WaitForIdle());
+    EXPECT_TRUE(m_manager->IsNavigating());
+    ASSERT_TRUE(m_manager->GetCurrentRoute());
+    EXPECT_EQ(m_manager->GetCurrentRoute()->routeId, route->routeId);
+    EXPECT_EQ(m_manager->GetRouteDistanceToDestination(), static_cast<int32_t>(engineRoute->Length()));
+    EXPECT_GT(m_manager->GetRouteTimeToDestination(), 0);
+    const std::vector<std::shared_ptr<Morva::Router::Waypoint>> waypoints = m_manager->GetCurrentRouteWaypoints();
+    ASSERT_EQ(waypoints.size(), 2u);
+    EXPECT_EQ(waypoints[0]->type, Morva::Router::EWaypointType::Start);
+    EXPECT_EQ(waypoints[0]->status, Morva::Router::EWaypointStatus::Reached);
+    EXPECT_EQ(waypoints[1]->type, Morva::Router::EWaypointType::End);
+    EXPECT_EQ(waypoints[1]->status, Morva::Router::EWaypointStatus::Ahead);
+    EXPECT_EQ(waypoints[1]->originalPosition, route->waypoints[1]->originalPosition);
+    ASSERT_EQ(Delivered().front().rfind("route parts=1 ", 0), 0u);
+
+    // The same route again, or another public route of the same engine route: nothing changes.
+    CLogCapture log;
+    std::shared_ptr<Morva::Router::Route> again;
+    OnEngine([&] { again = Morva::Router::PublicRoute(engineRoute); });
+    EXPECT_TRUE(m_manager->StartNavigationWithRoute(again));
+    ASSERT_TRUE(m_run->WaitForIdle());
+    EXPECT_EQ(log.Count("W Trying to set route for navigation that is same as current - ignoring"), 1u);
+    for (const std::string& line : Delivered())
+        EXPECT_NE(line.rfind("route ", 0), 0u) << line;
+
+    m_manager->StopNavigation();
+    ASSERT_TRUE(m_run->WaitForIdle());
+    EXPECT_FALSE(m_manager->IsNavigating());
+    EXPECT_EQ(m_manager->GetRouteDistanceToDestination(), 0);
+    EXPECT_EQ(m_manager->GetRouteProgress(), 0.0f);
+    EXPECT_TRUE(m_manager->GetCurrentRouteWaypoints().empty());
+    const std::vector<std::string> stopped = Delivered();
+    EXPECT_NE(std::find(stopped.begin(), stopped.end(), "route -"), stopped.end());
+}
+
+// The answer names the route asked about in a new public object of it; an empty route asks nothing.
+TEST_F(NavigationManagerTest, TheCamerasOfARouteComeWithTheRoute)
+{
+    m_manager->GetCamerasOnRoute(nullptr);
+    ASSERT_TRUE(m_run->WaitForIdle());
+    EXPECT_TRUE(Delivered().empty());
+    const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
+    ASSERT_TRUE(engineRoute);
+    std::shared_ptr<Morva::Router::Route> route;
+    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    m_manager->GetCamerasOnRoute(route);
+    ASSERT_TRUE(m_run->WaitForIdle());
+    const std::vector<std::string> heard = Delivered();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].rfind("cameras count=", 0), 0u) << heard[0];
+    ASSERT_EQ(m_recorder->camerasOf.size(), 1u);
+    ASSERT_TRUE(m_recorder->camerasOf[0]);
+    EXPECT_NE(m_recorder->camerasOf[0], route);
+    EXPECT_EQ(m_recorder->camerasOf[0]->routeId, route->routeId);
+}
+
+TEST_F(NavigationManagerTest, AManagerGoneDeliversNothingQueuedForIt)
+{
+    OnEngine(
+        [this]
+        {
+            Engine().m_finishReached.emit();
+            Engine().m_waypointPassed.emit(1);
+        });
+    m_manager.reset();
+    EXPECT_TRUE(Delivered().empty());
+}
+}  // namespace

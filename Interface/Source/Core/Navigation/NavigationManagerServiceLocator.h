@@ -1,0 +1,24 @@
+#pragma once
+
+// Where the navigation manager is found: provided by the public context once the engine has started and dropped at
+// its stop (a test provides its own); null before and after. On the main thread.
+//
+//   if (Morva::Navigation::NavigationManager* navigation = NavigationManagerServiceLocator::Service())
+//       navigation->StopNavigation();
+
+#include "Core/Navigation/NavigationManager.h"
+
+#include <memory>
+
+namespace Morva::Navigation
+{
+class NavigationManagerServiceLocator
+{
+public:
+    NavigationManagerServiceLocator() = delete;
+
+    // Takes the manager and releases the one held before; null releases it.
+    static void Provide(std::shared_ptr<NavigationManager> manager);
+    static NavigationManager* Service();
+};
+}  // namespace Morva::Navigation
