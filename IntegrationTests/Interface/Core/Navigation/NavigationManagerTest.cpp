@@ -4,6 +4,7 @@
 
 #include "Core/Navigation/NavigationManagerImpl.h"
 #include "Core/Routing/Manager/EngineRoutes.h"
+#include "Core/Routing/RoadElement.h"
 
 #include "Support/Guidance/DriveGoldenMaps.h"
 #include "Support/Interface/MainQueueFixture.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +167,12 @@ TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
             return {};
         }
         bool HasExtendedRouteInfo() const override { return false; }
+        std::vector<std::shared_ptr<Morva::Router::RoadElement>> GetRoadElements() const override { return {}; }
+        void GetCompleteRoadElements(
+            std::function<void(std::vector<std::shared_ptr<Morva::Router::RoadElement>>)> callback) const override
+        {
+            callback({});
+        }
     };
     EXPECT_FALSE(m_manager->StartNavigationWithRoute(std::make_shared<ForeignRoute>()));
     EXPECT_FALSE(m_manager->IsNavigating());
