@@ -76,7 +76,7 @@ protected:
         return m_answers.details.size() > before ? m_answers.details.back() : InterfaceTest::GeocoderRecorder::Detail{};
     }
 
-    Geocoder& m_geocoder = *Geocoder::SharedInstance();
+    Geocoder& m_geocoder = *Geocoder::SharedGeocoder();
     InterfaceTest::ProvidedUIThreadDispatcher m_dispatcher;
     InterfaceTest::GeocoderRecorder m_answers{m_geocoder};
 };

@@ -55,7 +55,7 @@ protected:
         return answers.empty() ? InterfaceTest::ReverseRecorder::Answer{} : answers.back();
     }
 
-    Morva::Search::ReverseGeocoder& m_reverse = *Morva::Search::ReverseGeocoder::SharedInstance();
+    Morva::Search::ReverseGeocoder& m_reverse = *Morva::Search::ReverseGeocoder::SharedReverseGeocoder();
     InterfaceTest::ProvidedUIThreadDispatcher m_dispatcher;
     InterfaceTest::ReverseRecorder m_answers{m_reverse};
 };
@@ -120,7 +120,7 @@ protected:
 TEST_F(ReverseGeocoderWithoutSearchTest, AFailedSearchIsLoggedAndAnsweredEmpty)
 {
     CLogCapture log;
-    Morva::Search::ReverseGeocoder& reverse = *Morva::Search::ReverseGeocoder::SharedInstance();
+    Morva::Search::ReverseGeocoder& reverse = *Morva::Search::ReverseGeocoder::SharedReverseGeocoder();
     InterfaceTest::ReverseRecorder answers(reverse);
     const GeoCoordinates somewhere(12.345678, 7.5);
     reverse.Search(somewhere);

@@ -5,7 +5,7 @@
 // text, a detail's with its very request. A new search cancels the one still running, which then answers Cancelled
 // with no results.
 //
-//   Morva::Search::Geocoder& geocoder = *Morva::Search::Geocoder::SharedInstance();
+//   Morva::Search::Geocoder& geocoder = *Morva::Search::Geocoder::SharedGeocoder();
 //   geocoder.SearchCompleted.connect(&listener, &CListener::OnResults);
 //   geocoder.Search({.query = "Avenue Princesse Grace", .location = {43.7384, 7.4246}});
 
@@ -38,7 +38,7 @@ class Geocoder : public GeocoderSignals
 {
 public:
     // The process's geocoder, made on first use; from any thread.
-    static Geocoder* SharedInstance();
+    static Geocoder* SharedGeocoder();
 
     // Returns at once; answered once by SearchCompleted.
     virtual void Search(const SearchRequest& request) = 0;

@@ -1,6 +1,7 @@
 #include "Core/Search/Internal/GeocoderImpl.h"
 
 #include "Core/Private/UIThreadDispatcherServiceLocator.h"
+#include "Core/Search/Internal/EngineSearch.h"
 #include "Core/Search/Internal/SearchConversion.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -9,7 +10,6 @@
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Search/Source/Search/Module/ISDKGeocoder.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 
 #include <exception>
 #include <functional>
@@ -23,8 +23,8 @@ using EngineState = ::Search::ESearchResultState;
 
 void OnMain(std::function<void(Geocoder&)>&& emit)
 {
-    if (IUIThreadDispatcher* const dispatcher = UIThreadDispatcherServiceLocator::Service())
-        dispatcher->Dispatch([emit = std::move(emit)] { emit(*Geocoder::SharedInstance()); });
+    if (const std::shared_ptr<IUIThreadDispatcher> dispatcher = UIThreadDispatcherServiceLocator::Shared())
+        dispatcher->Dispatch([emit = std::move(emit)] { emit(*Geocoder::SharedGeocoder()); });
 }
 
 void AnswerSearch(const std::string& query, SearchResultState state, SearchResults results)
@@ -54,7 +54,7 @@ Library::CDispatcher* EngineThread()
 
 ::Search::ISDKGeocoder& EngineGeocoder()
 {
-    return *::Search::ISDKSearch::SharedInstance()->GetGeocoder();
+    return *EngineSearch().GetGeocoder();
 }
 
 // Continuations run on the completing thread, as the engine finished.
@@ -87,7 +87,7 @@ void StartDetail(const std::shared_ptr<const DetailRequest>& request)
 }
 }  // namespace
 
-Geocoder* Geocoder::SharedInstance()
+Geocoder* Geocoder::SharedGeocoder()
 {
     static GeocoderImpl instance;
     return &instance;

@@ -6,7 +6,7 @@
 // coordinate: every receiver sees every answer and keeps its own by that coordinate. An empty list means nothing was
 // found there (or the search failed, which is logged).
 //
-//   Morva::Search::ReverseGeocoder& reverse = *Morva::Search::ReverseGeocoder::SharedInstance();
+//   Morva::Search::ReverseGeocoder& reverse = *Morva::Search::ReverseGeocoder::SharedReverseGeocoder();
 //   reverse.ReverseSearchCompleted.connect(&listener, &CListener::OnAddress);
 //   reverse.Search(Morva::Position::GeoCoordinates(43.7384, 7.4246));
 
@@ -34,7 +34,7 @@ class ReverseGeocoder : public ReverseGeocoderSignals
 {
 public:
     // The process's reverse geocoder, made on first use; from any thread.
-    static ReverseGeocoder* SharedInstance();
+    static ReverseGeocoder* SharedReverseGeocoder();
 
     // Returns at once, from any thread. An invalid coordinate is answered as one with no road.
     virtual void Search(const Position::GeoCoordinates& coordinate) = 0;

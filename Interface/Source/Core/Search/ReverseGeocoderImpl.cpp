@@ -3,6 +3,7 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/CountryCodes/IsoConversion.h"
 #include "Core/Private/UIThreadDispatcherServiceLocator.h"
+#include "Core/Search/Internal/EngineSearch.h"
 #include "Core/Search/Internal/RoadSide.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -12,7 +13,6 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Log/Log.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include <exception>
@@ -28,9 +28,10 @@ using Position::GeoCoordinates;
 
 void Answer(const GeoCoordinates& coordinate, ReverseSearchResults results)
 {
-    if (IUIThreadDispatcher* const dispatcher = UIThreadDispatcherServiceLocator::Service())
-        dispatcher->Dispatch([coordinate, results = std::move(results)]
-                             { ReverseGeocoder::SharedInstance()->ReverseSearchCompleted.emit(coordinate, results); });
+    if (const std::shared_ptr<IUIThreadDispatcher> dispatcher = UIThreadDispatcherServiceLocator::Shared())
+        dispatcher->Dispatch(
+            [coordinate, results = std::move(results)]
+            { ReverseGeocoder::SharedReverseGeocoder()->ReverseSearchCompleted.emit(coordinate, results); });
 }
 
 // Degrees as a stream prints them by default, six significant digits: "12.3457 7.5".
@@ -83,9 +84,7 @@ void Start(const GeoCoordinates& coordinate, Library::CDispatcher& engine, Libra
     Position::GeoCoordinatesFactory::LONGPOSITIONFromGeo(position, coordinate);
     auto request = std::make_shared<Request>();
     request->coordinate = coordinate;
-    Library::FutureOfCall(
-        [&position]
-        { return ::Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()->GetSelectionAsync(position); })
+    Library::FutureOfCall([&position] { return EngineSearch().GetReverseGeocoder()->GetSelectionAsync(position); })
         .Then(
             [request](Library::CFuture<::Search::IReverseSearchResult::Handle> found)
             {
@@ -119,7 +118,7 @@ void Start(const GeoCoordinates& coordinate, Library::CDispatcher& engine, Libra
 }
 }  // namespace
 
-ReverseGeocoder* ReverseGeocoder::SharedInstance()
+ReverseGeocoder* ReverseGeocoder::SharedReverseGeocoder()
 {
     static ReverseGeocoderImpl instance;
     return &instance;
