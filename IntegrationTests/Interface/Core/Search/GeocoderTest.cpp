@@ -6,6 +6,7 @@
 
 #include "Apps/MorvaHost/HostRun.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "Root/Source/String/CStringConversion.h"
 #include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/Environment/BuiltExtracts.h"
 #include "Support/Interface/MainQueueFixture.h"
@@ -172,6 +173,45 @@ TEST_F(GeocoderTest, TheApplicationsRecordsComeBackWithTheirPayload)
     const auto gone = Ask({.query = "Zyxwv", .location = kCasino});
     EXPECT_TRUE(std::none_of(gone.results.begin(), gone.results.end(),
                              [](const auto& result) { return result->GetType() == SearchResultType::CustomPoi; }));
+}
+
+// Highlights count code points of the name: accents, characters outside the Basic Multilingual Plane and
+// right-to-left text each count one per letter, and every highlight lies within its name.
+TEST_F(GeocoderTest, HighlightsCoverTheMatchedLettersInCodePoints)
+{
+    struct Case
+    {
+        std::string title;
+        std::string query;
+        Highlight highlight;
+    };
+    const Case cases[] = {
+        {"Qwerty Café Zéphyr", "zephyr", {12, 6}},
+        {"🍦🍨 Qwerty Gelato", "gelato", {10, 6}},
+        {"Qwerty קפה אלנבי", "אלנבי", {11, 5}},
+        {"Qwerty مقهى الشاطئ", "الشاطئ", {12, 6}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        const int id = m_geocoder.GetDataProviders()->Add(CustomPoiData{.title = c.title, .position = kCasino});
+        const auto found = Ask({.query = c.query, .location = kCasino});
+        m_geocoder.GetDataProviders()->RemoveCustomPoi(id);
+        const auto custom =
+            std::find_if(found.results.begin(), found.results.end(),
+                         [](const auto& result) { return result->GetType() == SearchResultType::CustomPoi; });
+        ASSERT_NE(custom, found.results.end());
+        const auto& poi = static_cast<const CustomPoiSearchResult&>(**custom);
+        const Highlights& highlights = poi.highlights[size_t(CustomNames::Title)];
+        ASSERT_FALSE(highlights.empty());
+        EXPECT_EQ(highlights.back(), c.highlight);
+        const std::u32string letters = Root::CStringConversion::ToUtf32(Root::CString(c.title));
+        for (const Highlight& highlight : highlights)
+        {
+            EXPECT_GE(highlight.first, 0);
+            EXPECT_LE(size_t(highlight.first + highlight.second), letters.size());
+        }
+    }
 }
 
 struct HostResult
