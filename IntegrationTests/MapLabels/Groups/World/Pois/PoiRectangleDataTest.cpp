@@ -1,8 +1,9 @@
 // The data of one POI tile over a tile whose reads the test answers: its cache key's hash, one load per set of newly
 // wanted types with the names of each load given to its own records, a failed read asked for again, and a result
-// for a tile data no longer cached dropped.
+// for a tile data no longer cached, or for a cache gone, dropped.
 #include "Map/Source/Map/Groups/World/Pois/CPoiRectangleData.h"
 
+#include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
@@ -18,6 +19,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -282,6 +284,23 @@ TEST_F(PoiRectangleDataTest, AResultForADroppedTileDataIsDropped)
             EXPECT_TRUE(again.GetPois().empty());
             EXPECT_TRUE(again.GetTypes().empty());
             EXPECT_FALSE(again.HasDataReady());
+        });
+}
+// The cache itself gone while a read runs, as when the engine stops: the late result touches neither the cache nor
+// the tile data it held.
+TEST_F(PoiRectangleDataTest, AResultAfterItsCacheIsGoneIsDropped)
+{
+    OnEngine(
+        [&]
+        {
+            auto rects = std::make_unique<Map::CPoiRectangleManager>(m_engine->MapSignals(), m_engine->Pools());
+            auto* data = new Map::CPoiRectangleData;
+            rects->AddManual(*m_key, data, /*bUpdateSizes=*/true);
+            data->LoadMissing(*m_key, m_pTile, {EPoiType::Museum},
+                              Map::PoiLoading{*rects, Library::InlineExecutor(), Library::InlineExecutor()});
+            rects.reset();
+            m_pTile->poiAnswers[0].SetValue(Pois({EPoiType::Museum}));
+            EXPECT_TRUE(m_pTile->nameReads.empty());
         });
 }
 }  // namespace

@@ -23,13 +23,13 @@ DATA* CachedTileData(MANAGER& rects, const KEY& key, ARGS&&... args)
 
 // The tile data a read that comes back late was started for, stamped as used; null when the cache no longer holds
 // it under the key, or the read is no longer wanted (the data it was for was dropped and newer data filed there).
+// An unwanted read does not look in the cache: the cache may be gone with its data, as when the engine stops.
 //
 //   if (Map::CPoiRectangleData* data = Map::WantedTileData<Map::CPoiRectangleData>(rects, load.m_key, load.m_bValid))
 //
 // Engine thread only.
 template <class DATA, class MANAGER, class KEY> DATA* WantedTileData(const MANAGER& rects, const KEY& key, bool wanted)
 {
-    auto* data = dynamic_cast<DATA*>(rects.FindAndTouch(key));
-    return data != nullptr && wanted ? data : nullptr;
+    return wanted ? dynamic_cast<DATA*>(rects.FindAndTouch(key)) : nullptr;
 }
 }  // namespace Map
