@@ -91,7 +91,9 @@ if(MORVA_BUILD_FUZZERS)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT MORVA_SANITIZE)
     message(FATAL_ERROR "MORVA_BUILD_FUZZERS needs clang (CC=clang CXX=clang++) and MORVA_SANITIZE")
   endif()
-  add_compile_options($<$<BOOL:$<TARGET_PROPERTY:MORVA_FUZZ_COVERAGE>>:-fsanitize=fuzzer-no-link>)
+  # Objective-C is compiled by gcc (cmake/MorvaObjC.cmake), which has no such instrumentation.
+  add_compile_options(
+    $<$<AND:$<BOOL:$<TARGET_PROPERTY:MORVA_FUZZ_COVERAGE>>,$<COMPILE_LANGUAGE:C,CXX>>:-fsanitize=fuzzer-no-link>)
 endif()
 
 if(MORVA_WERROR)

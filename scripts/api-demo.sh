@@ -3,7 +3,8 @@
 # over the Morva:: interface and the Objective-C one over the MV classes, which print the same lines: prints them
 # once, or on a difference both flavours' and exits 1; a flavour that fails says why and fails the run. Their starts
 # use the project's loopback services (Tools/MorvaServices) as the online session's server: one answering the
-# session's token request, one failing, and an address where none listens.
+# session's token request and serving the voice catalogue of the build's voice content, one failing, and an address
+# where none listens.
 #   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,6 +12,7 @@ build="${1:-$root/build/release}"
 programs="$build/Apps/MorvaApiDemo"
 services="$build/Tools/MorvaServices/MorvaServices"
 replies="$root/Tests/OnlineServices/OnlineServices/Replies"
+voices="$build/voice-content"
 work="$(mktemp -d)"
 servers=()
 stop_servers() {
@@ -23,12 +25,13 @@ trap 'stop_servers; rm -rf "$work"' EXIT
 for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services"; do
   [ -x "$program" ] || { echo "error: $program not found: build it first" >&2; exit 2; }
 done
+[ -f "$voices/catalogue.json" ] || { echo "error: $voices not found: build MorvaVoiceContent first" >&2; exit 2; }
 
 # Starts the services on a free port with the words given, named name; address_of prints their address once they
 # serve.
 serve() {
   local name="$1"; shift
-  "$services" --port 0 "$@" "$replies" >"$work/$name.txt" &
+  "$services" --port 0 "$@" "$replies" "$voices" >"$work/$name.txt" &
   servers+=("$!")
 }
 address_of() {

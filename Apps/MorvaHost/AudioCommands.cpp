@@ -193,7 +193,8 @@ AudioWords ReadAudioWords(const std::vector<std::string>& words, size_t texts)
     for (; at < words.size(); ++at)
     {
         const std::string& word = words[at];
-        const bool valued = word == "--lang" || word == "--voice" || word == "--wav";
+        const bool valued = word == "--lang" || word == "--voice" || word == "--wav" ||
+                            (texts == 0 && (word == "--server" || word == "--install"));
         if (valued && at + 1 >= words.size())
         {
             read.error = word + " needs a value";
@@ -205,6 +206,10 @@ AudioWords ReadAudioWords(const std::vector<std::string>& words, size_t texts)
             read.voice = words[++at];
         else if (word == "--wav")
             read.wavFile = words[++at];
+        else if (word == "--server")
+            read.server = words[++at];
+        else if (word == "--install")
+            read.installId = words[++at];
         else if (word == "--virtual" && texts > 0)
             read.virtualClock = true;
         else if (word == "car" && texts == 2)
@@ -214,6 +219,8 @@ AudioWords ReadAudioWords(const std::vector<std::string>& words, size_t texts)
         else
             break;
     }
+    if (!read.installId.empty() && read.server.empty())
+        read.error = "--install needs --server";
     read.used = at;
     return read;
 }

@@ -8,6 +8,7 @@
 // The host's audio commands:
 //
 //   voices [--lang de-at]                          the installed voices and the one detected for the language
+//   voices --server URL [--install ID]             the voice packages of a content server (VoicesCommand.h)
 //   say "TEXT" [--voice DIR] [--wav FILE] [--virtual]
 //                                                  the text spoken through the sound queue
 //   phrases "FROM" "TO" [car|pedestrian] [--voice DIR] [--wav FILE] [--virtual]
@@ -26,6 +27,8 @@ struct AudioWords
     std::string language;
     std::string voice;
     std::string wavFile;
+    std::string server;     // voices: the content server's origin
+    std::string installId;  // voices: the server's package to install
     Routing::ERouteVehicle vehicle = Routing::CarBasic;
     bool virtualClock = false;
     size_t used = 0;

@@ -65,6 +65,7 @@ CContentSession::CContentSession(const std::string& server, bool bLoadMaps)
             // Package files are fetched only from https, and from plain http only on this machine.
             m_pServer->AllowLoopbackHttp(true);
             m_pLoader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pServer.get(), m_engine.Dispatcher());
+            m_pVoiceLoader = std::make_unique<Online::CSDKOnlineVoiceLoader>(m_pServer.get(), m_engine.Dispatcher());
             if (bLoadMaps)
                 m_engine.Maps().LoadMaps(m_engine.Maps().GetAvailableOfflineMaps(Root::CFilePath()));
         });
@@ -76,6 +77,7 @@ CContentSession::~CContentSession()
         [this]
         {
             Downloader().Deinitialize();
+            m_pVoiceLoader.reset();
             m_pLoader.reset();
             m_pServer.reset();
         });

@@ -4,6 +4,7 @@
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
+#include "OnlineServices/OnlineServices/Source/VoiceLoader/CSDKOnlineVoiceLoader.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -23,9 +24,9 @@ class CProductServer;
 
 namespace MorvaHost
 {
-// The engine, a connected online session and the package downloads, with the online map loader over the content
-// server at an origin, for as long as it lives. With bLoadMaps the offline maps of the data folder are loaded first,
-// as the engine's start does once its session is connected. The loader and the map manager are for the engine
+// The engine, a connected online session and the package downloads, with the online map and voice loaders over the
+// content server at an origin, for as long as it lives. With bLoadMaps the offline maps of the data folder are loaded first,
+// as the engine's start does once its session is connected. The loaders and the map manager are for the engine
 // thread (OnEngine).
 //
 //   CContentSession session("http://127.0.0.1:8080", /*bLoadMaps=*/true);
@@ -41,6 +42,7 @@ public:
 
     const Context::CEngineContext& Engine() const { return m_engine; }
     Online::CSDKOnlineMapLoader& Loader() const { return *m_pLoader; }
+    Online::CSDKOnlineVoiceLoader& VoiceLoader() const { return *m_pVoiceLoader; }
     MapReader::IMapManager& Maps() const { return m_engine.Maps(); }
 
     // The catalogue's lists from the server; each throws std::runtime_error with the status of a failed list.
@@ -89,6 +91,7 @@ private:
     const COnlineHost m_online;
     std::unique_ptr<Online::CProductServer> m_pServer;
     std::unique_ptr<Online::CSDKOnlineMapLoader> m_pLoader;
+    std::unique_ptr<Online::CSDKOnlineVoiceLoader> m_pVoiceLoader;
 };
 
 // "status 5 (HTTP connection error): 503", the words of a failed request's status.

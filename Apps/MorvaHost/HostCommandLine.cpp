@@ -25,7 +25,7 @@ namespace
 constexpr std::string_view kSearchUsage = "search \"TEXT\"";
 constexpr std::string_view kReverseUsage = "reverse LATITUDE LONGITUDE";
 constexpr std::string_view kSkinsUsage = "skins [--set NAME]";
-constexpr std::string_view kVoicesUsage = "voices [--lang LANGUAGE]";
+constexpr std::string_view kVoicesUsage = "voices [--lang LANGUAGE] [--server URL [--install ID]]";
 constexpr std::string_view kSayUsage = "say \"TEXT\" [--voice DIR] [--wav FILE] [--virtual]";
 constexpr std::string_view kPhrasesUsage =
     "phrases \"FROM\" \"TO\" [car|pedestrian] [--voice DIR] [--wav FILE] [--virtual]";
@@ -195,7 +195,9 @@ std::string HostUsage()
                          "over the trace");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
-    command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
+    command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given); "
+                          "with --server the voice packages of the content server at the server with what each is "
+                          "here, and with --install that one installed with a progress bar");
     command(kSayUsage, "speak a text through the sound queue, into a WAV file when asked");
     command(kPhrasesUsage, "a route's junctions with their follow, prepare and approach sentences, spoken");
     command(kGLInfoUsage, "the OpenGL ES renderer's capability report (MESA_GLES_VERSION_OVERRIDE=2.0: OpenGL ES 2)");

@@ -27,7 +27,7 @@ std::string TitleOf(const Online::MapPackage* package)
 }  // namespace
 
 CInstallRun::CInstallRun(const CContentSession& session, const Online::MapPackages& catalogue, std::string label)
-    : m_session(session), m_catalogue(catalogue), m_label(std::move(label))
+    : m_session(session), m_catalogue(catalogue), m_label(std::move(label)), m_bar(m_label)
 {
     m_sum.Prepare(m_label.c_str(), {}, /*bSplitCountry=*/true, 0);
 }
@@ -57,17 +57,8 @@ void CInstallRun::OnProgress(const Online::InstallProgress& progress)
     if (progress.mTotalSize == 0 && progress.mDownloadedSize == 0)
         return;
     const std::optional<Online::InstallProgress> sum = m_sum.Report(progress, m_label.c_str());
-    if (!sum || sum->mTotalSize == 0)
-        return;
-    const int tenths = static_cast<int>(std::min<uint64_t>(10, sum->mDownloadedSize * 10 / sum->mTotalSize));
-    std::lock_guard lock(m_mutex);
-    if (tenths <= m_printedTenths)
-        return;
-    m_printedTenths = tenths;
-    std::printf("[%s%s] %3d%% %s: %llu of %llu bytes\n", std::string(tenths, '#').c_str(),
-                std::string(10 - tenths, '.').c_str(), tenths * 10, m_label.c_str(),
-                static_cast<unsigned long long>(sum->mDownloadedSize),
-                static_cast<unsigned long long>(sum->mTotalSize));
+    if (sum)
+        m_bar.Report(sum->mDownloadedSize, sum->mTotalSize);
 }
 
 void CInstallRun::OnEnd(const Online::InstallResult& result, const Library::AsyncTaskStatus& status)

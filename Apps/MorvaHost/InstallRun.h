@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MorvaHost/ContentSession.h"
+#include "MorvaHost/ProgressBar.h"
 
 #include "OnlineServices/OnlineServices/Source/MapLoader/CCountrySplitProgress.h"
 
@@ -39,11 +40,11 @@ private:
     const std::string m_label;
     // The sum over the run's packages, kept as the sum over a country's regions is.
     Online::CCountrySplitProgress m_sum;
+    CProgressBar m_bar;
     std::vector<Online::InstallTaskPtr> m_tasks;
     std::mutex m_mutex;
     std::condition_variable m_ended;
     size_t m_running = 0;
     bool m_bFailed = false;
-    int m_printedTenths = -1;
 };
 }  // namespace MorvaHost

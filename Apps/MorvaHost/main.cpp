@@ -16,7 +16,7 @@
 //   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
 //   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]
 //            [resources-folder [data-folder]]
-//   MorvaHost voices [--lang LANGUAGE] [resources-folder [data-folder]]
+//   MorvaHost voices [--lang LANGUAGE] [--server URL [--install ID]] [resources-folder [data-folder]]
 //   MorvaHost say "TEXT" [--voice DIR] [--wav FILE] [--virtual] [resources-folder [data-folder]]
 //   MorvaHost phrases "FROM" "TO" [car|pedestrian] [--voice DIR] [--wav FILE] [--virtual]
 //            [resources-folder [data-folder]]
@@ -40,7 +40,8 @@
 // through the position module (ReplayCommand.h), records such a log into the trip log and lists its trips
 // (TripsCommand.h), matches such a log to the roads after the fact (MatchCommand.h) or navigates a route as its
 // fixes come, with the pictures of a lane-assist view when asked (NavigateCommand.h), lists the skins
-// (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h), reports the
+// (SkinsCommand.h), draws a text (TextCommand.h), lists, speaks and plays voices (AudioCommands.h) and installs
+// them from a content server (VoicesCommand.h), reports the
 // OpenGL ES renderer and draws a texture with it (GLCommands.h), or draws a frame of the engine, with the street
 // names for labels (RenderCommand.h), draws the map view with gestures (MapCommand.h), asks an online service at
 // a server (OnlineCommands.h), manages the map packages of a content server (MapsCommand.h), or serves the
@@ -75,6 +76,7 @@
 #include "TextCommand.h"
 #include "TripsArguments.h"
 #include "TripsCommand.h"
+#include "VoicesCommand.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -185,7 +187,11 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
     if (line.command == "text")
         return MorvaHost::DrawText(MorvaHost::ReadTextWords(words).arguments);
     if (line.command == "voices")
-        return MorvaHost::ListVoices(MorvaHost::ReadAudioWords(words, 0));
+    {
+        const MorvaHost::AudioWords voices = MorvaHost::ReadAudioWords(words, 0);
+        return voices.server.empty() ? MorvaHost::ListVoices(voices)
+                                     : MorvaHost::RunVoicesCommand(voices.server, voices.installId);
+    }
     if (line.command == "say")
         return MorvaHost::SayText(MorvaHost::ReadAudioWords(words, 1));
     if (line.command == "phrases")

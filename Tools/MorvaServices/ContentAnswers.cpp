@@ -126,6 +126,21 @@ cJSON* PackageJson(const ContentPackage& package)
     return element;
 }
 
+cJSON* VoiceJson(const ContentPackage& voice)
+{
+    cJSON* element = cJSON_CreateObject();
+    cJSON_AddStringToObject(element, "id", voice.id.c_str());
+    cJSON_AddStringToObject(element, "title", voice.title.c_str());
+    if (!voice.gender.empty())
+        cJSON_AddStringToObject(element, "gender", voice.gender.c_str());
+    cJSON* language = cJSON_AddObjectToObject(cJSON_AddObjectToObject(element, "attributes"), "langCode");
+    cJSON_AddStringToObject(language, "value", voice.language.c_str());
+    cJSON* files = cJSON_AddArrayToObject(element, "files");
+    for (const ContentFile& file : voice.files)
+        cJSON_AddItemToArray(files, FileJson(file, {}));
+    return element;
+}
+
 ServedAnswer List(const ContentCatalogue& catalogue, const ServedRequest& request)
 {
     const std::optional<Fields> fields = FormFields(request);
@@ -147,6 +162,11 @@ ServedAnswer List(const ContentCatalogue& catalogue, const ServedRequest& reques
     }
     else if (id == kMapGroupsListId)
         packages = catalogue.AllPackages();
+    else if (id == kVoicesListId)
+    {
+        for (const ContentPackage& voice : catalogue.Voices())
+            cJSON_AddItemToArray(list, VoiceJson(voice));
+    }
     else if (!catalogue.GroupPackages(id, packages))
     {
         cJSON_Delete(list);

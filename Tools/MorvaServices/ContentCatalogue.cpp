@@ -68,6 +68,22 @@ std::optional<std::filesystem::path> MapFolder(const std::filesystem::path& stor
     return newest;
 }
 
+// The files directly in the folder below the storage folder, by name, their paths below the storage folder.
+std::vector<ContentFile> FolderFiles(const std::filesystem::path& storage, const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> sources;
+    for (const auto& entry : std::filesystem::directory_iterator(storage / folder))
+    {
+        if (entry.is_regular_file())
+            sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    std::vector<ContentFile> files;
+    for (const std::filesystem::path& source : sources)
+        files.push_back(ReadFile(source, (folder / source.filename()).generic_string()));
+    return files;
+}
+
 // The files of the map's folder in the first storage folder that has one, by name.
 std::vector<ContentFile> MapFiles(const std::string& code, const std::vector<std::filesystem::path>& mapsFolders)
 {
@@ -76,16 +92,7 @@ std::vector<ContentFile> MapFiles(const std::string& code, const std::vector<std
         const std::optional<std::filesystem::path> folder = MapFolder(storage, code);
         if (!folder)
             continue;
-        std::vector<std::filesystem::path> sources;
-        for (const auto& entry : std::filesystem::directory_iterator(storage / *folder))
-        {
-            if (entry.is_regular_file())
-                sources.push_back(entry.path());
-        }
-        std::sort(sources.begin(), sources.end());
-        std::vector<ContentFile> files;
-        for (const std::filesystem::path& source : sources)
-            files.push_back(ReadFile(source, (*folder / source.filename()).generic_string()));
+        std::vector<ContentFile> files = FolderFiles(storage, *folder);
         if (files.empty())
             throw std::runtime_error("the folder of the map \"" + code + "\" holds no file");
         return files;
@@ -93,9 +100,40 @@ std::vector<ContentFile> MapFiles(const std::string& code, const std::vector<std
     throw std::runtime_error("no maps folder holds the map \"" + code + "\"");
 }
 
+// A voice package: the files of the voice's folder in the first voices storage folder that has one.
+ContentPackage ReadVoice(const cJSON* element, const std::vector<std::filesystem::path>& voicesFolders)
+{
+    ContentPackage package;
+    package.id = Text(element, "id");
+    package.title = Text(element, "title");
+    package.voice = Text(element, "voice");
+    package.language = Text(element, "language");
+    package.gender = Text(element, "gender");
+    // The voice names one folder directly in a storage folder, as the engine stores it.
+    const std::filesystem::path folder(package.voice);
+    if (package.id.empty() || package.title.empty() || package.voice.empty() || package.language.empty() ||
+        folder.has_parent_path() || package.voice == "." || package.voice == "..")
+        throw std::runtime_error("a voice without \"id\", \"title\", \"language\" or the name of its folder");
+    for (const std::filesystem::path& storage : voicesFolders)
+    {
+        std::error_code error;
+        if (!std::filesystem::is_directory(storage / folder, error))
+            continue;
+        package.files = FolderFiles(storage, folder);
+        if (package.files.empty())
+            throw std::runtime_error("the folder of the voice \"" + package.voice + "\" holds no file");
+        return package;
+    }
+    throw std::runtime_error("no voices folder holds the voice \"" + package.voice + "\"");
+}
+
 ContentPackage ReadPackage(const cJSON* element, const std::vector<std::filesystem::path>& mapsFolders, bool required)
 {
-    ContentPackage package{Text(element, "id"), Text(element, "title"), Text(element, "map"), required, {}, {}};
+    ContentPackage package;
+    package.id = Text(element, "id");
+    package.title = Text(element, "title");
+    package.map = Text(element, "map");
+    package.required = required;
     if (package.id.empty() || package.title.empty())
         throw std::runtime_error("a package without \"id\" or \"title\"");
     const cJSON* regions = cJSON_GetObjectItemCaseSensitive(element, "regions");
@@ -121,14 +159,17 @@ ContentPackage ReadPackage(const cJSON* element, const std::vector<std::filesyst
 }  // namespace
 
 ContentCatalogue::ContentCatalogue(const std::filesystem::path& description,
-                                   const std::vector<std::filesystem::path>& mapsFolders)
+                                   const std::vector<std::filesystem::path>& mapsFolders,
+                                   const std::vector<std::filesystem::path>& voicesFolders)
 {
     std::ifstream stream(description, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     const JsonPtr root(cJSON_Parse(text.c_str()), &cJSON_Delete);
     const cJSON* groups = cJSON_GetObjectItemCaseSensitive(root.get(), "groups");
-    if (!stream.is_open() || !cJSON_IsArray(groups))
-        throw std::runtime_error("\"" + description.string() + "\" is no catalogue description with \"groups\"");
+    const cJSON* voices = cJSON_GetObjectItemCaseSensitive(root.get(), "voices");
+    if (!stream.is_open() || !(cJSON_IsArray(groups) || cJSON_IsArray(voices)))
+        throw std::runtime_error("\"" + description.string() +
+                                 "\" is no catalogue description with \"groups\" or \"voices\"");
     const auto add = [&](const cJSON* element, bool required)
     {
         ContentPackage package = ReadPackage(element, mapsFolders, required);
@@ -154,14 +195,28 @@ ContentCatalogue::ContentCatalogue(const std::filesystem::path& description,
             read.packageIds.push_back(add(element, false));
         }
     }
+    cJSON_ArrayForEach(element, voices)
+    {
+        m_voices.push_back(ReadVoice(element, voicesFolders));
+    }
+    // Indexed once read whole, so that the index's pointers stay where the list holds them.
+    for (const ContentPackage& voice : m_voices)
+        Index(voice);
 }
 
 void ContentCatalogue::Index(const ContentPackage& package)
 {
     if (!m_byId.emplace(package.id, &package).second)
         throw std::runtime_error("the package id \"" + package.id + "\" is used twice");
-    for (const ContentFile& file : package.files)
-        m_files.emplace(file.path, file);
+    // A country's files are its regions': indexed with the regions.
+    if (package.regions.empty())
+    {
+        for (const ContentFile& file : package.files)
+        {
+            if (!m_files.emplace(file.path, file).second)
+                throw std::runtime_error("the file path \"" + file.path + "\" is used twice");
+        }
+    }
     for (const ContentPackage& region : package.regions)
         Index(region);
 }

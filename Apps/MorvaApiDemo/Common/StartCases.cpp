@@ -16,9 +16,6 @@ namespace MorvaApiDemo
 {
 namespace
 {
-constexpr const char* kAppKey = "demo-app-key";
-constexpr const char* kAppSecret = "demo-app-secret";
-
 std::string FileText(const std::filesystem::path& path)
 {
     std::ifstream file(path);
@@ -84,7 +81,7 @@ void PointSessionAt(const std::filesystem::path& overrideFolder, const std::file
         throw std::runtime_error("the framework's settings.xml has no <Online> section");
     settings.insert(at + online.size(), "\n    <SSOSession><object><server_url value=\"" + server +
                                             "\"/></object></SSOSession>\n    <ProductServer><object><connect_url value=\"" +
-                                            server + "\"/></object></ProductServer>");
+                                            server + "\"/><allow_loopback_http value=\"true\"/></object></ProductServer>");
     std::ofstream(overrideFolder / "settings.xml") << settings;
 }
 

@@ -15,6 +15,10 @@
 
 namespace MorvaApiDemo
 {
+// The application's key and secret, with which each start is made.
+inline constexpr const char* kAppKey = "demo-app-key";
+inline constexpr const char* kAppSecret = "demo-app-secret";
+
 // The addresses of the three servers, from the demo's command line.
 struct DemoServers
 {
@@ -36,7 +40,8 @@ struct StartCase
 std::vector<StartCase> StartCases(const DemoServers& servers);
 
 // The application's replacement of the framework's settings in its override folder: the resources' settings with
-// the online session's sign-on server and the content server at the address.
+// the online session's sign-on server and the content server at the address, whose package files may come over
+// plain http since the demo's servers are on this machine.
 void PointSessionAt(const std::filesystem::path& overrideFolder, const std::filesystem::path& resources,
                     const std::string& server);
 

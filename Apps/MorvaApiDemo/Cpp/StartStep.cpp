@@ -6,18 +6,21 @@
 
 namespace MorvaApiDemo
 {
-void StartAndStop(const StepRun& step, const DemoServers& servers)
+Framework CppFramework()
 {
     const std::filesystem::path folder = ProgramFolder();
-    Framework framework{
-        [resources = folder / "MorvaMaps.bundle", overrides = folder / "MorvaOverride"](
-            const char* appKey, const char* appSecret, std::function<void(long result)> started)
-        {
-            Morva::Context::Initialize(appKey, appSecret, resources, overrides,
-                                       [started = std::move(started)](Morva::ContextInitResult result)
-                                       { started(static_cast<long>(result)); });
-        },
-        [] { Morva::Context::Deinitialize(); }, folder / "MorvaMaps.bundle", folder / "MorvaOverride"};
-    RunStartCases(step, servers, framework);
+    return {[resources = folder / "MorvaMaps.bundle", overrides = folder / "MorvaOverride"](
+                const char* appKey, const char* appSecret, std::function<void(long result)> started)
+            {
+                Morva::Context::Initialize(appKey, appSecret, resources, overrides,
+                                           [started = std::move(started)](Morva::ContextInitResult result)
+                                           { started(static_cast<long>(result)); });
+            },
+            [] { Morva::Context::Deinitialize(); }, folder / "MorvaMaps.bundle", folder / "MorvaOverride"};
+}
+
+void StartAndStop(const StepRun& step, const DemoServers& servers)
+{
+    RunStartCases(step, servers, CppFramework());
 }
 }  // namespace MorvaApiDemo

@@ -6,6 +6,7 @@
 #include "MorvaApiDemo/Cpp/MapStep.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
+#include "MorvaApiDemo/Cpp/VoiceStep.h"
 
 #include <string>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
+        {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }

@@ -5,6 +5,10 @@
 
 namespace MorvaApiDemo
 {
+// How this flavour starts and stops the framework: through MVContext, its bundle and the override folder the
+// application's, found as MVContext finds them.
+Framework ObjCFramework();
+
 // The framework started and stopped through MVContext against each server in turn: its bundle and the override
 // folder are the application's, found as MVContext finds them.
 void StartAndStop(const StepRun& step, const DemoServers& servers);

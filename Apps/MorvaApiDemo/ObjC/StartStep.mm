@@ -14,17 +14,20 @@ std::filesystem::path Path(NSString* path)
 }
 }  // namespace
 
+Framework ObjCFramework()
+{
+    return {[](const char* appKey, const char* appSecret, std::function<void(long result)> started)
+            {
+                [MVContext initWithAppKey:[NSString stringWithUTF8String:appKey]
+                                appSecret:[NSString stringWithUTF8String:appSecret]
+                               completion:MVContextCompletion([started](NSInteger result) { started(result); })];
+            },
+            [] { [MVContext terminate]; }, Path([MVContext bundleRootPath]),
+            Path([[[NSBundle mainBundle] bundlePath] stringByAppendingPathComponent:@"MorvaOverride"])};
+}
+
 void StartAndStop(const StepRun& step, const DemoServers& servers)
 {
-    Framework framework{
-        [](const char* appKey, const char* appSecret, std::function<void(long result)> started)
-        {
-            [MVContext initWithAppKey:[NSString stringWithUTF8String:appKey]
-                            appSecret:[NSString stringWithUTF8String:appSecret]
-                           completion:MVContextCompletion([started](NSInteger result) { started(result); })];
-        },
-        [] { [MVContext terminate]; }, Path([MVContext bundleRootPath]),
-        Path([[[NSBundle mainBundle] bundlePath] stringByAppendingPathComponent:@"MorvaOverride"])};
-    RunStartCases(step, servers, framework);
+    RunStartCases(step, servers, ObjCFramework());
 }
 }  // namespace MorvaApiDemo

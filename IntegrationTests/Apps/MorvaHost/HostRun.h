@@ -70,6 +70,21 @@ inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std:
     return RunHostOn(MorvaTest::HostResources().string(), data, words, shellFirst);
 }
 
+// The percentages of the progress bar's lines of the label ("[#####.....]  50% deu: 705536 of 1411072 bytes").
+inline std::vector<int> BarPercentages(const std::string& output, const std::string& label)
+{
+    std::vector<int> percentages;
+    std::stringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const MorvaTest::MatchGroups bar =
+            MorvaTest::WholeMatch(line, R"(\[[#.]{10}\] +([0-9]+)% )" + label + R"(: [0-9]+ of [0-9]+ bytes)");
+        if (!bar.empty())
+            percentages.push_back(std::stoi(bar[1]));
+    }
+    return percentages;
+}
+
 // What the host printed but the lines of the machine's time and free disk space.
 inline std::string WithoutMachineLines(const std::string& output)
 {

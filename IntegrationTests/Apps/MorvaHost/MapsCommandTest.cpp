@@ -91,20 +91,6 @@ TEST(MapsCommandTest, AnInstalledPackageAnswersSearchesAndRoutesAsTheBuiltMap)
         }
     }
 }
-// The lines of the progress bar ("[#####.....]  50% deu: ..."): their percentages.
-std::vector<int> BarPercentages(const std::string& output)
-{
-    std::vector<int> percentages;
-    std::stringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-    {
-        const MorvaTest::MatchGroups bar = MorvaTest::WholeMatch(line, R"(\[[#.]{10}\] +([0-9]+)% deu: [0-9]+ of [0-9]+ bytes)");
-        if (!bar.empty())
-            percentages.push_back(std::stoi(bar[1]));
-    }
-    return percentages;
-}
-
 TEST(MapsCommandTest, EachCommandReportsItsPackagesAndACountryOnceAllItsRegionsAgree)
 {
     const MorvaTest::ContentServer content(MorvaTest::ContentServer::BuildContent());
@@ -123,7 +109,7 @@ TEST(MapsCommandTest, EachCommandReportsItsPackagesAndACountryOnceAllItsRegionsA
                              "installed deu-west (North of Bayreuth, west)\n", "installed deu-east (North of Bayreuth, east)\n"})
         EXPECT_NE(install.output.find(line), std::string::npos) << line << install.output;
     // The bar grows over the three packages and is full once, at its end.
-    const std::vector<int> bar = BarPercentages(install.output);
+    const std::vector<int> bar = AppsTest::BarPercentages(install.output, "deu");
     ASSERT_FALSE(bar.empty()) << install.output;
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << install.output;
     EXPECT_EQ(std::count(bar.begin(), bar.end(), 100), 1) << install.output;

@@ -6,10 +6,10 @@
 #include "Apps/MorvaHost/SvgPath.h"
 
 #include "Position/Source/Logger/NmeaSentences.h"
-#include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
+#include "Support/Traces/NmeaLogFixes.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -39,21 +39,6 @@ void ExpectRan(const AppsTest::HostRun& run)
     AppsTest::ExpectNoErrorLine(run);
 }
 
-std::vector<Position::CLocation> Fixes(const std::string& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    Position::NmeaLogReader log(text);
-    std::vector<Position::CLocation> fixes;
-    while (!log.AtEnd())
-    {
-        const Position::NmeaEpoch epoch = log.ReadEpoch(1.0f);
-        if (epoch.m_location.IsValid())
-            fixes.push_back(epoch.m_location);
-    }
-    return fixes;
-}
-
 // The names of the road lines the host printed, in order, each once in a row.
 std::vector<std::string> StreetsOf(const std::string& output)
 {
@@ -76,7 +61,7 @@ protected:
         if (AppsTest::CopyDefaultMap(*ms_data).empty())
             return;
         ms_drive = AppsTest::RunHost(*ms_data, {"drive", kFrom, kTo, "drive.nmea", "--virtual"});
-        ms_fixes = Fixes(ms_data->Path("drive.nmea"));
+        ms_fixes = MorvaTest::Traces::NmeaLogFixes(ms_data->Path("drive.nmea"));
     }
     static void TearDownTestSuite() { ms_data.reset(); }
 

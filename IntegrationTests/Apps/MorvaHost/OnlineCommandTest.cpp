@@ -455,13 +455,14 @@ TEST(OnlineCommandTest, ServicesProgramRefusesWordsItDoesNotTake)
     };
     const std::string replies = (MorvaTest::SourceFolder() / "Tests/OnlineServices/OnlineSearch/Replies").string();
     const TCase cases[] = {
-        {"", "usage: MorvaServices --port N [--failing] DATA\n"},
+        {"", "usage: MorvaServices --port N [--failing] DATA [DATA...]\n"},
         {"--port 8080 --fail '" + replies + "'", "usage: MorvaServices"},
         {"--port 80x '" + replies + "'", "\"80x\" is no port\n\nusage: MorvaServices"},
         {"--port 70000 '" + replies + "'", "\"70000\" is no port\n"},
         {"--port 8080 /nonexistent",
          "\"/nonexistent\" holds no autocomplete.json, parking.json, nearby.json, inarea.json, token.json nor "
          "catalogue.json\n"},
+        {"--port 8080 '" + replies + "' /nonexistent", "\"/nonexistent\" holds no autocomplete.json"},
     };
     for (const TCase& test : cases)
     {

@@ -67,7 +67,8 @@ protected:
         m_hints->Use(trajectory, trace);
     }
 
-    Navigation::CLanesInfo LanesOfTheVehiclesRoad(const std::string& highlighted)
+    // mapped: the lanes' arrows are the road's own in the map.
+    Navigation::CLanesInfo LanesOfTheVehiclesRoad(const std::string& highlighted, bool mapped = true)
     {
         Navigation::CRoadData road;
         road.m_id = m_trajectory->CurrentRoad()->GetId();
@@ -77,7 +78,9 @@ protected:
             info.SetHighlighted(lane == 'x');
             road.m_lanes.push_back(info);
         }
-        return Navigation::CLanesInfo({Navigation::CRouteRoadData(road, {}, {}, {}, false)}, meter_t(0), true);
+        Navigation::CRouteRoadData routeRoad(road, {}, {}, {}, false);
+        routeRoad.m_bMappedArrows = mapped;
+        return Navigation::CLanesInfo({routeRoad}, meter_t(0), true);
     }
 
     Navigation::INavigationSignals m_signals;
@@ -120,6 +123,18 @@ TEST_F(CarInstructionHints, TheLaneHintIsTheFirstBlockOfHighlightedLanes)
     m_trajectory->PrevRoad();
     Audio::VoiceLanesInfo out;
     EXPECT_FALSE(m_hints->GetLanesInstructionIntern(junction, out));
+}
+
+TEST_F(CarInstructionHints, LanesWhoseArrowsTheRoadDoesNotHaveInTheMapGiveNoHint)
+{
+    At(100);
+    Routing::CJunctionEntry junction;
+    junction.fromRoadId = m_trajectory->CurrentRoad()->GetId();
+    // Taken over from the road before, or counted without arrows.
+    m_signals.m_lanesChanged.emit(LanesOfTheVehiclesRoad("..x", /*mapped=*/false));
+    Audio::VoiceLanesInfo out;
+    EXPECT_FALSE(m_hints->GetLanesInstructionIntern(junction, out));
+    EXPECT_EQ(out, Audio::VoiceLanesInfo());
 }
 
 TEST_F(CarInstructionHints, OnlyNumbersAndDestinationsOfSignsOnTheRouteAreKept)

@@ -2,6 +2,7 @@
 // with the guidance tags): each ends with a clear status, the installed map's files untouched and the map loaded,
 // no partial file left, and nothing hangs.
 #include "OnlineServices/OnlineServices/Source/MapLoader/MapPackageState.h"
+#include "Support/Content/ContentFaults.h"
 #include "Support/Content/ContentFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Library/AsyncStatusPrinter.h"
@@ -20,8 +21,6 @@ using MorvaTest::HttpReply;
 
 namespace
 {
-constexpr const char* kLevel2 = "/files/mco.osm.2016.03/mco.l2g";
-
 std::string FileBytes(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -148,15 +147,7 @@ TEST_F(PackageFaultsTest, AnUpdateCancelledRightAfterTheCallEndsCancelled)
     ExpectTheOlderMonacoLoadedAndNothingLeft();
 }
 
-struct Fault
-{
-    const char* name;
-    const char* path;
-    MorvaTest::ContentServer::Change change;
-    AsyncTaskStatus status;
-};
-
-class PackageFaultTest : public PackageFaultsTest, public testing::WithParamInterface<Fault>
+class PackageFaultTest : public PackageFaultsTest, public testing::WithParamInterface<MorvaTest::ContentFault>
 {
 };
 
@@ -169,26 +160,6 @@ TEST_P(PackageFaultTest, EndsWithItsStatusAndLeavesTheInstalledMapAsItWas)
     ExpectTheOlderMonacoLoadedAndNothingLeft();
 }
 
-const Fault kFaults[] = {
-    {"ConnectionCutMidPackage", kLevel2,
-     [](HttpReply reply)
-     {
-         reply.cutAfter = reply.body.size() / 2;
-         return reply;
-     },
-     AsyncTaskStatus(AsyncTaskStatus::Error, "The package file mco.osm.2016.03/mco.l2g could not be downloaded")},
-    {"BytesDifferFromTheirChecksum", kLevel2,
-     [](HttpReply reply)
-     {
-         reply.body[reply.body.size() / 2] ^= 0x5a;
-         return reply;
-     },
-     AsyncTaskStatus(AsyncTaskStatus::HttpResponseError, "The package file mco.osm.2016.03/mco.l2g could not be "
-                                                         "downloaded: Downloaded file does not match its size or "
-                                                         "checksum")},
-    {"InstallNeverAnswered", "/c/api/install", [](HttpReply) { return HttpReply::Act(HttpReply::EAction::Silence); },
-     AsyncTaskStatus(AsyncTaskStatus::Timeout, "no answer within the time-out")},
-};
-INSTANTIATE_TEST_SUITE_P(Faults, PackageFaultTest, testing::ValuesIn(kFaults),
-                         [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, PackageFaultTest, testing::ValuesIn(MorvaTest::MonacoUpdateFaults()),
+                         [](const testing::TestParamInfo<MorvaTest::ContentFault>& info) { return info.param.name; });
 }  // namespace

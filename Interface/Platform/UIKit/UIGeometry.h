@@ -1,6 +1,7 @@
 #pragma once
 
 #import <Foundation/NSString.h>
+#import <Foundation/NSValue.h>
 
 #include "CoreGraphics/CGGeometry.h"
 
@@ -28,3 +29,13 @@ inline constexpr bool UIEdgeInsetsEqualToEdgeInsets(UIEdgeInsets a, UIEdgeInsets
 // "{x, y}" and "{width, height}", each number as %g writes it.
 NSString* NSStringFromCGPoint(CGPoint point);
 NSString* NSStringFromCGSize(CGSize size);
+
+// Points and sizes boxed as UIKit boxes them. GNUstep takes any value of two doubles for one of its own NSPoint or
+// NSSize, whose CGFloat is a float, and keeps only the first half; these hold the two doubles whole.
+@interface NSValue (UIGeometry)
++ (NSValue*)valueWithCGPoint:(CGPoint)point;
++ (NSValue*)valueWithCGSize:(CGSize)size;
+// Zero for a value boxed otherwise.
+- (CGPoint)CGPointValue;
+- (CGSize)CGSizeValue;
+@end

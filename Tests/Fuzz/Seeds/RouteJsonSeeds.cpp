@@ -47,5 +47,9 @@ void WriteRouteJsonSeeds(const CSeedFolder& seeds)
     seeds.Add(kFormsTarget, "brief", Routing::RouteSerialize::BasicRouteInfo::ToJsonString(route).GetBuffer());
     seeds.Add(kFormsTarget, "whole", Routing::RouteSerialize::BasicRouteFormat::ToJsonString(route).GetBuffer());
     seeds.Add(kFormsTarget, "debug", Routing::RouteSerialize::DebugRouteInfo::ToJsonString(route).GetBuffer());
+
+    constexpr const char* kStoredTarget = "StoredRouteFuzzer";
+    seeds.Add(kStoredTarget, "brief", Routing::RouteSerialize::BasicRouteInfo::ToJsonString(route).GetBuffer());
+    seeds.Add(kStoredTarget, "whole", Routing::RouteSerialize::BasicRouteFormat::ToJsonString(route).GetBuffer());
 }
 }  // namespace MorvaFuzz

@@ -74,7 +74,10 @@ void ContentServer::Serve(std::shared_ptr<const MorvaServices::ContentCatalogue>
     std::vector<std::string> paths;
     for (const auto& [path, handler] : answers)
         paths.push_back(path);
-    for (const MorvaServices::ContentPackage* package : catalogue->AllPackages())
+    std::vector<const MorvaServices::ContentPackage*> packages = catalogue->AllPackages();
+    for (const MorvaServices::ContentPackage& voice : catalogue->Voices())
+        packages.push_back(&voice);
+    for (const MorvaServices::ContentPackage* package : packages)
     {
         for (const MorvaServices::ContentFile& file : package->files)
             paths.push_back(kFiles + file.path);

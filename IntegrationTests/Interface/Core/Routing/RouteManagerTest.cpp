@@ -1,20 +1,16 @@
 // The route manager over the built maps of Data/osm: jobs, their signals on the main thread and their failure
 // codes, and its routes against the host's route command between the same ends.
-#include "Interface/Core/Routing/RouteRecorder.h"
+#include "Interface/Core/Routing/RoutingFixture.h"
 
 #include "Core/Routing/Manager/RouteManager.h"
 #include "Core/Routing/RouteImpl.h"
 
 #include "Apps/MorvaHost/HostRun.h"
 #include "Routing/Source/Routing/Track/RouteJson/RouteExport.h"
-#include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/Environment/BuiltExtracts.h"
-#include "Support/Interface/MainQueueFixture.h"
 #include "Support/Patterns/Patterns.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
 #include "Support/Samples/OsmBlobs.h"
-
-#include "Dispatch/MainQueueLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -34,48 +30,12 @@ std::shared_ptr<Waypoint> At(double latitude, double longitude, EWaypointType ty
     return Waypoint::WaypointWithPosition(GeoCoordinates(latitude, longitude), type, "", EWaypointStatus::Ahead);
 }
 
-// Near the casino, on Boulevard Albert 1er and at the far end of Avenue de la Costa.
-const GeoCoordinates kCasino(43.73945, 7.42783);
-const GeoCoordinates kHarbour(43.73553, 7.42322);
-const GeoCoordinates kCosta(43.74162, 7.42549);
+using InterfaceTest::kCasino;
+using InterfaceTest::kCosta;
+using InterfaceTest::kHarbour;
 const GeoCoordinates kSea(43.70000, 7.50000);
 
-class RouteManagerTest : public MorvaTest::MonacoEngineFixture
-{
-protected:
-    RouteManagerTest() : MonacoEngineFixture({.modules = {Context::EModule::Routing}}) {}
-
-    // The engine's default mode computed offline, without alternatives, as the host computes.
-    static RouteComputeMode::Ptr OfflineMode()
-    {
-        const RouteComputeMode::Ptr mode = RouteComputeModeFactory::CreateDefaultRouteComputeMode();
-        mode->SetRouteComputeService(ERoutingService::Offline);
-        mode->EnableAlternatives(false);
-        return mode;
-    }
-    static RouteManager::Waypoints Ends(const GeoCoordinates& from, const GeoCoordinates& to)
-    {
-        return {Waypoint::WaypointWithPosition(from, EWaypointType::Start, "from", EWaypointStatus::Ahead),
-                Waypoint::WaypointWithPosition(to, EWaypointType::End, "to", EWaypointStatus::Ahead)};
-    }
-    bool WaitFor(const RouteID& job, const char* last = "finished")
-    {
-        return Dispatch::RunMainQueueUntil([&] { return m_signals.Ended(job, last); }, std::chrono::seconds(60));
-    }
-    std::vector<std::string> SignalsOf(const RouteID& job) const
-    {
-        std::vector<std::string> names;
-        for (const InterfaceTest::RouteRecorder::Event& event : m_signals.Of(job))
-            names.push_back(event.signal + (event.signal == "failed"
-                                                ? " " + std::to_string(static_cast<int>(event.error))
-                                                : std::string()));
-        return names;
-    }
-
-    const std::shared_ptr<RouteManager> m_routes = RouteManager::SharedRouteManager();
-    InterfaceTest::ProvidedUIThreadDispatcher m_dispatcher;
-    InterfaceTest::RouteRecorder m_signals{*m_routes};
-};
+using RouteManagerTest = InterfaceTest::RoutingFixture;
 
 TEST_F(RouteManagerTest, AJobThatCannotStartFailsWithItsCode)
 {

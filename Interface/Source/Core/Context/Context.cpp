@@ -3,6 +3,8 @@
 #include "Core/Audio/AudioManagerImpl.h"
 #include "Core/Audio/AudioServiceLocators.h"
 #include "Core/Audio/VoiceCatalogImpl.h"
+#include "Core/MapLoader/MapLoaderImpl.h"
+#include "Core/MapLoader/MapLoaderServiceLocator.h"
 #include "Core/Online/COnlineImpl.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 #include "Core/Operations/OperationsManagerImpl.h"
@@ -68,6 +70,15 @@ void StartVoiceCatalog(::Context::CEngineContext& engine, ::Online::ISDKOnline& 
         Audio::VoiceCatalogServices{engine.Audio(), *loader, engine.Dispatcher(), engine.CommonPool()}));
 }
 
+// The session makes its map loader on first use, on the engine thread.
+void StartMapLoader(::Context::CEngineContext& engine, ::Online::ISDKOnline& session)
+{
+    ::Online::ISDKOnlineMapLoader* loader = nullptr;
+    engine.OnEngine([&] { loader = session.MapLoader(); });
+    MapLoader::ProvideMapLoader(std::make_shared<MapLoader::MapLoaderImp>(
+        MapLoader::MapLoaderServices{engine.Maps(), *loader, engine.Dispatcher()}));
+}
+
 // On the main thread, with the engine's outcome.
 void Started(unsigned generation, SDKContextInitResult result, const std::function<void(ContextInitResult)>& completion)
 {
@@ -82,6 +93,7 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
             Online::OnlineManagerServiceLocator::Provide(
                 std::make_shared<Online::COnlineImpl>(*running.online->Session(), running.engine->Dispatcher()));
             StartVoiceCatalog(*running.engine, *running.online->Session());
+            StartMapLoader(*running.engine, *running.online->Session());
             Audio::ProvideAudioManager(
                 std::make_shared<Audio::AudioManagerImpl>(running.engine->Audio(), running.engine->Dispatcher()));
         }
@@ -144,7 +156,12 @@ void Context::Deinitialize()
     RunningEngine& running = GlobalContext();
     if (running.engine)
     {
-        const auto removeAll = [] { Operations::OperationsManagerImpl::SharedOperationsManager().RemoveAllOperations(); };
+        // The map loader goes where the map manager's reports come, so that none reaches it while it goes.
+        const auto removeAll = []
+        {
+            Operations::OperationsManagerImpl::SharedOperationsManager().RemoveAllOperations();
+            MapLoader::ProvideMapLoader(nullptr);
+        };
         // On the engine thread, before its stop; at once when it never ran.
         try
         {

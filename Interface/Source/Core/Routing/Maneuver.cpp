@@ -1,6 +1,7 @@
 #include "Core/Routing/Maneuver.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
+#include "Core/Routing/WholeUnits.h"
 
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 
@@ -22,7 +23,7 @@ bool ManeuverFactory::CreateManeuver(Maneuver& maneuver, const Routing::CJunctio
     // The engine keeps no rectangle but a roundabout's: other junctions give a box of unset corners.
     maneuver.boundingBox = TypeLinkerTempl<Library::LONGRECT, Position::GeoBoundingBox>()(junction->roundaboutBoundary);
     maneuver.type = ConvertStatusToIcon(junction->GetJunctionStatus());
-    maneuver.distanceFromStart = static_cast<int32_t>(junction->fromStartDistance);
+    maneuver.distanceFromStart = TruncatedToInt32(junction->fromStartDistance);
     maneuver.exitNumber = junction->exitNumber.GetBuffer();
     maneuver.roadName = junction->fromRoad.GetBuffer();
     maneuver.nextRoadName = junction->nextRoad.GetBuffer();

@@ -2,10 +2,13 @@
 
 #include "Core/Routing/Route.h"
 
+#include "Library/Source/Async/CFutureFwd.h"
+
 #include <memory>
 
 namespace Routing
 {
+class CWPPartElementInterface;
 class IRoute;
 class IRouteID;
 }  // namespace Routing
@@ -20,6 +23,16 @@ public:
     std::vector<std::string> GetTransitCountriesIsoCodes() const override;
     std::set<ERoutingOption> GetAvailableCountryRoutingOptions(const std::string& iso) const override;
     bool HasExtendedRouteInfo() const override;
+    std::vector<std::shared_ptr<RoadElement>> GetRoadElements() const override;
+    void GetCompleteRoadElements(
+        std::function<void(std::vector<std::shared_ptr<RoadElement>>)> callback) const override;
+
+    // Reads the engine element and its street name: on the engine thread only.
+    static std::shared_ptr<RoadElement> MakeRoadElement(Routing::CWPPartElementInterface* element);
+    // MakeRoadElement on the dispatcher once the street name has loaded; fails as the loading fails. The element's
+    // route must outlive the future.
+    static Library::CFuture<std::shared_ptr<RoadElement>> MakeRoadElementAsync(
+        Routing::CWPPartElementInterface* element);
 
     const std::shared_ptr<Routing::IRoute>& GetEngineRoute() const { return m_route; }
     // The engine route of a public one; null for a route of another type or without one.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Places/ObjectId.h"
+#include "Core/Values/ObjectId.h"
 #include "Core/Position/GeoBoundingBox.h"
 #include "Core/Position/GeoCoordinates.h"
 

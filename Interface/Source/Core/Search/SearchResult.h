@@ -11,7 +11,7 @@
 //       const std::string& street = map.names[size_t(Morva::Search::MapSearchResultType::Street)];
 //   }
 
-#include "Core/Places/ObjectId.h"
+#include "Core/Values/ObjectId.h"
 #include "Core/Places/PoiClassification.h"
 #include "Core/Position/GeoCoordinates.h"
 #include "Core/Search/SearchResultId.h"

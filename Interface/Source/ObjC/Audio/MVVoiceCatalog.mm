@@ -2,6 +2,7 @@
 
 #import "Dispatch/Dispatch.h"
 #import "ObjC/Context/MVContext.h"
+#import "ObjC/Task/OperationReceivers.h"
 
 #import <Foundation/NSException.h>
 
@@ -23,39 +24,8 @@ using SdkPackage = std::shared_ptr<Morva::Audio::VoicePackage>;
 MVVoiceCatalog* g_sharedCatalog = nil;
 dispatch_once_t g_sharedCatalogOnce = 0;
 
-// An object kept retained while copies of its holder live: what a receiver's function holds.
-template <class T> class Retained
-{
-public:
-    explicit Retained(T* object) : m_object([object retain], [](void* held) { [static_cast<id>(held) release]; }) {}
-    T* Get() const { return static_cast<T*>(m_object.get()); }
-
-private:
-    std::shared_ptr<void> m_object;
-};
-
-template <class T> struct Identity
-{
-    using type = T;
-};
-
-// A receiver that hears the signal's emission of one operation, then goes.
-template <class... Args>
-Morva::PermanentSignals::Slot* OnOperation(Morva::Sigslot::signal<const OperationId, Args...>& signal, OperationId id,
-                                           typename Identity<std::function<void(Args...)>>::type&& heard)
-{
-    auto* const receiver = new Morva::SignalToLambda<const OperationId, Args...>(
-        [id, heard = std::move(heard)](const OperationId emitted, Args... args)
-        {
-            if (emitted != id)
-                return false;
-            heard(args...);
-            return true;
-        },
-        signal);
-    Morva::PermanentSignals::AddSlot(receiver);
-    return receiver;
-}
+using MorvaObjC::OnOperation;
+using MorvaObjC::Retained;
 
 void CheckInstance(MVVoicePackage* package)
 {

@@ -75,6 +75,10 @@ void CCarInstructionHints::OnLanes(const CLanesInfo& info)
     std::unordered_map<MapReader::CObjectId, Audio::VoiceLanesInfo> hints;
     for (const CRouteRoadData& road : info.m_roads)
     {
+        // Lane advice is read off the arrows the road into the junction has in the map, never off lanes guessed
+        // for it from the road before or from a count alone.
+        if (!road.m_bMappedArrows)
+            continue;
         const int32_t lanes = static_cast<int32_t>(road.m_lanes.size());
         int32_t first = -1;
         int32_t highlighted = 0;

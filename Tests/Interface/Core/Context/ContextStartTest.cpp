@@ -1,4 +1,5 @@
 #include "Core/Context/Context.h"
+#include "Core/MapLoader/MapLoader.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -76,6 +77,8 @@ struct StartOutcome
     std::optional<ContextInitResult> result;
     bool bInitialized = false;
     bool bOnlineManager = false;
+    // The map loader there, over the engine's maps.
+    bool bMapLoaded = false;
     std::vector<Library::CIso> maps;
     std::vector<std::string> threads;
 };
@@ -89,6 +92,9 @@ StartOutcome Start(const CApplication& application)
                                    outcome.result = result;
                                    outcome.bInitialized = Morva::Context::IsInitialized();
                                    outcome.bOnlineManager = Morva::Online::OnlineManagerServiceLocator::Shared() != nullptr;
+                                   Morva::MapLoader::MapLoader* const loader =
+                                       Morva::MapLoader::MapLoader::SharedMapLoader();
+                                   outcome.bMapLoaded = loader != nullptr && loader->IsAnyMapLoaded();
                                    if (Context::CEngineContext* const engine = Context::CEngineContext::Current())
                                        engine->OnEngine([&] { outcome.maps = engine->Maps().GetLoadedMaps(); });
                                    outcome.threads = MorvaTest::ThreadNames();
@@ -120,10 +126,12 @@ TEST_P(ContextStartTest, FiftyStartsAndStopsLeaveNothingRunning)
         ASSERT_EQ(outcome.result, expected);
         EXPECT_TRUE(outcome.bInitialized);
         EXPECT_TRUE(outcome.bOnlineManager);
+        EXPECT_TRUE(outcome.bMapLoaded);
         EXPECT_EQ(outcome.maps, std::vector<Library::CIso>{Library::CIso("deu")});
         EXPECT_GT(outcome.threads.size(), before.size());
         Morva::Context::Deinitialize();
         EXPECT_FALSE(Morva::Context::IsInitialized());
+        EXPECT_EQ(Morva::MapLoader::MapLoader::SharedMapLoader(), nullptr);
         EXPECT_EQ(Context::CEngineContext::Current(), nullptr);
         ASSERT_EQ(MorvaTest::ThreadNames(), before);
     }

@@ -1,4 +1,4 @@
-#include "Core/Map/View/MapLayers.h"
+#include "Core/Map/View/MapLayerConversions.h"
 
 #include <gtest/gtest.h>
 

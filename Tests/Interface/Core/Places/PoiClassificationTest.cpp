@@ -1,7 +1,7 @@
 // The public POI categories and groups against the engine's POI types and groups, and the public object id's bytes
 // back to the engine id.
 #include "Core/Places/PoiClassification.h"
-#include "Core/Places/ObjectId.h"
+#include "Core/Values/ObjectId.h"
 
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"

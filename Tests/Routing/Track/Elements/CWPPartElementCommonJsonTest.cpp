@@ -60,6 +60,26 @@ TEST(CWPPartElementCommonJsonTest, TheGeometryIsAnEncodedPolyline)
     EXPECT_EQ(std::string(written["geometry"].GetValueAsString().GetBuffer()), "_ibE_seKSR");
 }
 
+// A piece driven against its road's order reads back so; one along it writes no flag at all.
+TEST(CWPPartElementCommonJsonTest, TheDirectionOfTravelReadsBack)
+{
+    for (const bool inverse : {false, true})
+    {
+        SCOPED_TRACE(inverse);
+        std::unique_ptr<CWPPartElementCommon> element = Sample();
+        if (inverse)
+            element->SetInverseGeometry();
+        Root::JSONObject json;
+        element->SerializeToJson(json);
+        EXPECT_EQ(json.GetNode("inverseGeometry") != nullptr, inverse);
+        Root::JSONObject text;
+        ASSERT_TRUE(text.Load(json.ToCString().GetBuffer()));
+        CWPPartElementCommon read;
+        ASSERT_TRUE(read.DeserializeFromJson(text));
+        EXPECT_EQ(read.GetInverseGeometry(), inverse);
+    }
+}
+
 TEST(CWPPartElementCommonJsonTest, AnArtificialElementWithoutCountryReadsBack)
 {
     CWPPartElementCommon artificial;

@@ -3,6 +3,7 @@
 #include "Core/Map/Camera/CMapViewCamera.h"
 #include "Core/Map/Camera/CameraConversions.h"
 #include "Core/Map/PositionIndicator/CPositionIndicator.h"
+#include "Core/Map/View/MapLayerConversions.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/HasUIThreadDispatch.h"
 

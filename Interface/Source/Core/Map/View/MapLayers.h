@@ -1,12 +1,7 @@
 #pragma once
 
-// The public names of a map view's display units, its layers and a layer's data state, with their engine numbers:
-// the same numbers where both have them; any other becomes 0 (the engine's debug layer, 21, has no public name).
-
-#include "Core/Private/TypeLinker.h"
-
-#include "Map/Source/Map/Groups/MapLayerKinds.h"
-#include "Map/Source/MapView/ISDKMapView.h"
+// The public names of a map view's display units, its layers and a layer's data state (their engine numbers in
+// MapLayerConversions.h).
 
 #include <cstdint>
 
@@ -52,24 +47,4 @@ enum class EDataState : std::int32_t
     Loaded = 2,
 };
 }  // namespace Map
-
-template <> struct TypeLinkerTempl<Map::EUnits, ::Map::ISDKMapView::EUnits>
-{
-    ::Map::ISDKMapView::EUnits operator()(Map::EUnits units) const;
-};
-
-template <> struct TypeLinkerTempl<Map::EGeometryGroup, ::Map::EGeometryGroup>
-{
-    ::Map::EGeometryGroup operator()(Map::EGeometryGroup group) const;
-};
-
-template <> struct TypeLinkerTempl<::Map::EGeometryGroup, Map::EGeometryGroup>
-{
-    Map::EGeometryGroup operator()(::Map::EGeometryGroup group) const;
-};
-
-template <> struct TypeLinkerTempl<::Map::EDataState, Map::EDataState>
-{
-    Map::EDataState operator()(::Map::EDataState state) const;
-};
 }  // namespace Morva

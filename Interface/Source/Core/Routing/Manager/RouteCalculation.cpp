@@ -1,6 +1,6 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Routing/ModeSettings.h"
-#include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/Manager/Internal/ComputeJob.h"
 #include "Core/Routing/RouteImpl.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -32,17 +32,6 @@ constexpr Result kWaypointWithoutRoad = Result(-12);
 // 2001-01-01 00:00:00 UTC in seconds since 1970, the origin of the requests' start times.
 constexpr int64_t kRequestTimeOrigin = 978307200;
 
-using PendingJobs = std::shared_ptr<std::unordered_set<Routing::IRouteID*>>;
-
-struct Job
-{
-    Routing::ISDKRouting& routing;
-    RouteManagerImp::EngineId id;
-    Routing::CRoutingSettings settings;
-    bool routeInfo;
-    PendingJobs pending;
-};
-
 Library::LONGPOSITION NavigablePositionOf(const Waypoint& waypoint)
 {
     Library::LONGPOSITION position;
@@ -58,7 +47,7 @@ Routing::CComputeRequest RequestAt(const Library::LONGPOSITION& position, const 
                                     Root::CString(waypoint.name), 0.0, Library::LONGRECT::Invalid);
 }
 
-void ComputeOffline(const Job& job, const Requests& requests)
+void ComputeOffline(const ComputeJob& job, const Requests& requests)
 {
     if (job.routeInfo)
         job.routing.RunScoutPath(job.id, requests.front(), requests.back(), job.settings);
@@ -66,7 +55,7 @@ void ComputeOffline(const Job& job, const Requests& requests)
         job.routing.Compute(job.id, requests, job.settings);
 }
 
-void ComputeOnline(const Job& job, const Requests& requests, Online::ISDKOnlineComputing& service)
+void ComputeOnline(const ComputeJob& job, const Requests& requests, Online::ISDKOnlineComputing& service)
 {
     if (!job.routeInfo)
         job.routing.StartRemoteCompute(job.id, job.settings);
@@ -89,7 +78,7 @@ void ComputeOnline(const Job& job, const Requests& requests, Online::ISDKOnlineC
         job.id);
 }
 
-void Decide(const Job& job, const Requests& requests, Online::ISDKOnlineComputing& service,
+void Decide(const ComputeJob& job, const Requests& requests, Online::ISDKOnlineComputing& service,
             const Online::ISDKOnlineComputing::Resolution& resolution)
 {
     const auto [routeService, result] = resolution;
@@ -114,8 +103,9 @@ void Decide(const Job& job, const Requests& requests, Online::ISDKOnlineComputin
     }
 }
 
-// Offline at once without an online routing service; else as the service decides, when it has decided.
-void CalculateByRouteSettings(const Job& job, const Requests& requests)
+}  // namespace
+
+void CalculateByRouteSettings(const ComputeJob& job, const Requests& requests)
 {
     Online::ISDKOnlineComputing* const service = Context::CEngineContext::Current()->OnlineRouting();
     if (!service)
@@ -129,8 +119,10 @@ void CalculateByRouteSettings(const Job& job, const Requests& requests)
               Library::InlineExecutor());
 }
 
+namespace
+{
 // On the engine thread, with the roads of the waypoints in their order: a road lookup that failed throws.
-void SelectRoads(const Job& job, const RouteManager::Waypoints& waypoints, RoadFutures& roads,
+void SelectRoads(const ComputeJob& job, const RouteManager::Waypoints& waypoints, RoadFutures& roads,
                  std::chrono::system_clock::time_point departure)
 {
     if (job.pending->erase(job.id.get()) == 0)
@@ -162,7 +154,7 @@ void SelectRoads(const Job& job, const RouteManager::Waypoints& waypoints, RoadF
 }
 
 // On the engine thread: the roads of all waypoints are looked up together; the engine thread waits for none.
-void StartJob(const Job& job, const RouteManager::Waypoints& waypoints, std::chrono::system_clock::time_point departure,
+void StartJob(const ComputeJob& job, const RouteManager::Waypoints& waypoints, std::chrono::system_clock::time_point departure,
               Library::CDispatcher& dispatcher)
 {
     const std::shared_ptr<Routing::IRoadLocator> locator = Routing::RoadLocatorService::Service();
@@ -211,7 +203,7 @@ RouteManager::RouteIDPtr RouteManagerImp::CalculateRoutes(Routing::ISDKRouting& 
                                                           const Routing::CRoutingSettings& settings, bool routeInfo,
                                                           std::chrono::system_clock::time_point departure)
 {
-    const Job job{routing, routing.NewComputeId(nullptr), settings, routeInfo, m_pendingJobs};
+    const ComputeJob job{routing, routing.NewComputeId(nullptr), settings, routeInfo, m_pendingJobs};
     if (!AreValid(waypoints))
     {
         routing.FailedCompute(job.id, kOutOfMap);

@@ -1,6 +1,7 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Routing/SettingsConversions.h"
 #include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/WholeUnits.h"
 #include "Core/Routing/RouteImpl.h"
 
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
@@ -20,14 +21,6 @@ Position::GeoCoordinates GeoOf(const Library::LONGPOSITION& position)
     return TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(position);
 }
 
-std::shared_ptr<Waypoint> WaypointOf(const Routing::CComputeRequest& request, EWaypointType type,
-                                     EWaypointStatus status)
-{
-    return Waypoint::WaypointWithPosition(GeoOf(request.GetReferencePosition()), GeoOf(request.GetSnappedPosition()),
-                                          GeoOf(request.GetNAPPosition()), type, request.GetPayload().GetBuffer(),
-                                          status);
-}
-
 void AddParts(Route& made, const Routing::IRoute& route)
 {
     const size_t parts = route.PartCount();
@@ -35,8 +28,8 @@ void AddParts(Route& made, const Routing::IRoute& route)
     {
         const std::shared_ptr<Routing::CTrackWPPartInterface> part = route.At(index);
         if (index == 0)
-            made.waypoints.push_back(WaypointOf(part->GetFromRequest(), EWaypointType::Start, EWaypointStatus::Reached));
-        made.waypoints.push_back(WaypointOf(part->GetToRequest(),
+            made.waypoints.push_back(RouteManagerImp::WaypointOf(part->GetFromRequest(), EWaypointType::Start, EWaypointStatus::Reached));
+        made.waypoints.push_back(RouteManagerImp::WaypointOf(part->GetToRequest(),
                                             index + 1 == parts ? EWaypointType::End : EWaypointType::Via,
                                             part->IsPassed() ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
         for (size_t junction = 0; junction < part->GetJunctionsCount(); ++junction)
@@ -72,13 +65,21 @@ void SetComputeMode(RouteComputeMode& mode, Routing::IRoute& route)
 }
 }  // namespace
 
+std::shared_ptr<Waypoint> RouteManagerImp::WaypointOf(const Routing::CComputeRequest& request, EWaypointType type,
+                                                      EWaypointStatus status)
+{
+    return Waypoint::WaypointWithPosition(GeoOf(request.GetReferencePosition()), GeoOf(request.GetSnappedPosition()),
+                                          GeoOf(request.GetNAPPosition()), type, request.GetPayload().GetBuffer(),
+                                          status);
+}
+
 RoutePtr RouteManagerImp::MakeRoute(const EngineRoute& route)
 {
     if (!route)
         return nullptr;
     auto made = std::make_shared<RouteImpl>(route);
-    made->length = static_cast<int32_t>(route->Length());
-    made->duration = static_cast<int32_t>(route->Duration());
+    made->length = TruncatedToInt32(route->Length());
+    made->duration = TruncatedToInt32(route->Duration());
     made->routeId = route->GetId();
     AddParts(*made, *route);
     SetComputeMode(*made->computeMode, *route);

@@ -17,6 +17,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Morva::Router
@@ -90,6 +91,15 @@ public:
     virtual RouteIDPtr CalculateRouteWithStops(const Waypoints& waypoints, const RouteComputeMode::Ptr& mode) = 0;
     // One path from the first waypoint to the last (offline the via points are dropped), as RouteInfoComputed.
     virtual RouteIDPtr CalculateRouteInfo(const Waypoints& waypoints, const RouteComputeMode::Ptr& mode) = 0;
+    // The route of a brief form (RouteBriefSerializator) computed again from its requests and settings. A text that
+    // is not JSON fails the job with code 23, one without two requests with code 19.
+    virtual RouteIDPtr CalculateRouteFromJson(const std::string& json) = 0;
+    // The waypoints of a brief form, in request order (the first reached); none for a text that holds none. Waits
+    // for the engine thread.
+    virtual Waypoints CreateWaypointsFromJson(const std::string& json) = 0;
+    // The route of a full form (RouteFullSerializator) as it was written, without computing; empty, with the reason
+    // logged, for a text that holds no route. Waits for the engine thread.
+    virtual RoutePtr LoadRouteFromJson(const std::string& json) = 0;
 
 protected:
     // Destroyed only through SharedRouteManager's pointer.

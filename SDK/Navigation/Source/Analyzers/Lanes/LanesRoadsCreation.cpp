@@ -140,6 +140,7 @@ void LanesAnalyzerCompute::_AddRouteRoad(const CLanesAnalyzedPart& part, const L
     road.m_nLengthWeight = CRoadData::LengthWeightOf(road.m_geometry);
     const auto complex = complexJunctions.find(CComplexObjectId(part.m_fromId, part.m_toId));
     road.m_bComplexJunction = complex != complexJunctions.end() && complex->second;
+    road.m_bMappedArrows = from.m_bMappedArrows;
     for (int32_t lane = lanes.begin()->first; lane <= lanes.rbegin()->first; ++lane)
     {
         const auto entry = lanes.find(lane);

@@ -13,6 +13,8 @@ CRoadLanesInfo::CRoadLanesInfo(std::shared_ptr<MapReader::IRoadExtended> road, C
     : m_road(std::move(road)), m_directions(std::move(directions)), m_conectivity(std::move(conectivity)),
       m_geometry(m_road ? m_road->GetGeometry() : nullptr)
 {
+    for (uint32_t lane = 0; lane < m_conectivity.GetLanesCount() && !m_bMappedArrows; ++lane)
+        m_bMappedArrows = m_conectivity.GetLane(lane).GetLaneDirectionCategory() != 0;
 }
 
 bool CRoadLanesInfo::operator==(const CRoadLanesInfo& other) const

@@ -33,6 +33,8 @@ public:
     CLanesDirections m_directions;
     CLanesConectivity m_conectivity;
     bool m_bForward = true;  // the route drives the road along m_geometry
+    // The map gives the road's own lanes arrows; lanes it takes over from the road before never have any.
+    bool m_bMappedArrows = false;
     // The road's points, reversed once the lane computation has turned the road to the route's direction: the road
     // object itself is shared and never changes.
     std::shared_ptr<const MapReader::RoadGeometry> m_geometry;

@@ -87,7 +87,8 @@ void CRouteRoadData::CopyConnectivityLanes(uint32_t from, uint32_t to)
 bool CRouteRoadData::operator==(const CRouteRoadData& other) const
 {
     return m_routeLanes == other.m_routeLanes && m_leavingRoads == other.m_leavingRoads &&
-           m_lanesConnectivity == other.m_lanesConnectivity && m_bComplexJunction == other.m_bComplexJunction;
+           m_lanesConnectivity == other.m_lanesConnectivity && m_bComplexJunction == other.m_bComplexJunction &&
+           m_bMappedArrows == other.m_bMappedArrows;
 }
 
 CLanesInfo::CLanesInfo(std::vector<CRouteRoadData> roads, units::length::meter_t distance, bool active)

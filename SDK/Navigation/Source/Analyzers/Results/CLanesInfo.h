@@ -68,7 +68,8 @@ public:
     // Row to takes the connections of row from as well; nothing when row to is empty.
     void CopyConnectivityLanes(uint32_t from, uint32_t to);
 
-    // The route lanes, the leaving roads, the connectivity and the complex flag; not the road itself.
+    // The route lanes, the leaving roads, the connectivity, the complex flag and the mapped arrows; not the road
+    // itself.
     bool operator==(const CRouteRoadData& other) const;
     bool operator!=(const CRouteRoadData& other) const { return !(*this == other); }
 
@@ -76,6 +77,9 @@ public:
     std::vector<CRoadData> m_leavingRoads;
     std::vector<std::vector<bool>> m_lanesConnectivity;  // [lane of this road][lane of the next route road]
     bool m_bComplexJunction = false;
+    // Its lanes' arrows are the map's for this road itself, not those of a road before it or none: only then do
+    // they tell which lanes lead where the route goes at the road's end.
+    bool m_bMappedArrows = false;
 };
 
 // The published result; the empty one means no lane guidance.

@@ -11,12 +11,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace Routing
 {
+class CComputeRequest;
 class IRoute;
 class IRouteID;
 class ISDKRouting;
@@ -38,10 +40,17 @@ public:
     RouteIDPtr RecalculateRoute(RoutePtr route) override;
     RouteIDPtr CalculateRouteWithStops(const Waypoints& waypoints, const RouteComputeMode::Ptr& mode) override;
     RouteIDPtr CalculateRouteInfo(const Waypoints& waypoints, const RouteComputeMode::Ptr& mode) override;
+    RouteIDPtr CalculateRouteFromJson(const std::string& json) override;
+    Waypoints CreateWaypointsFromJson(const std::string& json) override;
+    RoutePtr LoadRouteFromJson(const std::string& json) override;
 
     // The public route of an engine route, with its waypoints, maneuvers and the mode it was computed with; empty
     // for an empty one. Reads the route unguarded: call it on the engine thread or holding the only reference.
     static RoutePtr MakeRoute(const EngineRoute& route);
+    // The waypoint of a compute request: asked for at its reference position, navigable at its snapped one, mapped
+    // at its nearest accessible point, named by its payload.
+    static std::shared_ptr<Waypoint> WaypointOf(const Routing::CComputeRequest& request, EWaypointType type,
+                                                EWaypointStatus status);
     static ERouteManagerError ConvertError(Routing::CComputeStatus::EResult result);
     static ERecomputeType ConvertRecomputeType(Routing::CComputeStatus::ERecomputeType type);
 

@@ -58,12 +58,15 @@ size_t FirstPassageToTry(const std::vector<units::length::meter_t>& starts, doub
     }
     return starts.size() - 1;
 }
+// The position units snapped points are rounded to put them this far from their road (about 1.1 m each way).
+constexpr double kTouchMetres = 2.0;
+
 // Metres from the passage's start to the point when the point lies on it. A passage of one point is where the route
-// only touches the road (its end at a junction): the point lies there when it is that point, to the position units
-// snapped points are rounded to (about 1.1 m each way).
-std::optional<double> AlongPassage(const ITrajectory::IView& passage, const Library::DOUBLEPOSITION& point)
+// only touches the road (its end at a junction): the point lies there when it is that point. Off the passage's
+// line by more than the rounding counts only when the point is known to be on that road (onItsRoad).
+std::optional<double> AlongPassage(const ITrajectory::IView& passage, const Library::DOUBLEPOSITION& point,
+                                   bool onItsRoad = true)
 {
-    constexpr double kTouchMetres = 2.0;
     if (passage.Size() == 1)
     {
         if (Library::Geometry::HaversineDistance(passage[0].d(), point) <= kTouchMetres)
@@ -71,8 +74,48 @@ std::optional<double> AlongPassage(const ITrajectory::IView& passage, const Libr
         return std::nullopt;
     }
     const Trajectory::RoadProjection onRoad = Trajectory::ProjectOntoRoad(passage, point, /*clampEnds=*/false);
-    if (onRoad.distance >= 0.0 && onRoad.t >= 0.0 && onRoad.t <= 1.0)
+    if (onRoad.distance >= 0.0 && onRoad.t >= 0.0 && onRoad.t <= 1.0 && (onItsRoad || onRoad.distance <= kTouchMetres))
         return onRoad.along;
+    return std::nullopt;
+}
+
+// The passage of the road that the trajectory entered at entry (the latest that starts no later).
+std::optional<size_t> PassageEnteredAt(const std::vector<units::length::meter_t>& starts, double entry)
+{
+    std::optional<size_t> found;
+    for (size_t i = 0; i < starts.size() && starts[i].value() <= entry + kTouchMetres; ++i)
+        found = i;
+    return found;
+}
+
+// Where the route comes back to a node it passed before (a ring entered and left at one node, a loop round a
+// block), a point at that node lies on both passes, and on different roads of them: the snapped road may be of the
+// pass the vehicle is not on. The route from the current distance up to this far ahead is looked at first, so that
+// the vehicle moves on along the pass it drives.
+constexpr double kReachAhead = 100.0;  // metres
+
+// Metres from the route's start to the point, where it lies on the route from the current distance (less the
+// noise) to the reach ahead; the nearest to the current distance.
+std::optional<double> AlongTheRouteAhead(const ITrajectory& route, const Library::DOUBLEPOSITION& point)
+{
+    const std::unique_ptr<ITrajectory> walk = route.Clone();
+    const double distance = route.DistanceFromStart().value();
+    double entry = distance;
+    for (std::shared_ptr<MapReader::IRoadSimple> road = walk->CurrentRoad(); road && entry <= distance + kReachAhead;
+         road = walk->NextRoad(), entry = walk->DistanceFromStart().value())
+    {
+        const std::vector<units::length::meter_t> starts = walk->DistanceFromStart(road->GetId());
+        const std::vector<std::unique_ptr<ITrajectory::IView>> views = walk->GetGeometryView(road->GetId());
+        const std::optional<size_t> passage = PassageEnteredAt(starts, entry);
+        if (!passage || *passage >= views.size())
+            continue;
+        const std::optional<double> along = AlongPassage(*views[*passage], point, /*onItsRoad=*/false);
+        if (!along)
+            continue;
+        const double at = starts[*passage].value() + *along;
+        if (at >= distance - kSnappedNoise && at <= distance + kReachAhead)
+            return at;
+    }
     return std::nullopt;
 }
 }  // namespace
@@ -92,6 +135,13 @@ RoutePosition MeasureOnRoute(ITrajectory& route, uint32_t routeId, const Compute
     if (passages == 0)
         return RoutePosition::OutOfRoute();
     const Library::DOUBLEPOSITION point = snap.currentCandidate->GetPosition().d();
+    if (const std::optional<double> ahead = AlongTheRouteAhead(route, point))
+    {
+        RoutePosition position = RoutePosition::OnRoute();
+        position.routeId = routeId;
+        position.distance = *ahead;
+        return position;
+    }
     for (size_t i = FirstPassageToTry(starts, distance, road->GetRoadLength()); i < passages; ++i)
     {
         if (const std::optional<double> along = AlongPassage(*views[i], point))

@@ -31,6 +31,10 @@ void CWPPartElementCommon::SerializeToJson(Root::JSONObject& json) const
     element["iso"] = m_graphElement.GetIso().GetText();
     element["dwRoadId"] = static_cast<int>(m_graphElement.m_nRoadOffset);
     json["geometry"] = Library::CGooglePolyline::Encode(m_geometry.Raw()).GetBuffer();
+    // The points are the road's, in its order: a piece driven against it says so, else the route read back would
+    // run it backwards. Written only then, so that older texts and readers stay as they were.
+    if (GetInverseGeometry())
+        json["inverseGeometry"] = true;
 }
 
 bool CWPPartElementCommon::DeserializeFromJson(Root::JSONObject& json)
@@ -61,6 +65,8 @@ bool CWPPartElementCommon::DeserializeFromJson(Root::JSONObject& json)
     m_graphElement.SetFromPosition(position);
     m_graphElement.SetIso(iso);
     SetGeometry(std::move(points));
+    if (const Root::JSONObject* inverse = json.GetNode("inverseGeometry"); inverse && inverse->GetValueAsBool())
+        SetInverseGeometry();
     return true;
 }
 }  // namespace RouteCompute::Track

@@ -1,0 +1,57 @@
+#pragma once
+
+// The demo's voice step, the same in both flavours: the framework started against the answering loopback services
+// (Tools/MorvaServices, whose voice catalogue offers the project's speech voice), the voice packages listed, the
+// server's speech voice installed and made current, a sentence spoken into the application's own PCM redirect and
+// written as a WAV file, whose measures are printed and checked, and the voice uninstalled again, so that the next
+// run finds the device as this one did. Each flavour gives the calls of its own interface (VoiceApi).
+
+#include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Common/StartCases.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace MorvaApiDemo
+{
+// A voice as a flavour's list shows it, in words both flavours share.
+struct ListedVoice
+{
+    std::string packageId;
+    std::string name;
+    std::string language;
+    std::string gender;  // "female", "male", "unknown"
+    std::string status;  // "not installed", "installed", "system voice", "installing", "uninstalling"
+};
+
+// What a PCM redirect received, its buffers joined: interleaved signed little-endian samples.
+struct HeardSound
+{
+    std::vector<std::uint8_t> samples;
+    unsigned rate = 0;
+    unsigned channels = 0;
+    unsigned bits = 0;
+};
+
+// A flavour's calls; each answers once, on the main thread, with an empty failure when it went as it should.
+struct VoiceApi
+{
+    std::function<void(std::function<void(std::vector<ListedVoice> voices, std::string failure)>)> list;
+    // Of a package the last list gave; the bytes installed.
+    std::function<void(const std::string& packageId, std::function<void(std::uint64_t bytes, std::string failure)>)>
+        install;
+    // The package's voice made current and the text said through the PCM redirect until the queue has finished.
+    std::function<void(const std::string& packageId, const std::string& text,
+                       std::function<void(HeardSound sound, std::string failure)>)>
+        speak;
+    std::function<void(const std::string& packageId, std::function<void(std::string failure)>)> uninstall;
+};
+
+// The step, in the application's folder: its writable folder "Documents", as its platform would give it one (made
+// anew, and given back at the end), and the WAV file "voice.wav".
+void RunVoiceStep(const StepRun& step, const DemoServers& servers, const Framework& framework, const VoiceApi& voices,
+                  const std::filesystem::path& applicationFolder);
+}  // namespace MorvaApiDemo

@@ -1,0 +1,68 @@
+#import "Interface/ObjC/MapView/MVMapViewFixture.h"
+
+#import "CoreGraphics/CGBitmapContext.h"
+#import "Dispatch/MainQueueLoop.h"
+
+#include <algorithm>
+
+namespace InterfaceTest
+{
+void MVMapViewFixture::SetUp()
+{
+    m_pool.emplace();
+    m_engine.Start();
+}
+
+void MVMapViewFixture::TearDown()
+{
+    EXPECT_TRUE(m_engine.WaitForIdle());
+    for (MVMapView* view : m_views)
+        [view release];
+    m_views.clear();
+    m_pool.reset();
+    m_engine.Stop();
+}
+
+MVMapView* MVMapViewFixture::MakeView(MVMapView* allocated)
+{
+    m_views.push_back(allocated);
+    EXPECT_NE(nullptr, [allocated mapView]);
+    const bool ready = RunMainQueueUntil(
+        [&] { return [allocated mapView] != nullptr && [allocated mapView]->GetCamera() != nullptr; });
+    EXPECT_TRUE(ready) << "the engine made no view";
+    return allocated;
+}
+
+void MVMapViewFixture::ReleaseView(MVMapView* view)
+{
+    EXPECT_TRUE(m_engine.WaitForIdle());
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+    [view release];
+}
+
+bool MVMapViewFixture::RunMainQueueUntil(const std::function<bool()>& done)
+{
+    return Dispatch::RunMainQueueUntil(done, std::chrono::seconds(20));
+}
+
+MorvaTest::CPicture MVMapViewFixture::PresentedFrame(MVMapView* view)
+{
+    CGImageRef image = [[view eaglLayer] copyPresentedImage];
+    if (image == nullptr)
+        return {};
+    const std::size_t width = CGImageGetWidth(image);
+    const std::size_t height = CGImageGetHeight(image);
+    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+    CGContextRef context = CGBitmapContextCreate(nullptr, width, height, 8, width * 4, space,
+                                                 kCGImageAlphaPremultipliedLast);
+    CGContextDrawImage(context, CGRectMake(0, 0, width, height), image);
+    // The layer's image holds the presented bytes as they are, as a host view's frame does.
+    const auto* const bytes = static_cast<const std::uint8_t*>(CGBitmapContextGetData(context));
+    const MorvaTest::CPicture picture{static_cast<int>(width), static_cast<int>(height),
+                                      std::vector<std::uint8_t>(bytes, bytes + width * height * 4)};
+    CGContextRelease(context);
+    CGColorSpaceRelease(space);
+    CGImageRelease(image);
+    return picture;
+}
+}  // namespace InterfaceTest

@@ -1,0 +1,101 @@
+#include "Interface/ObjC/MapView/MonacoMapViewEngine.h"
+
+#include "Core/Map/View/MapView.h"
+
+#include "Support/Engine/MonacoEngineFixture.h"
+#include "Support/GL/GLContext.h"
+#include "Support/Interface/MainQueueFixture.h"
+#include "Support/MapView/MapViewRig.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Dispatch/MainQueueLoop.h"
+#include "Library/Source/Dispatcher/CIdleBarrier.h"
+#include "PAL/System/CVirtualClock.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace InterfaceTest
+{
+struct MonacoMapViewEngine::Rig : MorvaTest::MonacoEngineFixture
+{
+    Rig() : MonacoEngineFixture({.modules = {Context::EModule::MapViews}, .virtualClock = &clock}) {}
+
+    void Start()
+    {
+        MorvaTest::WriteShippedMapResources(m_roots);
+        SetUp();
+        if (!HasFatalFailure())
+            dispatcher.emplace();
+    }
+    void Stop()
+    {
+        if (m_engine)
+            EXPECT_TRUE(WaitForIdle());
+        dispatcher.reset();
+        TearDown();
+    }
+    testing::AssertionResult WaitForIdle()
+    {
+        if (!m_engine || m_engine->Idle().WaitForIdle())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << m_engine->Idle().Describe();
+    }
+    testing::AssertionResult Advance(std::chrono::milliseconds time)
+    {
+        for (std::chrono::milliseconds done{0}; done < time; done += kFrameStep)
+            if (!m_engine->Idle().Advance(clock, std::min(kFrameStep, time - done)))
+                return testing::AssertionFailure() << m_engine->Idle().Describe();
+        Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::nanoseconds(0));
+        return testing::AssertionSuccess();
+    }
+    void TestBody() override {}
+
+    PAL::CVirtualClock clock{std::chrono::sys_days{std::chrono::year{2024} / 5 / 1}, std::chrono::seconds(1)};
+    std::optional<ProvidedUIThreadDispatcher> dispatcher;
+};
+
+MonacoMapViewEngine::MonacoMapViewEngine() : m_rig(std::make_unique<Rig>()) {}
+MonacoMapViewEngine::~MonacoMapViewEngine() = default;
+
+void MonacoMapViewEngine::Start()
+{
+    m_rig->Start();
+}
+
+void MonacoMapViewEngine::Stop()
+{
+    m_rig->Stop();
+}
+
+testing::AssertionResult MonacoMapViewEngine::WaitForIdle()
+{
+    return m_rig->WaitForIdle();
+}
+
+testing::AssertionResult MonacoMapViewEngine::Advance(std::chrono::milliseconds time)
+{
+    return m_rig->Advance(time);
+}
+
+MorvaTest::CPicture MonacoMapViewEngine::DrawMorvaView(const Morva::Map::Camera::Values& values, int width,
+                                                       int height, std::chrono::milliseconds time)
+{
+    MorvaTest::CMemoryHostView surface(width, height);
+    Morva::Map::MapView* const view = Morva::Map::MapView::CreateViewInstance(&surface, values, {});
+    MorvaTest::CPicture picture;
+    if (Dispatch::RunMainQueueUntil([&] { return view->GetCamera() != nullptr; }, std::chrono::seconds(20)))
+    {
+        view->Enable(true);
+        EXPECT_TRUE(Advance(time));
+        if (!surface.m_vecFrames.empty())
+        {
+            const PAL::Graphics::TPresentedImage& frame = surface.m_vecFrames.back();
+            picture = {frame.nWidth, frame.nHeight, frame.vecPixels};
+        }
+    }
+    EXPECT_TRUE(WaitForIdle());
+    Morva::Map::MapView::DestroyViewInstance(view);
+    return picture;
+}
+}  // namespace InterfaceTest

@@ -1,0 +1,49 @@
+#import "ObjC/MapLoader/MVMapInfo.h"
+
+@implementation MVMapInfo
+
+- (instancetype)initWithMapInfo:(const Morva::MapLoader::MapInfo&)info
+{
+    if ((self = [super init]))
+        _drivingSide = [MVMapInfo drivingSideFromSDKDrivingSide:info.drivingSide];
+    return self;
+}
+
+- (MVDrivingSide)drivingSide
+{
+    return _drivingSide;
+}
+
++ (MVDrivingSide)drivingSideFromSDKDrivingSide:(Morva::MapLoader::EDrivingSide)side
+{
+    switch (side)
+    {
+    case Morva::MapLoader::EDrivingSide::Unknown:
+        return MVDrivingSideUnknown;
+    case Morva::MapLoader::EDrivingSide::Right:
+        return MVDrivingSideRight;
+    default:
+        return MVDrivingSideLeft;
+    }
+}
+
++ (NSString*)drivingSideToString:(MVDrivingSide)side
+{
+    switch (side)
+    {
+    case MVDrivingSideLeft:
+        return @"MVDrivingSideLeft";
+    case MVDrivingSideRight:
+        return @"MVDrivingSideRight";
+    case MVDrivingSideUnknown:
+        return @"MVDrivingSideUnknown";
+    }
+    return nil;
+}
+
+- (NSString*)debugDescription
+{
+    return [NSString stringWithFormat:@"\nDrivingSide: %@", [MVMapInfo drivingSideToString:_drivingSide]];
+}
+
+@end

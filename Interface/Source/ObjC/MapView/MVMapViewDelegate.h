@@ -1,0 +1,27 @@
+#pragma once
+
+// What an MVMapView tells its delegate. Every method is optional and called only when the delegate responds to it,
+// always on the main thread, after the engine call that caused it has returned.
+
+#import <Foundation/NSObject.h>
+
+@class MVGeoCoordinate;
+@class MVMapView;
+
+@protocol MVMapViewDelegate <NSObject>
+@optional
+
+// Camera
+
+// The camera moved: its centre, zoom level, rotation (degrees, 0 to 360) and tilt (degrees, 0 straight down).
+- (void)mapView:(MVMapView*)mapView
+    didChangeCameraPosition:(MVGeoCoordinate*)geoCenter
+                       zoom:(double)zoom
+                   rotation:(double)rotation
+                       tilt:(double)tilt;
+// The change of position that the last reports belonged to has ended.
+- (void)mapViewDidStopMoving:(MVMapView*)mapView;
+// The camera's movement mode (MVCameraMovementMode) and rotation mode (MVCameraRotationMode) as it reports them.
+- (void)mapView:(MVMapView*)mapView didChangeCameraMovementMode:(NSInteger)mode;
+- (void)mapView:(MVMapView*)mapView didChangeCameraRotationMode:(NSInteger)mode;
+@end

@@ -1,0 +1,36 @@
+#pragma once
+
+// A geographic point of the public interface: latitude and longitude in degrees, altitude in metres. Immutable; any
+// thread. Two coordinates are equal within 1e-5 degree and 1 mm of altitude.
+//
+//   MVGeoCoordinate* monaco = [[MVGeoCoordinate alloc] initWithLatitude:43.7384 longitude:7.4246];
+//   Morva::Position::GeoCoordinates sdk = [monaco sdkCoordinate];   // the altitude unset
+
+#import <Foundation/NSObject.h>
+
+#include "Core/Position/GeoCoordinates.h"
+
+@class NSCoder;
+@class NSString;
+
+@interface MVGeoCoordinate : NSObject <NSCopying, NSCoding>
+{
+    double _latitude;
+    double _longitude;
+    double _altitude;
+}
+
+// A plain init is latitude, longitude and altitude 0.
+- (instancetype)initWithLatitude:(double)latitude longitude:(double)longitude;
+- (instancetype)initWithLatitude:(double)latitude longitude:(double)longitude altitude:(double)altitude;
+// Latitude and longitude of the engine's value; the altitude stays 0.
+- (instancetype)initWithSdkCoordinate:(const Morva::Position::GeoCoordinates&)coordinate;
+
+- (double)latitude;
+- (double)longitude;
+- (double)altitude;
+// Latitude and longitude; the altitude unset.
+- (Morva::Position::GeoCoordinates)sdkCoordinate;
+// "\nLatitude: ...\nLongitude: ...\nAltitude: ...\n", six decimals each.
+- (NSString*)debugDescription;
+@end

@@ -1,0 +1,112 @@
+#import "ObjC/Position/MVGeoCoordinate.h"
+
+#import <Foundation/NSCoder.h>
+#import <Foundation/NSString.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+constexpr double kDegreesTolerance = 0.00001;
+constexpr double kAltitudeTolerance = 0.001;
+
+NSString* const kLatitudeKey = @"lat";
+NSString* const kLongitudeKey = @"lon";
+NSString* const kAltitudeKey = @"alt";
+
+// Truncated toward zero; beyond 64 bits (or NaN) it counts as 0, not as undefined behaviour.
+std::int64_t HashPart(double degrees)
+{
+    const double scaled = std::trunc(degrees * 100000.0);
+    return scaled > -9.2e18 && scaled < 9.2e18 ? static_cast<std::int64_t>(scaled) : 0;
+}
+}  // namespace
+
+@implementation MVGeoCoordinate
+
+- (instancetype)initWithLatitude:(double)latitude longitude:(double)longitude
+{
+    if (!(self = [super init]))
+        return nil;
+    _latitude = latitude;
+    _longitude = longitude;
+    return self;
+}
+
+- (instancetype)initWithLatitude:(double)latitude longitude:(double)longitude altitude:(double)altitude
+{
+    if (!(self = [self initWithLatitude:latitude longitude:longitude]))
+        return nil;
+    _altitude = altitude;
+    return self;
+}
+
+- (instancetype)initWithSdkCoordinate:(const Morva::Position::GeoCoordinates&)coordinate
+{
+    return [self initWithLatitude:coordinate.latitude longitude:coordinate.longitude];
+}
+
+- (instancetype)initWithCoder:(NSCoder*)coder
+{
+    return [self initWithLatitude:[coder decodeDoubleForKey:kLatitudeKey]
+                        longitude:[coder decodeDoubleForKey:kLongitudeKey]
+                         altitude:[coder decodeDoubleForKey:kAltitudeKey]];
+}
+
+- (void)encodeWithCoder:(NSCoder*)coder
+{
+    [coder encodeDouble:_latitude forKey:kLatitudeKey];
+    [coder encodeDouble:_longitude forKey:kLongitudeKey];
+    [coder encodeDouble:_altitude forKey:kAltitudeKey];
+}
+
+- (id)copyWithZone:(NSZone*)zone
+{
+    return [[MVGeoCoordinate allocWithZone:zone] initWithLatitude:_latitude longitude:_longitude altitude:_altitude];
+}
+
+- (double)latitude
+{
+    return _latitude;
+}
+
+- (double)longitude
+{
+    return _longitude;
+}
+
+- (double)altitude
+{
+    return _altitude;
+}
+
+- (Morva::Position::GeoCoordinates)sdkCoordinate
+{
+    return Morva::Position::GeoCoordinates(_latitude, _longitude);
+}
+
+- (BOOL)isEqual:(id)other
+{
+    if (other == self)
+        return YES;
+    if (![other isKindOfClass:[MVGeoCoordinate class]])
+        return NO;
+    MVGeoCoordinate* const coordinate = other;
+    return std::fabs(_longitude - coordinate->_longitude) < kDegreesTolerance &&
+           std::fabs(_latitude - coordinate->_latitude) < kDegreesTolerance &&
+           std::fabs(_altitude - coordinate->_altitude) < kAltitudeTolerance;
+}
+
+- (NSUInteger)hash
+{
+    return static_cast<NSUInteger>(HashPart(_latitude) ^ HashPart(_longitude) ^ HashPart(_altitude));
+}
+
+- (NSString*)debugDescription
+{
+    return [NSString stringWithFormat:@"\nLatitude: %0.6f\nLongitude: %0.6f\nAltitude: %0.6f\n", _latitude, _longitude,
+                                      _altitude];
+}
+
+@end

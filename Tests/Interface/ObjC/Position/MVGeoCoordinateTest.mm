@@ -1,0 +1,109 @@
+#import "ObjC/Position/MVGeoBoundingBox.h"
+
+#import <Foundation/NSArchiver.h>
+#import <Foundation/NSKeyedArchiver.h>
+
+#include "Support/ObjC/ObjCTest.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+using Morva::Position::GeoCoordinates;
+
+class MVGeoCoordinateTest : public MorvaTest::ObjCTest
+{
+};
+
+MVGeoCoordinate* Coordinate(double latitude, double longitude, double altitude = 0.0)
+{
+    return [[[MVGeoCoordinate alloc] initWithLatitude:latitude longitude:longitude altitude:altitude] autorelease];
+}
+
+TEST_F(MVGeoCoordinateTest, IsEqualWithinAHundredThousandthOfADegreeAndAMillimetre)
+{
+    const struct
+    {
+        double latitude, longitude, altitude;
+        bool equal;
+    } cases[] = {
+        // 10.00001 - 10 is a little less than 0.00001 in doubles: equal.
+        {10.000001, 20.0, 100.0, true},
+        {10.00001, 20.0, 100.0, true},
+        {10.000011, 20.0, 100.0, false},
+        {10.0, 19.999991, 100.0, true},
+        {10.0, 20.000011, 100.0, false},
+        {10.0, 20.0, 100.0009, true},
+        {10.0, 20.0, 100.001, false},
+        {std::nan(""), 20.0, 100.0, false},
+    };
+    MVGeoCoordinate* const reference = Coordinate(10.0, 20.0, 100.0);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.latitude << ", " << c.longitude << ", " << c.altitude);
+        EXPECT_EQ(c.equal, static_cast<bool>([reference isEqual:Coordinate(c.latitude, c.longitude, c.altitude)]));
+    }
+    EXPECT_FALSE([reference isEqual:nil]);
+    EXPECT_FALSE([reference isEqual:[[NSObject new] autorelease]]);
+}
+
+TEST_F(MVGeoCoordinateTest, CrossesToTheEngineWithoutItsAltitude)
+{
+    MVGeoCoordinate* const coordinate = Coordinate(43.7384, 7.4246, 55.0);
+    const GeoCoordinates sdk = [coordinate sdkCoordinate];
+    EXPECT_EQ(43.7384, sdk.latitude);
+    EXPECT_EQ(7.4246, sdk.longitude);
+    EXPECT_EQ(GeoCoordinates::kUnset, sdk.altitude);
+
+    MVGeoCoordinate* const back =
+        [[[MVGeoCoordinate alloc] initWithSdkCoordinate:GeoCoordinates(43.7384, 7.4246, 55.0)] autorelease];
+    EXPECT_EQ(0.0, [back altitude]);
+    MVGeoCoordinate* const plain = [[MVGeoCoordinate new] autorelease];
+    EXPECT_EQ(0.0, [plain latitude]);
+    EXPECT_EQ(0.0, [plain longitude]);
+    EXPECT_EQ(0.0, [plain altitude]);
+}
+
+// Each part truncated, also where the product leaves 64 bits.
+TEST_F(MVGeoCoordinateTest, HashesItsScaledParts)
+{
+    EXPECT_EQ(static_cast<NSUInteger>(1000000 ^ 2000000 ^ 0), [Coordinate(10.0, 20.0) hash]);
+    EXPECT_EQ(static_cast<NSUInteger>(-1000000 ^ 2000000 ^ 10000000), [Coordinate(-10.0, 20.0, 100.0) hash]);
+    EXPECT_EQ(static_cast<NSUInteger>(2000000), [Coordinate(std::numeric_limits<double>::max(), 20.0) hash]);
+}
+
+TEST_F(MVGeoCoordinateTest, CopiesAndCodesItsValues)
+{
+    MVGeoBoundingBox* const box = [[[MVGeoBoundingBox alloc] initWithBottomLeft:Coordinate(10.0, 40.0, 1.5)
+                                                                       topRight:Coordinate(20.0, 50.0)] autorelease];
+    MVGeoBoundingBox* const copy = [[box copy] autorelease];
+    EXPECT_NE(copy, box);
+    EXPECT_TRUE([copy isEqual:box]);
+
+    MVGeoBoundingBox* const decoded =
+        [NSKeyedUnarchiver unarchiveObjectWithData:[NSKeyedArchiver archivedDataWithRootObject:box]];
+    ASSERT_NE(nil, decoded);
+    EXPECT_TRUE([decoded isEqual:box]);
+    EXPECT_EQ(1.5, [[decoded bottomLeft] altitude]);
+    EXPECT_EQ(50.0, [[decoded topRight] longitude]);
+}
+
+TEST_F(MVGeoCoordinateTest, BoxCrossesToTheEngineByItsCorners)
+{
+    MVGeoBoundingBox* const harbour = [[[MVGeoBoundingBox alloc] initWithBottomLeft:Coordinate(43.72, 7.40)
+                                                                           topRight:Coordinate(43.75, 7.44)]
+        autorelease];
+    const Morva::Position::GeoBoundingBox sdk = [harbour sdkBoundingBox];
+    EXPECT_EQ(GeoCoordinates(43.75, 7.40), sdk.topLeft);
+    EXPECT_EQ(GeoCoordinates(43.75, 7.44), sdk.topRight);
+    EXPECT_EQ(GeoCoordinates(43.72, 7.40), sdk.bottomLeft);
+    EXPECT_EQ(GeoCoordinates(43.72, 7.44), sdk.bottomRight);
+    EXPECT_TRUE([[[[MVGeoBoundingBox alloc] initWithSdkBoundingBox:sdk] autorelease] isEqual:harbour]);
+
+    // A missing corner is latitude 0, longitude 0.
+    MVGeoBoundingBox* const half =
+        [[[MVGeoBoundingBox alloc] initWithBottomLeft:nil topRight:Coordinate(1.0, 2.0)] autorelease];
+    EXPECT_EQ(GeoCoordinates(0.0, 0.0), [half sdkBoundingBox].bottomLeft);
+}
+}  // namespace
