@@ -71,6 +71,8 @@ public:
     void SetAttribute(EPoiAttribute attribute, Root::CString text);
     // Replaces the attribute's whole list.
     void SetAttributes(EPoiAttribute attribute, std::vector<Root::CString> texts);
+    // Every present attribute with its texts, attributes ascending.
+    const std::map<EPoiAttribute, std::vector<Root::CString>>& GetAttributes() const { return m_mapAttributes; }
 
     bool operator==(const CPoiDetail& other) const = default;
 
