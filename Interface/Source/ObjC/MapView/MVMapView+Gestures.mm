@@ -44,11 +44,24 @@ bool Active(UIGestureRecognizer* recognizer)
            state == UIGestureRecognizerStateEnded;
 }
 
+using PointerCall = void (Morva::Map::MapView::*)(int x, int y, int pointerId);
+
 int Pixel(CGFloat pixels)
 {
     return pixels > std::numeric_limits<int>::min() && pixels < std::numeric_limits<int>::max()
                ? static_cast<int>(pixels)
                : 0;
+}
+
+// Each touch, in pixels, to one of the engine view's pointer calls: the debug overlay's raw touches.
+void ForwardTouches(MVMapView* view, NSSet* touches, Morva::Map::MapView& map, PointerCall call)
+{
+    NSArray* const all = [touches allObjects];
+    for (NSUInteger i = 0; i < [all count]; ++i)
+    {
+        const CGPoint pixel = [view convertTouchPoint:[all objectAtIndex:i]];
+        (map.*call)(Pixel(pixel.x), Pixel(pixel.y), 0);
+    }
 }
 }  // namespace
 
@@ -286,40 +299,22 @@ int Pixel(CGFloat pixels)
         return;
     if (_mapInteractionEnabled)
         [self cancelAllAnimations];
-    if (!_showDebugView)
-        return;
-    NSArray* const all = [touches allObjects];
-    for (NSUInteger i = 0; i < [all count]; ++i)
-    {
-        const CGPoint pixel = [self convertTouchPoint:[all objectAtIndex:i]];
-        _mapView->PointerPressed(Pixel(pixel.x), Pixel(pixel.y), 0);
-    }
+    if (_showDebugView)
+        ForwardTouches(self, touches, *_mapView, &Morva::Map::MapView::PointerPressed);
 }
 
 - (void)touchesMoved:(NSSet*)touches withEvent:(UIEvent*)event
 {
     (void)event;
-    if (_mapView == nullptr || !_showDebugView)
-        return;
-    NSArray* const all = [touches allObjects];
-    for (NSUInteger i = 0; i < [all count]; ++i)
-    {
-        const CGPoint pixel = [self convertTouchPoint:[all objectAtIndex:i]];
-        _mapView->PointerMoved(Pixel(pixel.x), Pixel(pixel.y), 0);
-    }
+    if (_mapView != nullptr && _showDebugView)
+        ForwardTouches(self, touches, *_mapView, &Morva::Map::MapView::PointerMoved);
 }
 
 - (void)touchesEnded:(NSSet*)touches withEvent:(UIEvent*)event
 {
     (void)event;
-    if (_mapView == nullptr || !_showDebugView)
-        return;
-    NSArray* const all = [touches allObjects];
-    for (NSUInteger i = 0; i < [all count]; ++i)
-    {
-        const CGPoint pixel = [self convertTouchPoint:[all objectAtIndex:i]];
-        _mapView->PointerReleased(Pixel(pixel.x), Pixel(pixel.y), 0);
-    }
+    if (_mapView != nullptr && _showDebugView)
+        ForwardTouches(self, touches, *_mapView, &Morva::Map::MapView::PointerReleased);
 }
 
 - (void)touchesCancelled:(NSSet*)touches withEvent:(UIEvent*)event
