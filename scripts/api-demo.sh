@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the program that uses the engine as an application would (Apps/MorvaApiDemo) in both its flavours, the C++ one
 # over the Morva:: interface and the Objective-C one over the MV classes, which print the same lines: prints them
-# once, or on a difference both flavours' and exits 1; a flavour that fails says why and fails the run. Their starts
-# use the project's loopback services (Tools/MorvaServices) as the online session's server: one answering the
-# session's token request and serving as the content server the build's map content and voice content, one failing,
-# and an address where none listens.
+# once, or on a difference both flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says
+# why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
+# session's server: one answering the session's token request and serving as the content server the build's map
+# content and voice content, one failing, and an address where none listens.
 #   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -71,9 +71,14 @@ absent="$(address_of absent)"
 kill "$absent_pid"
 wait "$absent_pid" 2>/dev/null || true
 
+# The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
 for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-  "$programs/$flavour" "$answering" "$failing" "$absent" >"$work/$flavour.txt" ||
-    { echo "error: $flavour failed" >&2; exit 1; }
+  "$programs/$flavour" "$answering" "$failing" "$absent" >"$work/$flavour.txt" 2>"$work/$flavour.log" ||
+    { cat "$work/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
+  if grep '^E ' "$work/$flavour.log" >&2; then
+    echo "error: $flavour logged the errors above on a normal run" >&2
+    exit 1
+  fi
 done
 if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" "$work/MorvaApiDemo.txt" \
      "$work/MorvaApiDemoObjC.txt"; then
