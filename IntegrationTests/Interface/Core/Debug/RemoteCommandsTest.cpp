@@ -446,8 +446,9 @@ TEST_F(RemoteCommandsHostileTextTest, ThePageShowsTheTitlesAsText)
 
 namespace
 {
-// A map in the maps folder that no package of the map loader installed, loaded: listed once as installed (no
-// package found, so not displayed) and once as loaded (shown, with its header's values).
+// The maps of the host's default maps folder, which no package of the map loader installed, Monaco loaded: each
+// listed as installed (no package found, so not displayed), and Monaco once more as loaded (shown, with its header's
+// values).
 TEST_F(RemoteCommandsTest, AMapLoadedWithoutItsPackageIsListedTwice)
 {
     std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
@@ -457,6 +458,7 @@ TEST_F(RemoteCommandsTest, AMapLoadedWithoutItsPackageIsListedTwice)
     EXPECT_EQ(Ask("MapLoader.DebugMapPackages();"),
               R"(handlers.mapLoader.installedMapPackages([)"
               R"({id:"", title:"", iso:"mco", status:"Unknown", provider:"", released:"", parsed:"", displayed:false},)"
+              R"({id:"", title:"", iso:"wcl", status:"Unknown", provider:"", released:"", parsed:"", displayed:false},)"
               R"({id:"", title:"", iso:"mco", status:"Online", provider:"os", released:"2016.03.01", parsed:"", )"
               R"(displayed:true}]);)"
               "\n");
