@@ -4,6 +4,7 @@
 // which writes the view's first complete frame.
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Cpp/MapStep.h"
+#include "MorvaApiDemo/Cpp/SearchStep.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
 #include "MorvaApiDemo/Cpp/VoiceStep.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
+        {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }

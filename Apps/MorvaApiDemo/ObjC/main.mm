@@ -4,6 +4,7 @@
 #import "ObjCRuntime/AutoreleasePool.h"
 
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/ObjC/SearchStep.h"
 #include "MorvaApiDemo/ObjC/StartStep.h"
 #include "MorvaApiDemo/ObjC/ValuesStep.h"
 #include "MorvaApiDemo/ObjC/VoiceStep.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
+        {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }
