@@ -37,8 +37,9 @@ struct MVReverseSearchWaiting;
 - (instancetype)init;
 
 // On the main thread; returns at once. Replaces a request still waiting, whose completion is then never called
-// (unless both ask for the same coordinate: the first answer completes the newer one). A nil coordinate completes
-// with no results on a later turn of the main queue, never inside this call.
+// (unless both ask for the same coordinate: the first answer completes the newer one). A nil coordinate asks the
+// engine nothing: it completes with no results on a later turn of the main queue (never inside this call), unless a
+// newer request replaced it or this object has gone by then.
 - (void)reverseSearchWithCoordinate:(MVGeoCoordinate*)coordinate
                      withCompletion:(const MVReverseSearchCompletion&)completion;
 // The coordinate of the request that waits; nil when none does.

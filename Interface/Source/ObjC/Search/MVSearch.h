@@ -51,11 +51,12 @@ struct MVSearchWaiting;
 
 // The application's records, which every MVSearch finds.
 - (MVSearchCustomDataSource*)customDataSources;
-// Returns at once. A nil request completes with no results and Error on a later turn of the main queue, never inside
-// this call.
+// Returns at once. A nil request asks the engine nothing: it completes with no results and Error on a later turn of
+// the main queue (never inside this call), unless a newer search replaced it or this object has gone by then.
 - (void)startSearchRequest:(MVSearchRequest*)request withCompletion:(const MVSearchCompletion&)completion;
 // Returns at once. A request without a map result's id (of any other result, or nil) completes with nil and Error on a
-// later turn of the main queue, never inside this call; the request waiting before stays replaced.
+// later turn of the main queue (never inside this call), unless a newer detail request replaced it or this object has
+// gone by then.
 - (void)startSearchDetailRequest:(MVSearchResultDetailRequest*)request
                   withCompletion:(const MVSearchDetailCompletion&)completion;
 @end
