@@ -249,6 +249,8 @@ TEST(MVMapViewWithoutEngineTest, HasNoMapViewAndDrawsNothing)
     EXPECT_EQ(7, [view displayUnits]);
     EXPECT_EQ(nil, [view boundingBox]);
     EXPECT_EQ(0U, [[view availableSkins] count]);
+    [[view positionIndicator] setVisible:YES];
+    EXPECT_FALSE([[view positionIndicator] visible]);
     [view release];
 }
 }  // namespace

@@ -14,6 +14,7 @@
 //   [map release];   // the engine's view goes with it
 
 #import "ObjC/MapView/MVMapViewDelegate.h"
+#import "ObjC/MapView/PositionIndicator/MVMapPositionIndicator.h"
 #import "ObjC/Position/MVGeoCoordinate.h"
 #import "ObjCRuntime/WeakReference.h"
 #import "QuartzCore/CAEAGLLayer.h"
@@ -67,6 +68,7 @@ struct MVMapAnimationCompletions;
     NSInteger _displayUnits;
     std::unique_ptr<MVMapAnimationCompletions> _mapAnimationBlocks;
     Morva::Map::MapView* _mapView;
+    MVMapPositionIndicator* _positionIndicator;
     // The gestures (MVMapView+Gestures.h).
     BOOL _mapInteractionEnabled;
     NSSet* _mapGestureRecognizers;

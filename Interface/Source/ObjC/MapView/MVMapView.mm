@@ -133,6 +133,8 @@ int Pixels(CGFloat pixels)
         // The framework does not run: a view that draws nothing.
         _mapView = nullptr;
     }
+    _positionIndicator = [[MVMapPositionIndicator alloc] init];
+    [_positionIndicator setSdkMapView:_mapView];
     if (_mapView != nullptr)
     {
         // The engine makes its view on its own thread and says so on the main queue.
@@ -236,6 +238,8 @@ int Pixels(CGFloat pixels)
 {
     if (_mapView == nullptr)
         return;
+    // The indicator may not reach the map view once it is gone.
+    [_positionIndicator setSdkMapView:nullptr];
     try
     {
         MapView::DestroyViewInstance(_mapView);
@@ -253,6 +257,7 @@ int Pixels(CGFloat pixels)
     [self releaseSdkView];
     std::vector<MVMapView*>& views = AllViews();
     views.erase(std::remove(views.begin(), views.end(), self), views.end());
+    [_positionIndicator release];
     [_geoCenter release];
     [_eaglLayer release];
     [_displayLanguage release];
