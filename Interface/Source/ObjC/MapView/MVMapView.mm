@@ -120,6 +120,7 @@ int Pixels(CGFloat pixels)
     _mapAnimationBlocks = std::make_unique<MVMapAnimationCompletions>();
     [self setContentScaleFactor:[[UIScreen mainScreen] scale]];
     [self setPixelSize];
+    [self setupAnnotations];
     _renderEnabled = YES;
     _mapInteractionEnabled = YES;
     _cameraRotationMode = MVCameraRotationModeFree;
@@ -153,6 +154,7 @@ int Pixels(CGFloat pixels)
 {
     if (!created || [self sdkCamera] == nullptr)
         return;
+    [self setPlacedMapView:_mapView];
     [self connectSdkSignals];
     [self setCameraRotationMode:_cameraRotationMode];
     [self setCameraMovementMode:_cameraMovementMode];
@@ -238,8 +240,9 @@ int Pixels(CGFloat pixels)
 {
     if (_mapView == nullptr)
         return;
-    // The indicator may not reach the map view once it is gone.
+    // Neither the indicator nor a placement on the engine's thread may reach the map view once it is gone.
     [_positionIndicator setSdkMapView:nullptr];
+    [self setPlacedMapView:nullptr];
     try
     {
         MapView::DestroyViewInstance(_mapView);
@@ -255,6 +258,7 @@ int Pixels(CGFloat pixels)
 {
     Morva::PermanentSignals::RemoveAndDestroySlots(_slots);
     [self releaseSdkView];
+    [self releaseAnnotations];
     std::vector<MVMapView*>& views = AllViews();
     views.erase(std::remove(views.begin(), views.end(), self), views.end());
     [_positionIndicator release];
