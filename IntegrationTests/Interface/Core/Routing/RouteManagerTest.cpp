@@ -122,6 +122,22 @@ TEST_F(RouteManagerTest, RouteInfoLeavesTheViaPointsOut)
     EXPECT_EQ(m_signals.Of(*direct)[1].route->length, events[0].route->length);
 }
 
+// The default mode leaves the service to the engine (Automatic); without an online service the job is computed
+// offline, as the Offline service computes it.
+TEST_F(RouteManagerTest, AnAutomaticServiceComputesOffline)
+{
+    const RouteComputeMode::Ptr automatic = RouteComputeModeFactory::CreateDefaultRouteComputeMode();
+    ASSERT_EQ(automatic->GetRouteComputeService(), ERoutingService::Automatic);
+    automatic->EnableAlternatives(false);
+    const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), automatic);
+    ASSERT_TRUE(WaitFor(*job));
+    ASSERT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"}));
+    const RoutePtr offline = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(m_signals.Of(*job)[1].route->length, offline->length);
+    EXPECT_EQ(m_signals.Of(*job)[1].route->duration, offline->duration);
+}
+
 TEST_F(RouteManagerTest, RecalculatingARouteIsANewJob)
 {
     EXPECT_FALSE(m_routes->RecalculateRoute(nullptr));

@@ -47,12 +47,16 @@ Routing::CComputeRequest RequestAt(const Library::LONGPOSITION& position, const 
                                     Root::CString(waypoint.name), 0.0, Library::LONGRECT::Invalid);
 }
 
+// Under the settings' own service (Automatic, say) the engine would not bind the requests to their roads, and every
+// such job would fail: what is computed here is computed offline.
 void ComputeOffline(const ComputeJob& job, const Requests& requests)
 {
+    Routing::CRoutingSettings settings = job.settings;
+    settings.m_eService = Routing::Offline;
     if (job.routeInfo)
-        job.routing.RunScoutPath(job.id, requests.front(), requests.back(), job.settings);
+        job.routing.RunScoutPath(job.id, requests.front(), requests.back(), settings);
     else
-        job.routing.Compute(job.id, requests, job.settings);
+        job.routing.Compute(job.id, requests, settings);
 }
 
 void ComputeOnline(const ComputeJob& job, const Requests& requests, Online::ISDKOnlineComputing& service)
