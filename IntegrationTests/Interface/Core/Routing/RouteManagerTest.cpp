@@ -1,11 +1,14 @@
 // The route manager over the built maps of Data/osm: jobs, their signals on the main thread and their failure
-// codes, and its routes against the host's route command between the same ends.
+// codes, its dynamic penalty, and its routes against the host's route command between the same ends.
 #include "Interface/Core/Routing/RoutingFixture.h"
 
 #include "Core/Routing/Manager/RouteManager.h"
 #include "Core/Routing/RouteImpl.h"
+#include "Core/Routing/RouteSerializator.h"
 
 #include "Apps/MorvaHost/HostRun.h"
+#include "Root/Source/Json/JSONObject.h"
+#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/RouteJson/RouteExport.h"
 #include "Support/Environment/BuiltExtracts.h"
 #include "Support/Patterns/Patterns.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -136,6 +140,72 @@ TEST_F(RouteManagerTest, AnAutomaticServiceComputesOffline)
     ASSERT_TRUE(offline);
     EXPECT_EQ(m_signals.Of(*job)[1].route->length, offline->length);
     EXPECT_EQ(m_signals.Of(*job)[1].route->duration, offline->duration);
+}
+
+std::vector<std::string> UniqueIdsOf(const Route& route)
+{
+    std::vector<std::string> ids;
+    for (const std::shared_ptr<RoadElement>& element : route.GetRoadElements())
+        ids.push_back(element->uniqueId);
+    return ids;
+}
+
+// A road element of the route avoided: every computation while the penalty is set goes around it, and the route is
+// the first one again once the penalty is replaced.
+TEST_F(RouteManagerTest, APenaltyKeepsTheRoutesOffItsRoadElements)
+{
+    const RoutePtr direct = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(direct);
+    const std::vector<std::shared_ptr<RoadElement>> elements = direct->GetRoadElements();
+    ASSERT_GE(elements.size(), 3u);
+    const std::shared_ptr<RoadElement> avoided = elements[elements.size() / 2];
+    DynamicPenalty penalty;
+    penalty.AddRoadElementAvoid(avoided);
+    m_routes->dynamicPenalty = std::move(penalty);
+
+    for (const char* computation : {"first", "second"})
+    {
+        SCOPED_TRACE(computation);
+        const RoutePtr around = Computed(Ends(kCasino, kCosta));
+        ASSERT_TRUE(around);
+        const std::vector<std::string> ids = UniqueIdsOf(*around);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), avoided->uniqueId), 0) << avoided->roadName;
+        EXPECT_NE(around->length, direct->length);
+    }
+    m_routes->dynamicPenalty = DynamicPenalty();
+    const RoutePtr again = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(UniqueIdsOf(*again), UniqueIdsOf(*direct));
+}
+
+// A country avoided whole reaches the engine's settings on top of the mode's avoids there; a code that is no ISO 3166
+// code fails the job.
+TEST_F(RouteManagerTest, APenaltyAvoidsWholeCountries)
+{
+    const RouteComputeMode::Ptr tolls = OfflineMode();
+    tolls->AddCountryRouteComputeOption("mc", ERoutingOption::TollRoads);
+    m_routes->dynamicPenalty.AddCountryAvoid("mc");
+    const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), tolls);
+    ASSERT_TRUE(WaitFor(*job));
+    ASSERT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"}));
+    Root::JSONObject brief;
+    ASSERT_TRUE(brief.Load(
+        Route::Serialize(std::make_shared<RouteBriefSerializator>(), m_signals.Of(*job)[1].route).c_str()));
+    const Root::JSONObject* const countries = brief.GetNode("countryAvoids");
+    ASSERT_TRUE(countries);
+    ASSERT_EQ(countries->GetArray().size(), 1u);
+    Root::JSONObject& monaco = *countries->GetArray().front();
+    EXPECT_EQ(monaco["iso"].GetValueAsUInt(), Library::CIso("mco").GetPacked());
+    std::vector<int> avoids;
+    for (const auto& avoid : monaco["isoAvoids"].GetArray())
+        avoids.push_back((*avoid)["countryAvoid"].GetValueAsInt());
+    std::sort(avoids.begin(), avoids.end());
+    EXPECT_EQ(avoids, (std::vector<int>{Routing::CAvoids::tolls, Routing::CAvoids::country}));
+
+    m_routes->dynamicPenalty.AddCountryAvoid("zz");
+    const RouteManager::RouteIDPtr unknown = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    ASSERT_TRUE(WaitFor(*unknown));
+    EXPECT_EQ(SignalsOf(*unknown), std::vector<std::string>{"failed 15"});
 }
 
 TEST_F(RouteManagerTest, RecalculatingARouteIsANewJob)

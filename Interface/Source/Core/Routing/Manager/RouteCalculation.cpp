@@ -1,4 +1,6 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
+#include "Core/Private/CountryCodes/IsoConversion.h"
+#include "Core/Routing/Internal/RoadElementImpl.h"
 #include "Core/Routing/ModeSettings.h"
 #include "Core/Routing/Manager/Internal/ComputeJob.h"
 #include "Core/Routing/RouteImpl.h"
@@ -9,6 +11,7 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "OnlineServices/OnlineRouting/Source/ISDKOnlineComputing.h"
 #include "Root/Source/Log/Log.h"
+#include "Root/Source/String/CStringConversion.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
@@ -192,6 +195,33 @@ void StartJob(const ComputeJob& job, const RouteManager::Waypoints& waypoints, s
             dispatcher);
 }
 
+// The penalty's countries avoided whole, on top of the mode's avoids there, and its road elements as the only road
+// avoids, each under the map it was read from. Throws std::invalid_argument for a country code that is no ISO 3166
+// code.
+void ApplyPenalty(Routing::CRoutingSettings& settings, const DynamicPenalty& penalty)
+{
+    const TypeLinkerTempl<std::string, Library::CIso> isoOf;
+    for (const std::string& country : penalty.GetCountryAvoids())
+        settings.m_mapCountryAvoids[isoOf(country)].insert(Routing::CAvoids::country);
+    settings.m_mapRoadAvoids.clear();
+    for (const std::shared_ptr<RoadElement>& element : penalty.GetRoadElementAvoids())
+        if (const auto* const made = dynamic_cast<const RoadElementImpl*>(element.get()))
+            settings.m_mapRoadAvoids[made->graphElement.GetIso()].push_back(made->graphElement);
+}
+
+// Module-wide state of the routing module, replaced at each start. A unique id that is no number avoids nothing.
+void ApplyTrafficAvoids(Routing::ISDKRouting& routing, const DynamicPenalty& penalty)
+{
+    routing.ResetAllTrafficAvoids();
+    for (const Traffic::TrafficNotificationInfo& event : penalty.GetTrafficAvoids())
+    {
+        bool number = false;
+        const unsigned int id = Root::CStringConversion::ToUInt(Root::CString(event.uniqueId.c_str()), &number);
+        if (number)
+            routing.AvoidTrafficOnRoute(id);
+    }
+}
+
 bool AreValid(const RouteManager::Waypoints& waypoints)
 {
     if (waypoints.empty())
@@ -213,6 +243,7 @@ RouteManager::RouteIDPtr RouteManagerImp::CalculateRoutes(Routing::ISDKRouting& 
         routing.FailedCompute(job.id, kOutOfMap);
         return std::make_shared<RouteIDImpl>(job.id);
     }
+    ApplyTrafficAvoids(routing, dynamicPenalty);
     ClearRouteCache();
     Library::CDispatcher& dispatcher = Context::CEngineContext::Current()->Dispatcher();
     dispatcher.RunSync(Library::CDispatchedHandler::Create(
@@ -236,8 +267,8 @@ RouteManager::RouteIDPtr RouteManagerImp::CalculateRouteInfo(const Waypoints& wa
     return Calculate(waypoints, mode, /*routeInfo=*/true);
 }
 
-// A mode that cannot be turned into settings (none, or a country code that is no ISO 3166 code) fails the job as
-// invalid waypoints do, so that the application sees a failure signal, never an exception.
+// A mode that cannot be turned into settings (none, or a country code of the mode or the penalty that is no ISO 3166
+// code) fails the job as invalid waypoints do, so that the application sees a failure signal, never an exception.
 RouteManager::RouteIDPtr RouteManagerImp::Calculate(const Waypoints& waypoints, const RouteComputeMode::Ptr& mode,
                                                     bool routeInfo)
 {
@@ -251,9 +282,11 @@ RouteManager::RouteIDPtr RouteManagerImp::Calculate(const Waypoints& waypoints, 
         try
         {
             settings.emplace(SettingsFromMode(mode));
+            ApplyPenalty(*settings, dynamicPenalty);
         }
         catch (const std::invalid_argument&)
         {
+            settings.reset();
         }
     }
     if (!settings)
