@@ -1,4 +1,4 @@
-#include "Core/Position/Simulation/Internal/SimulatedSourceImpl.h"
+#include "Core/Position/Simulation/SimulatedSourceImpl.h"
 #include "Core/Position/Simulation/PositionDataSourceSimulator.h"
 
 #include "PAL/System/CVirtualClock.h"
