@@ -1,12 +1,12 @@
 // The route manager over the built maps of Data/osm: jobs, their signals on the main thread and their failure
 // codes, its dynamic penalty, and its routes against the host's route command between the same ends.
+#include "Interface/Core/Routing/HostRoutes.h"
 #include "Interface/Core/Routing/RoutingFixture.h"
 
 #include "Core/Routing/Manager/RouteManager.h"
 #include "Core/Routing/RouteImpl.h"
 #include "Core/Routing/RouteSerializator.h"
 
-#include "Apps/MorvaHost/HostRun.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/RouteJson/RouteExport.h"
@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -237,48 +236,10 @@ TEST_F(RouteManagerTest, ACancelStopsItsJobOnly)
     EXPECT_EQ(SignalsOf(*kept), (std::vector<std::string>{"started", "primary", "finished"}));
 }
 
-struct HostRoute
-{
-    bool found = false;
-    std::string from, to;  // "LAT, LON" as the host printed its ends
-    long metres = 0;
-    double seconds = 0;
-    std::string polyline;
-    std::vector<long> junctionMetres;
-    std::string output;
-};
-
-std::string Field(const std::string& line, const std::string& after)
-{
-    return line.substr(line.rfind(after) + after.size());
-}
-
-HostRoute RunHostRoute(const MorvaTest::TempFolder& data, const std::string& from, const std::string& to)
-{
-    HostRoute host;
-    host.output = AppsTest::RunHost(data, {"route", from, to}).output;
-    std::istringstream lines(host.output);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.starts_with("from: "))
-            host.from = Field(line, " at ");
-        else if (line.starts_with("to: "))
-            host.to = Field(line, " at ");
-        else if (line.starts_with("route: "))
-            host.found = std::sscanf(line.c_str(), "route: %ld m (%*[^)]), %lf s", &host.metres, &host.seconds) == 2;
-        else if (line.starts_with("polyline: "))
-            host.polyline = Field(line, "polyline: ");
-        else if (line.starts_with("  ") && line.find(" m  ") != std::string::npos)
-            host.junctionMetres.push_back(std::stol(line));
-    }
-    return host;
-}
-
 GeoCoordinates Parsed(const std::string& latLon)
 {
-    double latitude = 0, longitude = 0;
-    std::sscanf(latLon.c_str(), "%lf, %lf", &latitude, &longitude);
-    return {latitude, longitude};
+    const InterfaceTest::LatLon parsed = InterfaceTest::ParsedLatLon(latLon);
+    return {parsed.latitude, parsed.longitude};
 }
 
 // Seeded pairs of junctions of car roads of every extract: the public route between the ends the host found is the
@@ -301,7 +262,7 @@ TEST_F(RouteManagerTest, RoutesAreTheHostsOnEveryExtract)
             std::snprintf(from, sizeof from, "%.5f, %.5f", ends[pair].lY / 1e5, ends[pair].lX / 1e5);
             std::snprintf(to, sizeof to, "%.5f, %.5f", ends[pair + 1].lY / 1e5, ends[pair + 1].lX / 1e5);
             SCOPED_TRACE(std::string(from) + " to " + to);
-            const HostRoute host = RunHostRoute(data, from, to);
+            const InterfaceTest::HostRoute host = InterfaceTest::RunHostRoute(data, from, to);
             ASSERT_FALSE(host.from.empty() || host.to.empty()) << host.output;
 
             const RouteManager::RouteIDPtr job =
@@ -320,12 +281,10 @@ TEST_F(RouteManagerTest, RoutesAreTheHostsOnEveryExtract)
             EXPECT_EQ(Routing::RouteSerialize::routeToGooglePolyline(engine, {}).route.GetBuffer(), host.polyline);
             EXPECT_NEAR(route->length, host.metres, 1.0);
             EXPECT_NEAR(route->duration, host.seconds, 1.0);
-            // The host's junctions in the route's order among the maneuvers.
-            size_t next = 0;
+            std::vector<long> maneuvers;
             for (const Maneuver& maneuver : route->maneuvers)
-                if (next < host.junctionMetres.size() && std::abs(maneuver.distanceFromStart - host.junctionMetres[next]) <= 1)
-                    ++next;
-            EXPECT_EQ(next, host.junctionMetres.size()) << host.output;
+                maneuvers.push_back(maneuver.distanceFromStart);
+            EXPECT_TRUE(InterfaceTest::HostJunctionsAmong(host.junctionMetres, maneuvers)) << host.output;
         }
         EXPECT_GT(routes, 0u);
     }

@@ -44,6 +44,14 @@ public:
                 events.push_back(event);
         return events;
     }
+    // Of every job: the failures and the computations that finished.
+    size_t EndedCount() const
+    {
+        size_t ended = 0;
+        for (const Event& event : m_events)
+            ended += event.signal == "failed" || event.signal == "finished" ? 1 : 0;
+        return ended;
+    }
     bool Ended(const Morva::Router::RouteID& job, const char* last = "finished") const
     {
         for (const Event& event : Of(job))
