@@ -8,6 +8,7 @@
 #include "MorvaApiDemo/Cpp/InstallStep.h"
 #include "MorvaApiDemo/Cpp/MapStep.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
+#include "MorvaApiDemo/Cpp/RouteStep.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
 #include "MorvaApiDemo/Cpp/VoiceStep.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
         {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
+        {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }
