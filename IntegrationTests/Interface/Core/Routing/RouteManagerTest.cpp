@@ -7,9 +7,13 @@
 #include "Core/Routing/RouteImpl.h"
 #include "Core/Routing/RouteSerializator.h"
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "DriveReplay/TrafficOnRoute.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/RouteJson/RouteExport.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
+#include "Traffic/Source/Struct/TrafficEntry.h"
 #include "Support/Environment/BuiltExtracts.h"
 #include "Support/Patterns/Patterns.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
@@ -205,6 +209,43 @@ TEST_F(RouteManagerTest, APenaltyAvoidsWholeCountries)
     const RouteManager::RouteIDPtr unknown = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
     ASSERT_TRUE(WaitFor(*unknown));
     EXPECT_EQ(SignalsOf(*unknown), std::vector<std::string>{"failed 15"});
+}
+
+// With the traffic module: a short jam on the route, whose small delay keeps the fastest route on it, is avoided
+// while a penalty names its event, and driven again once the penalty is replaced.
+class RouteManagerTrafficTest : public InterfaceTest::RoutingFixture
+{
+protected:
+    RouteManagerTrafficTest() : RoutingFixture({.modules = {Context::EModule::Routing, Context::EModule::Traffic}}) {}
+};
+
+TEST_F(RouteManagerTrafficTest, APenaltyAvoidsItsTrafficEvents)
+{
+    const RoutePtr direct = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(direct);
+    std::shared_ptr<Traffic::CTrafficEntry> jam = DriveReplay::TrafficOnRoute(
+        m_engine->MapReader(), *RouteImpl::EngineRouteOf(direct.get()), 500.0, 700.0, 5.0);
+    ASSERT_TRUE(jam);
+    m_engine->OnEngine([&] { m_engine->Traffic().AddUserEntry(jam); });
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    const RoutePtr jammed = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(jammed);
+    ASSERT_EQ(UniqueIdsOf(*jammed), UniqueIdsOf(*direct));
+
+    Morva::Traffic::TrafficNotificationInfo event;
+    event.uniqueId = std::to_string(jam->m_nId);
+    Morva::Traffic::TrafficNotificationInfo notANumber;
+    notANumber.uniqueId = "the jam";
+    m_routes->dynamicPenalty.AddTrafficAvoid(notANumber);
+    m_routes->dynamicPenalty.AddTrafficAvoid(event);
+    const RoutePtr around = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(around);
+    EXPECT_NE(UniqueIdsOf(*around), UniqueIdsOf(*direct));
+
+    m_routes->dynamicPenalty.RemoveAllAvoids();
+    const RoutePtr again = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(UniqueIdsOf(*again), UniqueIdsOf(*direct));
 }
 
 TEST_F(RouteManagerTest, RecalculatingARouteIsANewJob)
