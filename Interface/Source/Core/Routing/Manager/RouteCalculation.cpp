@@ -1,6 +1,5 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/CountryCodes/IsoConversion.h"
-#include "Core/Routing/Internal/RoadElementImpl.h"
 #include "Core/Routing/ModeSettings.h"
 #include "Core/Routing/Manager/Internal/ComputeJob.h"
 #include "Core/Routing/RouteImpl.h"
@@ -9,6 +8,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "OnlineServices/OnlineRouting/Source/ISDKOnlineComputing.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
@@ -205,8 +205,8 @@ void ApplyPenalty(Routing::CRoutingSettings& settings, const DynamicPenalty& pen
         settings.m_mapCountryAvoids[isoOf(country)].insert(Routing::CAvoids::country);
     settings.m_mapRoadAvoids.clear();
     for (const std::shared_ptr<RoadElement>& element : penalty.GetRoadElementAvoids())
-        if (const auto* const made = dynamic_cast<const RoadElementImpl*>(element.get()))
-            settings.m_mapRoadAvoids[made->graphElement.GetIso()].push_back(made->graphElement);
+        if (const CGraphElement* const graph = RouteImpl::GraphElementOf(element.get()))
+            settings.m_mapRoadAvoids[graph->GetIso()].push_back(*graph);
 }
 
 // Module-wide state of the routing module, replaced at each start. A unique id that is no number avoids nothing.
