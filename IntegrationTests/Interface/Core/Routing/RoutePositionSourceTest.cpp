@@ -7,6 +7,7 @@
 #include "Core/Routing/RouteImpl.h"
 
 #include "Support/Engine/RoutePoints.h"
+#include "Support/Interface/SimulationRecorder.h"
 
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace
@@ -29,36 +29,7 @@ using Morva::Position::GeoPosition;
 using Morva::Router::RoutePositionSource;
 using namespace std::chrono_literals;
 
-// What a source reported, in order, and whether all of it came on the main thread.
-class DriveRecorder : public Morva::Sigslot::has_slots<>
-{
-public:
-    explicit DriveRecorder(RoutePositionSource& source)
-    {
-        source.OnSimulatedPositionUpdated.connect(this, &DriveRecorder::OnPosition);
-        source.OnDataSourceStateChanged.connect(this, &DriveRecorder::OnState);
-    }
-
-    std::vector<GeoPosition> positions;
-    std::vector<float> progress;
-    std::vector<EDataSourceState> states;
-    bool onTheMainThread = true;
-
-private:
-    void OnPosition(const GeoPosition& position, float done)
-    {
-        positions.push_back(position);
-        progress.push_back(done);
-        onTheMainThread = onTheMainThread && std::this_thread::get_id() == m_main;
-    }
-    void OnState(EDataSourceState state)
-    {
-        states.push_back(state);
-        onTheMainThread = onTheMainThread && std::this_thread::get_id() == m_main;
-    }
-
-    const std::thread::id m_main = std::this_thread::get_id();
-};
+using InterfaceTest::SimulationRecorder;
 
 class RoutePositionSourceTest : public InterfaceTest::RoutingFixture
 {
@@ -95,12 +66,12 @@ protected:
         return done();
     }
     // A source whose roads are ready (it has reported Stopped).
-    std::shared_ptr<RoutePositionSource> ReadySource(std::unique_ptr<DriveRecorder>& recorder)
+    std::shared_ptr<RoutePositionSource> ReadySource(std::unique_ptr<SimulationRecorder>& recorder)
     {
         const std::shared_ptr<RoutePositionSource> source = RoutePositionSource::CreateRoutePositionSource(m_route);
         if (!source)
             return nullptr;
-        recorder = std::make_unique<DriveRecorder>(*source);
+        recorder = std::make_unique<SimulationRecorder>(*source);
         EXPECT_TRUE(DriveUntil([&] { return !recorder->states.empty(); }));
         EXPECT_EQ(recorder->states, std::vector<EDataSourceState>{EDataSourceState::Stopped});
         return source;
@@ -131,7 +102,7 @@ protected:
 
 TEST_F(RoutePositionSourceTest, DrivesTheRouteAtItsRoadsSpeedsToTheEnd)
 {
-    std::unique_ptr<DriveRecorder> recorder;
+    std::unique_ptr<SimulationRecorder> recorder;
     const std::shared_ptr<RoutePositionSource> source = ReadySource(recorder);
     ASSERT_TRUE(source);
     EXPECT_FALSE(source->GetBackgroundUpdatesEnabled());
@@ -166,7 +137,7 @@ TEST_F(RoutePositionSourceTest, DrivesTheRouteAtItsRoadsSpeedsToTheEnd)
 
 TEST_F(RoutePositionSourceTest, SeekPauseAndStop)
 {
-    std::unique_ptr<DriveRecorder> recorder;
+    std::unique_ptr<SimulationRecorder> recorder;
     const std::shared_ptr<RoutePositionSource> source = ReadySource(recorder);
     ASSERT_TRUE(source);
     source->Start();  // from the route start
