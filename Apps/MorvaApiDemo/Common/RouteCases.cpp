@@ -54,57 +54,58 @@ void Print(const Run& run, const DemoRoute& route)
 
 std::string ManeuverWords(const RouteManeuver& maneuver)
 {
-    switch (maneuver.action)
-    {
-    case ManeuverAction::Start:
-        return "start";
-    case ManeuverAction::EasyLeft:
-        return "bear left";
-    case ManeuverAction::EasyRight:
-        return "bear right";
-    case ManeuverAction::End:
-        return "end";
-    case ManeuverAction::Via:
-        return "waypoint";
-    case ManeuverAction::KeepLeft:
-        return "keep left";
-    case ManeuverAction::KeepRight:
-        return "keep right";
-    case ManeuverAction::Left:
-        return "left";
-    case ManeuverAction::OutOfRoute:
-        return "off the route";
-    case ManeuverAction::Right:
-        return "right";
-    case ManeuverAction::SharpLeft:
-        return "sharp left";
-    case ManeuverAction::SharpRight:
-        return "sharp right";
-    case ManeuverAction::Straight:
-        return "straight on";
-    case ManeuverAction::UTurnLeft:
-        return "U-turn left";
-    case ManeuverAction::UTurnRight:
-        return "U-turn right";
-    case ManeuverAction::Ferry:
-        return "ferry";
-    case ManeuverAction::StateBoundary:
-        return "border";
-    case ManeuverAction::Follow:
-        return "follow the road";
-    case ManeuverAction::Motorway:
-        return "motorway";
-    case ManeuverAction::Tunnel:
-        return "tunnel";
-    case ManeuverAction::Roundabout:
+    using Morva::Router::EManeuverType;
+    if (maneuver.type >= EManeuverType::RoundaboutSE && maneuver.type <= EManeuverType::RoundaboutLeftS)
         return "roundabout, exit " + std::to_string(maneuver.roundaboutExit);
-    case ManeuverAction::Exit:
-        return std::string(maneuver.exitLeft ? "exit left" : "exit right") +
+    switch (maneuver.type)
+    {
+    case EManeuverType::Start:
+        return "start";
+    case EManeuverType::EasyLeft:
+        return "bear left";
+    case EManeuverType::EasyRight:
+        return "bear right";
+    case EManeuverType::End:
+        return "end";
+    case EManeuverType::Via:
+        return "waypoint";
+    case EManeuverType::KeepLeft:
+        return "keep left";
+    case EManeuverType::KeepRight:
+        return "keep right";
+    case EManeuverType::Left:
+        return "left";
+    case EManeuverType::OutOfRoute:
+        return "off the route";
+    case EManeuverType::Right:
+        return "right";
+    case EManeuverType::SharpLeft:
+        return "sharp left";
+    case EManeuverType::SharpRight:
+        return "sharp right";
+    case EManeuverType::Straight:
+        return "straight on";
+    case EManeuverType::UTurnLeft:
+        return "U-turn left";
+    case EManeuverType::UTurnRight:
+        return "U-turn right";
+    case EManeuverType::Ferry:
+        return "ferry";
+    case EManeuverType::StateBoundary:
+        return "border";
+    case EManeuverType::Follow:
+        return "follow the road";
+    case EManeuverType::Motorway:
+        return "motorway";
+    case EManeuverType::Tunnel:
+        return "tunnel";
+    case EManeuverType::ExitLeft:
+    case EManeuverType::ExitRight:
+        return std::string(maneuver.type == EManeuverType::ExitLeft ? "exit left" : "exit right") +
                (maneuver.exitNumber.empty() ? "" : " " + maneuver.exitNumber);
-    case ManeuverAction::None:
-        break;
+    default:
+        return "none";
     }
-    return "none";
 }
 
 void RunRouteStep(const StepRun& step, const DemoServers& servers, const Framework& framework, const RouteApi& routes)

@@ -10,6 +10,8 @@
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Common/StartCases.h"
 
+#include "Core/Routing/Maneuver.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,41 +28,11 @@ struct RouteEnd
 inline constexpr RouteEnd kRouteStart{"Boulevard Albert 1er", 43.73286, 7.42217};
 inline constexpr RouteEnd kRouteEnd{"Avenue de la Costa", 43.73972, 7.42515};
 
-// What the driver does at a maneuver: the maneuver types of the public interface, numbered as the Objective-C
-// classes number them (MVManeuverType).
-enum class ManeuverAction
-{
-    None = 0,
-    Start = 1,
-    EasyLeft = 2,
-    EasyRight = 3,
-    End = 4,
-    Via = 5,
-    KeepLeft = 6,
-    KeepRight = 7,
-    Left = 8,
-    OutOfRoute = 9,
-    Right = 10,
-    SharpLeft = 11,
-    SharpRight = 12,
-    Straight = 13,
-    UTurnLeft = 14,
-    UTurnRight = 15,
-    Ferry = 16,
-    StateBoundary = 17,
-    Follow = 18,
-    Motorway = 19,
-    Tunnel = 20,
-    Roundabout = 21,
-    Exit = 22,
-};
-
 struct RouteManeuver
 {
     long metres = 0;  // from the route start
-    ManeuverAction action = ManeuverAction::None;
+    Morva::Router::EManeuverType type = Morva::Router::EManeuverType::None;
     unsigned long roundaboutExit = 0;  // of a roundabout; 1 the first
-    bool exitLeft = false;             // of an exit
     std::string exitNumber;            // of an exit
     std::string road;                  // left, empty for an unnamed one
     std::string nextRoad;              // taken

@@ -12,46 +12,17 @@ namespace MorvaApiDemo
 {
 namespace
 {
-using Morva::Router::EManeuverType;
 using Morva::Router::ERouteManagerError;
 using Morva::Router::RouteManager;
 using Morva::Router::RoutePtr;
 using RouteIDPtr = RouteManager::RouteIDPtr;
 
-ManeuverAction Action(EManeuverType type)
-{
-    const auto number = static_cast<uint32_t>(type);
-    if (number <= static_cast<uint32_t>(EManeuverType::UTurnRight))
-        return static_cast<ManeuverAction>(number);
-    if (number <= static_cast<uint32_t>(EManeuverType::RoundaboutLeftS))
-        return ManeuverAction::Roundabout;
-    switch (type)
-    {
-    case EManeuverType::Ferry:
-        return ManeuverAction::Ferry;
-    case EManeuverType::StateBoundary:
-        return ManeuverAction::StateBoundary;
-    case EManeuverType::ExitRight:
-    case EManeuverType::ExitLeft:
-        return ManeuverAction::Exit;
-    case EManeuverType::Follow:
-        return ManeuverAction::Follow;
-    case EManeuverType::Motorway:
-        return ManeuverAction::Motorway;
-    case EManeuverType::Tunnel:
-        return ManeuverAction::Tunnel;
-    default:
-        return ManeuverAction::None;
-    }
-}
-
 DemoRoute Described(const Morva::Router::Route& route)
 {
     DemoRoute described{route.length, route.duration, {}};
     for (const Morva::Router::Maneuver& maneuver : route.maneuvers)
-        described.maneuvers.push_back({maneuver.distanceFromStart, Action(maneuver.type), maneuver.roundaboutExitIndex,
-                                       maneuver.type == EManeuverType::ExitLeft, maneuver.exitNumber,
-                                       maneuver.roadName, maneuver.nextRoadName});
+        described.maneuvers.push_back({maneuver.distanceFromStart, maneuver.type, maneuver.roundaboutExitIndex,
+                                       maneuver.exitNumber, maneuver.roadName, maneuver.nextRoadName});
     return described;
 }
 
