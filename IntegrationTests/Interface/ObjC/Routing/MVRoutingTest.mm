@@ -15,8 +15,10 @@
 #include "Support/ObjC/ObjCTest.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -382,6 +384,48 @@ TEST_F(MVRoutingTest, ADelegateMayGoOrStartAgain)
     ASSERT_TRUE(RunMainQueueUntil([&] { return m_engine.EndedJobs() == 3; }, std::chrono::seconds(60)));
     // The first computation's end comes after the second start: unheard.
     EXPECT_EQ([recorder events], (Events{"started", "primary", "started", "primary", "finished"}));
+}
+
+// A job of another process id than the one followed.
+struct OtherJob : Morva::Router::RouteID
+{
+    uint32_t GetRouteSessionUniqueID() const override { return 1; }
+    int64_t GetRouteID() const override { return 1; }
+    int64_t GetRouteProcessID() const override { return 987654321; }
+};
+
+// What the route manager emits for the job followed becomes the delegate's callbacks, whatever the engine reported:
+// a result without a code of its own is a failure, a primary route with an error is its failure only, an alternative
+// not taken is nothing; a recomputation and the emissions of other jobs as they should be.
+TEST_F(MVRoutingTest, TheFollowedJobsEmissionsBecomeCallbacks)
+{
+    using Morva::Router::ERouteManagerError;
+    RoutingRecorder* const recorder = Recorder();
+    MVRouting* const routing = Routing(recorder);
+    [routing computeRoute:Casino() to:Costa() via:nil withOptions:Options()];
+    ASSERT_TRUE(RunMainQueueUntil([&] { return [recorder ended]; }, std::chrono::seconds(60)));
+    ASSERT_EQ([recorder events], kComputed);
+    const std::shared_ptr<Morva::Router::RouteID> job = m_engine.LastJob();
+    ASSERT_TRUE(job);
+    const std::shared_ptr<Morva::Router::RouteManager> manager = Morva::Router::RouteManager::SharedRouteManager();
+    const Morva::Router::RouteManagerSignals::Flags none;
+    manager->RouteComputeFailed(job, ERouteManagerError::Success);
+    manager->RouteComputeFailed(job, ERouteManagerError(16));
+    manager->PrimaryRouteComputed(job, [[recorder route] sdkRoutePtr], ERouteManagerError::WrongFromPoint, none);
+    manager->PrimaryRouteComputed(job, nullptr, ERouteManagerError::Success, none);
+    manager->AlternativeRouteComputed(job, nullptr, ERouteManagerError(16), none);
+    manager->RouteComputeFailed(std::make_shared<OtherJob>(), ERouteManagerError::UserCanceled);
+    manager->RouteComputeFinished(nullptr);
+    EXPECT_EQ([recorder events], (Events{"started", "primary", "finished", "failed 0", "failed 8", "primary nil",
+                                         "failed 15"}));
+
+    RoutingRecorder* const again = Recorder();
+    MVRouting* const recomputing = Routing(again);
+    [recomputing recomputeRoute:nil];
+    [recomputing recomputeRoute:[recorder route]];
+    ASSERT_TRUE(RunMainQueueUntil([&] { return [again ended]; }, std::chrono::seconds(60)));
+    EXPECT_EQ([again events].back(), "finished");
+    EXPECT_EQ([[again route] length], [[recorder route] length]);
 }
 
 // Seeded pairs of junctions of car roads of every extract: the route between the ends the host found is the host's,

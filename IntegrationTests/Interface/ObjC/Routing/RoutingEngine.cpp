@@ -63,6 +63,11 @@ size_t RoutingEngine::EndedJobs() const
     return m_rig->recorder ? m_rig->recorder->EndedCount() : 0;
 }
 
+std::shared_ptr<Morva::Router::RouteID> RoutingEngine::LastJob() const
+{
+    return m_rig->recorder ? m_rig->recorder->LastJob() : nullptr;
+}
+
 std::vector<std::string> RoutingEngine::SeededEnds(const MorvaTest::BuiltExtract& extract, size_t count,
                                                    uint32_t seed)
 {

@@ -16,6 +16,11 @@ namespace MorvaTest
 struct BuiltExtract;
 }  // namespace MorvaTest
 
+namespace Morva::Router
+{
+class RouteID;
+}  // namespace Morva::Router
+
 namespace InterfaceTest
 {
 class RoutingEngine
@@ -33,6 +38,8 @@ public:
     void LoadExtractMap(const MorvaTest::BuiltExtract& extract);
     // Jobs of the route manager that finished or failed since the start.
     size_t EndedJobs() const;
+    // The identity the route manager's last signal carried; empty before any.
+    std::shared_ptr<Morva::Router::RouteID> LastJob() const;
     // Seeded junctions of car roads of the extract's own OpenStreetMap data as "LAT, LON", five decimals.
     static std::vector<std::string> SeededEnds(const MorvaTest::BuiltExtract& extract, size_t count, uint32_t seed);
 
