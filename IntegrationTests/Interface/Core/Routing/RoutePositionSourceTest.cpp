@@ -125,6 +125,12 @@ TEST_F(RoutePositionSourceTest, DrivesTheRouteAtItsRoadsSpeedsToTheEnd)
         if (i > 0)
         {
             EXPECT_GT(recorder->progress[i], recorder->progress[i - 1]);
+            // A tick a second, at most at the faster speed of the two: no further than that in a straight line.
+            const GeoPosition& before = recorder->positions[i - 1];
+            const double metres = Library::Geometry::HaversineDistance(
+                Library::DOUBLEPOSITION(before.coordinates.longitude * 1e5, before.coordinates.latitude * 1e5),
+                Library::DOUBLEPOSITION(position.coordinates.longitude * 1e5, position.coordinates.latitude * 1e5));
+            EXPECT_LE(metres, std::max(before.speed, position.speed) / 3.6 + 0.5);
         }
     }
     EXPECT_NEAR(recorder->progress.back(), 1.0f, 0.01f);
