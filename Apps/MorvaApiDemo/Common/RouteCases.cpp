@@ -1,7 +1,5 @@
 #include "MorvaApiDemo/Common/RouteCases.h"
 
-#include "Dispatch/Dispatch.h"
-
 #include <cstdio>
 #include <memory>
 
@@ -24,16 +22,9 @@ std::string Place(const RouteEnd& end)
     return text;
 }
 
-// The framework stopped from a later delivery, as an application stops it outside the callback that answered.
 void End(const Run& run, const std::string& failure)
 {
-    dispatch_async(dispatch_get_main_queue(),
-                   [run, failure]
-                   {
-                       run->framework.stop();
-                       run->step.Print("stopped");
-                       run->step.Finish(failure);
-                   });
+    StopAndFinish(run->step, run->framework, failure);
 }
 
 void Print(const Run& run, const DemoRoute& route)
@@ -111,23 +102,17 @@ std::string ManeuverWords(const RouteManeuver& maneuver)
 void RunRouteStep(const StepRun& step, const DemoServers& servers, const Framework& framework, const RouteApi& routes)
 {
     const Run run = std::make_shared<RouteRun>(RouteRun{step, framework, routes});
-    PointSessionAt(framework.overrides, framework.resources, servers.answering);
-    framework.start(kAppKey, kAppSecret,
-                    [run](long result)
-                    {
-                        if (result != 0)
-                        {
-                            run->step.Print("with the server answering: " + DescribeStart(result));
-                            return End(run, "the framework did not start with its online session");
-                        }
-                        run->step.Print("from " + Place(kRouteStart) + " to " + Place(kRouteEnd));
-                        run->routes.compute(kRouteStart, kRouteEnd,
-                                            [run](DemoRoute route, std::string failure)
-                                            {
-                                                if (failure.empty())
-                                                    Print(run, route);
-                                                End(run, failure);
-                                            });
-                    });
+    StartWithTheServerAnswering(step, servers, framework,
+                                [run]
+                                {
+                                    run->step.Print("from " + Place(kRouteStart) + " to " + Place(kRouteEnd));
+                                    run->routes.compute(kRouteStart, kRouteEnd,
+                                                        [run](DemoRoute route, std::string failure)
+                                                        {
+                                                            if (failure.empty())
+                                                                Print(run, route);
+                                                            End(run, failure);
+                                                        });
+                                });
 }
 }  // namespace MorvaApiDemo
