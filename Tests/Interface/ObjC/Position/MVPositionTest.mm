@@ -1,5 +1,5 @@
 #import "ObjC/Position/MVPosition.h"
-#import "ObjC/Position/MVPositionInfo.h"
+#import "ObjC/Navigation/Warnings/MVPositionInfo+Street.h"
 
 #include "Support/ObjC/ObjCTest.h"
 
@@ -102,5 +102,31 @@ TEST_F(MVPositionTest, RoadClassesBecomeRoadTypes)
                   c.name);
     }
     EXPECT_EQ(Text([MVPositionInfo roadTypeToString:static_cast<MVRoadType>(9)]), "Unknown MVRoadType 9");
+}
+
+// Navigation's current street: its texts as they are (one that is not UTF-8 as nil), its coordinate without an
+// altitude.
+TEST_F(MVPositionTest, TheCurrentStreetBecomesPositionInformation)
+{
+    Morva::Navigation::StreetInfo street;
+    street.coordinate = GeoCoordinates(43.7384, 7.4246, 40.0);
+    street.country = "MC";
+    street.city = "Monaco";
+    street.roadNumber = "D6007";
+    street.area = "Monte-Carlo";
+    street.street = "Boulevard Albert 1er";
+    street.numberLeft = "1";
+    street.numberRight = "\xff\xfe";
+    street.roadClass = Morva::Navigation::RoadClass::Ferries;
+    MVPositionInfo* const info = [[[MVPositionInfo alloc] initWithStreetInfo:street] autorelease];
+    EXPECT_EQ([[info coordinate] latitude], 43.7384);
+    EXPECT_EQ([[info coordinate] altitude], 0.0);
+    EXPECT_EQ(Text([info street]), "Boulevard Albert 1er");
+    EXPECT_EQ([info numberRight], nil);
+    EXPECT_EQ([info roadType], MVRoadTypeFerries);
+    EXPECT_EQ(Text([info debugDescription]),
+              "\nCoordinate: {\nLatitude: 43.738400\nLongitude: 7.424600\nAltitude: 0.000000\n}\nCountry: MC\n"
+              "City: Monaco\nRoadNumber: D6007\nArea: Monte-Carlo\nStreet: Boulevard Albert 1er\nNumberLeft: 1\n"
+              "NumberRight: (null)\nRoadType: MVRoadTypeFerries\n");
 }
 }  // namespace
