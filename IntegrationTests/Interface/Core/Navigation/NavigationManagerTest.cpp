@@ -10,9 +10,11 @@
 #include "Support/Interface/MainQueueFixture.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
+#include "Support/Threads/CGate.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "DriveReplay/DriveRun.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
@@ -250,5 +252,33 @@ TEST_F(NavigationManagerTest, AManagerGoneDeliversNothingQueuedForIt)
         });
     m_manager.reset();
     EXPECT_TRUE(Delivered().empty());
+}
+
+// The framework's stop destroys the manager on the main thread while its commands may still wait behind a busy
+// engine thread: they run without it.
+TEST_F(NavigationManagerTest, WorkQueuedBeforeTheManagerGoesRunsWithoutIt)
+{
+    const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
+    ASSERT_TRUE(engineRoute);
+    std::shared_ptr<Morva::Router::Route> route;
+    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    ASSERT_TRUE(m_manager->StartNavigationWithRoute(route));
+    ASSERT_TRUE(m_run->WaitForIdle());
+    ASSERT_TRUE(m_manager->IsNavigating());
+
+    CGate held;
+    m_run->Engine().Context().Dispatcher().RunAsync(
+        Library::CDispatchedHandler::Create("Held", [&held] { held.Wait(); }));
+    m_manager->GetCamerasOnRoute(route);
+    m_manager->SetEnableBackgroundNavigation(true);
+    m_manager->NotifyWithLastValue(Notification::Direction);
+    m_manager->StopNavigation();
+    m_recorder.reset();
+    m_manager.reset();
+    held.Open();
+    ASSERT_TRUE(m_run->WaitForIdle());
+    bool navigating = true;
+    OnEngine([&] { navigating = Engine().IsNavigating(); });
+    EXPECT_FALSE(navigating);
 }
 }  // namespace

@@ -60,7 +60,8 @@ struct NavigationManagerServices
 
 // The manager over the engine's navigation module. The module's results come on the engine thread, are converted
 // there and queued for the main thread, where the public signals fire; what is still queued when the manager goes is
-// dropped. Needs a UI-thread dispatcher provided (throws std::logic_error without one). Made on the main thread,
+// dropped. Its commands are queued for the engine thread with what they need of the engine, nothing of the manager,
+// so that one still waiting when the manager goes runs all the same. Needs a UI-thread dispatcher provided (throws std::logic_error without one). Made on the main thread,
 // which it resets the warning settings on and switches every notification on from.
 //
 //   auto manager = std::make_shared<NavigationManagerImpl>(NavigationManagerServices{...});
@@ -93,7 +94,8 @@ private:
     void Reconnect(ENaviNotification notification);
     // Waits for the work on the engine thread; does nothing when the engine does not run.
     void OnEngineSync(const char* name, std::function<void()>&& work) const;
-    void OnEngineAsync(const char* name, std::function<void()>&& work) const;
+    // Queued for the engine thread, handed the navigation module there: the work holds nothing of the manager.
+    void OnNavigation(const char* name, std::function<void(::Navigation::ISDKNavigation&)>&& work) const;
     // On the main thread, unless the manager has gone by then: emit holds the converted result.
     void Post(std::function<void(NavigationManagerImpl&)>&& emit);
 
@@ -116,7 +118,7 @@ private:
                                std::shared_ptr<Routing::IRoute> route);
 
     const NavigationManagerServices m_engine;
-    // Written on the caller's thread, read by the handler that hands it to the engine.
-    std::atomic<bool> m_backgroundNavigation{false};
+    // Written on the caller's thread, read by the handlers that hand it to the engine, whichever runs last.
+    const std::shared_ptr<std::atomic<bool>> m_backgroundNavigation = std::make_shared<std::atomic<bool>>(false);
 };
 }  // namespace Morva::Navigation
