@@ -55,9 +55,13 @@ namespace Morva::Navigation
 {
 NavigationManagerImpl::NavigationManagerImpl(const NavigationManagerServices& engine) : m_engine(engine)
 {
+    // Before any instruction reaches the manager, so that none is heard twice.
+    OnEngineSync("SpeakInstructionsItself", [&navigation = m_engine.navigation]
+                 { navigation.SpeakInstructionsItself(false); });
     m_settings = std::make_unique<WarningsSettingsImpl>(m_engine.warningSettings);
     m_engine.navigation.m_currentRouteChanged.connect(this, &NavigationManagerImpl::RouteUpdatedCallBack);
     m_engine.navigation.m_camerasOnRoute.connect(this, &NavigationManagerImpl::RadarsOnRouteCallBack);
+    m_engine.navigation.m_audioWarningReady.connect(this, &NavigationManagerImpl::AudioWarningReady);
     std::vector<ENaviNotification> all;
     for (int32_t n = 0; n < kNotifications; ++n)
         all.push_back(static_cast<ENaviNotification>(n));
@@ -65,10 +69,12 @@ NavigationManagerImpl::NavigationManagerImpl(const NavigationManagerServices& en
 }
 
 // No engine result reaches the manager once its members start to go; what it queued for the main thread is dropped
-// afterwards, by the dispatch base.
+// afterwards, by the dispatch base. The engine speaks its instructions again.
 NavigationManagerImpl::~NavigationManagerImpl()
 {
     disconnect_all();
+    OnNavigation("SpeakInstructionsItself", [](::Navigation::ISDKNavigation& navigation)
+                 { navigation.SpeakInstructionsItself(true); });
 }
 
 void NavigationManagerImpl::OnEngineSync(const char* name, std::function<void()>&& work) const
@@ -206,6 +212,12 @@ void NavigationManagerImpl::NotifyWithLastValue(ENaviNotification notification)
                  { navigation.NotifyWithLastValue(analyzer); });
 }
 
+void NavigationManagerImpl::ReplayLastAudioInstruction() const
+{
+    OnNavigation("ReplayLastAudioInstruction",
+                 [](::Navigation::ISDKNavigation& navigation) { navigation.ForceAudioInstruction(); });
+}
+
 void NavigationManagerImpl::SetActiveNotifications(const std::vector<ENaviNotification>& notifications)
 {
     std::unordered_set<Analyzer> removed;
@@ -256,6 +268,18 @@ void NavigationManagerImpl::Reconnect(ENaviNotification notification)
     {
     case ENaviNotification::SpeedLimit:
         ConnectOnce(engine.m_speedLimitChanged, this, &NavigationManagerImpl::SpeedLimitCallback);
+        break;
+    case ENaviNotification::Lanes:
+        ConnectOnce(engine.m_lanesChanged, this, &NavigationManagerImpl::LanesCallback);
+        break;
+    case ENaviNotification::PoisOnRoute:
+        ConnectOnce(engine.m_poisOnRouteChanged, this, &NavigationManagerImpl::PoiOnRouteCallback);
+        break;
+    case ENaviNotification::InstructionAudio:
+        ConnectOnce(engine.m_instructionReady, this, &NavigationManagerImpl::AudioInstructionReady);
+        break;
+    case ENaviNotification::Pois:
+        ConnectOnce(engine.m_poisChanged, this, &NavigationManagerImpl::PoisCallback);
         break;
     case ENaviNotification::RailwayCrossing:
         ConnectOnce(engine.m_railwayChanged, this, &NavigationManagerImpl::RailwayCallback);
