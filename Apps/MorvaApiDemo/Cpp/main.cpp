@@ -2,11 +2,13 @@
 // as the application's run loop would, through the steps below in their order, in the application's writable folder
 // as on its first run. Its Objective-C twin (ObjC/main.mm) prints the same lines through the MV classes.
 // "MorvaApiDemo map OUT.png" runs the map step alone, on the maps an earlier run installed, which writes the view's
-// first complete frame.
+// first complete frame; "MorvaApiDemo navigate DRIVE.nmea" the navigation step alone on them, along the recorded
+// drive.
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Cpp/InstallStep.h"
 #include "MorvaApiDemo/Cpp/MapStep.h"
+#include "MorvaApiDemo/Cpp/NavigationStep.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
@@ -37,6 +39,16 @@ int main(int argc, char** argv)
              { MorvaApiDemo::ShowMap(step, picture); }},
         };
         return MorvaApiDemo::RunSteps(map) ? 0 : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "navigate")
+    {
+        if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ProgramFolder())))
+            return 1;
+        const MorvaApiDemo::Step navigation[] = {
+            {"navigation", [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+             { MorvaApiDemo::NavigateTheDrive(step, log); }},
+        };
+        return MorvaApiDemo::RunSteps(navigation) ? 0 : 1;
     }
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)

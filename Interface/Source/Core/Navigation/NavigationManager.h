@@ -7,7 +7,7 @@
 // current one again). Which results are produced at all is chosen with SetActiveNotifications: all from the start.
 // Its voice instructions and warnings are heard as they come, unless a delegate (m_delegate) says otherwise.
 //
-//   auto* navigation = Morva::Navigation::NavigationManagerServiceLocator::Service();
+//   auto* navigation = Morva::Navigation::NavigationManagerServiceLocator::Shared();
 //   navigation->OnDirectionChanged.connect(&listener, &CListener::OnDirection);
 //   navigation->StartNavigationWithRoute(route);
 //   ...

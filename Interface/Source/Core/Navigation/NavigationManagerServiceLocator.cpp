@@ -27,3 +27,8 @@ Morva::Navigation::NavigationManager* Morva::Navigation::NavigationManagerServic
 {
     return Provided().get();
 }
+
+Morva::Navigation::NavigationManager* Morva::Navigation::NavigationManagerServiceLocator::Shared()
+{
+    return Service();
+}
