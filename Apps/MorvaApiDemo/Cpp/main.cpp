@@ -26,30 +26,25 @@ bool Opened(const std::string& failure)
         std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
     return failure.empty();
 }
+
+// The step alone, on the writable folder as an earlier run left it.
+int RunAlone(const MorvaApiDemo::Step& step)
+{
+    if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ProgramFolder())))
+        return 1;
+    const MorvaApiDemo::Step alone[] = {step};
+    return MorvaApiDemo::RunSteps(alone) ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "map")
-    {
-        if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ProgramFolder())))
-            return 1;
-        const MorvaApiDemo::Step map[] = {
-            {"map", [picture = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
-             { MorvaApiDemo::ShowMap(step, picture); }},
-        };
-        return MorvaApiDemo::RunSteps(map) ? 0 : 1;
-    }
+        return RunAlone({"map", [picture = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+                         { MorvaApiDemo::ShowMap(step, picture); }});
     if (argc == 3 && std::string(argv[1]) == "navigate")
-    {
-        if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ProgramFolder())))
-            return 1;
-        const MorvaApiDemo::Step navigation[] = {
-            {"navigation", [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
-             { MorvaApiDemo::NavigateTheDrive(step, log); }},
-        };
-        return MorvaApiDemo::RunSteps(navigation) ? 0 : 1;
-    }
+        return RunAlone({"navigation", [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+                         { MorvaApiDemo::NavigateTheDrive(step, log); }});
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;

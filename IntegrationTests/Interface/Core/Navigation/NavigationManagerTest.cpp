@@ -89,6 +89,13 @@ protected:
     }
     // The engine's navigation signals, emitted on the engine thread as its analyzers emit them.
     static void OnEngine(const std::function<void()>& work) { DriveReplay::DriveEngine::OnEngine(work); }
+    // As the route manager makes it, on the engine thread.
+    static std::shared_ptr<Morva::Router::Route> PublicRouteOf(const std::shared_ptr<Routing::IRoute>& engineRoute)
+    {
+        std::shared_ptr<Morva::Router::Route> route;
+        OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+        return route;
+    }
     Navigation::CSDKNavigation& Engine() const { return m_run->Engine().Navigation(); }
     std::vector<std::string> Delivered()
     {
@@ -199,8 +206,7 @@ TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
 
     const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
     ASSERT_TRUE(engineRoute);
-    std::shared_ptr<Morva::Router::Route> route;
-    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    const std::shared_ptr<Morva::Router::Route> route = PublicRouteOf(engineRoute);
     ASSERT_TRUE(m_manager->StartNavigationWithRoute(route));
     ASSERT_TRUE(m_run->WaitForIdle());
     EXPECT_TRUE(m_manager->IsNavigating());
@@ -219,8 +225,7 @@ TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
 
     // The same route again, or another public route of the same engine route: nothing changes.
     CLogCapture log;
-    std::shared_ptr<Morva::Router::Route> again;
-    OnEngine([&] { again = Morva::Router::PublicRoute(engineRoute); });
+    const std::shared_ptr<Morva::Router::Route> again = PublicRouteOf(engineRoute);
     EXPECT_TRUE(m_manager->StartNavigationWithRoute(again));
     ASSERT_TRUE(m_run->WaitForIdle());
     EXPECT_EQ(log.Count("W Trying to set route for navigation that is same as current - ignoring"), 1u);
@@ -245,8 +250,7 @@ TEST_F(NavigationManagerTest, TheCamerasOfARouteComeWithTheRoute)
     EXPECT_TRUE(Delivered().empty());
     const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
     ASSERT_TRUE(engineRoute);
-    std::shared_ptr<Morva::Router::Route> route;
-    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    const std::shared_ptr<Morva::Router::Route> route = PublicRouteOf(engineRoute);
     m_manager->GetCamerasOnRoute(route);
     ASSERT_TRUE(m_run->WaitForIdle());
     const std::vector<std::string> heard = Delivered();
@@ -276,8 +280,7 @@ TEST_F(NavigationManagerTest, WorkQueuedBeforeTheManagerGoesRunsWithoutIt)
 {
     const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
     ASSERT_TRUE(engineRoute);
-    std::shared_ptr<Morva::Router::Route> route;
-    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    const std::shared_ptr<Morva::Router::Route> route = PublicRouteOf(engineRoute);
     ASSERT_TRUE(m_manager->StartNavigationWithRoute(route));
     ASSERT_TRUE(m_run->WaitForIdle());
     ASSERT_TRUE(m_manager->IsNavigating());

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 
 namespace Morva::Traffic
 {
@@ -32,11 +33,21 @@ TrafficWarner* TrafficWarner::SharedTrafficWarner()
     return &warner;
 }
 
+// An engine that has not made its navigation yet is followed once it has started (EngineStarted).
 TrafficWarnerImpl::TrafficWarnerImpl()
 {
-    if (::Context::CEngineContext* const engine = ::Context::CEngineContext::Current())
-        Follow(*engine);
     g_pMade = this;
+    ::Context::CEngineContext* const engine = ::Context::CEngineContext::Current();
+    if (!engine)
+        return;
+    try
+    {
+        Follow(*engine);
+    }
+    catch (const std::logic_error&)
+    {
+        // Not made yet.
+    }
 }
 
 TrafficWarnerImpl::~TrafficWarnerImpl()
