@@ -2,6 +2,7 @@
 // writable folder: the public map view's first complete frame of Monaco's harbour box, against its expected picture
 // and against the host's map command with the camera the demo printed, through the same renderer path.
 
+#include "Apps/MorvaApiDemo/ApiDemoRun.h"
 #include "Apps/MorvaHost/HostRun.h"
 
 #include "Support/Environment/BuildPaths.h"
@@ -20,30 +21,12 @@
 
 namespace
 {
-// The demo's words, stdout and stderr together; killed after five minutes.
+using AppsTest::LeaveInTheDemosFolder;
+
+// The map step's words.
 AppsTest::HostRun RunDemo(const std::string& picture)
 {
-    const std::string command = "timeout 300 '" + MorvaTest::ApiDemoProgram().string() + "' map '" + picture + "' 2>&1";
-    AppsTest::HostRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, read);
-    run.status = pclose(pipe);
-    return run;
-}
-
-// The demo's writable folder emptied, then holding a copy of the map folder (none when empty), as an install leaves
-// it.
-void LeaveInTheDemosFolder(const std::filesystem::path& map)
-{
-    const std::filesystem::path maps = MorvaTest::ApiDemoProgram().parent_path() / "Documents" / "maps";
-    std::filesystem::remove_all(maps.parent_path());
-    std::filesystem::create_directories(maps);
-    if (!map.empty())
-        std::filesystem::copy(map, maps / map.filename(), std::filesystem::copy_options::recursive);
+    return AppsTest::RunDemo({"map", picture});
 }
 
 TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
