@@ -3,6 +3,7 @@
 #include "Core/Navigation/Internal/WholeUnits.h"
 #include "Core/Navigation/TrafficConversions.h"
 #include "Core/Navigation/WarningConversions.h"
+#include "Core/Routing/ManeuverFactory.h"
 
 namespace Morva::Navigation
 {
