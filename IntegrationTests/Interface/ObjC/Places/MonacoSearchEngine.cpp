@@ -1,0 +1,135 @@
+#include "Interface/ObjC/Places/MonacoSearchEngine.h"
+
+#include "Support/Engine/MonacoEngineFixture.h"
+#include "Support/Interface/MainQueueFixture.h"
+#include "Support/Log/CLogCapture.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Dispatch/MainQueueLoop.h"
+#include "Library/Source/Dispatcher/CIdleBarrier.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Poi/IPoi.h"
+#include "MapReader/Source/MapReader/Poi/IPoiTile.h"
+#include "MapReader/Source/PoiTypes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+namespace InterfaceTest
+{
+struct MonacoSearchEngine::Rig : MorvaTest::MonacoEngineFixture
+{
+    Rig() : MonacoEngineFixture({.modules = {Context::EModule::Search}}) {}
+
+    void TestBody() override {}
+
+    std::vector<MapReader::IPoi::Ptr> Pois() const
+    {
+        std::vector<MapReader::IPoi::Ptr> pois;
+        const Library::LONGRECT monaco = m_manager->GetMap(Library::CIso("mco"))->GetMapRectangle();
+        const auto tiles = Facade().GetPois(monaco, MapReader::Lod::FromNew(0)).GetValue();
+        for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+        {
+            const auto data = tile->GetData({MapReader::EPoiType::Unknown}).GetValue();
+            for (auto poi = data ? data->GetNext() : nullptr; poi; poi = data->GetNext())
+                pois.push_back(poi);
+        }
+        return pois;
+    }
+    static std::string NameOf(const MapReader::IPoi& poi)
+    {
+        const MapReader::IName::Ptr name = poi.GetName().GetValue();
+        return name ? name->ToString().GetBuffer() : "";
+    }
+
+    void Start()
+    {
+        SetUp();
+        if (!HasFatalFailure())
+        {
+            dispatcher.emplace();
+            log.emplace();
+        }
+    }
+    void Stop()
+    {
+        if (m_engine)
+            Settle();
+        log.reset();
+        dispatcher.reset();
+        TearDown();
+    }
+    void Settle() const
+    {
+        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+        Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::nanoseconds(0));
+        ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    }
+    void WriteFile(const std::string& path, const std::string& content) const
+    {
+        m_roots.Folder().WriteFile("data/" + path, content);
+    }
+    std::optional<std::vector<std::pair<uint32_t, uint32_t>>> IconsOf(const std::vector<std::string>& names) const
+    {
+        std::set<MapReader::CObjectId> icons;
+        for (const MapReader::IPoi::Ptr& poi : Pois())
+            if (std::find(names.begin(), names.end(), NameOf(*poi)) != names.end())
+                icons.insert(poi->IconId());
+        auto asked = Facade().GetIcons(std::move(icons));
+        Settle();
+        if (!asked.IsReady() || asked.HasException())
+            return std::nullopt;
+        std::vector<std::pair<uint32_t, uint32_t>> sizes;
+        for (const auto& [id, image] : asked.GetValue())
+            sizes.emplace_back(image->m_nWidth, image->m_nHeight);
+        return sizes;
+    }
+
+    std::optional<ProvidedUIThreadDispatcher> dispatcher;
+    std::optional<CLogCapture> log;
+};
+
+MonacoSearchEngine::MonacoSearchEngine() : m_rig(std::make_unique<Rig>()) {}
+MonacoSearchEngine::~MonacoSearchEngine() = default;
+
+void MonacoSearchEngine::Start()
+{
+    m_rig->Start();
+}
+
+void MonacoSearchEngine::Stop()
+{
+    m_rig->Stop();
+}
+
+void MonacoSearchEngine::Settle()
+{
+    m_rig->Settle();
+}
+
+void MonacoSearchEngine::WriteFile(const std::string& path, const std::string& content) const
+{
+    m_rig->WriteFile(path, content);
+}
+
+std::vector<std::pair<std::string, Morva::ObjectId>> MonacoSearchEngine::NamedPois() const
+{
+    std::vector<std::pair<std::string, Morva::ObjectId>> named;
+    for (const MapReader::IPoi::Ptr& poi : m_rig->Pois())
+        if (std::string name = Rig::NameOf(*poi); !name.empty())
+            named.emplace_back(std::move(name), Morva::ObjectId(poi->GetId().Serialize().GetBytes()));
+    return named;
+}
+
+std::optional<std::vector<std::pair<uint32_t, uint32_t>>>
+MonacoSearchEngine::IconsOf(const std::vector<std::string>& names)
+{
+    return m_rig->IconsOf(names);
+}
+
+std::vector<std::string> MonacoSearchEngine::TakeLog()
+{
+    return m_rig->log ? m_rig->log->Take() : std::vector<std::string>();
+}
+}  // namespace InterfaceTest
