@@ -1,10 +1,12 @@
 #include "MorvaApiDemo/Cpp/MapStep.h"
 
+#include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Cpp/FrameSurface.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 
 #include "Core/Context/Context.h"
 #include "Core/Map/View/MapView.h"
+#include "Core/MapLoader/MapLoader.h"
 
 #include "Dispatch/Dispatch.h"
 
@@ -124,6 +126,11 @@ void ShowMap(const StepRun& step, const std::filesystem::path& picture)
                 delete run;
                 return failed.Finish("the framework did not start");
             }
+            // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
+            Morva::MapLoader::MapLoader* const maps = Morva::MapLoader::MapLoader::SharedMapLoader();
+            if (maps == nullptr || !maps->IsAnyMapLoaded())
+                return run->Stop("no map is installed in " + ApplicationDocuments(ProgramFolder()).string() +
+                                 ": the demo's steps install Monaco (scripts/api-demo.sh runs them)");
             Morva::Map::Camera::Values values;
             values.center = Morva::Position::GeoCoordinates(43.7355, 7.4240);
             values.zoomLevel = 16.0f;
