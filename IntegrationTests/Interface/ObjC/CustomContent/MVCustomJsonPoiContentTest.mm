@@ -1,6 +1,6 @@
 // The Objective-C custom content over the engine with Monaco: the file's POIs on the map until it is unloaded, their
 // icons from the data source on the main thread, a file that does not load, and the abstract base.
-#import "Interface/ObjC/Places/MonacoSearchEngine.h"
+#import "Interface/ObjC/Search/MonacoSearchEngine.h"
 #import "ObjC/CustomContent/MVCustomJsonPoiContent.h"
 #import "ObjC/Private/UIImage+SDK.h"
 
