@@ -1,7 +1,7 @@
 // The Objective-C custom content over the engine with Monaco: the file's POIs on the map until it is unloaded, their
 // icons from the data source on the main thread, a file that does not load, and the abstract base.
-#import "Interface/ObjC/Search/MonacoSearchEngine.h"
 #import "ObjC/CustomContent/MVCustomJsonPoiContent.h"
+#import "Interface/ObjC/Search/MonacoSearchEngine.h"
 #import "ObjC/Private/UIImage+SDK.h"
 
 #import <Foundation/NSArray.h>
@@ -55,10 +55,10 @@ protected:
     void SetUp() override
     {
         m_engine.Start();
-        m_engine.WriteFile(kFile, Json::Document({Json::Country(
-                                                      "mco", {Json::Poi(1, kKiosks[0], 7.4246, 43.7384, "cup"),
-                                                              Json::Poi(2, kKiosks[1], 7.4250, 43.7390, "tea")})})
-                                      .ToJson());
+        m_engine.WriteFile(kFile,
+                           Json::Document({Json::Country("mco", {Json::Poi(1, kKiosks[0], 7.4246, 43.7384, "cup"),
+                                                                 Json::Poi(2, kKiosks[1], 7.4250, 43.7390, "tea")})})
+                               .ToJson());
     }
     void TearDown() override
     {
@@ -69,8 +69,8 @@ protected:
     size_t KiosksOnTheMap() const
     {
         const auto named = m_engine.NamedPois();
-        return static_cast<size_t>(std::count_if(named.begin(), named.end(), [](const auto& poi)
-                                                 { return poi.first.starts_with("Qzv Kiosk "); }));
+        return static_cast<size_t>(std::count_if(named.begin(), named.end(),
+                                                 [](const auto& poi) { return poi.first.starts_with("Qzv Kiosk "); }));
     }
 
     InterfaceTest::MonacoSearchEngine m_engine;
@@ -80,7 +80,8 @@ protected:
 // does its hold on itself.
 TEST_F(MVCustomJsonPoiContentTest, ThePoisStayOnTheMapUntilUnloaded)
 {
-    MVCustomJsonPoiContent* const content = [[MVCustomJsonPoiContent alloc] initWithContentsOfFile:[NSString stringWithUTF8String:kFile]];
+    MVCustomJsonPoiContent* const content =
+        [[MVCustomJsonPoiContent alloc] initWithContentsOfFile:[NSString stringWithUTF8String:kFile]];
     ASSERT_TRUE([content ptrJsonContainer]);
     EXPECT_EQ(KiosksOnTheMap(), 2u);
     EXPECT_EQ([content retainCount], 2u);
@@ -123,9 +124,11 @@ TEST_F(MVCustomJsonPoiContentTest, AFileThatDoesNotLoadLeavesNoContent)
     EXPECT_FALSE([content ptrJsonContainer]);
     EXPECT_EQ([content retainCount], 1u);
     const std::vector<std::string> lines = m_engine.TakeLog();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find("Cannot load custom poi content from file poi/none.json") != std::string::npos;
-    }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("Cannot load custom poi content from file poi/none.json") !=
+                                       std::string::npos;
+                            }));
     [content unload];
 }
 

@@ -7,6 +7,8 @@
 
 #include "Dispatch/MainQueueLoop.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenter.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "MapReader/Source/PoiTypes.h"
@@ -66,6 +68,21 @@ struct MonacoSearchEngine::Rig : MorvaTest::MonacoEngineFixture
                 pois.push_back(poi);
         }
         return pois;
+    }
+    std::vector<std::pair<std::string, Morva::ObjectId>> Cities() const
+    {
+        std::vector<std::pair<std::string, Morva::ObjectId>> cities;
+        const Library::LONGRECT monaco = m_manager->GetMap(Library::CIso("mco"))->GetMapRectangle();
+        const auto tiles = Facade().GetCityCenters(monaco, MapReader::Lod(0)).GetValue();
+        for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+        {
+            const auto data = tile->GetData().GetValue();
+            for (auto centre = data ? data->GetNext() : nullptr; centre; centre = data->GetNext())
+                if (!centre->GetName().IsEmpty())
+                    cities.emplace_back(centre->GetName().GetBuffer(),
+                                        Morva::ObjectId(centre->GetId().Serialize().GetBytes()));
+        }
+        return cities;
     }
     static std::string NameOf(const MapReader::IPoi& poi)
     {
@@ -134,6 +151,11 @@ std::vector<std::pair<std::string, Morva::ObjectId>> MonacoSearchEngine::NamedPo
         if (std::string name = Rig::NameOf(*poi); !name.empty())
             named.emplace_back(std::move(name), Morva::ObjectId(poi->GetId().Serialize().GetBytes()));
     return named;
+}
+
+std::vector<std::pair<std::string, Morva::ObjectId>> MonacoSearchEngine::NamedCities() const
+{
+    return m_rig->Cities();
 }
 
 std::optional<std::vector<std::pair<uint32_t, uint32_t>>>

@@ -45,6 +45,8 @@ public:
     // The names and ids of the named POIs of Monaco's POI tiles (the maps' and the registered content's), in tile
     // order.
     std::vector<std::pair<std::string, Morva::ObjectId>> NamedPois() const;
+    // The names and ids of Monaco's named city labels.
+    std::vector<std::pair<std::string, Morva::ObjectId>> NamedCities() const;
     // The icons of the POIs of the names, asked of their providers: the pixel size of each image that came; nothing
     // when the request ended without images.
     std::optional<std::vector<std::pair<uint32_t, uint32_t>>> IconsOf(const std::vector<std::string>& names);

@@ -37,7 +37,8 @@ LocationInfo AddressAndPhone()
 
 TEST_F(MVPlaceValuesTest, CategoriesAndGroupsKeepTheirNumbersWithinTheirRange)
 {
-    EXPECT_EQ([MVPoiObject poiCategoryFromSdkCategory:static_cast<EPoiCategory>(180)], MVPoiCategoryChevrolet_Car_Repair);
+    EXPECT_EQ([MVPoiObject poiCategoryFromSdkCategory:static_cast<EPoiCategory>(180)],
+              MVPoiCategoryChevrolet_Car_Repair);
     EXPECT_EQ([MVPoiObject poiCategoryFromSdkCategory:static_cast<EPoiCategory>(181)], MVPoiCategoryUnknown);
     EXPECT_EQ([MVPoiObject sdkPoiCategoryFromMVPoiCategory:static_cast<MVPoiCategory>(-1)], EPoiCategory::Unknown);
     EXPECT_EQ([MVPoiObject sdkPoiCategoryFromMVPoiCategory:MVPoiCategoryMuseum], EPoiCategory::Museum);
@@ -153,8 +154,8 @@ TEST_F(MVPlaceValuesTest, APlaceKeepsWhatItWasMadeOf)
     EXPECT_EQ([place category], MVPoiCategoryRestaurant);
     EXPECT_EQ([place group], MVPoiGroupFood_and_Drink);
     EXPECT_EQ(MorvaTest::Text([place countryIso]), "mc");
-    EXPECT_TRUE([[place locationInfo] isEqual:[[[MVLocationInfo alloc] initWithLocationInfo:sdk.locationInfo]
-                                                  autorelease]]);
+    EXPECT_TRUE(
+        [[place locationInfo] isEqual:[[[MVLocationInfo alloc] initWithLocationInfo:sdk.locationInfo] autorelease]]);
     ASSERT_NE([place coordinate], nil);
     EXPECT_EQ([[place coordinate] latitude], std::numeric_limits<double>::lowest());
     const std::string description = MorvaTest::Text([place debugDescription]);

@@ -49,9 +49,9 @@ NSString* const kFuelNames[] = {@"MVFuelPetrol", @"MVFuelDiesel", @"MVFuelCNG", 
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"<%@: %p> Price: %f\nCurrency: %@\nFuelType: %@\nFuelSubType: %@\n",
-                                      [self class], self, _price, _currency, [MVFuelPrice MVFuelToString:_fuelType],
-                                      _fuelSubType];
+    return
+        [NSString stringWithFormat:@"<%@: %p> Price: %f\nCurrency: %@\nFuelType: %@\nFuelSubType: %@\n", [self class],
+                                   self, _price, _currency, [MVFuelPrice MVFuelToString:_fuelType], _fuelSubType];
 }
 
 + (MVFuel)sdkFuelToMVFuel:(Morva::Places::PetrolStation::FuelPrice::FuelType)type

@@ -74,12 +74,12 @@ template <std::size_t Count> NSString* NameOf(NSString* const (&names)[Count], N
 - (NSString*)debugDescription
 {
     return [NSString
-        stringWithFormat:@"<%@: %p> %@\nPrice: %@\nPriceLevel: %@\nFreeSpaceLevel: %@\nParkingType: %@\nAvailableSpace: "
-                         @"%ld\nAdditionalInformation: %@",
-                         [self class], self, [super debugDescription], _price,
-                         [MVParking MVParkingPriceLevelToString:_priceLevel],
-                         [MVParking MVParkingFreeSpaceToString:_freeSpace], [MVParking MVParkingTypeToString:_type],
-                         static_cast<long>(_availableSpaces), _additionalInformation];
+        stringWithFormat:
+            @"<%@: %p> %@\nPrice: %@\nPriceLevel: %@\nFreeSpaceLevel: %@\nParkingType: %@\nAvailableSpace: "
+            @"%ld\nAdditionalInformation: %@",
+            [self class], self, [super debugDescription], _price, [MVParking MVParkingPriceLevelToString:_priceLevel],
+            [MVParking MVParkingFreeSpaceToString:_freeSpace], [MVParking MVParkingTypeToString:_type],
+            static_cast<long>(_availableSpaces), _additionalInformation];
 }
 
 + (MVParkingPriceLevel)sdkPriceLevelToMVParkingPriceLevel:(Morva::Places::Parking::PriceLevel)level

@@ -34,8 +34,8 @@
     NSEnumerator* const each = [_fuelPrices objectEnumerator];
     for (MVFuelPrice* price = [each nextObject]; price != nil; price = [each nextObject])
         [prices appendFormat:@"%@\n", [price debugDescription]];
-    return [NSString stringWithFormat:@"<%@: %p> %@\nFuelPrices: {%@}\n", [self class], self,
-                                      [super debugDescription], prices];
+    return [NSString
+        stringWithFormat:@"<%@: %p> %@\nFuelPrices: {%@}\n", [self class], self, [super debugDescription], prices];
 }
 
 @end

@@ -111,12 +111,12 @@ template <class T> void Assign(T*& slot, T* value)
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"<%@: %p> Name: %@\nPosition: %@\nGroup: %@\nCategory: %@\nBrandName: "
-                                      @"%@\nLocationInfo: {%@}\n",
-                                      [self class], self, _name, [_coordinate debugDescription],
-                                      [MVPoiObject poiGroupToString:_group],
-                                      [MVPoiObject poiCategoryToString:_category], _brandName,
-                                      [_locationInfo debugDescription]];
+    return
+        [NSString stringWithFormat:@"<%@: %p> Name: %@\nPosition: %@\nGroup: %@\nCategory: %@\nBrandName: "
+                                   @"%@\nLocationInfo: {%@}\n",
+                                   [self class], self, _name, [_coordinate debugDescription],
+                                   [MVPoiObject poiGroupToString:_group], [MVPoiObject poiCategoryToString:_category],
+                                   _brandName, [_locationInfo debugDescription]];
 }
 
 @end

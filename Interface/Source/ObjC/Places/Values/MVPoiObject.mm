@@ -8,20 +8,13 @@ namespace
 {
 // By number.
 NSString* const kGroupNames[] = {
-    @"MVPoiGroupUnknown",
-    @"MVPoiGroupFood_and_Drink",
-    @"MVPoiGroupAccommodation",
-    @"MVPoiGroupShopping",
-    @"MVPoiGroupTransportation",
-    @"MVPoiGroupTourism",
-    @"MVPoiGroupSocial_Life",
-    @"MVPoiGroupServices_and_Education",
-    @"MVPoiGroupSport",
-    @"MVPoiGroupVehicle_Services",
-    @"MVPoiGroupEmergency",
-    @"MVPoiGroupGuides",
-    @"MVPoiGroupParking",
-    @"MVPoiGroupPetrol_Station",
+    @"MVPoiGroupUnknown",        @"MVPoiGroupFood_and_Drink",
+    @"MVPoiGroupAccommodation",  @"MVPoiGroupShopping",
+    @"MVPoiGroupTransportation", @"MVPoiGroupTourism",
+    @"MVPoiGroupSocial_Life",    @"MVPoiGroupServices_and_Education",
+    @"MVPoiGroupSport",          @"MVPoiGroupVehicle_Services",
+    @"MVPoiGroupEmergency",      @"MVPoiGroupGuides",
+    @"MVPoiGroupParking",        @"MVPoiGroupPetrol_Station",
     @"MVPoiGroupBankATM",
 };
 
