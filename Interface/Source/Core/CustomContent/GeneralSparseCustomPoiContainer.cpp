@@ -27,10 +27,11 @@ std::vector<Search::CustomPoiData> RecordsOf(const CCustomSparsePoiProvider::Poi
     {
         auto payload = std::make_shared<Search::ObjectIdPayload>();
         payload->objectId.bytes = poi->GetId().Serialize().GetBytes();
-        records.push_back(
-            {.title = poi->GetName().GetValue()->ToString().GetBuffer(),
-             .position = TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(poi->GetPosition()),
-             .payload = std::move(payload)});
+        Search::CustomPoiData record;
+        record.title = poi->GetName().GetValue()->ToString().GetBuffer();
+        record.position = TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(poi->GetPosition());
+        record.payload = std::move(payload);
+        records.push_back(std::move(record));
     }
     return records;
 }
