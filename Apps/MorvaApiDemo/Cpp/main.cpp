@@ -6,6 +6,7 @@
 // drive.
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Cpp/CustomPoiStep.h"
 #include "MorvaApiDemo/Cpp/InstallStep.h"
 #include "MorvaApiDemo/Cpp/MapStep.h"
 #include "MorvaApiDemo/Cpp/NavigationStep.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
         {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
         {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
+        {"custom POI", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
