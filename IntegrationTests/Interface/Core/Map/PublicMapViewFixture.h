@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace InterfaceTest
 {
@@ -35,13 +37,14 @@ struct CViewCreated : Morva::Sigslot::has_slots<>
 };
 
 // A public map view as an application makes one, on a host view in memory, over the engine with Monaco loaded on a
-// virtual clock: the main thread's dispatcher provided, the view created and ready before each test, drawn on its
-// render timer while the clock moves on with the engine idle, and destroyed after.
+// virtual clock (with the map views and the modules a test adds): the main thread's dispatcher provided, the view
+// created and ready before each test, drawn on its render timer while the clock moves on with the engine idle, and
+// destroyed after.
 class PublicMapViewFixture : public MorvaTest::MonacoEngineFixture
 {
 protected:
-    explicit PublicMapViewFixture(Morva::Map::Camera::Values values = {})
-        : MonacoEngineFixture({.modules = {Context::EModule::MapViews}, .virtualClock = &m_clock}),
+    explicit PublicMapViewFixture(Morva::Map::Camera::Values values = {}, std::vector<Context::EModule> modules = {})
+        : MonacoEngineFixture({.modules = WithMapViews(std::move(modules)), .virtualClock = &m_clock}),
           m_values(values)
     {
     }
@@ -115,6 +118,12 @@ protected:
     Morva::Map::MapView* m_pView = nullptr;
 
 private:
+    static std::vector<Context::EModule> WithMapViews(std::vector<Context::EModule> modules)
+    {
+        modules.insert(modules.begin(), Context::EModule::MapViews);
+        return modules;
+    }
+
     const Morva::Map::Camera::Values m_values;
 };
 }  // namespace InterfaceTest

@@ -2,6 +2,7 @@
 
 #include "Core/Map/Camera/CMapViewCamera.h"
 #include "Core/Map/Camera/CameraConversions.h"
+#include "Core/Map/Model/CMapModel.h"
 #include "Core/Map/PositionIndicator/CPositionIndicator.h"
 #include "Core/Map/View/MapLayerConversions.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
@@ -119,9 +120,13 @@ public:
     {
         m_camera = std::make_unique<CMapViewCamera>(*m_pEngineView, m_engine);
         m_positionIndicator = std::make_unique<CPositionIndicator>(*m_pEngineView, m_engine);
+        m_model.Bind(&m_pEngineView->MapModel());
         m_pEngineView->MapDataStateChanged.connect(this, &CMapView::OnMapDataStateChanged);
         m_pEngineView->MapReady.connect(this, &CMapView::OnMapReady);
     }
+
+    // On the main thread, before the engine view goes.
+    void UnbindModel() { m_model.Bind(nullptr); }
 
     // On the engine thread: the field cleared before the view goes, so that no handler finds it.
     void DestroyEngineView()
@@ -175,6 +180,7 @@ public:
               { view.SetUnits(engineUnits); });
     }
     Camera* GetCamera() override { return m_camera.get(); }
+    MapModel* GetMapModel() override { return &m_model; }
     PositionIndicator* GetPositionIndicator() override { return m_positionIndicator.get(); }
     void SingleTap(float x, float y) override
     {
@@ -316,6 +322,7 @@ private:
     ::Map::ISDKMapView* m_pEngineView = nullptr;
     std::unique_ptr<CMapViewCamera> m_camera;
     std::unique_ptr<CPositionIndicator> m_positionIndicator;
+    CMapModel m_model;
 };
 
 std::vector<Position::GeoCoordinates> CMapView::GeoCoordinatesFromScreenPoints(const std::vector<Point2<int>>& points)
@@ -395,6 +402,7 @@ void MapView::DestroyViewInstance(MapView* view)
         return;
     // Deleted here once the engine view is gone, never on the engine thread.
     const std::unique_ptr<CMapView> owner(static_cast<CMapView*>(view));
+    owner->UnbindModel();
     ::Context::CEngineContext::Running().Dispatcher().RunSync(
         Library::CDispatchedHandler::Create(kHandlerName, [&owner] { owner->DestroyEngineView(); }));
 }

@@ -15,6 +15,7 @@
 //   Morva::Map::MapView::DestroyViewInstance(view);
 
 #include "Core/Map/Camera/Camera.h"
+#include "Core/Map/Model/MapModel.h"
 #include "Core/Map/PositionIndicator/PositionIndicator.h"
 #include "Core/Map/View/MapLayers.h"
 #include "Core/Position/GeoCoordinates.h"
@@ -72,6 +73,8 @@ public:
     virtual void SetUnits(EUnits units) = 0;
     // Owned by the view; null until it is ready or when the engine could not make it.
     virtual Camera* GetCamera() = 0;
+    // Owned by the view, never null; its calls answer NoEngineModel until the view is ready.
+    virtual MapModel* GetMapModel() = 0;
     // Owned by the view; null until it is ready or when the engine could not make it.
     virtual PositionIndicator* GetPositionIndicator() = 0;
     // Taps in pixels of the view, as the application's gesture recogniser reports them.
