@@ -5,6 +5,8 @@
 #include "Core/Map/Model/CMapModel.h"
 #include "Core/Map/PositionIndicator/CPositionIndicator.h"
 #include "Core/Map/View/MapLayerConversions.h"
+#include "Core/Map/View/SelectedObjects.h"
+#include "Core/Operations/OperationsManagerImpl.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/HasUIThreadDispatch.h"
 
@@ -248,6 +250,7 @@ public:
     {
         Queue([=](::Map::ISDKMapView& view) { view.SetCurrentScreenPoint(x, y); });
     }
+    unsigned int ObjectsAtPoint(int x, int y) override;
     void SetPolygonModeFill() override
     {
         Queue([](::Map::ISDKMapView& view) { view.SetPolygonModeFill(); });
@@ -340,6 +343,31 @@ std::vector<Position::GeoCoordinates> CMapView::GeoCoordinatesFromScreenPoints(c
             }
         });
     return coordinates;
+}
+
+unsigned int CMapView::ObjectsAtPoint(int x, int y)
+{
+    Operations::OperationsManagerImpl& operations = Operations::OperationsManagerImpl::SharedOperationsManager();
+    const Operations::OperationId id = operations.GenerateId();
+    // A view without an engine view reports no objects, as a pick on nothing.
+    m_engine.RunAsync(Library::CDispatchedHandler::Create(
+        kHandlerName,
+        [this, &operations, id, x, y]
+        {
+            operations.AddOperation(nullptr, id);
+            auto objects = std::make_shared<std::vector<std::shared_ptr<ViewObject>>>();
+            if (m_pEngineView != nullptr)
+                *objects = ConvertSelectedObjects(m_pEngineView->ObjectsAtPoint(x, y), m_pEngineView->MapModel());
+            Dispatch(
+                [this, &operations, id, objects]
+                {
+                    if (!operations.OperationExists(id))
+                        return;
+                    operations.RemoveOperation(id);
+                    ObjectsAtPointResult.emit(id, *objects);
+                });
+        }));
+    return id;
 }
 
 std::vector<Point2<int>> CMapView::ScreenPointsFromGeoCoordinates(

@@ -18,11 +18,13 @@
 #include "Core/Map/Model/MapModel.h"
 #include "Core/Map/PositionIndicator/PositionIndicator.h"
 #include "Core/Map/View/MapLayers.h"
+#include "Core/Map/ViewObject/ViewObject.h"
 #include "Core/Position/GeoCoordinates.h"
 #include "Core/Private/MorvaSigslot.h"
 #include "Core/Values/Point2.h"
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,11 @@ public:
     virtual std::vector<Point2<int>> ScreenPointsFromGeoCoordinates(
         const std::vector<Position::GeoCoordinates>& coordinates) = 0;
     virtual void SetCurrentScreenPoint(int x, int y) = 0;
+    // The objects under the pixel, asked of the engine: the operation's id at once (ids are the operations
+    // registry's), the objects later with that id through ObjectsAtPointResult, in the engine's order: the
+    // application's markers, smart labels and routes (new copies with their identifiers), then the touched point of
+    // the map (a view object of the screen point kind) when there is map under the pixel.
+    virtual unsigned int ObjectsAtPoint(int x, int y) = 0;
     // The renderer's polygon mode, for every view of the process.
     virtual void SetPolygonModeFill() = 0;
     virtual void SetPolygonModeLine() = 0;
@@ -113,6 +120,7 @@ public:
     Sigslot::signal<EGeometryGroup, EDataState> MapDataStateChanged;
     // Each time every layer of the view has loaded.
     Sigslot::signal<> MapReady;
+    Sigslot::signal<unsigned int, const std::vector<std::shared_ptr<ViewObject>>&> ObjectsAtPointResult;
 
 protected:
     MapView() = default;
