@@ -48,8 +48,8 @@ std::string DescribeRoute(std::int32_t metres, std::int32_t seconds)
 std::string DescribeBox(const Morva::Position::GeoBoundingBox& box)
 {
     char text[96];
-    std::snprintf(text, sizeof text, "route box %.5f, %.5f to %.5f, %.5f", box.topLeft.latitude,
-                  box.topLeft.longitude, box.bottomRight.latitude, box.bottomRight.longitude);
+    std::snprintf(text, sizeof text, "route box %.5f, %.5f to %.5f, %.5f", box.topLeft.latitude, box.topLeft.longitude,
+                  box.bottomRight.latitude, box.bottomRight.longitude);
     return text;
 }
 }  // namespace MorvaApiDemo

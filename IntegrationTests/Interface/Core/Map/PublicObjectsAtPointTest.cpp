@@ -78,7 +78,8 @@ protected:
     std::vector<std::shared_ptr<ViewObject>> Pick(const Morva::Point2<int>& pixel)
     {
         const unsigned int id = m_pView->ObjectsAtPoint(pixel.x, pixel.y);
-        EXPECT_TRUE(Dispatch::RunMainQueueUntil([&] { return m_picks.answers.count(id) != 0; }, std::chrono::seconds(20)));
+        EXPECT_TRUE(
+            Dispatch::RunMainQueueUntil([&] { return m_picks.answers.count(id) != 0; }, std::chrono::seconds(20)));
         EXPECT_EQ(m_picks.answers[id].size(), 1u);
         return m_picks.answers[id].empty() ? std::vector<std::shared_ptr<ViewObject>>{} : m_picks.answers[id].front();
     }

@@ -1,7 +1,7 @@
 // The application's map objects as engine records and back: the engine images of public images and their cache,
 // each kind's members both ways, and the tables of the enumerations with their fallbacks.
-#include "Core/Map/Objects/ImageConversions.h"
 #include "Core/Map/Objects/MapObjectConversions.h"
+#include "Core/Map/Objects/ImageConversions.h"
 
 #include "Support/NinePatch/NinePatchPictures.h"
 
@@ -281,8 +281,8 @@ TEST(MapObjectConversionsTest, ACircleComesBackAndItsRadiusIsBounded)
     EXPECT_EQ(back.lineColor, circle.lineColor);
     EXPECT_EQ(back.fillColor, circle.fillColor);
 
-    for (const auto& [radius, bounded] : {std::pair{std::nan(""), 0.0}, std::pair{-5.0, 0.0},
-                                          std::pair{double{INFINITY}, 1e7}, std::pair{1e300, 1e7}})
+    for (const auto& [radius, bounded] :
+         {std::pair{std::nan(""), 0.0}, std::pair{-5.0, 0.0}, std::pair{double{INFINITY}, 1e7}, std::pair{1e300, 1e7}})
     {
         SCOPED_TRACE(radius);
         circle.radius = radius;
@@ -433,8 +433,8 @@ TEST(MapObjectConversionsTest, TextStylesKeepTheirColoursAndBoundTheRest)
     EXPECT_EQ(engine.m_borderSize, 2.5f);
     EXPECT_EQ((TypeLinkerTempl<Map::CMapTextStyle, Morva::Map::MapTextStyle>()(engine).textColor), style.textColor);
 
-    for (const auto& [given, passed] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 0},
-                                        std::pair{5, 0}, std::pair{-1, 0}})
+    for (const auto& [given, passed] :
+         {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 0}, std::pair{5, 0}, std::pair{-1, 0}})
     {
         SCOPED_TRACE(given);
         style.fontStyle = given;
@@ -443,8 +443,8 @@ TEST(MapObjectConversionsTest, TextStylesKeepTheirColoursAndBoundTheRest)
         fromEngine.m_fontStyle = given;
         EXPECT_EQ((TypeLinkerTempl<Map::CMapTextStyle, Morva::Map::MapTextStyle>()(fromEngine).fontStyle), passed);
     }
-    for (const auto& [given, passed] : {std::pair{14.0f, 14.0f}, std::pair{std::nanf(""), 0.0f},
-                                        std::pair{-3.0f, 0.0f}, std::pair{float{INFINITY}, 200.0f}})
+    for (const auto& [given, passed] : {std::pair{14.0f, 14.0f}, std::pair{std::nanf(""), 0.0f}, std::pair{-3.0f, 0.0f},
+                                        std::pair{float{INFINITY}, 200.0f}})
     {
         SCOPED_TRACE(given);
         style.fontSize = given;
@@ -457,8 +457,8 @@ TEST(MapObjectConversionsTest, EnumerationsFollowTheirTables)
 {
     const TypeLinkerTempl<Morva::Map::EMapObjectType, Map::EMapObjectType> typeToEngine;
     const TypeLinkerTempl<Map::EMapObjectType, Morva::Map::EMapObjectType> typeToPublic;
-    for (const auto& [publicType, engineType] : {std::pair{1, 0}, std::pair{6, 1}, std::pair{9, 2}, std::pair{5, 3},
-                                                 std::pair{3, 4}})
+    for (const auto& [publicType, engineType] :
+         {std::pair{1, 0}, std::pair{6, 1}, std::pair{9, 2}, std::pair{5, 3}, std::pair{3, 4}})
     {
         SCOPED_TRACE(publicType);
         EXPECT_EQ(static_cast<int>(typeToEngine(static_cast<Morva::Map::EMapObjectType>(publicType))), engineType);
@@ -473,8 +473,8 @@ TEST(MapObjectConversionsTest, EnumerationsFollowTheirTables)
 
     const TypeLinkerTempl<Morva::Map::ERouteDisplay, Map::ERouteDisplay> displayToEngine;
     const TypeLinkerTempl<Map::ERouteDisplay, Morva::Map::ERouteDisplay> displayToPublic;
-    for (const auto& [given, passed] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2},
-                                        std::pair{7, 2}, std::pair{-1, 2}})
+    for (const auto& [given, passed] :
+         {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}, std::pair{7, 2}, std::pair{-1, 2}})
     {
         SCOPED_TRACE(given);
         EXPECT_EQ(static_cast<int>(displayToEngine(static_cast<Morva::Map::ERouteDisplay>(given))), passed);
@@ -482,8 +482,8 @@ TEST(MapObjectConversionsTest, EnumerationsFollowTheirTables)
     }
 
     const TypeLinkerTempl<Map::EMapObjectResult, Morva::Map::EMapObjectResult> result;
-    for (const auto& [engine, passed] : {std::pair{0, 0}, std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 1},
-                                         std::pair{-1, 1}})
+    for (const auto& [engine, passed] :
+         {std::pair{0, 0}, std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 1}, std::pair{-1, 1}})
     {
         SCOPED_TRACE(engine);
         EXPECT_EQ(static_cast<int>(result(static_cast<Map::EMapObjectResult>(engine))), passed);

@@ -112,8 +112,8 @@ PublicImage CopiedImage(const Library::CImage& engine)
     image->height = level.m_nHeight;
     image->data = std::make_unique<std::uint8_t[]>(row * level.m_nHeight);
     for (std::uint32_t y = 0; y < level.m_nHeight; ++y)
-        std::memcpy(image->data.get() + row * y, info.m_pData->data() + level.m_nOffset + std::uint64_t{level.m_nPitch} * y,
-                    row);
+        std::memcpy(image->data.get() + row * y,
+                    info.m_pData->data() + level.m_nOffset + std::uint64_t{level.m_nPitch} * y, row);
     return image;
 }
 }  // namespace

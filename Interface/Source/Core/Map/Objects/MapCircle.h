@@ -20,9 +20,7 @@ public:
     {
     };
 
-    MapCircle(EMapObjectType objectType, const Position::GeoCoordinates& position) : MapObject(objectType, position)
-    {
-    }
+    MapCircle(EMapObjectType objectType, const Position::GeoCoordinates& position) : MapObject(objectType, position) {}
     // Every member of the object kept, its type included.
     explicit MapCircle(const MapObject& object) : MapObject(object) {}
     ~MapCircle() override = default;

@@ -27,7 +27,7 @@ using PublicImage = std::shared_ptr<const Map::Image>;
 using EngineImage = std::shared_ptr<Library::CImage>;
 
 // What the engine draws without overflowing its integers.
-constexpr double kMostRadius = 1e7;     // metres
+constexpr double kMostRadius = 1e7;      // metres
 constexpr float kMostFontSize = 200.0f;  // points
 
 // Within lowest ... highest; NaN is lowest.
@@ -96,8 +96,8 @@ std::int32_t FontStyle(std::int32_t style)
 }
 }  // namespace
 
-::Map::EMapObjectType TypeLinkerTempl<Map::EMapObjectType, ::Map::EMapObjectType>::operator()(
-    const Map::EMapObjectType& type) const
+::Map::EMapObjectType
+TypeLinkerTempl<Map::EMapObjectType, ::Map::EMapObjectType>::operator()(const Map::EMapObjectType& type) const
 {
     switch (type)
     {
@@ -117,8 +117,8 @@ std::int32_t FontStyle(std::int32_t style)
     return ::Map::EMapObjectType::NoParticularKind;
 }
 
-Map::EMapObjectType TypeLinkerTempl<::Map::EMapObjectType, Map::EMapObjectType>::operator()(
-    const ::Map::EMapObjectType& type) const
+Map::EMapObjectType
+TypeLinkerTempl<::Map::EMapObjectType, Map::EMapObjectType>::operator()(const ::Map::EMapObjectType& type) const
 {
     switch (type)
     {
@@ -138,8 +138,8 @@ Map::EMapObjectType TypeLinkerTempl<::Map::EMapObjectType, Map::EMapObjectType>:
     return Map::EMapObjectType::Unknown;
 }
 
-::Map::ERouteDisplay TypeLinkerTempl<Map::ERouteDisplay, ::Map::ERouteDisplay>::operator()(
-    const Map::ERouteDisplay& display) const
+::Map::ERouteDisplay
+TypeLinkerTempl<Map::ERouteDisplay, ::Map::ERouteDisplay>::operator()(const Map::ERouteDisplay& display) const
 {
     switch (display)
     {
@@ -153,8 +153,8 @@ Map::EMapObjectType TypeLinkerTempl<::Map::EMapObjectType, Map::EMapObjectType>:
     return ::Map::ERouteDisplay::Custom;
 }
 
-Map::ERouteDisplay TypeLinkerTempl<::Map::ERouteDisplay, Map::ERouteDisplay>::operator()(
-    const ::Map::ERouteDisplay& display) const
+Map::ERouteDisplay
+TypeLinkerTempl<::Map::ERouteDisplay, Map::ERouteDisplay>::operator()(const ::Map::ERouteDisplay& display) const
 {
     switch (display)
     {
@@ -168,8 +168,8 @@ Map::ERouteDisplay TypeLinkerTempl<::Map::ERouteDisplay, Map::ERouteDisplay>::op
     return Map::ERouteDisplay::Custom;
 }
 
-Map::EMapObjectResult TypeLinkerTempl<::Map::EMapObjectResult, Map::EMapObjectResult>::operator()(
-    const ::Map::EMapObjectResult& result) const
+Map::EMapObjectResult
+TypeLinkerTempl<::Map::EMapObjectResult, Map::EMapObjectResult>::operator()(const ::Map::EMapObjectResult& result) const
 {
     switch (result)
     {
@@ -183,8 +183,8 @@ Map::EMapObjectResult TypeLinkerTempl<::Map::EMapObjectResult, Map::EMapObjectRe
     return Map::EMapObjectResult::NotFound;
 }
 
-::Map::CMapTextStyle TypeLinkerTempl<Map::MapTextStyle, ::Map::CMapTextStyle>::operator()(
-    const Map::MapTextStyle& style) const
+::Map::CMapTextStyle
+TypeLinkerTempl<Map::MapTextStyle, ::Map::CMapTextStyle>::operator()(const Map::MapTextStyle& style) const
 {
     ::Map::CMapTextStyle engine;
     engine.m_fontSize = Bounded(style.fontSize, 0.0f, kMostFontSize);
@@ -195,8 +195,8 @@ Map::EMapObjectResult TypeLinkerTempl<::Map::EMapObjectResult, Map::EMapObjectRe
     return engine;
 }
 
-Map::MapTextStyle TypeLinkerTempl<::Map::CMapTextStyle, Map::MapTextStyle>::operator()(
-    const ::Map::CMapTextStyle& style) const
+Map::MapTextStyle
+TypeLinkerTempl<::Map::CMapTextStyle, Map::MapTextStyle>::operator()(const ::Map::CMapTextStyle& style) const
 {
     Map::MapTextStyle result;
     result.fontSize = style.m_fontSize;
@@ -215,17 +215,20 @@ Map::MapTextStyle TypeLinkerTempl<::Map::CMapTextStyle, Map::MapTextStyle>::oper
 
 Map::StyledText TypeLinkerTempl<::Map::StyledText, Map::StyledText>::operator()(const ::Map::StyledText& text) const
 {
-    return {text.m_text.GetText().GetBuffer(), TypeLinkerTempl<::Map::CMapTextStyle, Map::MapTextStyle>()(text.m_style)};
+    return {text.m_text.GetText().GetBuffer(),
+            TypeLinkerTempl<::Map::CMapTextStyle, Map::MapTextStyle>()(text.m_style)};
 }
 
-std::shared_ptr<Routing::IRoute> TypeLinkerTempl<std::shared_ptr<Router::Route>, std::shared_ptr<Routing::IRoute>>::
-operator()(const std::shared_ptr<Router::Route>& route) const
+std::shared_ptr<Routing::IRoute>
+TypeLinkerTempl<std::shared_ptr<Router::Route>, std::shared_ptr<Routing::IRoute>>::operator()(
+    const std::shared_ptr<Router::Route>& route) const
 {
     return Router::RouteImpl::EngineRouteOf(route.get());
 }
 
-std::shared_ptr<Router::Route> TypeLinkerTempl<std::shared_ptr<Routing::IRoute>, std::shared_ptr<Router::Route>>::
-operator()(const std::shared_ptr<Routing::IRoute>& route) const
+std::shared_ptr<Router::Route>
+TypeLinkerTempl<std::shared_ptr<Routing::IRoute>, std::shared_ptr<Router::Route>>::operator()(
+    const std::shared_ptr<Routing::IRoute>& route) const
 {
     return Router::PublicRoute(route);
 }
@@ -276,10 +279,10 @@ Map::MapMarker TypeLinkerTempl<::Map::CMapMarker, Map::MapMarker>::operator()(co
 
 ::Map::CMapRoute TypeLinkerTempl<Map::MapRoute, ::Map::CMapRoute>::operator()(const Map::MapRoute& route) const
 {
-    return ::Map::CMapRoute(TypeLinkerTempl<Map::MapObject, ::Map::CMapObject>()(route),
-                            TypeLinkerTempl<std::shared_ptr<Router::Route>, std::shared_ptr<Routing::IRoute>>()(
-                                route.route),
-                            TypeLinkerTempl<Map::ERouteDisplay, ::Map::ERouteDisplay>()(route.display));
+    return ::Map::CMapRoute(
+        TypeLinkerTempl<Map::MapObject, ::Map::CMapObject>()(route),
+        TypeLinkerTempl<std::shared_ptr<Router::Route>, std::shared_ptr<Routing::IRoute>>()(route.route),
+        TypeLinkerTempl<Map::ERouteDisplay, ::Map::ERouteDisplay>()(route.display));
 }
 
 Map::MapRoute TypeLinkerTempl<::Map::CMapRoute, Map::MapRoute>::operator()(const ::Map::CMapRoute& record) const
@@ -309,8 +312,8 @@ Map::MapCircle TypeLinkerTempl<::Map::CMapCircle, Map::MapCircle>::operator()(co
     return circle;
 }
 
-::Map::CMapPolyline TypeLinkerTempl<Map::MapPolyline, ::Map::CMapPolyline>::operator()(
-    const Map::MapPolyline& polyline) const
+::Map::CMapPolyline
+TypeLinkerTempl<Map::MapPolyline, ::Map::CMapPolyline>::operator()(const Map::MapPolyline& polyline) const
 {
     std::vector<Library::LONGPOSITION> points;
     points.reserve(polyline.vertices.size());
@@ -332,8 +335,8 @@ Map::MapCircle TypeLinkerTempl<::Map::CMapCircle, Map::MapCircle>::operator()(co
     return engine;
 }
 
-Map::MapPolyline TypeLinkerTempl<::Map::CMapPolyline, Map::MapPolyline>::operator()(
-    const ::Map::CMapPolyline& record) const
+Map::MapPolyline
+TypeLinkerTempl<::Map::CMapPolyline, Map::MapPolyline>::operator()(const ::Map::CMapPolyline& record) const
 {
     Map::MapPolyline polyline(PublicBase(record));
     polyline.vertices.reserve(record.m_points.size());
@@ -354,8 +357,8 @@ Map::MapPolyline TypeLinkerTempl<::Map::CMapPolyline, Map::MapPolyline>::operato
     return polyline;
 }
 
-::Map::MapSmartLabel TypeLinkerTempl<Map::MapSmartLabel, ::Map::MapSmartLabel>::operator()(
-    const Map::MapSmartLabel& label) const
+::Map::MapSmartLabel
+TypeLinkerTempl<Map::MapSmartLabel, ::Map::MapSmartLabel>::operator()(const Map::MapSmartLabel& label) const
 {
     ::Map::MapSmartLabel engine(
         EngineBase(label, label.minZoom, label.maxZoom),
@@ -374,8 +377,8 @@ Map::MapPolyline TypeLinkerTempl<::Map::CMapPolyline, Map::MapPolyline>::operato
     return engine;
 }
 
-Map::MapSmartLabel TypeLinkerTempl<::Map::MapSmartLabel, Map::MapSmartLabel>::operator()(
-    const ::Map::MapSmartLabel& record) const
+Map::MapSmartLabel
+TypeLinkerTempl<::Map::MapSmartLabel, Map::MapSmartLabel>::operator()(const ::Map::MapSmartLabel& record) const
 {
     Map::MapSmartLabel label(
         PublicBase(record),
@@ -396,8 +399,8 @@ Map::MapSmartLabel TypeLinkerTempl<::Map::MapSmartLabel, Map::MapSmartLabel>::op
     return label;
 }
 
-::Map::CClusterLayer TypeLinkerTempl<Map::ClusterLayer, ::Map::CClusterLayer>::operator()(
-    const Map::ClusterLayer& layer) const
+::Map::CClusterLayer
+TypeLinkerTempl<Map::ClusterLayer, ::Map::CClusterLayer>::operator()(const Map::ClusterLayer& layer) const
 {
     ::Map::CClusterLayer engine;
     engine.SetId(layer.identifier);
@@ -407,8 +410,8 @@ Map::MapSmartLabel TypeLinkerTempl<::Map::MapSmartLabel, Map::MapSmartLabel>::op
     return engine;
 }
 
-Map::ClusterLayer TypeLinkerTempl<::Map::CClusterLayer, Map::ClusterLayer>::operator()(
-    const ::Map::CClusterLayer& record) const
+Map::ClusterLayer
+TypeLinkerTempl<::Map::CClusterLayer, Map::ClusterLayer>::operator()(const ::Map::CClusterLayer& record) const
 {
     Map::ClusterLayer layer;
     layer.priority = static_cast<std::uint32_t>(std::max(record.m_priority, 0));

@@ -43,7 +43,7 @@ namespace Morva
 #define MORVA_MAP_OBJECT_CONVERSION(From, To)                                                                          \
     template <> struct TypeLinkerTempl<From, To>                                                                       \
     {                                                                                                                  \
-        To operator()(const From& from) const;                                                                        \
+        To operator()(const From& from) const;                                                                         \
     };
 
 // Marker 1 ↔ 0, route 6 ↔ 1, circle 9 ↔ 2, polyline 5 ↔ 3, smart label 3 ↔ 4; any other number is the engine's

@@ -22,8 +22,8 @@ struct MapTextStyle
         Italic = 2,
     };
 
-    float fontSize = 12.0f;    // points; the engine asks for the font at this size truncated
-    float borderSize = 1.0f;   // the outline around the letters, in points
+    float fontSize = 12.0f;   // points; the engine asks for the font at this size truncated
+    float borderSize = 1.0f;  // the outline around the letters, in points
     std::int32_t fontStyle = Regular;
     Color textColor{0, 0, 0, 255};
     Color borderColor{255, 255, 255, 255};
