@@ -9,10 +9,6 @@
 
 #include "Support/Engine/ComputedRoute.h"
 
-#include "Map/Source/Map/MapModel/ISDKMapModel.h"
-#include "Map/Source/MapView/ISDKMapView.h"
-#include "Map/Source/ViewRegistry/CSDKMapViewManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,20 +60,6 @@ protected:
     PublicMapModelTest() : PublicMapViewFixture(StraightDown(), {Context::EModule::Routing}) {}
 
     Morva::Map::MapModel& Model() const { return *m_pView->GetMapModel(); }
-
-    // The engine view's own model, found by the host view it draws on.
-    Map::ISDKMapModel* EngineModel() const
-    {
-        Map::ISDKMapModel* model = nullptr;
-        m_engine->OnEngine(
-            [&]
-            {
-                for (const std::unique_ptr<Map::IBasicView>& view : CSDKMapViewManager::msViews)
-                    if (auto* map = dynamic_cast<Map::ISDKMapView*>(view.get()); map && view->GetNativeView() == &m_HostView)
-                        model = &map->MapModel();
-            });
-        return model;
-    }
 
     // The engine's record of that kind and identifier, as the engine holds it.
     template <class Record> std::pair<Map::EMapObjectResult, Record> Held(std::int32_t identifier) const

@@ -11,12 +11,16 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Dispatch/MainQueueLoop.h"
 #include "Library/Source/Dispatcher/CIdleBarrier.h"
+#include "Map/Source/Map/MapModel/ISDKMapModel.h"
+#include "Map/Source/MapView/ISDKMapView.h"
+#include "Map/Source/ViewRegistry/CSDKMapViewManager.h"
 #include "PAL/System/CVirtualClock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -109,6 +113,21 @@ protected:
     }
 
     Morva::Map::Camera& Camera() const { return *m_pView->GetCamera(); }
+
+    // The engine view's own model, found by the host view it draws on; null without one.
+    Map::ISDKMapModel* EngineModel() const
+    {
+        Map::ISDKMapModel* model = nullptr;
+        m_engine->OnEngine(
+            [&]
+            {
+                for (const std::unique_ptr<Map::IBasicView>& view : CSDKMapViewManager::msViews)
+                    if (auto* map = dynamic_cast<Map::ISDKMapView*>(view.get());
+                        map != nullptr && view->GetNativeView() == &m_HostView)
+                        model = &map->MapModel();
+            });
+        return model;
+    }
 
     static constexpr std::chrono::milliseconds kFrameStep{40};
 

@@ -6,6 +6,7 @@
 #include "Core/Map/PositionIndicator/CPositionIndicator.h"
 #include "Core/Map/View/MapLayerConversions.h"
 #include "Core/Map/View/SelectedObjects.h"
+#include "Core/Map/Warnings/CInMapWarnings.h"
 #include "Core/Operations/OperationsManagerImpl.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/HasUIThreadDispatch.h"
@@ -114,6 +115,7 @@ public:
             return false;
         ApplyInitialCamera(m_pEngineView->Camera(), values);
         ClearToTheSkinsLand();
+        m_warnings.Attach(*m_pEngineView, m_context.MapViews().NavigationSignals());
         return true;
     }
 
@@ -133,6 +135,7 @@ public:
     // On the engine thread: the field cleared before the view goes, so that no handler finds it.
     void DestroyEngineView()
     {
+        m_warnings.Detach();
         ::Map::ISDKMapView* view = std::exchange(m_pEngineView, nullptr);
         if (view != nullptr)
             Views().DestroyView(view);
@@ -219,6 +222,17 @@ public:
         bool visible = false;
         Ask([&](::Map::ISDKMapView& view) { visible = view.GetDebugViewVisible(); });
         return visible;
+    }
+    void ToggleWarnings(EWarningsType type, bool enabled) override { m_warnings.Toggle(type, enabled); }
+    void SetMapWarningSettings(MapWarningSettings settings) override
+    {
+        Queue([this, settings = std::move(settings)](::Map::ISDKMapView&)
+              { m_warnings.SetMapWarningSettings(settings); });
+    }
+    void SetRadarWarningSettings(RadarWarningSettings settings) override
+    {
+        Queue([this, settings = std::move(settings)](::Map::ISDKMapView&)
+              { m_warnings.SetRadarWarningSettings(settings); });
     }
     void ToggleGeometryGroup(EGeometryGroup group, bool enable) override
     {
@@ -326,6 +340,7 @@ private:
     std::unique_ptr<CMapViewCamera> m_camera;
     std::unique_ptr<CPositionIndicator> m_positionIndicator;
     CMapModel m_model;
+    CInMapWarnings m_warnings;
 };
 
 std::vector<Position::GeoCoordinates> CMapView::GeoCoordinatesFromScreenPoints(const std::vector<Point2<int>>& points)

@@ -19,6 +19,7 @@
 #include "Core/Map/PositionIndicator/PositionIndicator.h"
 #include "Core/Map/View/MapLayers.h"
 #include "Core/Map/ViewObject/ViewObject.h"
+#include "Core/Map/Warnings/MapWarningSettings.h"
 #include "Core/Position/GeoCoordinates.h"
 #include "Core/Private/MorvaSigslot.h"
 #include "Core/Values/Point2.h"
@@ -91,10 +92,16 @@ public:
     virtual void SetDebugViewVisible(bool visible) = 0;
     virtual bool GetDebugViewVisible() = 0;
     virtual void ToggleGeometryGroup(EGeometryGroup group, bool enable) = 0;
+    // The view's own warnings while navigation runs, each kind on when the view is made: one switched off loses its
+    // markers at once, one switched on shows again with navigation's next result. At once, on any thread.
+    virtual void ToggleWarnings(EWarningsType type, bool enabled) = 0;
     // Every skin not hidden, by name.
     virtual std::vector<std::string> EnumerateSkins() = 0;
     virtual std::vector<std::string> GetActiveSkin() = 0;
     virtual void SetActiveSkin(const std::vector<std::string>& skins) = 0;
+    // The pictures of the view's warnings; queued. Markers on the map keep theirs until they are shown again.
+    virtual void SetMapWarningSettings(MapWarningSettings settings) = 0;
+    virtual void SetRadarWarningSettings(RadarWarningSettings settings) = 0;
     // One coordinate per point, in order; the invalid coordinate where no map lies under the point.
     virtual std::vector<Position::GeoCoordinates> GeoCoordinatesFromScreenPoints(
         const std::vector<Point2<int>>& points) = 0;
