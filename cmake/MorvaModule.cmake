@@ -207,9 +207,11 @@ endfunction()
 # at length, as OPTIMIZED does for a test-support library. Each is compiled alone, without the binary's precompiled
 # header, which is built as test code. LONG_SUITES names suites given twice the time limit of the others: those that
 # share one long computation between their tests. SPLIT_SUITES names suites run as one entry per test: long suites
-# of tests that share nothing.
+# of tests that share nothing. LOCKED_SUITES gives suites a resource that no two entries holding it use at once
+# ("SUITE|RESOURCE": an entry outside the binary takes it with set_tests_properties(... RESOURCE_LOCK RESOURCE)).
 function(morva_add_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;SOURCES;OPTIMIZED;LONG_SUITES;SPLIT_SUITES;VARIANTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;SOURCES;OPTIMIZED;LONG_SUITES;SPLIT_SUITES;VARIANTS;LOCKED_SUITES"
+                        ${ARGN})
   file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   # Quick tests include from Tests/ alone; integration tests from both trees.
   set(include_dirs "${PROJECT_SOURCE_DIR}/Tests")
@@ -235,7 +237,8 @@ function(morva_add_test)
   morva_precompile_test_headers(${target})
   morva_unity_build(${target} BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
   morva_record_layer(${target} "${CMAKE_CURRENT_SOURCE_DIR}/**" "${ARG_DEPENDS}")
-  morva_add_test_suites(${target} "${ARG_LONG_SUITES}" "${ARG_SPLIT_SUITES}" ${label} "${ARG_VARIANTS}")
+  morva_add_test_suites(${target} "${ARG_LONG_SUITES}" "${ARG_SPLIT_SUITES}" ${label} "${ARG_VARIANTS}"
+                        "${ARG_LOCKED_SUITES}")
   set_property(GLOBAL APPEND PROPERTY MORVA_TEST_PROGRAMS ${target})
 endfunction()
 
@@ -369,11 +372,11 @@ endfunction()
 # are listed by the binary itself when ctest starts, so a new suite can never be left out by a stale build file.
 # label: "quick" or "integration", the label of every entry. variants: entries "PREFIX|NAME|VARIABLE=VALUE": every
 # suite whose name starts with PREFIX runs once more as <suite>.NAME with the variable set (the renderer's suites
-# again on an OpenGL ES 2 context).
-function(morva_add_test_suites target long_suites split_suites label variants)
+# again on an OpenGL ES 2 context). locked: entries "SUITE|RESOURCE", the resource locked by each entry of the suite.
+function(morva_add_test_suites target long_suites split_suites label variants locked)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}Suites.cmake")
   file(GENERATE OUTPUT "${include_file}"
-       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_SPLIT_SUITES \"${split_suites}\")\nset(MORVA_TEST_LABEL \"${label}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\nset(MORVA_LSAN_OPTIONS \"${MORVA_LSAN_OPTIONS}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
+       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_SPLIT_SUITES \"${split_suites}\")\nset(MORVA_TEST_LABEL \"${label}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\nset(MORVA_TEST_LOCKED_SUITES \"${locked}\")\nset(MORVA_LSAN_OPTIONS \"${MORVA_LSAN_OPTIONS}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Runs the program that uses the engine as an application would (Apps/MorvaApiDemo) in both its flavours, the C++ one
 # over the Morva:: interface and the Objective-C one over the MV classes, which print the same lines: prints them
-# once, or on a difference both flavours' and exits 1; a flavour that fails says why and fails the run. Their starts
-# use the project's loopback services (Tools/MorvaServices) as the online session's server: one answering the
-# session's token request and serving the voice catalogue of the build's voice content, one failing, and an address
-# where none listens.
+# once, or on a difference both flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says
+# why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
+# session's server: one answering the session's token request and serving as the content server the build's map
+# content and voice content, one failing, and an address where none listens.
 #   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build/release}"
+build="$(cd "${1:-$root/build/release}" && pwd)"
 programs="$build/Apps/MorvaApiDemo"
 services="$build/Tools/MorvaServices/MorvaServices"
 replies="$root/Tests/OnlineServices/OnlineServices/Replies"
+maps="$build/content"
 voices="$build/voice-content"
 work="$(mktemp -d)"
 servers=()
@@ -25,13 +26,29 @@ trap 'stop_servers; rm -rf "$work"' EXIT
 for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services"; do
   [ -x "$program" ] || { echo "error: $program not found: build it first" >&2; exit 2; }
 done
+[ -f "$maps/catalogue.json" ] || { echo "error: $maps not found: build MorvaContent first" >&2; exit 2; }
 [ -f "$voices/catalogue.json" ] || { echo "error: $voices not found: build MorvaVoiceContent first" >&2; exit 2; }
+
+# The content server answers the lists of maps and of voices on one path, so one catalogue names both: the map
+# content's groups with the voice content's voices, over their storage folders.
+content="$work/content"
+mkdir "$content"
+ln -s "$maps/maps" "$content/maps"
+ln -s "$voices/voices" "$content/voices"
+python3 - "$maps/catalogue.json" "$voices/catalogue.json" "$content/catalogue.json" <<'JOIN'
+import json, sys
+with open(sys.argv[1]) as maps, open(sys.argv[2]) as voices:
+    catalogue = json.load(maps)
+    catalogue["voices"] = json.load(voices)["voices"]
+with open(sys.argv[3], "w") as joined:
+    json.dump(catalogue, joined, indent=2)
+JOIN
 
 # Starts the services on a free port with the words given, named name; address_of prints their address once they
 # serve.
 serve() {
   local name="$1"; shift
-  "$services" --port 0 "$@" "$replies" "$voices" >"$work/$name.txt" &
+  "$services" --port 0 "$@" "$replies" "$content" >"$work/$name.txt" &
   servers+=("$!")
 }
 address_of() {
@@ -54,9 +71,14 @@ absent="$(address_of absent)"
 kill "$absent_pid"
 wait "$absent_pid" 2>/dev/null || true
 
+# The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
 for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-  "$programs/$flavour" "$answering" "$failing" "$absent" >"$work/$flavour.txt" ||
-    { echo "error: $flavour failed" >&2; exit 1; }
+  "$programs/$flavour" "$answering" "$failing" "$absent" >"$work/$flavour.txt" 2>"$work/$flavour.log" ||
+    { cat "$work/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
+  if grep '^E ' "$work/$flavour.log" >&2; then
+    echo "error: $flavour logged the errors above on a normal run" >&2
+    exit 1
+  fi
 done
 if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" "$work/MorvaApiDemo.txt" \
      "$work/MorvaApiDemoObjC.txt"; then

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace MorvaApiDemo
 {
@@ -41,13 +42,7 @@ void StartNext(const std::shared_ptr<CasesRun>& run)
                          {
                              run->step.Print(std::string("with ") + name + ": " + DescribeStart(result) +
                                              "; offline maps: " + LoadedMaps());
-                             dispatch_async(dispatch_get_main_queue(),
-                                            [run]
-                                            {
-                                                run->framework.stop();
-                                                run->step.Print("stopped");
-                                                StartNext(run);
-                                            });
+                             StopLater(run->step, run->framework, [run] { StartNext(run); });
                          });
 }
 }  // namespace
@@ -109,6 +104,37 @@ std::string LoadedMaps()
         maps += (maps.empty() ? "" : ", ") + (iso.empty() ? std::string("the world overview") : iso);
     }
     return maps.empty() ? "none" : maps;
+}
+
+void StopLater(const StepRun& step, const Framework& framework, std::function<void()> next)
+{
+    dispatch_async(dispatch_get_main_queue(),
+                   [step, framework, next = std::move(next)]
+                   {
+                       framework.stop();
+                       step.Print("stopped");
+                       next();
+                   });
+}
+
+void StopAndFinish(const StepRun& step, const Framework& framework, const std::string& failure)
+{
+    StopLater(step, framework, [step, failure] { step.Finish(failure); });
+}
+
+void StartWithTheServerAnswering(const StepRun& step, const DemoServers& servers, const Framework& framework,
+                                 std::function<void()> connected)
+{
+    PointSessionAt(framework.overrides, framework.resources, servers.answering);
+    framework.start(
+        kAppKey, kAppSecret,
+        [step, framework, connected = std::move(connected)](long result)
+        {
+            step.Print("with the server answering: " + DescribeStart(result) + "; offline maps: " + LoadedMaps());
+            if (result != 0)
+                return StopAndFinish(step, framework, "the framework did not start with its online session");
+            connected();
+        });
 }
 
 void RunStartCases(const StepRun& step, const DemoServers& servers, const Framework& framework)

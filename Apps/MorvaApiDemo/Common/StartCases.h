@@ -62,7 +62,19 @@ struct Framework
     std::filesystem::path overrides;
 };
 
+// The framework stopped from a later delivery of the main queue, as an application stops it, and "stopped" printed;
+// then next.
+void StopLater(const StepRun& step, const Framework& framework, std::function<void()> next);
+// The same, then the step finished with the failure (none when it went as it should).
+void StopAndFinish(const StepRun& step, const Framework& framework, const std::string& failure = {});
+
+// The start of a step that uses the answering services: the session pointed at them, the framework started, the
+// start's result and maps printed ("with the server answering: ..."); then connected, or the framework stopped and
+// the step failed when the session did not connect.
+void StartWithTheServerAnswering(const StepRun& step, const DemoServers& servers, const Framework& framework,
+                                 std::function<void()> connected);
+
 // The start step: for each case, the session pointed at its server, a start whose result and maps are printed, and
-// the stop, from a later delivery of the main queue.
+// the stop.
 void RunStartCases(const StepRun& step, const DemoServers& servers, const Framework& framework);
 }  // namespace MorvaApiDemo

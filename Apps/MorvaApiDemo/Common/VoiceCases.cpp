@@ -1,9 +1,6 @@
 #include "MorvaApiDemo/Common/VoiceCases.h"
 
-#include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Sound/WavBytes.h"
-
-#include "Dispatch/Dispatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,17 +78,9 @@ std::string WriteWave(const std::filesystem::path& path, const HeardSound& sound
     return file ? std::string() : "the WAV file " + path.string() + " could not be written";
 }
 
-// The framework stopped from a later delivery of the main queue, as an application stops it, then the step's end.
 void End(const Run& run, const std::string& failure)
 {
-    dispatch_async(dispatch_get_main_queue(),
-                   [run, failure]
-                   {
-                       run->framework.stop();
-                       CMorvaWritable::setupMorvaPaths({});
-                       run->step.Print("stopped");
-                       run->step.Finish(failure);
-                   });
+    StopAndFinish(run->step, run->framework, failure);
 }
 
 void Uninstall(const Run& run)
@@ -170,24 +159,6 @@ void RunVoiceStep(const StepRun& step, const DemoServers& servers, const Framewo
                   const std::filesystem::path& applicationFolder)
 {
     const Run run = std::make_shared<VoiceRun>(VoiceRun{step, framework, voices, applicationFolder});
-    // The application's own writable folder, which its platform gives it and the engine installs into, empty as
-    // on a first run.
-    const std::filesystem::path documents = applicationFolder / "Documents";
-    std::error_code error;
-    std::filesystem::remove_all(documents, error);
-    std::filesystem::create_directories(documents, error);
-    if (error)
-        return step.Finish("the application's folder " + documents.string() + " could not be made: " +
-                           error.message());
-    CMorvaWritable::setupMorvaPaths({.bundle = "", .writable = documents.string(), .override = ""});
-    PointSessionAt(framework.overrides, framework.resources, servers.answering);
-    framework.start(kAppKey, kAppSecret,
-                    [run](long result)
-                    {
-                        run->step.Print("with the server answering: " + DescribeStart(result));
-                        if (result != 0)
-                            return End(run, "the framework did not start with its online session");
-                        List(run);
-                    });
+    StartWithTheServerAnswering(step, servers, framework, [run] { List(run); });
 }
 }  // namespace MorvaApiDemo

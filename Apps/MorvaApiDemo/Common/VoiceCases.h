@@ -50,8 +50,7 @@ struct VoiceApi
     std::function<void(const std::string& packageId, std::function<void(std::string failure)>)> uninstall;
 };
 
-// The step, in the application's folder: its writable folder "Documents", as its platform would give it one (made
-// anew, and given back at the end), and the WAV file "voice.wav".
+// The step, the WAV file "voice.wav" written in the application's folder.
 void RunVoiceStep(const StepRun& step, const DemoServers& servers, const Framework& framework, const VoiceApi& voices,
                   const std::filesystem::path& applicationFolder);
 }  // namespace MorvaApiDemo

@@ -1,11 +1,13 @@
 #include "MorvaApiDemo/Cpp/MapStep.h"
 
+#include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/MapCases.h"
 #include "MorvaApiDemo/Cpp/FrameSurface.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 
 #include "Core/Context/Context.h"
 #include "Core/Map/View/MapView.h"
+#include "Core/MapLoader/MapLoader.h"
 #include "Core/Routing/Manager/RouteManager.h"
 
 #include "Dispatch/Dispatch.h"
@@ -206,6 +208,11 @@ void ShowMap(const StepRun& step, const std::filesystem::path& picture)
                 delete run;
                 return failed.Finish("the framework did not start");
             }
+            // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
+            Morva::MapLoader::MapLoader* const maps = Morva::MapLoader::MapLoader::SharedMapLoader();
+            if (maps == nullptr || !maps->IsAnyMapLoaded())
+                return run->Stop("no map is installed in " + ApplicationDocuments(ProgramFolder()).string() +
+                                 ": the demo's steps install Monaco (scripts/api-demo.sh runs them)");
             // Near where the route's box puts it, so that the roads load at the level they are drawn at.
             Morva::Map::Camera::Values values;
             values.center = Morva::Position::GeoCoordinates((kRouteStart.latitude + kRouteEnd.latitude) / 2,

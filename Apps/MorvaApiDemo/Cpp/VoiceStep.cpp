@@ -1,6 +1,7 @@
 #include "MorvaApiDemo/Cpp/VoiceStep.h"
 
 #include "MorvaApiDemo/Common/VoiceCases.h"
+#include "MorvaApiDemo/Cpp/OperationFailure.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 
@@ -20,14 +21,6 @@ using Morva::Audio::VoiceCatalog;
 using Morva::Audio::VoicePackage;
 using Morva::Operations::OperationId;
 using Morva::Operations::OperationStatus;
-
-std::string Failure(const char* what, const OperationStatus& status)
-{
-    if (status.kind == OperationStatus::Success)
-        return {};
-    return std::string(what) + " failed: status " + std::to_string(status.kind) +
-           (status.message.empty() ? "" : ": " + status.message);
-}
 
 ListedVoice Listed(const VoicePackage& package)
 {
@@ -78,7 +71,7 @@ struct Voices : Morva::Sigslot::has_slots<>
             packages[package->packageId] = package;
             voices.push_back(Listed(*package));
         }
-        std::exchange(listed, {})(std::move(voices), Failure("the list of voices", status));
+        std::exchange(listed, {})(std::move(voices), OperationFailure("the list of voices", status));
     }
     void OnProgress(const OperationId id, const std::shared_ptr<VoicePackage>&,
                     const Morva::PackageInstaller::PackageInstallProgress& progress)
@@ -89,12 +82,12 @@ struct Voices : Morva::Sigslot::has_slots<>
     void OnInstalled(const OperationId id, const std::shared_ptr<VoicePackage>&, const OperationStatus& status)
     {
         if (id == waited && installed)
-            std::exchange(installed, {})(bytes, Failure("the installation", status));
+            std::exchange(installed, {})(bytes, OperationFailure("the installation", status));
     }
     void OnUninstalled(const OperationId id, const std::shared_ptr<VoicePackage>&, const OperationStatus& status)
     {
         if (id == waited && uninstalled)
-            std::exchange(uninstalled, {})(Failure("the removal", status));
+            std::exchange(uninstalled, {})(OperationFailure("the removal", status));
     }
     void OnPlayStatus(const AudioManager::EPlayStatus status)
     {

@@ -1,19 +1,38 @@
 // The engine's public C++ interface as an application uses it, Morva:: alone: a plain main that runs the main queue
-// as the application's run loop would, through the steps below in their order. Its Objective-C twin
-// (ObjC/main.mm) prints the same lines through the MV classes. "MorvaApiDemo map OUT.png" runs the map step alone,
-// which writes the view's first complete frame.
+// as the application's run loop would, through the steps below in their order, in the application's writable folder
+// as on its first run. Its Objective-C twin (ObjC/main.mm) prints the same lines through the MV classes.
+// "MorvaApiDemo map OUT.png" runs the map step alone, on the maps an earlier run installed, which writes the view's
+// first complete frame.
+#include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Cpp/InstallStep.h"
 #include "MorvaApiDemo/Cpp/MapStep.h"
+#include "MorvaApiDemo/Cpp/ProgramFolder.h"
+#include "MorvaApiDemo/Cpp/SearchStep.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
 #include "MorvaApiDemo/Cpp/VoiceStep.h"
 
+#include <cstdio>
 #include <string>
+
+namespace
+{
+// False, after the reason on the standard error, when the folder could not be opened.
+bool Opened(const std::string& failure)
+{
+    if (!failure.empty())
+        std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
+    return failure.empty();
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "map")
     {
+        if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ProgramFolder())))
+            return 1;
         const MorvaApiDemo::Step map[] = {
             {"map", [picture = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
              { MorvaApiDemo::ShowMap(step, picture); }},
@@ -23,10 +42,14 @@ int main(int argc, char** argv)
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;
+    if (!Opened(MorvaApiDemo::OpenDocumentsAsOnFirstRun(MorvaApiDemo::ProgramFolder())))
+        return 1;
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
+        {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
+        {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }

@@ -14,6 +14,11 @@ std::filesystem::path Path(NSString* path)
 }
 }  // namespace
 
+std::filesystem::path ApplicationFolder()
+{
+    return Path([[NSBundle mainBundle] bundlePath]);
+}
+
 Framework ObjCFramework()
 {
     return {[](const char* appKey, const char* appSecret, std::function<void(long result)> started)
@@ -23,7 +28,7 @@ Framework ObjCFramework()
                                completion:MVContextCompletion([started](NSInteger result) { started(result); })];
             },
             [] { [MVContext terminate]; }, Path([MVContext bundleRootPath]),
-            Path([[[NSBundle mainBundle] bundlePath] stringByAppendingPathComponent:@"MorvaOverride"])};
+            ApplicationFolder() / "MorvaOverride"};
 }
 
 void StartAndStop(const StepRun& step, const DemoServers& servers)

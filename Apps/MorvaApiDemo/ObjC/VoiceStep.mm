@@ -1,12 +1,11 @@
 #import "MorvaApiDemo/ObjC/VoiceStep.h"
 
 #import "MorvaApiDemo/ObjC/StartStep.h"
+#import "MorvaApiDemo/ObjC/TaskFailure.h"
 #import "ObjC/Audio/MVAudioManager.h"
 #import "ObjC/Audio/MVAudioOutput.h"
 #import "ObjC/Audio/MVAudioPCMData.h"
 #import "ObjC/Audio/MVVoiceCatalog.h"
-
-#import <Foundation/NSBundle.h>
 
 #include "MorvaApiDemo/Common/VoiceCases.h"
 
@@ -17,19 +16,8 @@
 
 namespace
 {
-std::string Text(NSString* text)
-{
-    return text != nil ? std::string([text UTF8String]) : std::string();
-}
-
-std::string Failure(const char* what, MVTask* task)
-{
-    if ([task status] == MVTaskStatusSuccess)
-        return {};
-    const std::string info = Text([task statusInfo]);
-    return std::string(what) + " failed: " + Text([MVTask taskStatusToString:[task status]]) +
-           (info.empty() ? "" : ": " + info);
-}
+using MorvaApiDemo::TaskFailure;
+using MorvaApiDemo::Utf8Text;
 
 MorvaApiDemo::ListedVoice Listed(MVVoicePackage* package)
 {
@@ -55,7 +43,7 @@ MorvaApiDemo::ListedVoice Listed(MVVoicePackage* package)
     default:
         break;
     }
-    return {Text([package packageId]), Text([package name]), Text([package language]), genderText, status};
+    return {Utf8Text([package packageId]), Utf8Text([package name]), Utf8Text([package language]), genderText, status};
 }
 }  // namespace
 
@@ -90,7 +78,7 @@ struct VoiceCalls
     bool Awaits(MVVoiceCatalog* catalog, MVVoicePackage* package, MVAsyncTask* task) const
     {
         return catalog == [MVVoiceCatalog sharedVoiceCatalog] && [task operationId] == waited &&
-               Text([package packageId]) == packageId;
+               Utf8Text([package packageId]) == packageId;
     }
 };
 }  // namespace MorvaApiDemo
@@ -110,7 +98,7 @@ struct VoiceCalls
                   fromTask:(MVAsyncTask*)task
 {
     if (_calls->Awaits(catalog, package, task) && _calls->installed)
-        std::exchange(_calls->installed, {})(_calls->bytes, Failure("the installation", task));
+        std::exchange(_calls->installed, {})(_calls->bytes, TaskFailure("the installation", task));
 }
 
 - (void)voiceCatalog:(MVVoiceCatalog*)catalog
@@ -118,7 +106,7 @@ struct VoiceCalls
                     fromTask:(MVAsyncTask*)task
 {
     if (_calls->Awaits(catalog, package, task) && _calls->uninstalled)
-        std::exchange(_calls->uninstalled, {})(Failure("the removal", task));
+        std::exchange(_calls->uninstalled, {})(TaskFailure("the removal", task));
 }
 
 - (void)audioManager:(MVAudioManager*)manager didChangeStatus:(MVAudioPlayStatus)status
@@ -171,7 +159,7 @@ VoiceApi ObjCVoiceApi()
                                                                      voices.push_back(
                                                                          Listed([packages objectAtIndex:i]));
                                                                  answer(std::move(voices),
-                                                                        Failure("the list of voices", task));
+                                                                        TaskFailure("the list of voices", task));
                                                              })];
     };
     api.install = [listener](const std::string& packageId, auto answer)
@@ -221,7 +209,6 @@ VoiceApi ObjCVoiceApi()
 
 void ListInstallAndSpeak(const StepRun& step, const DemoServers& servers)
 {
-    RunVoiceStep(step, servers, ObjCFramework(), ObjCVoiceApi(),
-                 std::filesystem::path([[[NSBundle mainBundle] bundlePath] UTF8String]));
+    RunVoiceStep(step, servers, ObjCFramework(), ObjCVoiceApi(), ApplicationFolder());
 }
 }  // namespace MorvaApiDemo

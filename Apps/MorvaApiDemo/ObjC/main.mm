@@ -1,12 +1,19 @@
 // The engine's public Objective-C interface as an application uses it, its classes alone: a plain main that runs
-// the main queue as the application's run loop would, through the steps below in their order. It prints the same
-// lines as its C++ twin (Cpp/main.cpp), read through the Objective-C classes.
+// the main queue as the application's run loop would, through the steps below in their order, in the application's
+// writable folder as on its first run. It prints the same lines as its C++ twin (Cpp/main.cpp), read through the
+// Objective-C classes.
 #import "ObjCRuntime/AutoreleasePool.h"
 
+#include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/ObjC/InstallStep.h"
+#include "MorvaApiDemo/ObjC/SearchStep.h"
 #include "MorvaApiDemo/ObjC/StartStep.h"
 #include "MorvaApiDemo/ObjC/ValuesStep.h"
 #include "MorvaApiDemo/ObjC/VoiceStep.h"
+
+#include <cstdio>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -14,10 +21,18 @@ int main(int argc, char** argv)
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;
+    if (const std::string failure = MorvaApiDemo::OpenDocumentsAsOnFirstRun(MorvaApiDemo::ApplicationFolder());
+        !failure.empty())
+    {
+        std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
+        return 1;
+    }
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
+        {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
+        {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }

@@ -1,7 +1,7 @@
-// The interface demo's map step as its users run it: the public map view's first complete frame of a route computed
-// by the public route manager and a pin marker, put on the view through its map model, against its expected picture
-// and against the host's map command with the camera the demo printed and the same route and marker, through the
-// same renderer path.
+// The interface demo's map step as its users run it, on the Monaco an earlier run of the demo installed in its
+// writable folder: the public map view's first complete frame of a route computed by the public route manager and a
+// pin marker, put on the view through its map model, against its expected picture and against the host's map command
+// with the camera the demo printed and the same route and marker, through the same renderer path.
 
 #include "Apps/MorvaHost/HostRun.h"
 
@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -35,9 +36,23 @@ AppsTest::HostRun RunDemo(const std::string& picture)
     return run;
 }
 
+// The demo's writable folder emptied, then holding a copy of the map folder (none when empty), as an install leaves
+// it.
+void LeaveInTheDemosFolder(const std::filesystem::path& map)
+{
+    const std::filesystem::path maps = MorvaTest::ApiDemoProgram().parent_path() / "Documents" / "maps";
+    std::filesystem::remove_all(maps.parent_path());
+    std::filesystem::create_directories(maps);
+    if (!map.empty())
+        std::filesystem::copy(map, maps / map.filename(), std::filesystem::copy_options::recursive);
+}
+
 TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
 {
     MorvaTest::TempFolder data;
+    const std::filesystem::path monaco = AppsTest::CopyDefaultMap(data);
+    ASSERT_FALSE(monaco.empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    LeaveInTheDemosFolder(monaco);
     const AppsTest::HostRun demo = RunDemo(data.Path("demo.png"));
     ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
     ASSERT_EQ(WEXITSTATUS(demo.status), 0) << demo.output;
@@ -53,7 +68,6 @@ TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
     EXPECT_TRUE(MorvaTest::MatchesRender(
         drawn, MorvaTest::SourceFolder() / "Tests/Apps/MorvaApiDemo/Pictures/route-box.png", "api-demo-map"));
 
-    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     // The demo's ends and pin (its MapCases.h).
     const AppsTest::HostRun host = AppsTest::RunHost(
         data, {"map", data.Path("host.png"), "--size", "1024x768", "--layers", "Area,Roads,Route,MapObjects",
@@ -67,5 +81,17 @@ TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
     const MorvaTest::TPixelMatch match = MorvaTest::PixelMatch(drawn, hosts, MorvaTest::kRenderThreshold, &diff);
     EXPECT_NE(host.output.find("route shown: 1170 m\n"), std::string::npos) << host.output;
     EXPECT_LE(match.nDiffering, static_cast<int>(1024 * 768 * MorvaTest::kRenderAllowedShare)) << host.output;
+}
+
+// The bundle comes with no country's map: without an install the step fails, saying why, and writes nothing.
+TEST(ApiDemoMapTest, WithoutAnInstalledMapTheStepSaysWhy)
+{
+    MorvaTest::TempFolder data;
+    LeaveInTheDemosFolder({});
+    const AppsTest::HostRun demo = RunDemo(data.Path("demo.png"));
+    ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
+    EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
+    EXPECT_NE(demo.output.find("MorvaApiDemo: map: no map is installed in "), std::string::npos) << demo.output;
+    EXPECT_FALSE(data.Exists("demo.png"));
 }
 }  // namespace

@@ -213,4 +213,18 @@ TEST_F(CSoundTranslateTest, ThinOperationsOverTheRulesFile)
     EXPECT_TRUE(m_translate.HasTranslation("kmh", ""));
     EXPECT_FALSE(m_translate.HasTranslation("mh", ""));
 }
+
+// Once the last voice is removed there is no voice: its rules are gone, nothing is read in its stead (a rules file
+// of the working folder included) and nothing is reported missing.
+TEST_F(CSoundTranslateTest, NoVoiceHasNoRulesAndLogsNothing)
+{
+    WriteFile("info2.ini", kRules);
+    CLogCapture log;
+    m_translate.ChangeVoice("");
+    EXPECT_FALSE(m_translate.HasTranslation("kmh", ""));
+    EXPECT_TRUE(log.Lines().empty());
+
+    m_translate.ChangeVoice("voice");
+    EXPECT_TRUE(m_translate.HasTranslation("kmh", ""));
+}
 }  // namespace

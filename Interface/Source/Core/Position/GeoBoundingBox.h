@@ -5,7 +5,8 @@
 // corners has four unset ones and is not valid.
 //
 //   const Morva::Position::GeoBoundingBox monaco({43.75, 7.40}, {43.72, 7.44});
-//   monaco.bottomLeft;   // 43.72, 7.40
+//   monaco.bottomLeft;                                 // 43.72, 7.40
+//   monaco.ContainsCoordinate({43.7384, 7.4246});      // true
 
 #include "Core/Position/GeoCoordinates.h"
 
@@ -24,6 +25,11 @@ struct GeoBoundingBox
     {
         return topLeft.IsValidGeo() && topRight.IsValidGeo() && bottomLeft.IsValidGeo() && bottomRight.IsValidGeo();
     }
+
+    // On the engine's grid of 1e-5 degree, edges inside, the longitudes of a box across the 180th meridian running
+    // east over it. A box or a coordinate that is not valid meets nothing.
+    bool ContainsCoordinate(const GeoCoordinates& coordinates) const;
+    bool IntersectsGeoBoundingBox(const GeoBoundingBox& other) const;
 
     friend bool operator==(const GeoBoundingBox&, const GeoBoundingBox&) = default;
 

@@ -25,6 +25,12 @@ bool IsPlainFileName(const std::string& name)
 void CSoundTranslate::ChangeVoice(const Root::CFilePath& folder)
 {
     m_pathVoice = folder;
+    // No voice at all (the last one was removed): nothing to read, and nothing is missing.
+    if (folder.IsEmpty())
+    {
+        m_voiceInfo.Clear();
+        return;
+    }
     m_voiceInfo.OpenFile(folder / "info2.ini");
     if (const std::string missing = m_voiceInfo.MissingCommandSections(); !missing.empty())
         MORVA_LOG(Error) << "Voice " << folder << ": its rules file info2.ini lacks " << missing

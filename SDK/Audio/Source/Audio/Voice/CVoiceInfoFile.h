@@ -35,6 +35,8 @@ public:
 
     // Replaces the content, also when the file cannot be read (the object is then empty).
     bool OpenFile(const Root::CFilePath& path);
+    // Forgets the content: no voice, no rules.
+    void Clear() { m_ini.Reset(); }
     // The command sections the file lacks, as a cut file lacks its last ones ("the sections START, LANE"); empty
     // when it has them all.
     std::string MissingCommandSections() const;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Common/StartCases.h"
+
+namespace MorvaApiDemo
+{
+// The search step (SearchCases.h) through MVSearch and MVReverseSearch.
+void SearchAndAddress(const StepRun& step, const DemoServers& servers);
+}  // namespace MorvaApiDemo
