@@ -24,35 +24,9 @@ namespace
 using Morva::Map::EMapObjectResult;
 using Morva::Position::GeoCoordinates;
 
-const GeoCoordinates kMonaco{43.7384, 7.4246};
-
-Morva::Map::Camera::Values StraightDown()
-{
-    Morva::Map::Camera::Values values;
-    values.center = kMonaco;
-    values.zoomLevel = 16.0f;
-    values.tilt = 0.0f;
-    values.screenCenterSettings = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}};
-    return values;
-}
-
-// An opaque square of one colour.
-std::shared_ptr<const Morva::Map::Image> Square(int side, Morva::Color color)
-{
-    auto image = std::make_shared<Morva::Map::Image>();
-    image->format = Morva::Map::Image::FormatRGBA8Premultiplied;
-    image->width = side;
-    image->height = side;
-    image->data = std::make_unique<std::uint8_t[]>(image->ByteCount());
-    for (std::size_t pixel = 0; pixel < image->ByteCount(); pixel += 4)
-    {
-        image->data[pixel] = color.red;
-        image->data[pixel + 1] = color.green;
-        image->data[pixel + 2] = color.blue;
-        image->data[pixel + 3] = color.alpha;
-    }
-    return image;
-}
+using InterfaceTest::kMonaco;
+using InterfaceTest::Square;
+using InterfaceTest::StraightDown;
 
 class PublicMapModelTest : public InterfaceTest::PublicMapViewFixture
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Map/View/MapView.h"
+#include "Core/Values/Color.h"
+#include "Core/Values/Image.h"
 
 #include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/GL/GLContext.h"
@@ -20,6 +22,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,6 +31,38 @@
 
 namespace InterfaceTest
 {
+inline constexpr Morva::Position::GeoCoordinates kMonaco{43.7384, 7.4246};
+
+// Straight down and north up with the target in the middle of the view.
+inline Morva::Map::Camera::Values StraightDown(const Morva::Position::GeoCoordinates& center = kMonaco,
+                                               float zoomLevel = 16.0f)
+{
+    Morva::Map::Camera::Values values;
+    values.center = center;
+    values.zoomLevel = zoomLevel;
+    values.tilt = 0.0f;
+    values.screenCenterSettings = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}};
+    return values;
+}
+
+// A picture of a square of one opaque colour.
+inline std::shared_ptr<const Morva::Map::Image> Square(int side, Morva::Color color)
+{
+    auto image = std::make_shared<Morva::Map::Image>();
+    image->format = Morva::Map::Image::FormatRGBA8Premultiplied;
+    image->width = side;
+    image->height = side;
+    image->data = std::make_unique<std::uint8_t[]>(image->ByteCount());
+    for (std::size_t pixel = 0; pixel < image->ByteCount(); pixel += 4)
+    {
+        image->data[pixel] = color.red;
+        image->data[pixel + 1] = color.green;
+        image->data[pixel + 2] = color.blue;
+        image->data[pixel + 3] = color.alpha;
+    }
+    return image;
+}
+
 // What a public map view's ViewCreated said.
 struct CViewCreated : Morva::Sigslot::has_slots<>
 {

@@ -29,30 +29,8 @@ using Morva::Position::GeoCoordinates;
 using PublicImage = std::shared_ptr<const Morva::Map::Image>;
 using EngineImage = std::shared_ptr<Library::CImage>;
 
-const GeoCoordinates kMonaco{43.7384, 7.4246};
 const Library::LONGPOSITION kSign{742460, 4373840};
 const Library::LONGPOSITION kCamera{742400, 4373900};
-
-Morva::Map::Camera::Values StraightDown()
-{
-    Morva::Map::Camera::Values values;
-    values.center = kMonaco;
-    values.zoomLevel = 16.0f;
-    values.tilt = 0.0f;
-    return values;
-}
-
-PublicImage Picture(std::uint8_t shade)
-{
-    auto image = std::make_shared<Morva::Map::Image>();
-    image->format = Morva::Map::Image::FormatRGBA8Premultiplied;
-    image->width = 4;
-    image->height = 2;
-    image->data = std::make_unique<std::uint8_t[]>(image->ByteCount());
-    for (std::size_t byte = 0; byte < image->ByteCount(); ++byte)
-        image->data[byte] = static_cast<std::uint8_t>(shade + byte);
-    return image;
-}
 
 EngineImage EngineOf(const PublicImage& image)
 {
@@ -96,20 +74,20 @@ std::string Text(const Map::CMapMarker& marker)
 class PublicMapWarningsTest : public InterfaceTest::PublicMapViewFixture
 {
 protected:
-    PublicMapWarningsTest() : PublicMapViewFixture(StraightDown(), {Context::EModule::Navigation}) {}
+    PublicMapWarningsTest() : PublicMapViewFixture(InterfaceTest::StraightDown(), {Context::EModule::Navigation}) {}
 
     void SetUp() override
     {
         PublicMapViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        m_pictures.turn = Picture(10);
-        m_pictures.speedLimitAdvisory = Picture(20);
-        m_pictures.speedLimitEu = Picture(30);
-        m_pictures.speedLimitUs = Picture(40);
+        m_pictures.turn = InterfaceTest::Square(2, {10, 10, 10, 255});
+        m_pictures.speedLimitAdvisory = InterfaceTest::Square(2, {20, 20, 20, 255});
+        m_pictures.speedLimitEu = InterfaceTest::Square(2, {30, 30, 30, 255});
+        m_pictures.speedLimitUs = InterfaceTest::Square(2, {40, 40, 40, 255});
         m_pView->SetMapWarningSettings(m_pictures);
-        m_cameras.images[Morva::Navigation::ERadarType::RadarStaticSpeed] = Picture(50);
-        m_cameras.images[Morva::Navigation::ERadarType::Unspecified] = Picture(60);
+        m_cameras.images[Morva::Navigation::ERadarType::RadarStaticSpeed] = InterfaceTest::Square(2, {50, 50, 50, 255});
+        m_cameras.images[Morva::Navigation::ERadarType::Unspecified] = InterfaceTest::Square(2, {60, 60, 60, 255});
         m_cameras.anchor = {0.5f, 1.0f};
         m_pView->SetRadarWarningSettings(m_cameras);
     }

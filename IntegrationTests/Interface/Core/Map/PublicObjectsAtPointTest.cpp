@@ -20,29 +20,8 @@ using Morva::Map::EMapObjectResult;
 using Morva::Map::ViewObject;
 using Morva::Position::GeoCoordinates;
 
-const GeoCoordinates kMonaco{43.7384, 7.4246};
-
-Morva::Map::Camera::Values StraightDown()
-{
-    Morva::Map::Camera::Values values;
-    values.center = kMonaco;
-    values.zoomLevel = 16.0f;
-    values.tilt = 0.0f;
-    values.screenCenterSettings = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}};
-    return values;
-}
-
-std::shared_ptr<const Morva::Map::Image> Square(int side)
-{
-    auto image = std::make_shared<Morva::Map::Image>();
-    image->format = Morva::Map::Image::FormatRGBA8Premultiplied;
-    image->width = side;
-    image->height = side;
-    image->data = std::make_unique<std::uint8_t[]>(image->ByteCount());
-    for (std::size_t byte = 0; byte < image->ByteCount(); ++byte)
-        image->data[byte] = byte % 4 == 1 ? 0 : 255;
-    return image;
-}
+using InterfaceTest::Square;
+using InterfaceTest::StraightDown;
 
 // What ObjectsAtPointResult said, by operation id, in the order heard.
 struct CPicks : Morva::Sigslot::has_slots<>
@@ -104,7 +83,7 @@ protected:
 TEST_F(PublicObjectsAtPointTest, MarkersAreFoundWhereTheyAreDrawnUntilRemoved)
 {
     const GeoCoordinates at{43.7390, 7.4236};
-    Morva::Map::MapMarker first(at, Square(16));
+    Morva::Map::MapMarker first(at, Square(16, {255, 0, 255, 255}));
     first.anchor = {0.5f, 0.5f};
     first.text.text = "first";
     first.applicationTag = 41;
