@@ -7,10 +7,14 @@
 //   view->GetMapModel()->AddObjectImpl(shown);
 
 #include "Core/Map/Objects/MapObject.h"
-#include "Core/Routing/Route.h"
 #include "Core/Values/Color.h"
 
 #include <memory>
+
+namespace Morva::Router
+{
+class Route;
+}  // namespace Morva::Router
 
 namespace Morva::Map
 {

@@ -9,13 +9,17 @@
 
 #include "Core/Map/Objects/MapObject.h"
 #include "Core/Map/Objects/StyledText.h"
-#include "Core/Routing/Route.h"
 #include "Core/Values/Image.h"
 #include "Core/Values/Point2.h"
 #include "Core/Values/Rectangle.h"
 
 #include <memory>
 #include <utility>
+
+namespace Morva::Router
+{
+class Route;
+}  // namespace Morva::Router
 
 namespace Morva::Map
 {

@@ -11,13 +11,18 @@
 //   view->SetRadarWarningSettings(cameras);
 //   view->ToggleWarnings(Morva::Map::EWarningsType::Turn, false);
 
-#include "Core/Navigation/WarningResults.h"
 #include "Core/Values/Image.h"
 #include "Core/Values/Point2.h"
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+
+namespace Morva::Navigation
+{
+// The kinds of speed camera (Core/Navigation/WarningResults.h).
+enum class ERadarType : std::int32_t;
+}  // namespace Morva::Navigation
 
 namespace Morva::Map
 {
