@@ -9,6 +9,7 @@
 #include "MorvaApiDemo/Cpp/MapStep.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 #include "MorvaApiDemo/Cpp/SearchStep.h"
+#include "MorvaApiDemo/Cpp/RouteStep.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
 #include "MorvaApiDemo/Cpp/VoiceStep.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
         {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
         {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
+        {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 // The navigation manager over a running engine on the built Monaco: its switchboard of analyzers, the engine's
 // results as public records on the main thread, and starting and stopping a route.
 #include "Interface/Core/Navigation/NavigationRecorder.h"
+#include "Interface/Core/Routing/ForeignRoute.h"
 
 #include "Core/Navigation/NavigationManagerImpl.h"
 #include "Core/Routing/Manager/EngineRoutes.h"
-#include "Core/Routing/RoadElement.h"
 
 #include "Support/Guidance/DriveGoldenMaps.h"
 #include "Support/Interface/MainQueueFixture.h"
@@ -159,22 +159,7 @@ TEST_F(NavigationManagerTest, EngineResultsArriveAsPublicRecords)
 TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
 {
     EXPECT_FALSE(m_manager->StartNavigationWithRoute(nullptr));
-    struct ForeignRoute : Morva::Router::Route
-    {
-        std::vector<std::string> GetTransitCountriesIsoCodes() const override { return {}; }
-        std::set<Morva::Router::ERoutingOption> GetAvailableCountryRoutingOptions(const std::string&) const override
-        {
-            return {};
-        }
-        bool HasExtendedRouteInfo() const override { return false; }
-        std::vector<std::shared_ptr<Morva::Router::RoadElement>> GetRoadElements() const override { return {}; }
-        void GetCompleteRoadElements(
-            std::function<void(std::vector<std::shared_ptr<Morva::Router::RoadElement>>)> callback) const override
-        {
-            callback({});
-        }
-    };
-    EXPECT_FALSE(m_manager->StartNavigationWithRoute(std::make_shared<ForeignRoute>()));
+    EXPECT_FALSE(m_manager->StartNavigationWithRoute(std::make_shared<InterfaceTest::ForeignRoute>()));
     EXPECT_FALSE(m_manager->IsNavigating());
     EXPECT_TRUE(m_manager->GetCurrentRouteWaypoints().empty());
     EXPECT_FALSE(m_manager->GetCurrentRoute());

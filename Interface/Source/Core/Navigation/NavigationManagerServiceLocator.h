@@ -20,5 +20,7 @@ public:
     // Takes the manager and releases the one held before; null releases it.
     static void Provide(std::shared_ptr<NavigationManager> manager);
     static NavigationManager* Service();
+    // The same, held: for a caller without an engine context to be handed the manager (the Objective-C settings).
+    static std::shared_ptr<NavigationManager> Shared();
 };
 }  // namespace Morva::Navigation

@@ -1,4 +1,4 @@
-#include "Core/Routing/Maneuver.h"
+#include "Core/Routing/ManeuverFactory.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Routing/WholeUnits.h"
