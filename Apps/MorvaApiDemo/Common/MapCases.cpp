@@ -40,6 +40,11 @@ Morva::Position::GeoBoundingBox Widened(const Morva::Position::GeoBoundingBox& b
             {box.bottomRight.latitude - dy, box.bottomRight.longitude + dx}};
 }
 
+Morva::Position::GeoCoordinates Coordinates(const RouteEnd& end)
+{
+    return {end.latitude, end.longitude};
+}
+
 std::string DescribeRoute(std::int32_t metres, std::int32_t seconds)
 {
     return "route: " + std::to_string(metres) + " m, " + std::to_string(seconds) + " s";

@@ -1,8 +1,10 @@
 #pragma once
 
-// What the map step shows, the same for every flavour that draws it: the route from Boulevard Albert 1er to Avenue
-// de la Costa (where the host's search puts the two streets), a red pin on the start with the street's name, the
-// layers drawn, and the text of the step's lines.
+// What the map step shows, the same for every flavour that draws it: the route step's route from Boulevard Albert 1er
+// to Avenue de la Costa (RouteCases.h), a red pin on its start with the street's name, and the text of the step's
+// lines.
+
+#include "MorvaApiDemo/Common/RouteCases.h"
 
 #include "Core/Position/GeoBoundingBox.h"
 #include "Core/Position/GeoCoordinates.h"
@@ -14,9 +16,6 @@
 
 namespace MorvaApiDemo
 {
-inline constexpr Morva::Position::GeoCoordinates kRouteStart{43.73286, 7.42217};
-inline constexpr Morva::Position::GeoCoordinates kRouteEnd{43.73972, 7.42515};
-inline constexpr const char* kStartStreet = "Boulevard Albert 1er";
 // The pin's text, in points.
 inline constexpr float kPinTextSize = 14.0f;
 
@@ -25,6 +24,8 @@ std::shared_ptr<Morva::Map::Image> PinPicture();
 
 // The box grown by a share of its height and width on every side, so that what lies on its edges is in view.
 Morva::Position::GeoBoundingBox Widened(const Morva::Position::GeoBoundingBox& box, double share);
+// Where the end is, as the public interface's coordinates.
+Morva::Position::GeoCoordinates Coordinates(const RouteEnd& end);
 // "route: 1170 m, 116 s".
 std::string DescribeRoute(std::int32_t metres, std::int32_t seconds);
 // "route box 43.73286, 7.42081 to 43.74011, 7.42729": north-west, then south-east corner.

@@ -66,8 +66,9 @@ struct MapRun : Morva::Sigslot::has_slots<>
         routes->PrimaryRouteComputed.connect(this, &MapRun::RouteComputed);
         routes->RouteComputeFailed.connect(this, &MapRun::RouteFailed);
         job = routes->CalculateRouteWithStops(
-            {Waypoint::WaypointWithPosition(kRouteStart, EWaypointType::Start, kStartStreet, EWaypointStatus::Ahead),
-             Waypoint::WaypointWithPosition(kRouteEnd, EWaypointType::End, "Avenue de la Costa",
+            {Waypoint::WaypointWithPosition(Coordinates(kRouteStart), EWaypointType::Start, kRouteStart.street,
+                                            EWaypointStatus::Ahead),
+             Waypoint::WaypointWithPosition(Coordinates(kRouteEnd), EWaypointType::End, kRouteEnd.street,
                                             EWaypointStatus::Ahead)},
             OfflineMode());
         Poll(Deadline(), "no route was computed", [this] { return route || !failure.empty(); },
@@ -108,14 +109,14 @@ struct MapRun : Morva::Sigslot::has_slots<>
         if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(line);
             result != Morva::Map::EMapObjectResult::Success)
             return Stop("the view did not take the route: result " + std::to_string(static_cast<int>(result)));
-        Morva::Map::MapMarker pin(kRouteStart, PinPicture());
+        Morva::Map::MapMarker pin(Coordinates(kRouteStart), PinPicture());
         pin.anchor = {0.5f, 0.5f};
-        pin.text.text = kStartStreet;
+        pin.text.text = kRouteStart.street;
         pin.text.style.fontSize = kPinTextSize;
         if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(pin);
             result != Morva::Map::EMapObjectResult::Success)
             return Stop("the view did not take the pin: result " + std::to_string(static_cast<int>(result)));
-        step.Print("shown: the route and a pin on " + std::string(kStartStreet));
+        step.Print("shown: the route and a pin on " + std::string(kRouteStart.street));
         // The box needs the view's field of view, which its first frame sets.
         Poll(Deadline(), "no frame was drawn", [this] { return surface.FramesPresented() > 0; },
              [this]
