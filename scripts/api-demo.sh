@@ -4,12 +4,14 @@
 # once, or on a difference both flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says
 # why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
 # session's server: one answering the session's token request and serving as the content server the build's map
-# content and voice content, one failing, and an address where none listens.
+# content and voice content, one failing, and an address where none listens. The route step's route must be the
+# host's route command's between the same two streets (MorvaHost, beside the demo in the build folder).
 #   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build/release}" && pwd)"
 programs="$build/Apps/MorvaApiDemo"
+host="$build/Apps/MorvaHost"
 services="$build/Tools/MorvaServices/MorvaServices"
 replies="$root/Tests/OnlineServices/OnlineServices/Replies"
 maps="$build/content"
@@ -23,7 +25,7 @@ stop_servers() {
 }
 trap 'stop_servers; rm -rf "$work"' EXIT
 
-for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services"; do
+for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services" "$host"; do
   [ -x "$program" ] || { echo "error: $program not found: build it first" >&2; exit 2; }
 done
 [ -f "$maps/catalogue.json" ] || { echo "error: $maps not found: build MorvaContent first" >&2; exit 2; }
@@ -83,6 +85,47 @@ done
 if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" "$work/MorvaApiDemo.txt" \
      "$work/MorvaApiDemoObjC.txt"; then
   echo "error: the two flavours printed different lines (above)" >&2
+  exit 1
+fi
+
+# The route step against the host's route between the two streets on its default map: the ends its street lookup
+# finds, the length, the whole seconds of the travel time, and each junction it lists (the host lists a roundabout
+# once, by its entry) among the step's maneuvers, in order, at the same metre with the same words.
+"$host" route "Boulevard Albert 1er" "Avenue de la Costa" >"$work/host-route.txt" 2>&1 ||
+  { cat "$work/host-route.txt" >&2; echo "error: the host's route command failed" >&2; exit 1; }
+if ! awk '
+  FNR == NR {
+    if ($0 ~ /^from: /) { sub(/.* at /, ""); from = $0 }
+    else if ($0 ~ /^to: /) { sub(/.* at /, ""); to = $0 }
+    else if ($0 ~ /^route: /) summary = $2 " m, " int($6) " s"
+    else if ($0 ~ /^ +[0-9]+ m  /) {
+      words = $0; sub(/^ +[0-9]+ m  /, "", words); sub(/ +from .*$/, "", words)
+      junctions[++count] = $1 " m: " words
+    }
+    next
+  }
+  /^route: from / { ends = $0 }
+  /^route: [0-9]+ m, / { route = substr($0, 8) }
+  /^route: [0-9]+ m: / && next_junction <= count {
+    if (index(substr($0, 8), junctions[next_junction]) == 1) next_junction++
+  }
+  BEGIN { next_junction = 1 }
+  END {
+    failed = 0
+    if (index(ends, " at " from " to ") == 0 || substr(ends, length(ends) - length(to) + 1) != to) {
+      print "error: the route step went from and to \"" ends "\", the host from " from " to " to > "/dev/stderr"; failed = 1
+    }
+    if (index(route, summary ", ") != 1) {
+      print "error: the route step printed \"" route "\", the host " summary > "/dev/stderr"; failed = 1
+    }
+    if (next_junction <= count) {
+      print "error: the host'"'"'s junction \"" junctions[next_junction] "\" is not among the route step'"'"'s maneuvers" > "/dev/stderr"
+      failed = 1
+    }
+    exit failed
+  }' "$work/host-route.txt" "$work/MorvaApiDemo.txt"; then
+  cat "$work/host-route.txt" >&2
+  echo "error: the route step'"'"'s route is not the host'"'"'s (above)" >&2
   exit 1
 fi
 cat "$work/MorvaApiDemo.txt"

@@ -94,7 +94,7 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
     m_pRecorder = std::make_unique<CDriveRecorder>(*m_pLog, m_pEngine->Position(), navigation, m_pEngine->Routing(),
                                                    m_pEngine->Audio());
     if (navigation)
-        m_pGlue = std::make_unique<CDriveGlue>(*navigation, m_pEngine->Routing());
+        m_pGlue = std::make_unique<CDriveGlue>(*navigation, m_pEngine->Routing(), options.playWarnings);
     WaitForIdle();
     std::vector<Phase> phases(std::begin(kAnalyzers), std::end(kAnalyzers));
     if (options.warnings)

@@ -96,6 +96,9 @@ public:
         std::chrono::milliseconds fixPeriod{1000};
         // Kinds switched on after the engine's own, each at its own moment.
         std::vector<Navigation::ISDKNavigation::ENaviAnalyzer> analyzers;
+        // The warnings to be heard handed back to navigation to play, as an application does; false where another
+        // decides (the public navigation manager).
+        bool playWarnings = true;
     };
 
     explicit CDriveRun(const Options& options);

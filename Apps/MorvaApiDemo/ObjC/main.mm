@@ -6,7 +6,10 @@
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/ObjC/CustomPoiStep.h"
 #include "MorvaApiDemo/ObjC/InstallStep.h"
+#include "MorvaApiDemo/ObjC/SearchStep.h"
+#include "MorvaApiDemo/ObjC/RouteStep.h"
 #include "MorvaApiDemo/ObjC/StartStep.h"
 #include "MorvaApiDemo/ObjC/ValuesStep.h"
 #include "MorvaApiDemo/ObjC/VoiceStep.h"
@@ -31,6 +34,10 @@ int main(int argc, char** argv)
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
         {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
+        {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
+        {"custom POI",
+         [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
+        {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
 }

@@ -72,6 +72,13 @@ inline constexpr CGRect CGRectInset(CGRect rect, CGFloat dx, CGFloat dy)
     return {{rect.origin.x + dx, rect.origin.y + dy}, {rect.size.width - 2 * dx, rect.size.height - 2 * dy}};
 }
 
+// Whether the two share more than an edge; a rectangle of no width or height meets one it lies strictly inside.
+inline constexpr bool CGRectIntersectsRect(CGRect a, CGRect b)
+{
+    return CGRectGetMinX(a) < CGRectGetMaxX(b) && CGRectGetMinX(b) < CGRectGetMaxX(a) &&
+           CGRectGetMinY(a) < CGRectGetMaxY(b) && CGRectGetMinY(b) < CGRectGetMaxY(a);
+}
+
 inline constexpr bool CGPointEqualToPoint(CGPoint a, CGPoint b)
 {
     return a.x == b.x && a.y == b.y;

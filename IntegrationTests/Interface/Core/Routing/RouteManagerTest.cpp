@@ -1,12 +1,19 @@
 // The route manager over the built maps of Data/osm: jobs, their signals on the main thread and their failure
-// codes, and its routes against the host's route command between the same ends.
+// codes, its dynamic penalty, and its routes against the host's route command between the same ends.
+#include "Interface/Core/Routing/HostRoutes.h"
 #include "Interface/Core/Routing/RoutingFixture.h"
 
 #include "Core/Routing/Manager/RouteManager.h"
 #include "Core/Routing/RouteImpl.h"
+#include "Core/Routing/RouteSerializator.h"
 
-#include "Apps/MorvaHost/HostRun.h"
+#include "Context/Source/ContextEngine/CEngineContext.h"
+#include "DriveReplay/TrafficOnRoute.h"
+#include "Root/Source/Json/JSONObject.h"
+#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/RouteJson/RouteExport.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
+#include "Traffic/Source/Struct/TrafficEntry.h"
 #include "Support/Environment/BuiltExtracts.h"
 #include "Support/Patterns/Patterns.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
@@ -14,9 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +129,125 @@ TEST_F(RouteManagerTest, RouteInfoLeavesTheViaPointsOut)
     EXPECT_EQ(m_signals.Of(*direct)[1].route->length, events[0].route->length);
 }
 
+// The default mode leaves the service to the engine (Automatic); without an online service the job is computed
+// offline, as the Offline service computes it.
+TEST_F(RouteManagerTest, AnAutomaticServiceComputesOffline)
+{
+    const RouteComputeMode::Ptr automatic = RouteComputeModeFactory::CreateDefaultRouteComputeMode();
+    ASSERT_EQ(automatic->GetRouteComputeService(), ERoutingService::Automatic);
+    automatic->EnableAlternatives(false);
+    const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), automatic);
+    ASSERT_TRUE(WaitFor(*job));
+    ASSERT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"}));
+    const RoutePtr offline = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(m_signals.Of(*job)[1].route->length, offline->length);
+    EXPECT_EQ(m_signals.Of(*job)[1].route->duration, offline->duration);
+}
+
+std::vector<std::string> UniqueIdsOf(const Route& route)
+{
+    std::vector<std::string> ids;
+    for (const std::shared_ptr<RoadElement>& element : route.GetRoadElements())
+        ids.push_back(element->uniqueId);
+    return ids;
+}
+
+// A road element of the route avoided: every computation while the penalty is set goes around it, and the route is
+// the first one again once the penalty is replaced.
+TEST_F(RouteManagerTest, APenaltyKeepsTheRoutesOffItsRoadElements)
+{
+    const RoutePtr direct = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(direct);
+    const std::vector<std::shared_ptr<RoadElement>> elements = direct->GetRoadElements();
+    ASSERT_GE(elements.size(), 3u);
+    const std::shared_ptr<RoadElement> avoided = elements[elements.size() / 2];
+    DynamicPenalty penalty;
+    penalty.AddRoadElementAvoid(avoided);
+    m_routes->dynamicPenalty = std::move(penalty);
+
+    for (const char* computation : {"first", "second"})
+    {
+        SCOPED_TRACE(computation);
+        const RoutePtr around = Computed(Ends(kCasino, kCosta));
+        ASSERT_TRUE(around);
+        const std::vector<std::string> ids = UniqueIdsOf(*around);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), avoided->uniqueId), 0) << avoided->roadName;
+        EXPECT_NE(around->length, direct->length);
+    }
+    m_routes->dynamicPenalty = DynamicPenalty();
+    const RoutePtr again = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(UniqueIdsOf(*again), UniqueIdsOf(*direct));
+}
+
+// A country avoided whole reaches the engine's settings on top of the mode's avoids there; a code that is no ISO 3166
+// code fails the job.
+TEST_F(RouteManagerTest, APenaltyAvoidsWholeCountries)
+{
+    const RouteComputeMode::Ptr tolls = OfflineMode();
+    tolls->AddCountryRouteComputeOption("mc", ERoutingOption::TollRoads);
+    m_routes->dynamicPenalty.AddCountryAvoid("mc");
+    const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), tolls);
+    ASSERT_TRUE(WaitFor(*job));
+    ASSERT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"}));
+    Root::JSONObject brief;
+    ASSERT_TRUE(brief.Load(
+        Route::Serialize(std::make_shared<RouteBriefSerializator>(), m_signals.Of(*job)[1].route).c_str()));
+    const Root::JSONObject* const countries = brief.GetNode("countryAvoids");
+    ASSERT_TRUE(countries);
+    ASSERT_EQ(countries->GetArray().size(), 1u);
+    Root::JSONObject& monaco = *countries->GetArray().front();
+    EXPECT_EQ(monaco["iso"].GetValueAsUInt(), Library::CIso("mco").GetPacked());
+    std::vector<int> avoids;
+    for (const auto& avoid : monaco["isoAvoids"].GetArray())
+        avoids.push_back((*avoid)["countryAvoid"].GetValueAsInt());
+    std::sort(avoids.begin(), avoids.end());
+    EXPECT_EQ(avoids, (std::vector<int>{Routing::CAvoids::tolls, Routing::CAvoids::country}));
+
+    m_routes->dynamicPenalty.AddCountryAvoid("zz");
+    const RouteManager::RouteIDPtr unknown = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    ASSERT_TRUE(WaitFor(*unknown));
+    EXPECT_EQ(SignalsOf(*unknown), std::vector<std::string>{"failed 15"});
+}
+
+// With the traffic module: a short jam on the route, whose small delay keeps the fastest route on it, is avoided
+// while a penalty names its event, and driven again once the penalty is replaced.
+class RouteManagerTrafficTest : public InterfaceTest::RoutingFixture
+{
+protected:
+    RouteManagerTrafficTest() : RoutingFixture({.modules = {Context::EModule::Routing, Context::EModule::Traffic}}) {}
+};
+
+TEST_F(RouteManagerTrafficTest, APenaltyAvoidsItsTrafficEvents)
+{
+    const RoutePtr direct = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(direct);
+    std::shared_ptr<Traffic::CTrafficEntry> jam = DriveReplay::TrafficOnRoute(
+        m_engine->MapReader(), *RouteImpl::EngineRouteOf(direct.get()), 500.0, 700.0, 5.0);
+    ASSERT_TRUE(jam);
+    m_engine->OnEngine([&] { m_engine->Traffic().AddUserEntry(jam); });
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    const RoutePtr jammed = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(jammed);
+    ASSERT_EQ(UniqueIdsOf(*jammed), UniqueIdsOf(*direct));
+
+    Morva::Traffic::TrafficNotificationInfo event;
+    event.uniqueId = std::to_string(jam->m_nId);
+    Morva::Traffic::TrafficNotificationInfo notANumber;
+    notANumber.uniqueId = "the jam";
+    m_routes->dynamicPenalty.AddTrafficAvoid(notANumber);
+    m_routes->dynamicPenalty.AddTrafficAvoid(event);
+    const RoutePtr around = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(around);
+    EXPECT_NE(UniqueIdsOf(*around), UniqueIdsOf(*direct));
+
+    m_routes->dynamicPenalty.RemoveAllAvoids();
+    const RoutePtr again = Computed(Ends(kCasino, kCosta));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(UniqueIdsOf(*again), UniqueIdsOf(*direct));
+}
+
 TEST_F(RouteManagerTest, RecalculatingARouteIsANewJob)
 {
     EXPECT_FALSE(m_routes->RecalculateRoute(nullptr));
@@ -151,48 +277,10 @@ TEST_F(RouteManagerTest, ACancelStopsItsJobOnly)
     EXPECT_EQ(SignalsOf(*kept), (std::vector<std::string>{"started", "primary", "finished"}));
 }
 
-struct HostRoute
-{
-    bool found = false;
-    std::string from, to;  // "LAT, LON" as the host printed its ends
-    long metres = 0;
-    double seconds = 0;
-    std::string polyline;
-    std::vector<long> junctionMetres;
-    std::string output;
-};
-
-std::string Field(const std::string& line, const std::string& after)
-{
-    return line.substr(line.rfind(after) + after.size());
-}
-
-HostRoute RunHostRoute(const MorvaTest::TempFolder& data, const std::string& from, const std::string& to)
-{
-    HostRoute host;
-    host.output = AppsTest::RunHost(data, {"route", from, to}).output;
-    std::istringstream lines(host.output);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.starts_with("from: "))
-            host.from = Field(line, " at ");
-        else if (line.starts_with("to: "))
-            host.to = Field(line, " at ");
-        else if (line.starts_with("route: "))
-            host.found = std::sscanf(line.c_str(), "route: %ld m (%*[^)]), %lf s", &host.metres, &host.seconds) == 2;
-        else if (line.starts_with("polyline: "))
-            host.polyline = Field(line, "polyline: ");
-        else if (line.starts_with("  ") && line.find(" m  ") != std::string::npos)
-            host.junctionMetres.push_back(std::stol(line));
-    }
-    return host;
-}
-
 GeoCoordinates Parsed(const std::string& latLon)
 {
-    double latitude = 0, longitude = 0;
-    std::sscanf(latLon.c_str(), "%lf, %lf", &latitude, &longitude);
-    return {latitude, longitude};
+    const InterfaceTest::LatLon parsed = InterfaceTest::ParsedLatLon(latLon);
+    return {parsed.latitude, parsed.longitude};
 }
 
 // Seeded pairs of junctions of car roads of every extract: the public route between the ends the host found is the
@@ -215,7 +303,7 @@ TEST_F(RouteManagerTest, RoutesAreTheHostsOnEveryExtract)
             std::snprintf(from, sizeof from, "%.5f, %.5f", ends[pair].lY / 1e5, ends[pair].lX / 1e5);
             std::snprintf(to, sizeof to, "%.5f, %.5f", ends[pair + 1].lY / 1e5, ends[pair + 1].lX / 1e5);
             SCOPED_TRACE(std::string(from) + " to " + to);
-            const HostRoute host = RunHostRoute(data, from, to);
+            const InterfaceTest::HostRoute host = InterfaceTest::RunHostRoute(data, from, to);
             ASSERT_FALSE(host.from.empty() || host.to.empty()) << host.output;
 
             const RouteManager::RouteIDPtr job =
@@ -234,12 +322,10 @@ TEST_F(RouteManagerTest, RoutesAreTheHostsOnEveryExtract)
             EXPECT_EQ(Routing::RouteSerialize::routeToGooglePolyline(engine, {}).route.GetBuffer(), host.polyline);
             EXPECT_NEAR(route->length, host.metres, 1.0);
             EXPECT_NEAR(route->duration, host.seconds, 1.0);
-            // The host's junctions in the route's order among the maneuvers.
-            size_t next = 0;
+            std::vector<long> maneuvers;
             for (const Maneuver& maneuver : route->maneuvers)
-                if (next < host.junctionMetres.size() && std::abs(maneuver.distanceFromStart - host.junctionMetres[next]) <= 1)
-                    ++next;
-            EXPECT_EQ(next, host.junctionMetres.size()) << host.output;
+                maneuvers.push_back(maneuver.distanceFromStart);
+            EXPECT_TRUE(InterfaceTest::HostJunctionsAmong(host.junctionMetres, maneuvers)) << host.output;
         }
         EXPECT_GT(routes, 0u);
     }

@@ -44,6 +44,18 @@ public:
                 events.push_back(event);
         return events;
     }
+    std::shared_ptr<Morva::Router::RouteID> LastJob() const
+    {
+        return m_events.empty() ? nullptr : m_events.back().id;
+    }
+    // Of every job: the failures and the computations that finished.
+    size_t EndedCount() const
+    {
+        size_t ended = 0;
+        for (const Event& event : m_events)
+            ended += event.signal == "failed" || event.signal == "finished" ? 1 : 0;
+        return ended;
+    }
     bool Ended(const Morva::Router::RouteID& job, const char* last = "finished") const
     {
         for (const Event& event : Of(job))
@@ -72,7 +84,7 @@ private:
 
     void Add(Event event)
     {
-        event.processId = event.id->GetRouteProcessID();
+        event.processId = event.id ? event.id->GetRouteProcessID() : -1;
         m_events.push_back(std::move(event));
     }
 

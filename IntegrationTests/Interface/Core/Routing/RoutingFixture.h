@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace InterfaceTest
@@ -34,7 +35,12 @@ class RoutingFixture : public MorvaTest::MonacoEngineFixture
 protected:
     using Waypoints = Morva::Router::RouteManager::Waypoints;
 
-    RoutingFixture() : MonacoEngineFixture({.modules = {Context::EModule::Routing}}) {}
+    explicit RoutingFixture(Context::EngineOptions options = {.modules = {Context::EModule::Routing}})
+        : MonacoEngineFixture(std::move(options))
+    {
+    }
+    // The manager lives as long as the process: no penalty outlives its test.
+    ~RoutingFixture() override { m_routes->dynamicPenalty.RemoveAllAvoids(); }
 
     // The engine's default mode computed offline, without alternatives, as the host computes.
     static Morva::Router::RouteComputeMode::Ptr OfflineMode()

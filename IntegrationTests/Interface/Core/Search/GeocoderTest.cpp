@@ -1,10 +1,10 @@
 // The public geocoder over the built maps of Data/osm: answers on the main thread by query text and by request, the
 // application's own records found by text, and its first results against the host's search command.
 #include "Interface/Core/Search/GeocoderRecorder.h"
+#include "Interface/Core/Search/HostAnswers.h"
 
 #include "Core/Search/Geocoder.h"
 
-#include "Apps/MorvaHost/HostRun.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "Root/Source/String/CStringConversion.h"
 #include "Support/Engine/MonacoEngineFixture.h"
@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,36 +213,6 @@ TEST_F(GeocoderTest, HighlightsCoverTheMatchedLettersInCodePoints)
     }
 }
 
-struct HostResult
-{
-    std::string label;
-    std::string position;  // "LAT LON" with five decimals, or empty for none
-};
-
-std::vector<HostResult> RunHostSearch(const MorvaTest::TempFolder& data, const std::string& text, std::string& output)
-{
-    output = AppsTest::RunHost(data, {"search", text}).output;
-    std::vector<HostResult> results;
-    std::istringstream lines(output);
-    std::string position;
-    bool inResults = false;
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.starts_with("search \""))
-            inResults = true;
-        else if (!inResults)
-            continue;
-        else if (line.starts_with("  "))
-        {
-            const size_t kind = line.rfind(" [");
-            results.push_back({line.substr(2, kind - 2), position});
-        }
-        else
-            position = line.starts_with("no position") ? "" : line.substr(0, line.find(','));
-    }
-    return results;
-}
-
 // The README's examples and seeded street names of each extract's own OpenStreetMap data, searched around the
 // extract's map centre as the host searches: the public first result is the host's, by its labels and by the
 // position of its detail.
@@ -276,7 +245,7 @@ TEST_F(GeocoderTest, FirstResultsAreTheHostsOnEveryExtract)
         {
             SCOPED_TRACE(query);
             std::string output;
-            const std::vector<HostResult> host = RunHostSearch(data, query, output);
+            const std::vector<InterfaceTest::HostResult> host = InterfaceTest::RunHostSearch(data, query, output);
             const auto answer = Ask({.query = query, .location = location});
             ASSERT_EQ(answer.state, SearchResultState::Success);
             ASSERT_EQ(answer.results.empty(), host.empty()) << output;

@@ -1,10 +1,10 @@
 // The public reverse geocoder over the built maps of Data/osm: one answer per request on the main thread, by its
 // coordinate, and its addresses against the host's reverse command at the same points.
+#include "Interface/Core/Search/HostAnswers.h"
 #include "Interface/Core/Search/ReverseRecorder.h"
 
 #include "Core/Search/ReverseGeocoder.h"
 
-#include "Apps/MorvaHost/HostRun.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/Environment/BuiltExtracts.h"
@@ -19,9 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,32 +131,6 @@ TEST_F(ReverseGeocoderWithoutSearchTest, AFailedSearchIsLoggedAndAnsweredEmpty)
         << ::testing::PrintToString(lines);
 }
 
-struct HostReverse
-{
-    bool found = false;
-    double metres = 0;
-    std::string mainText;
-    std::string output;
-};
-
-HostReverse RunHostReverse(const MorvaTest::TempFolder& data, const GeoCoordinates& at)
-{
-    char latitude[32], longitude[32];
-    std::snprintf(latitude, sizeof latitude, "%.5f", at.latitude);
-    std::snprintf(longitude, sizeof longitude, "%.5f", at.longitude);
-    HostReverse host;
-    host.output = AppsTest::RunHost(data, {"reverse", latitude, longitude}).output;
-    std::istringstream lines(host.output);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.starts_with("reverse ") && line.find(": road at ") != std::string::npos)
-            host.found = std::sscanf(line.c_str() + line.rfind(", ") + 2, "%lf m away", &host.metres) == 1;
-        else if (line.starts_with("  main text: "))
-            host.mainText = line.substr(13);
-    }
-    return host;
-}
-
 // Seeded points a few metres off the named streets of each extract's own OpenStreetMap data: the public answer is
 // the host's road, at the host's distance, with the host's street, city and one of the host's house numbers.
 TEST_F(ReverseGeocoderTest, AddressesAreTheHostsOnEveryExtract)
@@ -183,7 +155,7 @@ TEST_F(ReverseGeocoderTest, AddressesAreTheHostsOnEveryExtract)
             const Library::LONGPOSITION node = line[random() % line.size()];
             const GeoCoordinates at((node.lY + 5) / 1e5, (node.lX + 5) / 1e5);
             SCOPED_TRACE(street->first + " at " + std::to_string(at.latitude) + ", " + std::to_string(at.longitude));
-            const HostReverse host = RunHostReverse(data, at);
+            const InterfaceTest::HostReverse host = InterfaceTest::RunHostReverse(data, at);
             const auto answer = Ask(at);
             if (!host.found)
             {

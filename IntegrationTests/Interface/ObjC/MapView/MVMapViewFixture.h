@@ -27,6 +27,8 @@ protected:
     // Released now, before the test ends.
     void ReleaseView(MVMapView* view);
     void Advance(std::chrono::milliseconds time) { ASSERT_TRUE(m_engine.Advance(time)); }
+    // What the engine queued for the main thread is left on the main queue.
+    void AdvanceEngine(std::chrono::milliseconds time) { ASSERT_TRUE(m_engine.AdvanceEngine(time)); }
     static bool RunMainQueueUntil(const std::function<bool()>& done);
     // The last frame the view's layer presented; empty before the first.
     static MorvaTest::CPicture PresentedFrame(MVMapView* view);

@@ -3,6 +3,7 @@
 // and its delegate on the main thread.
 #import "Interface/ObjC/MapView/MVMapViewFixture.h"
 
+#import "ObjC/MapView/MVMapView+Annotations.h"
 #import "ObjC/MapView/MVMapView+Camera.h"
 #import "ObjC/MapView/MVMapView+Skins.h"
 
@@ -28,6 +29,7 @@
 @implementation MVMapViewTestCountingView
 - (void)didPresentRenderbuffer
 {
+    [super didPresentRenderbuffer];
     ++presented;
 }
 @end
@@ -249,6 +251,12 @@ TEST(MVMapViewWithoutEngineTest, HasNoMapViewAndDrawsNothing)
     EXPECT_EQ(7, [view displayUnits]);
     EXPECT_EQ(nil, [view boundingBox]);
     EXPECT_EQ(0U, [[view availableSkins] count]);
+    [[view positionIndicator] setVisible:YES];
+    EXPECT_FALSE([[view positionIndicator] visible]);
+    MVAnnotation* const annotation = [[MVAnnotation new] autorelease];
+    [view addAnnotation:annotation];
+    EXPECT_EQ(1U, [[view annotations] count]);
     [view release];
+    EXPECT_EQ(nil, [annotation containerView]);
 }
 }  // namespace

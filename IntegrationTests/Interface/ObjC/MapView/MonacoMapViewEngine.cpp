@@ -41,13 +41,19 @@ struct MonacoMapViewEngine::Rig : MorvaTest::MonacoEngineFixture
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << m_engine->Idle().Describe();
     }
-    testing::AssertionResult Advance(std::chrono::milliseconds time)
+    testing::AssertionResult AdvanceEngine(std::chrono::milliseconds time)
     {
         for (std::chrono::milliseconds done{0}; done < time; done += kFrameStep)
             if (!m_engine->Idle().Advance(clock, std::min(kFrameStep, time - done)))
                 return testing::AssertionFailure() << m_engine->Idle().Describe();
-        Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::nanoseconds(0));
         return testing::AssertionSuccess();
+    }
+    testing::AssertionResult Advance(std::chrono::milliseconds time)
+    {
+        testing::AssertionResult advanced = AdvanceEngine(time);
+        if (advanced)
+            Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::nanoseconds(0));
+        return advanced;
     }
     void TestBody() override {}
 
@@ -76,6 +82,11 @@ testing::AssertionResult MonacoMapViewEngine::WaitForIdle()
 testing::AssertionResult MonacoMapViewEngine::Advance(std::chrono::milliseconds time)
 {
     return m_rig->Advance(time);
+}
+
+testing::AssertionResult MonacoMapViewEngine::AdvanceEngine(std::chrono::milliseconds time)
+{
+    return m_rig->AdvanceEngine(time);
 }
 
 MorvaTest::CPicture MonacoMapViewEngine::DrawMorvaView(const Morva::Map::Camera::Values& values, int width,

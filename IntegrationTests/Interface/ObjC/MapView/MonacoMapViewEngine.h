@@ -31,6 +31,8 @@ public:
     // The clock moved on a frame step at a time with the engine idle; then what the engine queued for the main
     // thread is delivered.
     testing::AssertionResult Advance(std::chrono::milliseconds time);
+    // The same but for the delivery: what the engine queued for the main thread waits there.
+    testing::AssertionResult AdvanceEngine(std::chrono::milliseconds time);
     // What a Morva:: map view on a host view of the size draws with the values once the time has passed.
     MorvaTest::CPicture DrawMorvaView(const Morva::Map::Camera::Values& values, int width, int height,
                                       std::chrono::milliseconds time);

@@ -16,6 +16,7 @@
 #include "Core/Private/CUIThreadDispatcher.h"
 #include "Core/Private/PermanentSignals.h"
 #include "Core/Private/UIThreadDispatcherServiceLocator.h"
+#include "Core/Traffic/TrafficWarnerImpl.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -125,6 +126,7 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
             StartDebug(*running.engine, *running.online);
             Audio::ProvideAudioManager(
                 std::make_shared<Audio::AudioManagerImpl>(running.engine->Audio(), running.engine->Dispatcher()));
+            Traffic::TrafficWarnerImpl::EngineStarted();
         }
     }
     if (!completion)

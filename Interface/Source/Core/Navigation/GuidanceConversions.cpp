@@ -3,6 +3,7 @@
 #include "Core/Navigation/Internal/WholeUnits.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/CountryCodes/IsoConversion.h"
+#include "Core/Routing/ManeuverFactory.h"
 
 #include "Root/Source/Log/Log.h"
 

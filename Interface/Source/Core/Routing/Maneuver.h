@@ -1,20 +1,13 @@
 #pragma once
 
 // One junction of a route where the driver acts or is told something, as the engine's junction records it.
-// ManeuverFactory is the one place that makes them.
+// ManeuverFactory (ManeuverFactory.h) is the one place that makes them; this header names nothing of the engine.
 
 #include "Core/Position/GeoBoundingBox.h"
 #include "Core/Position/GeoCoordinates.h"
 
-#include "Routing/Source/Routing/Track/Junctions/CJunctionBaseData.h"
-
 #include <cstdint>
 #include <string>
-
-namespace Routing
-{
-class CJunctionEntry;
-}  // namespace Routing
 
 namespace Morva::Router
 {
@@ -76,14 +69,5 @@ struct Maneuver
     std::string nextRoadName;  // the road taken
     std::string roadNumber;
     std::string nextRoadNumber;
-};
-
-class ManeuverFactory
-{
-public:
-    ManeuverFactory() = delete;
-    // Fills the maneuver from the junction and returns true; with none only marks it not valid.
-    static bool CreateManeuver(Maneuver& maneuver, const Routing::CJunctionEntry* junction);
-    static EManeuverType ConvertStatusToIcon(Routing::CJunctionBaseData::EDirectionIcon icon);
 };
 }  // namespace Morva::Router

@@ -162,6 +162,12 @@ std::shared_ptr<RoadElement> MakeWithName(Routing::CWPPartElementInterface& elem
 }
 }  // namespace
 
+const CGraphElement* RouteImpl::GraphElementOf(const RoadElement* element)
+{
+    const auto* const made = dynamic_cast<const RoadElementImpl*>(element);
+    return made ? &made->graphElement : nullptr;
+}
+
 std::shared_ptr<RoadElement> RouteImpl::MakeRoadElement(Routing::CWPPartElementInterface* element)
 {
     return MakeWithName(*element, element->GetStreetName());

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class CGraphElement;
+
 namespace Routing
 {
 class CWPPartElementInterface;
@@ -29,6 +31,8 @@ public:
 
     // Reads the engine element and its street name: on the engine thread only.
     static std::shared_ptr<RoadElement> MakeRoadElement(Routing::CWPPartElementInterface* element);
+    // The graph element a road element was made from; null for a road element of another making.
+    static const CGraphElement* GraphElementOf(const RoadElement* element);
     // MakeRoadElement on the dispatcher once the street name has loaded; fails as the loading fails. The element's
     // route must outlive the future.
     static Library::CFuture<std::shared_ptr<RoadElement>> MakeRoadElementAsync(

@@ -41,4 +41,7 @@ typedef NS_ENUM(NSInteger, MVMapLayerCategory) {
 // NSNumbers of MVMapLayerCategory values, applied in order; a value outside the table raises
 // NSInternalInconsistencyException ("Unhandled MVMapLayerCategory value - N") there, those before it applied.
 - (void)setVisibility:(BOOL)visible forMapLayerCategories:(NSArray*)categories;
+// The marker of the current position and its accuracy circle: made with the view, answering nothing once
+// releaseSdkView has destroyed the map view.
+- (MVMapPositionIndicator*)positionIndicator;
 @end

@@ -66,4 +66,9 @@ NSArray* Names(const std::vector<std::string>& names)
     }
 }
 
+- (MVMapPositionIndicator*)positionIndicator
+{
+    return _positionIndicator;
+}
+
 @end

@@ -14,6 +14,8 @@
 //   [map release];   // the engine's view goes with it
 
 #import "ObjC/MapView/MVMapViewDelegate.h"
+#import "ObjC/MapView/PositionIndicator/MVMapPositionIndicator.h"
+#import "ObjC/MapView/QuadTree/MVQuadTree.h"
 #import "ObjC/Position/MVGeoCoordinate.h"
 #import "ObjCRuntime/WeakReference.h"
 #import "QuartzCore/CAEAGLLayer.h"
@@ -21,6 +23,7 @@
 
 #include "Core/Map/Camera/Camera.h"
 #include "Core/Map/View/MapView.h"
+#include "Core/Position/GeoBoundingBox.h"
 #include "Core/Private/PermanentSignals.h"
 
 #include "PAL/System/ClockSource.h"
@@ -29,6 +32,9 @@
 #include <unordered_set>
 
 @class NSArray;
+@class NSLock;
+@class NSMutableArray;
+@class NSMutableDictionary;
 @class NSNumber;
 @class NSString;
 @class NSSet;
@@ -67,6 +73,20 @@ struct MVMapAnimationCompletions;
     NSInteger _displayUnits;
     std::unique_ptr<MVMapAnimationCompletions> _mapAnimationBlocks;
     Morva::Map::MapView* _mapView;
+    MVMapPositionIndicator* _positionIndicator;
+    // The annotations (MVMapView+Annotations.h), guarded by the annotation lock: the main thread adds, removes and
+    // gives views under it, the engine's thread places the views under it around each frame it presents.
+    NSLock* _annotationsLock;
+    MVQuadTree* _annotations;
+    NSMutableArray* _allAnnotations;
+    NSArray* _annotationsVisible;
+    NSMutableArray* _annotationsWithoutViews;
+    NSMutableArray* _annotationsDismissed;
+    NSMutableDictionary* _annotationViewsToDequeue;
+    Morva::Position::GeoBoundingBox _oldVisibleRect;
+    BOOL _isAnnotationLock;
+    // What the placements reach on the engine's thread: set once the engine's view is ready, cleared before it goes.
+    Morva::Map::MapView* _placedMapView;
     // The gestures (MVMapView+Gestures.h).
     BOOL _mapInteractionEnabled;
     NSSet* _mapGestureRecognizers;

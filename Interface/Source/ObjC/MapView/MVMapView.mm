@@ -120,6 +120,7 @@ int Pixels(CGFloat pixels)
     _mapAnimationBlocks = std::make_unique<MVMapAnimationCompletions>();
     [self setContentScaleFactor:[[UIScreen mainScreen] scale]];
     [self setPixelSize];
+    [self setupAnnotations];
     _renderEnabled = YES;
     _mapInteractionEnabled = YES;
     _cameraRotationMode = MVCameraRotationModeFree;
@@ -133,6 +134,8 @@ int Pixels(CGFloat pixels)
         // The framework does not run: a view that draws nothing.
         _mapView = nullptr;
     }
+    _positionIndicator = [[MVMapPositionIndicator alloc] init];
+    [_positionIndicator setSdkMapView:_mapView];
     if (_mapView != nullptr)
     {
         // The engine makes its view on its own thread and says so on the main queue.
@@ -151,6 +154,7 @@ int Pixels(CGFloat pixels)
 {
     if (!created || [self sdkCamera] == nullptr)
         return;
+    [self setPlacedMapView:_mapView];
     [self connectSdkSignals];
     [self setCameraRotationMode:_cameraRotationMode];
     [self setCameraMovementMode:_cameraMovementMode];
@@ -236,6 +240,9 @@ int Pixels(CGFloat pixels)
 {
     if (_mapView == nullptr)
         return;
+    // Neither the indicator nor a placement on the engine's thread may reach the map view once it is gone.
+    [_positionIndicator setSdkMapView:nullptr];
+    [self setPlacedMapView:nullptr];
     try
     {
         MapView::DestroyViewInstance(_mapView);
@@ -251,8 +258,10 @@ int Pixels(CGFloat pixels)
 {
     Morva::PermanentSignals::RemoveAndDestroySlots(_slots);
     [self releaseSdkView];
+    [self releaseAnnotations];
     std::vector<MVMapView*>& views = AllViews();
     views.erase(std::remove(views.begin(), views.end(), self), views.end());
+    [_positionIndicator release];
     [_geoCenter release];
     [_eaglLayer release];
     [_displayLanguage release];

@@ -5,6 +5,8 @@
 
 #import <Foundation/NSObject.h>
 
+@class MVAnnotation;
+@class MVAnnotationView;
 @class MVGeoCoordinate;
 @class MVMapView;
 
@@ -24,4 +26,11 @@
 // The camera's movement mode (MVCameraMovementMode) and rotation mode (MVCameraRotationMode) as it reports them.
 - (void)mapView:(MVMapView*)mapView didChangeCameraMovementMode:(NSInteger)mode;
 - (void)mapView:(MVMapView*)mapView didChangeCameraRotationMode:(NSInteger)mode;
+
+// Annotations
+
+// The view of an annotation that has come into sight, as a rule one the map view hands back from its pool
+// (dequeueReusableAnnotationViewWithIdentifier:) or a new one; never nil (the map view raises
+// NSInternalInconsistencyException). Called while the map view holds its annotations: add or remove none here.
+- (MVAnnotationView*)mapView:(MVMapView*)mapView viewForAnnotation:(MVAnnotation*)annotation;
 @end

@@ -1,4 +1,4 @@
-#include "Core/Position/Simulation/Internal/SimulatedSourceImpl.h"
+#include "Core/Position/Simulation/SimulatedSourceImpl.h"
 #include "Core/Position/Simulation/PositionDataSourceSimulator.h"
 
 #include "PAL/System/CVirtualClock.h"
@@ -7,6 +7,7 @@
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
 #include "Support/Engine/EngineFixture.h"
 #include "Support/Interface/MainQueueFixture.h"
+#include "Support/Interface/SimulationRecorder.h"
 
 #include "Dispatch/MainQueueLoop.h"
 
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -30,37 +30,7 @@ using Morva::Position::PositionArrayDataSource;
 using Morva::Position::PositionDataSourceSimulator;
 using namespace std::chrono_literals;
 
-// What a source reported on the main thread, in order.
-class SimulationRecorder : public Morva::Sigslot::has_slots<>
-{
-public:
-    explicit SimulationRecorder(PositionDataSourceSimulator& source)
-    {
-        source.OnSimulatedPositionUpdated.connect(this, &SimulationRecorder::OnPosition);
-        source.OnDataSourceStateChanged.connect(this, &SimulationRecorder::OnState);
-    }
-
-    std::vector<GeoPosition> positions;
-    std::vector<float> progress;
-    std::vector<EDataSourceState> states;
-    bool onTheMainThread = true;
-
-private:
-    void OnPosition(const GeoPosition& position, float done)
-    {
-        positions.push_back(position);
-        progress.push_back(done);
-        OnThisThread();
-    }
-    void OnState(EDataSourceState state)
-    {
-        states.push_back(state);
-        OnThisThread();
-    }
-    void OnThisThread() { onTheMainThread = onTheMainThread && std::this_thread::get_id() == m_main; }
-
-    const std::thread::id m_main = std::this_thread::get_id();
-};
+using InterfaceTest::SimulationRecorder;
 
 class SimulatedSourcesTest : public MorvaTest::EngineFixture
 {

@@ -1,4 +1,4 @@
-#include "Core/Routing/Maneuver.h"
+#include "Core/Routing/ManeuverFactory.h"
 
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 

@@ -3,8 +3,12 @@
 #include "Core/Debug/DebugImp.h"
 #include "Core/Map/Camera/CMapViewCamera.h"
 #include "Core/Map/Camera/CameraConversions.h"
+#include "Core/Map/Model/CMapModel.h"
 #include "Core/Map/PositionIndicator/CPositionIndicator.h"
 #include "Core/Map/View/MapLayerConversions.h"
+#include "Core/Map/View/SelectedObjects.h"
+#include "Core/Map/Warnings/CInMapWarnings.h"
+#include "Core/Operations/OperationsManagerImpl.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/HasUIThreadDispatch.h"
 
@@ -112,6 +116,7 @@ public:
             return false;
         ApplyInitialCamera(m_pEngineView->Camera(), values);
         ClearToTheSkinsLand();
+        m_warnings.Attach(*m_pEngineView, m_context.MapViews().NavigationSignals());
         return true;
     }
 
@@ -120,6 +125,7 @@ public:
     {
         m_camera = std::make_unique<CMapViewCamera>(*m_pEngineView, m_engine);
         m_positionIndicator = std::make_unique<CPositionIndicator>(*m_pEngineView, m_engine);
+        m_model.Bind(&m_pEngineView->MapModel());
         m_pEngineView->MapDataStateChanged.connect(this, &CMapView::OnMapDataStateChanged);
         m_pEngineView->MapReady.connect(this, &CMapView::OnMapReady);
     }
@@ -132,10 +138,14 @@ public:
             kHandlerName, [this] { Debug::DebugImp::Shared().SetMapView(this); }));
     }
 
+    // On the main thread, before the engine view goes.
+    void UnbindModel() { m_model.Bind(nullptr); }
+
     // On the engine thread: the field cleared before the view goes, so that no handler finds it.
     void DestroyEngineView()
     {
         Debug::DebugImp::Shared().ForgetMapView(this);
+        m_warnings.Detach();
         ::Map::ISDKMapView* view = std::exchange(m_pEngineView, nullptr);
         if (view != nullptr)
             Views().DestroyView(view);
@@ -185,6 +195,7 @@ public:
               { view.SetUnits(engineUnits); });
     }
     Camera* GetCamera() override { return m_camera.get(); }
+    MapModel* GetMapModel() override { return &m_model; }
     PositionIndicator* GetPositionIndicator() override { return m_positionIndicator.get(); }
     void SingleTap(float x, float y) override
     {
@@ -222,6 +233,17 @@ public:
         Ask([&](::Map::ISDKMapView& view) { visible = view.GetDebugViewVisible(); });
         return visible;
     }
+    void ToggleWarnings(EWarningsType type, bool enabled) override { m_warnings.Toggle(type, enabled); }
+    void SetMapWarningSettings(MapWarningSettings settings) override
+    {
+        Queue([this, settings = std::move(settings)](::Map::ISDKMapView&)
+              { m_warnings.SetMapWarningSettings(settings); });
+    }
+    void SetRadarWarningSettings(RadarWarningSettings settings) override
+    {
+        Queue([this, settings = std::move(settings)](::Map::ISDKMapView&)
+              { m_warnings.SetRadarWarningSettings(settings); });
+    }
     void ToggleGeometryGroup(EGeometryGroup group, bool enable) override
     {
         Queue([engineGroup = TypeLinkerTempl<EGeometryGroup, ::Map::EGeometryGroup>()(group),
@@ -252,6 +274,7 @@ public:
     {
         Queue([=](::Map::ISDKMapView& view) { view.SetCurrentScreenPoint(x, y); });
     }
+    unsigned int ObjectsAtPoint(int x, int y) override;
     void SetPolygonModeFill() override
     {
         Queue([](::Map::ISDKMapView& view) { view.SetPolygonModeFill(); });
@@ -326,6 +349,8 @@ private:
     ::Map::ISDKMapView* m_pEngineView = nullptr;
     std::unique_ptr<CMapViewCamera> m_camera;
     std::unique_ptr<CPositionIndicator> m_positionIndicator;
+    CMapModel m_model;
+    CInMapWarnings m_warnings;
 };
 
 std::vector<Position::GeoCoordinates> CMapView::GeoCoordinatesFromScreenPoints(const std::vector<Point2<int>>& points)
@@ -343,6 +368,31 @@ std::vector<Position::GeoCoordinates> CMapView::GeoCoordinatesFromScreenPoints(c
             }
         });
     return coordinates;
+}
+
+unsigned int CMapView::ObjectsAtPoint(int x, int y)
+{
+    Operations::OperationsManagerImpl& operations = Operations::OperationsManagerImpl::SharedOperationsManager();
+    const Operations::OperationId id = operations.GenerateId();
+    // A view without an engine view reports no objects, as a pick on nothing.
+    m_engine.RunAsync(Library::CDispatchedHandler::Create(
+        kHandlerName,
+        [this, &operations, id, x, y]
+        {
+            operations.AddOperation(nullptr, id);
+            auto objects = std::make_shared<std::vector<std::shared_ptr<ViewObject>>>();
+            if (m_pEngineView != nullptr)
+                *objects = ConvertSelectedObjects(m_pEngineView->ObjectsAtPoint(x, y), m_pEngineView->MapModel());
+            Dispatch(
+                [this, &operations, id, objects]
+                {
+                    if (!operations.OperationExists(id))
+                        return;
+                    operations.RemoveOperation(id);
+                    ObjectsAtPointResult.emit(id, *objects);
+                });
+        }));
+    return id;
 }
 
 std::vector<Point2<int>> CMapView::ScreenPointsFromGeoCoordinates(
@@ -407,6 +457,7 @@ void MapView::DestroyViewInstance(MapView* view)
         return;
     // Deleted here once the engine view is gone, never on the engine thread.
     const std::unique_ptr<CMapView> owner(static_cast<CMapView*>(view));
+    owner->UnbindModel();
     ::Context::CEngineContext::Running().Dispatcher().RunSync(
         Library::CDispatchedHandler::Create(kHandlerName, [&owner] { owner->DestroyEngineView(); }));
 }

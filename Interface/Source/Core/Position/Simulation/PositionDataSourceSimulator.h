@@ -44,9 +44,10 @@ public:
     // mean nothing to a replay: the flag stays false.
     virtual void Pause() = 0;
     virtual void Repeat(bool repeat) = 0;
-    // Percent of the recording or list, bounded to 0..100.
+    // Percent of the recording, list or route, bounded to 0..100.
     virtual void SeekTo(int percent) = 0;
-    // A log replays this many times faster than recorded; 0 and less are ignored. A list keeps its pace.
+    // A log replays this many times faster than recorded, a route drives at this many times its roads' speeds; 0 and
+    // less are ignored. A list keeps its pace.
     virtual void SetSpeedMultiplier(float multiplier) = 0;
 };
 

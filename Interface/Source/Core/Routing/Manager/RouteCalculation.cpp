@@ -1,4 +1,5 @@
 #include "Core/Position/GeoCoordinatesFactory.h"
+#include "Core/Private/CountryCodes/IsoConversion.h"
 #include "Core/Routing/ModeSettings.h"
 #include "Core/Routing/Manager/Internal/ComputeJob.h"
 #include "Core/Routing/RouteImpl.h"
@@ -7,8 +8,10 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "OnlineServices/OnlineRouting/Source/ISDKOnlineComputing.h"
 #include "Root/Source/Log/Log.h"
+#include "Root/Source/String/CStringConversion.h"
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
@@ -47,12 +50,16 @@ Routing::CComputeRequest RequestAt(const Library::LONGPOSITION& position, const 
                                     Root::CString(waypoint.name), 0.0, Library::LONGRECT::Invalid);
 }
 
+// Under the settings' own service (Automatic, say) the engine would not bind the requests to their roads, and every
+// such job would fail: what is computed here is computed offline.
 void ComputeOffline(const ComputeJob& job, const Requests& requests)
 {
+    Routing::CRoutingSettings settings = job.settings;
+    settings.m_eService = Routing::Offline;
     if (job.routeInfo)
-        job.routing.RunScoutPath(job.id, requests.front(), requests.back(), job.settings);
+        job.routing.RunScoutPath(job.id, requests.front(), requests.back(), settings);
     else
-        job.routing.Compute(job.id, requests, job.settings);
+        job.routing.Compute(job.id, requests, settings);
 }
 
 void ComputeOnline(const ComputeJob& job, const Requests& requests, Online::ISDKOnlineComputing& service)
@@ -188,6 +195,33 @@ void StartJob(const ComputeJob& job, const RouteManager::Waypoints& waypoints, s
             dispatcher);
 }
 
+// The penalty's countries avoided whole, on top of the mode's avoids there, and its road elements as the only road
+// avoids, each under the map it was read from. Throws std::invalid_argument for a country code that is no ISO 3166
+// code.
+void ApplyPenalty(Routing::CRoutingSettings& settings, const DynamicPenalty& penalty)
+{
+    const TypeLinkerTempl<std::string, Library::CIso> isoOf;
+    for (const std::string& country : penalty.GetCountryAvoids())
+        settings.m_mapCountryAvoids[isoOf(country)].insert(Routing::CAvoids::country);
+    settings.m_mapRoadAvoids.clear();
+    for (const std::shared_ptr<RoadElement>& element : penalty.GetRoadElementAvoids())
+        if (const CGraphElement* const graph = RouteImpl::GraphElementOf(element.get()))
+            settings.m_mapRoadAvoids[graph->GetIso()].push_back(*graph);
+}
+
+// Module-wide state of the routing module, replaced at each start. A unique id that is no number avoids nothing.
+void ApplyTrafficAvoids(Routing::ISDKRouting& routing, const DynamicPenalty& penalty)
+{
+    routing.ResetAllTrafficAvoids();
+    for (const Traffic::TrafficNotificationInfo& event : penalty.GetTrafficAvoids())
+    {
+        bool number = false;
+        const unsigned int id = Root::CStringConversion::ToUInt(Root::CString(event.uniqueId.c_str()), &number);
+        if (number)
+            routing.AvoidTrafficOnRoute(id);
+    }
+}
+
 bool AreValid(const RouteManager::Waypoints& waypoints)
 {
     if (waypoints.empty())
@@ -209,6 +243,7 @@ RouteManager::RouteIDPtr RouteManagerImp::CalculateRoutes(Routing::ISDKRouting& 
         routing.FailedCompute(job.id, kOutOfMap);
         return std::make_shared<RouteIDImpl>(job.id);
     }
+    ApplyTrafficAvoids(routing, dynamicPenalty);
     ClearRouteCache();
     Library::CDispatcher& dispatcher = Context::CEngineContext::Current()->Dispatcher();
     dispatcher.RunSync(Library::CDispatchedHandler::Create(
@@ -232,8 +267,8 @@ RouteManager::RouteIDPtr RouteManagerImp::CalculateRouteInfo(const Waypoints& wa
     return Calculate(waypoints, mode, /*routeInfo=*/true);
 }
 
-// A mode that cannot be turned into settings (none, or a country code that is no ISO 3166 code) fails the job as
-// invalid waypoints do, so that the application sees a failure signal, never an exception.
+// A mode that cannot be turned into settings (none, or a country code of the mode or the penalty that is no ISO 3166
+// code) fails the job as invalid waypoints do, so that the application sees a failure signal, never an exception.
 RouteManager::RouteIDPtr RouteManagerImp::Calculate(const Waypoints& waypoints, const RouteComputeMode::Ptr& mode,
                                                     bool routeInfo)
 {
@@ -247,9 +282,11 @@ RouteManager::RouteIDPtr RouteManagerImp::Calculate(const Waypoints& waypoints, 
         try
         {
             settings.emplace(SettingsFromMode(mode));
+            ApplyPenalty(*settings, dynamicPenalty);
         }
         catch (const std::invalid_argument&)
         {
+            settings.reset();
         }
     }
     if (!settings)

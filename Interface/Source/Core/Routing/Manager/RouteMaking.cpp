@@ -2,6 +2,7 @@
 #include "Core/Routing/SettingsConversions.h"
 #include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/Manager/Internal/RouteManagerImp.h"
+#include "Core/Routing/ManeuverFactory.h"
 #include "Core/Routing/WholeUnits.h"
 #include "Core/Routing/RouteImpl.h"
 

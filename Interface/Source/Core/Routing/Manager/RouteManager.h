@@ -10,6 +10,7 @@
 //   auto job = manager->CalculateRouteWithStops({start, end}, mode);
 
 #include "Core/Private/MorvaSigslot.h"
+#include "Core/Routing/DynamicPenalty.h"
 #include "Core/Routing/Route.h"
 #include "Core/Routing/RouteComputeMode.h"
 #include "Core/Routing/Waypoint.h"
@@ -100,6 +101,10 @@ public:
     // The route of a full form (RouteFullSerializator) as it was written, without computing; empty, with the reason
     // logged, for a text that holds no route. Waits for the engine thread.
     virtual RoutePtr LoadRouteFromJson(const std::string& json) = 0;
+
+    // What every computation from waypoints (and every recomputation) started from now on avoids besides its mode,
+    // until it is replaced; the manager never clears it. Set on the thread that starts the computations.
+    DynamicPenalty dynamicPenalty;
 
 protected:
     // Destroyed only through SharedRouteManager's pointer.

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the value classes share: a double as a part of a hash, an engine number known to a public enumeration, and the
+// name of an enumeration's value from the table of its names. Any thread.
+//
+//   return static_cast<NSUInteger>(ObjCPrivate::HashPart(_speed) ^ ObjCPrivate::HashPart(_course));
+//   _turnType = static_cast<MVJunctionTurnType>(ObjCPrivate::KnownValue(junction.turnType,
+//   MVJunctionTurnTypeRoadExit)); NSString* const name = ObjCPrivate::ValueName(kRoadTypeNames, type, "MVRoadType"); //
+//   "MVRoadTypeFerries"
+
+#import <Foundation/NSObjCRuntime.h>
+#import <Foundation/NSString.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace ObjCPrivate
+{
+// Truncated toward zero; beyond 64 bits (or NaN) it counts as 0, not as undefined behaviour.
+inline std::int64_t HashPart(double value)
+{
+    const double truncated = std::trunc(value);
+    return truncated > -9.2e18 && truncated < 9.2e18 ? static_cast<std::int64_t>(truncated) : 0;
+}
+
+// An engine enumeration's number when the public one has it (0 to last), else 0.
+template <class Engine> NSInteger KnownValue(Engine value, NSInteger last)
+{
+    const auto number = static_cast<NSInteger>(value);
+    return number >= 0 && number <= last ? number : 0;
+}
+
+// The name of the value in the table of names from 0 on; "Unknown <enumeration> <value>" beyond it.
+template <std::size_t Count>
+NSString* ValueName(NSString* const (&names)[Count], NSInteger value, const char* enumeration)
+{
+    if (value >= 0 && static_cast<std::size_t>(value) < Count)
+        return names[value];
+    return [NSString stringWithFormat:@"Unknown %s %ld", enumeration, static_cast<long>(value)];
+}
+}  // namespace ObjCPrivate

@@ -1,0 +1,215 @@
+#import "ObjC/Routing/MVRoutingOptionsTruck.h"
+#import "ObjC/Routing/MVWaypoint.h"
+
+#import <Foundation/NSArray.h>
+#import <Foundation/NSValue.h>
+
+#include "Support/ObjC/ObjCTest.h"
+
+#include <chrono>
+#include <limits>
+#include <memory>
+
+namespace
+{
+using namespace Morva::Router;
+
+class MVRoutingOptionsTest : public MorvaTest::ObjCTest
+{
+};
+
+NSNumber* Number(NSInteger value)
+{
+    return [NSNumber numberWithInteger:value];
+}
+
+NSSet* Avoids(NSInteger first, NSInteger second)
+{
+    return [NSSet setWithObjects:Number(first), Number(second), nil];
+}
+
+TEST_F(MVRoutingOptionsTest, PlainOptionsAreTheDefaultModeForAFastestCar)
+{
+    MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
+    const RouteComputeMode::Ptr mode = [options generateSdkRoutingMode];
+    const RouteComputeMode::Ptr defaults = RouteComputeModeFactory::CreateDefaultRouteComputeMode();
+    EXPECT_EQ(mode->GetRouteComputeType(), ERoutingType::Fastest);
+    EXPECT_EQ(mode->GetRouteComputeMode(), ETransportMode::Car);
+    EXPECT_TRUE(mode->AreAlternativesEnabled());
+    EXPECT_FALSE(mode->GetShouldGenerateExtendedInfo());
+    EXPECT_TRUE(mode->GetUseTraffic());  // no departure of its own
+    EXPECT_EQ(mode->GetRouteComputeService(), defaults->GetRouteComputeService());
+    EXPECT_EQ(mode->GetGlobalAvoidsRaw(), defaults->GetGlobalAvoidsRaw());
+    EXPECT_EQ(mode->GetCountryRouteComputeOptionsRaw(), defaults->GetCountryRouteComputeOptionsRaw());
+    EXPECT_EQ(mode->GetAlternativeSetRaw(), defaults->GetAlternativeSetRaw());
+
+    [options generateExtendedInfo:Number(1)];
+    [options setComputeAlternativeRoutes:NO];
+    EXPECT_TRUE([options generateSdkRoutingMode]->GetShouldGenerateExtendedInfo());
+    EXPECT_FALSE([options generateSdkRoutingMode]->AreAlternativesEnabled());
+}
+
+TEST_F(MVRoutingOptionsTest, TypesModesAndAvoidsGoByTheirTables)
+{
+    const struct
+    {
+        MVRoutingType type;
+        ERoutingType engine;
+    } types[] = {{MVRoutingTypeFastest, ERoutingType::Fastest},
+                 {MVRoutingTypeShortest, ERoutingType::Shortest},
+                 {MVRoutingTypeEconomic, ERoutingType::Economic}};
+    for (const auto& c : types)
+    {
+        SCOPED_TRACE(c.type);
+        MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
+        [options setRoutingType:c.type];
+        const RouteComputeMode::Ptr mode = [options generateSdkRoutingMode];
+        EXPECT_EQ(mode->GetRouteComputeType(), c.engine);
+        EXPECT_EQ([[[[MVRoutingOptions alloc] initWithSdkRoutingMode:mode] autorelease] routingType], c.type);
+    }
+    const struct
+    {
+        MVTransportMode mode;
+        ETransportMode engine;
+    } modes[] = {{MVTransportModeUnknown, ETransportMode::Unknown},
+                 {MVTransportModeCar, ETransportMode::Car},
+                 {MVTransportModePedestrian, ETransportMode::Pedestrian}};
+    for (const auto& c : modes)
+    {
+        SCOPED_TRACE(c.mode);
+        MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
+        [options setTransportMode:c.mode];
+        const RouteComputeMode::Ptr mode = [options generateSdkRoutingMode];
+        EXPECT_EQ(mode->GetRouteComputeMode(), c.engine);
+        EXPECT_EQ([[[[MVRoutingOptions alloc] initWithSdkRoutingMode:mode] autorelease] transportMode], c.mode);
+    }
+    const struct
+    {
+        ERoutingOption option;
+        MVRoutingAvoid avoid;
+    } avoids[] = {{ERoutingOption::Ferries, MVRoutingAvoidFerries},
+                  {ERoutingOption::UnpavedRoads, MVRoutingAvoidUnpavedRoads},
+                  {ERoutingOption::Motorways, MVRoutingAvoidMotorways},
+                  {ERoutingOption::TollRoads, MVRoutingAvoidTollRoads},
+                  {ERoutingOption::SpecialAreas, MVRoutingAvoidSpecialAreas},
+                  {static_cast<ERoutingOption>(7), MVRoutingAvoidTollRoads}};
+    for (const auto& c : avoids)
+        EXPECT_EQ([MVRoutingOptions sdkOptionToAvoid:c.option], c.avoid) << static_cast<int>(c.option);
+    EXPECT_EQ(MorvaTest::Text([MVRoutingOptions routingTypeToString:MVRoutingTypeEconomic]), "MVRoutingTypeEconomic");
+    EXPECT_EQ([MVRoutingOptions transportModeToString:static_cast<MVTransportMode>(3)], nil);
+}
+
+TEST_F(MVRoutingOptionsTest, AvoidsAreAddedToTheDefaultsEverywhereAndPerCountry)
+{
+    MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
+    [options setGlobalAvoids:Avoids(MVRoutingAvoidTollRoads, 9)];
+    [options setCountryAvoids:[NSDictionary dictionaryWithObject:Avoids(MVRoutingAvoidFerries,
+                                                                        MVRoutingAvoidUnpavedRoads)
+                                                          forKey:@"at"]];
+    const RouteComputeMode::Ptr mode = [options generateSdkRoutingMode];
+    RouteComputeMode::Options expected = RouteComputeModeFactory::CreateDefaultRouteComputeMode()->GetGlobalAvoidsRaw();
+    expected.insert(ERoutingOption::TollRoads);
+    EXPECT_EQ(mode->GetGlobalAvoidsRaw(), expected);
+    ASSERT_EQ(mode->GetCountryRouteComputeOptionsRaw().count("at"), 1u);
+    EXPECT_EQ(mode->GetCountryRouteComputeOptionsRaw().at("at"),
+              (RouteComputeMode::Options{ERoutingOption::Ferries, ERoutingOption::UnpavedRoads}));
+
+    MVRoutingOptions* const back = [[[MVRoutingOptions alloc] initWithSdkRoutingMode:mode] autorelease];
+    EXPECT_TRUE([[back globalAvoids] containsObject:Number(MVRoutingAvoidTollRoads)]);
+    EXPECT_TRUE([[[back countryAvoids] objectForKey:@"at"] isEqual:Avoids(MVRoutingAvoidFerries,
+                                                                          MVRoutingAvoidUnpavedRoads)]);
+}
+
+TEST_F(MVRoutingOptionsTest, AVehicleOfNoConstantRaises)
+{
+    const RouteComputeMode::Ptr bicycle = RouteComputeModeFactory::CreateDefaultRouteComputeMode();
+    bicycle->SetRouteComputeMode(ETransportMode::Bicycle);
+    const MorvaTest::Raised raised =
+        MorvaTest::CatchRaised([&] { [[[MVRoutingOptions alloc] initWithSdkRoutingMode:bicycle] release]; });
+    EXPECT_EQ(raised.name, "NSInvalidArgumentException");
+    EXPECT_EQ(raised.reason, "Unsupported Morva::Router::ETransportMode value - 2");
+}
+
+// A copy is made through the mode, whose departure is now when the options had none: the copy leaves then, without
+// live traffic.
+TEST_F(MVRoutingOptionsTest, ACopyHasADepartureTime)
+{
+    MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
+    [options setRoutingType:MVRoutingTypeShortest];
+    MVRoutingOptions* const copy = [[options copy] autorelease];
+    ASSERT_NE([copy departureTime], nil);
+    EXPECT_LT(std::abs([[copy departureTime] timeIntervalSinceNow]), 5.0);
+    EXPECT_EQ([copy routingType], MVRoutingTypeShortest);
+    EXPECT_FALSE([copy generateSdkRoutingMode]->GetUseTraffic());
+}
+
+TEST_F(MVRoutingOptionsTest, ATrucksDimensionsComeBackFromItsMode)
+{
+    MVRoutingOptionsTruck* const truck = [[[MVRoutingOptionsTruck alloc] init] autorelease];
+    [truck setTotalWeight:40000];
+    [truck setTotalLength:16.5];
+    [truck setWidth:1e300];  // beyond what the engine stores
+    const RouteComputeMode::Ptr mode = [truck generateSdkRoutingMode];
+    const RouteComputeMode::Restrictions& restrictions = mode->GetDimensionalRestrictionRaw();
+    EXPECT_EQ(restrictions.at(EVehicleRestrictions::TotalWeight), 40000u);
+    EXPECT_EQ(restrictions.at(EVehicleRestrictions::TotalLength), 1650u);
+    EXPECT_EQ(restrictions.at(EVehicleRestrictions::Width), std::numeric_limits<unsigned int>::max());
+    const RouteComputeMode::Restrictions defaults =
+        RouteComputeModeFactory::CreateDefaultRouteComputeMode()->GetDimensionalRestrictionRaw();
+    EXPECT_EQ(restrictions.count(EVehicleRestrictions::Height), defaults.count(EVehicleRestrictions::Height));
+    if (defaults.count(EVehicleRestrictions::Height))
+    {
+        EXPECT_EQ(restrictions.at(EVehicleRestrictions::Height), defaults.at(EVehicleRestrictions::Height));
+    }
+
+    MVRoutingOptionsTruck* const built = [[[MVRoutingOptionsTruck alloc] initWithSdkRoutingMode:mode] autorelease];
+    MVRoutingOptionsTruck* const copied = [[truck copy] autorelease];
+    for (MVRoutingOptionsTruck* const back : {built, copied})
+    {
+        ASSERT_TRUE([back isKindOfClass:[MVRoutingOptionsTruck class]]);
+        EXPECT_DOUBLE_EQ([back totalWeight], 40000.0);
+        EXPECT_DOUBLE_EQ([back totalLength], 16.5);
+    }
+    EXPECT_NE(MorvaTest::Text([truck debugDescription]).find("totalWeight: 40000.000000, axleWeight: 0.000000"),
+              std::string::npos);
+}
+
+TEST_F(MVRoutingOptionsTest, AWaypointIsARequestAtItsOriginalPosition)
+{
+    MVGeoCoordinate* const casino = [[[MVGeoCoordinate alloc] initWithLatitude:43.73945 longitude:7.42783] autorelease];
+    const struct
+    {
+        NSInteger type;
+        EWaypointType engine;
+    } cases[] = {{MVWaypointTypeStart, EWaypointType::Start},
+                 {MVWaypointTypeVia, EWaypointType::Via},
+                 {MVWaypointTypeEnd, EWaypointType::End},
+                 {5, EWaypointType::Start}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        MVWaypoint* const waypoint =
+            [[[MVWaypoint alloc] initWithPosition:casino type:static_cast<MVWaypointType>(c.type) name:@"Casino"]
+                autorelease];
+        const std::shared_ptr<Waypoint> sdk = [waypoint sdkWaypoint];
+        EXPECT_EQ(sdk->type, c.engine);
+        EXPECT_EQ(sdk->status, EWaypointStatus::Ahead);
+        EXPECT_EQ(sdk->name, "Casino");
+        EXPECT_EQ(sdk->navigablePosition, Morva::Position::GeoCoordinates(43.73945, 7.42783, 0.0));
+    }
+    MVWaypoint* const nowhere = [[[MVWaypoint alloc] initWithPosition:nil type:MVWaypointTypeEnd name:nil] autorelease];
+    EXPECT_FALSE([nowhere sdkWaypoint]->navigablePosition.IsValidGeo());
+    EXPECT_EQ([nowhere sdkWaypoint]->name, "");
+    EXPECT_EQ([MVWaypoint typeToString:static_cast<MVWaypointType>(3)], nil);
+    EXPECT_EQ(MorvaTest::Text([MVWaypoint statusToString:MVWaypointStatusReached]), "MVWaypointStatusReached");
+
+    const auto engine = Waypoint::WaypointWithPosition({43.1, 7.1}, {43.2, 7.2}, {43.3, 7.3}, EWaypointType::Via,
+                                                       "Quai", EWaypointStatus::Reached);
+    MVWaypoint* const back = [[[MVWaypoint alloc] initWithSDKWaypoint:engine] autorelease];
+    EXPECT_EQ([back type], MVWaypointTypeVia);
+    EXPECT_EQ([back status], MVWaypointStatusReached);
+    EXPECT_DOUBLE_EQ([[back navigablePosition] latitude], 43.2);
+    EXPECT_DOUBLE_EQ([[back mappedPosition] longitude], 7.3);
+    EXPECT_EQ(MorvaTest::Text([back name]), "Quai");
+}
+}  // namespace
