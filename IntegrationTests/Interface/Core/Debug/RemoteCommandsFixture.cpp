@@ -49,12 +49,13 @@ void RemoteCommandsFixture::SetUp()
         [this]
         {
             m_remote = Context::CreateEngineRemoteControl(*m_engine, m_webPort, m_socketPort);
-            auto services = std::make_shared<Morva::Debug::DebugServices>();
-            services->maps = std::make_shared<const Morva::MapLoader::MapLoaderServices>(
-                Morva::MapLoader::MapLoaderServices{*m_manager, Loader(), m_engine->Dispatcher()});
-            services->remoteControl = m_remote.get();
-            services->makeCommands = [] { return std::make_shared<Morva::Debug::RemoteCommandsHelperImp>(); };
-            Morva::Debug::DebugImp::Shared().Provide(std::move(services));
+            Morva::Debug::DebugImp::Shared().Provide(
+                std::make_shared<const Morva::Debug::DebugServices>(Morva::Debug::DebugServices{
+                    .engine = m_engine->Dispatcher(),
+                    .maps = std::make_shared<const Morva::MapLoader::MapLoaderServices>(
+                        Morva::MapLoader::MapLoaderServices{*m_manager, Loader(), m_engine->Dispatcher()}),
+                    .remoteControl = m_remote.get(),
+                    .makeCommands = [] { return std::make_shared<Morva::Debug::RemoteCommandsHelperImp>(); }}));
         });
     m_pView = CreateMapView(m_hostView, {});
     ASSERT_NE(m_pView, nullptr);

@@ -28,6 +28,7 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
 #include <numeric>
@@ -138,6 +139,8 @@ TEST_F(RemoteCommandsTest, CommandsAnswerAtOnceOrAreRefused)
         {"OnlineMaps.Enable();", kSuccess},
         {"OnlineMaps.Disable();", kSuccess},
         {"OnlineMaps.Clear();", kSuccess},
+        {"Traffic.Enable();", kSuccess},
+        {"Traffic.Disable();", kSuccess},
         {"Version.Get();", std::string("handlers.version.report({platform:\"linux\", platformVersion:\"") +
                                host.release + "\", applicationId:\"" + CLowSystem::SysGetApplicationId() +
                                "\", build:\"release\", gitrev:\"unknown\", " + "deviceId:\"" +
@@ -151,13 +154,18 @@ TEST_F(RemoteCommandsTest, CommandsAnswerAtOnceOrAreRefused)
     };
     Expect(exchanges);
 
-    std::vector<std::string> refused;
+    // The refused texts, and the traffic commands as the traffic manager took them: this engine has no online
+    // traffic service.
+    std::vector<std::string> warnings;
     for (const Exchange& exchange : exchanges)
     {
         if (exchange.answer == kUnknown)
-            refused.push_back("W Unknown websocket command: '" + exchange.command + "'");
+            warnings.push_back("W Unknown websocket command: '" + exchange.command + "'");
+        else if (exchange.command.starts_with("Traffic."))
+            warnings.push_back(exchange.command == "Traffic.Enable();" ? "W No online traffic service to start"
+                                                                       : "W No online traffic service to stop");
     }
-    EXPECT_EQ(TakeWarnings(), refused);
+    EXPECT_EQ(TakeWarnings(), warnings);
 }
 
 // The streaming switch of the online manager, and a missing manager answered as a failure.
@@ -351,6 +359,18 @@ TEST_F(RemoteCommandsTest, MonacoThroughTheMapLoaderSearchAndRouting)
     EXPECT_NE(notice.value_or("").find("signal:'RouteComputeError'"), std::string::npos) << notice.value_or("");
     ASSERT_TRUE(WaitUntil([&] { return !heard.failures.empty(); }));
     EXPECT_EQ(heard.failures.back(), Morva::Router::ERouteManagerError::OutOfMap);
+    // A list of one element is one start, which the route manager takes as one waypoint and computes nothing for.
+    TakeWarnings();
+    Expect({{R"(Route.Calculate(["lat:43.7384 lng:7.4246"]);)", std::nullopt}});
+    std::vector<std::string> logged;
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            for (const std::string& line : TakeWarnings())
+                logged.push_back(line);
+            return std::find(logged.begin(), logged.end(), "E Invalid number of endpoints (1)!") != logged.end();
+        }))
+        << testing::PrintToString(logged);
 
     EXPECT_EQ(Later(R"(MapLoader.UninstallMapPackage("mco");)"),
               "handlers.mapLoader.mapUninstallFinished({id:\"mco\", result:1});\n");

@@ -94,12 +94,12 @@ void StartDebug(::Context::CEngineContext& engine, ::Context::CEngineOnlineServi
     engine.OnEngine(
         [&]
         {
-            auto services = std::make_shared<Debug::DebugServices>();
-            services->maps = std::make_shared<const MapLoader::MapLoaderServices>(
-                MapLoader::MapLoaderServices{engine.Maps(), *online.Session()->MapLoader(), engine.Dispatcher()});
-            services->remoteControl = online.RemoteControl();
-            services->makeCommands = [] { return std::make_shared<Debug::RemoteCommandsHelperImp>(); };
-            Debug::DebugImp::Shared().Provide(std::move(services));
+            Debug::DebugImp::Shared().Provide(std::make_shared<const Debug::DebugServices>(Debug::DebugServices{
+                .engine = engine.Dispatcher(),
+                .maps = std::make_shared<const MapLoader::MapLoaderServices>(
+                    MapLoader::MapLoaderServices{engine.Maps(), *online.Session()->MapLoader(), engine.Dispatcher()}),
+                .remoteControl = online.RemoteControl(),
+                .makeCommands = [] { return std::make_shared<Debug::RemoteCommandsHelperImp>(); }}));
         });
 }
 

@@ -60,21 +60,21 @@ void DebugImp::OnEngine(const char* name, std::function<void(const DebugServices
     if (!services)
         return;
     // The framework may have stopped by the time it runs: then its services are gone, and so is the work.
-    services->maps->engine.RunAsync(Library::CDispatchedHandler::Create(name,
-                                                                        [this, work = std::move(work)]
-                                                                        {
-                                                                            if (const auto now = Services())
-                                                                                work(*now);
-                                                                        }));
+    services->engine.RunAsync(Library::CDispatchedHandler::Create(name,
+                                                                  [this, work = std::move(work)]
+                                                                  {
+                                                                      if (const auto now = Services())
+                                                                          work(*now);
+                                                                  }));
 }
 
 std::vector<Map> DebugImp::GetLoadedMaps()
 {
     std::vector<Map> maps;
     const std::shared_ptr<const DebugServices> services = Services();
-    if (!services)
+    if (!services || !services->maps)
         return maps;
-    services->maps->engine.RunSync(Library::CDispatchedHandler::Create(
+    services->engine.RunSync(Library::CDispatchedHandler::Create(
         "GetLoadedMaps",
         [&]
         {

@@ -52,6 +52,7 @@ TEST(RemoteCommandsHelperTest, WithoutAFrameworkCommandsAnswerFailureAndLongText
         {"MapLoader.DebugMapPackages();", true, "handlers.mapLoader.installedMapPackages([]);\n"},
         {R"(Search.Geocode("Avenue de la Costa");)", true, failure},
         {"OnlineMaps.Enable();", true, failure},
+        {"Traffic.Enable();", true, failure},
         {"Route.SetMode(\"car\");", true, std::nullopt},
         {"Search.Geocode(\"" + hundredKilobytes + "\");", true, failure},
         {"MapView.SetZoom(" + hundredKilobytes + ");", false, std::nullopt},

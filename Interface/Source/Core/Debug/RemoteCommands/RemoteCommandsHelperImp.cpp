@@ -6,6 +6,7 @@
 #include "Core/MapLoader/MapLoader.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 #include "Core/Private/UIThreadDispatcherServiceLocator.h"
+#include "Core/Traffic/TrafficManager.h"
 
 #include "PAL/Device/CLowDevice.h"
 #include "PAL/System/CLowSystem.h"
@@ -70,6 +71,8 @@ const std::vector<RemoteCommandsHelperImp::Command>& RemoteCommandsHelperImp::Ta
         {{"OnlineMaps", "Enable", EArguments::None}, &Self::EnableOnlineMaps},
         {{"OnlineMaps", "Disable", EArguments::None}, &Self::DisableOnlineMaps},
         {{"OnlineMaps", "Clear", EArguments::None}, &Self::ClearOnlineMaps},
+        {{"Traffic", "Enable", EArguments::None}, &Self::EnableTraffic},
+        {{"Traffic", "Disable", EArguments::None}, &Self::DisableTraffic},
         {{"Version", "Get", EArguments::None}, &Self::GetVersion},
     };
     return table;
@@ -121,6 +124,20 @@ bool RemoteCommandsHelperImp::EnableOnlineMaps(const Arguments&)
 bool RemoteCommandsHelperImp::DisableOnlineMaps(const Arguments&)
 {
     return StreamOnlineMaps(false);
+}
+
+bool RemoteCommandsHelperImp::EnableTraffic(const Arguments&)
+{
+    Traffic::TrafficManager::SharedTrafficManager()->Start();
+    SendAnswer(StateAnswer(true));
+    return true;
+}
+
+bool RemoteCommandsHelperImp::DisableTraffic(const Arguments&)
+{
+    Traffic::TrafficManager::SharedTrafficManager()->Stop();
+    SendAnswer(StateAnswer(true));
+    return true;
 }
 
 bool RemoteCommandsHelperImp::GetVersion(const Arguments&)

@@ -16,11 +16,12 @@
 //   Route.SetAlternatives(true);  Route.SetMode("pedestrian");  Route.SetService("offline");
 //   Route.Calculate(["lat:43.7384 lng:7.4246","lat:43.7402 lng:7.4266"]);  Route.Calculate([]);   (cancels)
 //   OnlineMaps.Enable();  OnlineMaps.Disable();  OnlineMaps.Clear();
+//   Traffic.Enable();  Traffic.Disable();       the online traffic service
 //   Version.Get();
 //
 // The "." after the area is any one character. A command that matches but cannot run (no map loader, no online
-// session, an engine without the module) answers "handlers.failure();"; a number that does not parse, a value the
-// command does not know and any other text answer false, changing nothing.
+// session, no engine or one without the module) answers "handlers.failure();"; a number that does not parse, a value
+// the command does not know and any other text answer false, changing nothing.
 
 #include "Core/Debug/RemoteCommands/CommandText.h"
 #include "Core/Debug/RemoteCommandsHelper.h"
@@ -106,6 +107,8 @@ private:
     bool StreamOnlineMaps(bool enable);
     bool EnableOnlineMaps(const Arguments& arguments);
     bool DisableOnlineMaps(const Arguments& arguments);
+    bool EnableTraffic(const Arguments& arguments);
+    bool DisableTraffic(const Arguments& arguments);
     bool GetVersion(const Arguments& arguments);
 
     const std::shared_ptr<RemotePackages> m_packages;
