@@ -20,8 +20,8 @@
 //   Version.Get();
 //
 // The "." after the area is any one character. A command that matches but cannot run (no map loader, no online
-// session, no engine or one without the module) answers "handlers.failure();"; a number that does not parse, a value
-// the command does not know and any other text answer false, changing nothing.
+// session, no engine or one without the module) answers "handlers.failure();". A number that does not parse, a value
+// the command does not know and any other text are refused (false), and change nothing.
 
 #include "Core/Debug/RemoteCommands/CommandText.h"
 #include "Core/Debug/RemoteCommandsHelper.h"
