@@ -41,11 +41,12 @@
 // rise by a megabyte an hour. A drive of 50 minutes here, the whole day of 86,400 fixes with MORVA_LONG_NAVIGATE=day.
 namespace
 {
-constexpr size_t kLargeBlock = size_t{1} << 20;
 constexpr int64_t kWarmUpMs = 20 * 60000;
 constexpr int64_t kWindowMs = 5 * 60000;
 
 #ifdef MORVA_COUNTS_ALLOCATIONS
+// The heap's blocks counted while the test counts, through the sanitizer's hooks.
+constexpr size_t kLargeBlock = size_t{1} << 20;
 std::atomic<bool> g_counting{false};
 std::atomic<size_t> g_largeBlocks{0};
 
@@ -63,7 +64,7 @@ struct DriveMemory
     std::map<int64_t, size_t> floors;  // the least live bytes after a fix, by five minutes of the drive from its start
     size_t fixes = 0;
     size_t recomputes = 0;
-    size_t largeBlocks = 0;  // taken from the heap after the warm-up
+    size_t largeBlocks = 0;  // taken from the heap after the warm-up; counted with the address sanitizer only
 };
 
 // The rise of the floors of the whole windows after the warm-up, in bytes per hour of driving: the slope of their
