@@ -1,15 +1,11 @@
 // Pictures of one layer each, where a fault shows in a few pixels: a road of each class, two classes meeting, an area
-// of each kind and a place's label, each alone on a map the builder makes of a small OpenStreetMap extract written
+// of each kind and a street's name, each alone on a map the builder makes of a small OpenStreetMap extract written
 // here, drawn through the engine's own map view straight down and compared with its expected picture, pixel for
 // pixel within a tolerance of 16 in a channel for 0.3% of the pixels.
-#include "Map/Source/Map/Groups/World/City/CCityCenterGroup.h"
-
 #include "Support/BuiltMaps/OsmMap.h"
 #include "Support/EngineMapView/EngineMapViewFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Pictures/Picture.h"
-
-#include "Root/Source/Base/CRTTI.h"
 
 #include <osmium/builder/attr.hpp>
 #include <osmium/builder/osm_object_builder.hpp>
@@ -29,18 +25,16 @@ constexpr int kChannelTolerance = 16;
 constexpr double kShareTolerance = 0.003;
 
 // The small extract, far from Monaco: a way of each road class along its own parallel, a primary road with a
-// residential street ending on it, a square of each kind of land use, a village.
+// residential street ending on it, a named street, a square of each kind of land use.
 //
 //   roads      10.000 to 10.004 E, from 50.000 N a row every 0.002 degree
 //   areas      squares of 0.003 by 0.0015 degree, from 10.010 E a column every 0.008 degree, at 50.000 N
-//   village    10.080 E, 50.000 N
 constexpr double kRoadsWest = 10.0;
 constexpr double kRoadsEast = 10.004;
 constexpr double kAreasWest = 10.010;
 constexpr double kAreaColumn = 0.008;
 constexpr double kSouth = 50.0;
 constexpr double kRow = 0.002;
-constexpr double kVillage = 10.080;
 
 struct RoadCase
 {
@@ -50,8 +44,9 @@ struct RoadCase
 const RoadCase kRoads[] = {{"motorway", "motorway"},       {"primary", "primary"},         {"secondary", "secondary"},
                            {"tertiary", "tertiary"},       {"residential", "residential"}, {"service", "service"},
                            {"footway", "footway"}};
-// The row of the primary road that the junction's street ends on.
+// The row of the primary road that the junction's street ends on, and the row of the named street.
 constexpr size_t kJunctionRow = std::size(kRoads);
+constexpr size_t kNamedRow = kJunctionRow + 1;
 
 struct AreaCase
 {
@@ -90,12 +85,18 @@ osmium::memory::Buffer SmallExtract()
         osmium::builder::add_node(osm, _id(node), _version(1), _timestamp(edited), _location(lon, lat));
         return node++;
     };
-    for (size_t row = 0; row <= kJunctionRow; ++row)
+    for (size_t row = 0; row <= kNamedRow; ++row)
     {
         const double lat = RowLatitude(row);
         const int64_t west = addNode(kRoadsWest, lat);
         const int64_t middle = addNode((kRoadsWest + kRoadsEast) / 2, lat);
         const int64_t east = addNode(kRoadsEast, lat);
+        if (row == kNamedRow)
+        {
+            osmium::builder::add_way(osm, _id(way++), _version(1), _timestamp(edited), _nodes({west, middle, east}),
+                                     _tag("highway", "residential"), _tag("name", "Au"));
+            continue;
+        }
         const char* highway = row < kJunctionRow ? kRoads[row].highway : "primary";
         osmium::builder::add_way(osm, _id(way++), _version(1), _timestamp(edited), _nodes({west, middle, east}),
                                  _tag("highway", highway));
@@ -117,8 +118,6 @@ osmium::memory::Buffer SmallExtract()
                                  _nodes({first, second, third, fourth, first}),
                                  _tag(kAreas[column].key, kAreas[column].value));
     }
-    osmium::builder::add_node(osm, _id(node++), _version(1), _timestamp(edited), _location(kVillage, kSouth),
-                              _tag("place", "village"), _tag("name", "Au"));
     return osm;
 }
 
@@ -129,7 +128,6 @@ protected:
 
     void SetUp() override
     {
-        Root::CRTTI::RegisterManually(&Map::CCityCenterGroup::m_ClassInfo);
         MorvaTest::EngineMapViewFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -180,10 +178,10 @@ TEST_F(GLOneLayerPictureTest, AnAreaOfEachKind)
     }
 }
 
-// The village's name, faded in, at its place.
-TEST_F(GLOneLayerPictureTest, APlacesLabel)
+// The street's name along it, faded in.
+TEST_F(GLOneLayerPictureTest, AStreetsName)
 {
-    ExpectDrawnAs({Map::EGeometryGroup::CityCenter, Map::EGeometryGroup::Collections}, Scene(kVillage, kSouth), 400.0f,
-                  "label-village");
+    ExpectDrawnAs({Map::EGeometryGroup::Roads, Map::EGeometryGroup::Collections},
+                  Scene((kRoadsWest + kRoadsEast) / 2, RowLatitude(kNamedRow)), 150.0f, "label-street");
 }
 }  // namespace
