@@ -1,6 +1,7 @@
 // The speed cameras of one cell over a camera source whose answers the test gives: one query however often asked,
-// records in the answer's order, an empty cell ready, a failed query sent again, an answer for dropped data dropped
-// even when new data took its key, what a cell books, and the room a camera's view claims among the labels.
+// records in the answer's order, an empty cell ready, a failed query sent again and given up after the third, an
+// answer for dropped data dropped even when new data took its key, what a cell books, and the room a camera's view
+// claims among the labels.
 #include "Map/Source/Map/Groups/World/SpeedCams/SpeedCamRectangleData.h"
 
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
@@ -162,6 +163,27 @@ TEST_F(SpeedCamRectangleDataTest, AFailedQueryIsSentAgain)
             m_pCameras->answers[1].SetValue(CamerasOf(2));
             EXPECT_TRUE(Data().HasDataReady());
             EXPECT_EQ(Data().GetRecords().size(), 2u);
+        });
+}
+
+// A query that keeps failing is sent three times in all; then the cell is ready, without cameras, and asks no more.
+TEST_F(SpeedCamRectangleDataTest, AQueryThatKeepsFailingIsGivenUpAfterTheThird)
+{
+    constexpr size_t kTries = Map::SpeedCamRectangleData::kReadTries;
+    OnEngine(
+        [&]
+        {
+            for (size_t query = 0; query < kTries; ++query)
+            {
+                EXPECT_FALSE(Data().HasDataReady());
+                Load();
+                ASSERT_EQ(m_pCameras->asked.size(), query + 1);
+                m_pCameras->answers[query].SetException(std::make_exception_ptr(std::runtime_error("no database")));
+            }
+            Load();
+            EXPECT_TRUE(Data().HasDataReady());
+            EXPECT_TRUE(Data().GetRecords().empty());
+            EXPECT_EQ(m_pCameras->asked.size(), kTries);
         });
 }
 
