@@ -2,6 +2,7 @@
 // over every POI of the map: the watched ones within the distance of the location the list was made for.
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 #include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
@@ -103,16 +104,26 @@ protected:
     std::set<EPoiType> m_watched;
 };
 
-TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocation)
+const CDriveRun::Options kNearby{.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Pois}};
+
+// From the stadium to the casino, the last list asked for again and the analyzer switched off on the way.
+std::string DriveAcross(CDriveRun& run)
 {
-    CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Pois}});
     NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::Pois);
-    PublishedLists published(run);
     const auto route = run.ComputeRoute({kStadium, kCasino});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
+    EXPECT_NE(route, nullptr) << run.Log().Text();
+    if (!route)
+        return run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}});
-    const std::string log = run.Drive(driver);
+    return run.Drive(driver);
+}
+
+TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocation)
+{
+    CDriveRun run(kNearby);
+    PublishedLists published(run);
+    const std::string log = DriveAcross(run);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoPoisNearby", {"pois"}));
     NavigationTest::ExpectRepublishedThenCleared(log, "pois", "count=0");
 
@@ -148,5 +159,15 @@ TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocat
         nonEmpty += list.pois.empty() ? 0 : 1;
     }
     EXPECT_GT(nonEmpty, 1u);
+}
+// The drive of the golden the same every run (NavigationTest::ExpectReplayIdentity).
+TEST_F(PoisNearbyMonaco, TheDriveIsTheSameEveryRun)
+{
+    std::string log;
+    {
+        CDriveRun run(kNearby);
+        log = DriveAcross(run);
+    }
+    NavigationTest::ExpectReplayIdentity(log, kNearby, m_roots.Writable("res/voices"), DriveAcross);
 }
 }  // namespace
