@@ -80,4 +80,14 @@ TEST_F(ExtractGuidanceDrives, TheStartGivesWayToAManoeuvreItWouldHoldBelowTheFlo
     EXPECT_TRUE(NavigationTest::LinesOf(m_run->Log(), "instruction", "say=start").empty()) << log;
     ExpectEveryManoeuvreHeardInTime(log);
 }
+
+// North through Moscow at 1.2 times the roads' speeds, three manoeuvres in 54 m at the end: left, left 36 m on,
+// right 18 m after. The sentence that first says the right turn comes while the approach of the first left is heard;
+// waiting for that one's end it could not be heard before the right turn, so it cuts it rather than be dropped.
+TEST_F(ExtractGuidanceDrives, ASentenceCutsTheOneItCouldNotWaitFor)
+{
+    const std::string log =
+        Drive("moscow", At(55.805060, 37.589110), At(55.818890, 37.590570), {}, /*speedFactor=*/1.2);
+    ExpectEveryManoeuvreHeardInTime(log);
+}
 }  // namespace ExtractGuidance
