@@ -18,7 +18,6 @@
 namespace
 {
 using DriveReplay::CDriveRun;
-using DriveReplay::CRouteDriver;
 using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
 
 const Library::LONGPOSITION kCasino(742790, 4373960);
@@ -32,13 +31,7 @@ TEST_F(DirectionsDrives, FromTheCasinoToTheStadiumThroughTheTunnel)
     const auto drive = [](CDriveRun& run)
     {
         NavigationTest::RepublishThenRemove(run, Kind::Directions, {100500, 195500});
-        const auto route = run.ComputeRoute({kCasino, kStadium});
-        EXPECT_NE(route, nullptr) << run.Log().Text();
-        if (!route)
-            return run.Log().Text();
-        run.Navigate(route);
-        CRouteDriver driver({{route, std::nullopt}});
-        return run.Drive(driver);
+        return NavigationTest::DriveThrough(run, {kCasino, kStadium});
     };
     std::string log;
     std::vector<std::string> lines;

@@ -87,12 +87,7 @@ protected:
     static std::string Along(DriveReplay::CDriveRun& run, Library::LONGPOSITION from, Library::LONGPOSITION to,
                              double speedFactor = 1.0)
     {
-        const auto route = run.ComputeRoute({from, to});
-        if (!route)
-            return run.Log().Text();
-        run.Navigate(route);
-        DriveReplay::CRouteDriver driver({{route, std::nullopt}}, speedFactor);
-        return WithoutSoundLengths(run.Drive(driver));
+        return WithoutSoundLengths(NavigationTest::DriveThrough(run, {from, to}, Routing::CarBasic, speedFactor));
     }
 
     // The golden drive of Drive (log its first run's) the same every run (NavigationTest::ExpectReplayIdentity), on

@@ -29,6 +29,7 @@ namespace
 {
 using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
+using NavigationTest::DriveThrough;
 
 using RoutingTest::kCasino;
 using RoutingTest::kHarbour;
@@ -43,18 +44,6 @@ Library::LONGPOSITION Along(const std::shared_ptr<Routing::IRoute>& route, doubl
     trace.ResetToStart();
     trace.MoveByDist(route->Length() * share, false);
     return trace.GetPosition(false).l();
-}
-
-// The drive through the stops along its route; the log's text.
-std::string DriveThrough(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops)
-{
-    const auto route = run.ComputeRoute(stops);
-    EXPECT_NE(route, nullptr) << run.Log().Text();
-    if (!route)
-        return run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    return run.Drive(driver);
 }
 
 TEST_F(MonacoDrivesTest, OnTheRouteToItsFinish)

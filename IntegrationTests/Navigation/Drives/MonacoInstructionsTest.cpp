@@ -21,6 +21,7 @@ namespace VoiceDrives
 {
 using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
+using NavigationTest::DriveThrough;
 using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
 
 const Library::LONGPOSITION kCasino(742790, 4373960);
@@ -44,19 +45,6 @@ std::string Junction(const std::string& line)
 {
     std::smatch found;
     return std::regex_search(line, found, std::regex(R"( at=(\S+))")) ? found[1].str() : "";
-}
-
-// The drive through the stops along its route, at the speed factor; the log's text.
-std::string DriveThrough(CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops,
-                         Routing::ERouteVehicle vehicle = Routing::CarBasic, double speedFactor = 1.0)
-{
-    const auto route = run.ComputeRoute(stops, vehicle);
-    EXPECT_NE(route, nullptr) << run.Log().Text();
-    if (!route)
-        return run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}}, speedFactor);
-    return run.Drive(driver);
 }
 
 const CDriveRun::Options kInstructions{.analyzers = {Kind::Instructions}};

@@ -84,13 +84,8 @@ TEST_F(GridDrivesTest, AThreePartRouteToItsFinish)
 {
     const auto drive = [this](CDriveRun& run)
     {
-        const auto route = run.ComputeRoute({Town("00", "10"), Town("20", "30"), Town("31", "32"), Town("23", "33")});
-        EXPECT_NE(route, nullptr) << run.Log().Text();
-        if (!route)
-            return run.Log().Text();
-        run.Navigate(route);
-        CRouteDriver driver({{route, std::nullopt}});
-        return run.Drive(driver);
+        return NavigationTest::DriveThrough(run,
+                                            {Town("00", "10"), Town("20", "30"), Town("31", "32"), Town("23", "33")});
     };
     std::string log;
     {

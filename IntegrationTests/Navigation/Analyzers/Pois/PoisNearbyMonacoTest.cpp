@@ -31,7 +31,6 @@
 namespace
 {
 using DriveReplay::CDriveRun;
-using DriveReplay::CRouteDriver;
 using MapReader::EPoiType;
 
 using RoutingTest::kCasino;
@@ -110,13 +109,7 @@ const CDriveRun::Options kNearby{.analyzers = {Navigation::ISDKNavigation::ENavi
 std::string DriveAcross(CDriveRun& run)
 {
     NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::Pois);
-    const auto route = run.ComputeRoute({kStadium, kCasino});
-    EXPECT_NE(route, nullptr) << run.Log().Text();
-    if (!route)
-        return run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    return run.Drive(driver);
+    return NavigationTest::DriveThrough(run, {kStadium, kCasino});
 }
 
 TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocation)
