@@ -1,12 +1,14 @@
 #include "MorvaApiDemo/Cpp/MapStep.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
+#include "MorvaApiDemo/Common/MapCases.h"
 #include "MorvaApiDemo/Cpp/FrameSurface.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 
 #include "Core/Context/Context.h"
 #include "Core/Map/View/MapView.h"
 #include "Core/MapLoader/MapLoader.h"
+#include "Core/Routing/Manager/RouteManager.h"
 
 #include "Dispatch/Dispatch.h"
 
@@ -21,8 +23,25 @@ namespace
 {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-// The harbour of Monaco, north-west and south-east corners.
-const Morva::Position::GeoBoundingBox kHarbour({43.7390, 7.4190}, {43.7320, 7.4290});
+// Of the route's box, on each side: the pin's text on the start stays in view.
+constexpr double kBoxMargin = 0.15;
+
+bool IsShown(Morva::Map::EGeometryGroup layer)
+{
+    using Morva::Map::EGeometryGroup;
+    return layer == EGeometryGroup::Area || layer == EGeometryGroup::Roads || layer == EGeometryGroup::Route ||
+           layer == EGeometryGroup::MapObjects;
+}
+
+// Offline, the primary route alone.
+Morva::Router::RouteComputeMode::Ptr OfflineMode()
+{
+    const Morva::Router::RouteComputeMode::Ptr mode =
+        Morva::Router::RouteComputeModeFactory::CreateDefaultRouteComputeMode();
+    mode->SetRouteComputeService(Morva::Router::ERoutingService::Offline);
+    mode->EnableAlternatives(false);
+    return mode;
+}
 
 // The view and the surface it draws on, from the start of the framework to its stop.
 struct MapRun : Morva::Sigslot::has_slots<>
@@ -39,14 +58,70 @@ struct MapRun : Morva::Sigslot::has_slots<>
         for (int group = 1; group <= static_cast<int>(Morva::Map::EGeometryGroup::Vehicle); ++group)
         {
             const auto layer = static_cast<Morva::Map::EGeometryGroup>(group);
-            view->ToggleGeometryGroup(layer, layer == Morva::Map::EGeometryGroup::Area ||
-                                                 layer == Morva::Map::EGeometryGroup::Roads);
+            view->ToggleGeometryGroup(layer, IsShown(layer));
         }
+        using Morva::Router::EWaypointStatus;
+        using Morva::Router::EWaypointType;
+        using Morva::Router::Waypoint;
+        routes->PrimaryRouteComputed.connect(this, &MapRun::RouteComputed);
+        routes->RouteComputeFailed.connect(this, &MapRun::RouteFailed);
+        job = routes->CalculateRouteWithStops(
+            {Waypoint::WaypointWithPosition(Coordinates(kRouteStart), EWaypointType::Start, kRouteStart.street,
+                                            EWaypointStatus::Ahead),
+             Waypoint::WaypointWithPosition(Coordinates(kRouteEnd), EWaypointType::End, kRouteEnd.street,
+                                            EWaypointStatus::Ahead)},
+            OfflineMode());
+        Poll(Deadline(), "no route was computed", [this] { return route || !failure.empty(); },
+             [this]
+             {
+                 if (!failure.empty())
+                     return Stop(failure);
+                 step.Print(DescribeRoute(route->length, route->duration));
+                 step.Print(DescribeBox(route->boundingBox));
+                 ShowRoute();
+             });
+    }
+
+    bool IsOurs(const Morva::Router::RouteManager::RouteIDPtr& id) const
+    {
+        return id && job && id->GetRouteProcessID() == job->GetRouteProcessID();
+    }
+
+    void RouteComputed(const Morva::Router::RouteManager::RouteIDPtr id, const Morva::Router::RoutePtr computed,
+                       const Morva::Router::ERouteManagerError&, const Morva::Router::RouteManagerSignals::Flags&)
+    {
+        if (IsOurs(id) && !route)
+            route = computed;
+    }
+
+    void RouteFailed(const Morva::Router::RouteManager::RouteIDPtr id, const Morva::Router::ERouteManagerError& error)
+    {
+        if (IsOurs(id) && !route)
+            failure = "no route: error " + std::to_string(static_cast<int>(error));
+    }
+
+    // The route and the pin through the view's model, then the camera on the route's box.
+    void ShowRoute()
+    {
+        Morva::Map::MapModel& model = *view->GetMapModel();
+        Morva::Map::MapRoute line;
+        line.route = route;
+        if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(line);
+            result != Morva::Map::EMapObjectResult::Success)
+            return Stop("the view did not take the route: result " + std::to_string(static_cast<int>(result)));
+        Morva::Map::MapMarker pin(Coordinates(kRouteStart), PinPicture());
+        pin.anchor = {0.5f, 0.5f};
+        pin.text.text = kRouteStart.street;
+        pin.text.style.fontSize = kPinTextSize;
+        if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(pin);
+            result != Morva::Map::EMapObjectResult::Success)
+            return Stop("the view did not take the pin: result " + std::to_string(static_cast<int>(result)));
+        step.Print("shown: the route and a pin on " + std::string(kRouteStart.street));
         // The box needs the view's field of view, which its first frame sets.
         Poll(Deadline(), "no frame was drawn", [this] { return surface.FramesPresented() > 0; },
              [this]
              {
-                 view->GetCamera()->SetMapRectangle(kHarbour, {});
+                 view->GetCamera()->SetMapRectangle(Widened(route->boundingBox, kBoxMargin), {});
                  const Morva::Position::GeoCoordinates centre = view->GetCamera()->GetPosition();
                  step.Print("camera at " + std::to_string(centre.latitude) + ", " +
                             std::to_string(centre.longitude) + ", zoom " +
@@ -95,20 +170,28 @@ struct MapRun : Morva::Sigslot::has_slots<>
              });
     }
 
-    void Stop(const std::string& failure)
+    void Stop(const std::string& reason)
     {
+        if (job && !route)
+            routes->CancelCalculation(job);
         Morva::Map::MapView::DestroyViewInstance(view);
         view = nullptr;
         Morva::Context::Deinitialize();
+        // The reason may be a member.
         const StepRun run = step;
+        const std::string why = reason;
         delete this;
-        run.Finish(failure);
+        run.Finish(why);
     }
 
     StepRun step;
     std::filesystem::path picture;
     FrameSurface surface;
     Morva::Map::MapView* view = nullptr;
+    const std::shared_ptr<Morva::Router::RouteManager> routes = Morva::Router::RouteManager::SharedRouteManager();
+    Morva::Router::RouteManager::RouteIDPtr job;
+    Morva::Router::RoutePtr route;
+    std::string failure;
 };
 }  // namespace
 
@@ -131,9 +214,11 @@ void ShowMap(const StepRun& step, const std::filesystem::path& picture)
             if (maps == nullptr || !maps->IsAnyMapLoaded())
                 return run->Stop("no map is installed in " + ApplicationDocuments(ProgramFolder()).string() +
                                  ": the demo's steps install Monaco (scripts/api-demo.sh runs them)");
+            // Near where the route's box puts it, so that the roads load at the level they are drawn at.
             Morva::Map::Camera::Values values;
-            values.center = Morva::Position::GeoCoordinates(43.7355, 7.4240);
-            values.zoomLevel = 16.0f;
+            values.center = Morva::Position::GeoCoordinates((kRouteStart.latitude + kRouteEnd.latitude) / 2,
+                                                            (kRouteStart.longitude + kRouteEnd.longitude) / 2);
+            values.zoomLevel = 17.0f;
             values.tilt = 0.0f;
             values.screenCenterSettings = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}};
             run->view = Morva::Map::MapView::CreateViewInstance(&run->surface, values, {});

@@ -2,11 +2,14 @@
 // as the application's run loop would, through the steps below in their order, in the application's writable folder
 // as on its first run. Its Objective-C twin (ObjC/main.mm) prints the same lines through the MV classes.
 // "MorvaApiDemo map OUT.png" runs the map step alone, on the maps an earlier run installed, which writes the view's
-// first complete frame.
+// first complete frame; "MorvaApiDemo navigate DRIVE.nmea" the navigation step alone on them, along the recorded
+// drive.
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Cpp/CustomPoiStep.h"
 #include "MorvaApiDemo/Cpp/InstallStep.h"
 #include "MorvaApiDemo/Cpp/MapStep.h"
+#include "MorvaApiDemo/Cpp/NavigationStep.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 #include "MorvaApiDemo/Cpp/SearchStep.h"
 #include "MorvaApiDemo/Cpp/RouteStep.h"
@@ -26,20 +29,25 @@ bool Opened(const std::string& failure)
         std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
     return failure.empty();
 }
+
+// The step alone, on the writable folder as an earlier run left it.
+int RunAlone(const MorvaApiDemo::Step& step)
+{
+    if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ProgramFolder())))
+        return 1;
+    const MorvaApiDemo::Step alone[] = {step};
+    return MorvaApiDemo::RunSteps(alone) ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "map")
-    {
-        if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ProgramFolder())))
-            return 1;
-        const MorvaApiDemo::Step map[] = {
-            {"map", [picture = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
-             { MorvaApiDemo::ShowMap(step, picture); }},
-        };
-        return MorvaApiDemo::RunSteps(map) ? 0 : 1;
-    }
+        return RunAlone({"map", [picture = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+                         { MorvaApiDemo::ShowMap(step, picture); }});
+    if (argc == 3 && std::string(argv[1]) == "navigate")
+        return RunAlone({"navigation", [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+                         { MorvaApiDemo::NavigateTheDrive(step, log); }});
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;
@@ -51,6 +59,7 @@ int main(int argc, char** argv)
         {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
         {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
+        {"custom POI", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;

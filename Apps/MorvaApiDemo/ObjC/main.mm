@@ -6,6 +6,7 @@
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/ObjC/CustomPoiStep.h"
 #include "MorvaApiDemo/ObjC/InstallStep.h"
 #include "MorvaApiDemo/ObjC/SearchStep.h"
 #include "MorvaApiDemo/ObjC/RouteStep.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
         {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
         {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
+        {"custom POI",
+         [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
     return MorvaApiDemo::RunSteps(steps) ? 0 : 1;

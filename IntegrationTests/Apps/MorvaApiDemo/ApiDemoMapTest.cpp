@@ -1,7 +1,9 @@
 // The interface demo's map step as its users run it, on the Monaco an earlier run of the demo installed in its
-// writable folder: the public map view's first complete frame of Monaco's harbour box, against its expected picture
-// and against the host's map command with the camera the demo printed, through the same renderer path.
+// writable folder: the public map view's first complete frame of a route computed by the public route manager and a
+// pin marker, put on the view through its map model, against its expected picture and against the host's map command
+// with the camera the demo printed and the same route and marker, through the same renderer path.
 
+#include "Apps/MorvaApiDemo/ApiDemoRun.h"
 #include "Apps/MorvaHost/HostRun.h"
 
 #include "Support/Environment/BuildPaths.h"
@@ -20,30 +22,12 @@
 
 namespace
 {
-// The demo's words, stdout and stderr together; killed after five minutes.
+using AppsTest::LeaveInTheDemosFolder;
+
+// The map step's words.
 AppsTest::HostRun RunDemo(const std::string& picture)
 {
-    const std::string command = "timeout 300 '" + MorvaTest::ApiDemoProgram().string() + "' map '" + picture + "' 2>&1";
-    AppsTest::HostRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, read);
-    run.status = pclose(pipe);
-    return run;
-}
-
-// The demo's writable folder emptied, then holding a copy of the map folder (none when empty), as an install leaves
-// it.
-void LeaveInTheDemosFolder(const std::filesystem::path& map)
-{
-    const std::filesystem::path maps = MorvaTest::ApiDemoProgram().parent_path() / "Documents" / "maps";
-    std::filesystem::remove_all(maps.parent_path());
-    std::filesystem::create_directories(maps);
-    if (!map.empty())
-        std::filesystem::copy(map, maps / map.filename(), std::filesystem::copy_options::recursive);
+    return AppsTest::RunDemo({"map", picture});
 }
 
 TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
@@ -55,7 +39,9 @@ TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
     const AppsTest::HostRun demo = RunDemo(data.Path("demo.png"));
     ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
     ASSERT_EQ(WEXITSTATUS(demo.status), 0) << demo.output;
-    EXPECT_NE(demo.output.find("map: wrote demo.png, 1024x768\n"), std::string::npos) << demo.output;
+    for (const char* line : {"map: route: 1170 m, 116 s\n", "map: shown: the route and a pin on Boulevard Albert 1er\n",
+                             "map: wrote demo.png, 1024x768\n"})
+        EXPECT_NE(demo.output.find(line), std::string::npos) << line << demo.output;
     std::smatch camera;
     ASSERT_TRUE(std::regex_search(demo.output, camera,
                                   std::regex(R"(map: camera at ([0-9.]+), ([0-9.]+), zoom ([0-9.]+)\n)")))
@@ -63,17 +49,20 @@ TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
     MorvaTest::CPicture drawn;
     ASSERT_TRUE(MorvaTest::ReadPng(data.Path("demo.png"), drawn));
     EXPECT_TRUE(MorvaTest::MatchesRender(
-        drawn, MorvaTest::SourceFolder() / "Tests/Apps/MorvaApiDemo/Pictures/harbour-box.png", "api-demo-map"));
+        drawn, MorvaTest::SourceFolder() / "Tests/Apps/MorvaApiDemo/Pictures/route-box.png", "api-demo-map"));
 
-    const AppsTest::HostRun host =
-        AppsTest::RunHost(data, {"map", data.Path("host.png"), "--size", "1024x768", "--layers", "Area,Roads",
-                                 "--center", camera[1].str() + ", " + camera[2].str(), "--zoom", camera[3].str()});
+    // The demo's ends and pin (its MapCases.h).
+    const AppsTest::HostRun host = AppsTest::RunHost(
+        data, {"map", data.Path("host.png"), "--size", "1024x768", "--layers", "Area,Roads,Route,MapObjects",
+               "--center", camera[1].str() + ", " + camera[2].str(), "--zoom", camera[3].str(), "--route",
+               "43.73286, 7.42217", "43.73972, 7.42515", "--marker", "43.73286, 7.42217, Boulevard Albert 1er"});
     ASSERT_TRUE(WIFEXITED(host.status)) << host.output;
     ASSERT_EQ(WEXITSTATUS(host.status), 0) << host.output;
     MorvaTest::CPicture hosts;
     ASSERT_TRUE(MorvaTest::ReadPng(data.Path("host.png"), hosts));
     MorvaTest::CPicture diff;
     const MorvaTest::TPixelMatch match = MorvaTest::PixelMatch(drawn, hosts, MorvaTest::kRenderThreshold, &diff);
+    EXPECT_NE(host.output.find("route shown: 1170 m\n"), std::string::npos) << host.output;
     EXPECT_LE(match.nDiffering, static_cast<int>(1024 * 768 * MorvaTest::kRenderAllowedShare)) << host.output;
 }
 

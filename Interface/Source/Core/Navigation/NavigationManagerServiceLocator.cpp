@@ -32,3 +32,4 @@ Morva::Navigation::NavigationManager* Morva::Navigation::NavigationManagerServic
 {
     return Provided().get();
 }
+

@@ -40,6 +40,7 @@ public:
     void SetEnableBackgroundNavigation(bool) override {}
     bool GetEnableBackgroundNavigation() override { return false; }
     void NotifyWithLastValue(ENaviNotification) override {}
+    void ReplayLastAudioInstruction() const override {}
     void SetActiveNotifications(const std::vector<ENaviNotification>&) override {}
     std::vector<ENaviNotification> GetActiveNotifications() override { return {}; }
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Apps/MorvaHost/HostRun.h"
+
+#include "Support/Environment/BuildPaths.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace AppsTest
+{
+// The demo with the words, stdout and stderr together; killed after five minutes.
+inline HostRun RunDemo(const std::vector<std::string>& words)
+{
+    std::string command = "timeout 300 '" + MorvaTest::ApiDemoProgram().string() + "'";
+    for (const std::string& word : words)
+        command += " '" + word + "'";
+    command += " 2>&1";
+    HostRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.output.append(buffer, read);
+    run.status = pclose(pipe);
+    return run;
+}
+
+// The demo's writable folder emptied, then holding a copy of the map folder (none when empty), as an install leaves
+// it.
+inline void LeaveInTheDemosFolder(const std::filesystem::path& map)
+{
+    const std::filesystem::path maps = MorvaTest::ApiDemoProgram().parent_path() / "Documents" / "maps";
+    std::filesystem::remove_all(maps.parent_path());
+    std::filesystem::create_directories(maps);
+    if (!map.empty())
+        std::filesystem::copy(map, maps / map.filename(), std::filesystem::copy_options::recursive);
+}
+}  // namespace AppsTest
