@@ -13,38 +13,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <iterator>
-#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
 // The streets of every extract's map where the search puts them, checked against the extract's named highways
-// read with libosmium: a street result lies on a way of its name, and its detail's box holds it and lies within
-// the ways of that name. The map's street entries hold that point themselves: the results need no road read.
+// read with libosmium: a street result stands on a node of a way of its name, and its detail's box holds it and
+// lies within the ways of that name. The map's street entries hold that point themselves: the results need no road
+// read.
 namespace
 {
 using Line = std::vector<Library::LONGPOSITION>;
 
-// Metres from the point to the nearest of the lines, in a plane around the point.
-double MetresTo(const Library::LONGPOSITION& point, const std::vector<Line>& lines)
+// The point is a node of one of the lines, as the map rounds positions (to 1e-5 degree).
+bool OnANodeOf(const Library::LONGPOSITION& point, const std::vector<Line>& lines)
 {
-    const double north = 6371008.8 * std::numbers::pi / 180 / 1e5;
-    const double east = north * std::cos(point.lY / 1e5 * std::numbers::pi / 180);
-    double nearest = INFINITY;
-    for (const Line& line : lines)
-    {
-        for (size_t i = 0; i + 1 < line.size(); ++i)
-        {
-            const double ax = (line[i].lX - point.lX) * east, ay = (line[i].lY - point.lY) * north;
-            const double bx = (line[i + 1].lX - point.lX) * east, by = (line[i + 1].lY - point.lY) * north;
-            const double dx = bx - ax, dy = by - ay, squared = dx * dx + dy * dy;
-            const double t = squared > 0 ? std::clamp(-(ax * dx + ay * dy) / squared, 0.0, 1.0) : 0;
-            nearest = std::min(nearest, std::hypot(ax + t * dx, ay + t * dy));
-        }
-    }
-    return nearest;
+    return std::any_of(lines.begin(), lines.end(),
+                       [&point](const Line& line)
+                       {
+                           return std::any_of(line.begin(), line.end(),
+                                              [&point](const Library::LONGPOSITION& node) {
+                                                  return std::abs(node.lX - point.lX) <= 1 &&
+                                                         std::abs(node.lY - point.lY) <= 1;
+                                              });
+                       });
 }
 
 // The box of the lines, grown by a unit of the map's positions (1e-5 degree) for the builder's rounding.
@@ -73,7 +67,7 @@ protected:
     }
 };
 
-TEST_P(ExtractStreetPointsTest, AStreetResultLiesOnAWayOfItsNameWithinItsDetailsBox)
+TEST_P(ExtractStreetPointsTest, AStreetResultStandsOnANodeOfAWayOfItsNameWithinItsDetailsBox)
 {
     const auto names = MorvaTest::RoadReference::ReadOsmRoadNames(MorvaTest::ExtractFile(GetParam()).string()).lines;
     ASSERT_FALSE(names.empty());
@@ -93,8 +87,7 @@ TEST_P(ExtractStreetPointsTest, AStreetResultLiesOnAWayOfItsNameWithinItsDetails
                 map.m_names[Search::SearchData::Street].GetBuffer() != name)
                 continue;
             ++streets;
-            // A point of the map is a node of the way, rounded to 1e-5 degree.
-            EXPECT_LT(MetresTo(map.m_position, lines), 1.0) << map.m_position.lX << " " << map.m_position.lY;
+            EXPECT_TRUE(OnANodeOf(map.m_position, lines)) << map.m_position.lX << " " << map.m_position.lY;
             const Search::CGeocoderDetailResult detail =
                 TakeInTime(Search().GetGeocoder()->GetDetail(Search::CDetailRequest(map.m_id)));
             ASSERT_EQ(detail.m_state, Search::Success);
