@@ -1,0 +1,69 @@
+#import "ObjC/Navigation/Warnings/MVAlternativeRoute.h"
+
+#import <Foundation/NSString.h>
+
+namespace
+{
+NSUInteger Widened(int32_t metres)
+{
+    return static_cast<NSUInteger>(static_cast<NSInteger>(metres));
+}
+}  // namespace
+
+@implementation MVAlternativeRoute
+
+- (instancetype)initWithRouteInfo:(const Morva::Navigation::AlternativeRouteInfo&)info
+{
+    if (!(self = [super initWithSdkRoute:info.route]))
+        return nil;
+    _timeDiff = info.timeDiff;
+    _lengthDiff = Widened(info.lengthDiff);
+    _splitDistance = Widened(info.splitDistance);
+    if (info.detourAreaboundary.IsValid())
+        _detourAreaboundary = [[MVGeoBoundingBox alloc] initWithSdkBoundingBox:info.detourAreaboundary];
+    _splitPoint = [[MVGeoCoordinate alloc] initWithSdkCoordinate:info.splitPoint];
+    return self;
+}
+
+- (void)dealloc
+{
+    [_detourAreaboundary release];
+    [_splitPoint release];
+    [super dealloc];
+}
+
+- (double)timeDiff
+{
+    return _timeDiff;
+}
+
+- (NSUInteger)lengthDiff
+{
+    return _lengthDiff;
+}
+
+- (NSUInteger)splitDistance
+{
+    return _splitDistance;
+}
+
+- (MVGeoBoundingBox*)detourAreaboundary
+{
+    return _detourAreaboundary;
+}
+
+- (MVGeoCoordinate*)splitPoint
+{
+    return _splitPoint;
+}
+
+- (NSString*)debugDescription
+{
+    return [NSString stringWithFormat:@"%@TimeDiff: %0.3lfs\nLengthDiff: %lum\nSplitDistance: %lum\n"
+                                      @"DetourAreaboundary: {%@}\nSplitPoint: {%@}\n",
+                                      [super debugDescription], _timeDiff, static_cast<unsigned long>(_lengthDiff),
+                                      static_cast<unsigned long>(_splitDistance),
+                                      [_detourAreaboundary debugDescription], [_splitPoint debugDescription]];
+}
+
+@end
