@@ -17,13 +17,14 @@ replies="$root/Tests/OnlineServices/OnlineServices/Replies"
 maps="$build/content"
 voices="$build/voice-content"
 work="$(mktemp -d)"
-servers=()
-stop_servers() {
+# The servers and the programs running beside the script, stopped at its exit.
+running=()
+stop_running() {
   local pid
-  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
-  servers=()
+  for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  running=()
 }
-trap 'stop_servers; rm -rf "$work"' EXIT
+trap 'stop_running; rm -rf "$work"' EXIT
 
 for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services" "$host"; do
   [ -x "$program" ] || { echo "error: $program not found: build it first" >&2; exit 2; }
@@ -51,7 +52,7 @@ JOIN
 serve() {
   local name="$1"; shift
   "$services" --port 0 "$@" "$replies" "$content" >"$work/$name.txt" &
-  servers+=("$!")
+  running+=("$!")
 }
 address_of() {
   local tries=0
@@ -128,4 +129,33 @@ if ! awk '
   echo "error: the route step'"'"'s route is not the host'"'"'s (above)" >&2
   exit 1
 fi
-cat "$work/MorvaApiDemo.txt"
+
+# The navigation step of each flavour along the host's drive of the route step's streets at twice their speeds, on
+# the Monaco each flavour's run installed in its own writable folder, so both run at once: their lines compared, and
+# printed after the run's.
+mkdir "$work/drive"
+cp -r "$build/data/maps" "$work/drive/maps"
+"$host" drive "Boulevard Albert 1er" "Avenue de la Costa" drive.nmea --speedup 2 --virtual "$build/Apps/resources" \
+  "$work/drive" >"$work/host-drive.txt" 2>&1 ||
+  { cat "$work/host-drive.txt" >&2; echo "error: the host's drive command failed" >&2; exit 1; }
+declare -A navigating
+for flavour in MorvaApiDemo MorvaApiDemoObjC; do
+  "$programs/$flavour" navigate "$work/drive/drive.nmea" >"$work/$flavour-navigation.txt" \
+    2>"$work/$flavour-navigation.log" &
+  navigating[$flavour]=$!
+  running+=("$!")
+done
+for flavour in MorvaApiDemo MorvaApiDemoObjC; do
+  wait "${navigating[$flavour]}" ||
+    { cat "$work/$flavour-navigation.log" >&2; echo "error: the navigation step of $flavour failed" >&2; exit 1; }
+  if grep '^E ' "$work/$flavour-navigation.log" >&2; then
+    echo "error: the navigation step of $flavour logged the errors above" >&2
+    exit 1
+  fi
+done
+if ! diff -u --label "C++ (MorvaApiDemo navigate)" --label "Objective-C (MorvaApiDemoObjC navigate)" \
+     "$work/MorvaApiDemo-navigation.txt" "$work/MorvaApiDemoObjC-navigation.txt"; then
+  echo "error: the two flavours' navigation steps printed different lines (above)" >&2
+  exit 1
+fi
+cat "$work/MorvaApiDemo.txt" "$work/MorvaApiDemo-navigation.txt"

@@ -1,5 +1,6 @@
 #import "MorvaApiDemo/ObjC/RouteStep.h"
 
+#import "MorvaApiDemo/ObjC/ManeuverTypes.h"
 #import "MorvaApiDemo/ObjC/StartStep.h"
 #import "ObjC/Private/NSObject+SDK.h"
 #import "ObjC/Routing/MVManeuverExit.h"
@@ -31,32 +32,6 @@ MVWaypoint* Waypoint(const RouteEnd& end, MVWaypointType type)
         autorelease];
 }
 
-// The Morva:: type of a maneuver: a roundabout by the compass direction of its exit, an exit by its side.
-Morva::Router::EManeuverType SdkType(MVManeuver* maneuver)
-{
-    using Morva::Router::EManeuverType;
-    if (MVManeuverRoundabout* const roundabout = [MVManeuverRoundabout cast:maneuver])
-        return static_cast<EManeuverType>(static_cast<uint32_t>(EManeuverType::RoundaboutSE) +
-                                          static_cast<uint32_t>([roundabout roundaboutType]));
-    if (MVManeuverExit* const exit = [MVManeuverExit cast:maneuver])
-        return [exit exitType] == MVExitTypeLeft ? EManeuverType::ExitLeft : EManeuverType::ExitRight;
-    switch ([maneuver type])
-    {
-    case MVManeuverTypeFerry:
-        return EManeuverType::Ferry;
-    case MVManeuverTypeStateBoundary:
-        return EManeuverType::StateBoundary;
-    case MVManeuverTypeFollow:
-        return EManeuverType::Follow;
-    case MVManeuverTypeMotorway:
-        return EManeuverType::Motorway;
-    case MVManeuverTypeTunnel:
-        return EManeuverType::Tunnel;
-    default:
-        return static_cast<EManeuverType>([maneuver type]);  // the first sixteen, number for number
-    }
-}
-
 DemoRoute Described(MVRoute* route)
 {
     DemoRoute described{static_cast<long>([route length]), static_cast<long>([route duration]), {}};
@@ -66,7 +41,7 @@ DemoRoute Described(MVRoute* route)
         MVManeuver* const maneuver = [maneuvers objectAtIndex:i];
         MorvaApiDemo::RouteManeuver made;
         made.metres = static_cast<long>([maneuver distanceFromStart]);
-        made.type = SdkType(maneuver);
+        made.type = MorvaApiDemo::SdkManeuverType(maneuver);
         if (MVManeuverRoundabout* const roundabout = [MVManeuverRoundabout cast:maneuver])
             made.roundaboutExit = [roundabout roundaboutExitIndex];
         if (MVManeuverExit* const exit = [MVManeuverExit cast:maneuver])
