@@ -1,6 +1,6 @@
 // The Objective-C places over the engine with Monaco: a picked or reported POI's place and a picked city's name, each
-// answered to the requests of its own id; the places of a category, each search answered once with its own places; what is
-// refused, answered on a later turn of the main queue.
+// answered to the requests of its own id; the places of a category, each search answered once with its own places;
+// what is refused, answered on a later turn of the main queue.
 #import "ObjC/Places/MVPlaces.h"
 #import "Interface/ObjC/Search/MonacoSearchEngine.h"
 
