@@ -54,8 +54,8 @@ void WatchTheReplay(const std::shared_ptr<Drive>& drive)
 
 MVWaypoint* Waypoint(double latitude, double longitude, MVWaypointType type, NSString* name)
 {
-    MVGeoCoordinate* const position =
-        [[[MVGeoCoordinate alloc] initWithLatitude:latitude longitude:longitude] autorelease];
+    MVGeoCoordinate* const position = [[[MVGeoCoordinate alloc] initWithLatitude:latitude
+                                                                       longitude:longitude] autorelease];
     return [[[MVWaypoint alloc] initWithPosition:position type:type name:name] autorelease];
 }
 
@@ -79,8 +79,8 @@ HeardWarning Of(HeardWarning::EKind kind)
 
 // The computation of the route, then the drive along it: the application's routing, navigation and positioning
 // delegate, and its audio-feedback delegate, which lets every sound be heard and tells of each warning.
-@interface DemoNavigationDrive : NSObject <MVRoutingDelegate, MVNavigationDelegate, MVNavigationAudioFeedbackDelegate,
-                                           MVPositioningDelegate>
+@interface DemoNavigationDrive
+    : NSObject <MVRoutingDelegate, MVNavigationDelegate, MVNavigationAudioFeedbackDelegate, MVPositioningDelegate>
 {
 @public
     std::shared_ptr<Drive> _drive;
@@ -273,7 +273,6 @@ NavigationApi ObjCNavigationApi()
 
 void NavigateTheDrive(const StepRun& step, const std::filesystem::path& log)
 {
-    RunNavigationStep(step, ObjCFramework(), ObjCNavigationApi(), std::filesystem::absolute(log),
-                      ApplicationFolder());
+    RunNavigationStep(step, ObjCFramework(), ObjCNavigationApi(), std::filesystem::absolute(log), ApplicationFolder());
 }
 }  // namespace MorvaApiDemo

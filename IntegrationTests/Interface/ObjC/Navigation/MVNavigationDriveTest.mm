@@ -162,9 +162,9 @@ std::string Text(NSString* text)
 {
     char speed[32];
     std::snprintf(speed, sizeof speed, "%.1f", [limit speedLimit]);
-    [self heard:limit != nil ? std::string("speedlimit ") + speed + " " + Bit([limit isInMunicipality])
-                             : "speedlimit nil"
-           from:navigation];
+    [self
+        heard:limit != nil ? std::string("speedlimit ") + speed + " " + Bit([limit isInMunicipality]) : "speedlimit nil"
+         from:navigation];
 }
 - (void)navigation:(MVNavigation*)navigation didUpdateRadar:(MVRadar*)radar
 {
@@ -252,7 +252,10 @@ protected:
     }
 
     // What is due now delivered, and the engine idle again.
-    void Settle() { ASSERT_TRUE(m_engine.RunUntil([] { return true; }, 0ms)); }
+    void Settle()
+    {
+        ASSERT_TRUE(m_engine.RunUntil([] { return true; }, 0ms));
+    }
     // The route driven from its start, twice as fast as its roads.
     void Drive()
     {
@@ -360,8 +363,8 @@ TEST_F(MVNavigationDriveTest, ASimulatorOfNoRouteDrivesNothing)
 {
     CLogCapture log;
     EXPECT_EQ([[[[MVRoutePositionSimulator alloc] initWithRoute:nil] autorelease] sdkPositionSource], nullptr);
-    MVRoute* const foreign = [[[MVRoute alloc]
-        initWithSdkRoute:std::make_shared<Morva::Router::RouteImpl>(nullptr)] autorelease];
+    MVRoute* const foreign =
+        [[[MVRoute alloc] initWithSdkRoute:std::make_shared<Morva::Router::RouteImpl>(nullptr)] autorelease];
     MVRoutePositionSimulator* const nothing = [[[MVRoutePositionSimulator alloc] initWithRoute:foreign] autorelease];
     EXPECT_EQ([nothing sdkPositionSource], nullptr);
     [nothing start];

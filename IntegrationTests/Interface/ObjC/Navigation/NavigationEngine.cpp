@@ -6,8 +6,8 @@
 #include "Core/Routing/Manager/EngineRoutes.h"
 
 #include "Support/Audio/TestVoices.h"
-#include "Support/Guidance/DriveGoldenMaps.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Guidance/DriveGoldenMaps.h"
 #include "Support/Interface/MainQueueFixture.h"
 #include "Support/Roots/FileLayerFixture.h"
 
@@ -134,8 +134,7 @@ private:
     }
     void Street(const StreetInfo& street)
     {
-        lines.push_back(street.coordinate.IsValidGeo() ? "street " + street.street + ", " + street.city
-                                                       : "street nil");
+        lines.push_back(street.coordinate.IsValidGeo() ? "street " + street.street + ", " + street.city : "street nil");
     }
     void SpeedLimit(const SpeedLimitInfo& limit)
     {
@@ -276,8 +275,10 @@ const std::vector<std::string>& NavigationEngine::Lines() const
 size_t NavigationEngine::Queued(const std::string& kind) const
 {
     const std::vector<std::string> lines = m_rig->run->Log().Lines();
-    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line)
-                                             { return line.find(" audio queued #") != std::string::npos &&
-                                                      line.find(" " + kind + " ") != std::string::npos; }));
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                             [&](const std::string& line) {
+                                                 return line.find(" audio queued #") != std::string::npos &&
+                                                        line.find(" " + kind + " ") != std::string::npos;
+                                             }));
 }
 }  // namespace InterfaceTest

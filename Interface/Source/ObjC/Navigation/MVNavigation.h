@@ -57,14 +57,14 @@ typedef NS_ENUM(NSInteger, MVNavigationNotification) {
     MVNavigationNotificationSharpCurve = 5,       // navigation:didUpdateSharpCurve:
     // navigation:didPassWaypointWithIndex:, navigationManagerDidReachFinish:
     MVNavigationNotificationWaypoint = 6,
-    MVNavigationNotificationLanes = 7,          // navigation:didUpdateLanesInformation:
-    MVNavigationNotificationPoisOnRoute = 8,    // navigation:didUpdatePoisOnRoute:
-    MVNavigationNotificationInstruction = 9,    // the voice instructions heard
-    MVNavigationNotificationHighwayExit = 10,   // navigation:didUpdateHighwayExit:
-    MVNavigationNotificationOnRouteInfo = 11,   // navigation:didUpdateOnRouteInfo:
-    MVNavigationNotificationPois = 12,          // navigation:didUpdatePois:
-    MVNavigationNotificationBetterRoute = 13,   // navigation:didFindBetterRoute:
-    MVNavigationNotificationSpeedLimit = 14,    // navigation:didUpdateSpeedLimit:
+    MVNavigationNotificationLanes = 7,         // navigation:didUpdateLanesInformation:
+    MVNavigationNotificationPoisOnRoute = 8,   // navigation:didUpdatePoisOnRoute:
+    MVNavigationNotificationInstruction = 9,   // the voice instructions heard
+    MVNavigationNotificationHighwayExit = 10,  // navigation:didUpdateHighwayExit:
+    MVNavigationNotificationOnRouteInfo = 11,  // navigation:didUpdateOnRouteInfo:
+    MVNavigationNotificationPois = 12,         // navigation:didUpdatePois:
+    MVNavigationNotificationBetterRoute = 13,  // navigation:didFindBetterRoute:
+    MVNavigationNotificationSpeedLimit = 14,   // navigation:didUpdateSpeedLimit:
 };
 
 @class MVNavigation;

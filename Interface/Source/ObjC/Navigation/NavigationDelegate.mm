@@ -10,11 +10,11 @@ bool NavigationDelegate::ShouldPlayAudioInstruction(const Morva::Navigation::Voi
     if (![delegate respondsToSelector:@selector(navigation:shouldPlayInstructionAudioFeedback:)])
         return true;
     const auto widened = [](int32_t metres) { return static_cast<NSUInteger>(static_cast<NSInteger>(metres)); };
-    MVInstruction* const asked = [[[MVInstruction alloc] initWithManeuvers:instruction.primaryManeuver
-                                                                   distance:widened(instruction.distance)
-                                                          secondaryManeuver:instruction.secondaryManeuver
-                                                          secondaryDistance:widened(instruction.secondaryDistance)]
-        autorelease];
+    MVInstruction* const asked =
+        [[[MVInstruction alloc] initWithManeuvers:instruction.primaryManeuver
+                                         distance:widened(instruction.distance)
+                                secondaryManeuver:instruction.secondaryManeuver
+                                secondaryDistance:widened(instruction.secondaryDistance)] autorelease];
     return [delegate navigation:m_owner shouldPlayInstructionAudioFeedback:asked];
 }
 
@@ -42,9 +42,10 @@ bool NavigationDelegate::ShouldPlayAudioWarning(Morva::Navigation::WarningInfo* 
     if (const auto* alternative = dynamic_cast<AlternativeRouteInfo*>(warning))
         return ![delegate respondsToSelector:@selector(navigation:shouldPlayBetterRouteAudioFeedback:)] ||
                [delegate navigation:m_owner
-                   shouldPlayBetterRouteAudioFeedback:
-                       alternative->route ? [[[MVAlternativeRoute alloc] initWithRouteInfo:*alternative] autorelease]
-                                          : nil];
+                   shouldPlayBetterRouteAudioFeedback:alternative->route
+                                                          ? [[[MVAlternativeRoute alloc] initWithRouteInfo:*alternative]
+                                                                autorelease]
+                                                          : nil];
     if (const auto* traffic = dynamic_cast<Morva::Traffic::TrafficNotification*>(warning))
         return ![delegate respondsToSelector:@selector(navigation:shouldPlayTrafficAudioFeedback:)] ||
                [delegate navigation:m_owner

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the next route computations of every MVRouting object are to avoid besides their options: whole countries,
-// road elements of earlier routes and traffic events. -[MVRouting computeRoute:to:via:withOptions:] hands its penalty to the engine,
-// where it stays for every computation until the next such call replaces it. Main thread.
+// road elements of earlier routes and traffic events. -[MVRouting computeRoute:to:via:withOptions:] hands its
+// penalty to the engine, where it stays for every computation until the next such call replaces it. Main thread.
 //
 //   MVDynamicPenalty* penalty = [[[MVDynamicPenalty alloc] init] autorelease];
 //   [penalty setAvoidRoadElements:[NSSet setWithObject:[[route roadElements] objectAtIndex:3]]];

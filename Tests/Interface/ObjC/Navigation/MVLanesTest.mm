@@ -102,9 +102,9 @@ TEST_F(MVLanesTest, LaneValuesComeThroughTheirTables)
     const std::vector<Direction> straightAndRight = {Direction::Straight, Direction::Right};
     EXPECT_EQ([MVLane symbolsFromSdkSymbols:straightAndRight], 5);
     EXPECT_EQ(Text([MVLane symbolsToString:5]), "MVLaneDirectionStraight, MVLaneDirectionRight, ");
-    const std::vector<Direction> every = {Direction::Straight,  Direction::HalfRight, Direction::Right,
-                                          Direction::SharpRight, Direction::UTurnLeft, Direction::SharpLeft,
-                                          Direction::Left,      Direction::HalfLeft,  Direction::UTurnRight,
+    const std::vector<Direction> every = {Direction::Straight,       Direction::HalfRight, Direction::Right,
+                                          Direction::SharpRight,     Direction::UTurnLeft, Direction::SharpLeft,
+                                          Direction::Left,           Direction::HalfLeft,  Direction::UTurnRight,
                                           static_cast<Direction>(10)};
     const NSInteger all = [MVLane symbolsFromSdkSymbols:every];
     EXPECT_EQ(all, 511);
@@ -142,7 +142,8 @@ TEST_F(MVLanesTest, TheSimpleViewIsTheRoadTheVehicleIsOn)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.distance);
-        NSArray* const simple = [Made(Info({Road(0, 1), Road(120, 2), Road(300, 3)}, c.distance)) simpleLaneInformation];
+        NSArray* const simple =
+            [Made(Info({Road(0, 1), Road(120, 2), Road(300, 3)}, c.distance)) simpleLaneInformation];
         if (c.lanes == 0)
             EXPECT_EQ(simple, nil);
         else
@@ -160,8 +161,7 @@ TEST_F(MVLanesTest, TheComplexViewChainsTheRoadsAndLinksTheirLanes)
     first.leavingRoads.push_back(RoadData());
     first.leavingRoads.back().lanes.push_back(LaneOf({Direction::Left}));
     first.geometry = {Morva::Position::GeoCoordinates(43.73, 7.42), Morva::Position::GeoCoordinates(43.731, 7.421)};
-    MVLanesInformation* const information =
-        Made(Info({first, Road(120, 3, {{4, 2}}), Road(300, 1)}, 10));
+    MVLanesInformation* const information = Made(Info({first, Road(120, 3, {{4, 2}}), Road(300, 1)}, 10));
     EXPECT_TRUE([information isActive]);
     EXPECT_EQ([information sdkLaneAssist].roadsInLevels.size(), 3u);
     MVRouteRoadLanes* const road = [information comlpexLaneInformation];

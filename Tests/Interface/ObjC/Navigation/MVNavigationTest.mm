@@ -102,7 +102,8 @@ std::string Described(id object)
 - (void)navigation:(MVNavigation*)navigation didUpdateOnRouteInfo:(MVOnRouteInfo*)info
 {
     [self heard:"onroute " + std::to_string([info distanceToEnd]) + " " +
-                    std::to_string(static_cast<int>([info timeToEnd])) from:navigation];
+                std::to_string(static_cast<int>([info timeToEnd]))
+           from:navigation];
 }
 - (void)navigation:(MVNavigation*)navigation didPassWaypointWithIndex:(NSUInteger)index
 {
@@ -118,7 +119,8 @@ std::string Described(id object)
 }
 - (void)navigation:(MVNavigation*)navigation didFindBetterRoute:(MVAlternativeRoute*)route
 {
-    [self heard:"better " + (route ? std::to_string(static_cast<int>([route timeDiff])) : std::string("nil")) from:navigation];
+    [self heard:"better " + (route ? std::to_string(static_cast<int>([route timeDiff])) : std::string("nil"))
+           from:navigation];
 }
 - (void)navigation:(MVNavigation*)navigation didUpdateRadars:(NSArray*)radars onRoute:(MVRoute*)route
 {
@@ -126,8 +128,9 @@ std::string Described(id object)
 }
 - (void)navigation:(MVNavigation*)navigation didUpdateDirection:(MVInstruction*)instruction
 {
-    [self heard:"direction " + (instruction ? std::to_string([[instruction primaryManeuver] distanceToManeuver])
-                                                : std::string("nil")) from:navigation];
+    [self heard:"direction " +
+                (instruction ? std::to_string([[instruction primaryManeuver] distanceToManeuver]) : std::string("nil"))
+           from:navigation];
 }
 - (void)navigation:(MVNavigation*)navigation didUpdateSignpost:(NSArray*)signposts
 {
@@ -147,7 +150,8 @@ std::string Described(id object)
 }
 - (void)navigation:(MVNavigation*)navigation didUpdateSpeedLimit:(MVSpeedLimit*)limit
 {
-    [self heard:"speedlimit " + (limit ? std::to_string(static_cast<int>([limit speedLimit])) : std::string("nil")) from:navigation];
+    [self heard:"speedlimit " + (limit ? std::to_string(static_cast<int>([limit speedLimit])) : std::string("nil"))
+           from:navigation];
 }
 - (void)navigation:(MVNavigation*)navigation didUpdateRadar:(MVRadar*)radar
 {
@@ -204,7 +208,8 @@ std::string Described(id object)
 - (BOOL)navigation:(MVNavigation*)navigation shouldPlayInstructionAudioFeedback:(MVInstruction*)instruction
 {
     return [self asked:"instruction " + std::to_string([[instruction primaryManeuver] distanceToManeuver]) + " " +
-                    Described([instruction tunnelData]) by:navigation];
+                       Described([instruction tunnelData])
+                    by:navigation];
 }
 - (BOOL)navigation:(MVNavigation*)navigation shouldPlayWarningAudioFeedback:(MVWarning*)warning
 {
@@ -324,10 +329,9 @@ TEST_F(MVNavigationTest, WithoutAManagerNothingIsReachedAndItIsLogged)
     EXPECT_EQ([[m_navigation waypoints] count], 0u);
     EXPECT_EQ([[m_navigation activeNotifications] count], 0u);
     EXPECT_NE([m_navigation settings], nil);
-    for (const char* line :
-         {"E No navigation manager for initSingleton (the framework does not run)",
-          "E No navigation manager for startNavigationWithRoute: (the framework does not run)",
-          "E No navigation manager for isNavigating (the framework does not run)"})
+    for (const char* line : {"E No navigation manager for initSingleton (the framework does not run)",
+                             "E No navigation manager for startNavigationWithRoute: (the framework does not run)",
+                             "E No navigation manager for isNavigating (the framework does not run)"})
         EXPECT_EQ(log.Count(line), 1u) << line;
     [m_navigation release];
     m_navigation = nil;
@@ -341,12 +345,11 @@ TEST_F(MVNavigationTest, NotificationsAreThePublicKindsOfTheManagersOnes)
     EXPECT_EQ(m_manager->chosen, (std::multiset<Notification>{Notification::Radar, Notification::SpeedLimit}));
     [m_navigation setActiveNotifications:Numbers({0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})];
     EXPECT_EQ(m_manager->chosen,
-              (std::multiset<Notification>{Notification::CurrentStreet, Notification::Direction, Notification::Signposts,
-                                           Notification::RailwayCrossing, Notification::SharpCurve,
-                                           Notification::WaypointPassed, Notification::Lanes,
-                                           Notification::PoisOnRoute, Notification::InstructionAudio,
-                                           Notification::HighwayExit, Notification::RouteInfo, Notification::Pois,
-                                           Notification::BetterRoute}));
+              (std::multiset<Notification>{
+                  Notification::CurrentStreet, Notification::Direction, Notification::Signposts,
+                  Notification::RailwayCrossing, Notification::SharpCurve, Notification::WaypointPassed,
+                  Notification::Lanes, Notification::PoisOnRoute, Notification::InstructionAudio,
+                  Notification::HighwayExit, Notification::RouteInfo, Notification::Pois, Notification::BetterRoute}));
     [m_navigation setActiveNotifications:[NSSet set]];
     EXPECT_TRUE(m_manager->chosen.empty());
     EXPECT_EQ([[m_navigation activeNotifications] count], 0u);
@@ -466,13 +469,35 @@ TEST_F(MVNavigationTest, EachUpdateReachesTheDelegateConverted)
     m_manager->OnRouteUpdated.emit(nullptr);
     // A camera of no kind has no object: left out of the list.
     m_manager->OnRadarsOnRoute.emit({Camera(ERadarType::RadarFake, 1), Camera(ERadarType::None, 2)}, RouteOf(11, 600));
-    EXPECT_EQ(delegate->heard,
-              (std::vector<std::string>{
-                  "speedlimit nil", "speedlimit 50", "radar nil", "radar 4", "signposts nil", "signposts 2",
-                  "exits nil", "lanes nil", "lanes MVLanesInformation", "direction nil", "direction 120",
-                  "street nil", "street Avenue de la Costa", "railway nil", "railway 80", "curve nil",
-                  "poisonroute 0", "poisonroute 1", "pois 0", "better nil", "better 95", "waypoint 1", "finish",
-                  "transport 1", "transport 0", "onroute 1234 95", "route 980", "route nil", "radars 1 on 600"}));
+    EXPECT_EQ(delegate->heard, (std::vector<std::string>{"speedlimit nil",
+                                                         "speedlimit 50",
+                                                         "radar nil",
+                                                         "radar 4",
+                                                         "signposts nil",
+                                                         "signposts 2",
+                                                         "exits nil",
+                                                         "lanes nil",
+                                                         "lanes MVLanesInformation",
+                                                         "direction nil",
+                                                         "direction 120",
+                                                         "street nil",
+                                                         "street Avenue de la Costa",
+                                                         "railway nil",
+                                                         "railway 80",
+                                                         "curve nil",
+                                                         "poisonroute 0",
+                                                         "poisonroute 1",
+                                                         "pois 0",
+                                                         "better nil",
+                                                         "better 95",
+                                                         "waypoint 1",
+                                                         "finish",
+                                                         "transport 1",
+                                                         "transport 0",
+                                                         "onroute 1234 95",
+                                                         "route 980",
+                                                         "route nil",
+                                                         "radars 1 on 600"}));
     EXPECT_EQ(delegate->from, std::set<MVNavigation*>{m_navigation});
 }
 
@@ -528,8 +553,8 @@ TEST_F(MVNavigationTest, SoundsAreAskedOfTheAudioFeedbackDelegateByKind)
     VoiceInstruction instruction;
     instruction.primaryManeuver = Turn(300);
     instruction.distance = 280;
-    WarningInfo* const warnings[] = {&crossing, &curve,    &camera,  &nothing, &limit,
-                                     &alternative, &gone, &traffic, &other,   nullptr};
+    WarningInfo* const warnings[] = {&crossing,    &curve, &camera,  &nothing, &limit,
+                                     &alternative, &gone,  &traffic, &other,   nullptr};
 
     for (WarningInfo* const warning : warnings)
         EXPECT_TRUE(Asked().ShouldPlayAudioWarning(warning)) << "no delegate";

@@ -57,11 +57,11 @@ TEST_F(MVNavigationValuesTest, AnInstructionHasTheNextManeuversWithTheirDistance
                   .rfind("\nPrimaryManeuver: {" + Text([next debugDescription]) + "}\n\nSecondaryManeuver: {", 0),
               0u);
 
-    MVInstruction* const announced = [[[MVInstruction alloc]
-         initWithManeuvers:ManeuverOf(Morva::Router::EManeuverType::Left, 100)
-                  distance:280
-         secondaryManeuver:ManeuverOf(Morva::Router::EManeuverType::Right, 150)
-         secondaryDistance:50] autorelease];
+    MVInstruction* const announced =
+        [[[MVInstruction alloc] initWithManeuvers:ManeuverOf(Morva::Router::EManeuverType::Left, 100)
+                                         distance:280
+                                secondaryManeuver:ManeuverOf(Morva::Router::EManeuverType::Right, 150)
+                                secondaryDistance:50] autorelease];
     EXPECT_EQ([[announced primaryManeuver] type], MVManeuverTypeLeft);
     EXPECT_EQ([[announced secondaryManeuver] distanceToManeuver], 50u);
     EXPECT_EQ([announced tunnelData], nil);
@@ -87,8 +87,9 @@ TEST_F(MVNavigationValuesTest, AFasterRouteIsARouteWithItsDifferences)
     EXPECT_EQ([faster splitDistance], 300u);
     EXPECT_EQ([[faster splitPoint] latitude], 43.735);
     EXPECT_EQ([faster detourAreaboundary], nil) << "no valid box";
-    EXPECT_NE(Text([faster debugDescription]).find("TimeDiff: 95.000s\nLengthDiff: 18446744073709551596m\n"
-                                                   "SplitDistance: 300m\nDetourAreaboundary: {(null)}\nSplitPoint: {"),
+    EXPECT_NE(Text([faster debugDescription])
+                  .find("TimeDiff: 95.000s\nLengthDiff: 18446744073709551596m\n"
+                        "SplitDistance: 300m\nDetourAreaboundary: {(null)}\nSplitPoint: {"),
               std::string::npos);
     EXPECT_TRUE([faster isEqual:[[[MVRoute alloc] initWithSdkRoute:route] autorelease]]) << "the same route";
 

@@ -1,7 +1,7 @@
 // The traffic values made from the Morva:: notification, MVTraffic's delegate fed by the process's traffic warner and
 // manager as their signals fire on the main thread, and the traffic events a dynamic penalty avoids.
-#import "ObjC/Routing/MVDynamicPenalty.h"
 #import "ObjC/Traffic/MVTraffic.h"
+#import "ObjC/Routing/MVDynamicPenalty.h"
 
 #import <Foundation/NSSet.h>
 #import <Foundation/NSString.h>
@@ -43,7 +43,8 @@ std::string From(MVTraffic* traffic)
 @implementation MVTrafficTestDelegate
 - (void)traffic:(MVTraffic*)traffic didUpdateTraffic:(MVTrafficInfo*)info onRoute:(MVRoute*)route
 {
-    heard.push_back("updated " + std::to_string(static_cast<int>([info delay])) + " on " + Length(route) + From(traffic));
+    heard.push_back("updated " + std::to_string(static_cast<int>([info delay])) + " on " + Length(route) +
+                    From(traffic));
 }
 - (void)trafficDataReady:(MVTraffic*)traffic onRoute:(MVRoute*)route
 {
@@ -89,7 +90,7 @@ TEST_F(MVTrafficTest, ValuesComeFromTheNotification)
     {
         int level;
         MVTrafficLevel expected;
-    } levels[] = {{0, MVTrafficLevelNone},   {1, MVTrafficLevelLow}, {2, MVTrafficLevelMedium},
+    } levels[] = {{0, MVTrafficLevelNone}, {1, MVTrafficLevelLow},   {2, MVTrafficLevelMedium},
                   {3, MVTrafficLevelHigh}, {-1, MVTrafficLevelNone}, {4, MVTrafficLevelNone}};
     for (const auto& c : levels)
         EXPECT_EQ([MVTrafficInfo sdkTrafficLevelToMvTrafficLevel:c.level], c.expected) << c.level;
@@ -100,9 +101,8 @@ TEST_F(MVTrafficTest, ValuesComeFromTheNotification)
     notification.trafficLevel = 2;
     notification.route = RouteOf(1170);
     notification.events = {Event("7", 4, 1234.9), Event("8", 5, -3.0), Event("9", 0, std::nan(""))};
-    notification.events[0].affectedArea =
-        Morva::Position::GeoBoundingBox(Morva::Position::GeoCoordinates(43.74, 7.42),
-                                        Morva::Position::GeoCoordinates(43.73, 7.43));
+    notification.events[0].affectedArea = Morva::Position::GeoBoundingBox(Morva::Position::GeoCoordinates(43.74, 7.42),
+                                                                          Morva::Position::GeoCoordinates(43.73, 7.43));
     MVTrafficInfo* const info = [[[MVTrafficInfo alloc] initWithTrafficNotification:notification] autorelease];
     EXPECT_EQ([info delay], 125.0);
     EXPECT_EQ([info trafficLevel], MVTrafficLevelMedium);
@@ -186,8 +186,10 @@ TEST_F(MVTrafficTest, WithoutAnEngineTheSwitchesAreLogged)
 TEST_F(MVTrafficTest, APenaltyAvoidsItsTrafficEvents)
 {
     MVDynamicPenalty* const penalty = [[MVDynamicPenalty new] autorelease];
-    MVTrafficEvent* const first = [[[MVTrafficEvent alloc] initWithTrafficNotificationInfo:Event("7", 1, 0.0)] autorelease];
-    MVTrafficEvent* const second = [[[MVTrafficEvent alloc] initWithTrafficNotificationInfo:Event("8", 1, 0.0)] autorelease];
+    MVTrafficEvent* const first =
+        [[[MVTrafficEvent alloc] initWithTrafficNotificationInfo:Event("7", 1, 0.0)] autorelease];
+    MVTrafficEvent* const second =
+        [[[MVTrafficEvent alloc] initWithTrafficNotificationInfo:Event("8", 1, 0.0)] autorelease];
     [penalty setAvoidTrafficElements:[NSSet setWithObjects:first, @"9", second, nil]];
     const Morva::Router::DynamicPenalty sdk = [penalty generateSdkDynamicPenalty];
     std::vector<std::string> ids;

@@ -88,8 +88,8 @@
     return [NSString stringWithFormat:@"\nTextColor: %@\nBackgroundColor: %@\nBorderColor: %@\nDistance: %lum\n"
                                       @"Position: {%@}\nIsOnRoute: %d\nElements {%@}\nJunctionView {%@}\n",
                                       _textColor, _backgroundColor, _borderColor, static_cast<unsigned long>(_distance),
-                                      [_position debugDescription], _isOnRoute, ObjCPrivate::ArrayDebugDescription(_elements),
-                                      [_junctionInfo debugDescription]];
+                                      [_position debugDescription], _isOnRoute,
+                                      ObjCPrivate::ArrayDebugDescription(_elements), [_junctionInfo debugDescription]];
 }
 
 @end

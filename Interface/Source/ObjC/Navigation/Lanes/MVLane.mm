@@ -13,8 +13,8 @@ using Direction = Morva::Navigation::Lane::ELaneDirection;
 
 NSString* const kTypeNames[] = {@"MVLaneTypeNotSpecified", @"MVLaneTypeExitEntrance", @"MVLaneTypeShoulderEmergency",
                                 @"MVLaneTypeParking", @"MVLaneTypeHOV"};
-NSString* const kEndTypeNames[] = {@"MVEndTypeNone", @"MVEndTypeForming", @"MVEndTypeEnding",
-                                   @"MVEndTypeFormingEnding", @"MVEndTypeJunction"};
+NSString* const kEndTypeNames[] = {@"MVEndTypeNone", @"MVEndTypeForming", @"MVEndTypeEnding", @"MVEndTypeFormingEnding",
+                                   @"MVEndTypeJunction"};
 NSString* const kMinOccupancyNames[] = {@"MVMinVehicleOccupancyUnknown",    @"MVMinVehicleOccupancyDriver",
                                         @"MVMinVehicleOccupancyDriverAnd1", @"MVMinVehicleOccupancyDriverAnd2",
                                         @"MVMinVehicleOccupancyDriverAnd3", @"MVMinVehicleOccupancyDriverAnd4"};
@@ -35,10 +35,14 @@ const struct
     MVLaneDirection flag;
     NSString* name;
 } kArrows[] = {
-    {MVLaneDirectionStraight, @"MVLaneDirectionStraight"},     {MVLaneDirectionHalfRight, @"MVLaneDirectionHalfRight"},
-    {MVLaneDirectionRight, @"MVLaneDirectionRight"},           {MVLaneDirectionSharpRight, @"MVLaneDirectionSharpRight"},
-    {MVLaneDirectionUTurnLeft, @"MVLaneDirectionUTurnLeft"},   {MVLaneDirectionSharpLeft, @"MVLaneDirectionSharpLeft"},
-    {MVLaneDirectionLeft, @"MVLaneDirectionLeft"},             {MVLaneDirectionHalfLeft, @"MVLaneDirectionHalfLeft"},
+    {MVLaneDirectionStraight, @"MVLaneDirectionStraight"},
+    {MVLaneDirectionHalfRight, @"MVLaneDirectionHalfRight"},
+    {MVLaneDirectionRight, @"MVLaneDirectionRight"},
+    {MVLaneDirectionSharpRight, @"MVLaneDirectionSharpRight"},
+    {MVLaneDirectionUTurnLeft, @"MVLaneDirectionUTurnLeft"},
+    {MVLaneDirectionSharpLeft, @"MVLaneDirectionSharpLeft"},
+    {MVLaneDirectionLeft, @"MVLaneDirectionLeft"},
+    {MVLaneDirectionHalfLeft, @"MVLaneDirectionHalfLeft"},
     {MVLaneDirectionUTurnRight, @"MVLaneDirectionUTurnRight"},
 };
 

@@ -34,7 +34,8 @@ using Morva::Navigation::WarningsSettings;
 
 - (void)setCategories:(NSArray*)categories
 {
-    ObjCNavigation::SetCategoriesSetting(&WarningsSettings::SetSearchPoiOnRouteCategories, categories, "setCategories:");
+    ObjCNavigation::SetCategoriesSetting(&WarningsSettings::SetSearchPoiOnRouteCategories, categories,
+                                         "setCategories:");
 }
 
 @end

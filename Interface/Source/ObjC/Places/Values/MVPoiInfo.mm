@@ -75,10 +75,9 @@
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"\nCoordinate: {%@}\nName: %@\nCategory: %@\nGroup: %@\n",
-                                      [_coordinate debugDescription], _name,
-                                      [MVPoiObject poiCategoryToString:_category],
-                                      [MVPoiObject poiGroupToString:_group]];
+    return [NSString
+        stringWithFormat:@"\nCoordinate: {%@}\nName: %@\nCategory: %@\nGroup: %@\n", [_coordinate debugDescription],
+                         _name, [MVPoiObject poiCategoryToString:_category], [MVPoiObject poiGroupToString:_group]];
 }
 
 @end

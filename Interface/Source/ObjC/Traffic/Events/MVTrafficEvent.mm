@@ -6,9 +6,8 @@
 
 namespace
 {
-NSString* const kSeverityNames[] = {@"MVTrafficSeverityUndefined", @"MVTrafficSeverityNormal",
-                                    @"MVTrafficSeverityHigh", @"MVTrafficSeverityVeryHigh",
-                                    @"MVTrafficSeverityBlocking"};
+NSString* const kSeverityNames[] = {@"MVTrafficSeverityUndefined", @"MVTrafficSeverityNormal", @"MVTrafficSeverityHigh",
+                                    @"MVTrafficSeverityVeryHigh", @"MVTrafficSeverityBlocking"};
 }  // namespace
 
 @implementation MVTrafficEvent
@@ -79,11 +78,11 @@ NSString* const kSeverityNames[] = {@"MVTrafficSeverityUndefined", @"MVTrafficSe
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"UniqueId: %@\nDelay: %0.3lfs\nArea {%@}\nLength %lum\nDistance %lum\nSeverity %@\n",
-                                      _uniqueId, [self delay], [_affectedArea debugDescription],
-                                      static_cast<unsigned long>([self affectedLength]),
-                                      static_cast<unsigned long>([self distance]),
-                                      [MVTrafficEvent severityTypeToString:[self severity]]];
+    return [NSString
+        stringWithFormat:@"UniqueId: %@\nDelay: %0.3lfs\nArea {%@}\nLength %lum\nDistance %lum\nSeverity %@\n",
+                         _uniqueId, [self delay], [_affectedArea debugDescription],
+                         static_cast<unsigned long>([self affectedLength]), static_cast<unsigned long>([self distance]),
+                         [MVTrafficEvent severityTypeToString:[self severity]]];
 }
 
 @end
