@@ -2,13 +2,13 @@
 
 #import "Dispatch/Dispatch.h"
 #import "MorvaApiDemo/ObjC/ManeuverTypes.h"
+#import "MorvaApiDemo/ObjC/RouteComputation.h"
 #import "MorvaApiDemo/ObjC/StartStep.h"
 #import "ObjC/Navigation/MVNavigation.h"
 #import "ObjC/Position/Sources/MVLoggedPositionSource.h"
 #import "ObjC/Positioning/MVPositioning.h"
 #import "ObjC/Private/NSObject+SDK.h"
 #import "ObjC/Routing/MVManeuverRoundabout.h"
-#import "ObjC/Routing/MVRouting.h"
 
 #import <Foundation/NSURL.h>
 
@@ -39,6 +39,13 @@ struct Drive
     std::filesystem::path log;
     Clock::time_point lastPosition = Clock::now();
     bool ended = false;
+
+    // Once: the route's length, or its failure.
+    void Answer(int32_t length, const std::string& failure)
+    {
+        if (computed)
+            std::exchange(computed, {})(length, failure);
+    }
 };
 
 // From the main queue, as a run loop's timer would: the replay is at its end once the positions stop coming.
@@ -77,18 +84,20 @@ HeardWarning Of(HeardWarning::EKind kind)
 }
 }  // namespace
 
-// The computation of the route, then the drive along it: the application's routing, navigation and positioning
-// delegate, and its audio-feedback delegate, which lets every sound be heard and tells of each warning.
+// The computation of the route, then the drive along it: the application's navigation and positioning delegate,
+// and its audio-feedback delegate, which lets every sound be heard and tells of each warning.
 @interface DemoNavigationDrive
-    : NSObject <MVRoutingDelegate, MVNavigationDelegate, MVNavigationAudioFeedbackDelegate, MVPositioningDelegate>
+    : NSObject <MVNavigationDelegate, MVNavigationAudioFeedbackDelegate, MVPositioningDelegate>
 {
 @public
     std::shared_ptr<Drive> _drive;
 @private
-    MVRouting* _routing;
+    DemoRouteComputation* _computation;
     MVRoute* _route;
 }
 - (void)computeFrom:(MVWaypoint*)start to:(MVWaypoint*)end;
+// Navigation started along the route, with the log's positions.
+- (void)navigate:(MVRoute*)route;
 - (void)end;
 @end
 
@@ -96,43 +105,34 @@ HeardWarning Of(HeardWarning::EKind kind)
 
 - (void)dealloc
 {
-    [_routing release];
+    [_computation release];
     [_route release];
     [super dealloc];
 }
 
 - (void)computeFrom:(MVWaypoint*)start to:(MVWaypoint*)end
 {
-    _routing = [[MVRouting alloc] init];
-    [_routing setDelegate:self];
-    MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
-    [options setComputeAlternativeRoutes:NO];
-    [_routing computeRoute:start to:end via:nil withOptions:options];
+    _computation = [[DemoRouteComputation alloc] init];
+    // An instance variable is not reached from inside a lambda here: the drive comes in through a local.
+    const std::shared_ptr<Drive> drive = _drive;
+    const MorvaApiDemo::RouteComputed computed = [=](MVRoute* route, const std::string& failure)
+    {
+        if (route == nil)
+            return drive->Answer(0, failure);
+        [self navigate:route];
+    };
+    [_computation computeFrom:start to:end answer:computed];
 }
 
-- (void)computed:(int32_t)length failure:(const std::string&)failure
+- (void)navigate:(MVRoute*)route
 {
-    if (_drive->computed)
-        std::exchange(_drive->computed, {})(length, failure);
-}
-
-- (void)routing:(MVRouting*)routing didComputePrimaryRoute:(MVRoute*)route
-{
-    if (routing != _routing)
-        return;
+    MVNavigation* const navigation = [MVNavigation sharedNavigation];
+    if (navigation == nil)
+        return _drive->Answer(0, "navigation did not start along the route");
     [route retain];
     [_route release];
     _route = route;
-}
-
-- (void)routingDidFinishRouteCompute:(MVRouting*)routing
-{
-    if (routing != _routing)
-        return;
-    MVNavigation* const navigation = [MVNavigation sharedNavigation];
-    if (_route == nil || navigation == nil)
-        return [self computed:0 failure:"navigation did not start along the route"];
-    [navigation startNavigationWithRoute:_route];
+    [navigation startNavigationWithRoute:route];
     [navigation setDelegate:self];
     [navigation setAudioFeedbackDelegate:self];
     MVPositioning* const positioning = [MVPositioning sharedPositioning];
@@ -144,13 +144,7 @@ HeardWarning Of(HeardWarning::EKind kind)
     const std::shared_ptr<Drive> drive = _drive;
     drive->lastPosition = Clock::now();
     dispatch_async(dispatch_get_main_queue(), [drive] { WatchTheReplay(drive); });
-    [self computed:static_cast<int32_t>([_route length]) failure:std::string()];
-}
-
-- (void)routing:(MVRouting*)routing computingFailedWithError:(MVRoutingError)error
-{
-    if (routing == _routing)
-        [self computed:0 failure:"the route could not be computed: routing error " + std::to_string(error)];
+    drive->Answer(static_cast<int32_t>([route length]), std::string());
 }
 
 // Only the shared navigation's and positioning's are the drive's.
@@ -229,7 +223,8 @@ HeardWarning Of(HeardWarning::EKind kind)
 - (void)end
 {
     _drive->ended = true;
-    [_routing setDelegate:nil];
+    [_computation release];
+    _computation = nil;
     if (MVNavigation* const navigation = [MVNavigation sharedNavigation])
     {
         [navigation setDelegate:nil];

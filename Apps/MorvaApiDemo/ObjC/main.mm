@@ -16,28 +16,7 @@
 #include "MorvaApiDemo/ObjC/ValuesStep.h"
 #include "MorvaApiDemo/ObjC/VoiceStep.h"
 
-#include <cstdio>
 #include <string>
-
-namespace
-{
-// False, after the reason on the standard error, when the folder could not be opened.
-bool Opened(const std::string& failure)
-{
-    if (!failure.empty())
-        std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
-    return failure.empty();
-}
-
-// The step alone, on the writable folder as an earlier run left it.
-int RunAlone(const MorvaApiDemo::Step& step)
-{
-    if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ApplicationFolder())))
-        return 1;
-    const MorvaApiDemo::Step alone[] = {step};
-    return MorvaApiDemo::RunSteps(alone) ? 0 : 1;
-}
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,14 +25,13 @@ int main(int argc, char** argv)
     {
         // Captured as a copy of a local: this compiler takes no initialised capture here.
         const std::string drive = argv[2];
-        return RunAlone({"navigation", [drive](const MorvaApiDemo::StepRun& step)
-                         { MorvaApiDemo::NavigateTheDrive(step, drive); }});
+        return MorvaApiDemo::RunStepAloneAsLeft({"navigation", [drive](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::NavigateTheDrive(step, drive); }},
+                                                MorvaApiDemo::ApplicationFolder());
     }
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;
-    if (!Opened(MorvaApiDemo::OpenDocumentsAsOnFirstRun(MorvaApiDemo::ApplicationFolder())))
-        return 1;
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
@@ -64,5 +42,5 @@ int main(int argc, char** argv)
          [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
-    return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
+    return MorvaApiDemo::RunStepsOnFirstRun(steps, MorvaApiDemo::ApplicationFolder());
 }

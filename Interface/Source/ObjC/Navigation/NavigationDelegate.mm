@@ -1,6 +1,7 @@
 #import "ObjC/Navigation/NavigationDelegate.h"
 
 #import "ObjC/Navigation/MVNavigation.h"
+#import "ObjC/Private/ValueClasses.h"
 
 #include "Core/Navigation/TrafficNotification.h"
 
@@ -9,12 +10,11 @@ bool NavigationDelegate::ShouldPlayAudioInstruction(const Morva::Navigation::Voi
     const id<MVNavigationAudioFeedbackDelegate> delegate = [m_owner audioFeedbackDelegate];
     if (![delegate respondsToSelector:@selector(navigation:shouldPlayInstructionAudioFeedback:)])
         return true;
-    const auto widened = [](int32_t metres) { return static_cast<NSUInteger>(static_cast<NSInteger>(metres)); };
     MVInstruction* const asked =
         [[[MVInstruction alloc] initWithManeuvers:instruction.primaryManeuver
-                                         distance:widened(instruction.distance)
+                                         distance:ObjCPrivate::Widened(instruction.distance)
                                 secondaryManeuver:instruction.secondaryManeuver
-                                secondaryDistance:widened(instruction.secondaryDistance)] autorelease];
+                                secondaryDistance:ObjCPrivate::Widened(instruction.secondaryDistance)] autorelease];
     return [delegate navigation:m_owner shouldPlayInstructionAudioFeedback:asked];
 }
 

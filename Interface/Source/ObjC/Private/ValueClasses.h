@@ -1,7 +1,7 @@
 #pragma once
 
-// What the value classes share: a double as a part of a hash or as whole units, an engine number known to a public
-// enumeration, the name of an enumeration's value from the table of its names, and an array's debug description.
+// What the value classes share: a double as a part of a hash or as whole units, a signed count widened, an engine
+// number known to a public enumeration, the name of an enumeration's value from the table of its names, and an array's debug description.
 // Any thread.
 //
 //   return static_cast<NSUInteger>(ObjCPrivate::HashPart(_speed) ^ ObjCPrivate::HashPart(_course));
@@ -29,6 +29,13 @@ inline std::int64_t HashPart(double value)
 {
     const double truncated = std::trunc(value);
     return truncated > -9.2e18 && truncated < 9.2e18 ? static_cast<std::int64_t>(truncated) : 0;
+}
+
+// A signed 32-bit count of the Morva:: records as the interface's unsigned one, widened with its sign: a negative
+// one becomes a very large one.
+inline NSUInteger Widened(std::int32_t value)
+{
+    return static_cast<NSUInteger>(static_cast<NSInteger>(value));
 }
 
 // Whole metres or seconds of a double, truncated toward zero: negative ones and NaN count as 0, those beyond 64 bits

@@ -1,26 +1,20 @@
 #import "ObjC/Navigation/Guidance/MVInstruction.h"
 
-#import <Foundation/NSString.h>
+#import "ObjC/Private/ValueClasses.h"
 
-namespace
-{
-NSUInteger Widened(int32_t distance)
-{
-    return static_cast<NSUInteger>(static_cast<NSInteger>(distance));
-}
-}  // namespace
+#import <Foundation/NSString.h>
 
 @implementation MVInstruction
 
 - (instancetype)initWithDirectionInfo:(const Morva::Navigation::DirectionInfo&)direction
 {
     if (!(self = [self initWithManeuvers:direction.primaryManeuver
-                                distance:Widened(direction.distance)
+                                distance:ObjCPrivate::Widened(direction.distance)
                        secondaryManeuver:direction.secondaryManeuver
-                       secondaryDistance:Widened(direction.secondaryDistance)]))
+                       secondaryDistance:ObjCPrivate::Widened(direction.secondaryDistance)]))
         return nil;
     _tunnelData = [[MVTunnelData alloc] initWithIsInTunnel:direction.isInTunnel
-                                         remainingDistance:Widened(direction.remainingTunnelDistance)];
+                                         remainingDistance:ObjCPrivate::Widened(direction.remainingTunnelDistance)];
     return self;
 }
 

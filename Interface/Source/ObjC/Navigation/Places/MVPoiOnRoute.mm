@@ -1,5 +1,7 @@
 #import "ObjC/Navigation/Places/MVPoiOnRoute.h"
 
+#import "ObjC/Private/ValueClasses.h"
+
 @implementation MVPoiOnRoute
 
 - (instancetype)initWithPoiOnRoute:(const Morva::Navigation::PoiOnRouteInfo&)poi
@@ -7,7 +9,7 @@
     if (!(self = [super initWithPosition:poi.position distance:poi.distance]))
         return nil;
     _poiInfo = [[MVPoiInfo alloc] initWithSdkPoiInfo:poi];
-    _uuid = static_cast<NSUInteger>(static_cast<NSInteger>(poi.uuid));
+    _uuid = ObjCPrivate::Widened(poi.uuid);
     return self;
 }
 

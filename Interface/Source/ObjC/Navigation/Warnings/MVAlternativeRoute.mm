@@ -1,14 +1,8 @@
 #import "ObjC/Navigation/Warnings/MVAlternativeRoute.h"
 
-#import <Foundation/NSString.h>
+#import "ObjC/Private/ValueClasses.h"
 
-namespace
-{
-NSUInteger Widened(int32_t metres)
-{
-    return static_cast<NSUInteger>(static_cast<NSInteger>(metres));
-}
-}  // namespace
+#import <Foundation/NSString.h>
 
 @implementation MVAlternativeRoute
 
@@ -17,8 +11,8 @@ NSUInteger Widened(int32_t metres)
     if (!(self = [super initWithSdkRoute:info.route]))
         return nil;
     _timeDiff = info.timeDiff;
-    _lengthDiff = Widened(info.lengthDiff);
-    _splitDistance = Widened(info.splitDistance);
+    _lengthDiff = ObjCPrivate::Widened(info.lengthDiff);
+    _splitDistance = ObjCPrivate::Widened(info.splitDistance);
     if (info.detourAreaboundary.IsValid())
         _detourAreaboundary = [[MVGeoBoundingBox alloc] initWithSdkBoundingBox:info.detourAreaboundary];
     _splitPoint = [[MVGeoCoordinate alloc] initWithSdkCoordinate:info.splitPoint];
