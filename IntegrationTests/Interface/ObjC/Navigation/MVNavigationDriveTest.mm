@@ -160,11 +160,11 @@ std::string Text(NSString* text)
 }
 - (void)navigation:(MVNavigation*)navigation didUpdateSpeedLimit:(MVSpeedLimit*)limit
 {
+    if (limit == nil)
+        return [self heard:"speedlimit nil" from:navigation];
     char speed[32];
     std::snprintf(speed, sizeof speed, "%.1f", [limit speedLimit]);
-    [self
-        heard:limit != nil ? std::string("speedlimit ") + speed + " " + Bit([limit isInMunicipality]) : "speedlimit nil"
-         from:navigation];
+    [self heard:std::string("speedlimit ") + speed + " " + Bit([limit isInMunicipality]) from:navigation];
 }
 - (void)navigation:(MVNavigation*)navigation didUpdateRadar:(MVRadar*)radar
 {
