@@ -50,7 +50,7 @@ MVAlternativeRoute* AlternativeOf(const AlternativeRouteInfo& alternative)
     return alternative.route ? [[[MVAlternativeRoute alloc] initWithRouteInfo:alternative] autorelease] : nil;
 }
 
-// One object of the class per record, in order; nil for none when asked.
+// The object made of each record, in order; empty for none.
 template <class Record, class Make> NSMutableArray* Objects(const std::vector<Record>& records, Make make)
 {
     NSMutableArray* const objects = [NSMutableArray arrayWithCapacity:records.size()];
@@ -60,6 +60,7 @@ template <class Record, class Make> NSMutableArray* Objects(const std::vector<Re
     return objects;
 }
 
+// The same, immutable, and nil for none.
 template <class Record, class Make> NSArray* ListOrNil(const std::vector<Record>& records, Make make)
 {
     return records.empty() ? nil : [NSArray arrayWithArray:Objects(records, make)];
@@ -77,7 +78,6 @@ MVTransportMode KnownTransportMode(ETransportMode mode)
 std::unordered_set<Morva::PermanentSignals::Slot*> ForwardUpdates(const ObjCRuntime::WeakReference& weakSelf,
                                                                   NavigationManager& manager)
 {
-
     std::unordered_set<Morva::PermanentSignals::Slot*> slots;
     slots.insert(Forward(weakSelf, manager.OnCurrentStreetChanged, @selector(navigation:didUpdatePositionInfo:),
                          [](MVNavigation* navigation, const StreetInfo& street)
