@@ -5,7 +5,9 @@
 # why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
 # session's server: one answering the session's token request and serving as the content server the build's map
 # content and voice content, one failing, and an address where none listens. The route step's route must be the
-# host's route command's between the same two streets (MorvaHost, beside the demo in the build folder).
+# host's route command's between the same two streets (MorvaHost, beside the demo in the build folder). Then each
+# flavour's navigation step runs alone along the host's drive between those streets, and the two print the same lines
+# too.
 #   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -128,4 +130,27 @@ if ! awk '
   echo "error: the route step'"'"'s route is not the host'"'"'s (above)" >&2
   exit 1
 fi
-cat "$work/MorvaApiDemo.txt"
+
+# The navigation step of each flavour along the host's drive of the route step's streets at twice their speeds, on
+# the Monaco each flavour's run installed in its writable folder: their lines compared, and printed after the run's.
+# One after the other: each start writes the settings of the override folder, which both flavours share.
+mkdir "$work/drive"
+cp -r "$build/data/maps" "$work/drive/maps"
+"$host" drive "Boulevard Albert 1er" "Avenue de la Costa" drive.nmea --speedup 2 --virtual "$build/Apps/resources" \
+  "$work/drive" >"$work/host-drive.txt" 2>&1 ||
+  { cat "$work/host-drive.txt" >&2; echo "error: the host's drive command failed" >&2; exit 1; }
+for flavour in MorvaApiDemo MorvaApiDemoObjC; do
+  "$programs/$flavour" navigate "$work/drive/drive.nmea" >"$work/$flavour-navigation.txt" \
+    2>"$work/$flavour-navigation.log" ||
+    { cat "$work/$flavour-navigation.log" >&2; echo "error: the navigation step of $flavour failed" >&2; exit 1; }
+  if grep '^E ' "$work/$flavour-navigation.log" >&2; then
+    echo "error: the navigation step of $flavour logged the errors above" >&2
+    exit 1
+  fi
+done
+if ! diff -u --label "C++ (MorvaApiDemo navigate)" --label "Objective-C (MorvaApiDemoObjC navigate)" \
+     "$work/MorvaApiDemo-navigation.txt" "$work/MorvaApiDemoObjC-navigation.txt"; then
+  echo "error: the two flavours' navigation steps printed different lines (above)" >&2
+  exit 1
+fi
+cat "$work/MorvaApiDemo.txt" "$work/MorvaApiDemo-navigation.txt"

@@ -2,6 +2,7 @@
 
 #include "PAL/Filesystem/CMorvaWritable.h"
 
+#include <cstdio>
 #include <system_error>
 
 namespace MorvaApiDemo
@@ -30,5 +31,29 @@ std::string OpenDocumentsAsLeft(const std::filesystem::path& applicationFolder)
         return "the application's folder " + documents.string() + " could not be made: " + error.message();
     CMorvaWritable::setupMorvaPaths({.bundle = "", .writable = documents.string(), .override = ""});
     return {};
+}
+
+namespace
+{
+int RunIn(const std::string& openingFailure, std::span<const Step> steps)
+{
+    if (!openingFailure.empty())
+    {
+        std::fprintf(stderr, "MorvaApiDemo: %s\n", openingFailure.c_str());
+        return 1;
+    }
+    return RunSteps(steps) ? 0 : 1;
+}
+}  // namespace
+
+int RunStepsOnFirstRun(std::span<const Step> steps, const std::filesystem::path& applicationFolder)
+{
+    return RunIn(OpenDocumentsAsOnFirstRun(applicationFolder), steps);
+}
+
+int RunStepAloneAsLeft(const Step& step, const std::filesystem::path& applicationFolder)
+{
+    const Step alone[] = {step};
+    return RunIn(OpenDocumentsAsLeft(applicationFolder), alone);
 }
 }  // namespace MorvaApiDemo

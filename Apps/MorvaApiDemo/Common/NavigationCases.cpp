@@ -35,16 +35,22 @@ struct NavigationRun
     NavigationApi navigation;
     std::filesystem::path log;
     std::optional<HeardManeuver> maneuver;  // printed last
-    std::set<std::string> warnings;         // printed
+    std::set<std::string> warnings;         // heard, in the order of their words
     bool ended = false;
 };
 using Run = std::shared_ptr<NavigationRun>;
 
-// From a later delivery of the main queue: an event's delivery may be the one that ends the step.
+// The warnings heard, then the step ended from a later delivery of the main queue (an event's delivery may be the one
+// that ends the step). A warning and a maneuver due at one moment reach the application in either order, so the
+// warnings are printed together, each once.
 void End(const Run& run, const std::string& failure)
 {
     if (std::exchange(run->ended, true))
         return;
+    for (const std::string& warning : run->warnings)
+        run->step.Print("warning: " + warning);
+    if (failure.empty())
+        run->step.Print("arrived");
     dispatch_async(dispatch_get_main_queue(),
                    [run, failure]
                    {
@@ -79,19 +85,10 @@ NavigationEvents Events(const Run& run)
     };
     events.warning = [run](const HeardWarning& warning)
     {
-        if (run->ended)
-            return;
-        const std::string words = WarningWords(warning);
-        if (run->warnings.insert(words).second)
-            run->step.Print("warning: " + words);
+        if (!run->ended)
+            run->warnings.insert(WarningWords(warning));
     };
-    events.arrived = [run]
-    {
-        if (run->ended)
-            return;
-        run->step.Print("arrived");
-        End(run, {});
-    };
+    events.arrived = [run] { End(run, {}); };
     events.replayed = [run] { AwaitArrival(run, std::chrono::steady_clock::now() + kArrivalTime); };
     return events;
 }
@@ -171,6 +168,9 @@ void RunNavigationStep(const StepRun& step, const Framework& framework, const Na
             // A failed start stops the framework before it answers.
             if (result == 3)
                 return run->step.Finish("the framework did not start");
+            // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
+            if (!CountryMapLoaded())
+                return End(run, "no map is installed: the demo's steps install Monaco (scripts/api-demo.sh runs them)");
             run->step.Print("from Boulevard Albert 1er to Avenue de la Costa along " + run->log.filename().string());
             run->navigation.navigate(kFromLatitude, kFromLongitude, kToLatitude, kToLongitude, run->log, Events(run),
                                      [run](std::int32_t length, const std::string& failure)

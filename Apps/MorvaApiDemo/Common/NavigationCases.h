@@ -1,12 +1,13 @@
 #pragma once
 
 // The demo's navigation step, the same in each flavour: the framework started offline (its session pointed at no
-// server) on the maps an earlier run installed,
-// the route from Boulevard Albert 1er to Avenue de la Costa computed offline, navigation started along it with the
-// positions of a recorded drive (an NMEA log, as "MorvaHost drive" writes one, copied into the application's
-// writable folder) replayed at their pace by a simulated source, and each maneuver, each warning (as the navigation's delegate is asked about it, once per warning and
-// place) and the arrival printed; then navigation and positioning stopped, and the framework. The lines do not
-// depend on the machine's speed: no distance to go, no time. Each flavour gives the calls of its own interface
+// server) on the maps an earlier run installed, the route from Boulevard Albert 1er to Avenue de la Costa computed
+// offline, navigation started along it with the positions of a recorded drive (an NMEA log, as "MorvaHost drive"
+// writes one, copied into the application's writable folder) replayed at their pace by a simulated source, and each
+// maneuver printed as it comes; at the arrival each warning heard (as the navigation's delegate is asked about it,
+// once per warning and place, in the order of their words) and the arrival; then navigation and positioning stopped,
+// and the framework. The lines depend neither on the machine's speed (no distance to go, no time) nor on the order in
+// which a maneuver and a warning due at one moment come. Each flavour gives the calls of its own interface
 // (NavigationApi).
 
 #include "MorvaApiDemo/Common/DemoSteps.h"
@@ -66,7 +67,7 @@ struct NavigationApi
 {
     // The route between the ends (degrees) computed offline through the flavour's routing, navigation started along it
     // and the log replayed as the positions; computed answers once, with the route's length in metres, or a failure;
-    // the events come from then on. Nothing when no map is loaded: the failure says so.
+    // the events come from then on. Called once a country's map is loaded.
     std::function<void(double fromLatitude, double fromLongitude, double toLatitude, double toLongitude,
                        const std::filesystem::path& log, NavigationEvents events,
                        std::function<void(std::int32_t length, std::string failure)> computed)>

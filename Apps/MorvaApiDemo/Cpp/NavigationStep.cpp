@@ -4,7 +4,6 @@
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 
-#include "Core/MapLoader/MapLoader.h"
 #include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/Navigation/TrafficNotification.h"
 #include "Core/Position/Manager/PositioningManager.h"
@@ -164,10 +163,6 @@ NavigationApi CppNavigationApi()
     api.navigate = [drive](double fromLatitude, double fromLongitude, double toLatitude, double toLongitude,
                            const std::filesystem::path& log, NavigationEvents events, auto computed)
     {
-        // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
-        Morva::MapLoader::MapLoader* const maps = Morva::MapLoader::MapLoader::SharedMapLoader();
-        if (maps == nullptr || !maps->IsAnyMapLoaded())
-            return computed(0, "no map is installed: the demo's steps install Monaco (scripts/api-demo.sh runs them)");
         *drive = std::make_unique<Drive>(log, std::move(events), std::move(computed));
         (*drive)->Compute({fromLatitude, fromLongitude}, {toLatitude, toLongitude});
     };

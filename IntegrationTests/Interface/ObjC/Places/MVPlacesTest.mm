@@ -1,6 +1,6 @@
-// The Objective-C places over the engine with Monaco: a picked POI's place and a picked city's name, each answered to
-// the requests of its own id; the places of a category, each search answered once with its own places; what is
-// refused, answered on a later turn of the main queue.
+// The Objective-C places over the engine with Monaco: a picked or reported POI's place and a picked city's name, each
+// answered to the requests of its own id; the places of a category, each search answered once with its own places;
+// what is refused, answered on a later turn of the main queue.
 #import "ObjC/Places/MVPlaces.h"
 #import "Interface/ObjC/Search/MonacoSearchEngine.h"
 
@@ -43,16 +43,17 @@ protected:
     MVPlaces* m_places = nil;
 };
 
-// Each request takes the answer for its own POI: two for one POI both, one for another POI its own; a request whose
-// task reads cancelled when its answer comes is not completed.
+// Each request takes the answer for its own POI: two for one POI both, one for another POI (as navigation reported
+// it) its own; a request whose task reads cancelled when its answer comes is not completed.
 TEST_F(MVPlacesTest, APickedPoiIsAnsweredToTheRequestsOfItsId)
 {
     const auto named = m_engine.NamedPois();
     ASSERT_GE(named.size(), 2u);
     MVPoiObject* const first =
         [[[MVPoiObject alloc] initWithSdkPoi:PoiObject({43.7394, 7.4278}, named[0].second)] autorelease];
-    MVPoiObject* const second =
-        [[[MVPoiObject alloc] initWithSdkPoi:PoiObject({43.7394, 7.4278}, named[1].second)] autorelease];
+    Morva::Places::PoiQuickInfo reported;
+    reported.objectId = named[1].second;
+    MVPoiInfo* const second = [[[MVPoiInfo alloc] initWithSdkPoiInfo:reported] autorelease];
 
     std::vector<std::string> firstAnswers;
     std::vector<std::string> secondAnswers;
@@ -63,8 +64,8 @@ TEST_F(MVPlacesTest, APickedPoiIsAnsweredToTheRequestsOfItsId)
                   withCompletion:[&](MVPlace* place) { firstAnswers.push_back(MorvaTest::Text([place name])); }];
     MVTask* const cancelled = [m_places loadPoiObjectPlace:first withCompletion:[&](MVPlace*) { ++cancelledAnswers; }];
     [cancelled setStatus:MVTaskStatusCancelled];
-    [m_places loadPoiObjectPlace:second
-                  withCompletion:[&](MVPlace* place) { secondAnswers.push_back(MorvaTest::Text([place name])); }];
+    [m_places loadPoiInfoPlace:second
+                withCompletion:[&](MVPlace* place) { secondAnswers.push_back(MorvaTest::Text([place name])); }];
     EXPECT_TRUE(firstAnswers.empty());
     ASSERT_TRUE(RunMainQueueUntil([&] { return firstAnswers.size() == 2 && secondAnswers.size() == 1; }));
     m_engine.Settle();

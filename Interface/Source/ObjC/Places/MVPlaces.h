@@ -1,9 +1,9 @@
 #pragma once
 
-// The places of an application: the place of a POI picked on a map view, the name of a picked city, and the places
-// of a POI group or category around a position, each answered once through its completion on the main thread, after
-// the call returned. Every call is made on the main thread; each returns a task, whose status, when it reads
-// MVTaskStatusCancelled as the answer comes, keeps the completion from being called.
+// The places of an application: the place of a POI picked on a map view or reported by navigation, the name of a
+// picked city, and the places of a POI group or category around a position, each answered once through its
+// completion on the main thread, after the call returned. Every call is made on the main thread; each returns a
+// task, whose status, when it reads MVTaskStatusCancelled as the answer comes, keeps the completion from being called.
 //
 //   MVPlaces* places = [MVPlaces sharedPlaces];
 //   [places loadPoiObjectPlace:picked withCompletion:[](MVPlace* place) { ... }];
@@ -15,6 +15,7 @@
 #import "ObjC/Places/MVPlaceRequest.h"
 #import "ObjC/Places/Values/MVCityObject.h"
 #import "ObjC/Places/Values/MVPlace.h"
+#import "ObjC/Places/Values/MVPoiInfo.h"
 #import "ObjC/Task/MVTask.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ using MVPlacesCompletion = std::function<void(NSArray* places, MVSearchResultSta
 
 // The POI's place. A POI that the maps no longer hold, or an object without a POI id, is never answered.
 - (MVTask*)loadPoiObjectPlace:(MVPoiObject*)poi withCompletion:(const MVPlaceCompletion&)completion;
+// The same for a POI navigation reported.
+- (MVTask*)loadPoiInfoPlace:(MVPoiInfo*)poi withCompletion:(const MVPlaceCompletion&)completion;
 // The city's name. A city that the maps no longer hold, or an object without a city id, is never answered.
 - (MVTask*)loadCityObjectName:(MVCityObject*)city withCompletion:(const MVCityNameCompletion&)completion;
 // Answered once: with the places, or Cancelled without places when another search started before this one was

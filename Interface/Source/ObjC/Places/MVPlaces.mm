@@ -49,6 +49,27 @@ bool Cancelled(MVTask* task)
 {
     return [task status] == MVTaskStatusCancelled;
 }
+
+// The place of the POI of the id, for the object asked about (held until the answer).
+MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceCompletion& completion)
+{
+    MVBlockTask* const task = [[MVBlockTask new] autorelease];
+    const Retained<NSObject> heldPoi(poi);
+    const Retained<MVBlockTask> heldTask(task);
+    Morva::PermanentSignals::Slot* const receiver = Receive<const Morva::ObjectId&, const Place&>(
+        Manager().PoiObjectLoaded,
+        [=](const Morva::ObjectId& loaded, const Place& place)
+        {
+            if (loaded != id)
+                return false;
+            if (!Cancelled(heldTask.Get()))
+                completion([[[MVPlace alloc] initWithSdkPlace:place] autorelease]);
+            return true;
+        });
+    if (!Manager().LoadPoiObject(id))
+        Forget(receiver);
+    return task;
+}
 }  // namespace
 
 @implementation MVPlaces
@@ -75,23 +96,12 @@ bool Cancelled(MVTask* task)
 
 - (MVTask*)loadPoiObjectPlace:(MVPoiObject*)poi withCompletion:(const MVPlaceCompletion&)completion
 {
-    MVBlockTask* const task = [[MVBlockTask new] autorelease];
-    const Morva::ObjectId id = poi ? [poi poiId] : Morva::ObjectId();
-    const Retained<MVPoiObject> heldPoi(poi);
-    const Retained<MVBlockTask> heldTask(task);
-    Morva::PermanentSignals::Slot* const receiver = Receive<const Morva::ObjectId&, const Place&>(
-        Manager().PoiObjectLoaded,
-        [=](const Morva::ObjectId& loaded, const Place& place)
-        {
-            if (loaded != id)
-                return false;
-            if (!Cancelled(heldTask.Get()))
-                completion([[[MVPlace alloc] initWithSdkPlace:place] autorelease]);
-            return true;
-        });
-    if (!Manager().LoadPoiObject(id))
-        Forget(receiver);
-    return task;
+    return LoadPoiPlace(poi ? [poi poiId] : Morva::ObjectId(), poi, completion);
+}
+
+- (MVTask*)loadPoiInfoPlace:(MVPoiInfo*)poi withCompletion:(const MVPlaceCompletion&)completion
+{
+    return LoadPoiPlace(poi ? [poi poiId] : Morva::ObjectId(), poi, completion);
 }
 
 - (MVTask*)loadCityObjectName:(MVCityObject*)city withCompletion:(const MVCityNameCompletion&)completion

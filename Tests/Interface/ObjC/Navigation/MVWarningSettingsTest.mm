@@ -1,5 +1,7 @@
 #import "ObjC/Navigation/Settings/MVWarningSettings.h"
 
+#import <Foundation/NSValue.h>
+
 #include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/Navigation/WarningsSettingsImpl.h"
 
@@ -130,6 +132,49 @@ TEST_F(MVWarningSettingsTest, NumbersCrossAsTheEnginesIntegers)
     EXPECT_EQ(m_engine->m_radarWarnDistance, 5);
 }
 
+NSArray* Numbers(const std::vector<NSInteger>& values)
+{
+    NSMutableArray* const numbers = [NSMutableArray array];
+    for (const NSInteger value : values)
+        [numbers addObject:[NSNumber numberWithInteger:value]];
+    return numbers;
+}
+
+std::vector<NSInteger> Values(NSArray* numbers)
+{
+    std::vector<NSInteger> values;
+    for (NSUInteger i = 0; i < [numbers count]; ++i)
+        values.push_back([[numbers objectAtIndex:i] integerValue]);
+    return values;
+}
+
+// The POI categories of both topics cross as the engine's POI types: each once, in the engine's order of its types,
+// a number without a category as Unknown; a reset brings the defaults back.
+TEST_F(MVWarningSettingsTest, CategoriesCrossAsTheEnginesTypes)
+{
+    Provide();
+    MVPoiOnRouteSettings* const onRoute = [m_settings poiOnRoute];
+    MVPoisSettings* const near = [m_settings pois];
+    EXPECT_EQ(Values([onRoute categories]), (std::vector<NSInteger>{143, 152}));
+    EXPECT_EQ(Values([near categories]), (std::vector<NSInteger>{37, 46}));
+    const struct
+    {
+        std::vector<NSInteger> set;
+        std::vector<NSInteger> read;
+    } cases[] = {{{46, 37, 46}, {37, 46}}, {{0}, {0}}, {{181}, {0}}, {{-1, 152}, {0, 152}}, {{}, {}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.set));
+        [onRoute setCategories:Numbers(c.set)];
+        EXPECT_EQ(Values([onRoute categories]), c.read);
+        [near setCategories:Numbers(c.set)];
+        EXPECT_EQ(Values([near categories]), c.read);
+    }
+    [m_settings resetToDefault];
+    EXPECT_EQ(Values([onRoute categories]), (std::vector<NSInteger>{143, 152}));
+    EXPECT_EQ(Values([near categories]), (std::vector<NSInteger>{37, 46}));
+}
+
 // Before the framework runs there is no manager to ask: reads are 0, changes dropped, both logged.
 TEST_F(MVWarningSettingsTest, WithoutANavigationManagerNothingIsReachedAndItIsLogged)
 {
@@ -138,9 +183,12 @@ TEST_F(MVWarningSettingsTest, WithoutANavigationManagerNothingIsReachedAndItIsLo
     [[m_settings speedCamera] setSearchDistance:1500];
     EXPECT_EQ([[m_settings speedLimit] speedLimitDiff], 0.0);
     [m_settings resetToDefault];
+    EXPECT_EQ([[[m_settings pois] categories] count], 0u);
+    [[m_settings pois] setCategories:Numbers({37})];
     EXPECT_EQ(m_engine->m_radarWarnDistance, 1000);
     EXPECT_EQ(log.Count("E No navigation manager for searchDistance (the framework does not run)"), 1u);
     EXPECT_EQ(log.Count("E No navigation manager for setSearchDistance: (the framework does not run)"), 1u);
     EXPECT_EQ(log.Count("E No navigation manager for resetToDefault (the framework does not run)"), 1u);
+    EXPECT_EQ(log.Count("E No navigation manager for setCategories: (the framework does not run)"), 1u);
 }
 }  // namespace

@@ -1,20 +1,9 @@
 #import "ObjC/Navigation/Guidance/MVSignpost.h"
 
 #import "ObjC/Private/UIColor+SDK.h"
+#import "ObjC/Private/ValueClasses.h"
 
 #import <Foundation/NSString.h>
-
-namespace
-{
-// The elements' own debug descriptions, as the platform's array gives them: this one's gives their descriptions.
-NSString* ElementsDescription(NSArray* elements)
-{
-    NSMutableArray* const parts = [NSMutableArray arrayWithCapacity:[elements count]];
-    for (NSUInteger i = 0; i < [elements count]; ++i)
-        [parts addObject:[static_cast<MVSignpostElement*>([elements objectAtIndex:i]) debugDescription]];
-    return [NSString stringWithFormat:@"(\n%@\n)", [parts componentsJoinedByString:@",\n"]];
-}
-}  // namespace
 
 @implementation MVSignpost
 
@@ -99,8 +88,8 @@ NSString* ElementsDescription(NSArray* elements)
     return [NSString stringWithFormat:@"\nTextColor: %@\nBackgroundColor: %@\nBorderColor: %@\nDistance: %lum\n"
                                       @"Position: {%@}\nIsOnRoute: %d\nElements {%@}\nJunctionView {%@}\n",
                                       _textColor, _backgroundColor, _borderColor, static_cast<unsigned long>(_distance),
-                                      [_position debugDescription], _isOnRoute, ElementsDescription(_elements),
-                                      [_junctionInfo debugDescription]];
+                                      [_position debugDescription], _isOnRoute,
+                                      ObjCPrivate::ArrayDebugDescription(_elements), [_junctionInfo debugDescription]];
 }
 
 @end

@@ -27,4 +27,15 @@ using Morva::Navigation::WarningsSettings;
                                        "setMaxDistance:");
 }
 
+- (NSArray*)categories
+{
+    return ObjCNavigation::CategoriesSetting(&WarningsSettings::GetSearchPoiOnRouteCategories, "categories");
+}
+
+- (void)setCategories:(NSArray*)categories
+{
+    ObjCNavigation::SetCategoriesSetting(&WarningsSettings::SetSearchPoiOnRouteCategories, categories,
+                                         "setCategories:");
+}
+
 @end

@@ -16,4 +16,14 @@ using Morva::Navigation::WarningsSettings;
     ObjCNavigation::SetUnsignedSetting(&WarningsSettings::SetSearchPoisMaxDistance, maxDistance, "setMaxDistance:");
 }
 
+- (NSArray*)categories
+{
+    return ObjCNavigation::CategoriesSetting(&WarningsSettings::GetSearchPoisCategories, "categories");
+}
+
+- (void)setCategories:(NSArray*)categories
+{
+    ObjCNavigation::SetCategoriesSetting(&WarningsSettings::SetSearchPoisCategories, categories, "setCategories:");
+}
+
 @end

@@ -1,5 +1,9 @@
 #import "ObjC/Navigation/Settings/Internal/WarningsSettingsAccess.h"
 
+#import "ObjC/Places/Values/MVPoiObject.h"
+
+#import <Foundation/NSValue.h>
+
 #include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/Routing/WholeUnits.h"
 
@@ -50,6 +54,27 @@ void SetDoubleSetting(Setter set, double value, const char* what)
 {
     if (const auto manager = Manager(what))
         (*manager->m_settings.*set)(Morva::Router::TruncatedToInt32(value));
+}
+
+NSArray* CategoriesSetting(CategoriesGetter get, const char* what)
+{
+    NSMutableArray* const categories = [NSMutableArray array];
+    if (const auto manager = Manager(what))
+        for (const Morva::Places::EPoiCategory category : (*manager->m_settings.*get)())
+            [categories addObject:[NSNumber numberWithInteger:[MVPoiObject poiCategoryFromSdkCategory:category]]];
+    return categories;
+}
+
+void SetCategoriesSetting(CategoriesSetter set, NSArray* categories, const char* what)
+{
+    const auto manager = Manager(what);
+    if (manager == nullptr)
+        return;
+    std::vector<Morva::Places::EPoiCategory> sdk;
+    for (NSUInteger i = 0; i < [categories count]; ++i)
+        sdk.push_back([MVPoiObject
+            sdkPoiCategoryFromMVPoiCategory:static_cast<MVPoiCategory>([[categories objectAtIndex:i] integerValue])]);
+    (*manager->m_settings.*set)(sdk);
 }
 
 void ResetSettings()
