@@ -1,13 +1,15 @@
 // The engine's public Objective-C interface as an application uses it, its classes alone: a plain main that runs
 // the main queue as the application's run loop would, through the steps below in their order, in the application's
 // writable folder as on its first run. It prints the same lines as its C++ twin (Cpp/main.cpp), read through the
-// Objective-C classes.
+// Objective-C classes. "MorvaApiDemoObjC map OUT.png" runs the map step alone, on the maps an earlier run installed,
+// which writes the map view's first complete frame, then drives its gestures.
 #import "ObjCRuntime/AutoreleasePool.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/ObjC/CustomPoiStep.h"
 #include "MorvaApiDemo/ObjC/InstallStep.h"
+#include "MorvaApiDemo/ObjC/MapStep.h"
 #include "MorvaApiDemo/ObjC/SearchStep.h"
 #include "MorvaApiDemo/ObjC/RouteStep.h"
 #include "MorvaApiDemo/ObjC/StartStep.h"
@@ -15,11 +17,27 @@
 #include "MorvaApiDemo/ObjC/VoiceStep.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 int main(int argc, char** argv)
 {
     ObjCRuntime::AutoreleasePool pool;
+    if (argc == 3 && std::string(argv[1]) == "map")
+    {
+        // The step alone, on the writable folder as an earlier run left it.
+        if (const std::string failure = MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ApplicationFolder());
+            !failure.empty())
+        {
+            std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
+            return 1;
+        }
+        const std::string picture = argv[2];
+        const std::function<void(const MorvaApiDemo::StepRun&)> map = [picture](const MorvaApiDemo::StepRun& step)
+        { MorvaApiDemo::ShowMap(step, picture); };
+        const MorvaApiDemo::Step alone[] = {{"map", map}};
+        return MorvaApiDemo::RunSteps(alone) ? 0 : 1;
+    }
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;

@@ -22,6 +22,7 @@
 #import <Foundation/NSArray.h>
 #import <Foundation/NSValue.h>
 
+#include "Support/Interface/Square.h"
 #include "Support/ObjC/ObjCTest.h"
 #include "Support/Pictures/PixelMatch.h"
 
@@ -78,19 +79,7 @@ namespace
 // A square of one opaque colour.
 UIImage* Square(int side, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    auto bitmap = std::make_shared<Morva::Map::Image>();
-    bitmap->format = Morva::Map::Image::FormatRGBA8Premultiplied;
-    bitmap->width = side;
-    bitmap->height = side;
-    bitmap->data = std::make_unique<std::uint8_t[]>(bitmap->ByteCount());
-    for (std::size_t byte = 0; byte < bitmap->ByteCount(); byte += 4)
-    {
-        bitmap->data[byte] = red;
-        bitmap->data[byte + 1] = green;
-        bitmap->data[byte + 2] = blue;
-        bitmap->data[byte + 3] = 255;
-    }
-    return [UIImage imageWithSdkImage:bitmap];
+    return [UIImage imageWithSdkImage:InterfaceTest::Square(side, {red, green, blue, 255})];
 }
 
 MVGeoCoordinate* Coordinate(const GeoCoordinates& at)
@@ -125,7 +114,10 @@ protected:
 
     MVMapView* MonacoView()
     {
-        return MakeView([[MVMapView alloc] initWithFrame:kFrame geoCenter:Coordinate(kMonaco) rotation:0 zoom:16
+        return MakeView([[MVMapView alloc] initWithFrame:kFrame
+                                               geoCenter:Coordinate(kMonaco)
+                                                rotation:0
+                                                    zoom:16
                                                     tilt:0]);
     }
 
@@ -230,8 +222,7 @@ TEST_F(MVMapViewObjectsTest, ADelegateReleasedFirstIsNeverCalled)
 TEST_F(MVMapViewObjectsTest, AChangedObjectStaysOnTheViewUnderItsIdentifier)
 {
     MVMapMarker* const pin = Pin();
-    MVMapCircle* const circle =
-        [[[MVMapCircle alloc] initWithGeoCenter:Coordinate(kMonaco) radius:40] autorelease];
+    MVMapCircle* const circle = [[[MVMapCircle alloc] initWithGeoCenter:Coordinate(kMonaco) radius:40] autorelease];
     NSArray* const both = [NSArray arrayWithObjects:pin, circle, nil];
     ASSERT_EQ(MVMapObjectResultSuccess, [m_view addMapObjects:both]);
     const std::int32_t identifier = [pin sdkMapObject]->identifier;
@@ -321,8 +312,8 @@ TEST_F(MVMapViewObjectsTest, ObjectsOfAnotherViewOrRefusedChangeNothingHere)
     MVMapObject* const bare = [[[MVMapObject alloc] initWithCoordinate:nil type:MVMapObjectTypeMarker] autorelease];
     EXPECT_EQ(MVMapObjectResultNoMapView, [m_view addMapObject:bare]);
 
-    MVMapViewObjectsTestMarker* const odd =
-        [[[MVMapViewObjectsTestMarker alloc] initWithCoordinate:Coordinate(kPin) image:nil] autorelease];
+    MVMapViewObjectsTestMarker* const odd = [[[MVMapViewObjectsTestMarker alloc] initWithCoordinate:Coordinate(kPin)
+                                                                                              image:nil] autorelease];
     const MorvaTest::Raised raised = MorvaTest::CatchRaised([&] { [m_view addMapObject:odd]; });
     EXPECT_EQ("AddMapObject - unhandled MVMapObject", raised.name);
     EXPECT_EQ("class - MVMapViewObjectsTestMarker", raised.reason);
@@ -345,9 +336,9 @@ TEST_F(MVMapViewObjectsTest, EachLookupAnswersOnce)
     std::vector<NSUInteger> offPin;
     MVAsyncTask* const first = [m_view objectsAtPoint:Where(m_view, kPin)
                                        withCompletion:[&](NSArray* objects) { onPin.push_back(Count(objects, pin)); }];
-    MVAsyncTask* const second = [m_view objectsAtPoint:CGPointMake(20, 220)
-                                        withCompletion:[&](NSArray* objects)
-                                        { offPin.push_back(Count(objects, pin)); }];
+    MVAsyncTask* const second =
+        [m_view objectsAtPoint:CGPointMake(20, 220)
+                withCompletion:[&](NSArray* objects) { offPin.push_back(Count(objects, pin)); }];
     EXPECT_EQ([first operationId] + 1, [second operationId]);
     ASSERT_TRUE(RunMainQueueUntil([&] { return !onPin.empty() && !offPin.empty(); }));
     Advance(std::chrono::milliseconds(200));

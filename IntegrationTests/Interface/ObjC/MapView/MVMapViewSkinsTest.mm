@@ -16,6 +16,7 @@
 #include "Core/Navigation/WarningResults.h"
 
 #include "Support/Environment/TempFolder.h"
+#include "Support/Interface/Square.h"
 #include "Support/ObjC/ObjCTest.h"
 
 #include <filesystem>
@@ -38,12 +39,8 @@ void MakeFrameworkBundle(const std::string& folder)
                              "speedcam_closure", "speedcam_congestion", "speedcam_distance", "speedcam_school_zone",
                              "speedcam_weight"})
     {
-        auto bitmap = std::make_shared<Morva::Map::Image>();
-        bitmap->format = Morva::Map::Image::FormatRGBA8Premultiplied;
-        bitmap->width = side;
-        bitmap->height = side++;
-        bitmap->data = std::make_unique<std::uint8_t[]>(bitmap->ByteCount());
-        NSData* const png = UIImagePNGRepresentation([UIImage imageWithSdkImage:bitmap]);
+        NSData* const png =
+            UIImagePNGRepresentation([UIImage imageWithSdkImage:InterfaceTest::Square(side++, {0, 0, 0, 255})]);
         [png writeToFile:[NSString stringWithFormat:@"%s/Icons/%s.png", folder.c_str(), name] atomically:NO];
     }
     [NSBundle bundleWithPath:[NSString stringWithUTF8String:folder.c_str()]];

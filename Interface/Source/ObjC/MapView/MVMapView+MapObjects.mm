@@ -94,8 +94,7 @@ template <class Call> EMapObjectResult ModelAnswer(Call&& call)
     }
     Morva::Map::MapModel& model = *_mapView->GetMapModel();
     EMapObjectResult result = EMapObjectResult::Refused;
-    AsItsKind(object, *wrapped,
-              [&](auto& typed) { result = ModelAnswer([&] { return model.AddObjectImpl(typed); }); });
+    AsItsKind(object, *wrapped, [&](auto& typed) { result = ModelAnswer([&] { return model.AddObjectImpl(typed); }); });
     // What is not on the map is not listed: a pick could otherwise find it by an identifier it does not hold.
     if (result != EMapObjectResult::Success && !listed)
     {
@@ -126,8 +125,7 @@ template <class Call> EMapObjectResult ModelAnswer(Call&& call)
               [&](auto& typed)
               {
                   using Kind = std::remove_reference_t<decltype(typed)>;
-                  result = ModelAnswer([&]
-                                       { return model.ClearObjectImpl(typed.identifier, typename Kind::Tag{}); });
+                  result = ModelAnswer([&] { return model.ClearObjectImpl(typed.identifier, typename Kind::Tag{}); });
               });
     if (result == EMapObjectResult::Success)
         wrapped->identifier = 0;

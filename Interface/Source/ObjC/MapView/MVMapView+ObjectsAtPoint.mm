@@ -85,8 +85,7 @@ MVViewObject* ProxyOf(const ViewObject& object)
     const auto held = std::make_shared<HeldView>(self);
     const std::weak_ptr<MVMapViewLookups> lookups = _lookups;
     const auto receiver = std::make_shared<Morva::PermanentSignals::Slot*>(nullptr);
-    std::function<bool(unsigned int, const Objects&)> heard =
-        [=](unsigned int emitted, const Objects& objects)
+    std::function<bool(unsigned int, const Objects&)> heard = [=](unsigned int emitted, const Objects& objects)
     {
         if (emitted != operation)
             return false;
@@ -119,8 +118,8 @@ MVViewObject* ProxyOf(const ViewObject& object)
             made = ProxyOf(*object);
             break;
         case ViewObject::kScreenPoint:
-            made = [[[MVViewObject alloc] initWithCoordinate:CoordinateOf(*object) baseType:MVViewObjectTypeScreen]
-                autorelease];
+            made = [[[MVViewObject alloc] initWithCoordinate:CoordinateOf(*object)
+                                                    baseType:MVViewObjectTypeScreen] autorelease];
             break;
         case ViewObject::kMapObject:
             if (const auto* const reported = dynamic_cast<const Morva::Map::MapObject*>(object.get()))

@@ -1,7 +1,7 @@
 #import "ObjC/MapView/Internal/MVMapViewInternal.h"
 
-#import "ObjCRuntime/AutoreleasePool.h"
 #import "ObjC/Private/UIImage+SDK.h"
+#import "ObjCRuntime/AutoreleasePool.h"
 
 #import <Foundation/NSString.h>
 
@@ -25,16 +25,11 @@ struct RadarIcon
 };
 
 const RadarIcon kRadarIcons[] = {
-    {@"/Icons/speedcam_average", {4, 6, 5, 10}},
-    {@"/Icons/speedcam_red_light", {2, 8, 9}},
-    {@"/Icons/speedcam_speed", {1, 7, 3, 50}},
-    {@"/Icons/speedcam_danger_info", {13, 19, 16, 14, 17, 15, 18, 12}},
-    {@"/Icons/speedcam_closure", {26}},
-    {@"/Icons/speedcam_congestion", {20, 22, 21, 23}},
-    {@"/Icons/speedcam_distance", {25}},
-    {@"/Icons/speedcam_school_zone", {27}},
-    {@"/Icons/speedcam_police", {28}},
-    {@"/Icons/speedcam_weight", {24, 39, 40}},
+    {@"/Icons/speedcam_average", {4, 6, 5, 10}}, {@"/Icons/speedcam_red_light", {2, 8, 9}},
+    {@"/Icons/speedcam_speed", {1, 7, 3, 50}},   {@"/Icons/speedcam_danger_info", {13, 19, 16, 14, 17, 15, 18, 12}},
+    {@"/Icons/speedcam_closure", {26}},          {@"/Icons/speedcam_congestion", {20, 22, 21, 23}},
+    {@"/Icons/speedcam_distance", {25}},         {@"/Icons/speedcam_school_zone", {27}},
+    {@"/Icons/speedcam_police", {28}},           {@"/Icons/speedcam_weight", {24, 39, 40}},
 };
 
 std::mutex g_iconsLock;

@@ -14,6 +14,7 @@
 
 #import <Foundation/NSArray.h>
 
+#include "Support/Interface/Square.h"
 #include "Support/ObjC/ObjCTest.h"
 
 #include <cmath>
@@ -42,17 +43,7 @@ MVGeoCoordinate* Coordinate(double latitude, double longitude)
 // A picture of one opaque colour, at the scale.
 UIImage* Picture(int side, std::uint8_t red, CGFloat scale = 1)
 {
-    auto bitmap = std::make_shared<Morva::Map::Image>();
-    bitmap->format = Morva::Map::Image::FormatRGBA8Premultiplied;
-    bitmap->width = side;
-    bitmap->height = side;
-    bitmap->data = std::make_unique<std::uint8_t[]>(bitmap->ByteCount());
-    for (std::size_t byte = 0; byte < bitmap->ByteCount(); byte += 4)
-    {
-        bitmap->data[byte] = red;
-        bitmap->data[byte + 3] = 255;
-    }
-    UIImage* const image = [UIImage imageWithSdkImage:bitmap];
+    UIImage* const image = [UIImage imageWithSdkImage:InterfaceTest::Square(side, {red, 0, 0, 255})];
     return [UIImage imageWithCGImage:[image CGImage] scale:scale orientation:UIImageOrientationUp];
 }
 
@@ -199,12 +190,10 @@ TEST_F(MVMapObjectsTest, EqualityAndHashes)
         {"an image and none", red, without, false},
         {"another z-index", red, raised, false},
         {"labels without a text", unnamed, unnamedToo, false},
-        {"a marker and a circle", without, [[[MVMapCircle alloc] initWithGeoCenter:nil radius:1] autorelease],
-         false},
+        {"a marker and a circle", without, [[[MVMapCircle alloc] initWithGeoCenter:nil radius:1] autorelease], false},
         {"styles 1e-8 apart", Style(12), Style(12 + 1e-8), true},
         {"styles 1e-6 apart", Style(12), Style(12 + 1e-6), false},
-        {"circles of a NaN radius",
-         [[[MVMapCircle alloc] initWithGeoCenter:nil radius:std::nan("")] autorelease],
+        {"circles of a NaN radius", [[[MVMapCircle alloc] initWithGeoCenter:nil radius:std::nan("")] autorelease],
          [[[MVMapCircle alloc] initWithGeoCenter:nil radius:std::nan("")] autorelease], false},
     };
     for (const auto& c : cases)
@@ -253,8 +242,8 @@ TEST_F(MVMapObjectsTest, ClustersAndLabelsRefuseWhatTheyCannotHold)
     {
         double priority;
         std::uint32_t layer;
-    } priorities[] = {{0.0, 0u}, {0.5, 2147483647u}, {1.0, 4294967295u}, {1.5, 2147483646u},
-                      {std::nan(""), 0u}, {1e300, 0u}};
+    } priorities[] = {{0.0, 0u},          {0.5, 2147483647u}, {1.0, 4294967295u},
+                      {1.5, 2147483646u}, {std::nan(""), 0u}, {1e300, 0u}};
     for (const auto& p : priorities)
     {
         [cluster setPriority:p.priority];
@@ -263,8 +252,7 @@ TEST_F(MVMapObjectsTest, ClustersAndLabelsRefuseWhatTheyCannotHold)
 
     const MorvaTest::Raised raised = MorvaTest::CatchRaised([&] { [cluster addMapMarker:Marker()]; });
     EXPECT_EQ("NSInternalInconsistencyException", raised.name);
-    EXPECT_EQ("MVMapMarker must be added to MVMapView instance before adding to MVMapMarkersCluster!",
-              raised.reason);
+    EXPECT_EQ("MVMapMarker must be added to MVMapView instance before adding to MVMapMarkersCluster!", raised.reason);
     EXPECT_TRUE([cluster sdkCluster]->markerIdentifiers.empty());
     EXPECT_FALSE([cluster removeMapMarker:Marker()]);
 

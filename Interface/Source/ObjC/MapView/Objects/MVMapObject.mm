@@ -11,9 +11,9 @@
 namespace
 {
 NSString* const kTypeNames[] = {
-    @"MVMapObjectTypePoint",      @"MVMapObjectTypeMarker",     @"MVMapObjectTypeLabeledMarker",
-    @"MVMapObjectTypePolygon",    @"MVMapObjectTypePolyline",   @"MVMapObjectTypeRoute",
-    @"MVMapObjectTypeSafetySpot", @"MVMapObjectTypeContainer",  @"MVMapObjectTypeCircle",
+    @"MVMapObjectTypePoint",      @"MVMapObjectTypeMarker",    @"MVMapObjectTypeLabeledMarker",
+    @"MVMapObjectTypePolygon",    @"MVMapObjectTypePolyline",  @"MVMapObjectTypeRoute",
+    @"MVMapObjectTypeSafetySpot", @"MVMapObjectTypeContainer", @"MVMapObjectTypeCircle",
     @"MVMapObjectTypeRouteLabel", @"MVMapObjectTypeReserved",
 };
 }  // namespace
@@ -120,14 +120,14 @@ NSString* const kTypeNames[] = {
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"%@Type: %@\n", [super debugDescription],
-                                      [MVMapObject mapTypeToString:_mapObjectType]];
+    return [NSString
+        stringWithFormat:@"%@Type: %@\n", [super debugDescription], [MVMapObject mapTypeToString:_mapObjectType]];
 }
 
 + (NSString*)mapTypeToString:(MVMapObjectType)type
 {
     return type >= 0 && type < static_cast<NSInteger>(sizeof(kTypeNames) / sizeof(kTypeNames[0])) ? kTypeNames[type]
-                                                                                                    : nil;
+                                                                                                  : nil;
 }
 
 @end

@@ -92,10 +92,11 @@ constexpr double kSizeTolerance = 1e-7;
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"<%@: %p> FontSize: %0.3f\nFontStyle: %@\nTextColor: %@\nBorderSize: "
-                                      @"%0.3f\nBorderColor: %@\n",
-                                      [self class], self, _fontSize, [MVMapObjectTextStyle stringFromFontStyle:_fontStyle],
-                                      _textColor, _borderSize, _borderColor];
+    return
+        [NSString stringWithFormat:@"<%@: %p> FontSize: %0.3f\nFontStyle: %@\nTextColor: %@\nBorderSize: "
+                                   @"%0.3f\nBorderColor: %@\n",
+                                   [self class], self, _fontSize, [MVMapObjectTextStyle stringFromFontStyle:_fontStyle],
+                                   _textColor, _borderSize, _borderColor];
 }
 
 + (NSString*)stringFromFontStyle:(MVMapObjectFontStyle)fontStyle

@@ -73,7 +73,8 @@ float Length(NSUInteger value)
 {
     _lineWidth = lineWidth;
     if (_ptrMapPolyline)
-        _ptrMapPolyline->lineWidth = static_cast<float>(static_cast<std::int32_t>(static_cast<std::uint32_t>(lineWidth)));
+        _ptrMapPolyline->lineWidth =
+            static_cast<float>(static_cast<std::int32_t>(static_cast<std::uint32_t>(lineWidth)));
     [self refreshInMapView];
 }
 
@@ -222,11 +223,10 @@ float Length(NSUInteger value)
         stringWithFormat:@"%@LineWidth: %lu\nLinePrimaryColor: %@\nLineSecondaryColor: %@\nDashed: %i\n"
                          @"HasScalableWidth: %i\nHasBorders: %i\nDashLength: %lu\nSecondaryDashLength: %lu\n"
                          @"CornerRadius: %lu\nVertices: %@\n",
-                         [super debugDescription], static_cast<unsigned long>(_lineWidth),
-                         _primaryColor, _secondaryColor, _dashed,
-                         _hasScalableWidth, _hasBorders, static_cast<unsigned long>(_dashLength),
-                         static_cast<unsigned long>(_dashSecondaryLength), static_cast<unsigned long>(_cornerRadius),
-                         _vertices];
+                         [super debugDescription], static_cast<unsigned long>(_lineWidth), _primaryColor,
+                         _secondaryColor, _dashed, _hasScalableWidth, _hasBorders,
+                         static_cast<unsigned long>(_dashLength), static_cast<unsigned long>(_dashSecondaryLength),
+                         static_cast<unsigned long>(_cornerRadius), _vertices];
 }
 
 @end

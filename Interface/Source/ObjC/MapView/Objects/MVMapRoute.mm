@@ -7,8 +7,7 @@
 
 namespace
 {
-NSString* const kRouteTypeNames[] = {@"MVMapRouteTypePrimary", @"MVMapRouteTypeAlternative",
-                                     @"MVMapRouteTypeCustom"};
+NSString* const kRouteTypeNames[] = {@"MVMapRouteTypePrimary", @"MVMapRouteTypeAlternative", @"MVMapRouteTypeCustom"};
 
 bool IsRouteType(NSInteger type)
 {
@@ -111,8 +110,8 @@ bool IsRouteType(NSInteger type)
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"%@RouteType: %@\n", [super debugDescription],
-                                      [MVMapRoute routeTypeToString:_routeType]];
+    return [NSString
+        stringWithFormat:@"%@RouteType: %@\n", [super debugDescription], [MVMapRoute routeTypeToString:_routeType]];
 }
 
 + (Morva::Map::ERouteDisplay)mapRouteTypeToSdkRouteType:(MVMapRouteType)type

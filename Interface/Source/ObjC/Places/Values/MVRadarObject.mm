@@ -36,8 +36,9 @@
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"\nCoordinate: {%@}\nId: %ld\nRadarType: %@\n", [[self coordinate] debugDescription],
-                                      static_cast<long>(_radarId), [MVRadar radarTypeToString:_radarType]];
+    return [NSString stringWithFormat:@"\nCoordinate: {%@}\nId: %ld\nRadarType: %@\n",
+                                      [[self coordinate] debugDescription], static_cast<long>(_radarId),
+                                      [MVRadar radarTypeToString:_radarType]];
 }
 
 @end
