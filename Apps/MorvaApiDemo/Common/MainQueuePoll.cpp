@@ -3,6 +3,7 @@
 #include "Dispatch/Dispatch.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
 
