@@ -2,7 +2,7 @@
 // tap recognizer tells the delegate the very object drawn under it, on the main thread once the engine has answered,
 // and never a delegate released first; a changed object stays on the view under its identifier, clusters with it;
 // removed objects leave the frame as it was; an object of another view, and one the engine refuses, change nothing
-// here; each lookup answers once.
+// here; each lookup answers once, none once the map view is gone.
 #import "Interface/ObjC/MapView/MVMapViewFixture.h"
 
 #import "ObjC/MapView/MVMapView+Camera.h"
@@ -344,5 +344,16 @@ TEST_F(MVMapViewObjectsTest, EachLookupAnswersOnce)
     Advance(std::chrono::milliseconds(200));
     EXPECT_EQ(std::vector<NSUInteger>{1}, onPin);
     EXPECT_EQ(std::vector<NSUInteger>{0}, offPin);
+}
+
+// A lookup under way when the view's map view is released is not answered, and keeps nothing of the view.
+TEST_F(MVMapViewObjectsTest, ALookupUnderWayGoesWithTheMapView)
+{
+    int answers = 0;
+    [m_view objectsAtPoint:CGPointMake(160, 120) withCompletion:[&](NSArray*) { ++answers; }];
+    [m_view releaseSdkView];
+    Advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(0, answers);
+    EXPECT_EQ(nullptr, [m_view mapView]);
 }
 }  // namespace
