@@ -234,7 +234,8 @@ void CDriveRun::Feed(const Position::CLocation& location)
     if (!m_pClock)
         return;
     WaitForIdle();
-    m_fixCosts.push_back(std::chrono::steady_clock::now() - handed);
+    if (m_options.keepFixCosts)
+        m_fixCosts.push_back(std::chrono::steady_clock::now() - handed);
 }
 
 std::string CDriveRun::Drive(CRouteDriver& driver)

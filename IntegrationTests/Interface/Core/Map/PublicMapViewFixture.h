@@ -59,6 +59,23 @@ struct CViewCreated : Morva::Sigslot::has_slots<>
     std::optional<bool> bCreated;
 };
 
+// A view on the host view once ViewCreated has come; null when it did not come or said the engine made none (the view
+// is then destroyed).
+inline Morva::Map::MapView* CreateMapView(MorvaTest::CMemoryHostView& hostView,
+                                          const Morva::Map::Camera::Values& values)
+{
+    CViewCreated heard;
+    Morva::Map::MapView* view = Morva::Map::MapView::CreateViewInstance(&hostView, values, {});
+    view->ViewCreated.connect(&heard, &CViewCreated::Created);
+    const bool came = Dispatch::RunMainQueueUntil([&] { return heard.bCreated.has_value(); }, std::chrono::seconds(20));
+    EXPECT_TRUE(came) << "no ViewCreated";
+    EXPECT_EQ(heard.pView, view);
+    if (came && *heard.bCreated)
+        return view;
+    Morva::Map::MapView::DestroyViewInstance(view);
+    return nullptr;
+}
+
 // A public map view as an application makes one, on a host view in memory, over the engine with Monaco loaded on a
 // virtual clock (with the map views and the modules a test adds): the main thread's dispatcher provided, the view
 // created and ready before each test, drawn on its render timer while the clock moves on with the engine idle, and
@@ -96,21 +113,9 @@ protected:
         MonacoEngineFixture::TearDown();
     }
 
-    // A view on the host view once ViewCreated has come; null when it did not come or said the engine made none
-    // (the view is then destroyed).
     Morva::Map::MapView* Create(MorvaTest::CMemoryHostView& hostView, const Morva::Map::Camera::Values& values)
     {
-        CViewCreated heard;
-        Morva::Map::MapView* view = Morva::Map::MapView::CreateViewInstance(&hostView, values, {});
-        view->ViewCreated.connect(&heard, &CViewCreated::Created);
-        const bool came =
-            Dispatch::RunMainQueueUntil([&] { return heard.bCreated.has_value(); }, std::chrono::seconds(20));
-        EXPECT_TRUE(came) << "no ViewCreated";
-        EXPECT_EQ(heard.pView, view);
-        if (came && *heard.bCreated)
-            return view;
-        Morva::Map::MapView::DestroyViewInstance(view);
-        return nullptr;
+        return CreateMapView(hostView, values);
     }
 
     // The clock moved on with the engine idle, a frame step at a time; then what the engine queued for the main

@@ -3,6 +3,8 @@
 #include "Core/Audio/AudioManagerImpl.h"
 #include "Core/Audio/AudioServiceLocators.h"
 #include "Core/Audio/VoiceCatalogImpl.h"
+#include "Core/Debug/DebugImp.h"
+#include "Core/Debug/RemoteCommands/RemoteCommandsHelperImp.h"
 #include "Core/MapLoader/MapLoaderImpl.h"
 #include "Core/MapLoader/MapLoaderServiceLocator.h"
 #include "Core/Navigation/NavigationManagerImpl.h"
@@ -86,6 +88,21 @@ void StartMapLoader(::Context::CEngineContext& engine, ::Online::ISDKOnline& ses
         MapLoader::MapLoaderServices{engine.Maps(), *loader, engine.Dispatcher()}));
 }
 
+// The debug interface over the engine's maps and remote control, its commands carried out by the public interface.
+void StartDebug(::Context::CEngineContext& engine, ::Context::CEngineOnlineServices& online)
+{
+    engine.OnEngine(
+        [&]
+        {
+            Debug::DebugImp::Shared().Provide(std::make_shared<const Debug::DebugServices>(Debug::DebugServices{
+                .engine = engine.Dispatcher(),
+                .maps = std::make_shared<const MapLoader::MapLoaderServices>(
+                    MapLoader::MapLoaderServices{engine.Maps(), *online.Session()->MapLoader(), engine.Dispatcher()}),
+                .remoteControl = online.RemoteControl(),
+                .makeCommands = [] { return std::make_shared<Debug::RemoteCommandsHelperImp>(); }}));
+        });
+}
+
 // On the main thread, with the engine's outcome.
 void Started(unsigned generation, SDKContextInitResult result, const std::function<void(ContextInitResult)>& completion)
 {
@@ -106,6 +123,7 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
                     Root::CSingleton<::Navigation::CWarningSettings>::ref(), engine.Dispatcher()}));
             StartVoiceCatalog(*running.engine, *running.online->Session());
             StartMapLoader(*running.engine, *running.online->Session());
+            StartDebug(*running.engine, *running.online);
             Audio::ProvideAudioManager(
                 std::make_shared<Audio::AudioManagerImpl>(running.engine->Audio(), running.engine->Dispatcher()));
             Traffic::TrafficWarnerImpl::EngineStarted();
@@ -173,6 +191,7 @@ void Context::Deinitialize()
         // The map loader goes where the map manager's reports come, so that none reaches it while it goes.
         const auto removeAll = []
         {
+            Debug::DebugImp::Shared().Provide(nullptr);
             Operations::OperationsManagerImpl::SharedOperationsManager().RemoveAllOperations();
             MapLoader::ProvideMapLoader(nullptr);
         };

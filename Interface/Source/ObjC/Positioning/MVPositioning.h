@@ -15,6 +15,7 @@
 // While the framework does not run, the calls that reach the engine are logged and do nothing.
 
 #import <Foundation/NSObject.h>
+#import <Foundation/NSValue.h>
 
 #import "ObjC/Position/MVPosition.h"
 #import "ObjC/Position/Sources/MVPositionDataSource.h"
@@ -74,4 +75,8 @@ typedef NS_ENUM(NSUInteger, MVLogType) {
 // the application's documents folder, in place of a log that runs; MVLogTypeNone stops the log; any other value is
 // kept and does nothing. A file that cannot be made is logged by the engine, and the type stays.
 - (void)setLogType:(MVLogType)logType;
+
+// The developer remote control switched on (a true number) or off (false, or nil): its servers on the loopback
+// interface, with the debug interface's command language behind them (Core/Debug/Debug.h). Queued for the engine.
+- (void)enableRemotePositioningService:(NSNumber*)enable;
 @end

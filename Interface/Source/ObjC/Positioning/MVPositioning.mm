@@ -9,6 +9,7 @@
 #import <Foundation/NSLocale.h>
 #import <Foundation/NSString.h>
 
+#include "Core/Debug/Debug.h"
 #include "Core/Position/Manager/PositioningManager.h"
 #include "Core/Private/SignalToLambda.h"
 
@@ -154,6 +155,11 @@ std::string NmeaLogName()
     // The application's documents folder is the engine's writable folder, which a relative path names.
     else if (logType == MVLogTypeNmea)
         ObjCPrivate::CallEngine("setLogType:", [] { Manager().StartPositionLogging(NmeaLogName()); });
+}
+
+- (void)enableRemotePositioningService:(NSNumber*)enable
+{
+    Morva::Debug::Debug::SharedDebug().RemoteControlEnableService([enable boolValue]);
 }
 
 @end

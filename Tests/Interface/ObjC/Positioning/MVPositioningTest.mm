@@ -7,6 +7,7 @@
 #import <Foundation/NSURL.h>
 
 #include "Interface/ObjC/Positioning/PositioningFixture.h"
+#include "Interface/ObjC/Positioning/RemoteControlRecorder.h"
 
 #include "Dispatch/MainQueueLoop.h"
 #include "Support/Log/CLogCapture.h"
@@ -337,3 +338,27 @@ TEST_F(MVPositioningTest, ALoggedSourceReplaysThroughPositioning)
     EXPECT_EQ(log.Count("E initWithLogFile: no file URL: https://example.org/drive.nmea"), 1u);
 }
 }  // namespace
+
+// The developer remote control switched through the debug interface: a stop before any start stops the servers and
+// hands the remote control no command function; a start starts them and hands it the command language (a command
+// of it taken, a value it does not know refused); nil stops them and takes the language back.
+TEST_F(MVPositioningTest, SwitchesTheRemoteControl)
+{
+    Start();
+    const InterfaceTest::RemoteControlRecorder remote;
+    [m_positioning enableRemotePositioningService:[NSNumber numberWithBool:NO]];
+    Advance(0ms);
+    EXPECT_EQ(remote.Runs(), std::vector<bool>{false});
+    EXPECT_FALSE(remote.Command("Route.SetMode(\"car\");"));
+
+    [m_positioning enableRemotePositioningService:[NSNumber numberWithBool:YES]];
+    Advance(0ms);
+    EXPECT_EQ(remote.Runs(), (std::vector<bool>{false, true}));
+    EXPECT_TRUE(remote.Command("Route.SetMode(\"car\");"));
+    EXPECT_FALSE(remote.Command("Route.SetMode(\"bicycle\");"));
+
+    [m_positioning enableRemotePositioningService:nil];
+    Advance(0ms);
+    EXPECT_EQ(remote.Runs(), (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(remote.Command("Route.SetMode(\"car\");"));
+}

@@ -1,5 +1,6 @@
 #include "Core/Map/View/MapView.h"
 
+#include "Core/Debug/DebugImp.h"
 #include "Core/Map/Camera/CMapViewCamera.h"
 #include "Core/Map/Camera/CameraConversions.h"
 #include "Core/Map/Model/CMapModel.h"
@@ -130,12 +131,21 @@ public:
         m_pEngineView->MapReady.connect(this, &CMapView::OnMapReady);
     }
 
+    // Queued for the engine thread once the view is set up (its camera made): the view the debug interface's
+    // camera commands move.
+    void HandToDebug()
+    {
+        m_engine.RunAsync(Library::CDispatchedHandler::Create(
+            kHandlerName, [this] { Debug::DebugImp::Shared().SetMapView(this); }));
+    }
+
     // On the main thread, before the engine view goes.
     void UnbindModel() { m_model.Bind(nullptr); }
 
     // On the engine thread: the field cleared before the view goes, so that no handler finds it.
     void DestroyEngineView()
     {
+        Debug::DebugImp::Shared().ForgetMapView(this);
         m_warnings.Detach();
         ::Map::ISDKMapView* view = std::exchange(m_pEngineView, nullptr);
         if (view != nullptr)
@@ -423,6 +433,7 @@ MapView* MapView::CreateViewInstance(void* nativeView, Camera::Values values, co
             kHandlerName, [&] { created = view->Create(target, values, EngineNames(skins)); }));
         if (created)
             view->SetupSdkView();
+        view->HandToDebug();
         return view;
     }
     engine.RunAsync(Library::CDispatchedHandler::Create(
@@ -435,6 +446,7 @@ MapView* MapView::CreateViewInstance(void* nativeView, Camera::Values values, co
                 {
                     if (created)
                         view->SetupSdkView();
+                    view->HandToDebug();
                     view->ViewCreated.emit(view, created);
                 });
         }));
