@@ -1,31 +1,28 @@
 #include "MorvaApiDemo/Cpp/MapStep.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
+#include "MorvaApiDemo/Common/MainQueuePoll.h"
 #include "MorvaApiDemo/Common/MapCases.h"
 #include "MorvaApiDemo/Cpp/FrameSurface.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 
 #include "Core/Context/Context.h"
 #include "Core/Map/View/MapView.h"
+#include "Core/Places/PickedObjects/ProxyObjects.h"
 #include "Core/MapLoader/MapLoader.h"
 #include "Core/Routing/Manager/RouteManager.h"
 
-#include "Dispatch/Dispatch.h"
-
-#include <chrono>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
+#include <utility>
+#include <vector>
 
 namespace MorvaApiDemo
 {
 namespace
 {
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-// Of the route's box, on each side: the pin's text on the start stays in view.
-constexpr double kBoxMargin = 0.15;
-
 bool IsShown(Morva::Map::EGeometryGroup layer)
 {
     using Morva::Map::EGeometryGroup;
@@ -47,7 +44,7 @@ Morva::Router::RouteComputeMode::Ptr OfflineMode()
 struct MapRun : Morva::Sigslot::has_slots<>
 {
     MapRun(StepRun run, std::filesystem::path file)
-        : step(std::move(run)), picture(std::move(file)), surface(kWidth, kHeight)
+        : step(std::move(run)), picture(std::move(file)), surface(kMapWidth, kMapHeight)
     {
     }
 
@@ -71,7 +68,7 @@ struct MapRun : Morva::Sigslot::has_slots<>
              Waypoint::WaypointWithPosition(Coordinates(kRouteEnd), EWaypointType::End, kRouteEnd.street,
                                             EWaypointStatus::Ahead)},
             OfflineMode());
-        Poll(Deadline(), "no route was computed", [this] { return route || !failure.empty(); },
+        Poll("no route was computed", [this] { return route || !failure.empty(); },
              [this]
              {
                  if (!failure.empty())
@@ -116,9 +113,10 @@ struct MapRun : Morva::Sigslot::has_slots<>
         if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(pin);
             result != Morva::Map::EMapObjectResult::Success)
             return Stop("the view did not take the pin: result " + std::to_string(static_cast<int>(result)));
+        pinIdentifier = pin.identifier;
         step.Print("shown: the route and a pin on " + std::string(kRouteStart.street));
         // The box needs the view's field of view, which its first frame sets.
-        Poll(Deadline(), "no frame was drawn", [this] { return surface.FramesPresented() > 0; },
+        Poll("no frame was drawn", [this] { return surface.FramesPresented() > 0; },
              [this]
              {
                  view->GetCamera()->SetMapRectangle(Widened(route->boundingBox, kBoxMargin), {});
@@ -130,21 +128,10 @@ struct MapRun : Morva::Sigslot::has_slots<>
              });
     }
 
-    // Polled from the main queue, as a run loop's timer would, until done or a minute has passed.
-    template <class Done, class Then>
-    void Poll(std::chrono::steady_clock::time_point deadline, const char* what, Done done, Then then)
+    // A failed wait stops the step with its reason.
+    void Poll(const char* what, std::function<bool()> done, std::function<void()> then)
     {
-        if (done())
-            return then();
-        if (std::chrono::steady_clock::now() > deadline)
-            return Stop(std::string(what) + " within a minute");
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        dispatch_async(dispatch_get_main_queue(), [=, this] { Poll(deadline, what, done, then); });
-    }
-
-    static std::chrono::steady_clock::time_point Deadline()
-    {
-        return std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        PollMainQueue(what, std::move(done), std::move(then), [this](const std::string& reason) { Stop(reason); });
     }
 
     // The load status is the engine's state at its last frame, whatever reports are still on their way: read once
@@ -152,22 +139,107 @@ struct MapRun : Morva::Sigslot::has_slots<>
     void WaitForMap()
     {
         const uint64_t moved = surface.FramesPresented();
-        Poll(Deadline(), "the map did not load",
+        Poll("the map did not load",
              [this, moved] { return surface.FramesPresented() > moved + 1 && view->GetMapLoadStatus() >= 1.0f; },
              [this]
              {
                  const uint64_t loaded = surface.FramesPresented();
-                 Poll(
-                     Deadline(), "no frame was drawn", [this, loaded] { return surface.FramesPresented() > loaded + 2; },
+                 Poll("no frame was drawn", [this, loaded] { return surface.FramesPresented() > loaded + 2; },
                      [this]
                      {
                          if (!surface.WritePng(picture.string()))
                              return Stop("cannot write " + picture.string());
-                         step.Print("wrote " + picture.filename().string() + ", " + std::to_string(kWidth) + "x" +
-                                    std::to_string(kHeight));
-                         Stop({});
+                         step.Print("wrote " + picture.filename().string() + ", " + std::to_string(kMapWidth) + "x" +
+                                    std::to_string(kMapHeight));
+                         Pan();
                      });
              });
+    }
+
+    // What lies under a pixel of the view.
+    Morva::Position::GeoCoordinates Under(double x, double y) const
+    {
+        return view->GeoCoordinatesFromScreenPoints({{static_cast<int>(x), static_cast<int>(y)}}).front();
+    }
+
+    // Once a few frames more have been drawn.
+    template <class Then> void AfterFrames(Then then)
+    {
+        const uint64_t now = surface.FramesPresented();
+        Poll("no frame was drawn", [this, now] { return surface.FramesPresented() > now + 2; }, then);
+    }
+
+    // The finger's drag, as the map view's pan does it (in pixels, at once).
+    void Pan()
+    {
+        const double centre[2] = {kMapWidth / 2.0, kMapHeight / 2.0};
+        const Morva::Position::GeoCoordinates before = Under(centre[0], centre[1]);
+        const double metresPerPoint = before.DistanceTo(Under(centre[0] + 100, centre[1])) / 100;
+        view->GetCamera()->Drag({static_cast<float>(kPanFrom[0]), static_cast<float>(kPanFrom[1])},
+                                {static_cast<float>(kPanTo[0]), static_cast<float>(kPanTo[1])}, {});
+        AfterFrames(
+            [this, before, metresPerPoint, centre]
+            {
+                step.Print(DescribePan(before, Under(centre[0], centre[1]), metresPerPoint,
+                                       view->GetCamera()->GetZoomLevel()));
+                Pinch();
+            });
+    }
+
+    // The fingers spread about their centre, as the map view's pinch zooms (about a point given as fractions of
+    // the view).
+    void Pinch()
+    {
+        const float zoom = view->GetCamera()->GetZoomLevel();
+        const Morva::Position::GeoCoordinates under = Under(kPinchAt[0], kPinchAt[1]);
+        view->GetCamera()->ZoomBy(static_cast<float>(kPinchScale),
+                                  {static_cast<float>(kPinchAt[0] / kMapWidth),
+                                   static_cast<float>(kPinchAt[1] / kMapHeight)},
+                                  {});
+        AfterFrames(
+            [this, zoom, under]
+            {
+                const Morva::Point2<int> now = view->ScreenPointsFromGeoCoordinates({under}).front();
+                step.Print(DescribePinch(zoom, view->GetCamera()->GetZoomLevel(),
+                                         std::hypot(now.x - kPinchAt[0], now.y - kPinchAt[1])));
+                Tap();
+            });
+    }
+
+    // What lies under the pin, asked of the view as a tap asks.
+    void Tap()
+    {
+        const Morva::Point2<int> pin = view->ScreenPointsFromGeoCoordinates({Coordinates(kRouteStart)}).front();
+        view->ObjectsAtPointResult.connect(this, &MapRun::Tapped);
+        tapId = view->ObjectsAtPoint(pin.x, pin.y);
+        tapAt = pin;
+        Poll("the tap was not answered", [this] { return tapAnswered; }, [this] { Stop({}); });
+    }
+
+    void Tapped(unsigned int id, const std::vector<std::shared_ptr<Morva::Map::ViewObject>>& objects)
+    {
+        if (id != tapId || tapAnswered)
+            return;
+        std::vector<TappedThing> things;
+        for (const std::shared_ptr<Morva::Map::ViewObject>& object : objects)
+        {
+            using Kind = TappedThing::Kind;
+            Kind kind = Kind::Map;
+            if (const auto* mapObject = dynamic_cast<const Morva::Map::MapObject*>(object.get()))
+                kind = mapObject->type == Morva::Map::EMapObjectType::Marker && mapObject->identifier == pinIdentifier
+                           ? Kind::Pin
+                       : mapObject->type == Morva::Map::EMapObjectType::Route ? Kind::Route
+                                                                                : Kind::OtherMapObject;
+            else if (dynamic_cast<const Morva::Places::PoiObject*>(object.get()))
+                kind = Kind::Poi;
+            else if (dynamic_cast<const Morva::Places::CityObject*>(object.get()))
+                kind = Kind::City;
+            else if (dynamic_cast<const Morva::Places::SpeedCamObject*>(object.get()))
+                kind = Kind::SpeedCamera;
+            things.push_back({kind, object->coordinates});
+        }
+        step.Print(DescribeTap(tapAt.x, tapAt.y, things));
+        tapAnswered = true;
     }
 
     void Stop(const std::string& reason)
@@ -192,6 +264,10 @@ struct MapRun : Morva::Sigslot::has_slots<>
     Morva::Router::RouteManager::RouteIDPtr job;
     Morva::Router::RoutePtr route;
     std::string failure;
+    std::int32_t pinIdentifier = 0;
+    unsigned int tapId = 0;
+    Morva::Point2<int> tapAt{0, 0};
+    bool tapAnswered = false;
 };
 }  // namespace
 

@@ -1,14 +1,16 @@
 // The engine's public Objective-C interface as an application uses it, its classes alone: a plain main that runs
 // the main queue as the application's run loop would, through the steps below in their order, in the application's
 // writable folder as on its first run. It prints the same lines as its C++ twin (Cpp/main.cpp), read through the
-// Objective-C classes. "MorvaApiDemoObjC navigate DRIVE.nmea" runs the navigation step alone, on the maps an earlier
-// run installed, along the recorded drive.
+// Objective-C classes. "MorvaApiDemoObjC map OUT.png" runs the map step alone, on the maps an earlier run installed,
+// which writes the map view's first complete frame, then drives its gestures; "MorvaApiDemoObjC navigate DRIVE.nmea"
+// the navigation step alone on them, along the recorded drive.
 #import "ObjCRuntime/AutoreleasePool.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/ObjC/CustomPoiStep.h"
 #include "MorvaApiDemo/ObjC/InstallStep.h"
+#include "MorvaApiDemo/ObjC/MapStep.h"
 #include "MorvaApiDemo/ObjC/NavigationStep.h"
 #include "MorvaApiDemo/ObjC/SearchStep.h"
 #include "MorvaApiDemo/ObjC/RouteStep.h"
@@ -21,9 +23,16 @@
 int main(int argc, char** argv)
 {
     ObjCRuntime::AutoreleasePool pool;
-    if (argc == 3 && std::string(argv[1]) == "navigate")
+    if (argc == 3 && std::string(argv[1]) == "map")
     {
         // Captured as a copy of a local: this compiler takes no initialised capture here.
+        const std::string picture = argv[2];
+        return MorvaApiDemo::RunStepAloneAsLeft({"map", [picture](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::ShowMap(step, picture); }},
+                                                MorvaApiDemo::ApplicationFolder());
+    }
+    if (argc == 3 && std::string(argv[1]) == "navigate")
+    {
         const std::string drive = argv[2];
         return MorvaApiDemo::RunStepAloneAsLeft({"navigation", [drive](const MorvaApiDemo::StepRun& step)
                                                  { MorvaApiDemo::NavigateTheDrive(step, drive); }},

@@ -11,10 +11,11 @@
 
 namespace AppsTest
 {
-// The demo with the words, stdout and stderr together; killed after five minutes.
-inline HostRun RunDemo(const std::vector<std::string>& words)
+// The demo (the C++ flavour unless told) with the words, stdout and stderr together; killed after five minutes.
+inline HostRun RunDemo(const std::vector<std::string>& words,
+                       const std::filesystem::path& program = MorvaTest::ApiDemoProgram())
 {
-    std::string command = "timeout 300 '" + MorvaTest::ApiDemoProgram().string() + "'";
+    std::string command = "timeout 300 '" + program.string() + "'";
     for (const std::string& word : words)
         command += " '" + word + "'";
     command += " 2>&1";
@@ -29,14 +30,19 @@ inline HostRun RunDemo(const std::vector<std::string>& words)
     return run;
 }
 
-// The demo's writable folder emptied, then holding a copy of the map folder (none when empty), as an install leaves
-// it.
+// Each flavour's writable folder (the C++ one's beside it, the Objective-C one's in its main bundle) emptied, then
+// holding a copy of the map folder (none when empty), as an install leaves it.
 inline void LeaveInTheDemosFolder(const std::filesystem::path& map)
 {
-    const std::filesystem::path maps = MorvaTest::ApiDemoProgram().parent_path() / "Documents" / "maps";
-    std::filesystem::remove_all(maps.parent_path());
-    std::filesystem::create_directories(maps);
-    if (!map.empty())
-        std::filesystem::copy(map, maps / map.filename(), std::filesystem::copy_options::recursive);
+    for (const std::filesystem::path& documents :
+         {MorvaTest::ApiDemoProgram().parent_path() / "Documents",
+          MorvaTest::ApiDemoObjCProgram().parent_path() / "Resources" / "MorvaApiDemoObjC" / "Documents"})
+    {
+        const std::filesystem::path maps = documents / "maps";
+        std::filesystem::remove_all(documents);
+        std::filesystem::create_directories(maps);
+        if (!map.empty())
+            std::filesystem::copy(map, maps / map.filename(), std::filesystem::copy_options::recursive);
+    }
 }
 }  // namespace AppsTest

@@ -7,6 +7,7 @@
 #include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/GL/GLContext.h"
 #include "Support/Interface/MainQueueFixture.h"
+#include "Support/Interface/Square.h"
 #include "Support/MapView/MapViewRig.h"
 #include "Support/Pictures/Picture.h"
 
@@ -43,24 +44,6 @@ inline Morva::Map::Camera::Values StraightDown(const Morva::Position::GeoCoordin
     values.tilt = 0.0f;
     values.screenCenterSettings = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}};
     return values;
-}
-
-// A picture of a square of one opaque colour.
-inline std::shared_ptr<const Morva::Map::Image> Square(int side, Morva::Color color)
-{
-    auto image = std::make_shared<Morva::Map::Image>();
-    image->format = Morva::Map::Image::FormatRGBA8Premultiplied;
-    image->width = side;
-    image->height = side;
-    image->data = std::make_unique<std::uint8_t[]>(image->ByteCount());
-    for (std::size_t pixel = 0; pixel < image->ByteCount(); pixel += 4)
-    {
-        image->data[pixel] = color.red;
-        image->data[pixel + 1] = color.green;
-        image->data[pixel + 2] = color.blue;
-        image->data[pixel + 3] = color.alpha;
-    }
-    return image;
 }
 
 // What a public map view's ViewCreated said.

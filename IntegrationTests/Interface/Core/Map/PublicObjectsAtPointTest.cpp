@@ -1,16 +1,28 @@
 // Picking on a public map view over the built Monaco: the application's markers and smart labels found under the
 // pixel they are drawn at, as copies with their identifiers, in the engine's order before the touched point of the
-// map; what was removed is gone; each pick answers once on the main thread under its own operation id.
+// map; what was removed is gone; each pick answers once on the main thread under its own operation id; the map's
+// own POIs and city labels found at the pixel of their places in the extract, named as the extract names them, and
+// its speed cameras at theirs with their kind.
 #include "Interface/Core/Map/PublicMapViewFixture.h"
 
 #include "Core/Map/Model/MapModel.h"
+#include "Core/Places/PickedObjects/ProxyObjects.h"
+#include "Core/Position/GeoCoordinatesFactory.h"
+
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenter.h"
+#include "MapReader/Source/MapReader/Poi/IPoi.h"
+#include "Support/Environment/BuiltExtracts.h"
+#include "Support/PlaceReference/OsmNamedPlaces.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +34,11 @@ using Morva::Position::GeoCoordinates;
 
 using InterfaceTest::Square;
 using InterfaceTest::StraightDown;
+using MorvaTest::PlaceReference::MetresToNamed;
+using MorvaTest::PlaceReference::OsmNamedPlaces;
+
+// A place of the map lies this near a node or way of its name in the extract.
+constexpr double kNearOsm = 60.0;
 
 // What ObjectsAtPointResult said, by operation id, in the order heard.
 struct CPicks : Morva::Sigslot::has_slots<>
@@ -74,6 +91,17 @@ protected:
     }
 
     Morva::Map::MapModel& Model() const { return *m_pView->GetMapModel(); }
+
+    static MapReader::CObjectId MapId(const Morva::ObjectId& id)
+    {
+        return MapReader::CObjectId::Deserialize(MapReader::CObjectId::CStream(id.bytes));
+    }
+    static void ExpectAt(const Library::LONGPOSITION& mapPosition, const GeoCoordinates& picked)
+    {
+        const GeoCoordinates map = Morva::TypeLinkerTempl<Library::LONGPOSITION, GeoCoordinates>()(mapPosition);
+        EXPECT_NEAR(map.latitude, picked.latitude, 1e-5);
+        EXPECT_NEAR(map.longitude, picked.longitude, 1e-5);
+    }
 
     CPicks m_picks;
 };
@@ -188,5 +216,98 @@ TEST_F(PublicObjectsAtPointTest, ASmartLabelIsFoundOnItsBubble)
     EXPECT_EQ(found->type, Morva::Map::EMapObjectType::SmartLabel);
     EXPECT_EQ(found->text.text, "Casino");
     EXPECT_EQ(found->route, nullptr);
+}
+// The map's own content is found where it is drawn: picked at the pixels of the extract's named places in view,
+// POIs and city labels (an icon and its text) come back as picked POIs and cities at their label's position, whose
+// map ids are those of the map's POI and city centre there; among them a POI and a city of the very name picked at,
+// and every named one is a place of its name in the extract.
+TEST_F(PublicObjectsAtPointTest, TheMapsPoisAndCitiesAreFoundAtTheirPixels)
+{
+    Advance(std::chrono::milliseconds(1200));
+    const OsmNamedPlaces osm =
+        MorvaTest::PlaceReference::ReadOsmNamedPlaces(MorvaTest::ExtractFile(MorvaTest::kEveryBuiltExtract[0]));
+    const Morva::Position::GeoBoundingBox shown = Camera().GetMapRectangle();
+    int pois = 0;
+    int cities = 0;
+    int poisOfTheirName = 0;
+    int citiesOfTheirName = 0;
+    for (const auto& [name, place] : osm)
+    {
+        const GeoCoordinates at{place.latitude, place.longitude};
+        if (!shown.ContainsCoordinate(at))
+            continue;
+        const Morva::Point2<int> pixel = PixelOf(at);
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x >= 320 || pixel.y >= 240)
+            continue;
+        SCOPED_TRACE(name);
+        for (const std::shared_ptr<ViewObject>& object : Pick(pixel))
+        {
+            if (object->baseKind != ViewObject::kProxyObject)
+                continue;
+            std::string found;
+            if (const auto* poi = dynamic_cast<const Morva::Places::PoiObject*>(object.get()))
+            {
+                ASSERT_EQ(poi->proxyType, Morva::Places::EProxyObjectType::Poi);
+                const MapReader::IPoi::Ptr read = Facade().GetPoi(MapId(poi->poiId)).GetValue();
+                ASSERT_NE(read, nullptr);
+                ExpectAt(read->GetPosition(), poi->coordinates);
+                const MapReader::IName::Ptr named = read->GetName().GetValue();
+                found = named ? named->ToString().GetBuffer() : "";
+                ++pois;
+                poisOfTheirName += found == name;
+            }
+            else if (const auto* city = dynamic_cast<const Morva::Places::CityObject*>(object.get()))
+            {
+                ASSERT_EQ(city->proxyType, Morva::Places::EProxyObjectType::City);
+                EXPECT_TRUE(city->name.empty());
+                const MapReader::ICityCenter::Ptr read = Facade().GetCityCenter(MapId(city->cityId)).GetValue();
+                ASSERT_NE(read, nullptr);
+                ExpectAt(read->GetPosition(), city->coordinates);
+                found = read->GetName().GetBuffer();
+                ++cities;
+                citiesOfTheirName += found == name;
+            }
+            if (!found.empty())
+                EXPECT_LE(MetresToNamed(osm, found, {object->coordinates.latitude, object->coordinates.longitude}),
+                          kNearOsm)
+                    << found;
+        }
+    }
+    EXPECT_GT(poisOfTheirName, 0) << pois << " POIs picked";
+    EXPECT_GT(citiesOfTheirName, 0) << cities << " cities picked";
+}
+
+// The two cameras of Avenue Paul Doumer in Roquebrune-Cap-Martin, fixed speed cameras of the extract, 120 m apart:
+// with the camera data the builder wrote, each is found at its pixel as a picked camera of the static speed kind with
+// an id of its own in the camera data, at its position.
+TEST_F(PublicObjectsAtPointTest, SpeedCamerasAreFoundAtTheirPixelsWithTheirKindAndId)
+{
+    const std::filesystem::path copy = m_roots.Writable("download/cameras.dat");
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(MorvaTest::DefaultMapsFolder() / "speedcams/offlinespeedcams.dat", copy);
+    ASSERT_TRUE(m_manager->UpdateSpeedCamerasDB(Root::CFilePath("download/cameras.dat")));
+    Camera().SetPosition({43.75815, 7.47175}, {});
+    Camera().SetZoomLevel(17.0f, {});
+    Advance(std::chrono::milliseconds(1200));
+
+    std::vector<std::int32_t> ids;
+    for (const GeoCoordinates& at : {GeoCoordinates{43.7581447, 7.4725134}, GeoCoordinates{43.7581466, 7.4709899}})
+    {
+        SCOPED_TRACE(at.longitude);
+        std::vector<const Morva::Places::SpeedCamObject*> cameras;
+        const std::vector<std::shared_ptr<ViewObject>> picked = Pick(PixelOf(at));
+        for (const std::shared_ptr<ViewObject>& object : picked)
+            if (const auto* camera = dynamic_cast<const Morva::Places::SpeedCamObject*>(object.get()))
+                cameras.push_back(camera);
+        ASSERT_EQ(cameras.size(), 1u);
+        const Morva::Places::SpeedCamObject& camera = *cameras.front();
+        EXPECT_EQ(camera.baseKind, ViewObject::kProxyObject);
+        EXPECT_EQ(camera.proxyType, Morva::Places::EProxyObjectType::Radar);
+        EXPECT_EQ(camera.radarType, Morva::Navigation::ERadarType::RadarStaticSpeed);
+        EXPECT_NEAR(camera.coordinates.latitude, at.latitude, 2e-5);
+        EXPECT_NEAR(camera.coordinates.longitude, at.longitude, 2e-5);
+        ids.push_back(camera.radarId);
+    }
+    EXPECT_NE(ids.front(), ids.back());
 }
 }  // namespace

@@ -4,8 +4,10 @@
 // names its markers by their identifiers, so markers are added to the view before the layer that holds them.
 //
 //   Morva::Map::ClusterLayer layer;
-//   layer.markerIdentifiers = {pin.identifier};
+//   layer.AddMarker(pin);                         // pin is on the view: it has its identifier
 //   view->GetMapModel()->AddObjectImpl(layer);   // layer.identifier is now the view's
+
+#include "Core/Map/Objects/MapMarker.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +20,13 @@ public:
     struct Tag
     {
     };
+
+    // The marker's identifier appended; false, changing nothing, for a marker on no map (identifier 0) and for one
+    // the layer holds already.
+    bool AddMarker(const MapMarker& marker);
+    // The first occurrence of the marker's identifier taken out, the others keeping their order; false for a marker
+    // on no map and for one the layer does not hold.
+    bool RemoveMarker(const MapMarker& marker);
 
     std::uint32_t priority = 0;
     // The layer's markers hide where they would cover the position indicator.

@@ -18,6 +18,7 @@
 #include "Map/Source/MapView/ISDKMapView.h"
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
@@ -382,7 +383,8 @@ unsigned int CMapView::ObjectsAtPoint(int x, int y)
             operations.AddOperation(nullptr, id);
             auto objects = std::make_shared<std::vector<std::shared_ptr<ViewObject>>>();
             if (m_pEngineView != nullptr)
-                *objects = ConvertSelectedObjects(m_pEngineView->ObjectsAtPoint(x, y), m_pEngineView->MapModel());
+                *objects = ConvertSelectedObjects(m_pEngineView->ObjectsAtPoint(x, y), m_pEngineView->MapModel(),
+                                                  m_context.MapReader());
             Dispatch(
                 [this, &operations, id, objects]
                 {

@@ -111,8 +111,9 @@ public:
     virtual void SetCurrentScreenPoint(int x, int y) = 0;
     // The objects under the pixel, asked of the engine: the operation's id at once (ids are the operations
     // registry's), the objects later with that id through ObjectsAtPointResult, in the engine's order: the
-    // application's markers, smart labels and routes (new copies with their identifiers), then the touched point of
-    // the map (a view object of the screen point kind) when there is map under the pixel.
+    // application's markers, smart labels and routes (new copies with their identifiers) and the map's POIs, city
+    // labels and speed cameras (Places::PoiObject, CityObject, SpeedCamObject), then the touched point of the map (a
+    // view object of the screen point kind) when there is map under the pixel.
     virtual unsigned int ObjectsAtPoint(int x, int y) = 0;
     // The renderer's polygon mode, for every view of the process.
     virtual void SetPolygonModeFill() = 0;
