@@ -3,7 +3,8 @@
 // as on its first run. Its Objective-C twin (ObjC/main.mm) prints the same lines through the MV classes.
 // "MorvaApiDemo map OUT.png" runs the map step alone, on the maps an earlier run installed, which writes the view's
 // first complete frame; "MorvaApiDemo navigate DRIVE.nmea" the navigation step alone on them, along the recorded
-// drive.
+// drive; "MorvaApiDemo trips DRIVE.nmea" the trips step alone on them, which records the drive as a trip and lists
+// the trip log.
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Cpp/CustomPoiStep.h"
@@ -14,45 +15,32 @@
 #include "MorvaApiDemo/Cpp/SearchStep.h"
 #include "MorvaApiDemo/Cpp/RouteStep.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
+#include "MorvaApiDemo/Cpp/TripStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
 #include "MorvaApiDemo/Cpp/VoiceStep.h"
 
-#include <cstdio>
 #include <string>
-
-namespace
-{
-// False, after the reason on the standard error, when the folder could not be opened.
-bool Opened(const std::string& failure)
-{
-    if (!failure.empty())
-        std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
-    return failure.empty();
-}
-
-// The step alone, on the writable folder as an earlier run left it.
-int RunAlone(const MorvaApiDemo::Step& step)
-{
-    if (!Opened(MorvaApiDemo::OpenDocumentsAsLeft(MorvaApiDemo::ProgramFolder())))
-        return 1;
-    const MorvaApiDemo::Step alone[] = {step};
-    return MorvaApiDemo::RunSteps(alone) ? 0 : 1;
-}
-}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "map")
-        return RunAlone({"map", [picture = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
-                         { MorvaApiDemo::ShowMap(step, picture); }});
+        return MorvaApiDemo::RunStepAloneAsLeft({"map",
+                                                 [picture = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::ShowMap(step, picture); }},
+                                                MorvaApiDemo::ProgramFolder());
     if (argc == 3 && std::string(argv[1]) == "navigate")
-        return RunAlone({"navigation", [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
-                         { MorvaApiDemo::NavigateTheDrive(step, log); }});
+        return MorvaApiDemo::RunStepAloneAsLeft({"navigation",
+                                                 [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::NavigateTheDrive(step, log); }},
+                                                MorvaApiDemo::ProgramFolder());
+    if (argc == 3 && std::string(argv[1]) == "trips")
+        return MorvaApiDemo::RunStepAloneAsLeft({"trips",
+                                                 [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::RecordAndListTheDrive(step, log); }},
+                                                MorvaApiDemo::ProgramFolder());
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;
-    if (!Opened(MorvaApiDemo::OpenDocumentsAsOnFirstRun(MorvaApiDemo::ProgramFolder())))
-        return 1;
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
@@ -62,5 +50,5 @@ int main(int argc, char** argv)
         {"custom POI", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
-    return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
+    return MorvaApiDemo::RunStepsOnFirstRun(steps, MorvaApiDemo::ProgramFolder());
 }

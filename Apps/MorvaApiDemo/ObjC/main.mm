@@ -1,7 +1,8 @@
 // The engine's public Objective-C interface as an application uses it, its classes alone: a plain main that runs
 // the main queue as the application's run loop would, through the steps below in their order, in the application's
 // writable folder as on its first run. It prints the same lines as its C++ twin (Cpp/main.cpp), read through the
-// Objective-C classes.
+// Objective-C classes. "MorvaApiDemoObjC trips DRIVE.nmea" runs the trips step alone, on the maps an earlier run
+// installed, which records the drive as a trip and lists the trip log.
 #import "ObjCRuntime/AutoreleasePool.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
@@ -11,24 +12,26 @@
 #include "MorvaApiDemo/ObjC/SearchStep.h"
 #include "MorvaApiDemo/ObjC/RouteStep.h"
 #include "MorvaApiDemo/ObjC/StartStep.h"
+#include "MorvaApiDemo/ObjC/TripStep.h"
 #include "MorvaApiDemo/ObjC/ValuesStep.h"
 #include "MorvaApiDemo/ObjC/VoiceStep.h"
 
-#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
     ObjCRuntime::AutoreleasePool pool;
+    if (argc == 3 && std::string(argv[1]) == "trips")
+    {
+        // Captured as a copy of a local: this compiler takes no initialised capture here.
+        const std::string drive = argv[2];
+        return MorvaApiDemo::RunStepAloneAsLeft({"trips", [drive](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::RecordAndListTheDrive(step, drive); }},
+                                                MorvaApiDemo::ApplicationFolder());
+    }
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;
-    if (const std::string failure = MorvaApiDemo::OpenDocumentsAsOnFirstRun(MorvaApiDemo::ApplicationFolder());
-        !failure.empty())
-    {
-        std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
-        return 1;
-    }
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
@@ -39,5 +42,5 @@ int main(int argc, char** argv)
          [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
-    return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
+    return MorvaApiDemo::RunStepsOnFirstRun(steps, MorvaApiDemo::ApplicationFolder());
 }
