@@ -12,6 +12,20 @@ std::filesystem::path ApplicationDocuments(const std::filesystem::path& applicat
     return applicationFolder / "Documents";
 }
 
+std::string CopyDriveIntoDocuments(const std::filesystem::path& log, const std::filesystem::path& applicationFolder,
+                                   std::filesystem::path& copy)
+{
+    if (!std::filesystem::is_regular_file(log))
+        return "no drive to replay at " + log.string() +
+               " (MorvaHost drive \"Boulevard Albert 1er\" \"Avenue de la Costa\" FILE writes one)";
+    copy = ApplicationDocuments(applicationFolder) / "drive.nmea";
+    std::error_code error;
+    std::filesystem::copy_file(log, copy, std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        return "the drive could not be copied to " + copy.string() + ": " + error.message();
+    return {};
+}
+
 std::string OpenDocumentsAsOnFirstRun(const std::filesystem::path& applicationFolder)
 {
     std::error_code error;

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -151,14 +150,9 @@ std::string WarningWords(const HeardWarning& warning)
 void RunNavigationStep(const StepRun& step, const Framework& framework, const NavigationApi& navigation,
                        const std::filesystem::path& log, const std::filesystem::path& applicationFolder)
 {
-    if (!std::filesystem::is_regular_file(log))
-        return step.Finish("no drive to replay at " + log.string() +
-                           " (MorvaHost drive \"Boulevard Albert 1er\" \"Avenue de la Costa\" FILE writes one)");
-    const std::filesystem::path copy = ApplicationDocuments(applicationFolder) / "drive.nmea";
-    std::error_code error;
-    std::filesystem::copy_file(log, copy, std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        return step.Finish("the drive could not be copied to " + copy.string() + ": " + error.message());
+    std::filesystem::path copy;
+    if (const std::string failure = CopyDriveIntoDocuments(log, applicationFolder, copy); !failure.empty())
+        return step.Finish(failure);
     const auto run = std::make_shared<NavigationRun>(NavigationRun{step, framework, navigation, copy, {}, {}, false});
     PointSessionAt(framework.overrides, framework.resources, kNoServer);
     framework.start(

@@ -3,7 +3,8 @@
 // as on its first run. Its Objective-C twin (ObjC/main.mm) prints the same lines through the MV classes.
 // "MorvaApiDemo map OUT.png" runs the map step alone, on the maps an earlier run installed, which writes the view's
 // first complete frame; "MorvaApiDemo navigate DRIVE.nmea" the navigation step alone on them, along the recorded
-// drive.
+// drive; "MorvaApiDemo trips DRIVE.nmea" the trips step alone on them, which records the drive as a trip and lists
+// the trip log.
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Cpp/CustomPoiStep.h"
@@ -14,6 +15,7 @@
 #include "MorvaApiDemo/Cpp/SearchStep.h"
 #include "MorvaApiDemo/Cpp/RouteStep.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
+#include "MorvaApiDemo/Cpp/TripStep.h"
 #include "MorvaApiDemo/Cpp/ValuesStep.h"
 #include "MorvaApiDemo/Cpp/VoiceStep.h"
 
@@ -30,6 +32,11 @@ int main(int argc, char** argv)
         return MorvaApiDemo::RunStepAloneAsLeft({"navigation",
                                                  [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
                                                  { MorvaApiDemo::NavigateTheDrive(step, log); }},
+                                                MorvaApiDemo::ProgramFolder());
+    if (argc == 3 && std::string(argv[1]) == "trips")
+        return MorvaApiDemo::RunStepAloneAsLeft({"trips",
+                                                 [log = std::string(argv[2])](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::RecordAndListTheDrive(step, log); }},
                                                 MorvaApiDemo::ProgramFolder());
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)

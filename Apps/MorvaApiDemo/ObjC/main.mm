@@ -3,7 +3,8 @@
 // writable folder as on its first run. It prints the same lines as its C++ twin (Cpp/main.cpp), read through the
 // Objective-C classes. "MorvaApiDemoObjC map OUT.png" runs the map step alone, on the maps an earlier run installed,
 // which writes the map view's first complete frame, then drives its gestures; "MorvaApiDemoObjC navigate DRIVE.nmea"
-// the navigation step alone on them, along the recorded drive.
+// the navigation step alone on them, along the recorded drive; "MorvaApiDemoObjC trips DRIVE.nmea" the trips step,
+// which records the drive as a trip and lists the trip log.
 #import "ObjCRuntime/AutoreleasePool.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
@@ -15,6 +16,7 @@
 #include "MorvaApiDemo/ObjC/SearchStep.h"
 #include "MorvaApiDemo/ObjC/RouteStep.h"
 #include "MorvaApiDemo/ObjC/StartStep.h"
+#include "MorvaApiDemo/ObjC/TripStep.h"
 #include "MorvaApiDemo/ObjC/ValuesStep.h"
 #include "MorvaApiDemo/ObjC/VoiceStep.h"
 
@@ -36,6 +38,13 @@ int main(int argc, char** argv)
         const std::string drive = argv[2];
         return MorvaApiDemo::RunStepAloneAsLeft({"navigation", [drive](const MorvaApiDemo::StepRun& step)
                                                  { MorvaApiDemo::NavigateTheDrive(step, drive); }},
+                                                MorvaApiDemo::ApplicationFolder());
+    }
+    if (argc == 3 && std::string(argv[1]) == "trips")
+    {
+        const std::string drive = argv[2];
+        return MorvaApiDemo::RunStepAloneAsLeft({"trips", [drive](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::RecordAndListTheDrive(step, drive); }},
                                                 MorvaApiDemo::ApplicationFolder());
     }
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);

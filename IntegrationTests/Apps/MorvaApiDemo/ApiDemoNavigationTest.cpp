@@ -35,16 +35,6 @@ std::string FileText(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> Lines(const std::string& text, const std::string& prefix)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        if (line.rfind(prefix, 0) == 0)
-            lines.push_back(line.substr(prefix.size()));
-    return lines;
-}
-
 // The host's event log as the demo says it: the route's length, the distance from the start of each junction the
 // directions named as the next one, in order, each once, and each warning heard in the demo's words.
 struct HostDrive
@@ -123,7 +113,7 @@ TEST(ApiDemoNavigationTest, TheDemosDriveIsTheHostsNavigation)
               std::string::npos)
         << demo.output;
     std::vector<int64_t> maneuvers;
-    for (const std::string& maneuver : Lines(demo.output, "navigation: maneuver: "))
+    for (const std::string& maneuver : AppsTest::LinesAfter(demo.output, "navigation: maneuver: "))
     {
         std::smatch match;
         ASSERT_TRUE(std::regex_search(maneuver, match, std::regex(R"(, ([0-9]+) m from the start$)"))) << maneuver;
@@ -131,11 +121,11 @@ TEST(ApiDemoNavigationTest, TheDemosDriveIsTheHostsNavigation)
     }
     EXPECT_EQ(maneuvers, expected.maneuvers) << demo.output;
     // Each place warned of at the moments the replay's pace gave: no warning the host did not give.
-    const std::vector<std::string> warnings = Lines(demo.output, "navigation: warning: ");
+    const std::vector<std::string> warnings = AppsTest::LinesAfter(demo.output, "navigation: warning: ");
     EXPECT_EQ(warnings.empty(), expected.warnings.empty()) << demo.output;
     for (const std::string& warning : warnings)
         EXPECT_TRUE(expected.warnings.contains(warning)) << warning;
-    const std::vector<std::string> said = Lines(demo.output, "navigation: ");
+    const std::vector<std::string> said = AppsTest::LinesAfter(demo.output, "navigation: ");
     ASSERT_GE(said.size(), 2u);
     EXPECT_EQ(said[said.size() - 2], "arrived") << demo.output;
     EXPECT_EQ(said.back(), "stopped");

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,5 +45,16 @@ inline void LeaveInTheDemosFolder(const std::filesystem::path& map)
         if (!map.empty())
             std::filesystem::copy(map, maps / map.filename(), std::filesystem::copy_options::recursive);
     }
+}
+
+// The output's lines that begin with the prefix, without it.
+inline std::vector<std::string> LinesAfter(const std::string& output, const std::string& prefix)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        if (line.rfind(prefix, 0) == 0)
+            lines.push_back(line.substr(prefix.size()));
+    return lines;
 }
 }  // namespace AppsTest

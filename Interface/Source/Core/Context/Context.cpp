@@ -58,13 +58,14 @@ bool g_bInitialized = false;
 // Counts the starts and stops, so that the outcome of a start that a stop overtook changes nothing.
 unsigned g_nGeneration = 0;
 
-// Every module of the engine, with the resource hand-over and the graphics layer, as an application has them.
+// Every module of the engine, with the resource hand-over and the graphics layer, as an application has them: the
+// trip log too, which records only when the application tells it (the engine context's Waylog()).
 ::Context::EngineOptions ApplicationOptions(::Context::IEngineOnline& online, const std::string& resourceRoot,
                                             const std::string& overrideRoot)
 {
     using ::Context::EModule;
     return {.modules = {EModule::Search, EModule::Traffic, EModule::Routing, EModule::Position, EModule::Navigation,
-                        EModule::Audio, EModule::Resources, EModule::Graphics, EModule::MapViews},
+                        EModule::Audio, EModule::Resources, EModule::Graphics, EModule::MapViews, EModule::Waylog},
             .online = &online,
             .application = ::Context::ApplicationFolders{Root::CFilePath(resourceRoot.c_str()),
                                                          Root::CFilePath(overrideRoot.c_str())}};
