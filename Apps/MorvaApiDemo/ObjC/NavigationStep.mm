@@ -227,6 +227,9 @@ HeardWarning Of(HeardWarning::EKind kind)
 - (void)end
 {
     _drive->ended = true;
+    // The events hold the step's run, which holds this drive.
+    _drive->events = {};
+    _drive->computed = {};
     [_computation release];
     _computation = nil;
     if (MVNavigation* const navigation = [MVNavigation sharedNavigation])

@@ -129,6 +129,8 @@ void WatchTheReplay(const std::shared_ptr<Watch>& watch)
 - (void)end
 {
     _watch->ended = true;
+    // The answer holds the step's run, which holds this replay.
+    _watch->replayed = {};
     [_computation release];
     _computation = nil;
     if (std::exchange(_watch->stopped, true))
