@@ -66,7 +66,9 @@ Routing::ISDKRouting* RouteManagerImp::RunningRouting()
 // The module is the running engine's: a stopped engine took its connections along, so a new one is connected anew.
 void RouteManagerImp::AttachSignals(Routing::ISDKRouting* routing)
 {
-    if (routing == m_attachedTo)
+    // A routing of a later engine may be made where a stopped one's was, without the manager's connections: the
+    // manager is the only receiver of its progress.
+    if (routing == m_attachedTo && !routing->RouteProgress.is_empty())
         return;
     disconnect_all();
     m_attachedTo = routing;
