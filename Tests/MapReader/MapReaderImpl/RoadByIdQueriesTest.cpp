@@ -168,12 +168,15 @@ TEST_P(RoadByIdQueriesTest, ExtendedRoadsInBatchesAreReadPerMapAndKeyedById)
     }
     EXPECT_TRUE(Take(Reader().GetExtendedRoads(std::vector<CObjectId>())).empty());
 
-    // The same from simple roads.
+    // The same from simple roads, which may be shared with other readers: each extended form is a road of its own.
     const MapReader::IRoadSimple::Ptr simple = Take(Reader().GetSimpleRoad(RoadId(austria, 1)));
     const auto fromRoads = Take(Reader().GetExtendedRoads(std::vector<MapReader::IRoadSimple::Ptr>{simple}));
     ASSERT_EQ(fromRoads.size(), 1u);
-    EXPECT_EQ(fromRoads.begin()->second, simple);
-    EXPECT_TRUE(dynamic_cast<const MapReader::CRoad&>(*simple).GetOffsets().m_bLoaded);
+    const auto& [extendedId, extended] = *fromRoads.begin();
+    EXPECT_EQ(extendedId, simple->GetId());
+    EXPECT_NE(extended.get(), simple.get());
+    EXPECT_EQ(dynamic_cast<const MapReader::CRoad&>(*extended).GetOffsets().m_arrEntries[0], 100u);
+    EXPECT_FALSE(dynamic_cast<const MapReader::CRoad&>(*simple).GetOffsets().m_bLoaded);
 
     // One road of a map that is not loaded fails the whole batch.
     auto failed = Reader().GetExtendedRoads(

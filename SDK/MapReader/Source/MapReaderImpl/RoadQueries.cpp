@@ -75,6 +75,12 @@ std::shared_ptr<CRoad> AsRoad(const IRoadSimple::Ptr& road)
     return own;
 }
 
+// The road may be shared with other readers: its offsets go into a copy of its own.
+std::shared_ptr<CRoad> OwnCopy(const IRoadSimple::Ptr& road)
+{
+    return std::make_shared<CRoad>(*AsRoad(road));
+}
+
 void AddToBucket(Buckets& buckets, std::shared_ptr<CRoad> road)
 {
     const Library::CIso iso = road->GetIso();
@@ -121,8 +127,7 @@ Library::CFuture<IRoadExtended::Ptr> CSDKMapReader::GetExtendedRoad(const IRoadS
 {
     try
     {
-        // The road may be shared with other readers: its offsets go into a copy of its own.
-        auto own = std::make_shared<CRoad>(*AsRoad(road));
+        std::shared_ptr<CRoad> own = OwnCopy(road);
         const Library::CIso iso = own->GetIso();
         return ReadRoadOffsets(iso, {std::move(own)})
             .Then(
@@ -146,7 +151,7 @@ Library::CFuture<ExtendedRoadsById> CSDKMapReader::GetExtendedRoads(const std::v
         Buckets buckets;
         buckets.max_load_factor(1.0f);
         for (const IRoadSimple::Ptr& road : roads)
-            AddToBucket(buckets, AsRoad(road));
+            AddToBucket(buckets, OwnCopy(road));
         return ReadExtendedRoadsFromBuckets(std::move(buckets));
     }
     catch (...)
