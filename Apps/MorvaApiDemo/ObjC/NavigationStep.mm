@@ -3,6 +3,7 @@
 #import "Dispatch/Dispatch.h"
 #import "MorvaApiDemo/ObjC/ManeuverTypes.h"
 #import "MorvaApiDemo/ObjC/RouteComputation.h"
+#import "MorvaApiDemo/ObjC/SharedPositioning.h"
 #import "MorvaApiDemo/ObjC/StartStep.h"
 #import "ObjC/Navigation/MVNavigation.h"
 #import "ObjC/Position/Sources/MVLoggedPositionSource.h"
@@ -238,12 +239,7 @@ HeardWarning Of(HeardWarning::EKind kind)
         [navigation setAudioFeedbackDelegate:nil];
         [navigation stopNavigation];
     }
-    if (MVPositioning* const positioning = [MVPositioning sharedPositioning])
-    {
-        [positioning stopUpdatingPosition];
-        [positioning setDataSource:nil];
-        [positioning setDelegate:nil];
-    }
+    MorvaApiDemo::StopSharedPositioning();
 }
 
 @end

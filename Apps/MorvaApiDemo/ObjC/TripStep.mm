@@ -2,6 +2,7 @@
 
 #import "Dispatch/Dispatch.h"
 #import "MorvaApiDemo/ObjC/RouteComputation.h"
+#import "MorvaApiDemo/ObjC/SharedPositioning.h"
 #import "MorvaApiDemo/ObjC/StartStep.h"
 #import "ObjC/Position/Sources/MVLoggedPositionSource.h"
 #import "ObjC/Positioning/MVPositioning.h"
@@ -135,12 +136,7 @@ void WatchTheReplay(const std::shared_ptr<Watch>& watch)
     _computation = nil;
     if (std::exchange(_watch->stopped, true))
         return;
-    if (MVPositioning* const positioning = [MVPositioning sharedPositioning])
-    {
-        [positioning stopUpdatingPosition];
-        [positioning setDataSource:nil];
-        [positioning setDelegate:nil];
-    }
+    MorvaApiDemo::StopSharedPositioning();
 }
 
 @end
