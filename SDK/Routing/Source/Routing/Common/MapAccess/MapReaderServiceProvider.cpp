@@ -46,10 +46,10 @@ std::shared_ptr<CAdjacentBuffer> MapReaderServiceProvider::GetAdjacentElementsFo
                         "Reading of adjacent elements for map failed, maps are not available?");
 }
 
-std::shared_ptr<MapReader::ProhibitedManeuver> MapReaderServiceProvider::GetProhibitedManeuver(
+std::shared_ptr<const MapReader::ProhibitedManeuver> MapReaderServiceProvider::GetProhibitedManeuver(
     int offset, const Library::CIso& iso, const MapReader::CObjectId& road, bool backward)
 {
-    return AwaitMapRead(m_maps.facade.GetProhibitedManeuver(offset, iso, road, backward),
+    return AwaitMapRead(m_maps.facade.GetSharedProhibitedManeuver(offset, iso, road, backward),
                         "Reading of prohibited maneuver failed, maps are not available?");
 }
 

@@ -47,7 +47,8 @@ public:
 
     std::shared_ptr<CAdjacentBuffer> GetAdjacentElements(const MapReader::CAdjacentBufferStart& start);
     std::shared_ptr<CAdjacentBuffer> GetAdjacentElementsForMap(const MapReader::CAdjacentBufferStart& start);
-    std::shared_ptr<MapReader::ProhibitedManeuver>
+    // Shared with the other readers of the same manoeuvres until maps change.
+    std::shared_ptr<const MapReader::ProhibitedManeuver>
     GetProhibitedManeuver(int offset, const Library::CIso& iso, const MapReader::CObjectId& road, bool backward);
     std::shared_ptr<MapReader::IRoadExtended> GetExtendedRoad(const MapReader::CObjectId& road);
     std::shared_ptr<MapReader::IRoadExtended> GetExtendedRoad(const std::shared_ptr<MapReader::IRoadSimple>& road);
