@@ -60,8 +60,7 @@ void DropNeedlessTurnBack(CandidateRoad incoming, std::vector<ElementCostContext
 LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReaderServiceProvider& maps,
                                            LogicBundle bundle, Routing::CAvoids* avoids,
                                            const Routing::CRouteComputeSettings& settings, bool ignoreOneWays)
-    : LoadAdjacentElements(maps.Junctions(), expansionCounter, std::move(bundle), avoids,
-                           settings, ignoreOneWays)
+    : LoadAdjacentElements(maps.Junctions(), expansionCounter, std::move(bundle), avoids, settings, ignoreOneWays)
 {
 }
 

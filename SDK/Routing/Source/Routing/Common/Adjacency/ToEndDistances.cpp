@@ -42,8 +42,8 @@ void RaiseTo(double& distance, double candidate)
 // The junctions the walk has met, by their record offsets: a thousand or more a walk, so one array, not a node each.
 using MetJunctions = Root::CFlatHashMap<uint32_t, bool, std::hash<uint32_t>>;
 
-// A road the walk goes on by: its map, graph level and class and the junction it ends at. The walk meets thousands:
-// a front entry each, it allocated and copied far more than it reads.
+// A road the walk goes on by: its map, graph level and class and the junction it ends at, all the walk reads of it
+// (it meets thousands).
 struct Step
 {
     Library::CIso iso;
