@@ -98,6 +98,8 @@ public:
                                                                      GraphReaderContext* context) override;
     Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
                                                                     const CObjectId& road, bool inverse) override;
+    Library::CFuture<std::shared_ptr<const ProhibitedManeuver>>
+    GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse) override;
     bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) override;
     bool LevelInterconnected(const Library::CIso& iso, unsigned char level) override;
     Library::CFuture<CGraphElement::DirectionChange> GetDirectionAtTime(const CGraphElement& element,

@@ -270,6 +270,12 @@ Library::CFuture<ProhibitedManeuver::Ptr> CSDKMapReader::GetProhibitedManeuver(i
     return SharedGraphReader().GetProhibitedManeuver(offset, iso, road, inverse);
 }
 
+Library::CFuture<std::shared_ptr<const ProhibitedManeuver>>
+CSDKMapReader::GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse)
+{
+    return SharedGraphReader().GetSharedProhibitedManeuver(offset, iso, road, inverse);
+}
+
 bool CSDKMapReader::WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level)
 {
     return element && AskLevel(element->GetIso(), level,

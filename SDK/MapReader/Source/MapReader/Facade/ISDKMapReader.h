@@ -125,6 +125,10 @@ public:
                                                                              GraphReaderContext* context) = 0;
     virtual Library::CFuture<std::shared_ptr<ProhibitedManeuver>>
     GetProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse) = 0;
+    // The same reading, shared with the later requests for it until maps change, for reading only: a search asks
+    // for the manoeuvres of the same junctions again and again.
+    virtual Library::CFuture<std::shared_ptr<const ProhibitedManeuver>>
+    GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse) = 0;
     // Whether the element's road class lies within the graph level's; false for a map without a usable graph or a
     // level past its level table. Waits for the map's graph header.
     virtual bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) = 0;

@@ -82,7 +82,7 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
     const auto& targetRoad = to->GetCtrlPtProfile().GetNAPRoad();
     const bool targetInIpmBlock = targetRoad->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
     // The backward search, the walk around the target and the forward search meet many of the same junctions.
-    auto junctions = std::make_shared<SearchJunctions>(provider);
+    std::shared_ptr<SearchJunctions> junctions = provider.Junctions();
     InverseScouting scouting(provider, m_nVisitedVertices, settings, avoids, m_logicBundle, targetInIpmBlock,
                              junctions.get());
     LoadAdjacentElements loader(std::move(junctions), &m_nVisitedVertices, m_logicBundle, &avoids,

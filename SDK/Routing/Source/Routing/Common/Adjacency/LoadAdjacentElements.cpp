@@ -60,8 +60,7 @@ void DropNeedlessTurnBack(CandidateRoad incoming, std::vector<ElementCostContext
 LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReaderServiceProvider& maps,
                                            LogicBundle bundle, Routing::CAvoids* avoids,
                                            const Routing::CRouteComputeSettings& settings, bool ignoreOneWays)
-    : LoadAdjacentElements(std::make_shared<SearchJunctions>(maps), expansionCounter, std::move(bundle), avoids,
-                           settings, ignoreOneWays)
+    : LoadAdjacentElements(maps.Junctions(), expansionCounter, std::move(bundle), avoids, settings, ignoreOneWays)
 {
 }
 
@@ -76,7 +75,7 @@ LoadAdjacentElements::LoadAdjacentElements(std::shared_ptr<SearchJunctions> junc
 }
 
 LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps)
-    : m_store(false), m_pMaps(&maps), m_pJunctions(std::make_shared<SearchJunctions>(maps))
+    : m_store(false), m_pMaps(&maps), m_pJunctions(maps.Junctions())
 {
 }
 

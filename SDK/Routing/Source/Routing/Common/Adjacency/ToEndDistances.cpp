@@ -2,12 +2,13 @@
 
 #include "Routing/Source/Routing/Common/Adjacency/Internal/JunctionRequest.h"
 #include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
-#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 
+#include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include <cmath>
 #include <functional>
 #include <queue>
-#include <span>
 #include <stdexcept>
 
 namespace RouteCompute
@@ -42,6 +42,22 @@ void RaiseTo(double& distance, double candidate)
 // The junctions the walk has met, by their record offsets: a thousand or more a walk, so one array, not a node each.
 using MetJunctions = Root::CFlatHashMap<uint32_t, bool, std::hash<uint32_t>>;
 
+// A road the walk goes on by: its map, graph level and class and the junction it ends at, all the walk reads of it
+// (it meets thousands).
+struct Step
+{
+    Library::CIso iso;
+    uint32_t toPointOffset;
+    uint8_t level;
+    uint8_t roadClass;
+};
+
+Step StepOf(const CGraphElement& road)
+{
+    return {road.GetIso(), road.GetToPointOffset(), road.GetGraphLevel(),
+            static_cast<uint8_t>(road.m_attributes.GetAttribute(MapReader::RoadClass))};
+}
+
 // True the first time the walk meets the junction.
 bool FirstMeeting(MetJunctions& met, uint32_t offset)
 {
@@ -55,34 +71,35 @@ bool FirstMeeting(MetJunctions& met, uint32_t offset)
 void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointInfo& target,
                              const Routing::CRouteComputeSettings& settings)
 {
-    PriorityFrontEntries pool;
-    std::queue<PriorityFrontEntry*> main;
-    std::queue<PriorityFrontEntry*> reserve;  // roads closed leaving the junction, explored when nothing else is
+    std::queue<Step> main;
+    std::queue<Step> reserve;  // roads closed leaving the junction, explored when nothing else is
     MetJunctions visited{1024};
     std::array<unsigned, kRoadClasses> counts{};
     bool closed3 = false;
     bool closed4 = false;
 
     const EndpointPoint& point = target.m_primaryPoint;
-    main.push(PriorityFrontFactory::CreateEndpointPriorityFrontEntry(
-        pool, static_cast<int>(point.m_nPointOffset), point.m_byRoadClass, 0, point.m_iso, target.m_primaryPosition));
+    // From the target's junction on level 0, as an element that carries nothing else (the default road class).
+    CGraphElement start;
+    start.SetToPointOffset(static_cast<int>(point.m_nPointOffset));
+    start.SetIso(point.m_iso);
+    main.push(StepOf(start));
     FirstMeeting(visited, point.m_nPointOffset);
     m_arrToEnd.fill(0.0);
 
     for (unsigned iteration = 1; !main.empty(); ++iteration)
     {
-        const PriorityFrontEntry& entry = *main.front();
+        const Step reached = main.front();
         main.pop();
-        const CandidateRoad reached = entry.Road();
-        if (reached.ToPointOffset() == 0)
+        if (reached.toPointOffset == 0)
             continue;
         const std::shared_ptr<CAdjacentBuffer> junction = junctions.GetInMap(
-            JunctionRequest(reached.Iso(), reached.ToPointOffset(), reached.Level(), /*pedestrian=*/false));
+            JunctionRequest(reached.iso, reached.toPointOffset, reached.level, /*pedestrian=*/false));
         if (!junction)
             throw std::logic_error("Nullptr funkcia ComputeToEndDistances volanie GetAdjacentElementsForMapOld");
         if (junction->IsUpperGraphLevelSaved() &&
             !ProcessHigherLvlToEndDist(target.m_primaryPosition, junction->GetPosition(), iteration,
-                                       entry.GetRoadClass(), closed3, closed4))
+                                       reached.roadClass, closed3, closed4))
             break;
         if (iteration >= kEnoughEntries && (iteration > kMostEntries || IsSet(m_arrToEnd[2])))
             break;
@@ -103,12 +120,7 @@ void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointIn
                 (roadClass == 3 && closed3) || (roadClass == 4 && closed4) ||
                 !FirstMeeting(visited, road.GetToPointOffset()))
                 continue;
-            using Factory = PriorityFrontFactory;
-            const Factory::EPriorityFrontEntryOptions closed[] = {Factory::Closed};
-            PriorityFrontEntry* next = Factory::CreateRegularPriorityFrontEntry(
-                pool, 0.0, 0.0, road, nullptr, 0, 0, 0, 0.0, {0, 0.0}, std::span(closed, !leaving && !arriving ? 1 : 0),
-                nullptr, nullptr);
-            (leaving ? main : reserve).push(next);
+            (leaving ? main : reserve).push(StepOf(road));
         }
         if (main.empty() && !reserve.empty())
         {

@@ -151,7 +151,7 @@ double BackwardEdgeCost::Penalty(int32_t metres) const
 // The raw cost a prohibited manoeuvre through the junction adds; none when the road must not be taken.
 std::optional<double> BackwardEdgeCost::ManoeuvreCost(const AdjacentEdge& edge, const PriorityFrontEntry& entry) const
 {
-    const std::shared_ptr<MapReader::ProhibitedManeuver> record =
+    const std::shared_ptr<const MapReader::ProhibitedManeuver> record =
         m_manoeuvres(int(edge.m_context.m_nProhibitedOffset), entry.GetIso(), edge.m_element.GetRoadId());
     if (!record)
         return std::nullopt;

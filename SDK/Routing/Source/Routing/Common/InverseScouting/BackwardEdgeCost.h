@@ -35,7 +35,7 @@ struct AdjacentEdge;
 
 // The prohibited manoeuvres of the junction whose record is at offset that begin with road; null when they cannot
 // be read. The backward search reads them through the map access.
-using BackwardManoeuvreReader = std::function<std::shared_ptr<MapReader::ProhibitedManeuver>(
+using BackwardManoeuvreReader = std::function<std::shared_ptr<const MapReader::ProhibitedManeuver>(
     int offset, const Library::CIso& iso, const MapReader::CObjectId& road)>;
 
 // What driving a road into a junction and on onto the backward search's entry there costs: the road by length and

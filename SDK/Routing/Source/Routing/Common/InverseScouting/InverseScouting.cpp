@@ -137,8 +137,7 @@ InverseScouting::InverseScouting(MapReaderServiceProvider& provider, uint32_t& v
     BackwardEdgeCost cost(settings, avoids, bundle.m_nCostScale, bundle.m_targetPosition, targetInIPMBlock,
                           [&provider](int offset, const Library::CIso& iso, const MapReader::CObjectId& road)
                           { return provider.GetProhibitedManeuver(offset, iso, road, /*backward=*/true); });
-    std::optional<SearchJunctions> own;
-    BackwardTree tree(junctions ? *junctions : own.emplace(provider), settings, std::move(cost), *m_pFront, m_entries);
+    BackwardTree tree(junctions ? *junctions : *provider.Junctions(), settings, std::move(cost), *m_pFront, m_entries);
 
     m_pFront->Add(PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         m_entries, 0.0, 0.0, StartElement(bundle.m_toInfo), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, m_pFront, nullptr));

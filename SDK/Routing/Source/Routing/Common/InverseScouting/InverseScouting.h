@@ -37,7 +37,7 @@ class InverseScouting
 public:
     // Runs the whole backward search. visited is the forward search's expansion counter, which the backward
     // expansions count into. The junctions are read through those the forward search keeps, when given, for it to
-    // find them read. A failed map read throws the map access's std::logic_error.
+    // find them read, else through the provider's. A failed map read throws the map access's std::logic_error.
     InverseScouting(MapReaderServiceProvider& provider, uint32_t& visited,
                     const Routing::CRouteComputeSettings& settings, const Routing::CAvoids& avoids,
                     const LogicBundle& bundle, bool targetInIPMBlock, SearchJunctions* junctions = nullptr);

@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/MapAccess/AwaitMapRead.h"
 #include "Routing/Source/Routing/Common/MapAccess/Internal/MapTraits.h"
+#include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
@@ -45,10 +46,10 @@ std::shared_ptr<CAdjacentBuffer> MapReaderServiceProvider::GetAdjacentElementsFo
                         "Reading of adjacent elements for map failed, maps are not available?");
 }
 
-std::shared_ptr<MapReader::ProhibitedManeuver> MapReaderServiceProvider::GetProhibitedManeuver(
+std::shared_ptr<const MapReader::ProhibitedManeuver> MapReaderServiceProvider::GetProhibitedManeuver(
     int offset, const Library::CIso& iso, const MapReader::CObjectId& road, bool backward)
 {
-    return AwaitMapRead(m_maps.facade.GetProhibitedManeuver(offset, iso, road, backward),
+    return AwaitMapRead(m_maps.facade.GetSharedProhibitedManeuver(offset, iso, road, backward),
                         "Reading of prohibited maneuver failed, maps are not available?");
 }
 
@@ -128,6 +129,13 @@ bool MapReaderServiceProvider::LevelInterconnected(const Library::CIso& iso, uns
 uint64_t MapReaderServiceProvider::GetMapsGeneration() const
 {
     return m_maps.graph.GetMapsGeneration();
+}
+
+const std::shared_ptr<SearchJunctions>& MapReaderServiceProvider::Junctions()
+{
+    if (!m_pJunctions)
+        m_pJunctions = std::make_shared<SearchJunctions>(*this);
+    return m_pJunctions;
 }
 
 MapTraits& MapReaderServiceProvider::Traits() const

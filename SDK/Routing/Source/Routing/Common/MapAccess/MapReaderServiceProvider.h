@@ -21,6 +21,7 @@ enum class EMapDrivingSide : uint32_t;
 namespace RouteCompute
 {
 class MapTraits;
+class SearchJunctions;
 
 // The synchronous map access of one route computation: each query calls the map reader facade and blocks the
 // calling thread until the reader answers. A failed read, and one that has not answered within kMapReadDeadline,
@@ -46,7 +47,8 @@ public:
 
     std::shared_ptr<CAdjacentBuffer> GetAdjacentElements(const MapReader::CAdjacentBufferStart& start);
     std::shared_ptr<CAdjacentBuffer> GetAdjacentElementsForMap(const MapReader::CAdjacentBufferStart& start);
-    std::shared_ptr<MapReader::ProhibitedManeuver>
+    // Shared with the other readers of the same manoeuvres until maps change.
+    std::shared_ptr<const MapReader::ProhibitedManeuver>
     GetProhibitedManeuver(int offset, const Library::CIso& iso, const MapReader::CObjectId& road, bool backward);
     std::shared_ptr<MapReader::IRoadExtended> GetExtendedRoad(const MapReader::CObjectId& road);
     std::shared_ptr<MapReader::IRoadExtended> GetExtendedRoad(const std::shared_ptr<MapReader::IRoadSimple>& road);
@@ -73,6 +75,10 @@ public:
     std::shared_ptr<MapReader::IMapServices> GetMapServices() const;
     // What it reads, for the steps of a computation that read the maps without waiting.
     const RoutingMaps& Maps() const { return m_maps; }
+    // The junctions its searches read, kept from one search to the next: the legs of a route, a search again on
+    // level 0 and the walks of each search meet the same junctions, and a read there costs a lookup in the map
+    // reader's shared cache.
+    const std::shared_ptr<SearchJunctions>& Junctions();
 
 private:
     MapTraits& Traits() const;
@@ -80,5 +86,6 @@ private:
     const RoutingMaps m_maps;
     std::unique_ptr<MapReader::GraphReaderContext> m_pContext;
     const std::unique_ptr<MapTraits> m_pTraits;
+    std::shared_ptr<SearchJunctions> m_pJunctions;  // made at the first search
 };
 }  // namespace RouteCompute

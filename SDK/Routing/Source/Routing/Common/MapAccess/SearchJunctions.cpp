@@ -46,8 +46,11 @@ std::shared_ptr<CAdjacentBuffer> SearchJunctions::Find(const TKey& key) const
 
 void SearchJunctions::Keep(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction, uint64_t generation)
 {
-    if (junction && m_junctions.Size() < kRemembered && m_pProvider->GetMapsGeneration() == generation)
-        m_junctions[key] = junction;
+    if (!junction || m_pProvider->GetMapsGeneration() != generation)
+        return;
+    if (m_junctions.Size() >= kRemembered)
+        m_junctions.Clear();
+    m_junctions[key] = junction;
 }
 
 std::shared_ptr<CAdjacentBuffer> SearchJunctions::Get(const MapReader::CAdjacentBufferStart& request)

@@ -13,12 +13,13 @@ namespace RouteCompute
 {
 class MapReaderServiceProvider;
 
-// The junctions one search has read through the provider, by what decides the read (map, offset, level and the
-// walkway switch), so that a junction entered by several roads, or met again by another walk of the same search
-// (the backward search, the walk around the target), is read once. The junctions handed out are shared between
-// those roads: callers only read them. Once maps are loaded or released, every junction is read again, as its map
-// may have gone. Past kRemembered junctions further ones are read each time, so that a long search's memory stays
-// bounded; a junction that read as nothing is asked again.
+// The junctions the searches of one provider have read through it, by what decides the read (map, offset, level and
+// the walkway switch), so that a junction entered by several roads, met again by another walk of the same search
+// (the backward search, the walk around the target) or by the provider's next search, is read once. The junctions
+// handed out are shared between those roads: callers only read them. Once maps are loaded or released, every
+// junction is read again, as its map may have gone. At kRemembered junctions it forgets them all and remembers
+// anew, so that its memory stays bounded and a long search, or the next search of its provider, keeps what it reads
+// again; a junction that read as nothing is asked again.
 //
 //   SearchJunctions junctions(provider);
 //   const std::shared_ptr<CAdjacentBuffer> junction = junctions.Get(request);

@@ -52,14 +52,21 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
 bool PriorityFront::Improves(CandidateRoad road, double cost, PriorityFrontEntry* predecessor)
 {
     Node& arrival = m_nodes[{road.To(), road.EndRoad()}];
-    if (arrival.hasCost && arrival.bestCost <= cost)
+    if (arrival.bestCost <= cost)
     {
         return false;
     }
-    arrival.hasCost = true;
     arrival.bestCost = cost;
     m_nodes[{road.From(), road.EndRoad()}].predecessor = predecessor;
     return true;
+}
+
+size_t PriorityFront::NodeHash::operator()(const NodeKey& key) const noexcept
+{
+    const Library::LONGPOSITION_XYZ& at = key.first;
+    const uint64_t position = uint64_t{static_cast<uint32_t>(at.lX)} << 32 | static_cast<uint32_t>(at.lY);
+    const uint64_t rest = uint64_t{static_cast<uint32_t>(at.lZ)} << 32 | key.second;
+    return static_cast<size_t>(position * 0x9E3779B97F4A7C15ULL ^ rest * 0xC2B2AE3D27D4EB4FULL);
 }
 
 PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,

@@ -8,6 +8,7 @@
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "Root/Source/Containers/CFlatHashMap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -95,11 +96,16 @@ private:
     // last road) and the predecessor of the best arrival that leaves it (by its element's start and last road).
     struct Node
     {
-        double bestCost = 0.0;  // when hasCost
+        // NaN until an arrival reaches the node: no cost compares as less or equal to it.
+        double bestCost = std::numeric_limits<double>::quiet_NaN();
         PriorityFrontEntry* predecessor = nullptr;
-        bool hasCost = false;
     };
-    Root::CFlatHashMap<NodeKey, Node, NodeKeyHash> m_nodes{4096};
+    // Every arrival looks its node up twice: two words, a multiply each.
+    struct NodeHash
+    {
+        size_t operator()(const NodeKey& key) const noexcept;
+    };
+    Root::CFlatHashMap<NodeKey, Node, NodeHash> m_nodes{4096};
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
     Queue m_queue;
     TargetReachabilityDetector m_detector;

@@ -53,19 +53,4 @@ PriorityFrontEntry* PriorityFrontFactory::CreateRegularPriorityFrontEntry(
     return &entries.Emplace(priority, cost, element, predecessor, nodeFlags, lowerGraphLevel, eta,
                             distanceFromAvoidedArea, rc4Record, flags, front, meeting);
 }
-
-PriorityFrontEntry* PriorityFrontFactory::CreateEndpointPriorityFrontEntry(PriorityFrontEntries& entries,
-                                                                           int pointOffset, uint8_t, uint8_t graphLevel,
-                                                                           const Library::CIso& iso,
-                                                                           const Library::LONGPOSITION_XYZ& position)
-{
-    CGraphElement element;
-    element.SetToPointOffset(pointOffset);
-    element.SetGraphLevel(graphLevel & 0x0F);
-    element.SetIso(iso);
-    element.SetToPosition(position);
-    return &entries.Emplace(0.0, 0.0, element, nullptr, uint16_t(0), uint8_t(0), 0u, 0.0,
-                            PriorityFrontEntry::RC4EntryRecord{0, 0.0}, PriorityFrontEntry::Options{}, nullptr,
-                            nullptr);
-}
 }  // namespace RouteCompute

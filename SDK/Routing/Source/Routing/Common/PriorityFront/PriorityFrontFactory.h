@@ -41,12 +41,5 @@ public:
         PriorityFrontEntry* predecessor, uint16_t nodeFlags, uint8_t lowerGraphLevel, uint32_t eta,
         double distanceFromAvoidedArea, PriorityFrontEntry::RC4EntryRecord rc4Record,
         std::span<const EPriorityFrontEntryOptions> options, PriorityFront* front, PriorityFrontEntry* meeting);
-
-    // An entry at a junction alone: its element carries the to-point offset, the graph level, the map and the
-    // to-position; every number 0, no predecessor and no front.
-    static PriorityFrontEntry* CreateEndpointPriorityFrontEntry(PriorityFrontEntries& entries, int pointOffset,
-                                                                uint8_t unused, uint8_t graphLevel,
-                                                                const Library::CIso& iso,
-                                                                const Library::LONGPOSITION_XYZ& position);
 };
 }  // namespace RouteCompute

@@ -101,8 +101,9 @@ protected:
     bool SetAditionalToRoadInfo(const Track::CWaypoint* to, bool bothRoadEnds);
     void SetNecessaryRouteSettings();
     // Seeds the front with the stretches from the start to the road ends it may leave by, and with the stretch
-    // straight to the target when both lie on one road and it may be driven.
-    void _InitComputeFront(PriorityFront* front, ComputeEndpointInfo& endpoint, bool skipSecondary, bool forceElements);
+    // straight to the target when both lie on one road and it may be driven, priced at the start's time zone.
+    void _InitComputeFront(PriorityFront* front, ComputeEndpointInfo& endpoint, bool skipSecondary, bool forceElements,
+                           double timeZoneOffsetMinutes);
     bool _ComputePath(RestrictionContext& context);
     void _VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes);
     void _UpdateUi();

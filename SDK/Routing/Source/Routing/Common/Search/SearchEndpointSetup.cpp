@@ -209,9 +209,8 @@ void RouteComputeBase::SetNecessaryRouteSettings()
 }
 
 void RouteComputeBase::_InitComputeFront(PriorityFront* front, ComputeEndpointInfo& endpoint, bool skipSecondary,
-                                         bool forceElements)
+                                         bool forceElements, double timeZoneOffsetMinutes)
 {
-    const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
     const auto seed = [&](const CGraphElement& stretch) { front->Add(SeedEntry(stretch, timeZoneOffsetMinutes)); };
     if (!skipSecondary && endpoint.m_bHasSecondary)
     {

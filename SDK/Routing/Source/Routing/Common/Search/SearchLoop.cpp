@@ -48,12 +48,13 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     // The seeds are priced already with the search's closest approach to the target.
     m_dClosestDistance = Library::Geometry::HaversineDistance(m_logicBundle.m_fromInfo.m_primaryPosition,
                                                               m_logicBundle.m_targetPosition);
-    _InitComputeFront(m_pFront, m_logicBundle.m_fromInfo, false, false);
+    // The time zone is asked once: the system's answer reads its zone file.
+    const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
+    _InitComputeFront(m_pFront, m_logicBundle.m_fromInfo, false, false, timeZoneOffsetMinutes);
     if (!m_pTo->IsExact() && !m_bAcceptInexactTarget)
     {
         return false;
     }
-    const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {

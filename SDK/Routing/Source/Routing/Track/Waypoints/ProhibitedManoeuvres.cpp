@@ -21,7 +21,7 @@ MapReader::CObjectId RoadOf(const PriorityFrontEntry& entry)
 int ProhibitedManoeuvreOrder(MapReaderServiceProvider& provider, const CGraphElement& element,
                              unsigned int prohibitedOffset, PriorityFrontEntry* entry, bool backward)
 {
-    const std::shared_ptr<MapReader::ProhibitedManeuver> record =
+    const std::shared_ptr<const MapReader::ProhibitedManeuver> record =
         provider.GetProhibitedManeuver(int(prohibitedOffset), entry->GetIso(), element.GetRoadId(), backward);
     if (!record || record->maxSequenceLength < 1)
     {
