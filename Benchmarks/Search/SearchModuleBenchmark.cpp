@@ -1,4 +1,5 @@
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/InlineExecutor.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/RoadNames.h"
@@ -12,6 +13,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/ExactSearchMethod.h"
+#include "Search/Source/Search/Module/CGeocoder.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
@@ -33,11 +35,11 @@
 #include <vector>
 
 // The search module on the maps the build makes of the eight extracts of Data/osm, loaded through the map manager:
-// text queries of Monaco's real street names through the geocoder front beside the exact trie lookups of their words
-// alone in every map; and the road at a position through the reverse geocoder beside a brute-force nearest level-0
-// road over every road of Monaco's map, read through the same facade. Each case loads the maps and starts the module
-// before its timed loop and stops them after it; the text queries' CPU column is the whole process's, the search's
-// workers included.
+// text queries of Monaco's real street names through the geocoder front, and the same on the calling thread alone,
+// beside the exact trie lookups of their words alone in every map; and the road at a position through the reverse
+// geocoder beside a brute-force nearest level-0 road over every road of Monaco's map, read through the same facade.
+// Each case loads the maps and starts the module before its timed loop and stops them after it; the text queries' CPU
+// column is the whole process's, the search's workers included.
 namespace
 {
 using namespace std::chrono_literals;
@@ -111,10 +113,9 @@ struct World
     Library::LONGRECT monacoBox;
 };
 
-void TextQuery(benchmark::State& state)
+// The timed loop of the text queries: each of Monaco's street names in turn through the geocoder front, waited for.
+void AskEachStreetName(benchmark::State& state, Search::CGeocoder& geocoder)
 {
-    const World world;
-    Search::CGeocoder& geocoder = *world.search->GetGeocoder();
     const std::vector<std::string>& queries = MonacoStreetNames();
     size_t next = 0;
     size_t found = 0;
@@ -124,7 +125,26 @@ void TextQuery(benchmark::State& state)
     state.SetLabel(std::to_string(std::size(kExtracts)) + " maps, " + std::to_string(queries.size()) + " queries, " +
                    std::to_string(found / std::max<size_t>(next, 1)) + " results each");
 }
+
+void TextQuery(benchmark::State& state)
+{
+    const World world;
+    AskEachStreetName(state, *world.search->GetGeocoder());
+}
 BENCHMARK(TextQuery)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The same queries through a geocoder front of its own on the inline executor: each search runs whole on the calling
+// thread, without the pool's hand-offs or a waiter's spin, so its work alone beside the case above. The map reader's
+// own reads (the roads of a street some queries place house numbers on) still run on the engine's pool.
+void TextQueryOnTheCallingThread(benchmark::State& state)
+{
+    const World world;
+    Search::CGeocoder geocoder(world.engine->Manager(), Library::InlineExecutor());
+    geocoder.Initialize(world.engine->Facade());
+    AskEachStreetName(state, geocoder);
+    geocoder.Deinitialize();
+}
+BENCHMARK(TextQueryOnTheCallingThread)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // Baseline: the exact trie lookups of the same queries' words in every map, nothing joined, ranked or built.
 void TextQueryWordLookupsAlone(benchmark::State& state)
