@@ -8,11 +8,17 @@
 # content and voice content, one failing, and an address where none listens. The route step's route must be the
 # host's route command's between the same two streets (MorvaHost, beside the demo in the build folder). Then each
 # flavour's navigation and trips steps run alone along the host's drive between those streets, and the two print the
-# same lines too; the navigation's the same as the run's along the route.
-#   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
+# same lines too; the navigation's the same as the run's along the route. Each WAV file a navigation step writes of
+# what it said must hold what its lines say, and be speech; along the host's drive its sentences must hold each
+# instruction the host's navigate --sound says there, as long.
+# All of it on each of the maps named (the demo's --map names), Monaco's places and the host's default maps, then
+# Liechtenstein's and the build's extract of it, unless told.
+#   scripts/api-demo.sh [BUILD_DIR [MAP...]]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build/release}" && pwd)"
+demo_maps=("${@:2}")
+[ "${#demo_maps[@]}" -gt 0 ] || demo_maps=(monaco liechtenstein)
 programs="$build/Apps/MorvaApiDemo"
 host="$build/Apps/MorvaHost"
 services="$build/Tools/MorvaServices/MorvaServices"
@@ -76,100 +82,192 @@ absent="$(address_of absent)"
 kill "$absent_pid"
 wait "$absent_pid" 2>/dev/null || true
 
-# The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
-for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-  "$programs/$flavour" "$answering" "$failing" "$absent" >"$work/$flavour.txt" 2>"$work/$flavour.log" ||
-    { cat "$work/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
-  if grep '^E ' "$work/$flavour.log" >&2; then
-    echo "error: $flavour logged the errors above on a normal run" >&2
-    exit 1
-  fi
-done
+# What a navigation step said, as the WAV file it wrote against its lines: the file's length, rate and channels those
+# its "said N sentences into NAME: ..." line gives, speech (not silent: RMS above -40 dBFS), and between half a second
+# and ten seconds a sentence.
+check_said() {
+  python3 - "$1" "$2" <<'MEASURE'
+import math, re, sys, wave
+path, lines = sys.argv[1], open(sys.argv[2]).read()
+said = re.search(r"^navigation: said ([0-9]+) sentences into [^:]+: ([0-9.]+) s at ([0-9]+) Hz, ([0-9]+) channel", lines, re.M)
+if not said:
+    sys.exit(f"error: no line of what the navigation said in {sys.argv[2]}")
+count, seconds, rate, channels = int(said[1]), float(said[2]), int(said[3]), int(said[4])
+with wave.open(path) as sound:
+    frames = sound.readframes(sound.getnframes())
+    heard = (sound.getnframes() / sound.getframerate(), sound.getframerate(), sound.getnchannels(), sound.getsampwidth())
+samples = [int.from_bytes(frames[i:i + 2], "little", signed=True) for i in range(0, len(frames) - 1, 2)]
+rms = 10 * math.log10(sum(v * v for v in samples) / len(samples) / 32768 ** 2) if any(samples) else -math.inf
+faults = []
+if abs(heard[0] - seconds) > 0.01 or heard[1:] != (rate, channels, 2):
+    faults.append(f"{path} holds {heard[0]:.2f} s at {heard[1]} Hz, {heard[2]} channel(s), {8 * heard[3]} bits, "
+                  f"the line says {seconds:.2f} s at {rate} Hz, {channels} channel(s), 16 bits")
+if rms < -40:
+    faults.append(f"{path} is silent: RMS {rms:.1f} dBFS")
+if not 0.5 * count <= heard[0] <= 10 * count:
+    faults.append(f"{path} lasts {heard[0]:.2f} s for {count} sentences")
+for fault in faults:
+    print("error: " + fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
+MEASURE
+}
+
 # The run's trip is of a simulated drive, whose fixes the clock stamps: its day and times are left out.
 unclocked() {
   sed -E 's/^(trips: trip on )[0-9-]+ from [0-9:]+ to [0-9:]+ UTC/\1DAY from TIME to TIME UTC/' "$1"
 }
-if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" <(unclocked "$work/MorvaApiDemo.txt") \
-     <(unclocked "$work/MorvaApiDemoObjC.txt"); then
-  echo "error: the two flavours printed different lines (above)" >&2
-  exit 1
-fi
+# A navigation step's lines without those of what it said.
+unsaid() {
+  grep -v '^navigation: \(said [0-9]* sentences\|sentences, shortest first\)' "$1"
+}
 
-# The route step against the host's route between the two streets on its default map: the ends its street lookup
-# finds, the length, the whole seconds of the travel time, and each junction it lists (the host lists a roundabout
-# once, by its entry) among the step's maneuvers, in order, at the same metre with the same words.
-"$host" route "Boulevard Albert 1er" "Avenue de la Costa" >"$work/host-route.txt" 2>&1 ||
-  { cat "$work/host-route.txt" >&2; echo "error: the host's route command failed" >&2; exit 1; }
-if ! awk '
-  FNR == NR {
-    if ($0 ~ /^from: /) { sub(/.* at /, ""); from = $0 }
-    else if ($0 ~ /^to: /) { sub(/.* at /, ""); to = $0 }
-    else if ($0 ~ /^route: /) summary = $2 " m, " int($6) " s"
-    else if ($0 ~ /^ +[0-9]+ m  /) {
-      words = $0; sub(/^ +[0-9]+ m  /, "", words); sub(/ +from .*$/, "", words)
-      junctions[++count] = $1 " m: " words
-    }
-    next
-  }
-  /^route: from / { ends = $0 }
-  /^route: [0-9]+ m, / { route = substr($0, 8) }
-  /^route: [0-9]+ m: / && next_junction <= count {
-    if (index(substr($0, 8), junctions[next_junction]) == 1) next_junction++
-  }
-  BEGIN { next_junction = 1 }
-  END {
-    failed = 0
-    if (index(ends, " at " from " to ") == 0 || substr(ends, length(ends) - length(to) + 1) != to) {
-      print "error: the route step went from and to \"" ends "\", the host from " from " to " to > "/dev/stderr"; failed = 1
-    }
-    if (index(route, summary ", ") != 1) {
-      print "error: the route step printed \"" route "\", the host " summary > "/dev/stderr"; failed = 1
-    }
-    if (next_junction <= count) {
-      print "error: the host'"'"'s junction \"" junctions[next_junction] "\" is not among the route step'"'"'s maneuvers" > "/dev/stderr"
-      failed = 1
-    }
-    exit failed
-  }' "$work/host-route.txt" "$work/MorvaApiDemo.txt"; then
-  cat "$work/host-route.txt" >&2
-  echo "error: the route step'"'"'s route is not the host'"'"'s (above)" >&2
-  exit 1
-fi
+# The whole scenario on one of the demo's maps (its --map name): both flavours' runs, then the host's commands on a
+# copy of the map the host's own data holds (the default maps for Monaco, the build's extract maps for the others),
+# in $work/MAP.
+scenario() {
+  local map="$1" map_data at="$work/$1" flavour ends from to
+  map_data="$build/data/maps"
+  [ "$map" = monaco ] || map_data="$build/data-extracts/$map/maps"
+  [ -d "$map_data" ] || { echo "error: $map_data not found: build the maps first" >&2; exit 2; }
+  mkdir "$at"
+  # The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
+  for flavour in MorvaApiDemo MorvaApiDemoObjC; do
+    "$programs/$flavour" --map "$map" "$answering" "$failing" "$absent" >"$at/$flavour.txt" 2>"$at/$flavour.log" ||
+      { cat "$at/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
+    if grep '^E ' "$at/$flavour.log" >&2; then
+      echo "error: $flavour logged the errors above on a normal run" >&2
+      exit 1
+    fi
+  done
+  if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" <(unclocked "$at/MorvaApiDemo.txt") \
+       <(unclocked "$at/MorvaApiDemoObjC.txt"); then
+    echo "error: the two flavours printed different lines (above)" >&2
+    exit 1
+  fi
+  check_said "$programs/navigation.wav" "$at/MorvaApiDemo.txt"
+  check_said "$programs/Resources/MorvaApiDemoObjC/navigation.wav" "$at/MorvaApiDemoObjC.txt"
 
-# A step of each flavour run alone with the words, on what the flavour's run left in its writable folder, one after
-# the other (each start writes the settings of the override folder, which both flavours share): their lines compared,
-# then left in $work/MorvaApiDemo-NAME.txt.
+  # The host's commands on a copy of the same map, between the streets the route step went between.
+  mkdir "$at/drive"
+  cp -r "$map_data" "$at/drive/maps"
+  ends="$(sed -n 's/^route: from \(.*\) at [-0-9.]*, [-0-9.]* to \(.*\) at [-0-9.]*, [-0-9.]*$/\1|\2/p' "$at/MorvaApiDemo.txt")"
+  [ -n "$ends" ] || { echo "error: the route step named no ends on $map" >&2; exit 1; }
+  from="${ends%%|*}"
+  to="${ends#*|}"
+
+  # The route step against the host's route between the two streets on the same map: the ends its street lookup
+  # finds, the length, the whole seconds of the travel time, and each junction it lists (the host lists a roundabout
+  # once, by its entry) among the step's maneuvers, in order, at the same metre with the same words. The host rounds
+  # its metres, the interface truncates them: the step's may be one less.
+  "$host" route "$from" "$to" "$build/Apps/resources" "$at/drive" >"$at/host-route.txt" 2>&1 ||
+    { cat "$at/host-route.txt" >&2; echo "error: the host's route command failed" >&2; exit 1; }
+  if ! awk '
+    function near(step, host) { return step == host || step == host - 1 }
+    FNR == NR {
+      if ($0 ~ /^from: /) { sub(/.* at /, ""); from = $0 }
+      else if ($0 ~ /^to: /) { sub(/.* at /, ""); to = $0 }
+      else if ($0 ~ /^route: /) { metres = $2; seconds = int($6) }
+      else if ($0 ~ /^ +[0-9]+ m  /) {
+        words = $0; sub(/^ +[0-9]+ m  /, "", words); sub(/ +from .*$/, "", words)
+        junction_metres[++count] = $1; junction_words[count] = words
+      }
+      next
+    }
+    /^route: from / { ends = $0 }
+    /^route: [0-9]+ m, / { route = substr($0, 8); route_metres = $2; route_seconds = $4 }
+    /^route: [0-9]+ m: / && next_junction <= count {
+      said = substr($0, index($0, ": ") + 2); sub(/^[0-9]+ m: /, "", said)
+      if (near($2, junction_metres[next_junction]) && index(said, junction_words[next_junction]) == 1) next_junction++
+    }
+    BEGIN { next_junction = 1 }
+    END {
+      failed = 0
+      if (index(ends, " at " from " to ") == 0 || substr(ends, length(ends) - length(to) + 1) != to) {
+        print "error: the route step went from and to \"" ends "\", the host from " from " to " to > "/dev/stderr"; failed = 1
+      }
+      if (!near(route_metres, metres) || route_seconds != seconds) {
+        print "error: the route step printed \"" route "\", the host " metres " m, " seconds " s" > "/dev/stderr"; failed = 1
+      }
+      if (next_junction <= count) {
+        print "error: the host'"'"'s junction \"" junction_metres[next_junction] " m: " junction_words[next_junction] \
+          "\" is not among the route step'"'"'s maneuvers" > "/dev/stderr"
+        failed = 1
+      }
+      exit failed
+    }' "$at/host-route.txt" "$at/MorvaApiDemo.txt"; then
+    cat "$at/host-route.txt" >&2
+    echo "error: the route step's route is not the host's (above)" >&2
+    exit 1
+  fi
+
+  # The navigation and trips steps along the host's drive of the route step's streets at twice their speeds, on the
+  # map each flavour's run installed: their lines printed after the run's.
+  "$host" drive "$from" "$to" drive.nmea --speedup 2 --virtual "$build/Apps/resources" \
+    "$at/drive" >"$at/host-drive.txt" 2>&1 ||
+    { cat "$at/host-drive.txt" >&2; echo "error: the host's drive command failed" >&2; exit 1; }
+  run_alone navigation navigate "$at/drive/drive.nmea" "$at/navigation.wav"
+  check_said "$at/navigation.wav" "$at/MorvaApiDemoObjC-navigation.txt"
+  # Along the host's drive the step says each instruction the host's navigate command says on it, each as long as the
+  # host heard it (to 50 ms), with the speech voice the demo's voice step installs: the step's sentences hold the host's
+  # instructions, and the warnings the host's queue had no time for.
+  mkdir -p "$at/drive/res/voices"
+  cp -r "$voices/voices/en-tts" "$at/drive/res/voices/"
+  "$host" navigate "$from" "$to" "$at/drive/drive.nmea" --virtual --sound \
+    --wav "$at/host-navigation.wav" "$build/Apps/resources" "$at/drive" >"$at/host-navigation.txt" 2>&1 ||
+    { cat "$at/host-navigation.txt" >&2; echo "error: the host's navigate command failed" >&2; exit 1; }
+  if ! python3 - "$at/host-navigation.txt" "$at/MorvaApiDemo-navigation.txt" <<'COMPARE'
+import re, sys
+host, step = open(sys.argv[1]).read(), open(sys.argv[2]).read()
+instructions = set(re.findall(r" audio queued #([0-9]+) instruction ", host))
+heard = [int(ms) / 1000 for id, ms in re.findall(r" audio end #([0-9]+) ms=([0-9]+)", host) if id in instructions]
+listed = re.search(r"^navigation: sentences, shortest first: (.*)$", step, re.M)
+said = [float(length) for length in re.findall(r"([0-9.]+) s", listed[1])] if listed else []
+if not heard:
+    sys.exit("error: the host's navigate command said no instruction")
+for length in heard:
+    match = next((s for s in said if abs(s - length) <= 0.05), None)
+    if match is None:
+        sys.exit(f"error: the host's instruction of {length:.2f} s is not among the step's sentences {said}")
+    said.remove(match)
+COMPARE
+  then
+    grep ' audio ' "$at/host-navigation.txt" >&2
+    echo "error: the navigation step did not say the host's instructions (above)" >&2
+    exit 1
+  fi
+  # Along the host's drive navigation names the maneuvers and warns as along the run's simulated drive of the route;
+  # what it says differs: the simulated drive starts on the route's start, and so hears the instruction to start.
+  if ! diff -u --label "the run's navigation along the route" --label "navigation along the host's drive" \
+       <(grep '^navigation: ' "$at/MorvaApiDemo.txt" | tail -n +2 | unsaid /dev/stdin) \
+       <(tail -n +2 "$at/MorvaApiDemo-navigation.txt" | unsaid /dev/stdin); then
+    echo "error: the navigation along the host's drive differs from the run's along the route (above)" >&2
+    exit 1
+  fi
+  run_alone trips trips "$at/drive/drive.nmea"
+  cat "$at/MorvaApiDemo.txt" "$at/MorvaApiDemo-navigation.txt" "$at/MorvaApiDemo-trips.txt"
+}
+
+# A step of each flavour run alone with the words on the scenario's map, on what the flavour's run left in its writable
+# folder, one after the other (each start writes the settings of the override folder, which both flavours share):
+# their lines compared, then left in $at/MorvaApiDemo-NAME.txt (the scenario's map and folder).
 run_alone() {
   local name="$1" flavour
   shift
   for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-    "$programs/$flavour" "$@" >"$work/$flavour-$name.txt" 2>"$work/$flavour-$name.log" ||
-      { cat "$work/$flavour-$name.log" >&2; echo "error: the $name step of $flavour failed" >&2; exit 1; }
-    if grep '^E ' "$work/$flavour-$name.log" >&2; then
+    "$programs/$flavour" --map "$map" "$@" >"$at/$flavour-$name.txt" 2>"$at/$flavour-$name.log" ||
+      { cat "$at/$flavour-$name.log" >&2; echo "error: the $name step of $flavour failed" >&2; exit 1; }
+    if grep '^E ' "$at/$flavour-$name.log" >&2; then
       echo "error: the $name step of $flavour logged the errors above" >&2
       exit 1
     fi
   done
   if ! diff -u --label "C++ (MorvaApiDemo $*)" --label "Objective-C (MorvaApiDemoObjC $*)" \
-       "$work/MorvaApiDemo-$name.txt" "$work/MorvaApiDemoObjC-$name.txt"; then
+       "$at/MorvaApiDemo-$name.txt" "$at/MorvaApiDemoObjC-$name.txt"; then
     echo "error: the two flavours' $name steps printed different lines (above)" >&2
     exit 1
   fi
 }
 
-# The navigation and trips steps along the host's drive of the route step's streets at twice their speeds, on the
-# Monaco each flavour's run installed: their lines printed after the run's.
-mkdir "$work/drive"
-cp -r "$build/data/maps" "$work/drive/maps"
-"$host" drive "Boulevard Albert 1er" "Avenue de la Costa" drive.nmea --speedup 2 --virtual "$build/Apps/resources" \
-  "$work/drive" >"$work/host-drive.txt" 2>&1 ||
-  { cat "$work/host-drive.txt" >&2; echo "error: the host's drive command failed" >&2; exit 1; }
-run_alone navigation navigate "$work/drive/drive.nmea"
-# Along the host's drive navigation names the maneuvers and warns as along the run's simulated drive of the route.
-if ! diff -u --label "the run's navigation along the route" --label "navigation along the host's drive" \
-     <(grep '^navigation: ' "$work/MorvaApiDemo.txt" | tail -n +2) <(tail -n +2 "$work/MorvaApiDemo-navigation.txt"); then
-  echo "error: the navigation along the host's drive differs from the run's along the route (above)" >&2
-  exit 1
-fi
-run_alone trips trips "$work/drive/drive.nmea"
-cat "$work/MorvaApiDemo.txt" "$work/MorvaApiDemo-navigation.txt" "$work/MorvaApiDemo-trips.txt"
+for map in "${demo_maps[@]}"; do
+  scenario "$map"
+done

@@ -1,5 +1,7 @@
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 
+#include "MorvaApiDemo/Common/DemoMaps.h"
+
 #include "PAL/Filesystem/CMorvaWritable.h"
 
 #include <cstdio>
@@ -16,8 +18,8 @@ std::string CopyDriveIntoDocuments(const std::filesystem::path& log, const std::
                                    std::filesystem::path& copy)
 {
     if (!std::filesystem::is_regular_file(log))
-        return "no drive to replay at " + log.string() +
-               " (MorvaHost drive \"Boulevard Albert 1er\" \"Avenue de la Costa\" FILE writes one)";
+        return "no drive to replay at " + log.string() + " (MorvaHost drive \"" + TheMap().start.street + "\" \"" +
+               TheMap().end.street + "\" FILE writes one)";
     copy = ApplicationDocuments(applicationFolder) / "drive.nmea";
     std::error_code error;
     std::filesystem::copy_file(log, copy, std::filesystem::copy_options::overwrite_existing, error);

@@ -8,16 +8,15 @@ namespace MorvaApiDemo
 {
 namespace
 {
-// The catalogue's group and package of the build's Monaco (Data/content/catalogue.json).
+// The catalogue's group of the run's map (Data/content/catalogue.json).
 constexpr const char* kGroupId = "europe";
-constexpr const char* kPackageId = "mco";
 
 struct InstallRun
 {
     StepRun step;
     Framework framework;
     MapLoaderApi maps;
-    ListedPackage monaco;
+    ListedPackage requested;
 };
 using Run = std::shared_ptr<InstallRun>;
 
@@ -43,20 +42,20 @@ std::string Described(const ListedPackage& package)
 
 void ShowMaps(const Run& run)
 {
-    const std::string side = run->maps.drivingSide(run->monaco.countryIso);
+    const std::string side = run->maps.drivingSide(run->requested.countryIso);
     if (side.empty())
-        return End(run, "the framework knows no country \"" + run->monaco.countryIso + "\"");
-    run->step.Print("driving side in " + run->monaco.countryIso + ": " + side);
+        return End(run, "the framework knows no country \"" + run->requested.countryIso + "\"");
+    run->step.Print("driving side in " + run->requested.countryIso + ": " + side);
     run->step.Print("offline maps: " + LoadedMaps());
     End(run, {});
 }
 
 void Load(const Run& run)
 {
-    run->maps.load(kPackageId,
+    run->maps.load(TheMap().packageId,
                    [run](std::string outcome)
                    {
-                       run->step.Print(std::string("load of ") + kPackageId + ": " + outcome);
+                       run->step.Print(std::string("load of ") + TheMap().packageId + ": " + outcome);
                        if (outcome != "loaded")
                            return End(run, "the installed map did not load");
                        ShowMaps(run);
@@ -83,7 +82,7 @@ std::string Unfinished(const std::vector<InstalledPackage>& installed, const Lis
 
 void Install(const Run& run)
 {
-    run->maps.install(kPackageId,
+    run->maps.install(TheMap().packageId,
                       [run](std::vector<InstalledPackage> installed, std::string failure)
                       {
                           if (!failure.empty())
@@ -92,13 +91,13 @@ void Install(const Run& run)
                           std::sort(installed.begin(), installed.end(),
                                     [](const InstalledPackage& left, const InstalledPackage& right)
                                     {
-                                        return std::pair(left.packageId == kPackageId, left.packageId) <
-                                               std::pair(right.packageId == kPackageId, right.packageId);
+                                        return std::pair(left.packageId == TheMap().packageId, left.packageId) <
+                                               std::pair(right.packageId == TheMap().packageId, right.packageId);
                                     });
                           for (const InstalledPackage& package : installed)
                               run->step.Print("installed " + package.packageId + ", " +
                                               std::to_string(package.downloaded) + " bytes");
-                          if (const std::string unfinished = Unfinished(installed, run->monaco); !unfinished.empty())
+                          if (const std::string unfinished = Unfinished(installed, run->requested); !unfinished.empty())
                               return End(run, unfinished);
                           Load(run);
                       });
@@ -115,12 +114,12 @@ void List(const Run& run)
                        for (const ListedPackage& package : packages)
                        {
                            run->step.Print(Described(package));
-                           if (package.packageId == kPackageId)
-                               run->monaco = package;
+                           if (package.packageId == TheMap().packageId)
+                               run->requested = package;
                        }
-                       if (run->monaco.status != "not installed")
-                           return End(run, std::string("the group ") + kGroupId + " offers no package " + kPackageId +
-                                               " to install");
+                       if (run->requested.status != "not installed")
+                           return End(run, std::string("the group ") + kGroupId + " offers no package " +
+                                               TheMap().packageId + " to install");
                        Install(run);
                    });
 }

@@ -2,11 +2,13 @@
 
 // The demo's install step, the same in both flavours: the framework started against the answering loopback services
 // (Tools/MorvaServices, which serve the build's map content as the content server's catalogue), the catalogue's map
-// groups and the packages of its group "europe" listed with their status, Monaco installed (with the catalogue's
-// required packages the device lacks) with its progress, its map loaded, the driving side the map gives its country,
-// the maps the engine has loaded, and the stop. Monaco stays installed in the application's writable folder, where
-// every later start of the run finds it. Each flavour gives the calls of its own interface (MapLoaderApi).
+// groups and the packages of its group "europe" listed with their status, the run's map (DemoMaps.h, Monaco unless
+// chosen) installed (with the catalogue's required packages the device lacks) with its progress, its map loaded, the
+// driving side the map gives its country, the maps the engine has loaded, and the stop. The map stays installed in
+// the application's writable folder, where every later start of the run finds it. Each flavour gives the calls of its
+// own interface (MapLoaderApi).
 
+#include "MorvaApiDemo/Common/DemoMaps.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Common/Installations.h"
 #include "MorvaApiDemo/Common/StartCases.h"

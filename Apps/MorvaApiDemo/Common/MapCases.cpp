@@ -96,7 +96,7 @@ std::string DescribeTap(double x, double y, const std::vector<TappedThing>& thin
         switch (thing.kind)
         {
         case TappedThing::Kind::Pin:
-            line += std::string("the pin on ") + kRouteStart.street;
+            line += std::string("the pin on ") + TheMap().start.street;
             break;
         case TappedThing::Kind::Route:
             line += "the route";

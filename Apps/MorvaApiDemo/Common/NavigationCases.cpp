@@ -4,6 +4,7 @@
 
 #include "Dispatch/Dispatch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iterator>
@@ -12,18 +13,17 @@
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace MorvaApiDemo
 {
 namespace
 {
-// Boulevard Albert 1er and Avenue de la Costa where the host's search finds them, the ends of its Monaco drive.
-constexpr double kFromLatitude = 43.73286;
-constexpr double kFromLongitude = 7.42217;
-constexpr double kToLatitude = 43.73972;
-constexpr double kToLongitude = 7.42515;
 // How long the arrival may take once the last position came: a few of the analyzers' seconds.
 constexpr std::chrono::seconds kArrivalTime{20};
+// How long a sentence of the drive may last, in seconds.
+constexpr double kShortestSentence = 0.5;
+constexpr double kLongestSentence = 10.0;
 
 struct NavigationRun
 {
@@ -31,11 +31,43 @@ struct NavigationRun
     Framework framework;
     NavigationApi navigation;
     std::filesystem::path log;
+    std::filesystem::path wav;
     std::optional<HeardManeuver> maneuver;  // printed last
     std::set<std::string> warnings;         // heard, in the order of their words
+    std::vector<HeardSound> sentences;      // said, in their order
     bool ended = false;
 };
 using Run = std::shared_ptr<NavigationRun>;
+
+// The sentences said as one WAV file, "said 11 sentences into navigation.wav: 35.58 s at 22050 Hz, ...", then the
+// length of each, "sentences, shortest first: 1.72 s, 1.87 s, ..." (an instruction and a warning due at one moment
+// come in either order): the reason when they are not speech or the file could not be written, else nothing.
+std::string WriteTheSentences(const Run& run)
+{
+    if (run->sentences.empty())
+        return "nothing was said on the way (is a voice installed?)";
+    HeardSound joined;
+    if (std::string failure = JoinSounds(run->sentences, joined); !failure.empty())
+        return failure;
+    if (joined.bits != 16)
+        return "the sentences came as " + std::to_string(joined.bits) + "-bit samples, not 16-bit";
+    const SoundMeasures measures = Measure(joined);
+    const auto count = static_cast<double>(run->sentences.size());
+    run->step.Print("said " + std::to_string(run->sentences.size()) + " sentences into " +
+                    run->wav.filename().string() + ": " + DescribeSound(joined, measures));
+    std::vector<double> lengths;
+    for (const HeardSound& sentence : run->sentences)
+        lengths.push_back(Measure(sentence).seconds);
+    std::sort(lengths.begin(), lengths.end());
+    std::string listed;
+    for (const double length : lengths)
+        listed += (listed.empty() ? "" : ", ") + Fixed(length, 2) + " s";
+    run->step.Print("sentences, shortest first: " + listed);
+    if (const std::string fault = NotSpeech(measures, count * kShortestSentence, count * kLongestSentence);
+        !fault.empty())
+        return "what was said " + fault;
+    return WriteWave(run->wav, joined);
+}
 
 // The warnings heard, then the step ended from a later delivery of the main queue (an event's delivery may be the one
 // that ends the step). A warning and a maneuver due at one moment reach the application in either order, so the
@@ -46,13 +78,16 @@ void End(const Run& run, const std::string& failure)
         return;
     for (const std::string& warning : run->warnings)
         run->step.Print("warning: " + warning);
-    if (failure.empty())
+    std::string ending = failure;
+    if (ending.empty())
+        ending = WriteTheSentences(run);
+    if (ending.empty())
         run->step.Print("arrived");
     dispatch_async(dispatch_get_main_queue(),
-                   [run, failure]
+                   [run, ending]
                    {
                        run->navigation.end();
-                       StopAndFinish(run->step, run->framework, failure);
+                       StopAndFinish(run->step, run->framework, ending);
                    });
 }
 
@@ -87,10 +122,15 @@ NavigationEvents Events(const Run& run)
     };
     events.arrived = [run] { End(run, {}); };
     events.replayed = [run] { AwaitArrival(run, std::chrono::steady_clock::now() + kArrivalTime); };
+    events.said = [run](HeardSound sentence)
+    {
+        if (!run->ended)
+            run->sentences.push_back(std::move(sentence));
+    };
     return events;
 }
 
-std::string Degrees(double latitude, double longitude)
+std::string Place(double latitude, double longitude)
 {
     char text[48];
     std::snprintf(text, sizeof text, "%.5f, %.5f", latitude, longitude);
@@ -128,11 +168,11 @@ std::string WarningWords(const HeardWarning& warning)
     switch (warning.kind)
     {
     case Kind::SpeedCamera:
-        return "a speed camera at " + Degrees(warning.latitude, warning.longitude);
+        return "a speed camera at " + Place(warning.latitude, warning.longitude);
     case Kind::LevelCrossing:
-        return "a level crossing at " + Degrees(warning.latitude, warning.longitude);
+        return "a level crossing at " + Place(warning.latitude, warning.longitude);
     case Kind::DangerousCurve:
-        return "a dangerous curve at " + Degrees(warning.latitude, warning.longitude);
+        return "a dangerous curve at " + Place(warning.latitude, warning.longitude);
     case Kind::Speeding:
         return "speeding over " + std::to_string(warning.limit) + " km/h";
     case Kind::Traffic:
@@ -146,7 +186,8 @@ std::string WarningWords(const HeardWarning& warning)
 }
 
 void RunNavigationStep(const StepRun& step, const Framework& framework, const NavigationApi& navigation,
-                       const std::filesystem::path& log, const std::filesystem::path& applicationFolder)
+                       const std::filesystem::path& log, const std::filesystem::path& applicationFolder,
+                       const std::filesystem::path& wav)
 {
     std::filesystem::path copy;
     if (!log.empty())
@@ -154,7 +195,8 @@ void RunNavigationStep(const StepRun& step, const Framework& framework, const Na
         if (const std::string failure = CopyDriveIntoDocuments(log, applicationFolder, copy); !failure.empty())
             return step.Finish(failure);
     }
-    const auto run = std::make_shared<NavigationRun>(NavigationRun{step, framework, navigation, copy, {}, {}, false});
+    const auto run =
+        std::make_shared<NavigationRun>(NavigationRun{step, framework, navigation, copy, wav, {}, {}, {}, false});
     PointSessionAt(framework.overrides, framework.resources, kNoServer);
     framework.start(
         kAppKey, kAppSecret,
@@ -166,16 +208,17 @@ void RunNavigationStep(const StepRun& step, const Framework& framework, const Na
             // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
             if (!CountryMapLoaded())
                 return End(run, "no map is installed: the demo's steps install Monaco (scripts/api-demo.sh runs them)");
-            run->step.Print("from Boulevard Albert 1er to Avenue de la Costa along " +
+            const DemoMap& map = TheMap();
+            run->step.Print(std::string("from ") + map.start.street + " to " + map.end.street + " along " +
                             (run->log.empty() ? "the route, simulated" : run->log.filename().string()));
-            run->navigation.navigate(kFromLatitude, kFromLongitude, kToLatitude, kToLongitude, run->log, Events(run),
-                                     [run](std::int32_t length, const std::string& failure)
-                                     {
-                                         if (!failure.empty())
-                                             return End(run, failure);
-                                         run->step.Print("route of " + std::to_string(length) +
-                                                         " m computed offline, navigating");
-                                     });
+            run->navigation.navigate(
+                map.start.latitude, map.start.longitude, map.end.latitude, map.end.longitude, run->log, Events(run),
+                [run](std::int32_t length, const std::string& failure)
+                {
+                    if (!failure.empty())
+                        return End(run, failure);
+                    run->step.Print("route of " + std::to_string(length) + " m computed offline, navigating");
+                });
         });
 }
 }  // namespace MorvaApiDemo

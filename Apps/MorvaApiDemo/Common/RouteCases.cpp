@@ -105,8 +105,8 @@ void RunRouteStep(const StepRun& step, const DemoServers& servers, const Framewo
     StartWithTheServerAnswering(step, servers, framework,
                                 [run]
                                 {
-                                    run->step.Print("from " + Place(kRouteStart) + " to " + Place(kRouteEnd));
-                                    run->routes.compute(kRouteStart, kRouteEnd,
+                                    run->step.Print("from " + Place(TheMap().start) + " to " + Place(TheMap().end));
+                                    run->routes.compute(TheMap().start, TheMap().end,
                                                         [run](DemoRoute route, std::string failure)
                                                         {
                                                             if (failure.empty())

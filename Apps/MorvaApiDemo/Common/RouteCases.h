@@ -1,12 +1,14 @@
 #pragma once
 
 // The demo's route step, the same in both flavours: the framework started against the answering loopback services,
-// the fastest car route on Monaco from Boulevard Albert 1er to Avenue de la Costa computed between the ends the
-// host's street lookup finds for the two streets (MorvaHost route prints them; scripts/api-demo.sh checks the step
-// against it), its length, travel time and maneuvers printed, and the framework stopped. It routes on whichever map
-// of Monaco the start loads (the one the install step left in the application's writable folder). Each flavour gives
+// the fastest car route on the run's map between its two streets (DemoMaps.h: on Monaco from Boulevard Albert 1er to
+// Avenue de la Costa) computed between the ends the host's street lookup finds for them (MorvaHost route prints
+// them; scripts/api-demo.sh checks the step against it), its length, travel time and maneuvers printed, and the
+// framework stopped. It routes on whichever copy of the map the start loads (the one the install step left in the
+// application's writable folder). Each flavour gives
 // the calls of its own interface (RouteApi).
 
+#include "MorvaApiDemo/Common/DemoMaps.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Common/StartCases.h"
 
@@ -18,15 +20,6 @@
 
 namespace MorvaApiDemo
 {
-// One end of the route: its street and where the host's street lookup finds it, in degrees.
-struct RouteEnd
-{
-    const char* street;
-    double latitude;
-    double longitude;
-};
-inline constexpr RouteEnd kRouteStart{"Boulevard Albert 1er", 43.73286, 7.42217};
-inline constexpr RouteEnd kRouteEnd{"Avenue de la Costa", 43.73972, 7.42515};
 // How many times its roads' speeds the route's simulated source drives it, where a step drives the route itself
 // instead of a recorded drive: the pace of the host's drive.
 inline constexpr float kRoutePace = 2.0f;

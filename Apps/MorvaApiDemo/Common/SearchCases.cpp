@@ -13,10 +13,7 @@ namespace MorvaApiDemo
 {
 namespace
 {
-constexpr const char* kStreet = "Avenue Princesse Grace";
 constexpr std::size_t kShownResults = 3;
-// On Avenue de l'Hermitage, Monte-Carlo.
-constexpr Degrees kAddressed{43.7384, 7.4246};
 
 constexpr const char* kKinds[] = {"country",        "postal code", "city",         "street", "address",
                                   "postal address", "POI group",   "POI category", "POI"};
@@ -38,9 +35,9 @@ std::string Written(Degrees at)
     return text;
 }
 
-// The centre of the rectangle of Monaco's loaded map, where the host's search command searches around; read from
+// The centre of the rectangle of the run's loaded map, where the host's search command searches around; read from
 // the engine, as no public call tells a map's extent.
-std::optional<Degrees> MonacoCentre()
+std::optional<Degrees> MapCentre()
 {
     Context::CEngineContext* const engine = Context::CEngineContext::Current();
     if (!engine)
@@ -49,7 +46,8 @@ std::optional<Degrees> MonacoCentre()
     engine->OnEngine(
         [&]
         {
-            if (const std::shared_ptr<const MapReader::IMap> map = engine->Maps().GetMap(Library::CIso("mco")))
+            if (const std::shared_ptr<const MapReader::IMap> map =
+                    engine->Maps().GetMap(Library::CIso(TheMap().packageId)))
             {
                 const Library::LONGPOSITION middle = map->GetMapRectangle().GetCenter();
                 centre = Degrees{middle.lY / 1e5, middle.lX / 1e5};
@@ -65,18 +63,19 @@ void End(const Run& run, const std::string& failure)
 
 void Address(const Run& run)
 {
-    run->search.reverse(kAddressed,
-                        [run](std::vector<FoundAddress> addresses, std::string failure)
+    const Degrees addressed = TheMap().addressed;
+    run->search.reverse(addressed,
+                        [run, addressed](std::vector<FoundAddress> addresses, std::string failure)
                         {
                             if (failure.empty() && addresses.empty())
-                                failure = "no address at " + Written(kAddressed);
+                                failure = "no address at " + Written(addressed);
                             if (!failure.empty())
                                 return End(run, failure);
                             const FoundAddress& address = addresses.front();
                             std::string street = address.street;
                             if (!address.houseNumber.empty())
                                 street += (street.empty() ? "" : " ") + address.houseNumber;
-                            run->step.Print("address of " + Written(kAddressed) + ": " + street +
+                            run->step.Print("address of " + Written(addressed) + ": " + street +
                                             (street.empty() || address.city.empty() ? "" : ", ") + address.city + ", " +
                                             std::to_string(address.metres) + " m from the road");
                             End(run, {});
@@ -103,19 +102,19 @@ void ShowNext(const Run& run)
 
 void Search(const Run& run)
 {
-    const std::optional<Degrees> centre = MonacoCentre();
+    const std::optional<Degrees> centre = MapCentre();
     if (!centre)
-        return End(run, "Monaco's map is not loaded");
-    run->search.search(kStreet, *centre,
-                       [run, around = *centre](std::vector<FoundResult> results, std::string failure)
+        return End(run, std::string(TheMap().title) + "'s map is not loaded");
+    const std::string street = TheMap().searched;
+    run->search.search(street, *centre,
+                       [run, street, around = *centre](std::vector<FoundResult> results, std::string failure)
                        {
                            if (failure.empty() && results.empty())
-                               failure = std::string("nothing was found for \"") + kStreet + "\"";
+                               failure = "nothing was found for \"" + street + "\"";
                            if (!failure.empty())
                                return End(run, failure);
-                           run->step.Print(std::string("\"") + kStreet + "\" around " + Written(around) +
-                                           ", the centre of Monaco's map: " + std::to_string(results.size()) +
-                                           " results");
+                           run->step.Print("\"" + street + "\" around " + Written(around) + ", the centre of " +
+                                           TheMap().title + "'s map: " + std::to_string(results.size()) + " results");
                            run->results = std::move(results);
                            ShowNext(run);
                        });

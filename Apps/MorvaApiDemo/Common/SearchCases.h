@@ -1,11 +1,13 @@
 #pragma once
 
 // The demo's search step, the same in both flavours: the framework started against the answering loopback services,
-// "Avenue Princesse Grace" searched around the centre of Monaco's map (as the host's search command searches) and its
-// first three results printed with the positions of their details, the address of 43.7384, 7.4246 printed as the
-// host's reverse command names it, and the framework stopped. It runs on whichever Monaco the engine has loaded. Each
+// the run's map's street (DemoMaps.h: "Avenue Princesse Grace" on Monaco) searched around the centre of the map (as the
+// host's search command searches) and its first three results printed with the positions of their details, the
+// address of the map's place beside a road printed as the host's reverse command names it, and the framework
+// stopped. It runs on whichever copy of the map the engine has loaded. Each
 // flavour gives the calls of its own interface (SearchApi).
 
+#include "MorvaApiDemo/Common/DemoMaps.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Common/StartCases.h"
 
@@ -18,12 +20,6 @@
 
 namespace MorvaApiDemo
 {
-struct Degrees
-{
-    double latitude = 0;
-    double longitude = 0;
-};
-
 // A result as a flavour's search shows it, in words both flavours share.
 struct FoundResult
 {

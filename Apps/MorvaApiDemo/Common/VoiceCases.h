@@ -3,10 +3,12 @@
 // The demo's voice step, the same in both flavours: the framework started against the answering loopback services
 // (Tools/MorvaServices, whose voice catalogue offers the project's speech voice), the voice packages listed, the
 // server's speech voice installed and made current, a sentence spoken into the application's own PCM redirect and
-// written as a WAV file, whose measures are printed and checked, and the voice uninstalled again, so that the next
-// run finds the device as this one did. Each flavour gives the calls of its own interface (VoiceApi).
+// written as a WAV file, whose measures are printed and checked. The voice stays installed and current: the
+// navigation step, offline, says its instructions with it. Each flavour gives the calls of its own interface
+// (VoiceApi).
 
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Common/SoundFiles.h"
 #include "MorvaApiDemo/Common/StartCases.h"
 
 #include <cstdint>
@@ -27,15 +29,6 @@ struct ListedVoice
     std::string status;  // "not installed", "installed", "system voice", "installing", "uninstalling"
 };
 
-// What a PCM redirect received, its buffers joined: interleaved signed little-endian samples.
-struct HeardSound
-{
-    std::vector<std::uint8_t> samples;
-    unsigned rate = 0;
-    unsigned channels = 0;
-    unsigned bits = 0;
-};
-
 // A flavour's calls; each answers once, on the main thread, with an empty failure when it went as it should.
 struct VoiceApi
 {
@@ -47,7 +40,6 @@ struct VoiceApi
     std::function<void(const std::string& packageId, const std::string& text,
                        std::function<void(HeardSound sound, std::string failure)>)>
         speak;
-    std::function<void(const std::string& packageId, std::function<void(std::string failure)>)> uninstall;
 };
 
 // The step, the WAV file "voice.wav" written in the application's folder.

@@ -48,7 +48,7 @@ struct MapRun : Morva::Sigslot::has_slots<>
             const auto layer = static_cast<Morva::Map::EGeometryGroup>(group);
             view->ToggleGeometryGroup(layer, IsShown(layer));
         }
-        computation = std::make_unique<OfflineRoute>(kRouteStart, kRouteEnd,
+        computation = std::make_unique<OfflineRoute>(TheMap().start, TheMap().end,
                                                      [this](const Morva::Router::RoutePtr& computed, std::string why)
                                                      {
                                                          route = computed;
@@ -74,15 +74,15 @@ struct MapRun : Morva::Sigslot::has_slots<>
         if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(line);
             result != Morva::Map::EMapObjectResult::Success)
             return Stop("the view did not take the route: result " + std::to_string(static_cast<int>(result)));
-        Morva::Map::MapMarker pin(Coordinates(kRouteStart), PinPicture());
+        Morva::Map::MapMarker pin(Coordinates(TheMap().start), PinPicture());
         pin.anchor = {0.5f, 0.5f};
-        pin.text.text = kRouteStart.street;
+        pin.text.text = TheMap().start.street;
         pin.text.style.fontSize = kPinTextSize;
         if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(pin);
             result != Morva::Map::EMapObjectResult::Success)
             return Stop("the view did not take the pin: result " + std::to_string(static_cast<int>(result)));
         pinIdentifier = pin.identifier;
-        step.Print("shown: the route and a pin on " + std::string(kRouteStart.street));
+        step.Print("shown: the route and a pin on " + std::string(TheMap().start.street));
         // The box needs the view's field of view, which its first frame sets.
         Poll("no frame was drawn", [this] { return surface.FramesPresented() > 0; },
              [this]
@@ -177,7 +177,7 @@ struct MapRun : Morva::Sigslot::has_slots<>
     // What lies under the pin, asked of the view as a tap asks.
     void Tap()
     {
-        const Morva::Point2<int> pin = view->ScreenPointsFromGeoCoordinates({Coordinates(kRouteStart)}).front();
+        const Morva::Point2<int> pin = view->ScreenPointsFromGeoCoordinates({Coordinates(TheMap().start)}).front();
         view->ObjectsAtPointResult.connect(this, &MapRun::Tapped);
         tapId = view->ObjectsAtPoint(pin.x, pin.y);
         tapAt = pin;
@@ -260,8 +260,8 @@ void ShowMap(const StepRun& step, const std::filesystem::path& picture)
                                  ": the demo's steps install Monaco (scripts/api-demo.sh runs them)");
             // Near where the route's box puts it, so that the roads load at the level they are drawn at.
             Morva::Map::Camera::Values values;
-            values.center = Morva::Position::GeoCoordinates((kRouteStart.latitude + kRouteEnd.latitude) / 2,
-                                                            (kRouteStart.longitude + kRouteEnd.longitude) / 2);
+            values.center = Morva::Position::GeoCoordinates((TheMap().start.latitude + TheMap().end.latitude) / 2,
+                                                            (TheMap().start.longitude + TheMap().end.longitude) / 2);
             values.zoomLevel = 17.0f;
             values.tilt = 0.0f;
             values.screenCenterSettings = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}};

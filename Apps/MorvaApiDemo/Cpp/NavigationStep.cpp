@@ -1,10 +1,12 @@
 #include "MorvaApiDemo/Cpp/NavigationStep.h"
 
 #include "MorvaApiDemo/Common/NavigationCases.h"
+#include "MorvaApiDemo/Cpp/HeardBuffers.h"
 #include "MorvaApiDemo/Cpp/OfflineRoute.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 
+#include "Core/Audio/AudioManager.h"
 #include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/Navigation/TrafficNotification.h"
 #include "Core/Position/Manager/PositioningManager.h"
@@ -14,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace MorvaApiDemo
 {
@@ -74,6 +77,8 @@ public:
     void End()
     {
         disconnect_all();
+        if (Morva::Audio::AudioManager* const audio = Morva::Audio::AudioManager::SharedAudioManager())
+            audio->RedirectPCMOutput({});
         m_route.reset();
         if (const auto navigation = Morva::Navigation::NavigationManagerServiceLocator::Shared())
         {
@@ -91,6 +96,16 @@ private:
     void Navigate(const Morva::Router::RoutePtr& route)
     {
         const auto navigation = Morva::Navigation::NavigationManagerServiceLocator::Shared();
+        Morva::Audio::AudioManager* const audio = Morva::Audio::AudioManager::SharedAudioManager();
+        if (!audio)
+            return m_computed(0, "the framework has no audio manager");
+        audio->RedirectPCMOutput(
+            [said = m_events.said](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>& buffers)
+            {
+                HeardSound sentence;
+                AppendBuffers(buffers, sentence);
+                said(std::move(sentence));
+            });
         if (!navigation || !navigation->StartNavigationWithRoute(route))
             return m_computed(0, "navigation did not start along the route");
         navigation->m_delegate = this;
@@ -151,8 +166,8 @@ NavigationApi CppNavigationApi()
                            const std::filesystem::path& log, NavigationEvents events, auto computed)
     {
         *drive = std::make_unique<Drive>(log, std::move(events), std::move(computed));
-        (*drive)->Compute({kRouteStart.street, fromLatitude, fromLongitude},
-                          {kRouteEnd.street, toLatitude, toLongitude});
+        (*drive)->Compute({TheMap().start.street, fromLatitude, fromLongitude},
+                          {TheMap().end.street, toLatitude, toLongitude});
     };
     api.end = [drive]
     {
@@ -164,13 +179,14 @@ NavigationApi CppNavigationApi()
 }
 }  // namespace
 
-void NavigateTheDrive(const StepRun& step, const std::filesystem::path& log)
+void NavigateTheDrive(const StepRun& step, const std::filesystem::path& log, const std::filesystem::path& wav)
 {
-    RunNavigationStep(step, CppFramework(), CppNavigationApi(), std::filesystem::absolute(log), ProgramFolder());
+    RunNavigationStep(step, CppFramework(), CppNavigationApi(), std::filesystem::absolute(log), ProgramFolder(),
+                      std::filesystem::absolute(wav));
 }
 
-void NavigateTheRoute(const StepRun& step)
+void NavigateTheRoute(const StepRun& step, const std::filesystem::path& wav)
 {
-    RunNavigationStep(step, CppFramework(), CppNavigationApi(), {}, ProgramFolder());
+    RunNavigationStep(step, CppFramework(), CppNavigationApi(), {}, ProgramFolder(), std::filesystem::absolute(wav));
 }
 }  // namespace MorvaApiDemo

@@ -50,7 +50,7 @@ public:
     void DriveTheRoute()
     {
         m_route = std::make_unique<OfflineRoute>(
-            kRouteStart, kRouteEnd,
+            TheMap().start, TheMap().end,
             [this](const Morva::Router::RoutePtr& route, const std::string& failure)
             {
                 if (!route)

@@ -1,6 +1,7 @@
 #include "MorvaApiDemo/Cpp/VoiceStep.h"
 
 #include "MorvaApiDemo/Common/VoiceCases.h"
+#include "MorvaApiDemo/Cpp/HeardBuffers.h"
 #include "MorvaApiDemo/Cpp/OperationFailure.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
@@ -59,7 +60,6 @@ struct Voices : Morva::Sigslot::has_slots<>
         catalog.AvailableVoicePackagesLoaded.connect(this, &Voices::OnList);
         catalog.VoicePackageInstallProgress.connect(this, &Voices::OnProgress);
         catalog.VoicePackageInstallFinished.connect(this, &Voices::OnInstalled);
-        catalog.VoicePackageUninstallFinished.connect(this, &Voices::OnUninstalled);
     }
     void OnList(const OperationId id, const Morva::Audio::VoicePackages& list, const OperationStatus& status)
     {
@@ -84,11 +84,6 @@ struct Voices : Morva::Sigslot::has_slots<>
         if (id == waited && installed)
             std::exchange(installed, {})(bytes, OperationFailure("the installation", status));
     }
-    void OnUninstalled(const OperationId id, const std::shared_ptr<VoicePackage>&, const OperationStatus& status)
-    {
-        if (id == waited && uninstalled)
-            std::exchange(uninstalled, {})(OperationFailure("the removal", status));
-    }
     void OnPlayStatus(const AudioManager::EPlayStatus status)
     {
         if (status == AudioManager::EPlayStatus::Started || !heard)
@@ -105,7 +100,6 @@ struct Voices : Morva::Sigslot::has_slots<>
     HeardSound sound;
     std::function<void(std::vector<ListedVoice>, std::string)> listed;
     std::function<void(std::uint64_t, std::string)> installed;
-    std::function<void(std::string)> uninstalled;
     std::function<void(HeardSound, std::string)> heard;
 };
 
@@ -132,25 +126,10 @@ VoiceApi CppVoiceApi()
         voices->heard = std::move(answer);
         voices->sound = {};
         audio.PlayStatusChanged.connect(voices.get(), &Voices::OnPlayStatus);
-        audio.RedirectPCMOutput(
-            [voices](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>& buffers)
-            {
-                for (const std::shared_ptr<Morva::Audio::PCMData>& buffer : buffers)
-                {
-                    voices->sound.samples.insert(voices->sound.samples.end(), buffer->data.begin(),
-                                                 buffer->data.end());
-                    voices->sound.rate = buffer->samplesPerSecond;
-                    voices->sound.channels = buffer->channels;
-                    voices->sound.bits = buffer->bitsPerSample;
-                }
-            });
+        audio.RedirectPCMOutput([voices](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>& buffers)
+                                { AppendBuffers(buffers, voices->sound); });
         Morva::Audio::AudioTTSOutput sentence(text);
         audio.PlayOutput(&sentence);
-    };
-    api.uninstall = [voices](const std::string& packageId, auto answer)
-    {
-        voices->uninstalled = std::move(answer);
-        voices->waited = VoiceCatalog::SharedVoiceCatalog()->UninstallVoicePackage(voices->packages.at(packageId));
     };
     return api;
 }

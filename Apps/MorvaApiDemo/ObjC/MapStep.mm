@@ -166,8 +166,8 @@ void Touch(UIGestureRecognizer* recognizer, std::vector<CGPoint> points, UIGestu
     _window = [[UIView alloc] initWithFrame:frame];
     // Near where the route's box puts it, so that the roads load at the level they are drawn at.
     const Morva::Position::GeoCoordinates middle(
-        (MorvaApiDemo::kRouteStart.latitude + MorvaApiDemo::kRouteEnd.latitude) / 2,
-        (MorvaApiDemo::kRouteStart.longitude + MorvaApiDemo::kRouteEnd.longitude) / 2);
+        (MorvaApiDemo::TheMap().start.latitude + MorvaApiDemo::TheMap().end.latitude) / 2,
+        (MorvaApiDemo::TheMap().start.longitude + MorvaApiDemo::TheMap().end.longitude) / 2);
     _view = [[DemoMapView alloc] initWithFrame:frame geoCenter:Coordinate(middle) rotation:0 zoom:17 tilt:0];
     [_view setDelegate:self];
     // Before the engine draws: a layer hidden later keeps some of what it loaded (city blocks cover parks).
@@ -201,18 +201,17 @@ void Touch(UIGestureRecognizer* recognizer, std::vector<CGPoint> points, UIGestu
     [_routing setDelegate:self];
     MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
     [options setComputeAlternativeRoutes:NO];
-    using MorvaApiDemo::kRouteEnd;
-    using MorvaApiDemo::kRouteStart;
-    [_routing computeRoute:[[[MVWaypoint alloc] initWithPosition:Coordinate(MorvaApiDemo::Coordinates(kRouteStart))
-                                                            type:MVWaypointTypeStart
-                                                            name:[NSString stringWithUTF8String:kRouteStart.street]]
-                               autorelease]
-                        to:[[[MVWaypoint alloc] initWithPosition:Coordinate(MorvaApiDemo::Coordinates(kRouteEnd))
-                                                            type:MVWaypointTypeEnd
-                                                            name:[NSString stringWithUTF8String:kRouteEnd.street]]
-                               autorelease]
-                       via:nil
-               withOptions:options];
+    const MorvaApiDemo::RouteEnd& start = MorvaApiDemo::TheMap().start;
+    const MorvaApiDemo::RouteEnd& end = MorvaApiDemo::TheMap().end;
+    [_routing
+        computeRoute:[[[MVWaypoint alloc] initWithPosition:Coordinate(MorvaApiDemo::Coordinates(start))
+                                                      type:MVWaypointTypeStart
+                                                      name:[NSString stringWithUTF8String:start.street]] autorelease]
+                  to:[[[MVWaypoint alloc] initWithPosition:Coordinate(MorvaApiDemo::Coordinates(end))
+                                                      type:MVWaypointTypeEnd
+                                                      name:[NSString stringWithUTF8String:end.street]] autorelease]
+                 via:nil
+         withOptions:options];
     DemoMapShow* const show = self;
     [self poll:"no route was computed"
         until:[show] { return show->_route != nil || !show->_failure.empty(); }
@@ -247,17 +246,17 @@ void Touch(UIGestureRecognizer* recognizer, std::vector<CGPoint> points, UIGestu
         [self stop:"the view did not take the route: result " + std::to_string(result)];
         return;
     }
-    _pin = [[MVMapMarker alloc] initWithCoordinate:Coordinate(MorvaApiDemo::Coordinates(MorvaApiDemo::kRouteStart))
+    _pin = [[MVMapMarker alloc] initWithCoordinate:Coordinate(MorvaApiDemo::Coordinates(MorvaApiDemo::TheMap().start))
                                              image:[UIImage imageWithSdkImage:MorvaApiDemo::PinPicture()]];
     // The marker class has no text of its own: its Morva:: marker has, written before the marker is added.
-    [_pin ptrMapMarker]->text.text = MorvaApiDemo::kRouteStart.street;
+    [_pin ptrMapMarker]->text.text = MorvaApiDemo::TheMap().start.street;
     [_pin ptrMapMarker]->text.style.fontSize = MorvaApiDemo::kPinTextSize;
     if (const MVMapObjectResult result = [_view addMapObject:_pin]; result != MVMapObjectResultSuccess)
     {
         [self stop:"the view did not take the pin: result " + std::to_string(result)];
         return;
     }
-    _step->Print(std::string("shown: the route and a pin on ") + MorvaApiDemo::kRouteStart.street);
+    _step->Print(std::string("shown: the route and a pin on ") + MorvaApiDemo::TheMap().start.street);
     // The box needs the view's field of view, which its first frame sets.
     DemoMapShow* const show = self;
     [self poll:"no frame was drawn"
@@ -422,7 +421,7 @@ void Touch(UIGestureRecognizer* recognizer, std::vector<CGPoint> points, UIGestu
 // A finger taps the pin: the pan fails, the tap is recognized; the delegate hears what lies under it.
 - (void)tap
 {
-    const CGPoint pin = [self pointOf:MorvaApiDemo::Coordinates(MorvaApiDemo::kRouteStart)];
+    const CGPoint pin = [self pointOf:MorvaApiDemo::Coordinates(MorvaApiDemo::TheMap().start)];
     UIPanGestureRecognizer* const pan = Find<UIPanGestureRecognizer>(_view);
     UITapGestureRecognizer* const tap = Find<UITapGestureRecognizer>(_view);
     [pan setState:UIGestureRecognizerStateFailed];

@@ -1,10 +1,12 @@
 #import "MorvaApiDemo/ObjC/NavigationStep.h"
 
 #import "Dispatch/Dispatch.h"
+#import "MorvaApiDemo/ObjC/HeardBuffers.h"
 #import "MorvaApiDemo/ObjC/ManeuverTypes.h"
 #import "MorvaApiDemo/ObjC/RouteComputation.h"
 #import "MorvaApiDemo/ObjC/SharedPositioning.h"
 #import "MorvaApiDemo/ObjC/StartStep.h"
+#import "ObjC/Audio/MVAudioManager.h"
 #import "ObjC/Navigation/MVNavigation.h"
 #import "ObjC/Position/Sources/MVLoggedPositionSource.h"
 #import "ObjC/Positioning/MVPositioning.h"
@@ -124,6 +126,19 @@ HeardWarning Of(HeardWarning::EKind kind)
     MVNavigation* const navigation = [MVNavigation sharedNavigation];
     if (navigation == nil)
         return _drive->Answer(0, "navigation did not start along the route");
+    MVAudioManager* const audio = [MVAudioManager sharedAudioManager];
+    if (audio == nil)
+        return _drive->Answer(0, "the framework has no audio manager");
+    // An instance variable is not reached from inside a lambda here: the drive comes in through a local.
+    const std::shared_ptr<Drive> drive = _drive;
+    [audio redirectPCMOutput:MVAudioPCMRedirect(
+                                 [drive](NSArray* buffers)
+                                 {
+                                     MorvaApiDemo::HeardSound sentence;
+                                     MorvaApiDemo::AppendBuffers(buffers, sentence);
+                                     if (drive->events.said)
+                                         drive->events.said(std::move(sentence));
+                                 })];
     [route retain];
     [_route release];
     _route = route;
@@ -145,8 +160,6 @@ HeardWarning Of(HeardWarning::EKind kind)
         [positioning setDataSource:[[[MVLoggedPositionSource alloc] initWithLogFile:log] autorelease]];
     }
     [positioning startUpdatingPosition];
-    // An instance variable is not reached from inside a lambda here: the drive comes in through a local.
-    const std::shared_ptr<Drive> drive = _drive;
     drive->lastPosition = Clock::now();
     dispatch_async(dispatch_get_main_queue(), [drive] { WatchTheReplay(drive); });
     drive->Answer(static_cast<int32_t>([route length]), std::string());
@@ -233,6 +246,8 @@ HeardWarning Of(HeardWarning::EKind kind)
     _drive->computed = {};
     [_computation release];
     _computation = nil;
+    if (MVAudioManager* const audio = [MVAudioManager sharedAudioManager])
+        [audio redirectPCMOutput:MVAudioPCMRedirect()];
     if (MVNavigation* const navigation = [MVNavigation sharedNavigation])
     {
         [navigation setDelegate:nil];
@@ -262,21 +277,23 @@ NavigationApi ObjCNavigationApi()
         drive.get()->_drive->computed = std::move(computed);
         drive.get()->_drive->log = log;
         using MorvaApiDemo::Waypoint;
-        [drive.get() computeFrom:Waypoint({kRouteStart.street, fromLatitude, fromLongitude}, MVWaypointTypeStart)
-                              to:Waypoint({kRouteEnd.street, toLatitude, toLongitude}, MVWaypointTypeEnd)];
+        [drive.get() computeFrom:Waypoint({TheMap().start.street, fromLatitude, fromLongitude}, MVWaypointTypeStart)
+                              to:Waypoint({TheMap().end.street, toLatitude, toLongitude}, MVWaypointTypeEnd)];
     };
     api.end = [drive] { [drive.get() end]; };
     return api;
 }
 }  // namespace
 
-void NavigateTheDrive(const StepRun& step, const std::filesystem::path& log)
+void NavigateTheDrive(const StepRun& step, const std::filesystem::path& log, const std::filesystem::path& wav)
 {
-    RunNavigationStep(step, ObjCFramework(), ObjCNavigationApi(), std::filesystem::absolute(log), ApplicationFolder());
+    RunNavigationStep(step, ObjCFramework(), ObjCNavigationApi(), std::filesystem::absolute(log), ApplicationFolder(),
+                      std::filesystem::absolute(wav));
 }
 
-void NavigateTheRoute(const StepRun& step)
+void NavigateTheRoute(const StepRun& step, const std::filesystem::path& wav)
 {
-    RunNavigationStep(step, ObjCFramework(), ObjCNavigationApi(), {}, ApplicationFolder());
+    RunNavigationStep(step, ObjCFramework(), ObjCNavigationApi(), {}, ApplicationFolder(),
+                      std::filesystem::absolute(wav));
 }
 }  // namespace MorvaApiDemo

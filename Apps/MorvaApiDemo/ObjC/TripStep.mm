@@ -103,8 +103,8 @@ void WatchTheReplay(const std::shared_ptr<Watch>& watch)
         [drive setSpeedMultiplier:pace];
         [self play:drive];
     };
-    [_computation computeFrom:MorvaApiDemo::Waypoint(MorvaApiDemo::kRouteStart, MVWaypointTypeStart)
-                           to:MorvaApiDemo::Waypoint(MorvaApiDemo::kRouteEnd, MVWaypointTypeEnd)
+    [_computation computeFrom:MorvaApiDemo::Waypoint(MorvaApiDemo::TheMap().start, MVWaypointTypeStart)
+                           to:MorvaApiDemo::Waypoint(MorvaApiDemo::TheMap().end, MVWaypointTypeEnd)
                        answer:computed];
 }
 

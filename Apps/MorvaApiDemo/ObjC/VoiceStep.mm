@@ -1,10 +1,10 @@
 #import "MorvaApiDemo/ObjC/VoiceStep.h"
 
+#import "MorvaApiDemo/ObjC/HeardBuffers.h"
 #import "MorvaApiDemo/ObjC/StartStep.h"
 #import "MorvaApiDemo/ObjC/TaskFailure.h"
 #import "ObjC/Audio/MVAudioManager.h"
 #import "ObjC/Audio/MVAudioOutput.h"
-#import "ObjC/Audio/MVAudioPCMData.h"
 #import "ObjC/Audio/MVVoiceCatalog.h"
 
 #include "MorvaApiDemo/Common/VoiceCases.h"
@@ -71,7 +71,6 @@ struct VoiceCalls
     std::uint64_t bytes = 0;
     HeardSound sound;
     std::function<void(std::uint64_t, std::string)> installed;
-    std::function<void(std::string)> uninstalled;
     std::function<void(HeardSound, std::string)> heard;
 
     // An answer of the running catalogue to the call waited for, about its package.
@@ -99,14 +98,6 @@ struct VoiceCalls
 {
     if (_calls->Awaits(catalog, package, task) && _calls->installed)
         std::exchange(_calls->installed, {})(_calls->bytes, TaskFailure("the installation", task));
-}
-
-- (void)voiceCatalog:(MVVoiceCatalog*)catalog
-    didUninstallVoicePackage:(MVVoicePackage*)package
-                    fromTask:(MVAsyncTask*)task
-{
-    if (_calls->Awaits(catalog, package, task) && _calls->uninstalled)
-        std::exchange(_calls->uninstalled, {})(TaskFailure("the removal", task));
 }
 
 - (void)audioManager:(MVAudioManager*)manager didChangeStatus:(MVAudioPlayStatus)status
@@ -177,31 +168,11 @@ VoiceApi ObjCVoiceApi()
         listener->calls->heard = std::move(answer);
         listener->calls->sound = {};
         [audio setDelegate:listener->object];
-        [audio redirectPCMOutput:MVAudioPCMRedirect(
-                                     [listener](NSArray* buffers)
-                                     {
-                                         HeardSound& sound = listener->calls->sound;
-                                         for (NSUInteger i = 0; i < [buffers count]; ++i)
-                                         {
-                                             MVAudioPCMData* buffer = [buffers objectAtIndex:i];
-                                             const auto* bytes = static_cast<const std::uint8_t*>([[buffer data] bytes]);
-                                             sound.samples.insert(sound.samples.end(), bytes,
-                                                                  bytes + [[buffer data] length]);
-                                             sound.rate = static_cast<unsigned>([buffer samplesPerSecond]);
-                                             sound.channels = static_cast<unsigned>([buffer channels]);
-                                             sound.bits = static_cast<unsigned>([buffer bitsPerSample]);
-                                         }
-                                     })];
+        [audio redirectPCMOutput:MVAudioPCMRedirect([listener](NSArray* buffers)
+                                                    { AppendBuffers(buffers, listener->calls->sound); })];
         MVAudioTTSOutput* sentence =
             [[[MVAudioTTSOutput alloc] initWithText:[NSString stringWithUTF8String:text.c_str()]] autorelease];
         [audio playOutput:sentence];
-    };
-    api.uninstall = [listener](const std::string& packageId, auto answer)
-    {
-        listener->calls->uninstalled = std::move(answer);
-        listener->calls->packageId = packageId;
-        listener->calls->waited =
-            [[[MVVoiceCatalog sharedVoiceCatalog] uninstallVoicePackage:PackageOf(packageId)] operationId];
     };
     return api;
 }

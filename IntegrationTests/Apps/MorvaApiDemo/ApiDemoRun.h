@@ -32,9 +32,11 @@ inline HostRun RunDemo(const std::vector<std::string>& words,
 }
 
 // Each flavour's writable folder (the C++ one's beside it, the Objective-C one's in its main bundle) emptied, then
-// holding a copy of the map folder (none when empty), as an install leaves it.
+// holding a copy of the map folder (none when empty), as an install leaves it, and the project's speech voice, as
+// the demo's voice step leaves it.
 inline void LeaveInTheDemosFolder(const std::filesystem::path& map)
 {
+    const std::filesystem::path voice = MorvaTest::SourceFolder() / "Tests" / "Support" / "Audio" / "Voices" / "en-tts";
     for (const std::filesystem::path& documents :
          {MorvaTest::ApiDemoProgram().parent_path() / "Documents",
           MorvaTest::ApiDemoObjCProgram().parent_path() / "Resources" / "MorvaApiDemoObjC" / "Documents"})
@@ -44,6 +46,9 @@ inline void LeaveInTheDemosFolder(const std::filesystem::path& map)
         std::filesystem::create_directories(maps);
         if (!map.empty())
             std::filesystem::copy(map, maps / map.filename(), std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(documents / "res" / "voices");
+        std::filesystem::copy(voice, documents / "res" / "voices" / voice.filename(),
+                              std::filesystem::copy_options::recursive);
     }
 }
 
