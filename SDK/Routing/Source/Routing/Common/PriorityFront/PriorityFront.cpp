@@ -44,28 +44,28 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
     {
         return false;
     }
-    const bool improves = Improves(candidate->Road(), candidate->GetNodeCost(), predecessor);
+    const bool improves = Improves(candidate->Road(), candidate->WayIn(), candidate->GetNodeCost(), predecessor);
     UpdateExtendedInfo(*candidate, predecessor, improves);
     return improves;
 }
 
-bool PriorityFront::Improves(CandidateRoad road, double cost, PriorityFrontEntry* predecessor)
+bool PriorityFront::Improves(CandidateRoad road, uint32_t wayIn, double cost, PriorityFrontEntry* predecessor)
 {
-    Node& arrival = m_nodes[{road.To(), road.EndRoad()}];
+    Node& arrival = m_nodes[{road.To(), road.EndRoad(), wayIn}];
     if (arrival.hasCost && arrival.bestCost <= cost)
     {
         return false;
     }
     arrival.hasCost = true;
     arrival.bestCost = cost;
-    m_nodes[{road.From(), road.EndRoad()}].predecessor = predecessor;
+    m_nodes[{road.From(), road.EndRoad(), wayIn}].predecessor = predecessor;
     return true;
 }
 
-PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,
-                                                        uint32_t endRoad) const
+PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad,
+                                                        uint32_t wayIn) const
 {
-    const Node* node = m_nodes.Find({position, endRoad});
+    const Node* node = m_nodes.Find({position, endRoad, wayIn});
     return node != nullptr ? node->predecessor : nullptr;
 }
 
