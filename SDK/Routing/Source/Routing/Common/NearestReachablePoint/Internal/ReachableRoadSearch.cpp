@@ -14,6 +14,7 @@
 #include <exception>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace RouteCompute::NearestReachablePoint
@@ -23,9 +24,31 @@ namespace
 constexpr size_t kRunLength = 10;
 constexpr int kMaxPops = 15000;
 
-// A junction: the country of its map and its offset there.
-using JunctionKey = std::pair<uint64_t, int32_t>;
+// A junction as the run from the request comes into it: the country of its map, its offset there, the road the run
+// arrives by and the road before that one. Keyed by the junction alone, the first arrival to expand it stood for every
+// other: where a prohibited turn (or one over a via road) bars that arrival's way on, a legal way in by another road,
+// or by the same road turned round at a dead end, was never tried, and a request that can be left (or reached) was
+// taken for one that cannot. Every other candidate only looks for the nearest run beyond the request's roads, and
+// expands a junction once.
+using JunctionKey = std::tuple<uint64_t, int32_t, uint32_t, uint32_t>;
 using ExpansionRecord = std::map<JunctionKey, int32_t>;
+
+// No road: before the request's own element, or for a candidate of no run from the request.
+constexpr uint32_t kNoRoad = UINT32_MAX;
+
+bool OnARunFromTheRequest(const PointCandidate& candidate)
+{
+    return candidate.GetConsecutiveAccessiblePointsCount() > 0 && !candidate.GetSource().candidate;
+}
+
+JunctionKey WayInto(const PointCandidate& candidate, int32_t pointOffset)
+{
+    const uint64_t map = candidate.GetIso().GetPacked();
+    if (!OnARunFromTheRequest(candidate))
+        return {map, pointOffset, kNoRoad, kNoRoad};
+    const PointCandidate* parent = candidate.GetParent().get();
+    return {map, pointOffset, candidate.GetEndRoad(), parent != nullptr ? parent->GetEndRoad() : kNoRoad};
+}
 
 [[noreturn]] void Fail(const char* message)
 {
@@ -98,7 +121,9 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
         PointCandidate::Ptr next;
         if (ElementIsOpenInDirection(provider, element, candidate, context, prohibitedOffset, leaving, arriving))
         {
-            next = candidate->Spawn(element);
+            // A dead end is left the way it was come into.
+            const bool turnsBack = junction->GetRoadsCount() == 1 && element.GetEndRoad() == candidate->GetEndRoad();
+            next = candidate->Spawn(element, turnsBack);
             if (!next)
             {
                 continue;
@@ -109,6 +134,11 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
             next = std::make_shared<InaccessiblePointCandidate>(candidate->CostOf(element), element, candidate);
         }
         queue.push(next);
+        if (OnARunFromTheRequest(*next) && context.neighbour.IsValid() && element.GetRoadId() == context.neighbour)
+        {
+            TakeRun(provider, *next, result);
+            return result;
+        }
         if (next->GetConsecutiveAccessiblePointsCount() >= kRunLength && result.cost > next->GetSourceCost())
         {
             TakeRun(provider, *next, result);
@@ -158,7 +188,7 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
         const int32_t sourceCost = candidate->GetSourceCost();
         const auto expand = [&](int32_t pointOffset)
         {
-            const JunctionKey key{candidate->GetIso().GetPacked(), pointOffset};
+            const JunctionKey key = WayInto(*candidate, pointOffset);
             const auto done = expanded.find(key);
             if (done != expanded.end() && done->second >= sourceCost)
             {
@@ -186,12 +216,15 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
 }  // namespace
 
 NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
+                                          const Routing::CComputeRequest& neighbour,
                                           const Routing::CRoutingSettings& settings, const Routing::CAvoids& avoids,
                                           MapReader::ERoadDirection direction)
 {
     try
     {
-        return FindNearestReachablePoint(provider, request.GetSnappedRoad(), {settings, avoids, direction});
+        const auto& road = neighbour.GetSnappedRoad();
+        return FindNearestReachablePoint(provider, request.GetSnappedRoad(),
+                                         {settings, avoids, direction, road ? road->GetId() : MapReader::CObjectId()});
     }
     catch (const std::exception& error)
     {
