@@ -184,7 +184,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
 TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
 {
     const std::string log = Drive("monaco-guidance", Library::LONGPOSITION(734906, 4374413),
-                                  Library::LONGPOSITION(736945, 4374425), {Kind::Lanes, Kind::NaviSign});
+                                  Library::LONGPOSITION(737709, 4374569), {Kind::Lanes, Kind::NaviSign});
     const std::vector<std::string> said = Sentences();
     ASSERT_FALSE(said.empty()) << log;
     EXPECT_EQ(said.front(),

@@ -139,9 +139,10 @@ TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
     // Asked again on the way to 57, switched off once it is passed.
     const NavigationTest::Republish when{40500, 62500};
     NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit, when);
-    // Eastwards on the A8 west of Monaco, past its junctions 56 and 57.
+    // Eastwards on the A8 west of Monaco, past its junction 56 and off at 57, to where the ramp comes into the
+    // roundabout beyond.
     const auto route =
-        run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(737831, 4374367)});
+        run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(738446, 4374715)});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}});
