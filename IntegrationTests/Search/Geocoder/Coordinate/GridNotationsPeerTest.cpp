@@ -1,6 +1,6 @@
 // The grid notations against GeographicLib, the reference implementation of MGRS, UTM and GEOREF: the same text
-// gives the same position to the 1e-5 degree of the engine's units (one unit for the truncation of two
-// computations that agree to far less).
+// gives the same position to the 1e-5 degree of the engine's units (one unit for the rounding of two computations
+// that agree to far less).
 #include "Search/Source/Search/Geocoder/Coordinate/CCoordinate.h"
 #include "Search/Source/Search/Geocoder/Coordinate/GridNotations.h"
 
@@ -18,8 +18,8 @@ namespace
 {
 void ExpectSamePosition(const Library::LONGPOSITION& found, double latitude, double longitude)
 {
-    EXPECT_LE(std::abs(found.lY - static_cast<int32_t>(std::trunc(latitude * 1e5))), 1) << latitude;
-    EXPECT_LE(std::abs(found.lX - static_cast<int32_t>(std::trunc(longitude * 1e5))), 1) << longitude;
+    EXPECT_LE(std::abs(found.lY - static_cast<int32_t>(std::lround(latitude * 1e5))), 1) << latitude;
+    EXPECT_LE(std::abs(found.lX - static_cast<int32_t>(std::lround(longitude * 1e5))), 1) << longitude;
 }
 
 // Latitudes and longitudes over the UTM range of both hemispheres, away from the bands' edges where a grid square

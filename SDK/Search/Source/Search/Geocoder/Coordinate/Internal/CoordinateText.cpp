@@ -42,7 +42,7 @@ std::optional<double> ReadNumber(std::string_view text)
 
 std::optional<int32_t> ToUnits(double degrees)
 {
-    const double units = std::trunc(degrees * 100000);
+    const double units = std::round(degrees * 100000);
     if (!std::isfinite(units) || units <= double(INT32_MIN) || units > double(INT32_MAX))
         return std::nullopt;
     return static_cast<int32_t>(units);

@@ -19,8 +19,9 @@ bool MatchAll(const std::string& text, const std::regex& pattern, std::vector<st
 // The number of the whole text (leading white space, a sign, a decimal point and an exponent allowed); nothing
 // when it is unreadable or leaves characters over.
 std::optional<double> ReadNumber(std::string_view text);
-// degrees × 100000 truncated toward zero; nothing when that is not a finite value of 32 bits other than the
-// invalid marker.
+// degrees × 100000 to the nearest unit: truncated, the double nearest to a typed value of five decimals often lands a
+// unit short of it (151.2 at 151.19999, 55.811 at 55.81099). Nothing when that is not a finite value of 32 bits other
+// than the invalid marker.
 std::optional<int32_t> ToUnits(double degrees);
 Library::LONGPOSITION ToPosition(double longitude, double latitude);
 }  // namespace Search::CoordinateText
