@@ -268,3 +268,40 @@ TEST_F(NearestReachablePointFromTheMapsEdgeTest, ADestinationTheStartLeadsToOver
     ASSERT_EQ(fromFurtherOn.size(), 2u);
     EXPECT_TRUE(fromFurtherOn[1].starts_with("CD car NAP ")) << fromFurtherOn[1];
 }
+
+// X is a barrier no car passes (every turn through it banned): PQ and QR lie in a yard a car cannot leave, with
+// fewer than ten roads. Two requests in it are joined within the yard and stay where they are, for the car's search
+// to drive between them; moved out of the yard, the route went from its gate to its gate.
+//
+//   A---B---C---D---E---F---G---H---I---J---K---L---M---N---O---S---T---U
+//           |
+//           X
+//           |
+//           P---Q---R
+class NearestReachablePointInAYardTest : public NearestReachablePointTest
+{
+protected:
+    MorvaTest::BuiltMaps::MapPicture Picture() const override
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = R"(
+A---B---C---D---E---F---G---H---I---J---K---L---M---N---O---S---T---U
+        |
+        X
+        |
+        P---Q---R
+)";
+        picture.bans = {{"C", "X", "P"}, {"P", "X", "C"}};
+        return picture;
+    }
+};
+
+TEST_F(NearestReachablePointInAYardTest, TwoRequestsInAYardTheyAreJoinedInStayThere)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    EXPECT_EQ(Described(Placed({On("PQ"), On("QR")})), (std::vector<std::string>{"PQ car", "QR car"}));
+    const std::vector<std::string> fromOutside = Described(Placed({On("GH"), On("QR")}));
+    ASSERT_EQ(fromOutside.size(), 2u);
+    EXPECT_TRUE(fromOutside[1].starts_with("QR car NAP ")) << fromOutside[1];
+}
