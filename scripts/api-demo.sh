@@ -5,7 +5,9 @@
 # why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
 # session's server: one answering the session's token request and serving as the content server the build's map
 # content and voice content, one failing, and an address where none listens. The route step's route must be the
-# host's route command's between the same two streets (MorvaHost, beside the demo in the build folder).
+# host's route command's between the same two streets (MorvaHost, beside the demo in the build folder). Then each
+# flavour's navigation and trips steps run alone along the host's drive between those streets, and the two print the
+# same lines too.
 #   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -128,4 +130,35 @@ if ! awk '
   echo "error: the route step'"'"'s route is not the host'"'"'s (above)" >&2
   exit 1
 fi
-cat "$work/MorvaApiDemo.txt"
+
+# A step of each flavour run alone with the words, on what the flavour's run left in its writable folder, one after
+# the other (each start writes the settings of the override folder, which both flavours share): their lines compared,
+# then left in $work/MorvaApiDemo-NAME.txt.
+run_alone() {
+  local name="$1" flavour
+  shift
+  for flavour in MorvaApiDemo MorvaApiDemoObjC; do
+    "$programs/$flavour" "$@" >"$work/$flavour-$name.txt" 2>"$work/$flavour-$name.log" ||
+      { cat "$work/$flavour-$name.log" >&2; echo "error: the $name step of $flavour failed" >&2; exit 1; }
+    if grep '^E ' "$work/$flavour-$name.log" >&2; then
+      echo "error: the $name step of $flavour logged the errors above" >&2
+      exit 1
+    fi
+  done
+  if ! diff -u --label "C++ (MorvaApiDemo $*)" --label "Objective-C (MorvaApiDemoObjC $*)" \
+       "$work/MorvaApiDemo-$name.txt" "$work/MorvaApiDemoObjC-$name.txt"; then
+    echo "error: the two flavours' $name steps printed different lines (above)" >&2
+    exit 1
+  fi
+}
+
+# The navigation and trips steps along the host's drive of the route step's streets at twice their speeds, on the
+# Monaco each flavour's run installed: their lines printed after the run's.
+mkdir "$work/drive"
+cp -r "$build/data/maps" "$work/drive/maps"
+"$host" drive "Boulevard Albert 1er" "Avenue de la Costa" drive.nmea --speedup 2 --virtual "$build/Apps/resources" \
+  "$work/drive" >"$work/host-drive.txt" 2>&1 ||
+  { cat "$work/host-drive.txt" >&2; echo "error: the host's drive command failed" >&2; exit 1; }
+run_alone navigation navigate "$work/drive/drive.nmea"
+run_alone trips trips "$work/drive/drive.nmea"
+cat "$work/MorvaApiDemo.txt" "$work/MorvaApiDemo-navigation.txt" "$work/MorvaApiDemo-trips.txt"

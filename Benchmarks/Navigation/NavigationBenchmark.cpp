@@ -157,6 +157,7 @@ void FixCosts(benchmark::State& state, bool navigation)
     {
         CDriveRun::Options options;
         options.navigation = navigation;
+        options.keepFixCosts = true;
         CDriveRun run(options);
         const auto route = RequireRoute(run, {kCasino, kStadium});
         run.Navigate(route);

@@ -25,6 +25,7 @@
 #include "Support/Traffic/MonacoReferences.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -75,6 +76,9 @@ enum EMaps
     kBaltimore,
     kSingaporeBayfront,
     kMoscow,
+    // A grid of 400 by 400 crossings 250 m apart (160,000 junctions, DenseGrid), routed between crossings more
+    // than 50 km apart.
+    kDenseGrid,
 };
 
 // The Data/osm extract of a map set that is one, by its file's name and its map's code; none for the grid.
@@ -125,10 +129,65 @@ inline const MapBuilder::MapBuild& ExtractBuild(EMaps which)
         .first->second;
 }
 
+// The dense grid's roads and its map, built once per process: local roads, every eighth line a secondary road,
+// every fortieth a motorway.
+struct DenseGridMap
+{
+    static constexpr int kLines = 400;
+    static constexpr double kSpacingMetres = 250;
+
+    MapBuilder::RoadNetwork network;
+    MapBuilder::MapBuild build;
+};
+
+inline const DenseGridMap& DenseGrid()
+{
+    static const DenseGridMap grid = []
+    {
+        constexpr MapBuilder::GeoPoint kOrigin{1000000, 4700000};
+        constexpr double kUnitsNorth = DenseGridMap::kSpacingMetres * 100000.0 / 111195.0;
+        const double unitsEast = kUnitsNorth / std::cos(47.0 * 3.14159265358979 / 180.0);
+        constexpr int n = DenseGridMap::kLines;
+        const auto node = [](int column, int row) { return int64_t{row} * n + column + 1; };
+        const auto at = [&](int column, int row)
+        {
+            return MapBuilder::GeoPoint{kOrigin.x + static_cast<int32_t>(std::lround(column * unitsEast)),
+                                        kOrigin.y + static_cast<int32_t>(std::lround(row * kUnitsNorth))};
+        };
+        MapBuilder::Extract extract;
+        for (int line = 0; line < n; ++line)
+        {
+            MapBuilder::RoadAttributes attributes;
+            attributes.roadClass = line % 40 == 0 ? 0 : line % 8 == 0 ? 3 : 4;
+            static constexpr uint8_t kSpeedCategory[] = {0, 1, 3, 4, 5};
+            attributes.speedCategory = kSpeedCategory[attributes.roadClass];
+            attributes.controlledAccess = attributes.roadClass == 0;
+            for (const bool eastward : {true, false})
+            {
+                MapBuilder::Way& way = extract.ways.emplace_back();
+                way.id = static_cast<int64_t>(extract.ways.size());
+                way.attributes = attributes;
+                for (int k = 0; k < n; ++k)
+                {
+                    way.nodes.push_back(eastward ? node(k, line) : node(line, k));
+                    way.points.push_back(eastward ? at(k, line) : at(line, k));
+                }
+            }
+        }
+        DenseGridMap built;
+        built.network = MapBuilder::BuildNetwork(extract);
+        built.build = MapBuilder::BuildMap(built.network, {}, {}, {}, {"deu", 2026, 1});
+        return built;
+    }();
+    return grid;
+}
+
 inline std::vector<LoadedRoadMaps::Build> BuildsOf(EMaps which)
 {
     if (const std::optional<ExtractOfMaps> extract = ExtractOf(which))
         return {{extract->code, ExtractBuild(which)}};
+    if (which == kDenseGrid)
+        return {{"deu", DenseGrid().build}};
     return {{Grid().West().code, Grid().West().build}, {Grid().East().code, Grid().East().build}};
 }
 
@@ -146,9 +205,9 @@ struct RoutedMaps
         if (which != kGridCornerToCorner)
         {
             // Reachable pairs only: a search with no way to its target runs on until the front gives up.
-            for (const auto& pair : Graph::RandomPairs(maps.graph, 4 * pairCount, kSeed))
+            for (const auto& pair : Graph::RandomPairs(maps.graph, (which == kDenseGrid ? 16 : 4) * pairCount, kSeed))
             {
-                if (pairs.size() < pairCount &&
+                if (pairs.size() < pairCount && (which != kDenseGrid || FarApart(pair)) &&
                     Graph::ShortestPath(maps.graph, hours, pair.first, pair.second).Reached())
                     pairs.push_back(pair);
             }
@@ -160,6 +219,16 @@ struct RoutedMaps
             maps.graph.Find(Library::CIso(Grid().East().code.c_str()), Grid().East().Place("c15r15").offsets[0]);
         if (from && to)
             pairs.emplace_back(*from, *to);
+    }
+
+    // More than 50 km apart as the crow flies.
+    bool FarApart(const std::pair<uint32_t, uint32_t>& pair) const
+    {
+        const Library::LONGPOSITION& a = maps.graph.junctions[pair.first].position;
+        const Library::LONGPOSITION& b = maps.graph.junctions[pair.second].position;
+        const double north = (a.lY - b.lY) * 1.11195;
+        const double east = (a.lX - b.lX) * 1.11195 * std::cos(a.lY / 1e5 * 3.14159265358979 / 180.0);
+        return std::hypot(north, east) > 50000.0;
     }
 
     LoadedRoadMaps maps;

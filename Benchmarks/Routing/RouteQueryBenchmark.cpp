@@ -1,6 +1,7 @@
 // One route query at a time over 1,000 seeded pairs of junctions, on the built Monaco, the other extracts of
 // Data/osm (Andorra, Krems, north Bayreuth, Liechtenstein, Baltimore, Singapore's bay front, Moscow) and the graded
-// grid (two maps of 150 km, CarLegs.h), the car's fastest route: the engine's search as the route constructor runs it
+// grid (two maps of 150 km, CarLegs.h), and over 10 pairs more than 50 km apart on the dense grid of 160,000
+// junctions, the car's fastest route: the engine's search as the route constructor runs it
 // for one leg (set-up, search and reconstruction), beside Routino through its library over the same roads (the
 // OpenStreetMap extract, and the grid written as OpenStreetMap) and the plain Dijkstra over the level-0 graph decoded
 // once into arrays. Each query's wall time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile
@@ -32,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kQueryPairs = 1000;
 constexpr int kShortPassPairs = 100;
+constexpr int kDenseGridPairs = 10;
 
 int64_t NanosecondsSince(Clock::time_point start)
 {
@@ -80,7 +82,10 @@ std::filesystem::path OsmFileOf(EMaps which, const std::filesystem::path& folder
     if (const std::optional<ExtractOfMaps> extract = ExtractOf(which))
         return MorvaTest::OsmExtractPath(extract->name);
     const std::filesystem::path file = folder / "grid.osm";
-    WriteNetworkOsm({&Grid().West().network, &Grid().East().network}, file);
+    if (which == kDenseGrid)
+        WriteNetworkOsm({&DenseGrid().network}, file);
+    else
+        WriteNetworkOsm({&Grid().West().network, &Grid().East().network}, file);
     return file;
 }
 
@@ -163,9 +168,15 @@ void EveryMap(benchmark::internal::Benchmark* benchmark)
             benchmark->Args({maps, kQueryPairs});
     }
 }
+// The dense grid's long routes: few, each a whole second or more.
+void TheDenseGrid(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({kDenseGrid, kDenseGridPairs});
+}
 void EveryMapAndTheShortPasses(benchmark::internal::Benchmark* benchmark)
 {
     EveryMap(benchmark);
+    TheDenseGrid(benchmark);
     for (int maps = kMonaco; maps <= kMoscow; ++maps)
     {
         if (ExtractOf(static_cast<EMaps>(maps)))
@@ -178,7 +189,12 @@ BENCHMARK(BM_EngineRouteQuery)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
-BENCHMARK(BM_RoutinoRouteQuery)->Apply(EveryMap)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoutinoRouteQuery)
+    ->Apply(EveryMap)
+    ->Apply(TheDenseGrid)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_PlainDijkstraRouteQuery)
     ->Apply(EveryMapAndTheShortPasses)
     ->Iterations(1)

@@ -4,11 +4,12 @@
 
 namespace DriveReplay
 {
-CDriveGlue::CDriveGlue(Navigation::ISDKNavigation& navigation, Routing::IRoutingSignals& routing)
+CDriveGlue::CDriveGlue(Navigation::ISDKNavigation& navigation, Routing::IRoutingSignals& routing, bool playWarnings)
     : m_navigation(navigation)
 {
     routing.RecomputeFinished.connect(this, &CDriveGlue::RecomputeFinished);
-    navigation.m_audioWarningReady.connect(this, &CDriveGlue::Warning);
+    if (playWarnings)
+        navigation.m_audioWarningReady.connect(this, &CDriveGlue::Warning);
 }
 
 void CDriveGlue::RecomputeFinished(Routing::IRoutingSignals::Id, Routing::IRoutingSignals::Route route)

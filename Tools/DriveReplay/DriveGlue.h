@@ -15,11 +15,11 @@ class ISDKNavigation;
 namespace DriveReplay
 {
 // What an application does with navigation's results, here on the dispatcher: a recomputed route becomes the
-// route navigated, and a warning to be heard is handed back to navigation to play.
+// route navigated, and a warning to be heard is handed back to navigation to play (unless another plays them).
 class CDriveGlue : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    CDriveGlue(Navigation::ISDKNavigation& navigation, Routing::IRoutingSignals& routing);
+    CDriveGlue(Navigation::ISDKNavigation& navigation, Routing::IRoutingSignals& routing, bool playWarnings);
     CDriveGlue(const CDriveGlue&) = delete;
     CDriveGlue& operator=(const CDriveGlue&) = delete;
 

@@ -94,7 +94,7 @@ CDriveRun::CDriveRun(const Options& options) : m_options(options)
     m_pRecorder = std::make_unique<CDriveRecorder>(*m_pLog, m_pEngine->Position(), navigation, m_pEngine->Routing(),
                                                    m_pEngine->Audio());
     if (navigation)
-        m_pGlue = std::make_unique<CDriveGlue>(*navigation, m_pEngine->Routing());
+        m_pGlue = std::make_unique<CDriveGlue>(*navigation, m_pEngine->Routing(), options.playWarnings);
     WaitForIdle();
     std::vector<Phase> phases(std::begin(kAnalyzers), std::end(kAnalyzers));
     if (options.warnings)
@@ -240,7 +240,8 @@ void CDriveRun::Feed(const Position::CLocation& location)
     if (!m_pClock)
         return;
     WaitForIdle();
-    m_fixCosts.push_back(std::chrono::steady_clock::now() - handed);
+    if (m_options.keepFixCosts)
+        m_fixCosts.push_back(std::chrono::steady_clock::now() - handed);
 }
 
 std::string CDriveRun::Drive(CRouteDriver& driver)

@@ -97,6 +97,11 @@ public:
         std::chrono::milliseconds fixPeriod{1000};
         // Kinds switched on after the engine's own, each at its own moment.
         std::vector<Navigation::ISDKNavigation::ENaviAnalyzer> analyzers;
+        // The warnings to be heard handed back to navigation to play, as an application does; false where another
+        // decides (the public navigation manager).
+        bool playWarnings = true;
+        // On the virtual clock: the wall time of each fix kept (FixCosts), a figure per fix of the whole drive.
+        bool keepFixCosts = false;
     };
 
     explicit CDriveRun(const Options& options);
@@ -128,7 +133,8 @@ public:
 
     // Milliseconds of the drive so far.
     int64_t Now() const;
-    // On the virtual clock: the wall time of each fix fed so far, from its hand-over until the engine was idle.
+    // On the virtual clock with keepFixCosts: the wall time of each fix fed so far, from its hand-over until the
+    // engine was idle.
     const std::vector<std::chrono::nanoseconds>& FixCosts() const { return m_fixCosts; }
     // False, with what is busy in the log, when the engine did not settle.
     bool WaitForIdle();

@@ -10,29 +10,15 @@
 // --verify, read back through the engine's readers.
 
 #include "Library/Source/Async/ErrorText.h"
-#include "MapBuilder/Network/Guidance.h"
-#include "MapBuilder/Network/HouseNumbers.h"
-#include "MapBuilder/Network/NetworkBuilder.h"
-#include "MapBuilder/Network/SeaBuilder.h"
-#include "MapBuilder/Osm/BorderReader.h"
-#include "MapBuilder/Osm/DrivingSideTags.h"
-#include "MapBuilder/Osm/ExtractReader.h"
-#include "MapBuilder/Osm/GuidanceReader.h"
-#include "MapBuilder/Osm/SearchExtras.h"
-#include "MapBuilder/Output/MapBuild.h"
-#include "MapBuilder/Output/PoiTree.h"
-#include "MapBuilder/Output/RoadNames.h"
-#include "MapBuilder/Output/SearchIndexFile.h"
+#include "MapBuilder/Output/ExtractMap.h"
 #include "MapBuilder/Output/SpeedCamFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
-#include "MapBuilder/Output/WorldBorders.h"
 #include "MapBuilder/Report/Progress.h"
 #include "MapBuilder/Report/Summary.h"
 #include "MapBuilder/Verify/MapVerifier.h"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -75,13 +61,6 @@ bool Parse(int argc, char** argv, Arguments& arguments)
     return true;
 }
 
-MapBuilder::MapIdentity IdentityOf(const std::string& code, int64_t newestEdit, const MapBuilder::MapSide& side)
-{
-    const std::chrono::year_month_day day{
-        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(newestEdit)))};
-    return {code, static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())), side.leftHand};
-}
-
 // The country's three characters of a regional map's code; the code itself else.
 std::string CountryOf(const std::string& code)
 {
@@ -116,46 +95,21 @@ int main(int argc, char** argv)
     try
     {
         MapBuilder::Progress progress;
-        progress.Step("reading " + arguments.extract);
-        MapBuilder::Extract extract = MapBuilder::ReadExtract(arguments.extract);
-        progress.Step("building the road network of " + std::to_string(extract.ways.size()) + " ways");
-        MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
-        MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
-        MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
-        progress.Step("reading the built-up areas, level crossings, cameras and signs");
-        const MapBuilder::RoadGuidance guidance =
-            MapBuilder::AddGuidance(network, MapBuilder::ReadGuidanceExtract(arguments.extract));
-        progress.Step("reading the postal codes, place names and house numbers");
-        const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(arguments.extract);
-        MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
-        progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas and the sea of " +
-                      std::to_string(extract.coastline.size()) + " coastline pieces into triangles");
-        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildLandAndSea(extract);
-        progress.Step("cutting the roofs of " + std::to_string(extract.buildings.size()) + " buildings");
-        const std::vector<MapBuilder::Footprint> buildings =
-            MapBuilder::BuildFootprints(extract.buildings, extract.skipped);
-        const std::vector<MapBuilder::LandmarkSite> landmarks =
-            MapBuilder::BuildLandmarks(extract.landmarks, extract.skipped);
-        progress.Step("reading the country and state borders");
-        const std::vector<MapBuilder::BorderLine> borders = MapBuilder::ReadBorders(arguments.extract);
-        progress.Step("writing the map");
-        const MapBuilder::MapSide side = MapBuilder::MapDrivingSide(extract.drivingSides, CountryOf(arguments.code));
-        MapBuilder::MapBuild map = MapBuilder::BuildMap(
-            network, extract.cityCentres, areas, extract.pois, IdentityOf(arguments.code, extract.newestEdit, side),
-            MapBuilder::EFileBlocks::Brotli, {}, guidance, buildings, landmarks);
-        MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
+        const MapBuilder::ExtractMap built = MapBuilder::BuildExtractMap(arguments.extract, arguments.code, progress);
+        const MapBuilder::Extract& extract = built.extract;
+        const MapBuilder::MapBuild& map = built.map;
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder,
                                            MapBuilder::SpeedCamRecordsOf(map.guidance.cameras), FolderWithin(map.folder));
         // The borders go into the world map beside it, which the engine reads them from.
         std::optional<MapBuilder::StagedMapFolder> stagedWorld;
-        if (const std::optional<MapWriter::MapFolder> world = MapBuilder::BuildWorldBorders(borders))
-            stagedWorld.emplace(arguments.output, *world);
+        if (built.world)
+            stagedWorld.emplace(arguments.output, *built.world);
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
             std::vector<std::string> notes;
             const std::vector<std::string> failures = MapBuilder::VerifyMap(
-                staged.DataRoot(), network, extract.cityCentres, areas, extract.pois, map, &notes);
+                staged.DataRoot(), built.network, extract.cityCentres, built.areas, extract.pois, map, &notes);
             for (const std::string& note : notes)
                 std::printf("verify:        %s\n", note.c_str());
             if (!failures.empty())
@@ -170,11 +124,13 @@ int main(int argc, char** argv)
         if (stagedWorld)
             stagedWorld->Publish();
         progress.Done();
-        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped, guidance);
-        std::printf("buildings:     %zu\n", buildings.size());
-        std::printf("borders:       %zu lines%s\n", borders.size(), stagedWorld ? ", in the world map \"wcl\"" : "");
-        std::printf("landmarks:     %zu\n", landmarks.size());
-        std::printf("driving side:  %s, %s\n", side.leftHand ? "left" : "right", side.reason.c_str());
+        MapBuilder::PrintSummary(built.network, extract.cityCentres, built.areas, extract.pois, extract.skipped,
+                                 built.guidance);
+        std::printf("buildings:     %zu\n", built.buildings.size());
+        std::printf("borders:       %zu lines%s\n", built.borders.size(),
+                    stagedWorld ? ", in the world map \"wcl\"" : "");
+        std::printf("landmarks:     %zu\n", built.landmarks.size());
+        std::printf("driving side:  %s, %s\n", built.side.leftHand ? "left" : "right", built.side.reason.c_str());
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "Dispatch/Dispatch.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,20 @@ void StartNext(const std::shared_ptr<CasesRun>& run)
                                              "; offline maps: " + LoadedMaps());
                              StopLater(run->step, run->framework, [run] { StartNext(run); });
                          });
+}
+
+// The ISO codes of the maps the running engine has loaded; the world overview map has none (an empty code).
+std::vector<std::string> LoadedMapCodes()
+{
+    Context::CEngineContext* const engine = Context::CEngineContext::Current();
+    if (!engine)
+        return {};
+    std::vector<Library::CIso> loaded;
+    engine->OnEngine([&] { loaded = engine->Maps().GetLoadedMaps(); });
+    std::vector<std::string> codes;
+    for (const Library::CIso& map : loaded)
+        codes.push_back(Morva::TypeLinkerTempl<Library::CIso, std::string>()(map));
+    return codes;
 }
 }  // namespace
 
@@ -91,19 +106,16 @@ std::string DescribeStart(long result)
 
 std::string LoadedMaps()
 {
-    Context::CEngineContext* const engine = Context::CEngineContext::Current();
-    if (!engine)
-        return "none";
-    std::vector<Library::CIso> loaded;
-    engine->OnEngine([&] { loaded = engine->Maps().GetLoadedMaps(); });
     std::string maps;
-    for (const Library::CIso& map : loaded)
-    {
-        // The world overview map has no ISO code.
-        const std::string iso = Morva::TypeLinkerTempl<Library::CIso, std::string>()(map);
+    for (const std::string& iso : LoadedMapCodes())
         maps += (maps.empty() ? "" : ", ") + (iso.empty() ? std::string("the world overview") : iso);
-    }
     return maps.empty() ? "none" : maps;
+}
+
+bool CountryMapLoaded()
+{
+    const std::vector<std::string> codes = LoadedMapCodes();
+    return std::any_of(codes.begin(), codes.end(), [](const std::string& iso) { return !iso.empty(); });
 }
 
 void StopLater(const StepRun& step, const Framework& framework, std::function<void()> next)

@@ -51,6 +51,8 @@ std::string DescribeStart(long result);
 // The offline maps the running engine has loaded, by their ISO codes ("mc, the world overview"), or "none". Read from
 // the engine itself: the public interface lists maps once it has its map loader.
 std::string LoadedMaps();
+// Whether the running engine has loaded the map of a country, the world overview aside.
+bool CountryMapLoaded();
 
 // How a flavour starts the framework, with the application's key and secret (its result to started, on the main
 // thread), stops it, and where its resources and its override folder are.

@@ -1,34 +1,50 @@
 #include "MorvaApiDemo/Cpp/MapStep.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
+#include "MorvaApiDemo/Common/MainQueuePoll.h"
+#include "MorvaApiDemo/Common/MapCases.h"
 #include "MorvaApiDemo/Cpp/FrameSurface.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 
 #include "Core/Context/Context.h"
 #include "Core/Map/View/MapView.h"
+#include "Core/Places/PickedObjects/ProxyObjects.h"
 #include "Core/MapLoader/MapLoader.h"
+#include "Core/Routing/Manager/RouteManager.h"
 
-#include "Dispatch/Dispatch.h"
-
-#include <chrono>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
+#include <utility>
+#include <vector>
 
 namespace MorvaApiDemo
 {
 namespace
 {
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-// The harbour of Monaco, north-west and south-east corners.
-const Morva::Position::GeoBoundingBox kHarbour({43.7390, 7.4190}, {43.7320, 7.4290});
+bool IsShown(Morva::Map::EGeometryGroup layer)
+{
+    using Morva::Map::EGeometryGroup;
+    return layer == EGeometryGroup::Area || layer == EGeometryGroup::Roads || layer == EGeometryGroup::Route ||
+           layer == EGeometryGroup::MapObjects;
+}
+
+// Offline, the primary route alone.
+Morva::Router::RouteComputeMode::Ptr OfflineMode()
+{
+    const Morva::Router::RouteComputeMode::Ptr mode =
+        Morva::Router::RouteComputeModeFactory::CreateDefaultRouteComputeMode();
+    mode->SetRouteComputeService(Morva::Router::ERoutingService::Offline);
+    mode->EnableAlternatives(false);
+    return mode;
+}
 
 // The view and the surface it draws on, from the start of the framework to its stop.
 struct MapRun : Morva::Sigslot::has_slots<>
 {
     MapRun(StepRun run, std::filesystem::path file)
-        : step(std::move(run)), picture(std::move(file)), surface(kWidth, kHeight)
+        : step(std::move(run)), picture(std::move(file)), surface(kMapWidth, kMapHeight)
     {
     }
 
@@ -39,14 +55,71 @@ struct MapRun : Morva::Sigslot::has_slots<>
         for (int group = 1; group <= static_cast<int>(Morva::Map::EGeometryGroup::Vehicle); ++group)
         {
             const auto layer = static_cast<Morva::Map::EGeometryGroup>(group);
-            view->ToggleGeometryGroup(layer, layer == Morva::Map::EGeometryGroup::Area ||
-                                                 layer == Morva::Map::EGeometryGroup::Roads);
+            view->ToggleGeometryGroup(layer, IsShown(layer));
         }
-        // The box needs the view's field of view, which its first frame sets.
-        Poll(Deadline(), "no frame was drawn", [this] { return surface.FramesPresented() > 0; },
+        using Morva::Router::EWaypointStatus;
+        using Morva::Router::EWaypointType;
+        using Morva::Router::Waypoint;
+        routes->PrimaryRouteComputed.connect(this, &MapRun::RouteComputed);
+        routes->RouteComputeFailed.connect(this, &MapRun::RouteFailed);
+        job = routes->CalculateRouteWithStops(
+            {Waypoint::WaypointWithPosition(Coordinates(kRouteStart), EWaypointType::Start, kRouteStart.street,
+                                            EWaypointStatus::Ahead),
+             Waypoint::WaypointWithPosition(Coordinates(kRouteEnd), EWaypointType::End, kRouteEnd.street,
+                                            EWaypointStatus::Ahead)},
+            OfflineMode());
+        Poll("no route was computed", [this] { return route || !failure.empty(); },
              [this]
              {
-                 view->GetCamera()->SetMapRectangle(kHarbour, {});
+                 if (!failure.empty())
+                     return Stop(failure);
+                 step.Print(DescribeRoute(route->length, route->duration));
+                 step.Print(DescribeBox(route->boundingBox));
+                 ShowRoute();
+             });
+    }
+
+    bool IsOurs(const Morva::Router::RouteManager::RouteIDPtr& id) const
+    {
+        return id && job && id->GetRouteProcessID() == job->GetRouteProcessID();
+    }
+
+    void RouteComputed(const Morva::Router::RouteManager::RouteIDPtr id, const Morva::Router::RoutePtr computed,
+                       const Morva::Router::ERouteManagerError&, const Morva::Router::RouteManagerSignals::Flags&)
+    {
+        if (IsOurs(id) && !route)
+            route = computed;
+    }
+
+    void RouteFailed(const Morva::Router::RouteManager::RouteIDPtr id, const Morva::Router::ERouteManagerError& error)
+    {
+        if (IsOurs(id) && !route)
+            failure = "no route: error " + std::to_string(static_cast<int>(error));
+    }
+
+    // The route and the pin through the view's model, then the camera on the route's box.
+    void ShowRoute()
+    {
+        Morva::Map::MapModel& model = *view->GetMapModel();
+        Morva::Map::MapRoute line;
+        line.route = route;
+        if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(line);
+            result != Morva::Map::EMapObjectResult::Success)
+            return Stop("the view did not take the route: result " + std::to_string(static_cast<int>(result)));
+        Morva::Map::MapMarker pin(Coordinates(kRouteStart), PinPicture());
+        pin.anchor = {0.5f, 0.5f};
+        pin.text.text = kRouteStart.street;
+        pin.text.style.fontSize = kPinTextSize;
+        if (const Morva::Map::EMapObjectResult result = model.AddObjectImpl(pin);
+            result != Morva::Map::EMapObjectResult::Success)
+            return Stop("the view did not take the pin: result " + std::to_string(static_cast<int>(result)));
+        pinIdentifier = pin.identifier;
+        step.Print("shown: the route and a pin on " + std::string(kRouteStart.street));
+        // The box needs the view's field of view, which its first frame sets.
+        Poll("no frame was drawn", [this] { return surface.FramesPresented() > 0; },
+             [this]
+             {
+                 view->GetCamera()->SetMapRectangle(Widened(route->boundingBox, kBoxMargin), {});
                  const Morva::Position::GeoCoordinates centre = view->GetCamera()->GetPosition();
                  step.Print("camera at " + std::to_string(centre.latitude) + ", " +
                             std::to_string(centre.longitude) + ", zoom " +
@@ -55,21 +128,10 @@ struct MapRun : Morva::Sigslot::has_slots<>
              });
     }
 
-    // Polled from the main queue, as a run loop's timer would, until done or a minute has passed.
-    template <class Done, class Then>
-    void Poll(std::chrono::steady_clock::time_point deadline, const char* what, Done done, Then then)
+    // A failed wait stops the step with its reason.
+    void Poll(const char* what, std::function<bool()> done, std::function<void()> then)
     {
-        if (done())
-            return then();
-        if (std::chrono::steady_clock::now() > deadline)
-            return Stop(std::string(what) + " within a minute");
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        dispatch_async(dispatch_get_main_queue(), [=, this] { Poll(deadline, what, done, then); });
-    }
-
-    static std::chrono::steady_clock::time_point Deadline()
-    {
-        return std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        PollMainQueue(what, std::move(done), std::move(then), [this](const std::string& reason) { Stop(reason); });
     }
 
     // The load status is the engine's state at its last frame, whatever reports are still on their way: read once
@@ -77,38 +139,135 @@ struct MapRun : Morva::Sigslot::has_slots<>
     void WaitForMap()
     {
         const uint64_t moved = surface.FramesPresented();
-        Poll(Deadline(), "the map did not load",
+        Poll("the map did not load",
              [this, moved] { return surface.FramesPresented() > moved + 1 && view->GetMapLoadStatus() >= 1.0f; },
              [this]
              {
                  const uint64_t loaded = surface.FramesPresented();
-                 Poll(
-                     Deadline(), "no frame was drawn", [this, loaded] { return surface.FramesPresented() > loaded + 2; },
+                 Poll("no frame was drawn", [this, loaded] { return surface.FramesPresented() > loaded + 2; },
                      [this]
                      {
                          if (!surface.WritePng(picture.string()))
                              return Stop("cannot write " + picture.string());
-                         step.Print("wrote " + picture.filename().string() + ", " + std::to_string(kWidth) + "x" +
-                                    std::to_string(kHeight));
-                         Stop({});
+                         step.Print("wrote " + picture.filename().string() + ", " + std::to_string(kMapWidth) + "x" +
+                                    std::to_string(kMapHeight));
+                         Pan();
                      });
              });
     }
 
-    void Stop(const std::string& failure)
+    // What lies under a pixel of the view.
+    Morva::Position::GeoCoordinates Under(double x, double y) const
     {
+        return view->GeoCoordinatesFromScreenPoints({{static_cast<int>(x), static_cast<int>(y)}}).front();
+    }
+
+    // Once a few frames more have been drawn.
+    template <class Then> void AfterFrames(Then then)
+    {
+        const uint64_t now = surface.FramesPresented();
+        Poll("no frame was drawn", [this, now] { return surface.FramesPresented() > now + 2; }, then);
+    }
+
+    // The finger's drag, as the map view's pan does it (in pixels, at once).
+    void Pan()
+    {
+        const double centre[2] = {kMapWidth / 2.0, kMapHeight / 2.0};
+        const Morva::Position::GeoCoordinates before = Under(centre[0], centre[1]);
+        const double metresPerPoint = before.DistanceTo(Under(centre[0] + 100, centre[1])) / 100;
+        view->GetCamera()->Drag({static_cast<float>(kPanFrom[0]), static_cast<float>(kPanFrom[1])},
+                                {static_cast<float>(kPanTo[0]), static_cast<float>(kPanTo[1])}, {});
+        AfterFrames(
+            [this, before, metresPerPoint, centre]
+            {
+                step.Print(DescribePan(before, Under(centre[0], centre[1]), metresPerPoint,
+                                       view->GetCamera()->GetZoomLevel()));
+                Pinch();
+            });
+    }
+
+    // The fingers spread about their centre, as the map view's pinch zooms (about a point given as fractions of
+    // the view).
+    void Pinch()
+    {
+        const float zoom = view->GetCamera()->GetZoomLevel();
+        const Morva::Position::GeoCoordinates under = Under(kPinchAt[0], kPinchAt[1]);
+        view->GetCamera()->ZoomBy(static_cast<float>(kPinchScale),
+                                  {static_cast<float>(kPinchAt[0] / kMapWidth),
+                                   static_cast<float>(kPinchAt[1] / kMapHeight)},
+                                  {});
+        AfterFrames(
+            [this, zoom, under]
+            {
+                const Morva::Point2<int> now = view->ScreenPointsFromGeoCoordinates({under}).front();
+                step.Print(DescribePinch(zoom, view->GetCamera()->GetZoomLevel(),
+                                         std::hypot(now.x - kPinchAt[0], now.y - kPinchAt[1])));
+                Tap();
+            });
+    }
+
+    // What lies under the pin, asked of the view as a tap asks.
+    void Tap()
+    {
+        const Morva::Point2<int> pin = view->ScreenPointsFromGeoCoordinates({Coordinates(kRouteStart)}).front();
+        view->ObjectsAtPointResult.connect(this, &MapRun::Tapped);
+        tapId = view->ObjectsAtPoint(pin.x, pin.y);
+        tapAt = pin;
+        Poll("the tap was not answered", [this] { return tapAnswered; }, [this] { Stop({}); });
+    }
+
+    void Tapped(unsigned int id, const std::vector<std::shared_ptr<Morva::Map::ViewObject>>& objects)
+    {
+        if (id != tapId || tapAnswered)
+            return;
+        std::vector<TappedThing> things;
+        for (const std::shared_ptr<Morva::Map::ViewObject>& object : objects)
+        {
+            using Kind = TappedThing::Kind;
+            Kind kind = Kind::Map;
+            if (const auto* mapObject = dynamic_cast<const Morva::Map::MapObject*>(object.get()))
+                kind = mapObject->type == Morva::Map::EMapObjectType::Marker && mapObject->identifier == pinIdentifier
+                           ? Kind::Pin
+                       : mapObject->type == Morva::Map::EMapObjectType::Route ? Kind::Route
+                                                                                : Kind::OtherMapObject;
+            else if (dynamic_cast<const Morva::Places::PoiObject*>(object.get()))
+                kind = Kind::Poi;
+            else if (dynamic_cast<const Morva::Places::CityObject*>(object.get()))
+                kind = Kind::City;
+            else if (dynamic_cast<const Morva::Places::SpeedCamObject*>(object.get()))
+                kind = Kind::SpeedCamera;
+            things.push_back({kind, object->coordinates});
+        }
+        step.Print(DescribeTap(tapAt.x, tapAt.y, things));
+        tapAnswered = true;
+    }
+
+    void Stop(const std::string& reason)
+    {
+        if (job && !route)
+            routes->CancelCalculation(job);
         Morva::Map::MapView::DestroyViewInstance(view);
         view = nullptr;
         Morva::Context::Deinitialize();
+        // The reason may be a member.
         const StepRun run = step;
+        const std::string why = reason;
         delete this;
-        run.Finish(failure);
+        run.Finish(why);
     }
 
     StepRun step;
     std::filesystem::path picture;
     FrameSurface surface;
     Morva::Map::MapView* view = nullptr;
+    const std::shared_ptr<Morva::Router::RouteManager> routes = Morva::Router::RouteManager::SharedRouteManager();
+    Morva::Router::RouteManager::RouteIDPtr job;
+    Morva::Router::RoutePtr route;
+    std::string failure;
+    std::int32_t pinIdentifier = 0;
+    unsigned int tapId = 0;
+    Morva::Point2<int> tapAt{0, 0};
+    bool tapAnswered = false;
 };
 }  // namespace
 
@@ -131,9 +290,11 @@ void ShowMap(const StepRun& step, const std::filesystem::path& picture)
             if (maps == nullptr || !maps->IsAnyMapLoaded())
                 return run->Stop("no map is installed in " + ApplicationDocuments(ProgramFolder()).string() +
                                  ": the demo's steps install Monaco (scripts/api-demo.sh runs them)");
+            // Near where the route's box puts it, so that the roads load at the level they are drawn at.
             Morva::Map::Camera::Values values;
-            values.center = Morva::Position::GeoCoordinates(43.7355, 7.4240);
-            values.zoomLevel = 16.0f;
+            values.center = Morva::Position::GeoCoordinates((kRouteStart.latitude + kRouteEnd.latitude) / 2,
+                                                            (kRouteStart.longitude + kRouteEnd.longitude) / 2);
+            values.zoomLevel = 17.0f;
             values.tilt = 0.0f;
             values.screenCenterSettings = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}};
             run->view = Morva::Map::MapView::CreateViewInstance(&run->surface, values, {});

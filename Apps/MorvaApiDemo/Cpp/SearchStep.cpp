@@ -11,10 +11,11 @@
 
 namespace MorvaApiDemo
 {
-namespace
-{
 using namespace Morva::Search;
 using Morva::Position::GeoCoordinates;
+
+namespace
+{
 
 std::string Failure(const char* what, SearchResultState state)
 {
@@ -99,6 +100,8 @@ struct Searches : Morva::Sigslot::has_slots<>
     std::function<void(std::vector<FoundAddress>, std::string)> addressed;
 };
 
+}  // namespace
+
 SearchApi CppSearchApi()
 {
     const auto searches = std::make_shared<Searches>();
@@ -134,7 +137,6 @@ SearchApi CppSearchApi()
     };
     return api;
 }
-}  // namespace
 
 void SearchAndAddress(const StepRun& step, const DemoServers& servers)
 {

@@ -96,6 +96,8 @@ struct Searching
     MVGeoCoordinate* around = nil;
 };
 
+}  // namespace
+
 SearchApi ObjCSearchApi()
 {
     const auto held = std::make_shared<Searching>();
@@ -150,7 +152,6 @@ SearchApi ObjCSearchApi()
     };
     return api;
 }
-}  // namespace
 
 void SearchAndAddress(const StepRun& step, const DemoServers& servers)
 {

@@ -1,40 +1,64 @@
 // The engine's public Objective-C interface as an application uses it, its classes alone: a plain main that runs
 // the main queue as the application's run loop would, through the steps below in their order, in the application's
 // writable folder as on its first run. It prints the same lines as its C++ twin (Cpp/main.cpp), read through the
-// Objective-C classes.
+// Objective-C classes. "MorvaApiDemoObjC map OUT.png" runs the map step alone, on the maps an earlier run installed,
+// which writes the map view's first complete frame, then drives its gestures; "MorvaApiDemoObjC navigate DRIVE.nmea"
+// the navigation step alone on them, along the recorded drive; "MorvaApiDemoObjC trips DRIVE.nmea" the trips step,
+// which records the drive as a trip and lists the trip log.
 #import "ObjCRuntime/AutoreleasePool.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/ObjC/CustomPoiStep.h"
 #include "MorvaApiDemo/ObjC/InstallStep.h"
+#include "MorvaApiDemo/ObjC/MapStep.h"
+#include "MorvaApiDemo/ObjC/NavigationStep.h"
 #include "MorvaApiDemo/ObjC/SearchStep.h"
 #include "MorvaApiDemo/ObjC/RouteStep.h"
 #include "MorvaApiDemo/ObjC/StartStep.h"
+#include "MorvaApiDemo/ObjC/TripStep.h"
 #include "MorvaApiDemo/ObjC/ValuesStep.h"
 #include "MorvaApiDemo/ObjC/VoiceStep.h"
 
-#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
     ObjCRuntime::AutoreleasePool pool;
+    if (argc == 3 && std::string(argv[1]) == "map")
+    {
+        // Captured as a copy of a local: this compiler takes no initialised capture here.
+        const std::string picture = argv[2];
+        return MorvaApiDemo::RunStepAloneAsLeft({"map", [picture](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::ShowMap(step, picture); }},
+                                                MorvaApiDemo::ApplicationFolder());
+    }
+    if (argc == 3 && std::string(argv[1]) == "navigate")
+    {
+        const std::string drive = argv[2];
+        return MorvaApiDemo::RunStepAloneAsLeft({"navigation", [drive](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::NavigateTheDrive(step, drive); }},
+                                                MorvaApiDemo::ApplicationFolder());
+    }
+    if (argc == 3 && std::string(argv[1]) == "trips")
+    {
+        const std::string drive = argv[2];
+        return MorvaApiDemo::RunStepAloneAsLeft({"trips", [drive](const MorvaApiDemo::StepRun& step)
+                                                 { MorvaApiDemo::RecordAndListTheDrive(step, drive); }},
+                                                MorvaApiDemo::ApplicationFolder());
+    }
     const std::optional<MorvaApiDemo::DemoServers> servers = MorvaApiDemo::ServersOfCommandLine(argc, argv);
     if (!servers)
         return 2;
-    if (const std::string failure = MorvaApiDemo::OpenDocumentsAsOnFirstRun(MorvaApiDemo::ApplicationFolder());
-        !failure.empty())
-    {
-        std::fprintf(stderr, "MorvaApiDemo: %s\n", failure.c_str());
-        return 1;
-    }
     const MorvaApiDemo::Step steps[] = {
         {"values", MorvaApiDemo::ShowValues},
         {"start", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::StartAndStop(step, *servers); }},
         {"install", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndLoad(step, *servers); }},
         {"voice", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ListInstallAndSpeak(step, *servers); }},
         {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
+        {"custom POI",
+         [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
     };
-    return MorvaApiDemo::RunSteps(steps) ? 0 : 1;
+    return MorvaApiDemo::RunStepsOnFirstRun(steps, MorvaApiDemo::ApplicationFolder());
 }

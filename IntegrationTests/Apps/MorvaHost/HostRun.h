@@ -43,16 +43,9 @@ struct HostRun
     std::string output;
 };
 
-// The host with the command's words on a resources folder and the data folder, stdout and stderr together; killed
-// after five minutes. The shell runs first, before the host, what the test gives it (limits the host inherits).
-// RunHost takes the resources the build installs beside the host.
-inline HostRun RunHostOn(const std::string& resources, const MorvaTest::TempFolder& data,
-                         const std::vector<std::string>& words = {}, const std::string& shellFirst = {})
+// What the shell command prints, its stdout (a host's stderr joined to it by the command).
+inline HostRun RunShell(const std::string& command)
 {
-    std::string command = shellFirst + "timeout 300 '" + MorvaTest::HostProgram().string() + "'";
-    for (const std::string& word : words)
-        command += " '" + word + "'";
-    command += " '" + resources + "' '" + data.Path() + "' 2>&1";
     HostRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -62,6 +55,18 @@ inline HostRun RunHostOn(const std::string& resources, const MorvaTest::TempFold
         run.output.append(buffer.data(), read);
     run.status = pclose(pipe);
     return run;
+}
+
+// The host with the command's words on a resources folder and the data folder, stdout and stderr together; killed
+// after five minutes. The shell runs first, before the host, what the test gives it (limits the host inherits).
+// RunHost takes the resources the build installs beside the host.
+inline HostRun RunHostOn(const std::string& resources, const MorvaTest::TempFolder& data,
+                         const std::vector<std::string>& words = {}, const std::string& shellFirst = {})
+{
+    std::string command = shellFirst + "timeout 300 '" + MorvaTest::HostProgram().string() + "'";
+    for (const std::string& word : words)
+        command += " '" + word + "'";
+    return RunShell(command + " '" + resources + "' '" + data.Path() + "' 2>&1");
 }
 
 inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {},

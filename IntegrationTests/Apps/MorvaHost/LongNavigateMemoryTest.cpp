@@ -1,6 +1,7 @@
 #include "MorvaHost/NavigatePicture.h"
 
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/LiveHeapBytes.h"
 #include "Support/Roots/FileLayerFixture.h"
 
 #include "DriveReplay/DriveRun.h"
@@ -10,50 +11,86 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 // __has_feature (clang's) is asked apart: g++ reads a whole #if line, and one it does not know breaks it.
 #if defined(__SANITIZE_ADDRESS__)
-#define MORVA_LIVE_BYTES_FROM_ASAN 1
+#define MORVA_COUNTS_ALLOCATIONS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define MORVA_LIVE_BYTES_FROM_ASAN 1
+#define MORVA_COUNTS_ALLOCATIONS 1
 #endif
 #endif
-#ifdef MORVA_LIVE_BYTES_FROM_ASAN
+#ifdef MORVA_COUNTS_ALLOCATIONS
 #include <sanitizer/allocator_interface.h>
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-// A long navigate holds bounded memory: the drive's lines handed on as they come, the picture keeping what it draws
-// (the first route and the last ones), the engine keeping no request or node pool of a recompute that is done. A
-// drive that leaves the route again and again, on the built Monaco and the virtual clock: a shortened day here, the
-// whole day of 86,400 fixes with MORVA_LONG_NAVIGATE=day.
+// A long navigate holds its memory level. Over a drive that leaves the route again and again, on the built Monaco
+// and the virtual clock, the heap's floor (its least in each five minutes of driving) rises by little per hour of
+// driving once the caches and the picture's routes have filled, and the recomputes take no block of a megabyte from
+// the heap: blocks that size, taken and freed with each recompute, raise the C library's size for mapping a block
+// apart, and those carved from its arenas then leave them fragmented, which made the resident memory of a day's drive
+// rise by a megabyte an hour. A drive of 50 minutes here, the whole day of 86,400 fixes with MORVA_LONG_NAVIGATE=day.
 namespace
 {
-// The bytes the program holds on the heap now, without what the allocator keeps of freed memory.
-size_t LiveBytes()
+constexpr int64_t kWarmUpMs = 20 * 60000;
+constexpr int64_t kWindowMs = 5 * 60000;
+
+#ifdef MORVA_COUNTS_ALLOCATIONS
+// The heap's blocks counted while the test counts, through the sanitizer's hooks.
+constexpr size_t kLargeBlock = size_t{1} << 20;
+std::atomic<bool> g_counting{false};
+std::atomic<size_t> g_largeBlocks{0};
+
+void OnAllocation(const volatile void*, size_t size)
 {
-#ifdef MORVA_LIVE_BYTES_FROM_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
+    if (size >= kLargeBlock && g_counting.load(std::memory_order_relaxed))
+        g_largeBlocks.fetch_add(1, std::memory_order_relaxed);
 }
+
+void OnRelease(const volatile void*) {}
+#endif
 
 struct DriveMemory
 {
-    size_t atTenMinutes = 0;  // live bytes once the drive is ten minutes on
-    size_t peak = 0;          // the most live bytes seen after a fix
+    std::map<int64_t, size_t> floors;  // the least live bytes after a fix, by five minutes of the drive from its start
     size_t fixes = 0;
     size_t recomputes = 0;
+    size_t largeBlocks = 0;  // taken from the heap after the warm-up; counted with the address sanitizer only
 };
+
+// The rise of the floors of the whole windows after the warm-up, in bytes per hour of driving: the slope of their
+// least-squares line.
+double RisePerHour(const std::map<int64_t, size_t>& floors, int64_t drivenMs)
+{
+    std::vector<std::pair<double, double>> points;
+    for (const auto& [window, bytes] : floors)
+        if (window * kWindowMs >= kWarmUpMs && (window + 1) * kWindowMs <= drivenMs)
+            points.emplace_back((static_cast<double>(window) + 0.5) * kWindowMs / 3.6e6, static_cast<double>(bytes));
+    double meanHours = 0.0;
+    double meanBytes = 0.0;
+    for (const auto& [hours, bytes] : points)
+    {
+        meanHours += hours / static_cast<double>(points.size());
+        meanBytes += bytes / static_cast<double>(points.size());
+    }
+    double covariance = 0.0;
+    double variance = 0.0;
+    for (const auto& [hours, bytes] : points)
+    {
+        covariance += (hours - meanHours) * (bytes - meanBytes);
+        variance += (hours - meanHours) * (hours - meanHours);
+    }
+    return variance > 0.0 ? covariance / variance : 0.0;
+}
 
 // Up Avenue Princesse Alice (A), navigated to Fontvieille (B), while the vehicle drives to the Rond-Point du Portier
 // (C) and back, over and over: off the route, recomputed, off again.
@@ -65,9 +102,12 @@ const Library::LONGPOSITION kC(743398, 4374727);
 class LongNavigateMemoryTest : public MorvaTest::FileLayerFixture
 {
 protected:
+    // As the host navigates: the voice instructions on.
     DriveMemory Navigate(double seconds)
     {
-        DriveReplay::CDriveRun run({});
+        DriveReplay::CDriveRun::Options options;
+        options.analyzers.push_back(Navigation::ISDKNavigation::ENaviAnalyzer::Instructions);
+        DriveReplay::CDriveRun run(options);
         const MorvaHost::NavigatePicture picture(run.Engine().Navigation());
         const std::shared_ptr<Routing::IRoute> there = run.ComputeRoute({kA, kC});
         const std::shared_ptr<Routing::IRoute> back = run.ComputeRoute({kC, kA});
@@ -93,6 +133,7 @@ protected:
         }
         run.Navigate(navigated);
         DriveMemory memory;
+        const int64_t start = run.Now();
         run.Replay(fixes,
                    [&](const std::vector<std::string>& lines)
                    {
@@ -101,33 +142,43 @@ protected:
                            memory.fixes += line.find(" fix ") != std::string::npos;
                            memory.recomputes += line.find(" recompute begin") != std::string::npos;
                        }
-                       const size_t live = LiveBytes();
-                       memory.peak = std::max(memory.peak, live);
-                       if (memory.atTenMinutes == 0 && run.Now() >= 600000)
-                           memory.atTenMinutes = live;
+                       const int64_t driven = run.Now() - start;
+#ifdef MORVA_COUNTS_ALLOCATIONS
+                       g_counting = driven >= kWarmUpMs;
+#endif
+                       const size_t live = MorvaTest::LiveHeapBytes();
+                       const auto [floor, added] = memory.floors.emplace(driven / kWindowMs, live);
+                       floor->second = std::min(floor->second, live);
                    });
+#ifdef MORVA_COUNTS_ALLOCATIONS
+        g_counting = false;
+        memory.largeBlocks = g_largeBlocks.exchange(0);
+#endif
         return memory;
     }
 };
 
-TEST_F(LongNavigateMemoryTest, ALongDriveHoldsNoMoreThanTwiceATenMinuteOne)
+TEST_F(LongNavigateMemoryTest, TheHeapsFloorHardlyRisesAndRecomputesTakeNoLargeBlocks)
 {
+#ifdef MORVA_COUNTS_ALLOCATIONS
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease) != 0;
+    ASSERT_TRUE(hooked);
+#endif
     const char* length = std::getenv("MORVA_LONG_NAVIGATE");
     const bool day = length && std::string(length) == "day";
     std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
                           std::filesystem::copy_options::recursive);
-    const DriveMemory tenMinutes = Navigate(600);
-    const DriveMemory longer = Navigate(day ? 86400 : 2400);
-    const auto mb = [](size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
-    std::printf("10-minute drive: %zu fixes, %zu recomputes, peak %.1f MB live\n", tenMinutes.fixes,
-                tenMinutes.recomputes, mb(tenMinutes.peak));
-    std::printf("%s drive: %zu fixes, %zu recomputes, %.1f MB live at 10 minutes, peak %.1f MB\n",
-                day ? "24-hour" : "40-minute", longer.fixes, longer.recomputes, mb(longer.atTenMinutes),
-                mb(longer.peak));
-    ASSERT_GT(tenMinutes.recomputes, 10u);
-    ASSERT_GT(longer.recomputes, tenMinutes.recomputes * 3);
-    EXPECT_LE(longer.peak, 2 * tenMinutes.peak);
-    // From its tenth minute on, a drive grows by little whatever its length.
-    EXPECT_LE(longer.peak, longer.atTenMinutes + longer.atTenMinutes / 4);
+    const int64_t seconds = day ? 86400 : 3000;
+    const DriveMemory drive = Navigate(static_cast<double>(seconds));
+    ASSERT_GT(drive.recomputes, 60u);
+    const double rise = RisePerHour(drive.floors, seconds * 1000);
+    std::printf("%s drive: %zu fixes, %zu recomputes, heap floor %.2f MB at 20 minutes, %.2f MB at the end, rising "
+                "%.0f kB an hour; %zu blocks of 1 MB or more taken after 20 minutes\n",
+                day ? "24-hour" : "50-minute", drive.fixes, drive.recomputes,
+                static_cast<double>(drive.floors.at(kWarmUpMs / kWindowMs)) / (1 << 20),
+                static_cast<double>(drive.floors.at(seconds * 1000 / kWindowMs - 1)) / (1 << 20), rise / 1024,
+                drive.largeBlocks);
+    EXPECT_LT(rise, 192.0 * 1024);
+    EXPECT_EQ(drive.largeBlocks, 0u);
 }
 }  // namespace

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -551,6 +552,39 @@ TEST(MapCommandTest, MarkersCirclesAndPolylinesOverMonaco)
         AppsTest::ExpectNoErrorLine(run);
         ExpectDrawnAs(data.Path("objects.png"), "map-objects", "MapCommandTest.MarkersCirclesAndPolylinesOverMonaco");
     }
+}
+
+// The README's example of the objects as it stands there: its lines, which write the polyline and objects files and
+// draw them, run in a folder of their own (the host named by its path, the folders given), and the picture is the
+// one the README shows.
+TEST(MapCommandTest, TheReadmesObjectsExampleDrawsItsPicture)
+{
+    std::ifstream readme(MorvaTest::SourceFolder() / "README.md");
+    std::string example;
+    for (std::string line; std::getline(readme, line);)
+    {
+        if (example.empty() && line.find("printf '# the harbour quay") == std::string::npos)
+            continue;
+        example += line + "\n";
+        if (line.find("--objects objects.json") != std::string::npos)
+            break;
+    }
+    constexpr std::string_view kHost = "build/test/Apps/MorvaHost";
+    const size_t hostAt = example.find(std::string(kHost) + " map objects.png");
+    ASSERT_NE(hostAt, std::string::npos) << example;
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    example.replace(hostAt, kHost.size(), "timeout 300 '" + MorvaTest::HostProgram().string() + "'");
+    // The folders go on the host's line, the last.
+    example.back() = ' ';
+    const AppsTest::HostRun run =
+        AppsTest::RunShell("cd '" + data.Path() + "' && " + example + "'" + MorvaTest::HostResources().string() +
+                           "' '" + data.Path() + "' 2>&1");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("\nobjects shown: 3 markers, 2 circles, 2 polylines\n"), std::string::npos) << run.output;
+    AppsTest::ExpectNoErrorLine(run);
+    ExpectDrawnAs(data.Path("objects.png"), "map-objects", "MapCommandTest.TheReadmesObjectsExampleDrawsItsPicture");
 }
 
 // Objects it cannot read, each refused with its reason before anything is drawn.

@@ -7,9 +7,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,5 +145,33 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
         if (!c.saidOnce.empty())
             EXPECT_EQ(TimesSaid(run.output, c.saidOnce), 1u) << c.saidOnce << "\n" << run.output;
     }
+}
+}  // namespace
+
+namespace
+{
+// The map command over a map whose names file is missing: the label tiles that need names fail their reads, each
+// told once and read no more after its third try, and the rest of the map is drawn.
+TEST(SpoiltMapTest, AMapWithoutItsNamesFileIsDrawnEachFailedTileToldOnce)
+{
+    const MorvaTest::TempFolder data;
+    const fs::path maps = AppsTest::CopyDefaultMap(data);
+    ASSERT_FALSE(maps.empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    Spoil(maps / "mco.nam", ESpoil::Removed);
+
+    const HostRun run = RunHost(data, {"map", data.Path("map.png"), "--size", "256x192"});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("picture: " + data.Path("map.png")), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(data.Path("map.png")));
+    // Each failure's text (what follows the level, time and thread) once.
+    std::vector<std::string> failures;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t at = line.find("Failed to load"); at != std::string::npos)
+            failures.push_back(line.substr(at));
+    EXPECT_FALSE(failures.empty()) << run.output;
+    std::sort(failures.begin(), failures.end());
+    EXPECT_EQ(std::adjacent_find(failures.begin(), failures.end()), failures.end()) << run.output;
 }
 }  // namespace

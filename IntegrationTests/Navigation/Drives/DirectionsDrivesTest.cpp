@@ -3,6 +3,7 @@
 // and a roundabout whose exit is never shown as the manoeuvre after its entry.
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -17,7 +18,6 @@
 namespace
 {
 using DriveReplay::CDriveRun;
-using DriveReplay::CRouteDriver;
 using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
 
 const Library::LONGPOSITION kCasino(742790, 4373960);
@@ -27,14 +27,19 @@ using DirectionsDrives = NavigationTest::MonacoDrives;
 
 TEST_F(DirectionsDrives, FromTheCasinoToTheStadiumThroughTheTunnel)
 {
-    CDriveRun run({.analyzers = {Kind::Directions}});
-    NavigationTest::RepublishThenRemove(run, Kind::Directions, {100500, 195500});
-    const auto route = run.ComputeRoute({kCasino, kStadium});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    const std::string log = run.Drive(driver);
-    const std::vector<std::string> lines = NavigationTest::LinesOf(run.Log(), "directions");
+    const CDriveRun::Options options{.analyzers = {Kind::Directions}};
+    const auto drive = [](CDriveRun& run)
+    {
+        NavigationTest::RepublishThenRemove(run, Kind::Directions, {100500, 195500});
+        return NavigationTest::DriveThrough(run, {kCasino, kStadium});
+    };
+    std::string log;
+    std::vector<std::string> lines;
+    {
+        CDriveRun run(options);
+        log = drive(run);
+        lines = NavigationTest::LinesOf(run.Log(), "directions");
+    }
     const auto any = [&](const char* pattern)
     {
         const std::regex expression(pattern);
@@ -51,5 +56,6 @@ TEST_F(DirectionsDrives, FromTheCasinoToTheStadiumThroughTheTunnel)
     NavigationTest::ExpectRepublishedThenCleared(
         log, "directions", "primary=-@0.0 secondary=-+0.0 tunnel=0 remaining=-1.0", {100500, 195500});
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoDirections", {"directions"}));
+    NavigationTest::ExpectReplayIdentity(log, options, m_roots.Writable("res/voices"), drive);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -60,26 +61,43 @@ protected:
         std::filesystem::copy(MorvaTest::ExtractMaps(extract), m_roots.Writable("maps"),
                               std::filesystem::copy_options::recursive);
         EXPECT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
+        m_run = std::make_unique<DriveReplay::CDriveRun>(RunOptions(std::move(analyzers), warnings));
+    }
+
+    DriveReplay::CDriveRun::Options RunOptions(std::vector<Kind> analyzers, bool warnings = false) const
+    {
         DriveReplay::CDriveRun::Options options;
         options.audio = m_bSound;
         options.voice = MorvaTest::Audio::kSpeechVoice;
         options.analyzers = std::move(analyzers);
         options.analyzers.push_back(Kind::Instructions);
         options.warnings = warnings;
-        m_run = std::make_unique<DriveReplay::CDriveRun>(options);
+        return options;
     }
 
-    // The drive from one place to another on the map of the extract, along the route; the log's text.
+    // The drive from one place to another on the map of the extract, along the route at the speed of its roads
+    // times the factor; the log's text.
     std::string Drive(const std::string& extract, Library::LONGPOSITION from, Library::LONGPOSITION to,
-                      std::vector<Kind> analyzers = {})
+                      std::vector<Kind> analyzers = {}, double speedFactor = 1.0)
     {
         Start(extract, std::move(analyzers));
-        const auto route = m_run->ComputeRoute({from, to});
-        if (!route)
-            return m_run->Log().Text();
-        m_run->Navigate(route);
-        DriveReplay::CRouteDriver driver({{route, std::nullopt}});
-        return WithoutSoundLengths(m_run->Drive(driver));
+        return Along(*m_run, from, to, speedFactor);
+    }
+
+    static std::string Along(DriveReplay::CDriveRun& run, Library::LONGPOSITION from, Library::LONGPOSITION to,
+                             double speedFactor = 1.0)
+    {
+        return WithoutSoundLengths(NavigationTest::DriveThrough(run, {from, to}, Routing::CarBasic, speedFactor));
+    }
+
+    // The golden drive of Drive (log its first run's) the same every run (NavigationTest::ExpectReplayIdentity), on
+    // the maps of the extract last started.
+    void ExpectReplayIdentityAlong(const std::string& log, Library::LONGPOSITION from, Library::LONGPOSITION to,
+                                   std::vector<Kind> analyzers = {})
+    {
+        m_run.reset();
+        NavigationTest::ExpectReplayIdentity(log, RunOptions(std::move(analyzers)), m_roots.Writable("res/voices"),
+                                             [&](DriveReplay::CDriveRun& run) { return Along(run, from, to); });
     }
 
     // The route's drive with a detour: 35 s along it, 25 s towards the place 405 units (about 450 m) north of where

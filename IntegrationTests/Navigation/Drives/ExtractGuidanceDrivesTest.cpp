@@ -1,7 +1,8 @@
 // Drives with the voice on, at road speed, on the maps the build makes from the andorra, krems and north-bayreuth
 // extracts and on the "monaco-guidance" map, each against its golden log: what is said at roundabouts, at a left
-// turn onto an expressway, in the lanes of a junction and at a motorway exit. DriveGoldens checks every turn word,
-// announcement and lane advice of these goldens against the extract itself.
+// turn onto an expressway, in the lanes of a junction and at a motorway exit, and each the same every run, heard or
+// not (NavigationTest::ExpectReplayIdentity). DriveGoldens checks every turn word, announcement and lane advice of
+// these goldens against the extract itself.
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 #include "Navigation/Drives/DriveGolden.h"
 
@@ -19,7 +20,9 @@ namespace ExtractGuidance
 //         ==> (3) 1st exit ==> (4) 1st exit ==> bear left: Carrer Ciutat de Sabadell ==> the end
 TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
 {
-    const std::string log = Drive("andorra", At(42.5030, 1.5170), At(42.5080, 1.5380));
+    const Library::LONGPOSITION from = At(42.5030, 1.5170);
+    const Library::LONGPOSITION to = At(42.5080, 1.5380);
+    const std::string log = Drive("andorra", from, to);
     const std::vector<std::string> expected = {
         "Attention, after 200 metres at the roundabout take the second exit into Avinguda de Tarragona ",
         "Attention, at the roundabout take the second exit ",
@@ -37,6 +40,7 @@ TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
     };
     EXPECT_EQ(Sentences(), expected) << log;
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "AndorraRoundabouts", {"instruction"}));
+    ExpectReplayIdentityAlong(log, from, to);
 }
 
 // Two nodes of one crossing 2 m apart, the left turn through them, and a right turn 25 m on: one manoeuvre for the
@@ -45,7 +49,9 @@ TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
 //   from the north ==> ++ (the crossing: two nodes, 2.2 m) ==> 25 m ==> right turn ==> east to the end
 TEST_F(ExtractGuidanceDrives, AndorraATurnJustAfterACrossingIsSaidWithIt)
 {
-    const std::string log = Drive("andorra", At(42.5490, 1.5905), At(42.53389, 1.59321));
+    const Library::LONGPOSITION from = At(42.5490, 1.5905);
+    const Library::LONGPOSITION to = At(42.53389, 1.59321);
+    const std::string log = Drive("andorra", from, to);
     const std::vector<std::string> said = Sentences();
     ASSERT_GE(said.size(), 3u) << log;
     EXPECT_EQ(said[1], "Attention, turn left after 400 metres then immediately turn right ");
@@ -53,17 +59,21 @@ TEST_F(ExtractGuidanceDrives, AndorraATurnJustAfterACrossingIsSaidWithIt)
     const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "AndorraOneCrossing", {"instruction"}));
+    ExpectReplayIdentityAlong(log, from, to);
 }
 
 // Up from the Rond-Point de la Madone to Boulevard Princesse Charlotte: two right turns 22 m apart, the second first
 // said in the sentence of the first, at least 5 s ahead.
 TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
 {
-    const std::string log = Drive("monaco", At(43.73213, 7.41430), At(43.73712, 7.42291));
+    const Library::LONGPOSITION from = At(43.73213, 7.41430);
+    const Library::LONGPOSITION to = At(43.73712, 7.42291);
+    const std::string log = Drive("monaco", from, to);
     const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
     EXPECT_NE(log.find("turn right onto Boulevard Princesse Charlotte then immediately "), std::string::npos);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoCloseTurns", {"instruction"}));
+    ExpectReplayIdentityAlong(log, from, to);
 }
 
 // East out of Krems, then left through the junction's connecting roads onto the Stockerauer Schnellstraße: the
@@ -74,7 +84,9 @@ TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
 //   start ==> east 900 m ===========+==+====  (the connectors of the junction)
 TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
 {
-    const std::string log = Drive("krems", At(48.40683, 15.62689), At(48.40893, 15.60377));
+    const Library::LONGPOSITION from = At(48.40683, 15.62689);
+    const Library::LONGPOSITION to = At(48.40893, 15.60377);
+    const std::string log = Drive("krems", from, to);
     const std::vector<std::string> said = Sentences();
     ASSERT_GE(said.size(), 3u) << log;
     EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + 3),
@@ -83,6 +95,7 @@ TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
                                         "Attention, turn left "}))
         << log;
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "KremsExpressway", {"instruction"}));
+    ExpectReplayIdentityAlong(log, from, to);
 }
 
 // South on the B 85 and left into Austraße, the way in tagged with its lanes:
@@ -95,7 +108,9 @@ TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
 // the first at 1 km, when the car is still roads before the way in.
 TEST_F(ExtractGuidanceDrives, NorthBayreuthTheLaneOfTheJunctionIsSpoken)
 {
-    const std::string log = Drive("north-bayreuth", At(49.99950, 11.49820), At(49.98530, 11.51350), {Kind::Lanes});
+    const Library::LONGPOSITION from = At(49.99950, 11.49820);
+    const Library::LONGPOSITION to = At(49.98530, 11.51350);
+    const std::string log = Drive("north-bayreuth", from, to, {Kind::Lanes});
     const std::vector<std::string> turn = NavigationTest::LinesOf(m_run->Log(), "instruction", "say=");
     size_t announced = 0;
     for (const std::string& line : turn)
@@ -113,6 +128,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheLaneOfTheJunctionIsSpoken)
     EXPECT_EQ(said.front(), "Attention, take the left lane then after 1 kilometre turn left ");
     EXPECT_NE(log.find("offset=7183]|-* "), std::string::npos) << "the lanes drawn on the way in";
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "NorthBayreuthLanes", {"lanes", "instruction"}));
+    ExpectReplayIdentityAlong(log, from, to, {Kind::Lanes});
 }
 
 // West on the A 70 and off at exit 24, Kulmbach/Neudrossenfeld, whose ramp leaves at the junction node that names
@@ -127,8 +143,9 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheLaneOfTheJunctionIsSpoken)
 // distance the signs and the instructions give, and the prepare names its number and where it leads.
 TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
 {
-    const std::string log =
-        Drive("north-bayreuth", At(50.03335, 11.55400), At(50.04005, 11.49292), {Kind::HighwayExit, Kind::NaviSign});
+    const Library::LONGPOSITION from = At(50.03335, 11.55400);
+    const Library::LONGPOSITION to = At(50.04005, 11.49292);
+    const std::string log = Drive("north-bayreuth", from, to, {Kind::HighwayExit, Kind::NaviSign});
     const std::vector<std::string> junctions = NavigationTest::LinesOf(m_run->Log(), "junction", "R1 000");
     ASSERT_EQ(junctions.size(), 1u) << log;
     ASSERT_EQ(MorvaTest::LoggedKind(junctions[0]), "bear right, exit") << junctions[0];
@@ -175,6 +192,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
     EXPECT_EQ(said.front(),
               "Attention, after 2 kilometres take the exit on the right number 24 towards Kulmbach/Neudrossenfeld ");
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "NorthBayreuthA70Exit24", {"exits", "signs", "instruction"}));
+    ExpectReplayIdentityAlong(log, from, to, {Kind::HighwayExit, Kind::NaviSign});
 }
 
 // Down exit 56 of the A8 on the "monaco-guidance" map, the way in with three lanes:
@@ -183,8 +201,9 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
 //                                         \___ exit 56, Monaco: the right lane to take (of 3, 2 left of it)
 TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
 {
-    const std::string log = Drive("monaco-guidance", Library::LONGPOSITION(734906, 4374413),
-                                  Library::LONGPOSITION(737709, 4374569), {Kind::Lanes, Kind::NaviSign});
+    const Library::LONGPOSITION from(734906, 4374413);
+    const Library::LONGPOSITION to(737709, 4374569);
+    const std::string log = Drive("monaco-guidance", from, to, {Kind::Lanes, Kind::NaviSign});
     const std::vector<std::string> said = Sentences();
     ASSERT_FALSE(said.empty()) << log;
     EXPECT_EQ(said.front(),
@@ -203,5 +222,6 @@ TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
     }
     EXPECT_GT(spoken, 0u) << log;
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoGuidanceLanes56", {"lanes", "signs", "instruction"}));
+    ExpectReplayIdentityAlong(log, from, to, {Kind::Lanes, Kind::NaviSign});
 }
 }  // namespace ExtractGuidance

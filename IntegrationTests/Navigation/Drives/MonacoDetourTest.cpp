@@ -1,6 +1,7 @@
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
 #include "Navigation/Drives/FailingReverseGeocoder.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 #include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
@@ -64,12 +65,25 @@ protected:
         CRouteDriver driver({{route, 35.0}, {detour, 25.0, true}, {nullptr, std::nullopt}});
         return run.Drive(driver);
     }
+    // One recompute, from the raw position of the fix that set it off, after the hold-offs; the finish reached.
+    static void ExpectOneRecomputeFromTheRawPosition(CDriveRun& run, const std::string& log);
 };
 
 TEST_F(MonacoDetour, OneRecomputeFromTheRawPositionAfterTheHoldOffs)
 {
-    CDriveRun run({});
-    const std::string log = Detour(run);
+    std::string log;
+    {
+        CDriveRun run({});
+        log = Detour(run);
+        ExpectOneRecomputeFromTheRawPosition(run, log);
+    }
+    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoDetour"));
+    NavigationTest::ExpectReplayIdentity(log, {}, m_roots.Writable("res/voices"),
+                                         [this](CDriveRun& run) { return Detour(run); });
+}
+
+void MonacoDetour::ExpectOneRecomputeFromTheRawPosition(CDriveRun& run, const std::string& log)
+{
     const std::vector<std::string> started = LinesOf(run.Log(), "recompute", "begin");
     ASSERT_EQ(started.size(), 1u) << log;
     EXPECT_EQ(LinesOf(run.Log(), "recompute", "end").size(), 1u);
@@ -92,7 +106,6 @@ TEST_F(MonacoDetour, OneRecomputeFromTheRawPositionAfterTheHoldOffs)
     ASSERT_GE(lastOnRoute, 0) << log;
     EXPECT_GT(TimeOf(started.front()) - lastOnRoute, 2000);
     EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
-    EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoDetour"));
 }
 
 TEST_F(MonacoDetour, TheSameDriveWithOneOrFourNavigationWorkers)

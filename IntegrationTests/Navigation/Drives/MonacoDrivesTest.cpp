@@ -1,5 +1,6 @@
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 #include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
@@ -28,6 +29,7 @@ namespace
 {
 using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
+using NavigationTest::DriveThrough;
 
 using RoutingTest::kCasino;
 using RoutingTest::kHarbour;
@@ -46,17 +48,18 @@ Library::LONGPOSITION Along(const std::shared_ptr<Routing::IRoute>& route, doubl
 
 TEST_F(MonacoDrivesTest, OnTheRouteToItsFinish)
 {
-    CDriveRun run({});
-    const auto route = run.ComputeRoute({kCasino, kStadium});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    const std::string log = run.Drive(driver);
-    const std::vector<std::string> kinds = run.Log().Kinds();
-    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "finish"), 1);
-    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "recompute"), 0);
+    const auto drive = [](CDriveRun& run) { return DriveThrough(run, {kCasino, kStadium}); };
+    std::string log;
+    {
+        CDriveRun run({});
+        log = drive(run);
+        const std::vector<std::string> kinds = run.Log().Kinds();
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "finish"), 1);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "recompute"), 0);
+    }
     // The one golden of every kind of line: what navigation publishes along a plain drive.
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoOnRoute")));
+    NavigationTest::ExpectReplayIdentity(log, {}, m_roots.Writable("res/voices"), drive);
 }
 
 // The same drive with two waypoints on its way: each passed once, the finish reached, never off the route. At a
@@ -74,18 +77,25 @@ TEST_F(MonacoDrivesTest, AThreePartRouteToItsFinish)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.second);
-        CDriveRun run({});
-        const auto direct = run.ComputeRoute({kCasino, kStadium});
-        ASSERT_NE(direct, nullptr) << run.Log().Text();
-        const auto route = run.ComputeRoute({kCasino, Along(direct, c.first), Along(direct, c.second), kStadium});
-        ASSERT_NE(route, nullptr) << run.Log().Text();
-        run.Navigate(route);
-        CRouteDriver driver({{route, std::nullopt}});
-        const std::string log = run.Drive(driver);
-        NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
+        const auto drive = [&c](CDriveRun& run)
+        {
+            const auto direct = run.ComputeRoute({kCasino, kStadium});
+            EXPECT_NE(direct, nullptr) << run.Log().Text();
+            if (!direct)
+                return run.Log().Text();
+            return DriveThrough(run, {kCasino, Along(direct, c.first), Along(direct, c.second), kStadium});
+        };
+        std::string log;
+        {
+            CDriveRun run({});
+            log = drive(run);
+            NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
+        }
         EXPECT_EQ(log.find(" off"), std::string::npos);
-        if (c.golden)
-            EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, *c.golden));
+        if (!c.golden)
+            continue;
+        EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, *c.golden));
+        NavigationTest::ExpectReplayIdentity(log, {}, m_roots.Writable("res/voices"), drive);
     }
 }
 
@@ -135,21 +145,25 @@ TEST_F(MonacoDrivesTest, TheFirstFixIsOnItsRoad)
 
 TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
 {
-    CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit}});
+    const CDriveRun::Options options{.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit}};
     // Asked again on the way to 57, switched off once it is passed.
     const NavigationTest::Republish when{40500, 62500};
-    NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit, when);
-    // Eastwards on the A8 west of Monaco, past its junction 56 and off at 57, to where the ramp comes into the
-    // roundabout beyond.
-    const auto route =
-        run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(738446, 4374715)});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    const std::string log = run.Drive(driver);
+    const auto drive = [&when](CDriveRun& run)
+    {
+        NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit, when);
+        // Eastwards on the A8 west of Monaco, past its junction 56 and off at 57, to where the ramp comes into the
+        // roundabout beyond.
+        return DriveThrough(run, {Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(738446, 4374715)});
+    };
+    std::string log;
+    {
+        CDriveRun run(options);
+        log = drive(run);
+    }
     EXPECT_NE(log.find(R"(exits count=1 "57" "Roquebrune-Cap Martin"@)"), std::string::npos) << log;
     NavigationTest::ExpectRepublishedThenCleared(log, "exits", "count=0", when);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoA8Exits", {"exits"}));
+    NavigationTest::ExpectReplayIdentity(log, options, m_roots.Writable("res/voices"), drive);
 }
 
 // Pharmacies, of which Monaco has many, as the watched places along the route.
@@ -175,17 +189,17 @@ protected:
     // last list is asked for again and the analyzer is switched off on the way.
     static std::string Drive(bool republish = false)
     {
-        CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute}});
+        CDriveRun run(kOptions);
+        return DriveOn(run, republish);
+    }
+    static std::string DriveOn(CDriveRun& run, bool republish)
+    {
         if (republish)
             NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute);
-        const auto route = run.ComputeRoute({kStadium, kCasino});
-        EXPECT_NE(route, nullptr) << run.Log().Text();
-        if (!route)
-            return "";
-        run.Navigate(route);
-        CRouteDriver driver({{route, std::nullopt}});
-        return run.Drive(driver);
+        return DriveThrough(run, {kStadium, kCasino});
     }
+    static inline const CDriveRun::Options kOptions{
+        .analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::PoiOnRoute}};
     // The entries of every list published, in order: name and metres.
     static std::vector<std::vector<std::pair<std::string, int>>> Lists(const std::string& log, bool finalOnly)
     {
@@ -214,6 +228,8 @@ TEST_F(MonacoPoisOnRoute, PlacesBeyondTheFirstMatchedStretchAreFoundToo)
 {
     const std::string log = Drive(/*republish=*/true);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoPoisOnRoute", {"poionroute"}));
+    NavigationTest::ExpectReplayIdentity(log, kOptions, m_roots.Writable("res/voices"),
+                                         [](CDriveRun& run) { return DriveOn(run, /*republish=*/true); });
     NavigationTest::ExpectRepublishedThenCleared(log, "poionroute", "final count=0");
     // The first list of the drive, made while the vehicle stands at the start, reaches past the stretch that the
     // trajectory matched first (about a kilometre ahead).

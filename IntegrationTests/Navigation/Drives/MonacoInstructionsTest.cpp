@@ -2,6 +2,7 @@
 // each against its golden log.
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -20,6 +21,7 @@ namespace VoiceDrives
 {
 using DriveReplay::CDriveRun;
 using DriveReplay::CRouteDriver;
+using NavigationTest::DriveThrough;
 using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
 
 const Library::LONGPOSITION kCasino(742790, 4373960);
@@ -45,57 +47,63 @@ std::string Junction(const std::string& line)
     return std::regex_search(line, found, std::regex(R"( at=(\S+))")) ? found[1].str() : "";
 }
 
+const CDriveRun::Options kInstructions{.analyzers = {Kind::Instructions}};
+
 TEST_F(MonacoInstructionsTest, ACarHearsTheStartEachManoeuvreOnceAPhaseAndTheDestination)
 {
-    CDriveRun run({.analyzers = {Kind::Instructions}});
-    const auto route = run.ComputeRoute({kCasino, kStadium});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    const std::string log = run.Drive(driver);
-    const std::vector<std::string> said = NavigationTest::LinesOf(run.Log(), "instruction", "say=");
-    ASSERT_FALSE(said.empty()) << log;
-    EXPECT_NE(said.front().find("say=start vehicle=1"), std::string::npos) << said.front();
-    EXPECT_EQ(NavigationTest::LinesOf(run.Log(), "instruction", "say=start").size(), 1u);
-    // Each junction hears each phase once, prepare and early at a distance the voice says, approaching last.
-    std::map<std::pair<std::string, std::string>, int> phases;
-    for (const std::string& line : said)
+    const auto drive = [](CDriveRun& run) { return DriveThrough(run, {kCasino, kStadium}); };
+    std::string log;
     {
-        const std::string phase = line.substr(line.find("say=") + 4, line.find(' ', line.find("say=")) -
-                                                                        line.find("say=") - 4);
-        EXPECT_EQ(++phases[std::make_pair(Junction(line), phase)], 1) << line;
-        if (phase == "prepare" || phase == "early")
+        CDriveRun run(kInstructions);
+        log = drive(run);
+        const std::vector<std::string> said = NavigationTest::LinesOf(run.Log(), "instruction", "say=");
+        ASSERT_FALSE(said.empty()) << log;
+        EXPECT_NE(said.front().find("say=start vehicle=1"), std::string::npos) << said.front();
+        EXPECT_EQ(NavigationTest::LinesOf(run.Log(), "instruction", "say=start").size(), 1u);
+        // Each junction hears each phase once, prepare and early at a distance the voice says, approaching last.
+        std::map<std::pair<std::string, std::string>, int> phases;
+        for (const std::string& line : said)
         {
-            EXPECT_GE(In(line), 20.0) << line;
+            const std::string phase =
+                line.substr(line.find("say=") + 4, line.find(' ', line.find("say=")) - line.find("say=") - 4);
+            EXPECT_EQ(++phases[std::make_pair(Junction(line), phase)], 1) << line;
+            if (phase == "prepare" || phase == "early")
+            {
+                EXPECT_GE(In(line), 20.0) << line;
+            }
         }
+        const std::vector<std::string> approaching =
+            NavigationTest::LinesOf(run.Log(), "instruction", "say=approaching");
+        ASSERT_FALSE(approaching.empty());
+        EXPECT_EQ(MorvaTest::LoggedKind(approaching.back()).rfind("the end", 0), 0u)
+            << "the destination: " << approaching.back();
+        EXPECT_LT(In(approaching.back()), 50.0);
+        EXPECT_GE(NavigationTest::LinesOf(run.Log(), "instruction", "say=prepare").size(), 3u) << log;
     }
-    const std::vector<std::string> approaching = NavigationTest::LinesOf(run.Log(), "instruction", "say=approaching");
-    ASSERT_FALSE(approaching.empty());
-    EXPECT_EQ(MorvaTest::LoggedKind(approaching.back()).rfind("the end", 0), 0u)
-        << "the destination: " << approaching.back();
-    EXPECT_LT(In(approaching.back()), 50.0);
-    EXPECT_GE(NavigationTest::LinesOf(run.Log(), "instruction", "say=prepare").size(), 3u) << log;
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoInstructions", {"instruction"}));
+    NavigationTest::ExpectReplayIdentity(log, kInstructions, m_roots.Writable("res/voices"), drive);
 }
 
 TEST_F(MonacoInstructionsTest, AWalkerHearsEachPlainManoeuvreWithin70Metres)
 {
-    CDriveRun run({.analyzers = {Kind::Instructions}});
-    const auto route = run.ComputeRoute({kPort, kCasino}, Routing::Pedestrian);
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}}, /*speedFactor=*/2.0);
-    const std::string log = run.Drive(driver);
-    const std::vector<std::string> said = NavigationTest::LinesOf(run.Log(), "instruction", "say=");
-    ASSERT_GE(said.size(), 4u) << log;
-    std::map<std::string, int> perJunction;
-    for (const std::string& line : said)
+    const auto drive = [](CDriveRun& run)
+    { return DriveThrough(run, {kPort, kCasino}, Routing::Pedestrian, /*speedFactor=*/2.0); };
+    std::string log;
     {
-        EXPECT_NE(line.find("say=prepare vehicle=6"), std::string::npos) << line;
-        EXPECT_LT(In(line), 70.0) << line;
-        EXPECT_LE(++perJunction[Junction(line)], 2) << line;
+        CDriveRun run(kInstructions);
+        log = drive(run);
+        const std::vector<std::string> said = NavigationTest::LinesOf(run.Log(), "instruction", "say=");
+        ASSERT_GE(said.size(), 4u) << log;
+        std::map<std::string, int> perJunction;
+        for (const std::string& line : said)
+        {
+            EXPECT_NE(line.find("say=prepare vehicle=6"), std::string::npos) << line;
+            EXPECT_LT(In(line), 70.0) << line;
+            EXPECT_LE(++perJunction[Junction(line)], 2) << line;
+        }
     }
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoWalkInstructions", {"instruction"}));
+    NavigationTest::ExpectReplayIdentity(log, kInstructions, m_roots.Writable("res/voices"), drive);
 }
 
 // Mend: once the finish is reached nothing more is said of the route. At four times the speed of its roads, from

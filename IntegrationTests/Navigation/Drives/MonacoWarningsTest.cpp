@@ -1,5 +1,6 @@
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -308,19 +310,34 @@ TEST_F(MonacoWarningsTest, OnAvenuePaulDoumerTheCameraOfTheDirectionDrivenIsWarn
 // a few fixes is published, in the order driven; a change ahead is announced with the limit of the way where it begins
 // and its distance, once it lies well inside the look-ahead. The vehicle drives 1.6 times the roads' speeds, and each
 // time it starts speeding the warning is spoken once.
-TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
+// West along the Moyenne Corniche at 1.6 times the roads' speeds, the warnings of the road ahead heard.
+CDriveRun::Options CornicheOptions()
 {
-    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
     CDriveRun::Options options;
     options.warnings = true;
     options.audio = true;
     options.voice = MorvaTest::Audio::kRecordedVoice;
-    CDriveRun run(options);
-    const auto route = run.ComputeRoute({kRouteDeLaMoyenneCorniche, kMoyenneCornicheWest});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
+    return options;
+}
+
+std::string DriveTheCorniche(CDriveRun& run, std::shared_ptr<Routing::IRoute>& route)
+{
+    route = run.ComputeRoute({kRouteDeLaMoyenneCorniche, kMoyenneCornicheWest});
+    EXPECT_NE(route, nullptr) << run.Log().Text();
+    if (!route)
+        return run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}}, 1.6);
-    const std::string log = run.Drive(driver);
+    return run.Drive(driver);
+}
+
+TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
+{
+    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
+    CDriveRun run(CornicheOptions());
+    std::shared_ptr<Routing::IRoute> route;
+    const std::string log = DriveTheCorniche(run, route);
+    ASSERT_NE(route, nullptr);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoMoyenneCorniche", {"speedlimit", "camera", "warning"}));
     ExpectTheObjectsOfTheExtract(run.Log(), *route, "camera");
 
@@ -388,5 +405,21 @@ TEST_F(MonacoWarningsTest, TheLimitsAlongTheMoyenneCornicheAreThoseOfItsWays)
             EXPECT_TRUE(announced);
         }
     }
+}
+// The drive of the golden the same every run (NavigationTest::ExpectReplayIdentity).
+TEST_F(MonacoWarningsTest, TheMoyenneCornicheDriveIsTheSameEveryRun)
+{
+    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
+    const auto drive = [](CDriveRun& run)
+    {
+        std::shared_ptr<Routing::IRoute> route;
+        return DriveTheCorniche(run, route);
+    };
+    std::string log;
+    {
+        CDriveRun run(CornicheOptions());
+        log = drive(run);
+    }
+    NavigationTest::ExpectReplayIdentity(log, CornicheOptions(), m_roots.Writable("res/voices"), drive);
 }
 }  // namespace

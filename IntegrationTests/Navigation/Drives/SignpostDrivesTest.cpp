@@ -7,6 +7,7 @@
 //                           \___ A 500 ramp ==> end                            \___ ramp ==> end
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -41,6 +42,8 @@ const Exit kExit58{{744933, 4376979}, {744511, 4375970}};
 const Exit kPrincesseAlice{{742595, 4373895}, {742559, 4374045}};  // up the avenue, on towards Larvotto
 const Exit kPortier{{743398, 4374727}, {742996, 4374196}};         // Avenue Princesse Grace, towards Port Hercule
 
+const CDriveRun::Options kSigns{.analyzers = {Kind::NaviSign}};
+
 std::string DriveDown(CDriveRun& run, const Exit& exit)
 {
     const auto route = run.ComputeRoute({exit.from, exit.to});
@@ -70,14 +73,22 @@ using SignpostDrives = NavigationTest::MonacoDrives;
 
 TEST_F(SignpostDrives, DownExit56ItsNumberAndNameAreListedUntilItIsTaken)
 {
-    CDriveRun run({.analyzers = {Kind::NaviSign}});
-    NavigationTest::RepublishThenRemove(run, Kind::NaviSign, {40500, 80500});
-    const std::string log = DriveDown(run, kExit56);
-    EXPECT_EQ(ListsOf(run.Log()),
-              (std::vector<std::string>{R"(count=1 [exitnumber="56" / exitname="Monaco" /]@ p=98)", "count=0"}))
-        << log;
+    const auto drive = [](CDriveRun& run)
+    {
+        NavigationTest::RepublishThenRemove(run, Kind::NaviSign, {40500, 80500});
+        return DriveDown(run, kExit56);
+    };
+    std::string log;
+    {
+        CDriveRun run(kSigns);
+        log = drive(run);
+        EXPECT_EQ(ListsOf(run.Log()),
+                  (std::vector<std::string>{R"(count=1 [exitnumber="56" / exitname="Monaco" /]@ p=98)", "count=0"}))
+            << log;
+    }
     NavigationTest::ExpectRepublishedThenCleared(log, "signs", "count=0", {40500, 80500});
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoExit56Signs", {"signs"}));
+    NavigationTest::ExpectReplayIdentity(log, kSigns, m_roots.Writable("res/voices"), drive);
 }
 
 // A---->----B--[to Menton]>--C--[to Nice]>--D      300 m each at 60 km/h, one way east; at B a sign towards Menton
@@ -237,10 +248,15 @@ TEST_F(GuidanceSignpostDrives, AtThePatchedJunctionsTheirDestinationsAreListedWi
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CDriveRun run({.analyzers = {Kind::NaviSign}});
-        const std::string log = DriveDown(run, c.exit);
-        EXPECT_EQ(ListsOf(run.Log()), c.lists) << log;
+        const auto drive = [&c](CDriveRun& run) { return DriveDown(run, c.exit); };
+        std::string log;
+        {
+            CDriveRun run(kSigns);
+            log = drive(run);
+            EXPECT_EQ(ListsOf(run.Log()), c.lists) << log;
+        }
         EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, std::string("MonacoGuidanceSigns") + c.name, {"signs"}));
+        NavigationTest::ExpectReplayIdentity(log, kSigns, m_roots.Writable("res/voices"), drive);
     }
 }
 }  // namespace

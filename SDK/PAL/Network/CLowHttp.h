@@ -154,6 +154,11 @@ public:
 
     using HttpHandler = std::function<void(std::shared_ptr<CLowHttpConnection>)>;
 
+    // A WebSocket server's clients at most. It pings each every few seconds and lets go of one that stops answering;
+    // a client beyond the bound is taken in the place of clients that do not answer a ping at once, else refused
+    // with 503.
+    static constexpr int MaxWebSocketClients = 24;
+
     // Serves on 127.0.0.1:port until stopped; null for an unknown kind and for a port it cannot listen on (taken by
     // another program, or out of range). It answers only requests addressed to the loopback interface by their
     // Host ("127.0.0.1", "localhost", "[::1]", any port), so that no page of another site reaches it under a

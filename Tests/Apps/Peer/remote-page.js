@@ -1,12 +1,14 @@
 // Opens the remote control's client page (first argument, its address) in a headless Chromium, waits for its
 // command channel, sends each further argument as a user types a command and presses Enter, and waits for the line
 // sent and its answer. Prints the channel state, then each list item as "LIST[.CLASS]: TEXT", then how many elements
-// other than list items the lists hold (replies are shown as text, so none).
+// other than list items the lists hold (replies are shown as text, so none). With "--json" before the address, each
+// item's text is printed as a JSON string (texts that hold line breaks), and the page's title last.
 import {launchChromium} from './chromium.js';
 
 const kWaitMs = 30000;
 
-const [address, ...commands] = process.argv.slice(2);
+const asJson = process.argv[2] === '--json';
+const [address, ...commands] = process.argv.slice(asJson ? 3 : 2);
 const browser = await launchChromium();
 try
 {
@@ -23,16 +25,20 @@ try
         await page.waitForFunction((count) => document.querySelectorAll('li').length >= count, {timeout : kWaitMs},
                                    before + 2);
     }
-    const lines = await page.evaluate(() => {
+    const lines = await page.evaluate((json) => {
         const shown = [ 'channel: ' + document.getElementById('channel').textContent ];
         for (const item of document.querySelectorAll('ol li'))
         {
             const list = item.parentElement.id + (item.className ? '.' + item.className : '');
-            shown.push(list + ': ' + item.textContent);
+            shown.push(list + ': ' + (json ? JSON.stringify(item.textContent) : item.textContent));
         }
         shown.push('markup: ' + document.querySelectorAll('ol li *').length);
+        if (json)
+        {
+            shown.push('title: ' + document.title);
+        }
         return shown;
-    });
+    }, asJson);
     console.log(lines.join('\n'));
 }
 finally

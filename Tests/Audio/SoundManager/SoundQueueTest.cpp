@@ -160,6 +160,8 @@ TEST(SoundQueue, AnInstructionCutsTheSoundItWouldComeTooLateBehind)
         CSoundQueue::Heard heard;
         uint32_t reachIn;
         bool cut;
+        uint32_t lengthMs = 2000;
+        uint32_t thenIn = SoundRole::kNever;  // the manoeuvre it says next
     };
     const Case cases[] = {
         {"behind a notice, 8 s ahead", Hearing(SoundRole::Notice, 3000), 8000, false},
@@ -175,6 +177,9 @@ TEST(SoundQueue, AnInstructionCutsTheSoundItWouldComeTooLateBehind)
          }(), 6000, true},
         {"behind a junction reached later", Hearing(SoundRole::Instruction, 3000, 1, 9000), 6000, true},
         {"a start, which reaches no junction", Hearing(SoundRole::Notice, 3000), SoundRole::kNever, false},
+        // 7 s long: behind the notice it would end after the manoeuvre it says next, and be dropped.
+        {"7 s long, 9 s ahead, the next 9.5 s", Hearing(SoundRole::Notice, 3000), 9000, true, 7000, 9500},
+        {"7 s long, 9 s ahead, the next 10.5 s", Hearing(SoundRole::Notice, 3000), 9000, false, 7000, 10500},
     };
     for (const Case& c : cases)
     {
@@ -182,7 +187,11 @@ TEST(SoundQueue, AnInstructionCutsTheSoundItWouldComeTooLateBehind)
         CSoundQueue queue;
         queue.Add(Sound("before", SoundRole::Instruction, 30000), kNow - 2000, std::nullopt);
         Heard(queue, kNow - 2000);
-        const CSoundQueue::Added added = queue.Add(Sound("prepare", SoundRole::Instruction, c.reachIn), kNow, c.heard);
+        const std::shared_ptr<Audio::AudioOutput> prepare =
+            Sound("prepare", SoundRole::Instruction, c.reachIn, 1, c.lengthMs);
+        if (c.thenIn != SoundRole::kNever)
+            prepare->m_pInput->m_role.thenAt = kNow + c.thenIn;
+        const CSoundQueue::Added added = queue.Add(prepare, kNow, c.heard);
         EXPECT_EQ(added.cut == ESoundCause::Late, c.cut);
         EXPECT_FALSE(added.cut.has_value() && !c.cut);
     }

@@ -90,6 +90,20 @@ void WriteRemoteCommands(const CSeedFolder& seeds)
     seeds.Add("RemoteCommandFuzzer", "duration", "AddRouteDuration();");
 }
 
+// Texts of the debug interface's command language: its commands, a list of waypoints and hostile texts.
+void WriteDebugCommands(const CSeedFolder& seeds)
+{
+    seeds.Add("DebugCommandFuzzer", "zoom", "MapView.SetZoom(14.5);");
+    seeds.Add("DebugCommandFuzzer", "position", "MapView.SetPosition(43.7384,7.4246);");
+    seeds.Add("DebugCommandFuzzer", "install", "MapLoader.InstallMapPackage(\"mco\");");
+    seeds.Add("DebugCommandFuzzer", "load", "MapLoader.LoadMapPackage([\"mco\",\"and\"]);");
+    seeds.Add("DebugCommandFuzzer", "geocode", "Search.Geocode(\"Avenue de la Costa\");");
+    seeds.Add("DebugCommandFuzzer", "route",
+              "Route.Calculate([\"lat:43.7384 lng:7.4246\",{lat:43.74 lng:7.43},\"lat:1 lng:2\"]);");
+    seeds.Add("DebugCommandFuzzer", "mode", "Route.SetMode(\"pedestrian\");");
+    seeds.Add("DebugCommandFuzzer", "hostile", "Search.Geocode(\"\\\" </script> \xE2\x80\xA8 \xC3\");");
+}
+
 // The fuel-prices service's answers: stations around a position, and one list per point along a route.
 void WriteFuelPricesReplies(const CSeedFolder& seeds)
 {
@@ -210,6 +224,7 @@ void WriteTextSeeds(const CSeedFolder& seeds)
     WriteSearchReplies(seeds);
     WriteParkingReplies(seeds);
     WriteRemoteCommands(seeds);
+    WriteDebugCommands(seeds);
     WriteFuelPricesReplies(seeds);
     WriteLoggingConfigurations(seeds);
     WriteStoredValues(seeds);

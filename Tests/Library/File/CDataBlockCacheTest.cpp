@@ -117,7 +117,8 @@ TEST(CDataBlockCache, CopiesOutOfAStoredBlockOnlyWhatLiesInIt)
 
 TEST(CDataBlockCache, ThreadsFindTheBlocksOfTheirIdsAndTheCountStaysWithinTheCapacity)
 {
-    CDataBlockCache cache;
+    constexpr size_t kCapacity = 1024;
+    CDataBlockCache cache(kCapacity);
     std::atomic<int> wrong{0};
     // 3000 ids over 4 threads, each walking them in a stride of its own: far more ids than the cache holds.
     const auto walk = [&](int32_t stride)
@@ -134,6 +135,6 @@ TEST(CDataBlockCache, ThreadsFindTheBlocksOfTheirIdsAndTheCountStaysWithinTheCap
     for (std::thread* thread : {&a, &b, &c, &d})
         thread->join();
     EXPECT_EQ(wrong, 0);
-    EXPECT_LE(cache.GetCount(), CDataBlockCache::kMapBlocks);
+    EXPECT_LE(cache.GetCount(), kCapacity);
 }
 }  // namespace

@@ -249,6 +249,7 @@ TEST(LONGRECT, ScaleKeepsAtLeastOneUnit)
         {"double", 2.0f, LONGRECT(-5, 15, 15, -5)},
         {"half width truncates to zero", 0.05f, LONGRECT(5, 6, 6, 5)},
         {"wider than the world", 1e7f, LONGRECT(Deg(-180), Deg(90), Deg(180), Deg(-90))},
+        {"extents beyond 32 bits", 1e9f, LONGRECT(Deg(-180), Deg(90), Deg(180), Deg(-90))},
     };
     for (const Case& c : cases)
     {

@@ -8,6 +8,7 @@
 #include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveLog.h"
 #include "DriveReplay/DriveRun.h"
+#include "DriveReplay/RouteDriver.h"
 #include "MapWriter/Folder/MapFolder.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
@@ -108,6 +109,20 @@ inline std::optional<std::string> FieldOf(const std::string& line, const std::st
         return std::nullopt;
     const size_t at = field + name.size() + 2;
     return line.substr(at, line.find(' ', at) - at);
+}
+
+// The drive through the stops along the route navigation follows, at the speed of its roads times the factor; the
+// log's text (what there is of it when no route was found).
+inline std::string DriveThrough(DriveReplay::CDriveRun& run, const std::vector<Library::LONGPOSITION>& stops,
+                                Routing::ERouteVehicle vehicle = Routing::CarBasic, double speedFactor = 1.0)
+{
+    const auto route = run.ComputeRoute(stops, vehicle);
+    EXPECT_NE(route, nullptr) << run.Log().Text();
+    if (!route)
+        return run.Log().Text();
+    run.Navigate(route);
+    DriveReplay::CRouteDriver driver({{route, std::nullopt}}, speedFactor);
+    return run.Drive(driver);
 }
 
 // Each waypoint of a three-part route passed once and the finish reached once, with no recompute.

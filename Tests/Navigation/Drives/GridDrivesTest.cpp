@@ -2,6 +2,7 @@
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
 #include "Navigation/Drives/FailingReverseGeocoder.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 
 #include "Support/Audio/TestVoices.h"
 
@@ -81,14 +82,19 @@ protected:
 // Two waypoints passed and the finish reached, each once.
 TEST_F(GridDrivesTest, AThreePartRouteToItsFinish)
 {
-    CDriveRun run({});
-    const auto route = run.ComputeRoute({Town("00", "10"), Town("20", "30"), Town("31", "32"), Town("23", "33")});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    const std::string log = run.Drive(driver);
-    NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
+    const auto drive = [this](CDriveRun& run)
+    {
+        return NavigationTest::DriveThrough(run,
+                                            {Town("00", "10"), Town("20", "30"), Town("31", "32"), Town("23", "33")});
+    };
+    std::string log;
+    {
+        CDriveRun run({});
+        log = drive(run);
+        NavigationTest::ExpectTwoWaypointsAndTheFinish(run.Log());
+    }
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridThreeParts"));
+    NavigationTest::ExpectReplayIdentity(log, {}, m_roots.Writable("res/voices"), drive);
 }
 
 // The last value asked for again every half second while the vehicle nears the waypoint and the finish (their last
@@ -126,14 +132,19 @@ TEST_F(GridDrivesTest, TheLastValueAskedForWhileNearingAWaypointTellsNoPass)
 // it recomputes through the waypoint it skipped.
 TEST_F(GridDrivesTest, ASkippedWaypointIsRecomputedThroughIt)
 {
-    CDriveRun run({});
-    const std::string log = SkipAWaypoint(run);
-    const std::vector<std::string> routes = LinesOf(run.Log(), "route", "R2 ");
-    ASSERT_EQ(routes.size(), 1u) << log;
-    EXPECT_NE(routes.front().find(" parts=2 "), std::string::npos);
-    EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=0").size(), 1u);
-    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    std::string log;
+    {
+        CDriveRun run({});
+        log = SkipAWaypoint(run);
+        const std::vector<std::string> routes = LinesOf(run.Log(), "route", "R2 ");
+        ASSERT_EQ(routes.size(), 1u) << log;
+        EXPECT_NE(routes.front().find(" parts=2 "), std::string::npos);
+        EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=0").size(), 1u);
+        EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    }
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridSkippedWaypoint"));
+    NavigationTest::ExpectReplayIdentity(log, {}, m_roots.Writable("res/voices"),
+                                         [this](CDriveRun& run) { return SkipAWaypoint(run); });
 }
 
 // Two drives one after the other in one process: nothing of the first (process-wide state, a pool's threads, the
@@ -159,20 +170,30 @@ TEST_F(GridDrivesTest, TheSameDriveWithOneOrFourNavigationWorkers)
 // A jam ahead on row 1 that the driver asks to avoid: its level and warning, and exactly one recompute around it.
 TEST_F(GridDrivesTest, TrafficToAvoidIsRecomputedAroundOnce)
 {
-    CDriveRun run({});
-    const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    std::shared_ptr<Traffic::CTrafficEntry> jam;
-    JamAt(run, 3000, route, 250.0, 600.0, 600.0, jam);
-    run.At(6000, [&run, &jam] { run.Engine().Routing().AvoidTrafficOnRoute(jam->m_nId); });
-    CRouteDriver driver({{nullptr, std::nullopt}});
-    const std::string log = run.Drive(driver);
-    EXPECT_FALSE(LinesOf(run.Log(), "traffic").empty()) << log;
-    EXPECT_FALSE(LinesOf(run.Log(), "warning", "traffic delay=600.0").empty());
-    EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
-    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    const auto drive = [this](CDriveRun& run)
+    {
+        const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
+        EXPECT_NE(route, nullptr) << run.Log().Text();
+        if (!route)
+            return run.Log().Text();
+        run.Navigate(route);
+        std::shared_ptr<Traffic::CTrafficEntry> jam;
+        JamAt(run, 3000, route, 250.0, 600.0, 600.0, jam);
+        run.At(6000, [&run, &jam] { run.Engine().Routing().AvoidTrafficOnRoute(jam->m_nId); });
+        CRouteDriver driver({{nullptr, std::nullopt}});
+        return run.Drive(driver);
+    };
+    std::string log;
+    {
+        CDriveRun run({});
+        log = drive(run);
+        EXPECT_FALSE(LinesOf(run.Log(), "traffic").empty()) << log;
+        EXPECT_FALSE(LinesOf(run.Log(), "warning", "traffic delay=600.0").empty());
+        EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
+        EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    }
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridTrafficAvoided", {"traffic", "warning"}));
+    NavigationTest::ExpectReplayIdentity(log, {}, m_roots.Writable("res/voices"), drive);
 }
 
 // The same jam without the ask to avoid it: the scout finds the parallel row faster and offers it, with the time it
@@ -186,18 +207,27 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     options.remoteFlags = "scout";
     options.audio = true;
     options.voice = MorvaTest::Audio::kSpeechVoice;
-    CDriveRun run(options);
-    std::shared_ptr<Traffic::CTrafficEntry> jam;
-    ASSERT_NO_FATAL_FAILURE(NavigateRowOneWithAJam(run, jam));
-    CRouteDriver driver({{nullptr, std::nullopt}});
-    const std::string log = run.Drive(driver);
-    const std::vector<std::string> offers = LinesOf(run.Log(), "scout", "R");
-    ASSERT_FALSE(offers.empty()) << log;
-    const std::vector<std::string> spoken = LinesOf(run.Log(), "warning", "scout");
-    ASSERT_EQ(spoken.size(), 1u);
-    EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 7 minutes\""), std::string::npos) << spoken.front();
-    EXPECT_EQ(LinesOf(run.Log(), "audio", "end #").size(), LinesOf(run.Log(), "warning").size());
+    const auto drive = [this](CDriveRun& run)
+    {
+        std::shared_ptr<Traffic::CTrafficEntry> jam;
+        NavigateRowOneWithAJam(run, jam);
+        CRouteDriver driver({{nullptr, std::nullopt}});
+        return run.Drive(driver);
+    };
+    std::string log;
+    {
+        CDriveRun run(options);
+        log = drive(run);
+        const std::vector<std::string> offers = LinesOf(run.Log(), "scout", "R");
+        ASSERT_FALSE(offers.empty()) << log;
+        const std::vector<std::string> spoken = LinesOf(run.Log(), "warning", "scout");
+        ASSERT_EQ(spoken.size(), 1u);
+        EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 7 minutes\""), std::string::npos)
+            << spoken.front();
+        EXPECT_EQ(LinesOf(run.Log(), "audio", "end #").size(), LinesOf(run.Log(), "warning").size());
+    }
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridScout", {"scout", "scoutjob", "warning", "audio"}));
+    NavigationTest::ExpectReplayIdentity(log, options, m_roots.Writable("res/voices"), drive);
 }
 
 // The scout's first launch, at 11.41 s, fails: at once, or by telling nothing until its deadline a minute later.
@@ -248,19 +278,29 @@ TEST_F(GridDrivesTest, AnOnlineRecomputeThroughTheDirectionsService)
         });
     CDriveRun::Options options;
     options.directions = directions.Origin();
-    CDriveRun run(options);
-    const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
-    const auto north = run.ComputeRoute({Town("01", "11"), Place("westby.12")});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    ASSERT_NE(north, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{north, std::nullopt, true}, {nullptr, std::nullopt}});
-    const std::string log = run.Drive(driver);
-    ASSERT_EQ(directions.Requests().size(), 1u) << log;
-    const std::vector<std::string> ends = LinesOf(run.Log(), "recompute", "end");
-    ASSERT_EQ(ends.size(), 1u) << log;
-    EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
-    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    const auto drive = [this](CDriveRun& run)
+    {
+        const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
+        const auto north = run.ComputeRoute({Town("01", "11"), Place("westby.12")});
+        EXPECT_NE(route, nullptr) << run.Log().Text();
+        EXPECT_NE(north, nullptr) << run.Log().Text();
+        if (!route || !north)
+            return run.Log().Text();
+        run.Navigate(route);
+        CRouteDriver driver({{north, std::nullopt, true}, {nullptr, std::nullopt}});
+        return run.Drive(driver);
+    };
+    std::string log;
+    {
+        CDriveRun run(options);
+        log = drive(run);
+        ASSERT_EQ(directions.Requests().size(), 1u) << log;
+        const std::vector<std::string> ends = LinesOf(run.Log(), "recompute", "end");
+        ASSERT_EQ(ends.size(), 1u) << log;
+        EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
+        EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    }
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "GridOnlineRecompute"));
+    NavigationTest::ExpectReplayIdentity(log, options, m_roots.Writable("res/voices"), drive);
 }
 }  // namespace

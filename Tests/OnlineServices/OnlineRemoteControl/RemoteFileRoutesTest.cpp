@@ -2,6 +2,7 @@
 #include "OnlineServices/OnlineRemoteControl/Source/RemoteControlImpl/Files/ServedPath.h"
 
 #include "MapWriter/Folder/MapFolder.h"
+#include "Support/Environment/LiveHeapBytes.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Servers/LoopbackSocket.h"
 #include "Support/Servers/RawHttpExchange.h"
@@ -10,14 +11,20 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace
 {
+using namespace std::chrono_literals;
+
 struct CurlAnswer
 {
     long status = 0;
@@ -196,6 +203,49 @@ TEST_F(RemoteFileRoutesTest, ListingAndFetchingAMapFileGiveItsBytes)
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(answer.body.size(), written.size());
     EXPECT_TRUE(answer.body == written);
+}
+
+// A large file goes out as it is read, to each client at its own pace: two clients fetching 512 MB at once, a third
+// reading slowly and leaving half-way, and the process holds nothing like the file's size, meanwhile or after; the
+// server goes on answering.
+TEST_F(RemoteFileRoutesTest, ALargeFileGoesOutWithoutBeingHeld)
+{
+    constexpr size_t kPiece = 1 << 20;
+    constexpr size_t kPieces = 512;
+    // Sparse: it takes no room on the disk.
+    std::ofstream(Maps() / "large.bin").close();
+    std::filesystem::resize_file(Maps() / "large.bin", kPieces * kPiece);
+    const size_t before = MorvaTest::LiveHeapBytes();
+    std::atomic<size_t> peak = before;
+    // The pieces a client read, at most the count, each after the pause.
+    const auto fetch = [&](size_t count, std::chrono::milliseconds pause)
+    {
+        auto connection = MorvaTest::LoopbackConnection::Connect(m_port);
+        connection.SendAll("GET /maps/large.bin HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        const std::string head = connection.ReceiveThrough("\r\n\r\n", 16 * 1024).value_or("");
+        EXPECT_NE(head.find("Content-Length: " + std::to_string(kPieces * kPiece) + "\r\n"), std::string::npos);
+        size_t read = 0;
+        while (read < count && connection.ReceiveExact(kPiece, 10s))
+        {
+            ++read;
+            size_t seen = peak;
+            const size_t live = MorvaTest::LiveHeapBytes();
+            while (live > seen && !peak.compare_exchange_weak(seen, live))
+            {
+            }
+            std::this_thread::sleep_for(pause);
+        }
+        return read;
+    };
+    auto first = std::async(std::launch::async, fetch, kPieces, 0ms);
+    auto second = std::async(std::launch::async, fetch, kPieces, 0ms);
+    auto slow = std::async(std::launch::async, fetch, 8, 100ms);
+    EXPECT_EQ(first.get(), kPieces);
+    EXPECT_EQ(second.get(), kPieces);
+    EXPECT_EQ(slow.get(), 8u);
+    EXPECT_LT(peak - before, size_t{16} << 20);
+    EXPECT_EQ(CurlGet(m_port, "/maps/info.txt").body, "maps of the test");
+    EXPECT_LT(MorvaTest::LiveHeapBytes(), before + (size_t{4} << 20));
 }
 
 // Sent as raw bytes, so that no client resolves the dots first. The server may resolve them itself (then the path

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -295,11 +299,11 @@ TEST_F(CLowHttpServerTest, OnlyTheLoopbacksHostsAreAnswered)
     CLowHttp::HttpServerStop(m_server);
     Start(CLowHttp::eHttpServerWebSocket);
     Handle("connect", Logging("connect"));
-    auto connection = MorvaTest::LoopbackConnection::Connect(m_port);
-    ASSERT_TRUE(connection.SendAll("GET / HTTP/1.1\r\nHost: maps.example.org\r\nUpgrade: websocket\r\n"
-                                   "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                   "Sec-WebSocket-Version: 13\r\n\r\n"));
-    EXPECT_EQ(connection.ReceiveUntilClosed().find("101 Switching Protocols"), std::string::npos);
+    std::string handshake = WebSocketTestClient::Handshake();
+    handshake.replace(handshake.find("127.0.0.1"), 9, "maps.example.org");
+    const auto refused = MorvaTest::RawHttpExchange(m_port, handshake);
+    EXPECT_EQ(refused.status, 421) << refused.head;
+    EXPECT_EQ(refused.body, "This server answers the loopback interface only");
 }
 
 // The handler's status and fields make the answer's head, with the type said as it is meant (nosniff); a file
@@ -388,6 +392,83 @@ TEST_F(CLowHttpServerTest, SlowClientsDoNotHoldTheServer)
     }
 }
 
+// Every WebSocket client holds one of the server's workers while it is connected. Clients that answer no ping are let
+// go when a new one needs their room, and by the next round of pings in any case, while a page that answers keeps its
+// connection: more silent clients than the server has workers, and still a new client is served.
+TEST_F(CLowHttpServerTest, SilentWebSocketClientsAreLetGoAndALivePageStays)
+{
+    Start(CLowHttp::eHttpServerWebSocket);
+    std::once_flag first;
+    Handle("connect",
+           [&](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               std::call_once(first, [&] { m_kept = connection; });
+               m_log.Add("connect");
+           });
+    Handle("text", Answering("heard"));
+    WebSocketTestClient page(m_port);
+    ASSERT_TRUE(page.IsOpen());
+    ASSERT_EQ(m_log.WaitFor(1).size(), 1u);
+    // The page reads on, answering the pings, until a message comes.
+    auto pageReads = std::async(std::launch::async, [&page] { return page.ReceiveText(30s); });
+
+    std::vector<MorvaTest::LoopbackConnection> silent;
+    for (int i = 0; i < 40; ++i)
+    {
+        silent.push_back(MorvaTest::LoopbackConnection::Connect(m_port));
+        ASSERT_TRUE(silent.back().SendAll(WebSocketTestClient::Handshake()));
+    }
+    // More are taken than there are workers: those before the bound gave their room to those after it.
+    size_t taken = 0;
+    for (MorvaTest::LoopbackConnection& client : silent)
+    {
+        const std::string head = client.ReceiveThrough("\r\n\r\n", 16 * 1024, 10s).value_or("");
+        ASSERT_TRUE(head.starts_with("HTTP/1.1 101") || head.starts_with("HTTP/1.1 503")) << head;
+        taken += head.starts_with("HTTP/1.1 101") ? 1 : 0;
+    }
+    EXPECT_GT(taken, 32u);
+    WebSocketTestClient next(m_port);
+    ASSERT_TRUE(next.IsOpen());
+    ASSERT_TRUE(next.SendText("x"));
+    EXPECT_EQ(next.ReceiveText(), "heard");
+    // The silent ones still connected go with the next rounds of pings.
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    for (MorvaTest::LoopbackConnection& client : silent)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        EXPECT_TRUE(client.WaitForClose(std::max(left, 0ms)));
+    }
+    *m_kept << "still connected";
+    EXPECT_EQ(pageReads.get(), "still connected");
+}
+
+// A server full of clients that all answer refuses the next one at once, with a reason, and keeps every one of them.
+TEST_F(CLowHttpServerTest, AWebSocketServerFullOfLivePagesRefusesTheNextWithAReason)
+{
+    Start(CLowHttp::eHttpServerWebSocket);
+    std::vector<std::unique_ptr<WebSocketTestClient>> pages;
+    std::vector<std::future<std::optional<std::string>>> reading;
+    for (int i = 0; i < CLowHttp::MaxWebSocketClients; ++i)
+    {
+        pages.push_back(std::make_unique<WebSocketTestClient>(m_port));
+        ASSERT_TRUE(pages.back()->IsOpen()) << i;
+        reading.push_back(
+            std::async(std::launch::async, [page = pages.back().get()] { return page->ReceiveText(30s); }));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const auto refused = RawHttpExchange(m_port, WebSocketTestClient::Handshake());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(refused.status, 503) << refused.head;
+    EXPECT_EQ(refused.body, "This server takes 24 clients at most");
+    for (auto& read : reading)
+        EXPECT_EQ(read.wait_for(0s), std::future_status::timeout);
+    // Stopping closes them all.
+    CLowHttp::HttpServerStop(m_server);
+    for (auto& read : reading)
+        EXPECT_EQ(read.get(), std::nullopt);
+}
+
 TEST_F(CLowHttpServerTest, WebSocketConnectTextAndDisconnectReachTheirHandlers)
 {
     Start(CLowHttp::eHttpServerWebSocket);
@@ -457,6 +538,9 @@ TEST_F(CLowHttpServerTest, WebSocketTakesOnlyNonBrowsersItsOwnPagesAndThoseOfIts
             const bool bTaken = bPaired ? c.bTakenPaired : c.bTaken;
             WebSocketTestClient client(m_port, "/", c.origin);
             EXPECT_EQ(client.IsOpen(), bTaken);
+            if (!bTaken)
+                EXPECT_EQ(MorvaTest::RawHttpExchange(m_port, WebSocketTestClient::Handshake("/", c.origin)).status,
+                          403);
             taken += bTaken ? 1 : 0;
             // A refused page never reaches a handler.
             EXPECT_EQ(m_log.WaitFor(taken, bTaken ? 5s : 0s).size(), taken);

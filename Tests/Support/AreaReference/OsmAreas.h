@@ -7,8 +7,9 @@
 
 // The land-use areas of an OpenStreetMap extract read with libosmium alone, by class of colour, for the reference
 // drawing the area layer is checked against: closed ways and multipolygons assembled by libosmium's own area
-// assembler, by their own tags (none of the builder's tables), the rivers, canals and streams as lines of a typical
-// width, and the sea of the extract's coastline.
+// assembler, by their own tags (none of the builder's tables), the multipolygons the extract was cut through (a
+// member way left out, which libosmium does not assemble) closed along the box, the rivers, canals and streams as
+// lines of a typical width, and the sea of the extract's coastline.
 namespace MorvaTest::AreaReference
 {
 using Point = std::array<double, 2>;  // 1e-5 degree, longitude first
@@ -36,6 +37,7 @@ struct ClassRings
     EAreaClass areaClass;
     std::vector<Ring> rings;        // painted even-odd: a ring inside another is a hole
     std::vector<WaterLine> lines;  // painted over the rings; water only
+    bool cut = false;              // a multipolygon the extract was cut through: it ends at the box, as the sea does
 };
 
 // In the order a map paints them, the later over the earlier: the land areas, the larger first (what lies inside

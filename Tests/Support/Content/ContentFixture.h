@@ -7,6 +7,7 @@
 #include "Support/Engine/EngineFixture.h"
 
 #include <memory>
+#include <utility>
 
 namespace MorvaTest
 {
@@ -20,6 +21,8 @@ namespace MorvaTest
 class ContentFixture : public EngineFixture
 {
 protected:
+    explicit ContentFixture(Context::EngineOptions options = {.modules = {}}) : EngineFixture(std::move(options)) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -27,6 +30,8 @@ protected:
     Online::CSDKOnlineMapLoader& Loader() const { return *m_pLoader; }
     // The content server client, on the engine thread.
     Online::CProductServer& ProductServer() const { return *m_pServer; }
+    // The connected online session, on the engine thread.
+    Online::CSDKOnline& Session() const { return *m_pSession; }
     // Every package of the catalogue by id, as the loader lists it; a failed list fails the test.
     Online::MapPackages Catalogue();
     void Restart();

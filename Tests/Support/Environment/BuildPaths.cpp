@@ -95,6 +95,11 @@ std::filesystem::path ApiDemoProgram()
     return BuildPath("api-demo");
 }
 
+std::filesystem::path ApiDemoObjCProgram()
+{
+    return BuildPath("api-demo-objc");
+}
+
 std::filesystem::path ServicesProgram()
 {
     return BuildPath("services");

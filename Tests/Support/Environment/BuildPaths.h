@@ -23,8 +23,9 @@ std::filesystem::path GuidanceMapsFolder();
 std::filesystem::path ExtractMapsFolder(const std::string& name);
 // The host program the build made.
 std::filesystem::path HostProgram();
-// The C++ flavour of the interface's demo (Apps/MorvaApiDemo).
+// The C++ and the Objective-C flavour of the interface's demo (Apps/MorvaApiDemo).
 std::filesystem::path ApiDemoProgram();
+std::filesystem::path ApiDemoObjCProgram();
 // The loopback server of the online services' recorded answers (Tools/MorvaServices).
 std::filesystem::path ServicesProgram();
 // The content server's data the build makes (Apps/CMakeLists.txt): its catalogue description "catalogue.json" and the

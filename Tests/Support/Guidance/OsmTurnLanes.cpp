@@ -24,6 +24,9 @@ namespace
 {
 constexpr double kNodeMetres = 1.5;
 constexpr float kStretchDegrees = 45.0f;
+// Junction types of the route model that are no manoeuvre into a road.
+constexpr int kStart = 1;
+constexpr int kWaypointEnd = 4;
 
 struct TaggedWay
 {
@@ -187,6 +190,9 @@ LaneAgreement CheckLanesAgainstTheExtract(const std::string& log, const OsmTurnL
     std::vector<LoggedJunction> junctions = ReadLoggedJunctions(log);
     for (const LoggedJunction& junction : junctions)
     {
+        // The start, the end and a waypoint lead into no road: there is no lane to take.
+        if (junction.type >= kStart && junction.type <= kWaypointEnd)
+            continue;
         const std::optional<OsmTurnLanes::Approach> approach = extract.Approaching(junction);
         if (!approach)
             continue;

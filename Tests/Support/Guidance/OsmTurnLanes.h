@@ -51,7 +51,7 @@ std::vector<std::string> TurnLaneParts(const std::string& text, char separator);
 // the slight arrow of its side, else the plain one, else through. Empty when no lane leads there.
 std::vector<size_t> LanesTowards(const std::string& lanes, int type, int info);
 
-// The lanes a drive log speaks against the extract's: at every junction of its routes whose approach way has
+// The lanes a drive log speaks against the extract's: at every manoeuvre of its routes whose approach way has
 // turn:lanes that send some lanes, not all, where the manoeuvre goes, the junction's announcements speak lanes (when
 // it was announced at all, and the log has the lanes analyzer's lines), and each speaks exactly those (count, lanes
 // to take, lanes on their left; "lanes=3/1/0").

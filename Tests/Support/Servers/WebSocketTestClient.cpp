@@ -27,11 +27,16 @@ std::string LengthField(size_t length)
 WebSocketTestClient::WebSocketTestClient(uint16_t port, const std::string& path, const std::string& origin)
     : m_connection(LoopbackConnection::Connect(port))
 {
-    const std::string originField = origin.empty() ? "" : "Origin: " + origin + "\r\n";
-    if (!m_connection.SendAll("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + originField + kHandshake))
+    if (!m_connection.SendAll(Handshake(path, origin)))
         return;
     const auto answer = m_connection.ReceiveThrough("\r\n\r\n", 16 * 1024);
     m_bOpen = answer && answer->starts_with("HTTP/1.1 101");
+}
+
+std::string WebSocketTestClient::Handshake(const std::string& path, const std::string& origin)
+{
+    const std::string originField = origin.empty() ? "" : "Origin: " + origin + "\r\n";
+    return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + originField + kHandshake;
 }
 
 bool WebSocketTestClient::SendFrame(uint8_t opcode, const std::string& payload, bool bFinal)
@@ -73,6 +78,8 @@ std::optional<std::string> WebSocketTestClient::ReceiveText(std::chrono::millise
             SendFrame(eClose, *payload);
             return std::nullopt;
         }
+        if (opcode == ePing)
+            SendFrame(ePong, *payload);
         if (opcode == eText)
             return payload;
     }

@@ -10,7 +10,8 @@
 namespace MorvaTest
 {
 // A minimal WebSocket client on the loopback interface: the opening handshake, masked frames out, and
-// the server's text messages in (pings are skipped). Raw frames can be sent to test broken input.
+// the server's text messages in (pings met on the way are answered, as a browser does). Raw frames can be sent to
+// test broken input.
 class WebSocketTestClient
 {
 public:
@@ -21,11 +22,15 @@ public:
         eBinary = 0x2,
         eClose = 0x8,
         ePing = 0x9,
+        ePong = 0xA,
     };
 
     // Connects to 127.0.0.1:port and completes the handshake; IsOpen() tells whether both worked. A browser
     // would send the origin of its page; without one the client is no browser.
     explicit WebSocketTestClient(uint16_t port, const std::string& path = "/", const std::string& origin = {});
+
+    // The opening handshake's request, for a client of raw bytes.
+    static std::string Handshake(const std::string& path = "/", const std::string& origin = {});
 
     bool IsOpen() const { return m_bOpen; }
     bool SendText(const std::string& text) { return SendFrame(eText, text); }

@@ -358,7 +358,7 @@ Extract ReadExtract(const std::string& path)
     // The box the extract was cut to: its header's, else the box of its nodes.
     if (const std::optional<ExtractBounds> header = HeaderBounds(path))
         extract.bounds = header;
-    LandUseExtract landUse = ReadLandUse(path, extract.skipped);
+    LandUseExtract landUse = ReadLandUse(path, extract.bounds, extract.skipped);
     extract.landUse = std::move(landUse.outlines);
     extract.waterLines = std::move(landUse.waterLines);
     std::stable_sort(extract.coastline.begin(), extract.coastline.end(),

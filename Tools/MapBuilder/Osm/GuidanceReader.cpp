@@ -156,7 +156,7 @@ private:
 // The relation's rings as a built-up area.
 std::optional<UrbanArea> AreaOf(int64_t id, const AreaRelation& relation)
 {
-    std::optional<RelationRings> rings = RingsOf(relation);
+    std::optional<RelationRings> rings = RingsOf(relation, std::nullopt);
     if (!rings)
         return std::nullopt;
     return UrbanArea{id, true, std::move(rings->outers), std::move(rings->inners)};

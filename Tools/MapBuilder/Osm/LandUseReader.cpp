@@ -96,7 +96,7 @@ private:
 };
 }  // namespace
 
-LandUseExtract ReadLandUse(const std::string& path, Skipped& skipped)
+LandUseExtract ReadLandUse(const std::string& path, const std::optional<ExtractBounds>& bounds, Skipped& skipped)
 {
     std::map<int64_t, LandUseRelation> relations;
     RelationPass relationPass(relations);
@@ -110,12 +110,12 @@ LandUseExtract ReadLandUse(const std::string& path, Skipped& skipped)
               [](const WaterLine& a, const WaterLine& b) { return a.way < b.way; });
     for (const auto& [id, relation] : relations)
     {
-        std::optional<RelationRings> rings = RingsOf(relation.rings);
+        std::optional<RelationRings> rings = RingsOf(relation.rings, bounds);
         if (!rings)
         {
             ++skipped.areas;
             skipped.Note("multipolygon " + std::to_string(id) +
-                         ": a member outside the extract or a ring that does not close; left out");
+                         ": a member without its nodes or a ring that does not close; left out");
             continue;
         }
         extract.outlines.push_back({id, relation.kind, std::move(rings->outers), std::move(rings->inners)});

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "MapBuilder/Extract/Coastline.h"
 #include "MapBuilder/Extract/Outline.h"
 #include "MapBuilder/Extract/Skipped.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,8 @@ struct LandUseExtract
     std::vector<WaterLine> waterLines;  // by way id
 };
 
-// What is left out (a node outside the extract, a ring that does not close) is counted and named in skipped.
+// What is left out (a node outside the extract, a ring that does not close) is counted and named in skipped; a
+// multipolygon the extract was cut through is cut to the bounds (RingsOf, Rings.h).
 // Throws as VisitExtract (ExtractFile.h).
-LandUseExtract ReadLandUse(const std::string& path, Skipped& skipped);
+LandUseExtract ReadLandUse(const std::string& path, const std::optional<ExtractBounds>& bounds, Skipped& skipped);
 }  // namespace MapBuilder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapBuilder/Extract/Coastline.h"
 #include "MapBuilder/Extract/UrbanArea.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ struct WayLine
 struct JoinedRings
 {
     std::vector<Ring> rings;
-    size_t unclosed = 0;  // pieces left over that close no ring
+    std::vector<WayLine> open;  // the pieces that close no ring, joined at both ends as far as they go
 };
 
 // Pieces are joined end to end where they share an end node, either way round; the order of the pieces given
@@ -42,6 +43,11 @@ struct RelationRings
     std::vector<Ring> inners;  // holes
 };
 
-// The relation's rings joined; none when a member is missing, a ring does not close or there is no outer ring.
-std::optional<RelationRings> RingsOf(const AreaRelation& relation);
+// The relation's rings joined; none when a ring does not close or there is no outer ring. A relation the extract was
+// cut through, some of its member ways left out (they lie outside the box: an extract keeps every way it touches,
+// whole), is cut to the box: its rings closed along the box's edge where they run out of it, the side of their open
+// lines the area lies on taken from the ring they make with the gaps crossed straight (the shortest such ring);
+// holes cut open are left out.
+// None for a cut relation without bounds, and for one a member of which lacks a node.
+std::optional<RelationRings> RingsOf(const AreaRelation& relation, const std::optional<ExtractBounds>& bounds);
 }  // namespace MapBuilder

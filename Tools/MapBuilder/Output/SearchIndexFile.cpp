@@ -26,13 +26,13 @@ namespace
 {
 namespace Type = Search::SearchData;
 
-constexpr uint32_t kVersion = Search::SetProviderOSMFlag(11);
+// The server layout of version 9: a street's entry holds a point of the street and its extent around it, so that a
+// street result needs no road read; the trie stays in the client format (the server one comes with version 10).
+constexpr uint32_t kVersion = Search::SetServerDataFlag(Search::SetProviderOSMFlag(9));
 constexpr uint32_t kNone = 0xFFFFFFFF;
 constexpr uint32_t kNoUpperCity = 0x3FFFFFFF;
 // A postal code stands for the streets within this distance (1e-5 degree, about 5 km).
 constexpr int64_t kPostalReach = 5000;
-// The unit of a coarse position word, 1e-5 degree.
-constexpr int32_t kCoarseUnit = 2048;
 
 // The index words of a name.
 std::vector<std::u32string> WordsOf(const std::string& text)
@@ -202,6 +202,41 @@ MapWriter::Bytes AddCategoryPois(MapWriter::SearchIndexBuilder& builder,
     return lists.GetBytes();
 }
 
+// How far a point lies from the farthest edge of the street's box, 1e-5 degree.
+int64_t FarthestEdge(const Street& street, const GeoPoint& point)
+{
+    return std::max({int64_t(point.x) - street.low.x, int64_t(street.high.x) - point.x, int64_t(point.y) - street.low.y,
+                     int64_t(street.high.y) - point.y});
+}
+
+// The point of the street its entry holds: the first point of its road that comes first in the map, where a read
+// of its roads would place it; of a street too long for the entry's extents around that point, its point nearest
+// the middle of its box.
+GeoPoint PointOf(const Street& street, const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets)
+{
+    const auto earlier = [&roadOffsets](uint32_t a, uint32_t b)
+    { return a < roadOffsets.size() && b < roadOffsets.size() ? roadOffsets[a] < roadOffsets[b] : a < b; };
+    const uint32_t first = *std::min_element(street.places.roads.begin(), street.places.roads.end(), earlier);
+    GeoPoint point = network.roads[first].points.front();
+    if (FarthestEdge(street, point) <= std::numeric_limits<int16_t>::max())
+        return point;
+    for (const uint32_t road : street.places.roads)
+    {
+        for (const GeoPoint& other : network.roads[road].points)
+        {
+            if (FarthestEdge(street, other) < FarthestEdge(street, point))
+                point = other;
+        }
+    }
+    return point;
+}
+
+// An extent of the entry, cut to what it holds: only a street longer than about 70 km is cut.
+int16_t Extent(int32_t high, int32_t low)
+{
+    return static_cast<int16_t>(std::min<int64_t>(int64_t(high) - low, std::numeric_limits<int16_t>::max()));
+}
+
 std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<CityCentre>& centres)
 {
     std::map<std::pair<std::string, uint32_t>, Street> streets;
@@ -294,14 +329,17 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
     {
         const GeoPoint middle{static_cast<int32_t>((int64_t(street.low.x) + street.high.x) / 2),
                            static_cast<int32_t>((int64_t(street.low.y) + street.high.y) / 2)};
-        MapWriter::SearchRecord record = At(middle);
+        const GeoPoint point = PointOf(street, network, map.roadOffsets);
+        MapWriter::SearchRecord record = At(point);
         record.city = street.city;
         record.postal = Nearest(
             middle, extras.postalCodes, [](const PostalCode&) { return true; }, kPostalReach);
-        record.southWest = MapWriter::SearchCoarseWord(street.low.x, street.low.y);
-        // Rounded up, so that the box the search reads back holds the ends of every road.
-        record.northEast = MapWriter::SearchCoarseWord(street.high.x + kCoarseUnit - 1, street.high.y + kCoarseUnit - 1);
-        builder.Add(Type::Street, {record, variants(street.names)});
+        record.extents[0] = Extent(point.x, street.low.x);
+        record.extents[1] = Extent(street.high.y, point.y);
+        record.extents[2] = Extent(street.high.x, point.x);
+        record.extents[3] = Extent(point.y, street.low.y);
+        // Its words rank by the middle of its area.
+        builder.Add(Type::Street, {record, variants(street.names), 0, MapWriter::SearchCoarseWord(middle.x, middle.y)});
         content.streets.push_back(street.names.front().text);
         content.streetPlaces.push_back(street.places);
         bounds(street.low);
@@ -373,7 +411,7 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
         const Poi& poi = pois[i];
         if (poi.names.empty())
             continue;
-        MapWriter::SearchRecord record;
+        MapWriter::SearchRecord record = At(poi.position);
         record.originalOffset = i < poiOffsets.size() ? poiOffsets[i] : kNone;
         record.group = 0xFF;
         const uint32_t category = categories.at(poi.category);

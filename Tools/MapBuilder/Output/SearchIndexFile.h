@@ -11,10 +11,10 @@
 #include <vector>
 
 // The full-text search index (".fts") of a map, written by the map writer: its postal codes, its cities and their
-// districts, its streets (the named roads of one name near one place) with their house numbers, the categories of
-// its named POIs with the lists of their POIs by nearest city, and those POIs, each under every name the extract
-// gives it (the plain name as "und", the default language, then the names in other languages). Words are folded to
-// the index form by the engine's own folding.
+// districts, its streets (the named roads of one name near one place, each at a point of its roads) with their
+// house numbers, the categories of its named POIs with the lists of their POIs by nearest city, and those POIs, each
+// under every name the extract gives it (the plain name as "und", the default language, then the names in other
+// languages). Words are folded to the index form by the engine's own folding.
 // Beside it the streets' records of roads and address points (StreetFiles.h).
 //
 //   MapBuilder::AddSearchIndex(map, network, centres, pois, MapBuilder::ReadSearchExtras(extractPath));

@@ -1,13 +1,12 @@
 #include "MapBuilder/Report/Progress.h"
 
-#include <cstdio>
-
 namespace MapBuilder
 {
 void Progress::Step(const std::string& what)
 {
     EndStep();
-    std::fprintf(stderr, "%s ...\n", what.c_str());
+    if (m_out != nullptr)
+        std::fprintf(m_out, "%s ...\n", what.c_str());
     m_step = what;
     m_start = std::chrono::steady_clock::now();
 }
@@ -22,7 +21,8 @@ void Progress::EndStep()
     if (m_step.empty())
         return;
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start);
-    std::fprintf(stderr, "  done in %lld ms\n", static_cast<long long>(took.count()));
+    if (m_out != nullptr)
+        std::fprintf(m_out, "  done in %lld ms\n", static_cast<long long>(took.count()));
     m_step.clear();
 }
 }  // namespace MapBuilder

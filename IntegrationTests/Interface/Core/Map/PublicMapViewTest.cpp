@@ -21,20 +21,12 @@ using Morva::Map::MapView;
 using Morva::Point2;
 using Morva::Position::GeoCoordinates;
 
+using InterfaceTest::kMonaco;
+using InterfaceTest::StraightDown;
+
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
-const GeoCoordinates kMonaco{43.7384, 7.4246};
 
 // Straight down and north up with the target in the middle of the view, so that PROJ's flat screen applies.
-Camera::Values StraightDown(const GeoCoordinates& center, float zoomLevel)
-{
-    Camera::Values values;
-    values.center = center;
-    values.zoomLevel = zoomLevel;
-    values.tilt = 0.0f;
-    values.screenCenterSettings = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}};
-    return values;
-}
-
 class PublicMapViewTest : public InterfaceTest::PublicMapViewFixture
 {
 protected:

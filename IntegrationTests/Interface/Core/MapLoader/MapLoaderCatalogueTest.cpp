@@ -143,6 +143,8 @@ TEST_F(MapLoaderCatalogueTest, AnInstalledPackageLoadsUnloadsAndUninstalls)
     ASSERT_EQ(IdsOf(removals), std::vector<std::string>{"mco"});
     WaitForEnds(removals);
     EXPECT_EQ(EndOf(removals.begin()->first).status.kind, OperationStatus::Success);
+    ASSERT_EQ(EndOf(removals.begin()->first).packages.size(), 1u);
+    EXPECT_EQ(EndOf(removals.begin()->first).packages.front()->packageId, "mco") << "the package removed, by its id";
     EXPECT_EQ(monaco->status(), EMapLoadStatus::NotInstalled);
     const MapPackageOperations none = m_maps->UninstallMapPackage(monaco);
     WaitForEnds(none);

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace InterfaceTest
@@ -85,6 +86,11 @@ private:
 class PublicMapLoaderFixture : public MorvaTest::ContentFixture
 {
 protected:
+    explicit PublicMapLoaderFixture(Context::EngineOptions options = {.modules = {}})
+        : ContentFixture(std::move(options))
+    {
+    }
+
     void SetUp() override;
     void TearDown() override;
 

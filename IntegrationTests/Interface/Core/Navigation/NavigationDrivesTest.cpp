@@ -1,6 +1,7 @@
 // Drives through the public navigation manager against the host's navigate command: the host drives a route into an
 // NMEA log and navigates it with every analyzer on; the same drive, replayed here on the engine's clock, reaches the
-// application as the manager's signals, one for each line of the host's event log of their kinds, in its order.
+// application as the manager's signals, one for each line of the host's event log of their kinds, in its order; and
+// its delegate is asked about each instruction the host announced, the one replayed on the way again.
 #include "Interface/Core/Navigation/NavigationRecorder.h"
 
 #include "Core/Navigation/NavigationManagerImpl.h"
@@ -29,10 +30,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,7 +51,8 @@ const char* const kEveryAnalyzer = "warnings,pois,nearby,exits,signs,directions,
 // The kinds of the host's log that a public signal reports.
 const std::set<std::string> kPublicKinds = {"route",  "waypoint",   "finish", "vehicle", "onroute",
                                             "directions", "signs", "exits",  "street",  "speedlimit",
-                                            "camera", "railway",   "turn",   "scout"};
+                                            "camera", "railway",   "turn",   "scout",   "lanes",
+                                            "poionroute", "pois"};
 
 struct Drive
 {
@@ -62,9 +66,12 @@ struct Drive
 
 const Drive kDrives[] = {
     {"MonacoWithAViaPoint", "monaco", "Boulevard Albert 1er", "Avenue de la Costa", true,
-     {"route", "waypoint", "finish", "vehicle", "onroute", "directions", "street", "speedlimit"}},
+     {"route", "waypoint", "finish", "vehicle", "onroute", "directions", "street", "speedlimit", "pois"}},
     {"NorthBayreuthA70Exit24", "north-bayreuth", "50.03335, 11.55400", "50.04005, 11.49292", false,
-     {"route", "exits", "signs", "directions", "onroute", "street", "speedlimit"}},
+     {"route", "exits", "signs", "directions", "onroute", "street", "speedlimit", "lanes"}},
+    // Along the CG-2 up to Soldeu, past a "bp" and an "Esso" station.
+    {"AndorraPlacesAlongTheRoad", "andorra", "42.57818, 1.63307", "42.58317, 1.66292", false,
+     {"route", "finish", "directions", "poionroute"}},
 };
 
 struct HostLine
@@ -88,6 +95,38 @@ std::vector<HostLine> PublicLinesOf(const std::string& events)
     }
     return lines;
 }
+
+// The sound flag of each instruction the host announced ("t=6490 instruction say=prepare ..."), with its time.
+std::vector<std::pair<int64_t, uint8_t>> AnnouncedInstructions(const std::string& events)
+{
+    static const std::map<std::string, uint8_t> kFlags = {{"prepare", 1}, {"approaching", 2}, {"early", 4},
+                                                          {"follow", 5},  {"frontier", 6},    {"start", 0}};
+    std::vector<std::pair<int64_t, uint8_t>> announced;
+    std::istringstream text(events);
+    for (std::string line; std::getline(text, line);)
+    {
+        long long at = 0;
+        char say[32] = {};
+        if (std::sscanf(line.c_str(), "t=%lld instruction say=%31s", &at, say) == 2)
+            announced.emplace_back(at, kFlags.at(say));
+    }
+    return announced;
+}
+
+// The instructions it is asked about, on the main thread, none of them to be played.
+struct Silent : Morva::Navigation::NavigationManagerDelegate
+{
+    bool ShouldPlayAudioWarning(Morva::Navigation::WarningInfo*) override { return false; }
+    bool ShouldPlayAudioInstruction(const Morva::Navigation::VoiceInstruction& instruction) override
+    {
+        asked.push_back(instruction.soundFlag);
+        onMain = onMain && Dispatch::IsMainThread();
+        return false;
+    }
+
+    std::vector<uint8_t> asked;
+    bool onMain = true;
+};
 
 const HostLine& FirstOf(const std::vector<HostLine>& lines, const std::string& kind)
 {
@@ -168,12 +207,15 @@ TEST_P(NavigationDrivesTest, ThePublicSignalsAreTheHostsEvents)
     options.warnings = arguments.warnings;
     options.analyzers = arguments.analyzers;
     options.analyzers.push_back(Navigation::ISDKNavigation::ENaviAnalyzer::Instructions);
+    options.playWarnings = false;
     DriveReplay::CDriveRun run(options);
     DriveReplay::DriveEngine& engine = run.Engine();
     const auto manager = std::make_shared<NavigationManagerImpl>(Morva::Navigation::NavigationManagerServices{
         engine.Navigation(), engine.Position(),
         Root::CSingleton<Navigation::CWarningSettings>::ref(), engine.Context().Dispatcher()});
     const InterfaceTest::NavigationRecorder recorder(*manager);
+    Silent delegate;
+    manager->m_delegate = &delegate;
     ASSERT_TRUE(run.WaitForIdle());
     std::vector<Library::LONGPOSITION> stops = {HostEnd(host.output, "from")};
     if (drive.viaHalfway)
@@ -195,10 +237,23 @@ TEST_P(NavigationDrivesTest, ThePublicSignalsAreTheHostsEvents)
         run.At((passed + FirstOf(expected, "finish").at) / 2,
                [&] { after = Statuses(manager->GetCurrentRouteWaypoints()); });
     }
+    // The instruction of the moment (the manoeuvre the second announcement was of) said again before the third.
+    const std::vector<std::pair<int64_t, uint8_t>> instructions = AnnouncedInstructions(events);
+    ASSERT_GE(instructions.size(), 3u) << events;
+    const size_t quiet = 1;
+    run.At((instructions[quiet].first + instructions[quiet + 1].first) / 2,
+           [&] { manager->ReplayLastAudioInstruction(); });
     run.Replay(trace.fixes);
     Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::nanoseconds(0));
+    ASSERT_EQ(delegate.asked.size(), instructions.size() + 1);
+    std::vector<uint8_t> asked = delegate.asked;
+    asked.erase(asked.begin() + static_cast<std::ptrdiff_t>(quiet) + 1);
+    for (size_t i = 0; i < instructions.size(); ++i)
+        EXPECT_EQ(asked[i], instructions[i].second) << "the instruction at t=" << instructions[i].first;
+    EXPECT_TRUE(delegate.onMain);
 
-    // Analyzers that tick at one instant publish in the order their work ends: each kind's lines in order.
+    // Analyzers that tick at one instant publish in the order their work ends: each kind's lines in order, those of
+    // one instant (which the host's log sorts) in any order.
     for (const std::string& kind : kPublicKinds)
     {
         SCOPED_TRACE(kind);
@@ -209,9 +264,40 @@ TEST_P(NavigationDrivesTest, ThePublicSignalsAreTheHostsEvents)
         std::copy_if(recorder.lines.begin(), recorder.lines.end(), std::back_inserter(heard),
                      [&](const std::string& line) { return line.rfind(kind + " ", 0) == 0 || line == kind; });
         ASSERT_EQ(heard.size(), host.size());
-        for (size_t i = 0; i < host.size(); ++i)
-            EXPECT_TRUE(InterfaceTest::SameResult(host[i].text, heard[i]))
-                << "t=" << host[i].at << "\n  host:   " << host[i].text << "\n  public: " << heard[i];
+        for (size_t first = 0, end = 0; first < host.size(); first = end)
+        {
+            while (end < host.size() && host[end].at == host[first].at)
+                ++end;
+            std::vector<std::string> instant(heard.begin() + first, heard.begin() + end);
+            for (size_t i = first; i < end; ++i)
+            {
+                const auto same = std::find_if(instant.begin(), instant.end(), [&](const std::string& line)
+                                               { return InterfaceTest::SameResult(host[i].text, line); });
+                EXPECT_NE(same, instant.end()) << "t=" << host[i].at << "\n  host:   " << host[i].text
+                                               << "\n  public: " << heard[i];
+                if (same != instant.end())
+                    instant.erase(same);
+            }
+        }
+    }
+    // A place keeps its identifier from one list to the next while only places before it were passed.
+    size_t kept = 0;
+    const auto sameName = [](const InterfaceTest::NamedPlace& a, const InterfaceTest::NamedPlace& b)
+    { return !a.name.empty() && a.name == b.name; };
+    for (size_t i = 1; i < recorder.placesOnRoute.size(); ++i)
+    {
+        const std::vector<InterfaceTest::NamedPlace>& before = recorder.placesOnRoute[i - 1];
+        const std::vector<InterfaceTest::NamedPlace>& now = recorder.placesOnRoute[i];
+        const size_t passed = before.size() - std::min(before.size(), now.size());
+        if (now.empty() || now.size() > before.size() ||
+            !std::equal(now.begin(), now.end(), before.begin() + passed, sameName))
+            continue;
+        for (size_t k = 0; k < now.size(); ++k, ++kept)
+            EXPECT_EQ(now[k].uuid, before[passed + k].uuid) << now[k].name << " in list " << i;
+    }
+    if (std::find(drive.kinds.begin(), drive.kinds.end(), "poionroute") != drive.kinds.end())
+    {
+        EXPECT_GT(kept, 0u);
     }
     ASSERT_FALSE(recorder.routes.empty());
     EXPECT_EQ(recorder.routes.front()->routeId, publicRoute->routeId);

@@ -6,17 +6,27 @@
 #include "Core/Navigation/NavigationManagerImpl.h"
 #include "Core/Routing/Manager/EngineRoutes.h"
 
+#include "Support/Audio/TestVoices.h"
 #include "Support/Guidance/DriveGoldenMaps.h"
 #include "Support/Interface/MainQueueFixture.h"
+#include "Support/Lanes/LaneAssistRoads.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
+#include "Support/Threads/CGate.h"
+
+#include "Support/Environment/BuildPaths.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "DriveReplay/DriveRun.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include "PAL/Sound/CLowSound.h"
+#include "PAL/Sound/SoundSink.h"
 
 #include "Root/Source/Base/CSingleton.h"
 
@@ -26,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +58,7 @@ protected:
         FileLayerFixture::SetUp();
         std::filesystem::copy(MorvaTest::ExtractMaps("monaco"), m_roots.Writable("maps"),
                               std::filesystem::copy_options::recursive);
-        m_run = std::make_unique<DriveReplay::CDriveRun>(DriveReplay::CDriveRun::Options{});
+        m_run = std::make_unique<DriveReplay::CDriveRun>(RunOptions());
         m_manager = MakeManager();
         m_recorder = std::make_unique<InterfaceTest::NavigationRecorder>(*m_manager);
         ASSERT_TRUE(m_run->WaitForIdle());
@@ -62,6 +73,13 @@ protected:
         FileLayerFixture::TearDown();
     }
 
+    // The manager plays the warnings.
+    virtual DriveReplay::CDriveRun::Options RunOptions()
+    {
+        DriveReplay::CDriveRun::Options options;
+        options.playWarnings = false;
+        return options;
+    }
     std::shared_ptr<NavigationManagerImpl> MakeManager() const
     {
         DriveReplay::DriveEngine& engine = m_run->Engine();
@@ -71,6 +89,13 @@ protected:
     }
     // The engine's navigation signals, emitted on the engine thread as its analyzers emit them.
     static void OnEngine(const std::function<void()>& work) { DriveReplay::DriveEngine::OnEngine(work); }
+    // As the route manager makes it, on the engine thread.
+    static std::shared_ptr<Morva::Router::Route> PublicRouteOf(const std::shared_ptr<Routing::IRoute>& engineRoute)
+    {
+        std::shared_ptr<Morva::Router::Route> route;
+        OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+        return route;
+    }
     Navigation::CSDKNavigation& Engine() const { return m_run->Engine().Navigation(); }
     std::vector<std::string> Delivered()
     {
@@ -166,8 +191,7 @@ TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
 
     const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
     ASSERT_TRUE(engineRoute);
-    std::shared_ptr<Morva::Router::Route> route;
-    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    const std::shared_ptr<Morva::Router::Route> route = PublicRouteOf(engineRoute);
     ASSERT_TRUE(m_manager->StartNavigationWithRoute(route));
     ASSERT_TRUE(m_run->WaitForIdle());
     EXPECT_TRUE(m_manager->IsNavigating());
@@ -186,8 +210,7 @@ TEST_F(NavigationManagerTest, ARouteIsFollowedOnceUntilStopped)
 
     // The same route again, or another public route of the same engine route: nothing changes.
     CLogCapture log;
-    std::shared_ptr<Morva::Router::Route> again;
-    OnEngine([&] { again = Morva::Router::PublicRoute(engineRoute); });
+    const std::shared_ptr<Morva::Router::Route> again = PublicRouteOf(engineRoute);
     EXPECT_TRUE(m_manager->StartNavigationWithRoute(again));
     ASSERT_TRUE(m_run->WaitForIdle());
     EXPECT_EQ(log.Count("W Trying to set route for navigation that is same as current - ignoring"), 1u);
@@ -212,8 +235,7 @@ TEST_F(NavigationManagerTest, TheCamerasOfARouteComeWithTheRoute)
     EXPECT_TRUE(Delivered().empty());
     const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
     ASSERT_TRUE(engineRoute);
-    std::shared_ptr<Morva::Router::Route> route;
-    OnEngine([&] { route = Morva::Router::PublicRoute(engineRoute); });
+    const std::shared_ptr<Morva::Router::Route> route = PublicRouteOf(engineRoute);
     m_manager->GetCamerasOnRoute(route);
     ASSERT_TRUE(m_run->WaitForIdle());
     const std::vector<std::string> heard = Delivered();
@@ -235,5 +257,207 @@ TEST_F(NavigationManagerTest, AManagerGoneDeliversNothingQueuedForIt)
         });
     m_manager.reset();
     EXPECT_TRUE(Delivered().empty());
+}
+
+// The framework's stop destroys the manager on the main thread while its commands may still wait behind a busy
+// engine thread: they run without it.
+TEST_F(NavigationManagerTest, WorkQueuedBeforeTheManagerGoesRunsWithoutIt)
+{
+    const std::shared_ptr<Routing::IRoute> engineRoute = m_run->ComputeRoute({kHarbour, kCosta});
+    ASSERT_TRUE(engineRoute);
+    const std::shared_ptr<Morva::Router::Route> route = PublicRouteOf(engineRoute);
+    ASSERT_TRUE(m_manager->StartNavigationWithRoute(route));
+    ASSERT_TRUE(m_run->WaitForIdle());
+    ASSERT_TRUE(m_manager->IsNavigating());
+
+    CGate held;
+    m_run->Engine().Context().Dispatcher().RunAsync(
+        Library::CDispatchedHandler::Create("Held", [&held] { held.Wait(); }));
+    m_manager->GetCamerasOnRoute(route);
+    m_manager->SetEnableBackgroundNavigation(true);
+    m_manager->NotifyWithLastValue(Notification::Direction);
+    m_manager->StopNavigation();
+    m_recorder.reset();
+    m_manager.reset();
+    held.Open();
+    ASSERT_TRUE(m_run->WaitForIdle());
+    bool navigating = true;
+    OnEngine([&] { navigating = Engine().IsNavigating(); });
+    EXPECT_FALSE(navigating);
+}
+
+// A lane result that cannot be converted is logged and not delivered; the results before and after it are.
+TEST_F(NavigationManagerTest, ABrokenLaneResultIsNotDeliveredWhileThoseAroundItAre)
+{
+    CLogCapture log;
+    std::vector<Navigation::CRouteRoadData> roads = MorvaTest::LaneAssistRoute({{1, {{0, 0}, {100, 0}}, "left:false|through:true"}});
+    const Navigation::CLanesInfo good(roads, units::length::meter_t(12.0), true);
+    roads[0].m_lanes[0] = CLaneInfo(5u << 23);  // a lane type the public lanes do not name
+    const Navigation::CLanesInfo broken(roads, units::length::meter_t(13.0), true);
+    OnEngine(
+        [&]
+        {
+            Engine().m_lanesChanged.emit(good);
+            Engine().m_lanesChanged.emit(broken);
+            Engine().m_lanesChanged.emit(Navigation::CLanesInfo());
+        });
+    const std::vector<std::string> delivered = Delivered();
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0], "lanes active=1 at=12 [RoadId: [iso=mco][lod=0],offset=1]|*-");
+    EXPECT_EQ(delivered[1], "lanes none");
+    EXPECT_EQ(log.Count("E Lane guidance not delivered: unhandled enum type"), 1u);
+}
+
+// What the delegate says of each sound. Asked on the main thread; a sound asked about once the delegate has gone is
+// dropped without a question.
+class NavigationManagerSoundTest : public NavigationManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(PAL::Sound::SoundInitialize(m_sink));
+        NavigationManagerTest::SetUp();
+        std::filesystem::create_directories(m_roots.Writable("res"));
+        std::filesystem::copy(MorvaTest::HostResources() / "res" / "sound", m_roots.Writable("res/sound"));
+    }
+    void TearDown() override
+    {
+        NavigationManagerTest::TearDown();
+        PAL::Sound::SoundDeinitialize();
+    }
+    DriveReplay::CDriveRun::Options RunOptions() override
+    {
+        EXPECT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
+        DriveReplay::CDriveRun::Options options = NavigationManagerTest::RunOptions();
+        options.audio = true;
+        options.voice = MorvaTest::Audio::kSpeechVoice;
+        return options;
+    }
+    // The sounds of the kind ("instruction", "warning") the audio module was given to play.
+    size_t Queued(const std::string& kind) const
+    {
+        const std::vector<std::string> lines = m_run->Log().Lines();
+        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line)
+                                                 { return line.find(" audio queued #") != std::string::npos &&
+                                                          line.find(" " + kind + " ") != std::string::npos; }));
+    }
+
+    const std::shared_ptr<PAL::Sound::CNullSoundSink> m_sink = std::make_shared<PAL::Sound::CNullSoundSink>();
+    Routing::CJunctionEntry m_turn = RightTurn();
+
+private:
+    static Routing::CJunctionEntry RightTurn()
+    {
+        Routing::CJunctionEntry turn;
+        turn.type = Routing::CJunctionBaseData::JTRight;
+        turn.nextRoad = "Avenue de la Costa";
+        turn.position = kCosta;
+        return turn;
+    }
+};
+
+// The answers of an application's delegate, and where it was asked.
+struct Delegate : Morva::Navigation::NavigationManagerDelegate
+{
+    explicit Delegate(bool yes) : answer(yes) {}
+    bool ShouldPlayAudioWarning(Morva::Navigation::WarningInfo* warning) override
+    {
+        warnings.push_back(warning && dynamic_cast<Morva::Navigation::RailwayInfo*>(warning));
+        onMain = onMain && Dispatch::IsMainThread();
+        return answer;
+    }
+    bool ShouldPlayAudioInstruction(const Morva::Navigation::VoiceInstruction& instruction) override
+    {
+        instructions.push_back(instruction.soundFlag);
+        onMain = onMain && Dispatch::IsMainThread();
+        return answer;
+    }
+
+    const bool answer;
+    std::vector<bool> warnings;  // each asked about as a level crossing
+    std::vector<uint8_t> instructions;
+    bool onMain = true;
+};
+
+// The engine no longer speaks the instruction itself, so that it is heard once, and the delegate has its say; the
+// engine speaks again once the manager has gone.
+TEST_F(NavigationManagerSoundTest, AnInstructionIsHeardOnceAsTheDelegateSays)
+{
+    Audio::CInstructionData instruction;
+    instruction.m_eSoundFlag = Audio::CInstructionData::SoundFlagPrepare;
+    instruction.m_pJunction = &m_turn;
+    instruction.m_dJunctionDistance = 280.0;
+    OnEngine([&] { Engine().m_instructionReady.emit(instruction); });
+    const auto heard = [this] { return !m_sink->Played().empty() && m_sink->Played().back().ended; };
+    ASSERT_TRUE(m_run->RunUntil(heard, std::chrono::seconds(20))) << m_run->Log().Text();
+    // Long enough for a second sound of it to start.
+    m_run->RunUntil([] { return false; }, std::chrono::seconds(2));
+    EXPECT_EQ(Queued("instruction"), 1u) << m_run->Log().Text();
+    EXPECT_EQ(m_sink->Played().size(), 1u);
+    EXPECT_GT(m_sink->Played()[0].end - m_sink->Played()[0].start, 500u) << "a spoken sentence";
+
+    const struct
+    {
+        const char* name;
+        bool yes;
+        size_t played;
+    } cases[] = {{"yes", true, 1}, {"no", false, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Delegate delegate(c.yes);
+        m_manager->m_delegate = &delegate;
+        const size_t before = Queued("instruction");
+        OnEngine([&] { Engine().m_instructionReady.emit(instruction); });
+        ASSERT_TRUE(m_run->WaitForIdle());
+        EXPECT_EQ(Queued("instruction"), before) << "not before the answer";
+        Delivered();
+        ASSERT_TRUE(m_run->WaitForIdle());
+        EXPECT_EQ(delegate.instructions, std::vector<uint8_t>{1});
+        EXPECT_TRUE(delegate.onMain);
+        EXPECT_EQ(Queued("instruction"), before + c.played);
+        m_manager->m_delegate = nullptr;
+    }
+
+    const size_t before = Queued("instruction");
+    m_recorder.reset();
+    m_manager.reset();
+    OnEngine([&] { Engine().m_instructionReady.emit(instruction); });
+    ASSERT_TRUE(m_run->WaitForIdle());
+    EXPECT_EQ(Queued("instruction"), before + 1) << "spoken by the engine itself";
+}
+
+TEST_F(NavigationManagerSoundTest, AWarningPlaysWithoutADelegateAfterItsYesAndNeverAfterItsNo)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<bool> answer;  // none: no delegate
+        bool goneBeforeAsked;
+        size_t asked;
+        size_t played;
+    } cases[] = {
+        {"no delegate", std::nullopt, false, 0, 1},
+        {"yes", true, false, 1, 1},
+        {"no", false, false, 1, 0},
+        {"the delegate gone before it is asked", true, true, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Delegate delegate(c.answer.value_or(true));
+        m_manager->m_delegate = c.answer ? &delegate : nullptr;
+        const size_t before = Queued("warning");
+        OnEngine([&] { Engine().m_audioWarningReady.emit(std::make_shared<Navigation::CRailwayInfo>()); });
+        ASSERT_TRUE(m_run->WaitForIdle());
+        if (c.goneBeforeAsked)
+            m_manager->m_delegate = nullptr;
+        Delivered();
+        ASSERT_TRUE(m_run->WaitForIdle());
+        EXPECT_EQ(delegate.warnings, std::vector<bool>(c.asked, true));
+        EXPECT_TRUE(delegate.onMain);
+        EXPECT_EQ(Queued("warning"), before + c.played) << m_run->Log().Text();
+        m_manager->m_delegate = nullptr;
+    }
 }
 }  // namespace

@@ -1,16 +1,19 @@
 #include "Interface/Core/Navigation/NavigationRecorder.h"
 
 #include "Core/Navigation/WarningConversions.h"
+#include "Core/Places/PoiClassification.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/CountryCodes/IsoConversion.h"
 #include "Core/Routing/SettingsConversions.h"
 
 #include "DriveReplay/DriveLog.h"
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <regex>
+#include <sstream>
 
 namespace InterfaceTest
 {
@@ -48,6 +51,33 @@ std::string Maneuver(const Morva::Router::Maneuver& maneuver)
     return maneuver.valid ? "#" : "-";
 }
 
+// Each "/TYPE" of a place after its name as "/CATEGORY".
+std::string PublicCategoriesOf(const std::string& hostLine)
+{
+    static const std::regex kPlaceType(R"(/([0-9]+)(?= |$))");
+    std::string line;
+    size_t copied = 0;
+    for (std::sregex_iterator type(hostLine.begin(), hostLine.end(), kPlaceType), end; type != end; ++type)
+    {
+        const auto engine = static_cast<MapReader::EPoiType>(std::stoi((*type)[1].str()));
+        line += hostLine.substr(copied, static_cast<size_t>(type->position()) - copied) + "/" +
+                Number(static_cast<int>(Morva::TypeLinkerTempl<MapReader::EPoiType, Morva::Places::EPoiCategory>()(engine)));
+        copied = static_cast<size_t>(type->position() + type->length());
+    }
+    return line + hostLine.substr(copied);
+}
+
+// As the host writes an engine road id: "-" for an empty one.
+std::string Road(const Morva::ObjectId& id)
+{
+    const MapReader::CObjectId road = MapReader::CObjectId::Deserialize(MapReader::CObjectId::CStream(id.bytes));
+    if (!road.IsValid() || road.IsEmpty())
+        return "-";
+    std::ostringstream text;
+    text << road;
+    return text.str();
+}
+
 std::string Degrees(const Morva::Position::GeoCoordinates& coordinates)
 {
     return DriveReplay::CDriveLog::Degrees(
@@ -72,6 +102,9 @@ NavigationRecorder::NavigationRecorder(NavigationManager& manager)
     manager.OnSharpCurveChanged.connect(this, &NavigationRecorder::Turn);
     manager.OnBetterRouteFound.connect(this, &NavigationRecorder::BetterRoute);
     manager.OnRadarsOnRoute.connect(this, &NavigationRecorder::CamerasOnRoute);
+    manager.OnLaneAssistChanged.connect(this, &NavigationRecorder::Lanes);
+    manager.OnPoisOnRouteChanged.connect(this, &NavigationRecorder::PoisOnRoute);
+    manager.OnPoisChanged.connect(this, &NavigationRecorder::Pois);
 }
 
 void NavigationRecorder::RouteUpdated(const std::shared_ptr<Morva::Router::Route>& route)
@@ -232,6 +265,45 @@ void NavigationRecorder::CamerasOnRoute(const std::vector<RadarInfo>& cameras,
     lines.push_back(line);
 }
 
+// Each road with its lanes from the rightmost, a lane to take as "*".
+void NavigationRecorder::Lanes(const LaneAssistInfo& lanes)
+{
+    if (lanes.roadsInLevels.empty())
+    {
+        lines.push_back("lanes none");
+        return;
+    }
+    std::string line = std::string("lanes active=") + (lanes.canShow ? "1" : "0") + " at=" + Number(lanes.distance);
+    for (const RouteRoadData& road : lanes.roadsInLevels)
+    {
+        line += " " + Road(road.objectId) + "|";
+        for (const Lane& lane : road.lanes)
+            line += lane.highlighted ? '*' : '-';
+    }
+    lines.push_back(line);
+}
+
+void NavigationRecorder::PoisOnRoute(const std::vector<PoiOnRouteInfo>& pois)
+{
+    std::string line = "poionroute count=" + Number(static_cast<int64_t>(pois.size()));
+    std::vector<NamedPlace> places;
+    for (const PoiOnRouteInfo& poi : pois)
+    {
+        line += " " + DriveReplay::CDriveLog::Quoted(poi.name) + "@" + Number(poi.distance) + "m";
+        places.push_back({poi.name, poi.uuid});
+    }
+    lines.push_back(line);
+    placesOnRoute.push_back(std::move(places));
+}
+
+void NavigationRecorder::Pois(const std::vector<Morva::Places::PoiQuickInfo>& pois)
+{
+    std::string line = "pois count=" + Number(static_cast<int64_t>(pois.size()));
+    for (const Morva::Places::PoiQuickInfo& poi : pois)
+        line += " " + DriveReplay::CDriveLog::Quoted(poi.name) + "/" + Number(static_cast<int>(poi.category));
+    lines.push_back(line);
+}
+
 std::string PublicFieldsOf(const std::string& hostLine)
 {
     static const std::regex kRoute(R"(^route R[0-9]+ (parts=[0-9]+ length=[-0-9.]+ duration=[-0-9.]+) .*$)");
@@ -241,11 +313,15 @@ std::string PublicFieldsOf(const std::string& hostLine)
     static const std::regex kTurnShape(R"( radius=[0-9]+ parts=[0-9]+| in-turn)");
     static const std::regex kRounded(R"(( (limit|recommended|angle)=-?[0-9]+)( |$))");
     static const std::regex kCountry(R"(^(street .* country=)([a-z0-9]+))");
+    static const std::regex kPlacesListKind(R"(^poionroute (final|partial) )");
     std::string line = std::regex_replace(hostLine, kRoute, "route $1");
     line = std::regex_replace(line, kScoutRoute, "scout ");
     line = std::regex_replace(line, kJunction, "#");
     line = std::regex_replace(line, kNextLimitAt, "$1");
     line = std::regex_replace(line, kTurnShape, "");
+    line = std::regex_replace(line, kPlacesListKind, "poionroute ");
+    if (line.rfind("pois ", 0) == 0)
+        line = PublicCategoriesOf(line);
     if (line.rfind("camera ", 0) == 0 || line.rfind("turn ", 0) == 0)
         line = std::regex_replace(line, kRounded, "$1.0$3");
     std::smatch country;

@@ -8,6 +8,12 @@
 
 namespace InterfaceTest
 {
+struct NamedPlace
+{
+    std::string name;
+    int32_t uuid = 0;
+};
+
 // Every signal of a navigation manager while it lives, in the order the main thread received them, each written as
 // the host's drive log writes the engine result it came from ("onroute left=1234 time=98 progress=0.1234"), with the
 // public record's whole metres and seconds where the host prints tenths.
@@ -19,6 +25,7 @@ public:
     std::vector<std::string> lines;
     std::vector<std::shared_ptr<Morva::Router::Route>> routes;  // of OnRouteUpdated, in order
     std::vector<std::shared_ptr<Morva::Router::Route>> camerasOf;  // of OnRadarsOnRoute, in order
+    std::vector<std::vector<NamedPlace>> placesOnRoute;  // of OnPoisOnRouteChanged, in order
 
 private:
     void RouteUpdated(const std::shared_ptr<Morva::Router::Route>& route);
@@ -37,11 +44,15 @@ private:
     void BetterRoute(const Morva::Navigation::AlternativeRouteInfo& alternative);
     void CamerasOnRoute(const std::vector<Morva::Navigation::RadarInfo>& cameras,
                         const std::shared_ptr<Morva::Router::Route>& route);
+    void Lanes(const Morva::Navigation::LaneAssistInfo& lanes);
+    void PoisOnRoute(const std::vector<Morva::Navigation::PoiOnRouteInfo>& pois);
+    void Pois(const std::vector<Morva::Places::PoiQuickInfo>& pois);
 };
 
 // The host's line with the fields no public record carries left out (a route's name and start, a junction's index
-// and type, the next speed limit's place, a curve's radius and parts), the street's country as its ISO 3166 code,
-// and the whole numbers the host rounds made numbers with decimals, which a record's truncated ones match within one.
+// and type, the next speed limit's place, a curve's radius and parts, whether a list of places is final), the
+// street's country as its ISO 3166 code, a place's engine type as its public category, and the whole numbers the
+// host rounds made numbers with decimals, which a record's truncated ones match within one.
 std::string PublicFieldsOf(const std::string& hostLine);
 
 // Whether the recorded line says what the host's did: the same words, the same whole numbers and the same numbers

@@ -19,6 +19,8 @@ namespace InterfaceTest
 class MVMapViewFixture : public testing::Test
 {
 protected:
+    explicit MVMapViewFixture(bool withNavigation = false) : m_engine(withNavigation) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -31,7 +33,8 @@ protected:
     void AdvanceEngine(std::chrono::milliseconds time) { ASSERT_TRUE(m_engine.AdvanceEngine(time)); }
     static bool RunMainQueueUntil(const std::function<bool()>& done);
     // The last frame the view's layer presented; empty before the first.
-    static MorvaTest::CPicture PresentedFrame(MVMapView* view);
+    static MorvaTest::CPicture PresentedFrame(MVMapView* view) { return PresentedFrame([view eaglLayer]); }
+    static MorvaTest::CPicture PresentedFrame(CAEAGLLayer* layer);
 
     static constexpr std::chrono::milliseconds kFrameStep = MonacoMapViewEngine::kFrameStep;
     static constexpr CGRect kFrame{{0, 0}, {320, 240}};

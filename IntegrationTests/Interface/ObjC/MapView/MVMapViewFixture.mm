@@ -45,9 +45,9 @@ bool MVMapViewFixture::RunMainQueueUntil(const std::function<bool()>& done)
     return Dispatch::RunMainQueueUntil(done, std::chrono::seconds(20));
 }
 
-MorvaTest::CPicture MVMapViewFixture::PresentedFrame(MVMapView* view)
+MorvaTest::CPicture MVMapViewFixture::PresentedFrame(CAEAGLLayer* layer)
 {
-    CGImageRef image = [[view eaglLayer] copyPresentedImage];
+    CGImageRef image = [layer copyPresentedImage];
     if (image == nullptr)
         return {};
     const std::size_t width = CGImageGetWidth(image);

@@ -1,6 +1,7 @@
 // The fingers on the map view over the engine, scripted through its gesture recognizers as the system would set
-// them: the map stays under a dragging finger and flings only after a quick swipe, a pinch zooms about the fingers'
-// centre, a two-finger vertical drag tilts, a small rotation turns nothing, and a touch-down stops the camera.
+// them: the map stays under a dragging finger (its centre moved by the points' metres) and flings only after a quick
+// swipe, a pinch zooms about the fingers' centre, a two-finger vertical drag tilts, a small rotation turns nothing, a
+// tap asks for the objects under it only of a delegate that hears them, and a touch-down stops the camera.
 #import "Interface/ObjC/MapView/MVMapViewFixture.h"
 
 #import "ObjC/MapView/MVMapView+Camera.h"
@@ -9,6 +10,7 @@
 #import "UIKit/UIPanGestureRecognizer.h"
 #import "UIKit/UIPinchGestureRecognizer.h"
 #import "UIKit/UIRotationGestureRecognizer.h"
+#import "UIKit/UITapGestureRecognizer.h"
 #import "UIKit/UITouch.h"
 
 #import <Foundation/NSArray.h>
@@ -91,14 +93,48 @@ protected:
 
 TEST_F(MVMapViewGesturesTest, AttachesItsRecognizersOnce)
 {
-    EXPECT_EQ(4U, [[m_view mapGestureRecognizers] count]);
+    EXPECT_EQ(5U, [[m_view mapGestureRecognizers] count]);
     [m_view setMapInteractionEnabled:YES];
-    EXPECT_EQ(4U, [[m_view gestureRecognizers] count]);
+    EXPECT_EQ(5U, [[m_view gestureRecognizers] count]);
     [m_view setMapInteractionEnabled:NO];
     EXPECT_EQ(0U, [[m_view gestureRecognizers] count]);
     EXPECT_FALSE([m_view isMapGestureInProgress]);
     [m_view setMapInteractionEnabled:YES];
-    EXPECT_EQ(4U, [[m_view gestureRecognizers] count]);
+    EXPECT_EQ(5U, [[m_view gestureRecognizers] count]);
+}
+
+// A pan of 40 points right and 30 down moves the centre by the 50 points' metres, up and to the left.
+TEST_F(MVMapViewGesturesTest, APanMovesTheCentreByThePointsMetres)
+{
+    UIPanGestureRecognizer* const pan = Pan();
+    ASSERT_NE(nil, pan);
+    const CGPoint centre = Where(kMonaco);
+    MVGeoCoordinate* const before = [[[MVGeoCoordinate alloc] initWithSdkCoordinate:Under(centre)] autorelease];
+    MVGeoCoordinate* const pointAway =
+        [[[MVGeoCoordinate alloc] initWithSdkCoordinate:Under(CGPointMake(centre.x + 100, centre.y))] autorelease];
+    const double metresPerPoint = [before distanceToGeoCoordinate:pointAway] / 100.0;
+    Touch(pan, {CGPointMake(100, 100)}, UIGestureRecognizerStateBegan);
+    Touch(pan, {CGPointMake(140, 130)}, UIGestureRecognizerStateChanged);
+    Advance(std::chrono::milliseconds(500));
+    Touch(pan, {CGPointMake(140, 130)}, UIGestureRecognizerStateEnded);
+    Advance(kFrameStep * 2);
+    MVGeoCoordinate* const after = [[[MVGeoCoordinate alloc] initWithSdkCoordinate:Under(centre)] autorelease];
+    EXPECT_NEAR(50.0 * metresPerPoint, [before distanceToGeoCoordinate:after], metresPerPoint);
+    EXPECT_LT([after longitude], [before longitude]);
+    EXPECT_GT([after latitude], [before latitude]);
+}
+
+// A tap asks the engine for the objects under it only when the delegate hears them: without, the operation ids of
+// two lookups around it follow one another.
+TEST_F(MVMapViewGesturesTest, ATapAsksOnlyForADelegateThatHearsTheObjects)
+{
+    UITapGestureRecognizer* const tap = Find<UITapGestureRecognizer>();
+    ASSERT_NE(nil, tap);
+    [Pan() setState:UIGestureRecognizerStateFailed];
+    const unsigned int before = [m_view mapView]->ObjectsAtPoint(10, 10);
+    Touch(tap, {CGPointMake(160, 120)}, UIGestureRecognizerStateEnded);
+    EXPECT_EQ(before + 1, [m_view mapView]->ObjectsAtPoint(10, 10));
+    Advance(kFrameStep);
 }
 
 // The place under the finger stays under it; a swipe held 0.5 s stops there, a quick one flings on by 0.35 × the

@@ -1,16 +1,51 @@
-// The look of the map view over the engine: the skins it may use and the active ones, and the layer categories
-// switched in order up to the first that has no layer.
+// The look of the map view over the engine: the skins it may use and the active ones, the layer categories and the
+// view's own warning markers switched in order up to the first that has none, and the markers' pictures read once
+// from the framework's bundle for every view of the process, again once the last view has gone.
 #import "Interface/ObjC/MapView/MVMapViewFixture.h"
 
+#import "ObjC/MapView/Internal/MVMapViewInternal.h"
 #import "ObjC/MapView/MVMapView+Skins.h"
+#import "ObjC/Private/UIImage+SDK.h"
 
 #import <Foundation/NSArray.h>
+#import <Foundation/NSBundle.h>
+#import <Foundation/NSData.h>
+#import <Foundation/NSString.h>
 #import <Foundation/NSValue.h>
 
+#include "Core/Navigation/WarningResults.h"
+
+#include "Support/Environment/TempFolder.h"
+#include "Support/Interface/Square.h"
 #include "Support/ObjC/ObjCTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace
 {
+// The framework's bundle as the framework finds it (by its identifier), with the warning pictures but the police
+// camera's, each a square of its own size; made once, for the process.
+void MakeFrameworkBundle(const std::string& folder)
+{
+    std::filesystem::create_directories(folder + "/Resources");
+    std::filesystem::create_directories(folder + "/Icons");
+    std::ofstream(folder + "/Resources/Info-gnustep.plist")
+        << "{ CFBundleIdentifier = \"com.morvamaps.MorvaMaps\"; CFBundleVersion = \"1.0\"; }\n";
+    int side = 2;
+    for (const char* name : {"turn", "speedLimitAdvisory", "speedLimitEu", "speedLimitUs", "speedLimitChange",
+                             "speedcam_average", "speedcam_red_light", "speedcam_speed", "speedcam_danger_info",
+                             "speedcam_closure", "speedcam_congestion", "speedcam_distance", "speedcam_school_zone",
+                             "speedcam_weight"})
+    {
+        NSData* const png =
+            UIImagePNGRepresentation([UIImage imageWithSdkImage:InterfaceTest::Square(side++, {0, 0, 0, 255})]);
+        [png writeToFile:[NSString stringWithFormat:@"%s/Icons/%s.png", folder.c_str(), name] atomically:NO];
+    }
+    [NSBundle bundleWithPath:[NSString stringWithUTF8String:folder.c_str()]];
+}
+
 class MVMapViewSkinsTest : public InterfaceTest::MVMapViewFixture
 {
 protected:
@@ -61,6 +96,66 @@ TEST_F(MVMapViewSkinsTest, RaisesForACategoryWithoutALayer)
                       .name);
     EXPECT_EQ("NSInternalInconsistencyException",
               MorvaTest::CatchRaised([&] { [m_view setVisibility:YES forMapLayerCategories:Categories({-1})]; }).name);
+    // The view's own warning markers follow the layers; none after them.
+    EXPECT_EQ("", MorvaTest::CatchRaised(
+                      [&]
+                      {
+                          [m_view setVisibility:NO
+                              forMapLayerCategories:Categories({MVMapLayerCategorySpeedLimitWarning,
+                                                                MVMapLayerCategorySpeedCameraWarning,
+                                                                MVMapLayerCategoryTurnWarnings})];
+                      })
+                      .name);
+    EXPECT_EQ("Unhandled MVMapLayerCategory value - 23",
+              MorvaTest::CatchRaised([&] { [m_view setVisibility:YES forMapLayerCategories:Categories({23})]; })
+                  .reason);
+}
+
+// The first view of the process reads the pictures, a second shares them; a missing one is no picture under its
+// kind, the others keep theirs; once the last view has gone, the next reads them again.
+TEST_F(MVMapViewSkinsTest, ViewsShareTheWarningPicturesOfTheBundle)
+{
+    static MorvaTest::TempFolder bundle;
+    static const bool made = (MakeFrameworkBundle(bundle.Path("MorvaMaps.bundle")), true);
+    ASSERT_TRUE(made);
+    ReleaseView(m_view);
+    ASSERT_EQ(nullptr, [MVMapView warningIcons]);
+
+    MVGeoCoordinate* const monaco = [[[MVGeoCoordinate alloc] initWithLatitude:43.7384 longitude:7.4246] autorelease];
+    MVMapView* const first = MakeView([[MVMapView alloc] initWithFrame:kFrame geoCenter:monaco rotation:0 zoom:16
+                                                                  tilt:0]);
+    MVMapView* const second = MakeView([[MVMapView alloc] initWithFrame:kFrame geoCenter:monaco rotation:0 zoom:16
+                                                                   tilt:0]);
+    const std::shared_ptr<const MVWarningIcons> icons = [MVMapView warningIcons];
+    ASSERT_NE(nullptr, icons);
+    ASSERT_TRUE(RunMainQueueUntil(
+        [&]
+        {
+            const std::lock_guard lock(const_cast<MVWarningIcons&>(*icons).lock);
+            return icons->loaded;
+        }));
+    EXPECT_EQ(icons, [MVMapView warningIcons]);
+    ASSERT_NE(nullptr, icons->map.turn);
+    EXPECT_EQ(2, icons->map.turn->width);
+    ASSERT_NE(nullptr, icons->map.speedLimitChange);
+    EXPECT_EQ(6, icons->map.speedLimitChange->width);
+    using Morva::Navigation::ERadarType;
+    EXPECT_EQ(30U, icons->radar.images.size());
+    EXPECT_EQ(nullptr, icons->radar.images.at(ERadarType::Police));
+    ASSERT_NE(nullptr, icons->radar.images.at(ERadarType::Unspecified));
+    EXPECT_EQ(icons->radar.images.at(ERadarType::RadarStaticSpeed), icons->radar.images.at(ERadarType::Unspecified));
+    EXPECT_EQ(icons->radar.images.at(ERadarType::WeightCheck), icons->radar.images.at(ERadarType::WeightCheckMobile));
+    EXPECT_EQ(0U, icons->radar.images.count(ERadarType::PolicePatrol));
+    EXPECT_EQ(0.5f, icons->radar.anchor.x);
+    Advance(kFrameStep);
+
+    ReleaseView(first);
+    EXPECT_EQ(icons, [MVMapView warningIcons]);
+    ReleaseView(second);
+    EXPECT_EQ(nullptr, [MVMapView warningIcons]);
+    m_view = MakeView([[MVMapView alloc] initWithFrame:kFrame geoCenter:monaco rotation:0 zoom:16 tilt:0]);
+    EXPECT_NE(nullptr, [MVMapView warningIcons]);
+    EXPECT_NE(icons, [MVMapView warningIcons]);
 }
 
 // Hiding the roads changes the picture; showing them again brings it back.

@@ -14,12 +14,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace InterfaceTest
 {
 struct MonacoMapViewEngine::Rig : MorvaTest::MonacoEngineFixture
 {
-    Rig() : MonacoEngineFixture({.modules = {Context::EModule::MapViews}, .virtualClock = &clock}) {}
+    explicit Rig(bool withNavigation)
+        : MonacoEngineFixture({.modules = withNavigation
+                                              ? std::vector<Context::EModule>{Context::EModule::MapViews,
+                                                                              Context::EModule::Navigation}
+                                              : std::vector<Context::EModule>{Context::EModule::MapViews},
+                               .virtualClock = &clock})
+    {
+    }
 
     void Start()
     {
@@ -61,7 +69,7 @@ struct MonacoMapViewEngine::Rig : MorvaTest::MonacoEngineFixture
     std::optional<ProvidedUIThreadDispatcher> dispatcher;
 };
 
-MonacoMapViewEngine::MonacoMapViewEngine() : m_rig(std::make_unique<Rig>()) {}
+MonacoMapViewEngine::MonacoMapViewEngine(bool withNavigation) : m_rig(std::make_unique<Rig>(withNavigation)) {}
 MonacoMapViewEngine::~MonacoMapViewEngine() = default;
 
 void MonacoMapViewEngine::Start()

@@ -18,7 +18,8 @@ namespace InterfaceTest
 class MonacoMapViewEngine
 {
 public:
-    MonacoMapViewEngine();
+    // With navigation too, for the views that follow it (the lane-assist view).
+    explicit MonacoMapViewEngine(bool withNavigation = false);
     ~MonacoMapViewEngine();
     MonacoMapViewEngine(const MonacoMapViewEngine&) = delete;
     MonacoMapViewEngine& operator=(const MonacoMapViewEngine&) = delete;

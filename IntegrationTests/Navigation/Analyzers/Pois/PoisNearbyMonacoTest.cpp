@@ -2,6 +2,7 @@
 // over every POI of the map: the watched ones within the distance of the location the list was made for.
 #include "Navigation/Drives/DriveFixtures.h"
 #include "Navigation/Drives/DriveGolden.h"
+#include "Navigation/Drives/ReplayIdentity.h"
 #include "Routing/Support/MonacoPlaces.h"
 
 #include "DriveReplay/DriveRun.h"
@@ -30,7 +31,6 @@
 namespace
 {
 using DriveReplay::CDriveRun;
-using DriveReplay::CRouteDriver;
 using MapReader::EPoiType;
 
 using RoutingTest::kCasino;
@@ -103,16 +103,20 @@ protected:
     std::set<EPoiType> m_watched;
 };
 
+const CDriveRun::Options kNearby{.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Pois}};
+
+// From the stadium to the casino, the last list asked for again and the analyzer switched off on the way.
+std::string DriveAcross(CDriveRun& run)
+{
+    NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::Pois);
+    return NavigationTest::DriveThrough(run, {kStadium, kCasino});
+}
+
 TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocation)
 {
-    CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Pois}});
-    NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::Pois);
+    CDriveRun run(kNearby);
     PublishedLists published(run);
-    const auto route = run.ComputeRoute({kStadium, kCasino});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{route, std::nullopt}});
-    const std::string log = run.Drive(driver);
+    const std::string log = DriveAcross(run);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoPoisNearby", {"pois"}));
     NavigationTest::ExpectRepublishedThenCleared(log, "pois", "count=0");
 
@@ -148,5 +152,15 @@ TEST_F(PoisNearbyMonaco, EveryListHoldsTheWatchedPoisWithinTheDistanceOfItsLocat
         nonEmpty += list.pois.empty() ? 0 : 1;
     }
     EXPECT_GT(nonEmpty, 1u);
+}
+// The drive of the golden the same every run (NavigationTest::ExpectReplayIdentity).
+TEST_F(PoisNearbyMonaco, TheDriveIsTheSameEveryRun)
+{
+    std::string log;
+    {
+        CDriveRun run(kNearby);
+        log = DriveAcross(run);
+    }
+    NavigationTest::ExpectReplayIdentity(log, kNearby, m_roots.Writable("res/voices"), DriveAcross);
 }
 }  // namespace

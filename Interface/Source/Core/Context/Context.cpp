@@ -3,6 +3,8 @@
 #include "Core/Audio/AudioManagerImpl.h"
 #include "Core/Audio/AudioServiceLocators.h"
 #include "Core/Audio/VoiceCatalogImpl.h"
+#include "Core/Debug/DebugImp.h"
+#include "Core/Debug/RemoteCommands/RemoteCommandsHelperImp.h"
 #include "Core/MapLoader/MapLoaderImpl.h"
 #include "Core/MapLoader/MapLoaderServiceLocator.h"
 #include "Core/Navigation/NavigationManagerImpl.h"
@@ -14,6 +16,7 @@
 #include "Core/Private/CUIThreadDispatcher.h"
 #include "Core/Private/PermanentSignals.h"
 #include "Core/Private/UIThreadDispatcherServiceLocator.h"
+#include "Core/Traffic/TrafficWarnerImpl.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -55,13 +58,14 @@ bool g_bInitialized = false;
 // Counts the starts and stops, so that the outcome of a start that a stop overtook changes nothing.
 unsigned g_nGeneration = 0;
 
-// Every module of the engine, with the resource hand-over and the graphics layer, as an application has them.
+// Every module of the engine, with the resource hand-over and the graphics layer, as an application has them: the
+// trip log too, which records only when the application tells it (the engine context's Waylog()).
 ::Context::EngineOptions ApplicationOptions(::Context::IEngineOnline& online, const std::string& resourceRoot,
                                             const std::string& overrideRoot)
 {
     using ::Context::EModule;
     return {.modules = {EModule::Search, EModule::Traffic, EModule::Routing, EModule::Position, EModule::Navigation,
-                        EModule::Audio, EModule::Resources, EModule::Graphics, EModule::MapViews},
+                        EModule::Audio, EModule::Resources, EModule::Graphics, EModule::MapViews, EModule::Waylog},
             .online = &online,
             .application = ::Context::ApplicationFolders{Root::CFilePath(resourceRoot.c_str()),
                                                          Root::CFilePath(overrideRoot.c_str())}};
@@ -85,6 +89,21 @@ void StartMapLoader(::Context::CEngineContext& engine, ::Online::ISDKOnline& ses
         MapLoader::MapLoaderServices{engine.Maps(), *loader, engine.Dispatcher()}));
 }
 
+// The debug interface over the engine's maps and remote control, its commands carried out by the public interface.
+void StartDebug(::Context::CEngineContext& engine, ::Context::CEngineOnlineServices& online)
+{
+    engine.OnEngine(
+        [&]
+        {
+            Debug::DebugImp::Shared().Provide(std::make_shared<const Debug::DebugServices>(Debug::DebugServices{
+                .engine = engine.Dispatcher(),
+                .maps = std::make_shared<const MapLoader::MapLoaderServices>(
+                    MapLoader::MapLoaderServices{engine.Maps(), *online.Session()->MapLoader(), engine.Dispatcher()}),
+                .remoteControl = online.RemoteControl(),
+                .makeCommands = [] { return std::make_shared<Debug::RemoteCommandsHelperImp>(); }}));
+        });
+}
+
 // On the main thread, with the engine's outcome.
 void Started(unsigned generation, SDKContextInitResult result, const std::function<void(ContextInitResult)>& completion)
 {
@@ -105,8 +124,10 @@ void Started(unsigned generation, SDKContextInitResult result, const std::functi
                     Root::CSingleton<::Navigation::CWarningSettings>::ref(), engine.Dispatcher()}));
             StartVoiceCatalog(*running.engine, *running.online->Session());
             StartMapLoader(*running.engine, *running.online->Session());
+            StartDebug(*running.engine, *running.online);
             Audio::ProvideAudioManager(
                 std::make_shared<Audio::AudioManagerImpl>(running.engine->Audio(), running.engine->Dispatcher()));
+            Traffic::TrafficWarnerImpl::EngineStarted();
         }
     }
     if (!completion)
@@ -171,6 +192,7 @@ void Context::Deinitialize()
         // The map loader goes where the map manager's reports come, so that none reaches it while it goes.
         const auto removeAll = []
         {
+            Debug::DebugImp::Shared().Provide(nullptr);
             Operations::OperationsManagerImpl::SharedOperationsManager().RemoveAllOperations();
             MapLoader::ProvideMapLoader(nullptr);
         };

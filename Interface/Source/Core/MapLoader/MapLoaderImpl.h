@@ -125,7 +125,7 @@ private:
     void Start(const Started& started);
     void StartFailed(const MapPackageImplPtr& package, MapPackageOperations& operations, const char* message,
                      bool install);
-    void Uninstalled(OperationId id, const Root::CString& packageId, const Library::AsyncTaskStatus& status);
+    void Uninstalled(OperationId id, const MapPackageImplPtr& package, const Library::AsyncTaskStatus& status);
     void UpdateAnswered(OperationId id, const ::Online::InstallTasks& tasks, const Library::AsyncTaskStatus& status);
     void AttachInstallations(OperationId id);
     std::function<void(const ::Online::InstallProgress&)> ProgressReporter(OperationId id);

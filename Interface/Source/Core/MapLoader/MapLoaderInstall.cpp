@@ -170,23 +170,24 @@ MapPackageOperations MapLoaderImp::UninstallMapPackage(const std::shared_ptr<Map
             for (const auto& [packageId, task] : tasks)
             {
                 const OperationId id = Registry().GenerateId();
-                operations.emplace(id, PackageForId(packageId));
+                // Looked up now: the installed packages forget it once its files are gone.
+                const MapPackageImplPtr removed = PackageForId(packageId);
+                operations.emplace(id, removed);
                 Registry().AddOperation(task, id);
                 task->RunWithCompletion(
                     OnEngineQueued<const ::Online::InstallResult&, const AsyncTaskStatus&>(
-                        [id, packageId = packageId](MapLoaderImp& loader, const ::Online::InstallResult&,
-                                                    const AsyncTaskStatus& status)
-                        { loader.Uninstalled(id, packageId, status); }),
+                        [id, removed](MapLoaderImp& loader, const ::Online::InstallResult&,
+                                      const AsyncTaskStatus& status) { loader.Uninstalled(id, removed, status); }),
                     Library::ECallbackContext::Dispatcher);
             }
         });
     return operations;
 }
 
-void MapLoaderImp::Uninstalled(OperationId id, const Root::CString& packageId, const AsyncTaskStatus& status)
+void MapLoaderImp::Uninstalled(OperationId id, const MapPackageImplPtr& package, const AsyncTaskStatus& status)
 {
     Finished(id, status,
-             [id, package = PackageForId(packageId)](MapLoaderImp& loader, const OperationStatus& converted)
+             [id, package](MapLoaderImp& loader, const OperationStatus& converted)
              { loader.OnUninstallFinished.emit(id, package, converted); });
 }
 }  // namespace Morva::MapLoader

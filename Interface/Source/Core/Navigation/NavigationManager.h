@@ -5,15 +5,19 @@
 // once; queries wait for it. Every result of the engine's analyzers arrives on one of the signals, on the main
 // thread, once per engine result (the engine publishes a result when it changed; NotifyWithLastValue asks for the
 // current one again). Which results are produced at all is chosen with SetActiveNotifications: all from the start.
+// Its voice instructions and warnings are heard as they come, unless a delegate (m_delegate) says otherwise.
 //
-//   auto* navigation = Morva::Navigation::NavigationManagerServiceLocator::Service();
+//   const auto navigation = Morva::Navigation::NavigationManagerServiceLocator::Shared();
 //   navigation->OnDirectionChanged.connect(&listener, &CListener::OnDirection);
 //   navigation->StartNavigationWithRoute(route);
 //   ...
 //   navigation->StopNavigation();
 
 #include "Core/Navigation/GuidanceInfo.h"
+#include "Core/Navigation/LaneInfo.h"
+#include "Core/Navigation/NavigationManagerDelegate.h"
 #include "Core/Navigation/OnRouteInfo.h"
+#include "Core/Navigation/PlaceResults.h"
 #include "Core/Navigation/WarningResults.h"
 #include "Core/Navigation/WarningsSettings.h"
 #include "Core/Private/MorvaSigslot.h"
@@ -21,6 +25,7 @@
 #include "Core/Routing/RoutingEnums.h"
 #include "Core/Routing/Waypoint.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,10 +37,15 @@ class NavigationManagerSignals
 public:
     Sigslot::signal<const StreetInfo&> OnCurrentStreetChanged;
     Sigslot::signal<const SpeedLimitInfo&> OnSpeedLimitChanged;
+    Sigslot::signal<const LaneAssistInfo&> OnLaneAssistChanged;
     Sigslot::signal<const std::vector<NaviSignInfo>&> OnSignpostsChanged;
     Sigslot::signal<const DirectionInfo&> OnDirectionChanged;
     Sigslot::signal<const RailwayInfo&> OnRailwayCrossingChanged;
     Sigslot::signal<const TurnInfo&> OnSharpCurveChanged;
+    // The places reachable from the route ahead, nearest first, each POI with its identifier in these lists.
+    Sigslot::signal<const std::vector<PoiOnRouteInfo>&> OnPoisOnRouteChanged;
+    // The watched places near the vehicle.
+    Sigslot::signal<const std::vector<Places::PoiQuickInfo>&> OnPoisChanged;
     // A faster route, or its end (no route).
     Sigslot::signal<const AlternativeRouteInfo&> OnBetterRouteFound;
     Sigslot::signal<const std::vector<HighwayExitInfo>&> OnHighwayExitsChanged;
@@ -61,20 +71,20 @@ public:
     {
         Invalid = -1,
         SpeedLimit = 0,       // OnSpeedLimitChanged
-        Lanes = 1,
+        Lanes = 1,            // OnLaneAssistChanged
         Signposts = 2,        // OnSignpostsChanged
         RailwayCrossing = 3,  // OnRailwayCrossingChanged
         SharpCurve = 4,       // OnSharpCurveChanged
-        PoisOnRoute = 5,
+        PoisOnRoute = 5,      // OnPoisOnRouteChanged
         CurrentStreet = 6,    // OnCurrentStreetChanged
         Direction = 7,        // OnDirectionChanged
-        InstructionAudio = 8,
+        InstructionAudio = 8,  // the voice instructions heard
         WaypointPassed = 9,   // OnWaypointPassed, OnFinishReached
         Radar = 10,           // OnRadarChanged
         HighwayExit = 11,     // OnHighwayExitsChanged
         TransportMode = 12,   // OnTransportModeChanged
         RouteInfo = 13,       // OnRouteInfoChanged
-        Pois = 14,
+        Pois = 14,            // OnPoisChanged
         BetterRoute = 15,     // OnBetterRouteFound
     };
 
@@ -102,11 +112,17 @@ public:
     virtual bool GetEnableBackgroundNavigation() = 0;
     // The current result of that kind again, on its signal, when its analyzer runs.
     virtual void NotifyWithLastValue(ENaviNotification notification) = 0;
+    // The voice instruction of the manoeuvre ahead again, heard as any other (the delegate asked), when voice
+    // instructions are produced.
+    virtual void ReplayLastAudioInstruction() const = 0;
     // Exactly these kinds are produced from now on; Invalid and unknown values are ignored.
     virtual void SetActiveNotifications(const std::vector<ENaviNotification>& notifications) = 0;
     // The kinds the engine produces, in no promised order; Invalid for one no notification stands for.
     virtual std::vector<ENaviNotification> GetActiveNotifications() = 0;
 
+    // Asked about each sound before it is heard; none by default (not owned). Set on the main thread, read on the
+    // engine thread too.
+    std::atomic<NavigationManagerDelegate*> m_delegate{nullptr};
     // The warnings' settings, owned by the manager.
     std::unique_ptr<WarningsSettings> m_settings;
 };

@@ -55,9 +55,13 @@ namespace Morva::Navigation
 {
 NavigationManagerImpl::NavigationManagerImpl(const NavigationManagerServices& engine) : m_engine(engine)
 {
+    // Before any instruction reaches the manager, so that none is heard twice.
+    OnEngineSync("SpeakInstructionsItself", [&navigation = m_engine.navigation]
+                 { navigation.SpeakInstructionsItself(false); });
     m_settings = std::make_unique<WarningsSettingsImpl>(m_engine.warningSettings);
     m_engine.navigation.m_currentRouteChanged.connect(this, &NavigationManagerImpl::RouteUpdatedCallBack);
     m_engine.navigation.m_camerasOnRoute.connect(this, &NavigationManagerImpl::RadarsOnRouteCallBack);
+    m_engine.navigation.m_audioWarningReady.connect(this, &NavigationManagerImpl::AudioWarningReady);
     std::vector<ENaviNotification> all;
     for (int32_t n = 0; n < kNotifications; ++n)
         all.push_back(static_cast<ENaviNotification>(n));
@@ -65,10 +69,12 @@ NavigationManagerImpl::NavigationManagerImpl(const NavigationManagerServices& en
 }
 
 // No engine result reaches the manager once its members start to go; what it queued for the main thread is dropped
-// afterwards, by the dispatch base.
+// afterwards, by the dispatch base. The engine speaks its instructions again.
 NavigationManagerImpl::~NavigationManagerImpl()
 {
     disconnect_all();
+    OnNavigation("SpeakInstructionsItself", [](::Navigation::ISDKNavigation& navigation)
+                 { navigation.SpeakInstructionsItself(true); });
 }
 
 void NavigationManagerImpl::OnEngineSync(const char* name, std::function<void()>&& work) const
@@ -76,9 +82,11 @@ void NavigationManagerImpl::OnEngineSync(const char* name, std::function<void()>
     m_engine.dispatcher.RunSync(Library::CDispatchedHandler::Create(name, std::move(work)));
 }
 
-void NavigationManagerImpl::OnEngineAsync(const char* name, std::function<void()>&& work) const
+void NavigationManagerImpl::OnNavigation(const char* name,
+                                         std::function<void(::Navigation::ISDKNavigation&)>&& work) const
 {
-    m_engine.dispatcher.RunAsync(Library::CDispatchedHandler::Create(name, std::move(work)));
+    m_engine.dispatcher.RunAsync(Library::CDispatchedHandler::Create(
+        name, [&navigation = m_engine.navigation, work = std::move(work)] { work(navigation); }));
 }
 
 void NavigationManagerImpl::Post(std::function<void(NavigationManagerImpl&)>&& emit)
@@ -91,17 +99,17 @@ bool NavigationManagerImpl::StartNavigationWithRoute(std::shared_ptr<Router::Rou
     std::shared_ptr<Routing::IRoute> engineRoute = Router::RouteImpl::EngineRouteOf(route.get());
     if (!engineRoute)
         return false;
-    OnEngineAsync("StartNavigationWithRoute",
-                  [this, engineRoute = std::move(engineRoute)]
-                  {
-                      const std::shared_ptr<Routing::IRoute> current = m_engine.navigation.GetCurrentRoute();
-                      if (current && current->GetId() == engineRoute->GetId())
-                      {
-                          MORVA_LOG(Warn) << "Trying to set route for navigation that is same as current - ignoring";
-                          return;
-                      }
-                      m_engine.navigation.SetCurrentRoute(engineRoute);
-                  });
+    OnNavigation("StartNavigationWithRoute",
+                 [engineRoute = std::move(engineRoute)](::Navigation::ISDKNavigation& navigation)
+                 {
+                     const std::shared_ptr<Routing::IRoute> current = navigation.GetCurrentRoute();
+                     if (current && current->GetId() == engineRoute->GetId())
+                     {
+                         MORVA_LOG(Warn) << "Trying to set route for navigation that is same as current - ignoring";
+                         return;
+                     }
+                     navigation.SetCurrentRoute(engineRoute);
+                 });
     return true;
 }
 
@@ -110,13 +118,13 @@ void NavigationManagerImpl::GetCamerasOnRoute(std::shared_ptr<Router::Route> rou
     std::shared_ptr<Routing::IRoute> engineRoute = Router::RouteImpl::EngineRouteOf(route.get());
     if (!engineRoute)
         return;
-    OnEngineAsync("GetCamerasOnRoute", [this, engineRoute = std::move(engineRoute)]
-                  { m_engine.navigation.GetCamerasOnRoute(engineRoute); });
+    OnNavigation("GetCamerasOnRoute", [engineRoute = std::move(engineRoute)](::Navigation::ISDKNavigation& navigation)
+                 { navigation.GetCamerasOnRoute(engineRoute); });
 }
 
 void NavigationManagerImpl::StopNavigation()
 {
-    OnEngineAsync("StopNavigation", [this] { m_engine.navigation.SetCurrentRoute(nullptr); });
+    OnNavigation("StopNavigation", [](::Navigation::ISDKNavigation& navigation) { navigation.SetCurrentRoute(nullptr); });
 }
 
 bool NavigationManagerImpl::IsNavigating()
@@ -186,20 +194,28 @@ std::vector<std::shared_ptr<Router::Waypoint>> NavigationManagerImpl::GetCurrent
 
 void NavigationManagerImpl::SetEnableBackgroundNavigation(bool enable)
 {
-    m_backgroundNavigation = enable;
-    OnEngineAsync("SetEnableBackgroundNavigation",
-                  [this] { m_engine.navigation.EnableBackgroundNavigation(m_backgroundNavigation); });
+    m_backgroundNavigation->store(enable);
+    OnNavigation("SetEnableBackgroundNavigation",
+                 [flag = m_backgroundNavigation](::Navigation::ISDKNavigation& navigation)
+                 { navigation.EnableBackgroundNavigation(flag->load()); });
 }
 
 bool NavigationManagerImpl::GetEnableBackgroundNavigation()
 {
-    return m_backgroundNavigation;
+    return m_backgroundNavigation->load();
 }
 
 void NavigationManagerImpl::NotifyWithLastValue(ENaviNotification notification)
 {
     const Analyzer analyzer = TypeLinkerTempl<ENaviNotification, Analyzer>()(notification);
-    OnEngineAsync("NotifyWithLastValue", [this, analyzer] { m_engine.navigation.NotifyWithLastValue(analyzer); });
+    OnNavigation("NotifyWithLastValue", [analyzer](::Navigation::ISDKNavigation& navigation)
+                 { navigation.NotifyWithLastValue(analyzer); });
+}
+
+void NavigationManagerImpl::ReplayLastAudioInstruction() const
+{
+    OnNavigation("ReplayLastAudioInstruction",
+                 [](::Navigation::ISDKNavigation& navigation) { navigation.ForceAudioInstruction(); });
 }
 
 void NavigationManagerImpl::SetActiveNotifications(const std::vector<ENaviNotification>& notifications)
@@ -217,14 +233,14 @@ void NavigationManagerImpl::SetActiveNotifications(const std::vector<ENaviNotifi
         removed.erase(analyzer);
         added.push_back(analyzer);
     }
-    OnEngineAsync("SetActiveNotifications",
-                  [this, removed = std::move(removed), added = std::move(added)]
-                  {
-                      for (const Analyzer analyzer : removed)
-                          m_engine.navigation.RemoveWarnAnalyzer(analyzer);
-                      for (const Analyzer analyzer : added)
-                          m_engine.navigation.AddWarnAnalyzer(analyzer);
-                  });
+    OnNavigation("SetActiveNotifications",
+                 [removed = std::move(removed), added = std::move(added)](::Navigation::ISDKNavigation& navigation)
+                 {
+                     for (const Analyzer analyzer : removed)
+                         navigation.RemoveWarnAnalyzer(analyzer);
+                     for (const Analyzer analyzer : added)
+                         navigation.AddWarnAnalyzer(analyzer);
+                 });
 }
 
 std::vector<NavigationManager::ENaviNotification> NavigationManagerImpl::GetActiveNotifications()
@@ -252,6 +268,18 @@ void NavigationManagerImpl::Reconnect(ENaviNotification notification)
     {
     case ENaviNotification::SpeedLimit:
         ConnectOnce(engine.m_speedLimitChanged, this, &NavigationManagerImpl::SpeedLimitCallback);
+        break;
+    case ENaviNotification::Lanes:
+        ConnectOnce(engine.m_lanesChanged, this, &NavigationManagerImpl::LanesCallback);
+        break;
+    case ENaviNotification::PoisOnRoute:
+        ConnectOnce(engine.m_poisOnRouteChanged, this, &NavigationManagerImpl::PoiOnRouteCallback);
+        break;
+    case ENaviNotification::InstructionAudio:
+        ConnectOnce(engine.m_instructionReady, this, &NavigationManagerImpl::AudioInstructionReady);
+        break;
+    case ENaviNotification::Pois:
+        ConnectOnce(engine.m_poisChanged, this, &NavigationManagerImpl::PoisCallback);
         break;
     case ENaviNotification::RailwayCrossing:
         ConnectOnce(engine.m_railwayChanged, this, &NavigationManagerImpl::RailwayCallback);

@@ -60,8 +60,11 @@ struct NavigationManagerServices
 
 // The manager over the engine's navigation module. The module's results come on the engine thread, are converted
 // there and queued for the main thread, where the public signals fire; what is still queued when the manager goes is
-// dropped. Needs a UI-thread dispatcher provided (throws std::logic_error without one). Made on the main thread,
-// which it resets the warning settings on and switches every notification on from.
+// dropped. Its commands are queued for the engine thread with what they need of the engine, nothing of the manager,
+// so that one still waiting when the manager goes runs all the same. It decides which voice instructions and
+// warnings are heard (the engine's own speaking is off while it lives). Needs a UI-thread dispatcher provided (throws
+// std::logic_error without one). Made on the main thread, which it resets the warning settings on and switches every
+// notification on from; waits there for the engine thread once.
 //
 //   auto manager = std::make_shared<NavigationManagerImpl>(NavigationManagerServices{...});
 //   NavigationManagerServiceLocator::Provide(manager);
@@ -85,6 +88,7 @@ public:
     void SetEnableBackgroundNavigation(bool enable) override;
     bool GetEnableBackgroundNavigation() override;
     void NotifyWithLastValue(ENaviNotification notification) override;
+    void ReplayLastAudioInstruction() const override;
     void SetActiveNotifications(const std::vector<ENaviNotification>& notifications) override;
     std::vector<ENaviNotification> GetActiveNotifications() override;
 
@@ -93,9 +97,14 @@ private:
     void Reconnect(ENaviNotification notification);
     // Waits for the work on the engine thread; does nothing when the engine does not run.
     void OnEngineSync(const char* name, std::function<void()>&& work) const;
-    void OnEngineAsync(const char* name, std::function<void()>&& work) const;
+    // Queued for the engine thread, handed the navigation module there: the work holds nothing of the manager.
+    void OnNavigation(const char* name, std::function<void(::Navigation::ISDKNavigation&)>&& work) const;
     // On the main thread, unless the manager has gone by then: emit holds the converted result.
     void Post(std::function<void(NavigationManagerImpl&)>&& emit);
+    // The delegate asked on the main thread; the sound played on the engine thread after a yes, unless the
+    // manager went while the delegate was asked.
+    void AskThenPlay(std::function<bool(NavigationManagerDelegate&)>&& ask,
+                     std::function<void(::Navigation::ISDKNavigation&)>&& play);
 
     // The engine's results, on the engine thread.
     void RouteUpdatedCallBack(std::shared_ptr<Routing::IRoute> route);
@@ -114,9 +123,19 @@ private:
     void RadarCallback(const ::Navigation::CRadarInfo& radar);
     void RadarsOnRouteCallBack(const std::vector<::Navigation::CRadarInfo>& radars,
                                std::shared_ptr<Routing::IRoute> route);
+    // A result that cannot be converted is logged and not delivered: the last delivered one stays.
+    void LanesCallback(const ::Navigation::CLanesInfo& lanes);
+    void PoiOnRouteCallback(const std::vector<::Navigation::CPoiInfo>& pois, bool final);
+    void PoisCallback(const std::vector<::Navigation::CPoiInfo>& pois);
+    void AudioInstructionReady(const ::Audio::CInstructionData& instruction);
+    void AudioWarningReady(std::shared_ptr<::Navigation::CWarningInfo> warning);
 
     const NavigationManagerServices m_engine;
-    // Written on the caller's thread, read by the handler that hands it to the engine.
-    std::atomic<bool> m_backgroundNavigation{false};
+    // Written on the caller's thread, read by the handlers that hand it to the engine, whichever runs last.
+    const std::shared_ptr<std::atomic<bool>> m_backgroundNavigation = std::make_shared<std::atomic<bool>>(false);
+    // The places along the route delivered last, with their identifiers; on the engine thread.
+    std::vector<PoiOnRouteInfo> m_poisOnRoute;
+    // Gone with the manager: a delegate that stops the framework while it is asked ends the sound's way there.
+    const std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 }  // namespace Morva::Navigation

@@ -1,7 +1,9 @@
 // The engine's results as the manager hands them to the main thread: converted on the engine thread, emitted there.
 #include "Core/Navigation/GuidanceConversions.h"
 #include "Core/Navigation/Internal/WholeUnits.h"
+#include "Core/Navigation/LaneConversions.h"
 #include "Core/Navigation/NavigationManagerImpl.h"
+#include "Core/Navigation/PlaceConversions.h"
 #include "Core/Navigation/WarningConversions.h"
 #include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/SettingsConversions.h"
@@ -9,6 +11,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace Morva::Navigation
@@ -113,5 +116,39 @@ void NavigationManagerImpl::RadarsOnRouteCallBack(const std::vector<::Navigation
         converted.push_back(MakeRadar(radar));
     Post([converted = std::move(converted), route = Router::PublicRoute(route)](NavigationManagerImpl& self)
          { self.OnRadarsOnRoute(converted, route); });
+}
+
+void NavigationManagerImpl::LanesCallback(const ::Navigation::CLanesInfo& lanes)
+{
+    try
+    {
+        Post([converted = MakeLaneAssistInfo(lanes)](NavigationManagerImpl& self)
+             { self.OnLaneAssistChanged(converted); });
+    }
+    catch (const std::logic_error& error)
+    {
+        MORVA_LOG(Error) << "Lane guidance not delivered: " << error.what();
+    }
+}
+
+// Each list is the reference of the next one's identifiers, an empty one too.
+void NavigationManagerImpl::PoiOnRouteCallback(const std::vector<::Navigation::CPoiInfo>& pois, bool)
+{
+    std::vector<PoiOnRouteInfo> converted;
+    converted.reserve(pois.size());
+    for (const ::Navigation::CPoiInfo& poi : pois)
+        converted.push_back(TypeLinkerTempl<::Navigation::CPoiInfo, PoiOnRouteInfo>()(poi));
+    AssignPorUuid(m_poisOnRoute, converted);
+    m_poisOnRoute = converted;
+    Post([converted = std::move(converted)](NavigationManagerImpl& self) { self.OnPoisOnRouteChanged(converted); });
+}
+
+void NavigationManagerImpl::PoisCallback(const std::vector<::Navigation::CPoiInfo>& pois)
+{
+    std::vector<Places::PoiQuickInfo> converted;
+    converted.reserve(pois.size());
+    for (const ::Navigation::CPoiInfo& poi : pois)
+        converted.push_back(TypeLinkerTempl<::Navigation::CPoiInfo, Places::PoiQuickInfo>()(poi));
+    Post([converted = std::move(converted)](NavigationManagerImpl& self) { self.OnPoisChanged(converted); });
 }
 }  // namespace Morva::Navigation

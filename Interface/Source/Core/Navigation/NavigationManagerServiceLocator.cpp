@@ -20,6 +20,11 @@ void NavigationManagerServiceLocator::Provide(std::shared_ptr<NavigationManager>
     old.reset();
 }
 
+std::shared_ptr<NavigationManager> NavigationManagerServiceLocator::Shared()
+{
+    return Provided();
+}
+
 }  // namespace Morva::Navigation
 
 // Defined by its full name, as the layer check reads a definition.
@@ -27,3 +32,4 @@ Morva::Navigation::NavigationManager* Morva::Navigation::NavigationManagerServic
 {
     return Provided().get();
 }
+

@@ -8,6 +8,10 @@
 //   settings.SetRadarSearchDistance(1500);   // metres ahead to speed cameras outside cities
 //   settings.ResetToDefault();
 
+#include "Core/Places/PoiClassification.h"
+
+#include <vector>
+
 namespace Morva::Navigation
 {
 class WarningsSettings
@@ -18,12 +22,20 @@ public:
     // Every value back to its default, whatever the settings store held.
     virtual void ResetToDefault() = 0;
 
+    // The categories of the places reported along the route; Rest_Area and Petrol_Station by default. Read back
+    // in the engine's order of its own types, each once; a value without an engine type reads back as Unknown.
+    virtual void SetSearchPoiOnRouteCategories(const std::vector<Places::EPoiCategory>& categories) = 0;
+    virtual std::vector<Places::EPoiCategory> GetSearchPoiOnRouteCategories() const = 0;
     // Metres along the route within which places on the route are reported; 200000 by default.
     virtual void SetSearchPoiOnRouteMaxDistance(int metres) = 0;
     virtual int GetSearchPoiOnRouteMaxDistance() const = 0;
     // Places on the route reported at most; 20 by default.
     virtual void SetSearchPoiOnRouteMaxCount(int count) = 0;
     virtual int GetSearchPoiOnRouteMaxCount() const = 0;
+    // The categories of the places reported near the vehicle; School and Kindergarten by default. Read back as the
+    // categories along the route are.
+    virtual void SetSearchPoisCategories(const std::vector<Places::EPoiCategory>& categories) = 0;
+    virtual std::vector<Places::EPoiCategory> GetSearchPoisCategories() const = 0;
     // Metres around the vehicle within which places are reported; 200 by default.
     virtual void SetSearchPoisMaxDistance(int metres) = 0;
     virtual int GetSearchPoisMaxDistance() const = 0;

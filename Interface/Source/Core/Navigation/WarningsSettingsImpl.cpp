@@ -2,8 +2,30 @@
 
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"
 
+#include <set>
+
 namespace Morva::Navigation
 {
+namespace
+{
+// Each engine type once, in the engine's order.
+std::set<MapReader::EPoiType> EngineTypes(const std::vector<Places::EPoiCategory>& categories)
+{
+    std::set<MapReader::EPoiType> types;
+    for (const Places::EPoiCategory category : categories)
+        types.insert(TypeLinkerTempl<Places::EPoiCategory, MapReader::EPoiType>()(category));
+    return types;
+}
+
+std::vector<Places::EPoiCategory> PublicCategories(const std::set<MapReader::EPoiType>& types)
+{
+    std::vector<Places::EPoiCategory> categories;
+    for (const MapReader::EPoiType type : types)
+        categories.push_back(TypeLinkerTempl<MapReader::EPoiType, Places::EPoiCategory>()(type));
+    return categories;
+}
+}  // namespace
+
 WarningsSettingsImpl::WarningsSettingsImpl(::Navigation::CWarningSettings& engine) : m_engine(engine)
 {
     m_engine.ResetToDefault();
@@ -12,6 +34,26 @@ WarningsSettingsImpl::WarningsSettingsImpl(::Navigation::CWarningSettings& engin
 void WarningsSettingsImpl::ResetToDefault()
 {
     m_engine.ResetToDefault();
+}
+
+void WarningsSettingsImpl::SetSearchPoiOnRouteCategories(const std::vector<Places::EPoiCategory>& categories)
+{
+    m_engine.PorSetPoiCategories(EngineTypes(categories));
+}
+
+std::vector<Places::EPoiCategory> WarningsSettingsImpl::GetSearchPoiOnRouteCategories() const
+{
+    return PublicCategories(m_engine.PorGetPoiCategories());
+}
+
+void WarningsSettingsImpl::SetSearchPoisCategories(const std::vector<Places::EPoiCategory>& categories)
+{
+    m_engine.PoisSetPoiCategories(EngineTypes(categories));
+}
+
+std::vector<Places::EPoiCategory> WarningsSettingsImpl::GetSearchPoisCategories() const
+{
+    return PublicCategories(m_engine.PoisGetPoiCategories());
 }
 
 void WarningsSettingsImpl::SetSearchPoiOnRouteMaxDistance(int metres)

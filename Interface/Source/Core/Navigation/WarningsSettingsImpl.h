@@ -19,10 +19,14 @@ public:
     explicit WarningsSettingsImpl(::Navigation::CWarningSettings& engine);
 
     void ResetToDefault() override;
+    void SetSearchPoiOnRouteCategories(const std::vector<Places::EPoiCategory>& categories) override;
+    std::vector<Places::EPoiCategory> GetSearchPoiOnRouteCategories() const override;
     void SetSearchPoiOnRouteMaxDistance(int metres) override;
     int GetSearchPoiOnRouteMaxDistance() const override;
     void SetSearchPoiOnRouteMaxCount(int count) override;
     int GetSearchPoiOnRouteMaxCount() const override;
+    void SetSearchPoisCategories(const std::vector<Places::EPoiCategory>& categories) override;
+    std::vector<Places::EPoiCategory> GetSearchPoisCategories() const override;
     void SetSearchPoisMaxDistance(int metres) override;
     int GetSearchPoisMaxDistance() const override;
     void SetNextDirectionDistance(int metres) override;

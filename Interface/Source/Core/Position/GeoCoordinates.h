@@ -5,6 +5,7 @@
 //
 //   const Morva::Position::GeoCoordinates monaco(43.7384, 7.4246);
 //   if (monaco.IsValidGeo()) ... monaco.latitude ...
+//   const double metres = monaco.DistanceTo({43.7311, 7.4197});
 
 #include <limits>
 
@@ -28,6 +29,10 @@ struct GeoCoordinates
 
     // Exact, the altitude included; a NaN component is unequal to anything.
     friend constexpr bool operator==(const GeoCoordinates&, const GeoCoordinates&) = default;
+
+    // Metres along the great circle, the altitude playing no part; 0 (and an error logged) when either is not a
+    // valid coordinate.
+    double DistanceTo(const GeoCoordinates& other) const;
 
     double latitude = kUnset;
     double longitude = kUnset;

@@ -57,6 +57,22 @@ void GeoCoordinatesFactory::GetFromLONGPOSITION(GeoCoordinates& out, const Libra
 }
 }  // namespace Position
 
+Library::DOUBLEPOSITION TypeLinkerTempl<Position::GeoCoordinates, Library::DOUBLEPOSITION>::operator()(
+    const Position::GeoCoordinates& coordinates) const
+{
+    Library::DOUBLEPOSITION position;
+    Position::GeoCoordinatesFactory::DOUBLEPOSITIONFromGeo(position, coordinates);
+    return position;
+}
+
+Position::GeoCoordinates TypeLinkerTempl<Library::DOUBLEPOSITION, Position::GeoCoordinates>::operator()(
+    const Library::DOUBLEPOSITION& position) const
+{
+    Position::GeoCoordinates coordinates;
+    Position::GeoCoordinatesFactory::GetFromDOUBLEPOSITION(coordinates, position);
+    return coordinates;
+}
+
 Library::LONGPOSITION TypeLinkerTempl<Position::GeoCoordinates, Library::LONGPOSITION>::operator()(
     const Position::GeoCoordinates& coordinates) const
 {

@@ -33,6 +33,16 @@ public:
 };
 }  // namespace Position
 
+template <> struct TypeLinkerTempl<Position::GeoCoordinates, Library::DOUBLEPOSITION>
+{
+    Library::DOUBLEPOSITION operator()(const Position::GeoCoordinates& coordinates) const;
+};
+
+template <> struct TypeLinkerTempl<Library::DOUBLEPOSITION, Position::GeoCoordinates>
+{
+    Position::GeoCoordinates operator()(const Library::DOUBLEPOSITION& position) const;
+};
+
 template <> struct TypeLinkerTempl<Position::GeoCoordinates, Library::LONGPOSITION>
 {
     Library::LONGPOSITION operator()(const Position::GeoCoordinates& coordinates) const;

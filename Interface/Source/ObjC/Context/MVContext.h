@@ -14,6 +14,7 @@
 #import <Foundation/NSNotification.h>
 #import <Foundation/NSObject.h>
 #import <Foundation/NSString.h>
+#import <Foundation/NSURL.h>
 
 #include <functional>
 
@@ -44,5 +45,9 @@ using MVContextCompletion = std::function<void(NSInteger result)>;
 + (void)loadFonts:(NSBundle*)bundle;
 // Registers the font file for the process; a failure is logged ("Failed to load font: ...") and start-up goes on.
 + (void)loadFont:(NSString*)path;
+// While the framework runs: the logging configuration of the file (a "file://" URL of a file below one of the
+// engine's folders) replaces the loggers, its file appenders writing below the application's documents folder (the
+// engine's writable folder). A file that cannot be read leaves a console logger at Debug.
++ (void)overrideLoggerConfig:(NSURL*)configuration;
 
 @end

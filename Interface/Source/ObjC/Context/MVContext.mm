@@ -13,8 +13,10 @@
 #import <Foundation/NSObjCRuntime.h>
 
 #include "Core/Context/Context.h"
+#include "Core/Debug/Debug.h"
 #include "CoreGraphics/CGDataProvider.h"
 #include "CoreGraphics/CGFont.h"
+#include "PAL/Filesystem/CMorvaWritable.h"
 
 #include <string>
 
@@ -45,6 +47,12 @@ NSBundle* FrameworkBundle()
 std::string Text(NSString* text)
 {
     return text != nil ? std::string([text UTF8String]) : std::string();
+}
+
+// The URL's whole text, its percent escapes decoded.
+std::string DecodedText(NSURL* url)
+{
+    return Text([[url absoluteString] stringByRemovingPercentEncoding]);
 }
 
 // An application linked without the class has nothing of it to let go; one with the class but not the method is
@@ -133,6 +141,17 @@ void ReleaseAllViews(NSString* name)
         Morva::Context::SetActive(true, {});
     else if ([[notification name] isEqualToString:UIApplicationDidEnterBackgroundNotification])
         Morva::Context::SetActive(false, {});
+}
+
++ (void)overrideLoggerConfig:(NSURL*)configuration
+{
+    // The application's documents are the engine's writable folder.
+    const std::string documents = CMorvaWritable::rootPath(EPathDestination::Writable);
+    Morva::Debug::Debug::SharedDebug().OverrideLoggerConfig(
+        DecodedText(configuration),
+        documents.empty()
+            ? std::string()
+            : DecodedText([NSURL fileURLWithPath:[NSString stringWithUTF8String:documents.c_str()]]));
 }
 
 + (void)loadFonts:(NSBundle*)bundle

@@ -2,10 +2,12 @@
 
 #import "ObjC/MapView/Internal/MVMapViewInternal.h"
 #import "ObjC/MapView/MVMapView+Camera.h"
+#import "ObjC/MapView/MVMapView+ObjectsAtPoint.h"
 #import "UIKit/UIPanGestureRecognizer.h"
 #import "UIKit/UIPinchGestureRecognizer.h"
 #import "UIKit/UIRotationGestureRecognizer.h"
 #import "UIKit/UIScreen.h"
+#import "UIKit/UITapGestureRecognizer.h"
 #import "UIKit/UITouch.h"
 
 #import <Foundation/NSArray.h>
@@ -75,11 +77,13 @@ void ForwardTouches(MVMapView* view, NSSet* touches, Morva::Map::MapView& map, P
     [_pinchRecognizer setDelaysTouchesEnded:NO];
     _rotationRecognizer = [[UIRotationGestureRecognizer alloc] initWithTarget:self action:@selector(rotateGesture:)];
     [_rotationRecognizer setDelaysTouchesEnded:NO];
+    _tapRecognizer = [[UITapGestureRecognizer alloc] initWithTarget:self action:@selector(tapGesture:)];
+    [_tapRecognizer requireGestureRecognizerToFail:_panRecognizer];
     _tiltRecognizer = [[UIPanGestureRecognizer alloc] initWithTarget:self action:@selector(tiltGesture:)];
     [_tiltRecognizer setMinimumNumberOfTouches:2];
     [_tiltRecognizer setMaximumNumberOfTouches:2];
-    _mapGestureRecognizers =
-        [[NSSet alloc] initWithObjects:_tiltRecognizer, _panRecognizer, _rotationRecognizer, _pinchRecognizer, nil];
+    _mapGestureRecognizers = [[NSSet alloc] initWithObjects:_tiltRecognizer, _panRecognizer, _rotationRecognizer,
+                                                            _pinchRecognizer, _tapRecognizer, nil];
     NSArray* const recognizers = [_mapGestureRecognizers allObjects];
     for (NSUInteger i = 0; i < [recognizers count]; ++i)
         [[recognizers objectAtIndex:i] setDelegate:self];
@@ -283,6 +287,20 @@ void ForwardTouches(MVMapView* view, NSSet* touches, Morva::Map::MapView& map, P
         _rotationGrPreviousRotation = rotation;
         break;
     }
+}
+
+- (void)tapGesture:(UITapGestureRecognizer*)recognizer
+{
+    if (![[self delegate] respondsToSelector:@selector(mapView:didSelectObjects:)])
+        return;
+    MVMapView* const view = self;
+    [self objectsAtPoint:[recognizer locationInView:self]
+          withCompletion:[view](NSArray* objects)
+          {
+              const id<MVMapViewDelegate> delegate = [view delegate];
+              if ([delegate respondsToSelector:@selector(mapView:didSelectObjects:)])
+                  [delegate mapView:view didSelectObjects:objects];
+          }];
 }
 
 - (CGPoint)convertTouchPoint:(UITouch*)touch

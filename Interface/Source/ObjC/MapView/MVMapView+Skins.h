@@ -1,7 +1,10 @@
 #pragma once
 
-// The look of an MVMapView: the renderer's skins (named style sets) that exist and are active, and which categories
-// of the map's layers are drawn. Nothing is kept in the view: both live in the engine's view and end with it.
+// The look of an MVMapView: the renderer's skins (named style sets) that exist and are active, which categories of
+// the map's layers are drawn, and the view's own warning markers while navigation runs (the speed limit, the next
+// speed camera, the arrows of a dangerous turn), each shown until hidden. Nothing is kept in the view: all of it
+// lives in the engine's view and ends with it. The markers' pictures come from the framework's bundle ("Icons"),
+// read once for every view of the process on a thread of their own.
 //
 //   [map setActiveSkins:[NSArray arrayWithObject:@"night"]];
 //   [map setVisibility:NO forMapLayerCategories:[NSArray arrayWithObject:[NSNumber numberWithInteger:MVMapLayerCategoryPOIs]]];
@@ -29,6 +32,9 @@ typedef NS_ENUM(NSInteger, MVMapLayerCategory) {
     MVMapLayerCategoryTerrain = 17,
     MVMapLayerCategoryTraffic = 18,
     MVMapLayerCategoryPositionIndicator = 19,
+    MVMapLayerCategorySpeedLimitWarning = 20,
+    MVMapLayerCategorySpeedCameraWarning = 21,
+    MVMapLayerCategoryTurnWarnings = 22,
 };
 
 @interface MVMapView (Skins)

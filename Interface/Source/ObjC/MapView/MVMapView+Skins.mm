@@ -12,6 +12,7 @@
 namespace
 {
 using Morva::Map::EGeometryGroup;
+using Morva::Map::EWarningsType;
 
 // By MVMapLayerCategory value.
 constexpr std::array kCategoryGroups{
@@ -21,6 +22,9 @@ constexpr std::array kCategoryGroups{
     EGeometryGroup::Roads,        EGeometryGroup::Route,       EGeometryGroup::Sky,        EGeometryGroup::SpeedCams,
     EGeometryGroup::SmartLabel,   EGeometryGroup::Terrain,     EGeometryGroup::Traffic,    EGeometryGroup::Vehicle,
 };
+
+// By MVMapLayerCategory value after the layers.
+constexpr std::array kCategoryWarnings{EWarningsType::SpeedLimit, EWarningsType::SpeedCam, EWarningsType::Turn};
 
 NSArray* Names(const std::vector<std::string>& names)
 {
@@ -58,11 +62,16 @@ NSArray* Names(const std::vector<std::string>& names)
     for (NSUInteger i = 0; i < [categories count]; ++i)
     {
         const NSInteger category = [[categories objectAtIndex:i] integerValue];
-        if (category < 0 || category >= static_cast<NSInteger>(kCategoryGroups.size()))
+        const auto layers = static_cast<NSInteger>(kCategoryGroups.size());
+        if (category < 0 || category >= layers + static_cast<NSInteger>(kCategoryWarnings.size()))
             [NSException raise:NSInternalInconsistencyException
                         format:@"Unhandled MVMapLayerCategory value - %lu", static_cast<unsigned long>(category)];
-        if (_mapView != nullptr)
+        if (_mapView == nullptr)
+            continue;
+        if (category < layers)
             _mapView->ToggleGeometryGroup(kCategoryGroups[static_cast<std::size_t>(category)], visible);
+        else
+            _mapView->ToggleWarnings(kCategoryWarnings[static_cast<std::size_t>(category - layers)], visible);
     }
 }
 

@@ -42,6 +42,7 @@
 @class UIPanGestureRecognizer;
 @class UIPinchGestureRecognizer;
 @class UIRotationGestureRecognizer;
+@class UITapGestureRecognizer;
 
 typedef NS_ENUM(NSInteger, MVMapDisplayUnits) {
     MVMapDisplayUnitsKilometers = 0,
@@ -51,6 +52,7 @@ typedef NS_ENUM(NSInteger, MVMapDisplayUnits) {
 };
 
 struct MVMapAnimationCompletions;
+struct MVMapViewLookups;
 
 @interface MVMapView : UIView
 {
@@ -87,9 +89,15 @@ struct MVMapAnimationCompletions;
     BOOL _isAnnotationLock;
     // What the placements reach on the engine's thread: set once the engine's view is ready, cleared before it goes.
     Morva::Map::MapView* _placedMapView;
+    // The application's map objects and marker clusters on the view (MVMapView+MapObjects.h), in the order added.
+    NSMutableArray* _mapObjects;
+    NSMutableArray* _markersClusters;
+    // The lookups of objects at a point waiting for their report (MVMapView+ObjectsAtPoint.h).
+    std::shared_ptr<MVMapViewLookups> _lookups;
     // The gestures (MVMapView+Gestures.h).
     BOOL _mapInteractionEnabled;
     NSSet* _mapGestureRecognizers;
+    UITapGestureRecognizer* _tapRecognizer;
     UIPanGestureRecognizer* _panRecognizer;
     UIPinchGestureRecognizer* _pinchRecognizer;
     UIRotationGestureRecognizer* _rotationRecognizer;

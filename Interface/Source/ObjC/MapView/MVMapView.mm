@@ -121,6 +121,8 @@ int Pixels(CGFloat pixels)
     [self setContentScaleFactor:[[UIScreen mainScreen] scale]];
     [self setPixelSize];
     [self setupAnnotations];
+    [self setupMapObjects];
+    [self setupLookups];
     _renderEnabled = YES;
     _mapInteractionEnabled = YES;
     _cameraRotationMode = MVCameraRotationModeFree;
@@ -147,6 +149,7 @@ int Pixels(CGFloat pixels)
     [self createGestureRecognizers];
     [self setMapInteractionEnabled:_mapInteractionEnabled];
     [self setDisplayUnits:_displayUnits];
+    [self loadIcons];
     AllViews().push_back(self);
 }
 
@@ -240,9 +243,12 @@ int Pixels(CGFloat pixels)
 {
     if (_mapView == nullptr)
         return;
-    // Neither the indicator nor a placement on the engine's thread may reach the map view once it is gone.
+    // Neither the indicator nor a placement on the engine's thread may reach the map view once it is gone, nor a
+    // lookup wait for its report; the map objects go off with the engine's view.
     [_positionIndicator setSdkMapView:nullptr];
     [self setPlacedMapView:nullptr];
+    [self dropLookups];
+    [self takeMapObjectsOff];
     try
     {
         MapView::DestroyViewInstance(_mapView);
@@ -259,13 +265,18 @@ int Pixels(CGFloat pixels)
     Morva::PermanentSignals::RemoveAndDestroySlots(_slots);
     [self releaseSdkView];
     [self releaseAnnotations];
+    [self releaseMapObjects];
     std::vector<MVMapView*>& views = AllViews();
     views.erase(std::remove(views.begin(), views.end(), self), views.end());
+    // The next view reads the pictures again.
+    if (views.empty())
+        [MVMapView releaseWarningIcons];
     [_positionIndicator release];
     [_geoCenter release];
     [_eaglLayer release];
     [_displayLanguage release];
     [_mapGestureRecognizers release];
+    [_tapRecognizer release];
     [_panRecognizer release];
     [_pinchRecognizer release];
     [_rotationRecognizer release];

@@ -9,6 +9,7 @@
 @class MVAnnotationView;
 @class MVGeoCoordinate;
 @class MVMapView;
+@class NSArray;
 
 @protocol MVMapViewDelegate <NSObject>
 @optional
@@ -26,6 +27,11 @@
 // The camera's movement mode (MVCameraMovementMode) and rotation mode (MVCameraRotationMode) as it reports them.
 - (void)mapView:(MVMapView*)mapView didChangeCameraMovementMode:(NSInteger)mode;
 - (void)mapView:(MVMapView*)mapView didChangeCameraRotationMode:(NSInteger)mode;
+
+// Objects
+
+// A tap found the objects under it (MVMapView+ObjectsAtPoint.h); called only when the delegate implements this.
+- (void)mapView:(MVMapView*)mapView didSelectObjects:(NSArray*)objects;
 
 // Annotations
 

@@ -8,9 +8,19 @@ namespace
 NSString* const kBottomLeftKey = @"bottomLeft";
 NSString* const kTopRightKey = @"topRight";
 
-Morva::Position::GeoCoordinates Corner(MVGeoCoordinate* corner)
+Morva::Position::GeoCoordinates SdkCoordinate(MVGeoCoordinate* coordinate)
 {
-    return corner != nil ? [corner sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0);
+    return coordinate != nil ? [coordinate sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0);
+}
+
+Morva::Position::GeoBoundingBox SdkBox(MVGeoBoundingBox* box)
+{
+    return box != nil ? [box sdkBoundingBox] : Morva::Position::GeoBoundingBox(0.0, 0.0, 0.0, 0.0);
+}
+
+MVGeoBoundingBox* BoxOrNil(const Morva::Position::GeoBoundingBox& box)
+{
+    return box.IsValid() ? [[[MVGeoBoundingBox alloc] initWithSdkBoundingBox:box] autorelease] : nil;
 }
 }  // namespace
 
@@ -68,10 +78,40 @@ Morva::Position::GeoCoordinates Corner(MVGeoCoordinate* corner)
 
 - (Morva::Position::GeoBoundingBox)sdkBoundingBox
 {
-    const Morva::Position::GeoCoordinates bottomLeft = Corner(_bottomLeft);
-    const Morva::Position::GeoCoordinates topRight = Corner(_topRight);
-    return Morva::Position::GeoBoundingBox({topRight.latitude, bottomLeft.longitude},
-                                           {bottomLeft.latitude, topRight.longitude});
+    const Morva::Position::GeoCoordinates bottomLeft = SdkCoordinate(_bottomLeft);
+    const Morva::Position::GeoCoordinates topRight = SdkCoordinate(_topRight);
+    return Morva::Position::GeoBoundingBox(bottomLeft.longitude, topRight.latitude, topRight.longitude,
+                                           bottomLeft.latitude);
+}
+
+- (MVGeoBoundingBox*)intersectionWithGeoBoundingBox:(MVGeoBoundingBox*)other
+{
+    return BoxOrNil([self sdkBoundingBox].Intersection(SdkBox(other)));
+}
+
+- (MVGeoBoundingBox*)unionWithGeoBoundingBox:(MVGeoBoundingBox*)other
+{
+    return BoxOrNil([self sdkBoundingBox].Union(SdkBox(other)));
+}
+
+- (MVGeoBoundingBox*)offsetWithGeoCoordinate:(MVGeoCoordinate*)delta
+{
+    return BoxOrNil([self sdkBoundingBox].Offset(SdkCoordinate(delta)));
+}
+
+- (MVGeoBoundingBox*)scale:(double)factor
+{
+    return BoxOrNil([self sdkBoundingBox].Scale(factor));
+}
+
+- (BOOL)containsGeoCoordinate:(MVGeoCoordinate*)coordinate
+{
+    return [self sdkBoundingBox].ContainsCoordinate(SdkCoordinate(coordinate));
+}
+
+- (BOOL)containsGeoBoundingBox:(MVGeoBoundingBox*)box
+{
+    return [self sdkBoundingBox].ContainsBoundingBox(SdkBox(box));
 }
 
 - (BOOL)isEqual:(id)other

@@ -5,6 +5,7 @@
 //
 //   MVGeoCoordinate* monaco = [[MVGeoCoordinate alloc] initWithLatitude:43.7384 longitude:7.4246];
 //   Morva::Position::GeoCoordinates sdk = [monaco sdkCoordinate];   // the altitude unset
+//   NSUInteger metres = [monaco distanceToGeoCoordinate:nice];
 
 #import <Foundation/NSObject.h>
 
@@ -31,6 +32,9 @@
 - (double)altitude;
 // Latitude and longitude; the altitude unset.
 - (Morva::Position::GeoCoordinates)sdkCoordinate;
+// Whole metres along the great circle, truncated; nil counts as latitude 0, longitude 0, and a coordinate that is no
+// valid one (a latitude beyond 90 degrees, NaN) is 0 metres from any.
+- (NSUInteger)distanceToGeoCoordinate:(MVGeoCoordinate*)other;
 // "\nLatitude: ...\nLongitude: ...\nAltitude: ...\n", six decimals each.
 - (NSString*)debugDescription;
 @end

@@ -3,6 +3,8 @@
 #import <Foundation/NSCoder.h>
 #import <Foundation/NSString.h>
 
+#import "ObjC/Private/ValueClasses.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -15,11 +17,9 @@ NSString* const kLatitudeKey = @"lat";
 NSString* const kLongitudeKey = @"lon";
 NSString* const kAltitudeKey = @"alt";
 
-// Truncated toward zero; beyond 64 bits (or NaN) it counts as 0, not as undefined behaviour.
-std::int64_t HashPart(double degrees)
+std::int64_t ScaledHashPart(double degrees)
 {
-    const double scaled = std::trunc(degrees * 100000.0);
-    return scaled > -9.2e18 && scaled < 9.2e18 ? static_cast<std::int64_t>(scaled) : 0;
+    return ObjCPrivate::HashPart(degrees * 100000.0);
 }
 }  // namespace
 
@@ -86,6 +86,14 @@ std::int64_t HashPart(double degrees)
     return Morva::Position::GeoCoordinates(_latitude, _longitude);
 }
 
+- (NSUInteger)distanceToGeoCoordinate:(MVGeoCoordinate*)other
+{
+    const Morva::Position::GeoCoordinates to =
+        other != nil ? [other sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0);
+    // At most half the earth round, never negative.
+    return static_cast<NSUInteger>([self sdkCoordinate].DistanceTo(to));
+}
+
 - (BOOL)isEqual:(id)other
 {
     if (other == self)
@@ -100,13 +108,13 @@ std::int64_t HashPart(double degrees)
 
 - (NSUInteger)hash
 {
-    return static_cast<NSUInteger>(HashPart(_latitude) ^ HashPart(_longitude) ^ HashPart(_altitude));
+    return static_cast<NSUInteger>(ScaledHashPart(_latitude) ^ ScaledHashPart(_longitude) ^ ScaledHashPart(_altitude));
 }
 
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"\nLatitude: %0.6f\nLongitude: %0.6f\nAltitude: %0.6f\n", _latitude, _longitude,
-                                      _altitude];
+    return [NSString
+        stringWithFormat:@"\nLatitude: %0.6f\nLongitude: %0.6f\nAltitude: %0.6f\n", _latitude, _longitude, _altitude];
 }
 
 @end

@@ -12,6 +12,7 @@
 {
     [_avoidCountries release];
     [_avoidRoadElements release];
+    [_avoidTrafficElements release];
     [super dealloc];
 }
 
@@ -39,6 +40,18 @@
     _avoidRoadElements = elements;
 }
 
+- (NSSet*)avoidTrafficElements
+{
+    return _avoidTrafficElements;
+}
+
+- (void)setAvoidTrafficElements:(NSSet*)events
+{
+    [events retain];
+    [_avoidTrafficElements release];
+    _avoidTrafficElements = events;
+}
+
 - (Morva::Router::DynamicPenalty)generateSdkDynamicPenalty
 {
     Morva::Router::DynamicPenalty penalty;
@@ -50,6 +63,10 @@
     for (NSUInteger i = 0; i < [elements count]; ++i)
         if (MVRoadElement* const element = [MVRoadElement cast:[elements objectAtIndex:i]])
             penalty.AddRoadElementAvoid([element sdkRoadElementPtr]);
+    NSArray* const events = [_avoidTrafficElements allObjects];
+    for (NSUInteger i = 0; i < [events count]; ++i)
+        if (MVTrafficEvent* const event = [MVTrafficEvent cast:[events objectAtIndex:i]])
+            penalty.AddTrafficAvoid([event sdkTrafficNotificationInfo]);
     return penalty;
 }
 

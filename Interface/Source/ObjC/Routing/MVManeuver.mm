@@ -1,5 +1,6 @@
 #import "ObjC/Routing/MVManeuver.h"
 
+#import "ObjC/Private/ValueClasses.h"
 #import "ObjC/Routing/MVManeuverExit.h"
 #import "ObjC/Routing/MVManeuverRoundabout.h"
 
@@ -43,10 +44,6 @@ MVManeuverType PublicType(EManeuverType type)
     }
 }
 
-NSUInteger Widened(int32_t value)
-{
-    return static_cast<NSUInteger>(static_cast<NSInteger>(value));
-}
 }  // namespace
 
 @implementation MVManeuver
@@ -69,7 +66,7 @@ NSUInteger Widened(int32_t value)
         return nil;
     _type = PublicType(maneuver->type);
     _coordinate = [[MVGeoCoordinate alloc] initWithSdkCoordinate:maneuver->position];
-    _distanceFromStart = Widened(maneuver->distanceFromStart);
+    _distanceFromStart = ObjCPrivate::Widened(maneuver->distanceFromStart);
     _waypointPart = maneuver->waypointPart;
     _road = [[MVRoad alloc] initWithRoadName:maneuver->roadName roadNumber:maneuver->roadNumber];
     _nextRoad = [[MVRoad alloc] initWithRoadName:maneuver->nextRoadName roadNumber:maneuver->nextRoadNumber];

@@ -1,5 +1,7 @@
 #import "ObjC/Routing/MVRoadElement.h"
 
+#import "ObjC/Private/ValueClasses.h"
+
 #import <Foundation/NSValue.h>
 
 #include <algorithm>
@@ -12,11 +14,6 @@ constexpr int32_t kDirections = 5;
 NSString* Text(const std::string& text)
 {
     return [[NSString alloc] initWithUTF8String:text.c_str()];
-}
-
-NSUInteger Widened(int32_t value)
-{
-    return static_cast<NSUInteger>(static_cast<NSInteger>(value));
 }
 }  // namespace
 
@@ -99,7 +96,7 @@ NSUInteger Widened(int32_t value)
 
 - (NSUInteger)length
 {
-    return _sdkRoadElementPtr ? Widened(_sdkRoadElementPtr->length) : 0;
+    return _sdkRoadElementPtr ? ObjCPrivate::Widened(_sdkRoadElementPtr->length) : 0;
 }
 
 - (double)duration
@@ -109,7 +106,7 @@ NSUInteger Widened(int32_t value)
 
 - (NSUInteger)distance
 {
-    return _sdkRoadElementPtr ? Widened(_sdkRoadElementPtr->distanceFromStart) : 0;
+    return _sdkRoadElementPtr ? ObjCPrivate::Widened(_sdkRoadElementPtr->distanceFromStart) : 0;
 }
 
 - (double)speedLimit

@@ -8,6 +8,7 @@
 
 #import <Foundation/NSDate.h>
 
+#import "ObjC/Places/Values/MVPoiObject.h"
 #import "ObjC/Search/MVSearchResult.h"
 #import "ObjC/Search/MVSearchResultLabels.h"
 
@@ -38,11 +39,15 @@
 @interface MVHistorySearchResult : MVCustomSearchResult
 {
     NSDate* _timestamp;
+    MVPoiCategory _poiCategory;
 }
 
 - (instancetype)initWithSdkHistoryResult:(const std::shared_ptr<Morva::Search::HistorySearchResult>&)result;
 // Whole seconds.
 - (NSDate*)timestamp;
+- (MVPoiCategory)poiCategory;
+// The custom result's description, then "PoiCategory: MVPoiCategoryRestaurant\n".
+- (NSString*)debugDescription;
 @end
 
 @interface MVFavoriteSearchResult : MVCustomSearchResult

@@ -73,6 +73,7 @@ template <class Result> id Wrapped(MVCustomSearchResult* allocated, const std::s
     if (!(self = Wrapped(self, result)))
         return nil;
     _timestamp = [[NSDate dateWithTimeIntervalSince1970:static_cast<double>(result->timestamp)] retain];
+    _poiCategory = [MVPoiObject poiCategoryFromSdkCategory:result->poiCategory];
     return self;
 }
 
@@ -85,6 +86,17 @@ template <class Result> id Wrapped(MVCustomSearchResult* allocated, const std::s
 - (NSDate*)timestamp
 {
     return _timestamp;
+}
+
+- (MVPoiCategory)poiCategory
+{
+    return _poiCategory;
+}
+
+- (NSString*)debugDescription
+{
+    return [NSString stringWithFormat:@"<%@: %p> {%@}\nPoiCategory: %@\n", [self class], self, [super debugDescription],
+                                      [MVPoiObject poiCategoryToString:_poiCategory]];
 }
 
 @end

@@ -7,6 +7,7 @@
 //   MVMapSearchResult* result = [MVMapSearchResult mapSearchResultWithSdkResult:mapResult];
 //   if ([result mapResultType] == MVMapSearchResultTypeStreet) ... [[[result resultLabels] city] value] ...
 
+#import "ObjC/Places/Values/MVPoiObject.h"
 #import "ObjC/Search/MVSearchResult.h"
 #import "ObjC/Search/MVSearchResultLabels.h"
 
@@ -61,10 +62,26 @@ typedef NS_ENUM(NSUInteger, MVMapSearchResultType) {
 
 // A POI category group.
 @interface MVMapSearchResultPoiGroup : MVMapSearchResult
+{
+    MVPoiGroup _group;
+}
+
+- (instancetype)initWithMapSdkResult:(const std::shared_ptr<Morva::Search::MapSearchResult>&)result;
+- (MVPoiGroup)group;
+// The map result's description, then "Group: MVPoiGroupShopping\n".
+- (NSString*)debugDescription;
 @end
 
 // A POI category.
 @interface MVMapSearchResultPoiCategory : MVMapSearchResultPoiGroup
+{
+    MVPoiCategory _category;
+}
+
+- (instancetype)initWithMapSdkResult:(const std::shared_ptr<Morva::Search::MapSearchResult>&)result;
+- (MVPoiCategory)category;
+// The group's description, then "Category: MVPoiCategoryMuseum\n".
+- (NSString*)debugDescription;
 @end
 
 // A POI.

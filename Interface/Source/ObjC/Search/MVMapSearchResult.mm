@@ -137,9 +137,49 @@ constexpr size_t kShortestRegionCode = 4;
 @end
 
 @implementation MVMapSearchResultPoiGroup
+
+- (instancetype)initWithMapSdkResult:(const std::shared_ptr<Morva::Search::MapSearchResult>&)result
+{
+    if (!(self = [super initWithMapSdkResult:result]))
+        return nil;
+    _group = [MVPoiObject poiGroupFromSdkGroup:result->poiGroup];
+    return self;
+}
+
+- (MVPoiGroup)group
+{
+    return _group;
+}
+
+- (NSString*)debugDescription
+{
+    return [NSString stringWithFormat:@"<%@: %p> %@Group: %@\n", [self class], self, [super debugDescription],
+                                      [MVPoiObject poiGroupToString:_group]];
+}
+
 @end
 
 @implementation MVMapSearchResultPoiCategory
+
+- (instancetype)initWithMapSdkResult:(const std::shared_ptr<Morva::Search::MapSearchResult>&)result
+{
+    if (!(self = [super initWithMapSdkResult:result]))
+        return nil;
+    _category = [MVPoiObject poiCategoryFromSdkCategory:result->poiCategory];
+    return self;
+}
+
+- (MVPoiCategory)category
+{
+    return _category;
+}
+
+- (NSString*)debugDescription
+{
+    return [NSString stringWithFormat:@"<%@: %p> %@Category: %@\n", [self class], self, [super debugDescription],
+                                      [MVPoiObject poiCategoryToString:_category]];
+}
+
 @end
 
 @implementation MVMapSearchResultPoi

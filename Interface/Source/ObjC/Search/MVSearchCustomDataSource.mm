@@ -28,6 +28,11 @@ template <class Record, class Data> std::vector<Data> RecordsOf(NSArray* records
 
 @implementation MVSearchCustomDataSource
 
+- (void)addHistory:(NSArray*)history
+{
+    Providers()->Add(RecordsOf<MVSearchHistory, Morva::Search::HistoryData>(history));
+}
+
 - (void)addFavorites:(NSArray*)favorites
 {
     Providers()->Add(RecordsOf<MVSearchFavorite, Morva::Search::FavoritesData>(favorites));

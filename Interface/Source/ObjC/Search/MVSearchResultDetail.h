@@ -11,6 +11,8 @@
 #import <Foundation/NSObject.h>
 #import <Foundation/NSString.h>
 
+#import "ObjC/Places/Values/MVLocationInfo.h"
+#import "ObjC/Places/Values/MVPoiObject.h"
 #import "ObjC/Position/MVGeoBoundingBox.h"
 #import "ObjC/Position/MVGeoCoordinate.h"
 
@@ -74,6 +76,9 @@ using MVSdkSearchResultDetail = std::shared_ptr<Morva::Search::SearchResultDetai
 {
     MVGeoCoordinate* _entryCoordinate;
     NSString* _name;
+    MVPoiGroup _group;
+    MVPoiCategory _category;
+    MVLocationInfo* _locationInfo;
 }
 
 - (instancetype)initWithSdkDetail:(const MVSdkSearchResultDetail&)detail;
@@ -81,6 +86,10 @@ using MVSdkSearchResultDetail = std::shared_ptr<Morva::Search::SearchResultDetai
 - (MVGeoCoordinate*)entryCoordinate;
 // Nil for a name that is not valid UTF-8.
 - (NSString*)name;
+- (MVPoiGroup)group;
+- (MVPoiCategory)category;
+// The POI's detail texts.
+- (MVLocationInfo*)locationInfo;
 @end
 
 // The POIs of a category, or of a category group, around the request's position.

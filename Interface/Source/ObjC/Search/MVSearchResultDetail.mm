@@ -146,6 +146,9 @@ NSArray* Pois(const DetailPois& pois)
     {
         _entryCoordinate = [MorvaObjC::CoordinateOrNil(poi->entryCoordinate) retain];
         _name = [MorvaObjC::StringOf(poi->name) retain];
+        _group = [MVPoiObject poiGroupFromSdkGroup:poi->group];
+        _category = [MVPoiObject poiCategoryFromSdkCategory:poi->category];
+        _locationInfo = [[MVLocationInfo alloc] initWithLocationInfo:poi->locationInfo];
     }
     return self;
 }
@@ -154,6 +157,7 @@ NSArray* Pois(const DetailPois& pois)
 {
     [_entryCoordinate release];
     [_name release];
+    [_locationInfo release];
     [super dealloc];
 }
 
@@ -167,10 +171,28 @@ NSArray* Pois(const DetailPois& pois)
     return _name;
 }
 
+- (MVPoiGroup)group
+{
+    return _group;
+}
+
+- (MVPoiCategory)category
+{
+    return _category;
+}
+
+- (MVLocationInfo*)locationInfo
+{
+    return _locationInfo;
+}
+
 - (NSString*)debugDescription
 {
-    return [NSString stringWithFormat:@"<%@: %p> {%@} \nName: %@\nEntryCoordinate: %@\n", [self class], self,
-                                      [super debugDescription], _name, [_entryCoordinate debugDescription]];
+    return [NSString stringWithFormat:@"<%@: %p> {%@} \nName: %@\nEntryCoordinate: %@\nGroup: %@\nCategory: "
+                                      @"%@\nLocationInfo: %@\n",
+                                      [self class], self, [super debugDescription], _name,
+                                      [_entryCoordinate debugDescription], [MVPoiObject poiGroupToString:_group],
+                                      [MVPoiObject poiCategoryToString:_category], [_locationInfo debugDescription]];
 }
 
 @end

@@ -653,6 +653,11 @@ Online::ISDKOnlineComputing* CEngineContext::OnlineRouting() const
     return Online::RoutingServiceLocator::Find();
 }
 
+Online::ISDKOnlineTraffic* CEngineContext::OnlineTraffic() const
+{
+    return Online::TrafficServiceLocator::Find();
+}
+
 Position::CSDKPosition& CEngineContext::Position() const
 {
     return Made(m_modules->position, "position module");

@@ -60,6 +60,7 @@ class CEngine;
 namespace Online
 {
 class ISDKOnlineComputing;
+class ISDKOnlineTraffic;
 }  // namespace Online
 
 namespace RouteCompute
@@ -199,6 +200,8 @@ public:
     Routing::CSDKRouting& Routing() const;
     // The online routing service the online services provide while they run; null without one.
     Online::ISDKOnlineComputing* OnlineRouting() const;
+    // The online traffic service the same way.
+    Online::ISDKOnlineTraffic* OnlineTraffic() const;
     Position::CSDKPosition& Position() const;
     // Made once start-up reaches it.
     Navigation::CSDKNavigation& Navigation() const;

@@ -121,6 +121,11 @@ void CEngineOnlineServices::StartClients(CEngineContext& engine)
         fcd->RunService(true);
 }
 
+Online::ISDKOnlineRemoteControl* CEngineOnlineServices::RemoteControl() const
+{
+    return Online::RemoteControlServiceLocator::Find();
+}
+
 void CEngineOnlineServices::StartRouting(CEngineContext& engine)
 {
     LogStep("start", "online routing");

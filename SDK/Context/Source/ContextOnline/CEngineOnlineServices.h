@@ -15,6 +15,7 @@ class ISpeedCamerasProvider;
 namespace Online
 {
 class ISDKOnline;
+class ISDKOnlineRemoteControl;
 class ISDKOnlineSearch;
 }  // namespace Online
 
@@ -58,6 +59,8 @@ public:
 
     // The session from its start to its stop, else null.
     Online::ISDKOnline* Session() const { return m_pSession; }
+    // The developer remote control from the clients' start to their stop, stopped until it is run; else null.
+    Online::ISDKOnlineRemoteControl* RemoteControl() const;
 
 private:
     const OnlineCredentials m_credentials;

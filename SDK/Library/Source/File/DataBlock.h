@@ -43,7 +43,10 @@ class CDataBlockCache
 public:
     using BlockPtr = std::shared_ptr<const DataBlock>;
 
-    static constexpr size_t kMapBlocks = 1024;
+    // 16 MB of the 4 KB blocks the map builder writes. A long route's search reads the road records of a few
+    // thousand blocks around its way: with a quarter of that it decoded the same blocks again and again (a 200 km
+    // route over a grid of 160,000 junctions took 7 s instead of 2).
+    static constexpr size_t kMapBlocks = 4096;
 
     explicit CDataBlockCache(size_t capacity = kMapBlocks);
     ~CDataBlockCache();

@@ -27,6 +27,14 @@ bool SpansWholeTurn(int64_t left, int64_t right)
     return right - left >= kFullTurn;
 }
 
+// Half of the scaled extent, in single precision; one beyond the world is the world's (beyond int32 it would be
+// none).
+int64_t HalfScaled(int64_t extent, float f)
+{
+    const double half = static_cast<float>(extent) * f * 0.5f;
+    return GeoUnits::CoordinateFromDouble(std::min(half, static_cast<double>(kFullTurn)));
+}
+
 // The normalised rectangle (LONGRECT::NormalizeRange) of edges that were moved in 64 bits.
 LONGRECT Normalized(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
@@ -141,8 +149,8 @@ void LONGRECT::Scale(float f)
         return;
     const int64_t width = int64_t{lRight} - lLeft;
     const int64_t height = int64_t{lTop} - lBottom;
-    const int64_t halfWidth = GeoUnits::CoordinateFromDouble(static_cast<float>(width) * f * 0.5f);
-    const int64_t halfHeight = GeoUnits::CoordinateFromDouble(static_cast<float>(height) * f * 0.5f);
+    const int64_t halfWidth = HalfScaled(width, f);
+    const int64_t halfHeight = HalfScaled(height, f);
     const int64_t centreX = lLeft + width / 2;
     const int64_t centreY = lBottom + height / 2;
     // Never narrower than one unit.

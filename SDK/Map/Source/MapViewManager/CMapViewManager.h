@@ -45,6 +45,8 @@ public:
     ILaneAssistView* CreateLaneAssistViewImpl(PAL::Graphics::IHostView* nativeView, ELaneAssistType type) override;
 
     void BackgroundStateChanged(bool inBackground);
+    // The navigation the manager was made with, whose results the views may show; null without one.
+    Navigation::INavigationSignals* NavigationSignals() const { return m_pNavigation; }
 
 private:
     // The renderer, its surface for the target and the engine, then the view made by the step and listed.

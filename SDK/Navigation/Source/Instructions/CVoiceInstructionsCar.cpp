@@ -46,10 +46,19 @@ constexpr uint32_t kAllLowFlags = 0xFF;
 // No manoeuvre is first said less than this ahead at the speed driven: 5 s to be heard in, one analyzer run more,
 // and room for a vehicle that speeds up out of the junction before.
 constexpr double kFloorSeconds = 8.0;
+// About how long the start takes to say: a manoeuvre that would wait behind it to below the floor is said instead.
+constexpr double kStartSeconds = 3.0;
 // How many junctions past the next one the floor looks for a manoeuvre not yet said.
 constexpr size_t kFloorReach = 3;
 // A manoeuvre closer than this at the speed driven cannot be heard before it alone: the one after it is said with it.
 constexpr double kTooCloseSeconds = 3.0;
+// Farther than this, a manoeuvre not yet said is said without the one after it, as early announcements are.
+constexpr double kFarPrepare = 950;
+
+int64_t NextDirectionDistance()
+{
+    return Root::CSingleton<CWarningSettings>::ref().m_nextDirectionDistance.load();
+}
 
 bool Holds(const CJunctionEntry& junction, CInstructionData::ESoundFlag flag)
 {
@@ -261,13 +270,16 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
                 sentence.distance = distance;
                 const size_t after = Routing::NextManoeuvre(part, at);
                 CJunctionEntry* const next = after < count ? part.GetJunctionAt(int(after)) : nullptr;
-                if (v > 0 && secondsTo(*junction, distance) < kTooCloseSeconds && next &&
-                    next->type != CJunctionBaseData::JTEnd &&
-                    !IsRoundaboutExit(junction->info))
+                // The one after it goes with it when it is too close to be heard alone, and, as in every prepare
+                // and approach, when it follows closely: said later, it would have this one said again before it.
+                const double gap = next ? next->fromStartDistance - Routing::ManoeuvreEnd(part, at) : 0.0;
+                const bool close = (v > 0 && secondsTo(*junction, distance) < kTooCloseSeconds) ||
+                                   (distance <= kFarPrepare && int64_t(gap) < NextDirectionDistance());
+                if (close && next && next->type != CJunctionBaseData::JTEnd && !IsRoundaboutExit(junction->info))
                 {
                     sentence.next = next;
                     sentence.nextDistance = d + next->fromStartDistance - J->fromStartDistance;
-                    sentence.gap = next->fromStartDistance - Routing::ManoeuvreEnd(part, at);
+                    sentence.gap = gap;
                 }
             }
             else
@@ -289,7 +301,9 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
                                           Library::SpeedT<double>(v), false);
                 return ok;
             };
-            if (within(CInstructionData::SoundFlagApproaching))
+            // Closer than a second away it is still an approach: "after 3 metres" is nothing a voice says.
+            if (within(CInstructionData::SoundFlagApproaching) ||
+                sentence.distance <= CarTiming::ApproachReach(RoadOf(*sentence.junction), v))
                 sentence.flag = CInstructionData::SoundFlagApproaching;
             else if (always && !sentence.next && within(CInstructionData::SoundFlagFollow))
                 sentence.flag = CInstructionData::SoundFlagFollow;
@@ -390,7 +404,7 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     if (m_bNewRoute.exchange(false) && !Holds(*J, CInstructionData::SoundFlagStart))
     {
         J->AddAnnounced(CInstructionData::SoundFlagStart);
-        if (!OnTheFloor(*part, size_t(index), d, floorSpeed, kFloorSeconds))
+        if (!OnTheFloor(*part, size_t(index), d, floorSpeed, kFloorSeconds + kStartSeconds))
         {
             Announce(data, CInstructionData::SoundFlagStart, *J);
             return true;
@@ -442,7 +456,7 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     if (N)
     {
         const double gap = N->fromStartDistance - Routing::ManoeuvreEnd(*part, size_t(index));
-        if (static_cast<int64_t>(gap) < Root::CSingleton<CWarningSettings>::ref().m_nextDirectionDistance.load())
+        if (static_cast<int64_t>(gap) < NextDirectionDistance())
         {
             data.m_pNextJunction = N;
             data.m_dNextJunctionDistance = d + N->fromStartDistance - J->fromStartDistance;
@@ -456,7 +470,7 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     ValidateNavigationCommand(CInstructionData::SoundFlagFollow, ok16, min16, d, J, speed, false);
     if ((J->AnnouncedSet() & (CInstructionData::SoundFlagPrepare | CInstructionData::SoundFlagApproaching |
                               CInstructionData::SoundFlagEarly)) == 0 &&
-        (ok16 || d > 950))
+        (ok16 || d > kFarPrepare))
         DropNext(data);
     // The floor: a manoeuvre neither said by itself nor with the one before is said now that it is less than the
     // floor away at the speed driven, whatever the bands, the gates and the side streets. On a route nothing was

@@ -45,15 +45,20 @@ Window Approaching(const Road& road, bool forced, double d, double v, bool isEnd
 {
     if (forced && d < 100)
         return {true, 1000};
-    const double margin = road.controlledAccess ? 100 : road.fast ? 60 : road.urban ? 20 : 30;
     // d / v, with a standing vehicle infinitely far from a junction ahead and nowhere at one it stands on.
     const bool moreThanASecond = v > 0 ? d > v : d > 0;
     const bool atTheEnd = v > 0 && d == 0 && isEnd;
-    if (d <= 3 * v + margin && (moreThanASecond || atTheEnd || forced))
+    if (d <= ApproachReach(road, v) && (moreThanASecond || atTheEnd || forced))
         return {true, 1000};
     return {};
 }
 }  // namespace
+
+double ApproachReach(const Road& road, double v)
+{
+    const double margin = road.controlledAccess ? 100 : road.fast ? 60 : road.urban ? 20 : 30;
+    return 3 * v + margin;
+}
 
 Window CommandWindow(int32_t flag, const Road& road, bool forced, double d, double v, bool isEnd)
 {

@@ -29,6 +29,9 @@ struct Window
 // prepare is the caller's.
 Window CommandWindow(int32_t flag, const Road& road, bool forced, double d, double v, bool isEnd);
 
+// How far ahead (metres) an approach is said at v metres per second: 3 s and a margin of the road.
+double ApproachReach(const Road& road, double v);
+
 // Whether the voice says d (metres) in these units: strictly inside one of their bands.
 bool DistanceSound(double d, Audio::CSoundSettings::EDistanceUnits units, bool voiceHasMilesFeet);
 // Whether d suits a follow announcement: 1800 m or more, and any distance for a text-to-speech voice, else within a

@@ -69,6 +69,12 @@ public:
     virtual void EnableBackgroundNavigation(bool enable) = 0;
     // Plays a result that arrived on m_audioWarningReady through the audio module.
     virtual void PlayAudioWarning(std::shared_ptr<CWarningInfo> warning) = 0;
+    // Speaks an instruction that arrived on m_instructionReady through the audio module; nothing for one without a
+    // sound flag, nor one the audio module has no sentence for.
+    virtual void PlayAudioInstruction(const Audio::CInstructionData& instruction) = 0;
+    // Whether navigation speaks each instruction with a sound flag itself as it publishes it, as it does from its
+    // start: off while someone else decides what is heard and plays it with PlayAudioInstruction.
+    virtual void SpeakInstructionsItself(bool speak) = 0;
     // Every speed camera along the route, later on m_camerasOnRoute. Between Initialize and Deinitialize only.
     virtual void GetCamerasOnRoute(std::shared_ptr<Routing::IRoute> route) = 0;
 };

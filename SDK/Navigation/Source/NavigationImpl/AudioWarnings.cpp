@@ -1,5 +1,6 @@
 // Results made audible: each kind of warning result becomes the audio module's warning record, which the audio
-// module turns into a sound or a spoken text, and a voice instruction with an announcement is spoken.
+// module turns into a sound or a spoken text, and a voice instruction with an announcement is spoken, by navigation
+// itself as it is published unless whoever plays the instructions switched that off.
 
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 
@@ -54,6 +55,12 @@ void CSDKNavigation::PlayAudioWarning(std::shared_ptr<CWarningInfo> warning)
 }
 
 void CSDKNavigation::SpeakInstruction(const Audio::CInstructionData& instruction)
+{
+    if (m_bSpeakInstructions)
+        PlayAudioInstruction(instruction);
+}
+
+void CSDKNavigation::PlayAudioInstruction(const Audio::CInstructionData& instruction)
 {
     if (!m_services.audio || instruction.m_eSoundFlag == Audio::CInstructionData::SoundFlagNone)
         return;

@@ -51,6 +51,8 @@ public:
     bool IsNavigating() override { return m_pCurrentRoute != nullptr; }
     void EnableBackgroundNavigation(bool enable) override;
     void PlayAudioWarning(std::shared_ptr<CWarningInfo> warning) override;
+    void PlayAudioInstruction(const Audio::CInstructionData& instruction) override;
+    void SpeakInstructionsItself(bool speak) override { m_bSpeakInstructions = speak; }
     void GetCamerasOnRoute(std::shared_ptr<Routing::IRoute> route) override;
 
     // The record the audio module makes a warning of; WarnNone for a result that is no warning.
@@ -70,7 +72,7 @@ public:
 private:
     // The platform reports on the caller's thread: the change is handed to the dispatcher.
     void BackgroundStateReported(bool inBackground);
-    // An instruction with an announcement, spoken through the audio module.
+    // An instruction as it is published, spoken while navigation speaks them itself.
     void SpeakInstruction(const Audio::CInstructionData& instruction);
     void ResetOnlineTraffic();
 
@@ -83,6 +85,7 @@ private:
     std::shared_ptr<Routing::IRoute> m_pCurrentRoute;
     std::shared_ptr<Routing::IRoute> m_pRequestedRoute;  // kept while the background holds navigation back
     bool m_bBackgroundNavigation = false;
+    bool m_bSpeakInstructions = true;
     // Alive from Initialize to Deinitialize: a background report queued meanwhile is dropped after.
     std::shared_ptr<bool> m_pAlive;
 };

@@ -186,7 +186,7 @@ bool CLowFont::Font3DPrepareTextForTexture(HFONT__* font, const std::string& tex
     {
         layout = std::make_shared<const CTextLayout>(PAL::Graphics::Fonts::LayOutText(
             text, *font->m_pFace, font->m_fPixelSize, Limit(width / scale, style.m_fBorder * 4.0f),
-            PAL::Graphics::Fonts::kNoLimit));
+            Limit(height / scale, style.m_fBorder * 4.0f)));
     }
     PAL::Graphics::Fonts::CRasterStyle raster;
     raster.m_nTextColour = style.m_ColorText;

@@ -21,10 +21,13 @@ namespace PalInternal
 {
 namespace
 {
-// Every connection, a WebSocket client's for its whole life, holds a worker: enough of them that a few idle clients
-// leave room, and a short wait for a request that comes slowly, so that no slow client holds one for long.
+// Every connection, a WebSocket client's for its whole life, holds a worker, and a request that comes slowly is waited
+// for a short while only. The WebSocket clients are fewer than the workers, so that handshakes and requests still
+// find one; a worker waits for its client's frames a second at a time, and looks in between whether the client
+// was let go.
 constexpr const char* kWorkerThreads = "32";
 constexpr const char* kRequestTimeoutMs = "2000";
+constexpr const char* kWebSocketWaitMs = "1000";
 // A file goes out in pieces of this size, so that serving it takes no more memory than that.
 constexpr size_t kFilePieceBytes = 64 * 1024;
 constexpr const char* kDefaultMimeType = "text/html";
@@ -66,6 +69,16 @@ template <class Work> void RunWithFullStack(const CCivetHttpServer* server, Work
     {
         serve();  // no thread to be had: better a small stack than no answer
     }
+}
+
+// A refused handshake's answer; civetweb sends no head of its own before a handshake is taken.
+void RefuseHandshake(const mg_connection* connection, int status, const char* reason)
+{
+    const std::string text(reason);
+    const std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + mg_get_response_code_text(nullptr, status) +
+                               "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(text.size()) +
+                               "\r\nConnection: close\r\n\r\n" + text;
+    mg_write(const_cast<mg_connection*>(connection), answer.data(), answer.size());
 }
 
 // Failures to bind and broken requests are answered or ignored, never printed.
@@ -214,25 +227,44 @@ mg_context* CCivetHttpServer::CreateWebServer(int port)
 
 mg_context* CCivetHttpServer::CreateWebSocket(int port)
 {
-    // Idle clients are pinged rather than dropped, and pings are answered.
+    // Pings are the roster's and answered by the server itself, so that it hears every frame of a client.
     mg_context* context =
-        StartContext(port, {"enable_websocket_ping_pong", "yes", "websocket_timeout_ms", "30000"}, this);
+        StartContext(port, {"enable_websocket_ping_pong", "no", "websocket_timeout_ms", kWebSocketWaitMs}, this);
     if (context)
+    {
+        m_pRoster = std::make_unique<CWebSocketRoster>(
+            CWebSocketRoster::Limits{.maxClients = static_cast<size_t>(CLowHttp::MaxWebSocketClients)});
         mg_set_websocket_handler(context, "/", &CCivetHttpServer::OnWebSocketConnect,
                                  &CCivetHttpServer::OnWebSocketReady, &CCivetHttpServer::OnWebSocketData,
                                  &CCivetHttpServer::OnWebSocketClose, this);
+    }
     return context;
 }
 
 int CCivetHttpServer::OnWebSocketConnect(const mg_connection* connection, void* server)
 {
+    auto* self = static_cast<CCivetHttpServer*>(server);
     if (!AddressedToLoopback(connection))
+    {
+        RefuseHandshake(connection, 421, "This server answers the loopback interface only");
         return 1;
+    }
     const char* origin = mg_get_header(connection, "Origin");
-    if (!origin || IsOwnOrigin(origin, mg_get_request_info(connection)->server_port))
-        return 0;
-    const int pagePort = static_cast<CCivetHttpServer*>(server)->m_nPagePort;
-    return pagePort && IsOwnOrigin(origin, pagePort) ? 0 : 1;
+    const int pagePort = self->m_nPagePort;
+    if (origin && !IsOwnOrigin(origin, mg_get_request_info(connection)->server_port) &&
+        !(pagePort && IsOwnOrigin(origin, pagePort)))
+    {
+        RefuseHandshake(connection, 403, "This server takes no pages of other sites");
+        return 1;
+    }
+    if (!self->m_pRoster->MakeRoom(connection))
+    {
+        RefuseHandshake(
+            connection, 503,
+            ("This server takes " + std::to_string(CLowHttp::MaxWebSocketClients) + " clients at most").c_str());
+        return 1;
+    }
+    return 0;
 }
 
 void CCivetHttpServer::AddHandler(const std::string& pattern, CLowHttp::HttpHandler&& handler)
@@ -286,16 +318,12 @@ void CCivetHttpServer::Shutdown(const std::array<mg_context*, 2>& contexts)
         return;
     // Once stopping, civetweb sends nothing more.
     m_serving.CloseAndWait();
-    std::vector<std::shared_ptr<CWebSocketClient>> clients;
+    if (m_pRoster)
     {
-        std::lock_guard lock(m_clientsMutex);
-        for (const auto& [connection, client] : m_clients)
-            clients.push_back(client.lock());
-    }
-    // A client answers with a close of its own, which ends its connection's wait for data at once.
-    for (const auto& client : clients)
-    {
-        if (client)
+        m_pRoster->Stop();
+        // A client answers with a close of its own, which ends its connection's wait for data at once; one that does
+        // not is let go at its worker's next look.
+        for (const auto& client : m_pRoster->Clients())
             client->Close(kCloseGoingAway);
     }
     for (mg_context* context : contexts)
@@ -413,10 +441,7 @@ void CCivetHttpServer::OnWebSocketReady(mg_connection* connection, void* server)
     // Owned by the connection until it closes.
     mg_set_user_connection_data(connection, new std::shared_ptr<CWebSocketClient>(client));
     auto* self = static_cast<CCivetHttpServer*>(server);
-    {
-        std::lock_guard lock(self->m_clientsMutex);
-        self->m_clients[connection] = client;
-    }
+    self->m_pRoster->Add(connection, client);
     self->CallHandler(client, "connect", "");
 }
 
@@ -426,6 +451,10 @@ int CCivetHttpServer::OnWebSocketData(mg_connection* connection, int bits, char*
     const int opcode = bits & 0x0F;
     if (!client || opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE)
         return 0;
+    auto* self = static_cast<CCivetHttpServer*>(server);
+    self->m_pRoster->Heard(connection);
+    if (opcode == MG_WEBSOCKET_OPCODE_PING)
+        (*client)->Pong(std::string_view(data, length));
     if (opcode == MG_WEBSOCKET_OPCODE_PING || opcode == MG_WEBSOCKET_OPCODE_PONG)
         return 1;
 
@@ -437,7 +466,6 @@ int CCivetHttpServer::OnWebSocketData(mg_connection* connection, int bits, char*
         return 1;
     case CWebSocketClient::CReceived::eText:
     {
-        auto* self = static_cast<CCivetHttpServer*>(server);
         // The server stops and told the client to go away.
         if (!self->m_serving.Admit())
             return 0;
@@ -462,10 +490,7 @@ void CCivetHttpServer::OnWebSocketClose(const mg_connection* connection, void* s
     // Gone already: what the handler writes, now or later, goes nowhere.
     client->Detach();
     auto* self = static_cast<CCivetHttpServer*>(server);
-    {
-        std::lock_guard lock(self->m_clientsMutex);
-        self->m_clients.erase(connection);
-    }
+    self->m_pRoster->Remove(connection);
     self->CallHandler(client, "disconnect", "");
 }
 }  // namespace PalInternal

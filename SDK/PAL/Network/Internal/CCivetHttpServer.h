@@ -2,6 +2,7 @@
 
 #include "PAL/Network/CLowHttp.h"
 #include "PAL/Network/Internal/CServingCount.h"
+#include "PAL/Network/Internal/CWebSocketRoster.h"
 
 #include <array>
 #include <atomic>
@@ -24,7 +25,7 @@ class CWebSocketClient;
 // clients' connects, text messages and disconnects into calls of the handlers "connect", "text" and
 // "disconnect". Both listen on 127.0.0.1 only. The WebSocket server takes clients that are no browser (no
 // Origin) and pages of its own host and port, or of its paired web port, only: any other page a browser shows
-// could otherwise drive it.
+// could otherwise drive it. Its clients are bounded and pinged (CWebSocketRoster): each holds a worker while connected.
 class CCivetHttpServer : public CLowHttpServer, public std::enable_shared_from_this<CCivetHttpServer>
 {
 public:
@@ -82,8 +83,7 @@ private:
     // HTTP requests and WebSocket text messages being answered.
     CServingCount m_serving;
 
-    // The connected WebSocket clients; each owned by its connection.
-    std::mutex m_clientsMutex;
-    std::map<const mg_connection*, std::weak_ptr<CWebSocketClient>> m_clients;
+    // The connected WebSocket clients (each owned by its connection) and their pings; a WebSocket server's only.
+    std::unique_ptr<CWebSocketRoster> m_pRoster;
 };
 }  // namespace PalInternal

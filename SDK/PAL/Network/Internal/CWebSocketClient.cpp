@@ -38,6 +38,20 @@ bool CWebSocketClient::Send(std::string_view text)
     return m_pConnection && mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_TEXT, text.data(), text.size()) > 0;
 }
 
+void CWebSocketClient::Ping()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_pConnection)
+        mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_PING, nullptr, 0);
+}
+
+void CWebSocketClient::Pong(std::string_view payload)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_pConnection)
+        mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_PONG, payload.data(), payload.size());
+}
+
 void CWebSocketClient::Detach()
 {
     std::lock_guard lock(m_mutex);
@@ -48,8 +62,11 @@ void CWebSocketClient::Close(uint16_t code)
 {
     const char payload[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
     std::lock_guard lock(m_mutex);
-    if (m_pConnection)
-        mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload, sizeof(payload));
+    if (!m_pConnection)
+        return;
+    mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload, sizeof(payload));
+    // Marks the connection to be closed: its loop looks at the mark between its waits for data.
+    mg_disable_connection_keep_alive(m_pConnection);
 }
 
 CWebSocketClient::CReceived CWebSocketClient::Receive(int opcode, bool bFinal, std::string_view payload)

@@ -9,7 +9,7 @@ struct mg_connection;
 
 namespace PalInternal
 {
-// One connected WebSocket client: sends text messages to it for as long as it is connected, and puts its
+// One connected WebSocket client: sends text messages and pings to it for as long as it is connected, and puts its
 // data frames together into messages.
 class CWebSocketClient
 {
@@ -35,12 +35,16 @@ public:
 
     // Sends one text message; false once the client is gone.
     bool Send(std::string_view text);
+    void Ping();
+    // Answers a ping of the client with its payload.
+    void Pong(std::string_view payload);
     // The connection closed: later sends go nowhere.
     void Detach();
 
     // Takes one data frame (opcode and final bit as received) on the server's thread of this client.
     CReceived Receive(int opcode, bool bFinal, std::string_view payload);
-    // Tells the client why it is being closed.
+    // Tells the client why it is being closed and ends its connection: its worker stops waiting for it within the
+    // server's WebSocket time-out, whether or not the client answers.
     void Close(uint16_t code);
 
 private:

@@ -7,6 +7,7 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MorvaServices/RecordedAnswers.h"
 #include "MorvaServices/ServicesServer.h"
+#include "Waylog/Source/Waylog/CSDKWaylog.h"
 
 #include "MapWriter/Folder/MapFolder.h"
 #include "Support/Environment/BuildPaths.h"
@@ -79,6 +80,8 @@ struct StartOutcome
     bool bInitialized = false;
     bool bOnlineManager = false;
     bool bNavigationManager = false;
+    // The trip log, not recording until told.
+    bool bTripLog = false;
     // The map loader there, over the engine's maps.
     bool bMapLoaded = false;
     std::vector<Library::CIso> maps;
@@ -100,7 +103,10 @@ StartOutcome Start(const CApplication& application)
                                        Morva::MapLoader::MapLoader::SharedMapLoader();
                                    outcome.bMapLoaded = loader != nullptr && loader->IsAnyMapLoaded();
                                    if (Context::CEngineContext* const engine = Context::CEngineContext::Current())
+                                   {
                                        engine->OnEngine([&] { outcome.maps = engine->Maps().GetLoadedMaps(); });
+                                       outcome.bTripLog = !engine->Waylog().IsTripRecording();
+                                   }
                                    outcome.threads = MorvaTest::ThreadNames();
                                });
     Dispatch::RunMainQueueUntil([&] { return outcome.result.has_value(); }, std::chrono::seconds(60));
@@ -131,6 +137,7 @@ TEST_P(ContextStartTest, FiftyStartsAndStopsLeaveNothingRunning)
         EXPECT_TRUE(outcome.bInitialized);
         EXPECT_TRUE(outcome.bOnlineManager);
         EXPECT_TRUE(outcome.bNavigationManager);
+        EXPECT_TRUE(outcome.bTripLog);
         EXPECT_TRUE(outcome.bMapLoaded);
         EXPECT_EQ(outcome.maps, std::vector<Library::CIso>{Library::CIso("deu")});
         EXPECT_GT(outcome.threads.size(), before.size());

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -85,6 +87,47 @@ TEST_F(WarningsSettingsTest, WhatIsSetReachesTheEngineUncheckedUntilAReset)
     {
         SCOPED_TRACE(setting.name);
         EXPECT_EQ((engine.*setting.engine).load(), setting.byDefault);
+    }
+}
+
+// The categories of each list: the defaults, what is set as the engine's types (each once, in the engine's order),
+// a value without a type as Unknown, and the defaults again after a reset.
+TEST_F(WarningsSettingsTest, CategoriesReachTheEngineAsItsTypesOnce)
+{
+    using Category = Morva::Places::EPoiCategory;
+    using Type = MapReader::EPoiType;
+    const struct
+    {
+        const char* name;
+        void (WarningsSettings::*set)(const std::vector<Category>&);
+        std::vector<Category> (WarningsSettings::*get)() const;
+        std::set<Type> (Navigation::CWarningSettings::*engine)() const;
+        std::vector<Category> byDefault;
+    } lists[] = {
+        {"places on the route", &WarningsSettings::SetSearchPoiOnRouteCategories,
+         &WarningsSettings::GetSearchPoiOnRouteCategories, &Navigation::CWarningSettings::PorGetPoiCategories,
+         {Category::Rest_Area, Category::Petrol_Station}},
+        {"places near the vehicle", &WarningsSettings::SetSearchPoisCategories,
+         &WarningsSettings::GetSearchPoisCategories, &Navigation::CWarningSettings::PoisGetPoiCategories,
+         {Category::School, Category::Kindergarten}},
+    };
+    Navigation::CWarningSettings engine;
+    WarningsSettingsImpl settings(engine);
+    for (const auto& list : lists)
+    {
+        SCOPED_TRACE(list.name);
+        EXPECT_EQ((settings.*list.get)(), list.byDefault);
+        (settings.*list.set)({Category::Kindergarten, Category::School, Category::Kindergarten});
+        EXPECT_EQ((engine.*list.engine)(), (std::set<Type>{Type::School, Type::Kindergarten}));
+        EXPECT_EQ((settings.*list.get)(), (std::vector<Category>{Category::School, Category::Kindergarten}));
+        (settings.*list.set)({Category::Unknown, static_cast<Category>(181)});
+        EXPECT_EQ((settings.*list.get)(), std::vector<Category>{Category::Unknown});
+    }
+    settings.ResetToDefault();
+    for (const auto& list : lists)
+    {
+        SCOPED_TRACE(list.name);
+        EXPECT_EQ((settings.*list.get)(), list.byDefault);
     }
 }
 }  // namespace

@@ -8,11 +8,16 @@
 
 #import <Foundation/NSArray.h>
 #import <Foundation/NSNotification.h>
+#import <Foundation/NSURL.h>
 
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Core/Context/Context.h"
 #include "MorvaServices/RecordedAnswers.h"
 #include "MorvaServices/ServicesServer.h"
 #include "PAL/System/CLowSystem.h"
+#include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/CLogManager.h"
+#include "Root/Source/Log/Log.h"
 
 #include "MapWriter/Folder/MapFolder.h"
 #include "Support/Environment/BuildPaths.h"
@@ -28,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -168,6 +174,31 @@ TEST_F(MVContextTest, StartsAndTerminates)
         [center postNotificationName:UIApplicationDidEnterBackgroundNotification object:nil];
         EXPECT_FALSE(CLowSystem::SysGetRunningBackground());
     }
+}
+
+// While the framework runs, the logging configuration of a file URL (its path percent-encoded: a space, an accented
+// letter) replaces the loggers, and its file appender writes below the application's documents, the engine's writable
+// folder.
+TEST_F(MVContextTest, OverridesTheLoggingConfigurationWithAFileOfAUrl)
+{
+    Serve(/*failing=*/false);
+    ASSERT_EQ(Start(), 0);
+    const std::string folder = m_roots.Writable("log set\xC3\xA9");
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(m_roots.Writable("logs"));
+    std::ofstream(folder + "/override.json") << R"([{"name": "global", "appenders": [{"class": "CFileAppender",)"
+                                                R"( "file": "logs/override.log", "level": "Info", "format": "%msg\n"}]}])";
+    NSURL* const configuration =
+        [NSURL fileURLWithPath:[NSString stringWithUTF8String:(folder + "/override.json").c_str()]];
+    ASSERT_NE([[configuration absoluteString] rangeOfString:@"%20"].location, static_cast<NSUInteger>(NSNotFound));
+    [MVContext overrideLoggerConfig:configuration];
+    // Queued for the engine thread, after what is queued there now.
+    Context::CEngineContext::Current()->OnEngine([] {});
+    MORVA_LOG(Info) << "after the override";
+    // The file appender goes, and so its file is written out.
+    Root::CSingleton<Root::CLogManager>::ref().Reset();
+    std::ifstream written(m_roots.Writable("logs/override.log"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "after the override\n");
 }
 
 class MVContextTerminateTest : public MVContextTest

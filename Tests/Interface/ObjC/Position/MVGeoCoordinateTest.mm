@@ -106,4 +106,68 @@ TEST_F(MVGeoCoordinateTest, BoxCrossesToTheEngineByItsCorners)
         [[[MVGeoBoundingBox alloc] initWithBottomLeft:nil topRight:Coordinate(1.0, 2.0)] autorelease];
     EXPECT_EQ(GeoCoordinates(0.0, 0.0), [half sdkBoundingBox].bottomLeft);
 }
+
+// Whole metres, truncated; nil is latitude 0, longitude 0; a coordinate that is no valid one is 0 metres away.
+TEST_F(MVGeoCoordinateTest, DistancesAreWholeMetresOfTheEnginesGreatCircle)
+{
+    MVGeoCoordinate* const monaco = Coordinate(43.7384, 7.4246, 50.0);
+    EXPECT_EQ(0u, [monaco distanceToGeoCoordinate:monaco]);
+    EXPECT_EQ(111226u, [Coordinate(10.0, 20.0) distanceToGeoCoordinate:Coordinate(11.0, 20.0)]);  // 111226.3 m
+    MVGeoCoordinate* const others[] = {Coordinate(43.7311, 7.4197), Coordinate(-33.8688, 151.2093)};
+    for (MVGeoCoordinate* other : others)
+        EXPECT_EQ(static_cast<NSUInteger>([monaco sdkCoordinate].DistanceTo([other sdkCoordinate])),
+                  [monaco distanceToGeoCoordinate:other]);
+    EXPECT_EQ(static_cast<NSUInteger>(GeoCoordinates(43.7384, 7.4246).DistanceTo(GeoCoordinates(0.0, 0.0))),
+              [monaco distanceToGeoCoordinate:nil]);
+    EXPECT_EQ(0u, [Coordinate(95.0, 0.0) distanceToGeoCoordinate:monaco]);
+}
+
+MVGeoBoundingBox* Box(double left, double top, double right, double bottom)
+{
+    return [[[MVGeoBoundingBox alloc] initWithBottomLeft:Coordinate(bottom, left)
+                                                topRight:Coordinate(top, right)] autorelease];
+}
+
+// The operations of the engine's boxes, each result a new box or nil where it is none.
+TEST_F(MVGeoCoordinateTest, BoxOperationsGiveNewBoxesOrNil)
+{
+    MVGeoBoundingBox* const box = Box(10, 50, 20, 40);
+    EXPECT_TRUE([[box intersectionWithGeoBoundingBox:Box(15, 45, 25, 35)] isEqual:Box(15, 45, 20, 40)]);
+    EXPECT_EQ(nil, [box intersectionWithGeoBoundingBox:Box(30, 50, 40, 40)]);
+    EXPECT_TRUE([[box unionWithGeoBoundingBox:Box(30, 50, 40, 40)] isEqual:Box(10, 50, 40, 40)]);
+    EXPECT_TRUE([[box offsetWithGeoCoordinate:Coordinate(1.0, 2.0)] isEqual:Box(12, 51, 22, 41)]);
+
+    MVGeoBoundingBox* const same = [box scale:1.0];
+    EXPECT_NE(same, box);
+    EXPECT_TRUE([same isEqual:box]);
+    EXPECT_TRUE([[box scale:2.0] isEqual:Box(5, 55, 25, 35)]);
+    EXPECT_EQ(nil, [box scale:-1.0]);
+    EXPECT_EQ(nil, [box scale:std::nan("")]);
+    MVGeoBoundingBox* const unset = [[[MVGeoBoundingBox alloc]
+        initWithSdkBoundingBox:Morva::Position::GeoBoundingBox()] autorelease];
+    EXPECT_EQ(nil, [unset scale:1.0]);
+    EXPECT_EQ(nil, [unset offsetWithGeoCoordinate:Coordinate(1.0, 1.0)]);
+    EXPECT_EQ(nil, [unset intersectionWithGeoBoundingBox:box]);
+
+    EXPECT_TRUE([box containsGeoCoordinate:Coordinate(45.0, 15.0)]);
+    EXPECT_TRUE([box containsGeoCoordinate:Coordinate(50.0, 10.0)]);
+    EXPECT_FALSE([box containsGeoCoordinate:Coordinate(45.0, 25.0)]);
+    EXPECT_TRUE([box containsGeoBoundingBox:box]);
+    EXPECT_TRUE([box containsGeoBoundingBox:Box(12, 48, 14, 46)]);
+    EXPECT_FALSE([Box(12, 48, 14, 46) containsGeoBoundingBox:box]);
+    EXPECT_FALSE([unset containsGeoBoundingBox:unset]);
+    EXPECT_FALSE([unset containsGeoCoordinate:Coordinate(0.0, 0.0)]);
+}
+
+// A nil argument is the box or the coordinate at latitude 0, longitude 0.
+TEST_F(MVGeoCoordinateTest, ANilArgumentIsTheOriginOfTheWorld)
+{
+    MVGeoBoundingBox* const overOrigin = Box(-1, 1, 1, -1);
+    EXPECT_TRUE([overOrigin containsGeoCoordinate:nil]);
+    EXPECT_TRUE([overOrigin containsGeoBoundingBox:nil]);
+    EXPECT_FALSE([Box(10, 50, 20, 40) containsGeoCoordinate:nil]);
+    EXPECT_TRUE([[overOrigin offsetWithGeoCoordinate:nil] isEqual:overOrigin]);
+    EXPECT_TRUE([[overOrigin intersectionWithGeoBoundingBox:nil] isEqual:Box(0, 0, 0, 0)]);
+    EXPECT_TRUE([[Box(1, 2, 3, 1) unionWithGeoBoundingBox:nil] isEqual:Box(0, 2, 3, 0)]);
+}
 }  // namespace

@@ -59,10 +59,10 @@ TEST_F(MVSearchRecordsTest, RecordsAreEqualByTheirTextsAndPosition)
     EXPECT_FALSE([untitled isEqual:Favorite(nil, nil, home)]);
     EXPECT_FALSE([Favorite(@"Home", nil, nil) isEqual:Favorite(@"Home", nil, nil)]);
 
-    MVSearchContact* const anna = [[[MVSearchContact alloc] initWithTitle:@"Anna Rossi" address:@"Rue Grimaldi 12"]
-        autorelease];
-    MVSearchContact* const again = [[[MVSearchContact alloc] initWithTitle:@"Anna Rossi" address:@"Rue Grimaldi 12"]
-        autorelease];
+    MVSearchContact* const anna = [[[MVSearchContact alloc] initWithTitle:@"Anna Rossi"
+                                                                  address:@"Rue Grimaldi 12"] autorelease];
+    MVSearchContact* const again = [[[MVSearchContact alloc] initWithTitle:@"Anna Rossi"
+                                                                   address:@"Rue Grimaldi 12"] autorelease];
     EXPECT_TRUE([anna isEqual:again]);
     EXPECT_EQ([anna hash], [again hash]);
     EXPECT_FALSE([anna isEqual:[[[MVSearchContact alloc] initWithTitle:@"Anna Rossi" address:nil] autorelease]]);
@@ -74,8 +74,8 @@ TEST_F(MVSearchRecordsTest, RecordsAreEqualByTheirTextsAndPosition)
 TEST_F(MVSearchRecordsTest, RecordsCrossToTheEngineWithTheirPayload)
 {
     NSObject* const attached = [[NSObject new] autorelease];
-    MVSearchCustomPoi* const poi = [[[MVSearchCustomPoi alloc] initWithPosition:nil title:nil subTitle:@"Quai"]
-        autorelease];
+    MVSearchCustomPoi* const poi = [[[MVSearchCustomPoi alloc] initWithPosition:nil title:nil
+                                                                       subTitle:@"Quai"] autorelease];
     [poi setPayload:attached];
     const Morva::Search::CustomPoiData data = [poi sdkData];
     EXPECT_EQ(data.title, "");
@@ -90,8 +90,8 @@ TEST_F(MVSearchRecordsTest, RecordsCrossToTheEngineWithTheirPayload)
     EXPECT_EQ(home.position, GeoCoordinates(43.7315, 7.4197));
     EXPECT_FALSE(home.payload);
 
-    MVSearchContact* const anna = [[[MVSearchContact alloc] initWithTitle:@"Anna Rossi" address:@"Rue Grimaldi 12"]
-        autorelease];
+    MVSearchContact* const anna = [[[MVSearchContact alloc] initWithTitle:@"Anna Rossi"
+                                                                  address:@"Rue Grimaldi 12"] autorelease];
     const Morva::Search::ContactData contact = [anna sdkData];
     EXPECT_EQ(contact.title, "Anna Rossi");
     EXPECT_EQ(contact.address, "Rue Grimaldi 12");
@@ -105,5 +105,38 @@ TEST_F(MVSearchRecordsTest, RecordsCrossToTheEngineWithTheirPayload)
     EXPECT_NE(favorite.find("> Title: Home\nSubtitle: (null)\nPosition: {(null)}\nPayload: {(null)}\n"),
               std::string::npos)
         << favorite;
+}
+// A history record is equal to another only with the same category and time too; in the engine's form its time is
+// whole seconds since 1970 (none for no time and for a time before 1970) and its category the Morva:: one.
+TEST_F(MVSearchRecordsTest, HistoryRecordsCarryTheirCategoryAndTime)
+{
+    MVGeoCoordinate* const casino = Position(43.73945, 7.42783);
+    NSDate* const millennium = [NSDate dateWithTimeIntervalSince1970:978307200.75];
+    const auto Visit = [&](MVPoiCategory category, NSDate* when) -> MVSearchHistory*
+    {
+        return [[[MVSearchHistory alloc] initWithPosition:casino
+                                                    title:@"Café de Paris"
+                                                 subTitle:nil
+                                                 category:category
+                                                timestamp:when] autorelease];
+    };
+    MVSearchHistory* const visit = Visit(MVPoiCategoryRestaurant, millennium);
+    EXPECT_TRUE([visit isEqual:Visit(MVPoiCategoryRestaurant, [NSDate dateWithTimeIntervalSince1970:978307200.75])]);
+    EXPECT_EQ([visit hash], [Visit(MVPoiCategoryRestaurant, millennium) hash]);
+    EXPECT_FALSE([visit isEqual:Visit(MVPoiCategoryCafe_Pub, millennium)]);
+    EXPECT_FALSE([visit isEqual:Visit(MVPoiCategoryRestaurant, [NSDate dateWithTimeIntervalSince1970:0])]);
+    EXPECT_FALSE([visit isEqual:Favorite(@"Café de Paris", nil, casino)]);
+
+    const Morva::Search::HistoryData data = [visit sdkData];
+    EXPECT_EQ(data.title, "Café de Paris");
+    EXPECT_EQ(data.poiCategory, Morva::Places::EPoiCategory::Restaurant);
+    EXPECT_EQ(data.timestamp, 978307200u);
+    EXPECT_EQ([Visit(MVPoiCategoryRestaurant, nil) sdkData].timestamp, 0u);
+    EXPECT_EQ([Visit(MVPoiCategoryRestaurant, [NSDate dateWithTimeIntervalSince1970:-86400]) sdkData].timestamp, 0u);
+    EXPECT_EQ([Visit(static_cast<MVPoiCategory>(181), nil) sdkData].poiCategory, Morva::Places::EPoiCategory::Unknown);
+
+    const std::string text = MorvaTest::Text([visit debugDescription]);
+    EXPECT_NE(text.find("> Title: Café de Paris\nSubtitle: (null)\nPosition: {"), std::string::npos) << text;
+    EXPECT_NE(text.find("}\nPoiCategory: MVPoiCategoryRestaurant\nPayload: {(null)}\n"), std::string::npos) << text;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #import "ObjC/Search/MVCustomSearchResult.h"
 #import "ObjC/Search/MVMapSearchResult.h"
+#import "ObjC/Search/MVSearchResultDetail.h"
 #import "ObjC/Search/SearchPayload.h"
 
 #import <Foundation/NSArray.h>
@@ -118,12 +119,12 @@ TEST_F(MVSearchResultsTest, MapResultsOfThePoiKindsAreTheirOwnClasses)
 // A region's map code is the result's region; a country's map, an online result and one without id have none.
 TEST_F(MVSearchResultsTest, OnlyARegionsMapGivesASubregion)
 {
-    EXPECT_EQ(MorvaTest::Text([[MVMapSearchResult mapSearchResultWithSdkResult:MapResult(MapSearchResultType::City,
-                                                                                         "uca01")] subregionId]),
+    EXPECT_EQ(MorvaTest::Text([[MVMapSearchResult
+                  mapSearchResultWithSdkResult:MapResult(MapSearchResultType::City, "uca01")] subregionId]),
               "uca01");
-    EXPECT_EQ([[MVMapSearchResult mapSearchResultWithSdkResult:MapResult(MapSearchResultType::City, "mco")]
-                  subregionId],
-              nil);
+    EXPECT_EQ(
+        [[MVMapSearchResult mapSearchResultWithSdkResult:MapResult(MapSearchResultType::City, "mco")] subregionId],
+        nil);
     auto online = std::make_shared<MapSearchResult>();
     auto onlineId = std::make_shared<OnlineSearchResultId>();
     onlineId->countryIso = "fr";
@@ -192,13 +193,13 @@ TEST_F(MVSearchResultsTest, HighlightsAreRangesOfTheStringsLetters)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        MVSearchResultLabel* const label =
-            [[[MVSearchResultLabel alloc] initWithName:c.name highlights:c.highlights] autorelease];
+        MVSearchResultLabel* const label = [[[MVSearchResultLabel alloc] initWithName:c.name
+                                                                           highlights:c.highlights] autorelease];
         EXPECT_EQ(Ranges(label), c.ranges);
     }
     // Not valid UTF-8: no value, and so no highlight.
-    MVSearchResultLabel* const broken =
-        [[[MVSearchResultLabel alloc] initWithName:"Caf\xE9" highlights:Highlights{{0, 3}}] autorelease];
+    MVSearchResultLabel* const broken = [[[MVSearchResultLabel alloc] initWithName:"Caf\xE9"
+                                                                        highlights:Highlights{{0, 3}}] autorelease];
     EXPECT_EQ([broken value], nil);
     EXPECT_EQ([[broken highlights] count], 0u);
 }
@@ -267,5 +268,49 @@ TEST_F(MVSearchResultsTest, APayloadReleasesItsObjectAtOnce)
     std::thread([&payload] { payload.reset(); }).join();
     EXPECT_EQ([attached retainCount], 1u);
     [attached release];
+}
+// The POI kinds of map results, history results and POI details carry the POI classification of the interface, the
+// POI details their detail texts too.
+TEST_F(MVSearchResultsTest, PoiResultsAndDetailsHaveTheirCategoryAndGroup)
+{
+    const std::shared_ptr<MapSearchResult> sdk = MapResult(MapSearchResultType::Poi);
+    sdk->poiCategory = Morva::Places::EPoiCategory::Museum;
+    sdk->poiGroup = Morva::Places::EPoiGroup::Tourism;
+    MVMapSearchResultPoi* const museum = (MVMapSearchResultPoi*)[MVMapSearchResult mapSearchResultWithSdkResult:sdk];
+    EXPECT_EQ([museum category], MVPoiCategoryMuseum);
+    EXPECT_EQ([museum group], MVPoiGroupTourism);
+    const std::string text = MorvaTest::Text([museum debugDescription]);
+    EXPECT_NE(text.find("Group: MVPoiGroupTourism\nCategory: MVPoiCategoryMuseum\n"), std::string::npos) << text;
+    sdk->resultId->type = MapSearchResultType::PoiCategoryGroup;
+    MVMapSearchResultPoiGroup* const group =
+        (MVMapSearchResultPoiGroup*)[MVMapSearchResult mapSearchResultWithSdkResult:sdk];
+    EXPECT_EQ([group group], MVPoiGroupTourism);
+
+    auto history = std::make_shared<HistorySearchResult>();
+    history->poiCategory = Morva::Places::EPoiCategory::Restaurant;
+    MVHistorySearchResult* const visit = [[[MVHistorySearchResult alloc] initWithSdkHistoryResult:history] autorelease];
+    EXPECT_EQ([visit poiCategory], MVPoiCategoryRestaurant);
+    EXPECT_NE(MorvaTest::Text([visit debugDescription]).find("\nPoiCategory: MVPoiCategoryRestaurant\n"),
+              std::string::npos);
+
+    auto poi = std::make_shared<DetailPoi>();
+    poi->name = "Musée océanographique";
+    poi->category = Morva::Places::EPoiCategory::Museum;
+    poi->group = Morva::Places::EPoiGroup::Tourism;
+    poi->locationInfo.fields[Morva::Places::ELocationInfoField::Phone] = {"+377 93 15 36 00"};
+    auto list = std::make_shared<DetailPoiCategory>();
+    list->pois = {poi};
+    MVSearchResultDetailPoiCategory* const museums =
+        [[[MVSearchResultDetailPoiCategory alloc] initWithSdkDetail:list] autorelease];
+    ASSERT_EQ([[museums pois] count], 1u);
+    MVSearchResultDetailPoi* const detail = [[museums pois] objectAtIndex:0];
+    EXPECT_EQ([detail category], MVPoiCategoryMuseum);
+    EXPECT_EQ([detail group], MVPoiGroupTourism);
+    EXPECT_EQ(MorvaTest::Text([[[detail locationInfo] valuesForField:MVLocationInfoFieldPhone] objectAtIndex:0]),
+              "+377 93 15 36 00");
+    const std::string described = MorvaTest::Text([detail debugDescription]);
+    EXPECT_NE(described.find("\nGroup: MVPoiGroupTourism\nCategory: MVPoiCategoryMuseum\nLocationInfo: "),
+              std::string::npos)
+        << described;
 }
 }  // namespace

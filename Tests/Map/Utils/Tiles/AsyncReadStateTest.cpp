@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -58,6 +59,31 @@ TEST(AsyncReadStateTest, EndedLoadsAreForgotten)
     ASSERT_EQ(data.m_vecRunning.size(), 2u);
     EXPECT_EQ(data.m_vecRunning[0].lock(), first);
     EXPECT_EQ(data.m_vecRunning[1].lock(), last);
+}
+
+// A failed read makes the data unread again, until the third: that one leaves it counted as read with nothing. Only
+// the first failure is to be told.
+TEST(AsyncReadStateTest, FailedReadsAreTriedThreeTimesTheFirstTold)
+{
+    TileData data;
+    std::vector<bool> told;
+    std::vector<int> states;
+    for (int read = 0; read < TileData::kReadTries; ++read)
+    {
+        data.m_nState = 1;
+        told.push_back(data.CountFailedRead());
+        states.push_back(data.m_nState);
+    }
+    EXPECT_EQ(told, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(states, (std::vector<int>{0, 0, 2}));
+    EXPECT_TRUE(data.HasDataReady());
+    // A step of the caller's own to read again, as for a second pass over data already read.
+    TileData named;
+    named.m_nState = 1;
+    int again = 0;
+    EXPECT_TRUE(named.CountFailedRead([&] { ++again; }));
+    EXPECT_EQ(again, 1);
+    EXPECT_EQ(named.m_nState, 1);
 }
 
 // Data destroyed while its loads run tells each of them that its result is no longer wanted.

@@ -1,5 +1,6 @@
 // A map release while a run goes on: the run keeps its mark, so no tick starts a second run on its state, and the
-// result it publishes is dropped as stale; the next run publishes again.
+// result it publishes is dropped as stale; the next run publishes again. A run that ends after its analyzer was
+// stopped, and its manager gone, publishes nothing and reaches nothing of it.
 #include "Navigation/Source/Analyzers/Framework/CBaseAnalyzer.h"
 #include "Navigation/Source/Analyzers/Framework/CWarnAnalyzerManager.h"
 #include "Navigation/Source/Interface/INavigationSignals.h"
@@ -47,8 +48,8 @@ TEST_F(AnalyzerRunTest, AMapReleasedDuringARunKeepsItRunningAndDropsItsResult)
 {
     const Navigation::NavigationServices services = Context::NavigationServicesOfEngine(*m_engine, nullptr);
     Navigation::INavigationSignals signals;
-    auto manager = std::make_shared<Navigation::CWarnAnalyzerManager>(services, signals, Library::InlineExecutor(),
-                                                                      nullptr);
+    auto manager =
+        std::make_shared<Navigation::CWarnAnalyzerManager>(services, signals, Library::InlineExecutor(), nullptr);
     auto probe = std::make_shared<Probe>(manager.get());
     int published = 0;
     OnDispatcher([&] { probe->AnalyzerTask(); });
@@ -62,6 +63,28 @@ TEST_F(AnalyzerRunTest, AMapReleasedDuringARunKeepsItRunningAndDropsItsResult)
     OnDispatcher([&] { probe->Publish([&] { ++published; }); });
     EXPECT_EQ(published, 1);
     EXPECT_FALSE(probe->IsRunning());
+    OnDispatcher([&] { probe.reset(); });
+}
+
+TEST_F(AnalyzerRunTest, ARunEndingAfterItsManagerWentPublishesNothing)
+{
+    const Navigation::NavigationServices services = Context::NavigationServicesOfEngine(*m_engine, nullptr);
+    Navigation::INavigationSignals signals;
+    auto manager =
+        std::make_shared<Navigation::CWarnAnalyzerManager>(services, signals, Library::InlineExecutor(), nullptr);
+    auto probe = std::make_shared<Probe>(manager.get());
+    int published = 0;
+    OnDispatcher([&] { probe->AnalyzerTask(); });
+    // The module stops navigation while the run is out, and its manager goes.
+    OnDispatcher(
+        [&]
+        {
+            probe->Stop();
+            manager.reset();
+        });
+    OnDispatcher([&] { probe->Publish([&] { ++published; }); });
+    EXPECT_EQ(published, 0);
+    EXPECT_FALSE(probe->IsRunning()) << "its chain ended";
     OnDispatcher([&] { probe.reset(); });
 }
 }  // namespace

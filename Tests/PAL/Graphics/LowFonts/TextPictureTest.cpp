@@ -24,6 +24,7 @@ TEST(TextPicture, LabelsLookAsExpected)
         float border;
         int maxWidth;
         int32_t align;
+        int maxHeight = 0;
     };
     const Case cases[] = {
         {"street", "Boulevard Albert 1er", "regular", 16, 0xFF000000u, 0xFFFFFFFFu, 0.0f, 0, CLowFont::AlignCenter},
@@ -33,6 +34,9 @@ TEST(TextPicture, LabelsLookAsExpected)
         {"wrapped", "Place du Casino de Monte-Carlo", "regular", 14, 0xFF000080u, 0xFFFFFFFFu, 1.0f, 110,
          CLowFont::AlignCenter},
         {"roadsign", "A8 E80", "roadsigns", 18, 0xFFFFFFFFu, 0xFF0C5A0Cu, 2.0f, 0, CLowFont::AlignCenter},
+        // Two lines of a longer name: the second ends in an ellipsis where the text goes on.
+        {"ellipsis", "Centre Cardio-Thoracique de Monaco", "regular", 14, 0xFF000080u, 0xFFFFFFFFu, 1.0f, 110,
+         CLowFont::AlignCenter, 40},
     };
     for (const Case& c : cases)
     {
@@ -43,7 +47,7 @@ TEST(TextPicture, LabelsLookAsExpected)
         style.m_ColorBorder = c.outline;
         style.m_fBorder = c.border;
         style.m_eTextAlign = c.align;
-        const FontTest::CDrawnText drawn = FontTest::Draw(font.get(), c.text, style, c.maxWidth);
+        const FontTest::CDrawnText drawn = FontTest::Draw(font.get(), c.text, style, c.maxWidth, c.maxHeight);
         const MorvaTest::CPicture picture = MorvaTest::CPicture::FromPremultiplied(
             drawn.m_vecBuffer.data(), drawn.m_info.m_Size.x, drawn.m_info.m_Size.y, drawn.m_info.m_nPitchBytes);
         EXPECT_TRUE(MorvaTest::MatchesPicture(picture,

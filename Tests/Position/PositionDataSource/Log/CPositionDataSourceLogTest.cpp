@@ -139,6 +139,40 @@ TEST_F(CPositionDataSourceLogTest, EachEpochArrivesAtItsOwnSubSecondTime)
     DropOnDispatcher(source);
 }
 
+// A log across midnight: the time of day after 23:59:59 is the next day's, so the first fix of the new day comes when
+// its time says, not at once with the one before it.
+TEST_F(CPositionDataSourceLogTest, AFixAfterMidnightArrivesAtItsOwnTime)
+{
+    using MorvaTest::NmeaLine;
+    struct Fix
+    {
+        std::string time, date, latitude;
+    };
+    const Fix fixes[] = {{"235959.50", "070319", "4344.01550"},
+                         {"000000.00", "080319", "4344.01650"},
+                         {"000000.50", "080319", "4344.01750"}};
+    std::string text;
+    for (const Fix& fix : fixes)
+    {
+        text += NmeaLine("$GNGGA," + fix.time + "," + fix.latitude + ",N,00725.30325,E,1,08,0.9,10.0,M,46.9,M,,*");
+        text += NmeaLine("$GNRMC," + fix.time + ",A," + fix.latitude + ",N,00725.30325,E,10.0,90.0," + fix.date +
+                         ",,,A*");
+    }
+    auto source = Loaded(text);
+    MorvaTest::SimulationRecorder recorder(*source);
+    const milliseconds start = Now();
+    source->StartUpdating();
+    for (size_t count = 1; count <= 3; ++count)
+    {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() >= count; }));
+        EXPECT_EQ(Now() - start, milliseconds(500) * static_cast<int>(count - 1));
+    }
+    ASSERT_TRUE(RunUntil([&] { return source->GetState() == ESimulationState::Finished; }));
+    EXPECT_EQ(3u, recorder.LocationCount());
+    DropOnDispatcher(source);
+}
+
 TEST_F(CPositionDataSourceLogTest, RepeatStartsAgainFromTheFirstLine)
 {
     auto source = Loaded(MorvaTest::DriveLog(2));

@@ -1,6 +1,6 @@
 // The remote control's client page: sends command lines over the engine's command channel and runs what the
-// engine answers, script statements that call the objects "handlers" (replies and route updates) and "g"
-// (navigation diagnostics). Texts are shown as text, never as markup.
+// engine answers, script statements that call the objects "handlers" (replies, route updates and the answers of the
+// debug interface's commands) and "g" (navigation diagnostics). Texts are shown as text, never as markup.
 "use strict";
 
 // The channel is on the port after the page's (the host's "remote --port N"), or on 18279 for a page on the
@@ -27,6 +27,10 @@ function pointCount(points) {
   return points.length / 2 + " points";
 }
 
+function packageList(packages) {
+  return packages.map((item) => [item.id, item.title, item.iso, item.status].filter((text) => text !== undefined).join(" "));
+}
+
 const handlers = {
   pong: () => show("replies", "pong"),
   gl: { currentFrame: (frame) => show("replies", "frame " + frame) },
@@ -36,6 +40,26 @@ const handlers = {
     show("route", points === undefined ? "no current route" : "route " + routeId + ": " + pointCount(points)),
   routeStatus: (status) => show("route", status.signal + " (job " + status.jobId + ", tick " + status.ts + ")"),
   routeAvailable: (routeId) => show("route", "route available: " + routeId),
+  success: () => show("replies", "success"),
+  failure: () => show("replies", "failure", "error"),
+  mapView: {
+    position: (at) => show("replies", at === undefined ? "no position" : "position " + at.lat + ", " + at.lon),
+  },
+  mapLoader: {
+    mapGroupsLoaded: (groups) =>
+      show("replies", "groups: " + Object.entries(groups).map(([id, title]) => id + " " + title).join("; ")),
+    mapPackagesLoaded: (packages) => show("replies", "packages: " + packageList(packages).join("; ")),
+    mapInstallFinished: (end) => show("replies", "installed " + end.id),
+    mapUninstallFinished: (end) => show("replies", "uninstalled " + end.id),
+    installedMapPackages: (packages) => show("replies", "maps: " + packageList(packages).join("; ")),
+  },
+  search: {
+    geocode: (at) => show("replies", at === undefined ? "nothing found" : "found " + at.lat + ", " + at.lng),
+  },
+  version: {
+    report: (version) =>
+      show("replies", "version: " + [version.platform, version.build, version.gitrev].join(" ")),
+  },
 };
 
 const g = {

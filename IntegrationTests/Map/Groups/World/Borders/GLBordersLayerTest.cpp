@@ -1,7 +1,7 @@
 // The border layer over the built maps and their world maps: the France-Monaco and France-Andorra borders drawn
 // where the extracts' boundary relations run (read apart with libosmium), at two heights; the level it draws covered by
 // its objects; nothing drawn above the settings' height or without settings; a tile whose block cannot be read logged
-// and read again.
+// once, read again and given up after its third read.
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/Borders/BordersGroup.h"
 #include "Map/Source/Map/Groups/World/Borders/BordersObject.h"
@@ -296,8 +296,9 @@ TEST_F(GLBordersLayerTest, NothingIsDrawnAboveTheSettingsHeightOrWithoutSettings
     EXPECT_TRUE(LinePixels().empty());
 }
 
-// A tile whose block is not where it says fails its read with the Error line, and the object reads again.
-TEST_F(GLBordersLayerTest, ATileWhoseBlockCannotBeReadIsLoggedAndReadAgain)
+// A tile whose block is not where it says fails its read with one Error line, and the object reads again; after its
+// third failed read it counts as read, without borders, and is read no more.
+TEST_F(GLBordersLayerTest, ATileWhoseBlockCannotBeReadIsLoggedOnceAndReadThreeTimes)
 {
     const Library::LONGRECT area(740000, 4380000, 750000, 4370000);
     const auto tile = std::make_shared<MapReader::BorderTile>(m_manager, area, MapReader::Lod(0), 8, 64);
@@ -314,22 +315,34 @@ TEST_F(GLBordersLayerTest, ATileWhoseBlockCannotBeReadIsLoggedAndReadAgain)
             // The manager owns it.
             object = new Map::BordersObject(area, MapReader::Lod(0));
             View().GetPointTiles().borders.AddManual(tile->GetId(), object, /*bUpdateSizes=*/false);
-            step();
-            EXPECT_EQ(object->m_nState, 1);
         });
-    Advance(std::chrono::milliseconds(40));
+    for (int read = 1; read <= Map::BordersObject::kReadTries; ++read)
+    {
+        SCOPED_TRACE(read);
+        OnEngine(
+            [&]
+            {
+                step();
+                EXPECT_EQ(object->m_nState, 1);
+            });
+        Advance(std::chrono::milliseconds(40));
+        OnEngine(
+            [&]
+            {
+                EXPECT_EQ(object->m_nState, read < Map::BordersObject::kReadTries ? 0 : 2);
+                EXPECT_FALSE(object->HasAnyGeometry());
+            });
+    }
     OnEngine(
         [&]
         {
-            EXPECT_EQ(object->m_nState, 0);
-            EXPECT_FALSE(object->HasAnyGeometry());
-            EXPECT_FALSE(object->HasDataReady());
             step();
-            EXPECT_EQ(object->m_nState, 1);
+            EXPECT_EQ(object->m_nState, 2);
+            EXPECT_TRUE(object->HasDataReady());
         });
     Advance(std::chrono::milliseconds(40));
     EXPECT_EQ(m_log.CountContaining("Failed to load borders rect: [left=7.40000, top=43.80000, right=7.50000, "
                                     "bottom=43.70000]"),
-              2u);
+              1u);
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // The house numbers of one address-point tile over a tile whose reads the test answers: points first, then their
-// numbers, a number missing, failed reads made anew without a record twice, and a result for a tile data no longer
-// cached dropped.
+// numbers, a number missing, failed reads made anew without a record twice and given up after the third, and a
+// result for a tile data no longer cached dropped.
 #include "Map/Source/Map/Groups/World/City/CAddressPointRectangleData.h"
 
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
@@ -181,8 +181,8 @@ TEST_F(AddressPointRectangleDataTest, PointsThenTheirNumbers)
     }
 }
 
-// A failed point read is told and made anew by the next frame; a failed number read is told and asked for again
-// over the points already read, so that the records come once.
+// A failed point read is told and made anew by the next frame; a failed number read is asked for again over the
+// points already read, so that the records come once. The tile's first failure alone is told.
 TEST_F(AddressPointRectangleDataTest, AFailedReadIsMadeAnewAndRecordsComeOnce)
 {
     OnEngine(
@@ -206,8 +206,38 @@ TEST_F(AddressPointRectangleDataTest, AFailedReadIsMadeAnewAndRecordsComeOnce)
             EXPECT_TRUE(Data().HasDataReady());
             EXPECT_EQ(TextsOf(Data().GetRecords()), (std::vector<std::string>{"10", "12"}));
         });
-    EXPECT_EQ(m_log.CountContaining("Failed to load labels for address point rectangle."), 1u);
-    EXPECT_EQ(m_log.CountContaining("Failed to load labels address point rectangle data."), 1u);
+    EXPECT_EQ(m_log.CountContaining("Failed to load labels for address point rectangle. [left=7.41000, top=43.73000, "
+                                    "right=7.42000, bottom=43.72000] (no map)"),
+              1u);
+    EXPECT_EQ(m_log.CountContaining("Failed to load labels address point rectangle data."), 0u);
+}
+
+// Numbers that cannot be read (a map without its names file) are asked for three times in all, told once; then the
+// tile counts as read, without house numbers, and reads no more.
+TEST_F(AddressPointRectangleDataTest, ReadsThatKeepFailingAreGivenUpAfterTheThird)
+{
+    OnEngine(
+        [&]
+        {
+            LoadData();
+            m_pTile->pointAnswers[0].SetValue(Points(2));
+            for (size_t read = 0; read < Map::CAddressPointRectangleData::kReadTries; ++read)
+            {
+                EXPECT_FALSE(Data().HasDataReady());
+                LoadData();
+                ASSERT_EQ(m_pTile->nameAnswers.size(), read + 1);
+                m_pTile->nameAnswers[read].SetException(std::make_exception_ptr(std::runtime_error("no names file")));
+            }
+            LoadData();
+            EXPECT_TRUE(Data().HasDataReady());
+            LoadData();
+            EXPECT_TRUE(Data().GetRecords().empty());
+            EXPECT_EQ(m_pTile->pointAnswers.size(), 1u);
+            EXPECT_EQ(m_pTile->nameAnswers.size(), Map::CAddressPointRectangleData::kReadTries);
+        });
+    EXPECT_EQ(m_log.CountContaining("Failed to load labels address point rectangle data. [left=7.41000, top=43.73000, "
+                                    "right=7.42000, bottom=43.72000] (no names file)"),
+              1u);
 }
 
 // A tile data dropped from the cache while its read runs: the result changes nothing, not even the tile data made

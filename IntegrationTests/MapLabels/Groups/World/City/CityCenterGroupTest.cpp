@@ -519,7 +519,7 @@ int MapRankOf(const Place& place)
     return place.capital && rank <= 2 ? 0 : rank;
 }
 
-// Random views around where an extract's places gather.
+// Random views around where an extract's places gather (Singapore's bay front has no place node).
 struct PlaceViews
 {
     const char* name;
@@ -541,9 +541,9 @@ protected:
     }
 };
 
-// Over seeded random views, a place on screen whose type shows at the camera's height and whose name is not placed
-// would find no room for it either once the names of the places the map ranks lower are taken away: no name is
-// dropped for a lesser one.
+// Over seeded random views, each name placed stands at a named place node of the extract; and a place on screen
+// whose type shows at the camera's height and whose name is not placed would find no room for it either once the
+// names of the places the map ranks lower are taken away: no name is dropped for a lesser one.
 TEST_P(PlaceNamesOnExtractsTest, NoPlaceLosesItsNameToALesserOne)
 {
     const std::vector<Place> places = PlacesOf(GetParam().name);
@@ -573,6 +573,11 @@ TEST_P(PlaceNamesOnExtractsTest, NoPlaceLosesItsNameToALesserOne)
             {
                 const std::vector<Map::CScreenLabel> names = PlacedNames();
                 placedCount += names.size();
+                // Each name placed stands at a named place of the extract.
+                for (const Map::CScreenLabel& name : names)
+                    EXPECT_NE(placeAt(name.GetPosition()), nullptr)
+                        << "a name at " << name.GetPosition().lX << ", " << name.GetPosition().lY
+                        << " where the extract has no place";
                 const Map::CCollectionRegion& region = View().GetCanvasView().GetCollectionRegion(0ul);
                 const float height = Map::CameraHeightKm(View());
                 // The layer hands on the names within its radius around the camera and twice its visible area.
@@ -647,7 +652,10 @@ INSTANTIATE_TEST_SUITE_P(Extracts, PlaceNamesOnExtractsTest,
                          testing::Values(PlaceViews{"monaco", "mco", kMonacoCentre, 1500.0, 1000.0},
                                          PlaceViews{"andorra", "and", {153782.0, 4253751.0}, 12000.0, 9000.0},
                                          PlaceViews{"krems", "aut", {1563931.0, 4841173.0}, 4000.0, 1500.0},
-                                         PlaceViews{"north-bayreuth", "deu", {1154745.0, 5000541.0}, 6000.0, 3500.0}),
+                                         PlaceViews{"north-bayreuth", "deu", {1154745.0, 5000541.0}, 6000.0, 3500.0},
+                                         PlaceViews{"liechtenstein", "lie", {954580.0, 4710699.0}, 6000.0, 9000.0},
+                                         PlaceViews{"baltimore", "usa", {-7657436.0, 3928699.0}, 3500.0, 2000.0},
+                                         PlaceViews{"moscow", "rus", {3761793.0, 5582226.0}, 1500.0, 1000.0}),
                          [](const testing::TestParamInfo<PlaceViews>& info)
                          { return MorvaTest::TestName(info.param.name); });
 

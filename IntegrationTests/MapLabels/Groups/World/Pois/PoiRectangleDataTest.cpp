@@ -1,6 +1,6 @@
 // The data of one POI tile over a tile whose reads the test answers: its cache key's hash, one load per set of newly
-// wanted types with the names of each load given to its own records, a failed read asked for again, and a result
-// for a tile data no longer cached, or for a cache gone, dropped.
+// wanted types with the names of each load given to its own records, a failed read asked for again and given up after
+// the third, and a result for a tile data no longer cached, or for a cache gone, dropped.
 #include "Map/Source/Map/Groups/World/Pois/CPoiRectangleData.h"
 
 #include "Map/Source/Map/Groups/World/PointTiles/CPoiRectangleManager.h"
@@ -267,6 +267,28 @@ TEST_F(PoiRectangleDataTest, AFailedReadIsReadAgain)
             ASSERT_EQ(m_pTile->nameReads.size(), 2u);
             m_pTile->nameAnswers[1].SetValue(Names({"Musée"}));
             EXPECT_STREQ(Data().GetPois().at(0).m_Name.GetText().GetBuffer(), "Musée");
+        });
+}
+
+// A POI read that keeps failing is made three times in all; then the tile counts as read with no POIs of the types,
+// and reads them no more.
+TEST_F(PoiRectangleDataTest, AReadThatKeepsFailingIsGivenUpAfterTheThird)
+{
+    constexpr size_t kTries = Map::CPoiRectangleData::kReadTries;
+    OnEngine(
+        [&]
+        {
+            for (size_t read = 0; read < kTries; ++read)
+            {
+                EXPECT_FALSE(Data().HasDataReady());
+                LoadMissing({EPoiType::Museum});
+                ASSERT_EQ(m_pTile->poiReads.size(), read + 1);
+                m_pTile->poiAnswers[read].SetException(std::make_exception_ptr(std::runtime_error("no map")));
+            }
+            LoadMissing({EPoiType::Museum});
+            EXPECT_TRUE(Data().HasDataReady());
+            EXPECT_TRUE(Data().GetPois().empty());
+            EXPECT_EQ(m_pTile->poiReads.size(), kTries);
         });
 }
 

@@ -386,7 +386,11 @@ INSTANTIATE_TEST_SUITE_P(Extracts, PoiLabelsOnExtractsTest,
                          testing::Values(PoiViews{"monaco", "mco", kMonacoCentre, 0.75},
                                          PoiViews{"andorra", "and", {155083.0, 4255274.0}, 0.5},
                                          PoiViews{"krems", "aut", {1560495.0, 4841051.0}, 0.75},
-                                         PoiViews{"north-bayreuth", "deu", {1154794.0, 5000796.0}, 0.75}),
+                                         PoiViews{"north-bayreuth", "deu", {1154794.0, 5000796.0}, 0.75},
+                                         PoiViews{"liechtenstein", "lie", {952258.0, 4714931.0}, 0.75},
+                                         PoiViews{"baltimore", "usa", {-7658750.0, 3928489.0}, 0.75},
+                                         PoiViews{"singapore-bayfront", "sgp", {10385900.0, 128415.0}, 0.75},
+                                         PoiViews{"moscow", "rus", {3759153.0, 5581794.0}, 0.75}),
                          [](const testing::TestParamInfo<PoiViews>& info)
                          { return MorvaTest::TestName(info.param.name); });
 

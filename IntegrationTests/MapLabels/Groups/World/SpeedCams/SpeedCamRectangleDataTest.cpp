@@ -1,6 +1,7 @@
 // The speed cameras of one cell over a camera source whose answers the test gives: one query however often asked,
-// records in the answer's order, an empty cell ready, a failed query sent again, an answer for dropped data dropped
-// even when new data took its key, and what a cell books.
+// records in the answer's order, an empty cell ready, a failed query sent again and given up after the third, an
+// answer for dropped data dropped even when new data took its key, what a cell books, and the room a camera's view
+// claims among the labels.
 #include "Map/Source/Map/Groups/World/SpeedCams/SpeedCamRectangleData.h"
 
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
@@ -49,18 +50,24 @@ public:
     std::deque<Library::CPromise<Cameras>> answers;
 };
 
-// Cameras with ids from 1 along the cell's middle row, of the radar type.
-Cameras CamerasOf(size_t count, int32_t type = 1)
+// Cameras at the positions with ids from 1, of the radar type 1.
+Cameras CamerasAt(const std::vector<Library::LONGPOSITION>& positions)
 {
     Cameras cameras;
-    for (size_t i = 0; i < count; ++i)
-    {
-        const auto id = static_cast<int32_t>(i + 1);
-        cameras.emplace_back(Library::LONGPOSITION(730000 + id * 100, 4365000), id, 0,
-                             static_cast<MapReader::CSpeedCamera::ERadarType>(type), 50, true,
-                             Library::Heading::Invalid, false);
-    }
+    for (size_t i = 0; i < positions.size(); ++i)
+        cameras.emplace_back(positions[i], static_cast<int32_t>(i + 1), 0,
+                             static_cast<MapReader::CSpeedCamera::ERadarType>(1), 50, true, Library::Heading::Invalid,
+                             false);
     return cameras;
+}
+
+// Cameras with ids from 1 along the cell's middle row, 100 apart.
+Cameras CamerasOf(size_t count)
+{
+    std::vector<Library::LONGPOSITION> positions;
+    for (size_t i = 0; i < count; ++i)
+        positions.emplace_back(730000 + static_cast<int32_t>(i + 1) * 100, 4365000);
+    return CamerasAt(positions);
 }
 
 std::vector<int32_t> XsOf(const std::vector<Map::SpeedCamData>& records)
@@ -159,6 +166,27 @@ TEST_F(SpeedCamRectangleDataTest, AFailedQueryIsSentAgain)
         });
 }
 
+// A query that keeps failing is sent three times in all; then the cell is ready, without cameras, and asks no more.
+TEST_F(SpeedCamRectangleDataTest, AQueryThatKeepsFailingIsGivenUpAfterTheThird)
+{
+    constexpr size_t kTries = Map::SpeedCamRectangleData::kReadTries;
+    OnEngine(
+        [&]
+        {
+            for (size_t query = 0; query < kTries; ++query)
+            {
+                EXPECT_FALSE(Data().HasDataReady());
+                Load();
+                ASSERT_EQ(m_pCameras->asked.size(), query + 1);
+                m_pCameras->answers[query].SetException(std::make_exception_ptr(std::runtime_error("no database")));
+            }
+            Load();
+            EXPECT_TRUE(Data().HasDataReady());
+            EXPECT_TRUE(Data().GetRecords().empty());
+            EXPECT_EQ(m_pCameras->asked.size(), kTries);
+        });
+}
+
 // Data dropped while its query runs, and new data filed under the same key that sent its own: the first answer
 // changes nothing, the second fills the new data once.
 TEST_F(SpeedCamRectangleDataTest, AnAnswerForDroppedDataIsDropped)
@@ -192,6 +220,47 @@ TEST_F(SpeedCamRectangleDataTest, ACellBooksItsRecordsAndViews)
                 Data().GetSize(Library::CResource::MtMem),
                 static_cast<int32_t>(3 * sizeof(Map::SpeedCamData) + sizeof(int) + 3 * sizeof(Map::SpeedCamView)));
             EXPECT_EQ(Data().GetSize(Library::CResource::MtVideoMem), 0);
+        });
+}
+
+// Speed cameras seen as navigation shows them, from low over Monaco with the centre near the screen's foot, looking
+// north to the horizon: one ahead claims its rectangle among the labels; one 5 km behind does not project, though its
+// point, mirrored, lies in the sky of the screen: it claims no room there.
+TEST_F(SpeedCamRectangleDataTest, ACameraThatDoesNotProjectClaimsNoRoom)
+{
+    LookDown(Library::DOUBLEPOSITION{742460.0, 4373840.0}, 500.0f);
+    OnEngine(
+        [&]
+        {
+            View().GetViewCamera().SetTilt(-0.52f, {});
+            View().GetViewCamera().SetScreenCenter(Library::Point2(0.5f, 0.2f), {});
+        });
+    Frames(2);
+    OnEngine(
+        [&]
+        {
+            Load();
+            m_pCameras->answers[0].SetValue(CamerasAt({{742460, 4374840}, {742460, 4368840}}));
+            std::vector<Map::SpeedCamView>& views = Data().GetSpeedCams(Layer());
+            ASSERT_EQ(views.size(), 2u);
+            Library::Point2 mirrored;
+            ASSERT_FALSE(View().GeoToScreen(mirrored, views[1].GetData().m_SurfacePosition.GetSurfacePoint(View())));
+            ASSERT_TRUE(mirrored.x > 0.0f && mirrored.x < 256.0f && mirrored.y > 0.0f && mirrored.y < 192.0f)
+                << mirrored.x << ", " << mirrored.y;
+            const struct
+            {
+                const char* name;
+                size_t view;
+                size_t claimed;
+            } cases[] = {{"ahead", 0, 1}, {"behind", 1, 0}};
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                Map::CCollectionRegion region;
+                region.m_Bounds = Library::TRect<float>{0, 0, 256, 192};
+                views[c.view].UpdateAndDraw(View(), region, /*bDraw=*/true);
+                EXPECT_EQ(region.m_vecRects.size(), c.claimed);
+            }
         });
 }
 }  // namespace

@@ -54,16 +54,12 @@ float EngineTilt(float degrees)
 
 Library::DOUBLEPOSITION EnginePosition(const Position::GeoCoordinates& coordinates)
 {
-    Library::DOUBLEPOSITION position;
-    Position::GeoCoordinatesFactory::DOUBLEPOSITIONFromGeo(position, coordinates);
-    return position;
+    return TypeLinkerTempl<Position::GeoCoordinates, Library::DOUBLEPOSITION>()(coordinates);
 }
 
 Position::GeoCoordinates PublicPosition(const Library::DOUBLEPOSITION& position)
 {
-    Position::GeoCoordinates coordinates;
-    Position::GeoCoordinatesFactory::GetFromDOUBLEPOSITION(coordinates, position);
-    return coordinates;
+    return TypeLinkerTempl<Library::DOUBLEPOSITION, Position::GeoCoordinates>()(position);
 }
 
 ::Map::AnimationProperties EngineAnimation(const AnimationProperties& properties)

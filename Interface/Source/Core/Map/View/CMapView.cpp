@@ -1,9 +1,14 @@
 #include "Core/Map/View/MapView.h"
 
+#include "Core/Debug/DebugImp.h"
 #include "Core/Map/Camera/CMapViewCamera.h"
 #include "Core/Map/Camera/CameraConversions.h"
+#include "Core/Map/Model/CMapModel.h"
 #include "Core/Map/PositionIndicator/CPositionIndicator.h"
 #include "Core/Map/View/MapLayerConversions.h"
+#include "Core/Map/View/SelectedObjects.h"
+#include "Core/Map/Warnings/CInMapWarnings.h"
+#include "Core/Operations/OperationsManagerImpl.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
 #include "Core/Private/HasUIThreadDispatch.h"
 
@@ -13,6 +18,7 @@
 #include "Map/Source/MapView/ISDKMapView.h"
 #include "Map/Source/MapViewManager/CMapViewManager.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
@@ -111,6 +117,7 @@ public:
             return false;
         ApplyInitialCamera(m_pEngineView->Camera(), values);
         ClearToTheSkinsLand();
+        m_warnings.Attach(*m_pEngineView, m_context.MapViews().NavigationSignals());
         return true;
     }
 
@@ -119,13 +126,27 @@ public:
     {
         m_camera = std::make_unique<CMapViewCamera>(*m_pEngineView, m_engine);
         m_positionIndicator = std::make_unique<CPositionIndicator>(*m_pEngineView, m_engine);
+        m_model.Bind(&m_pEngineView->MapModel());
         m_pEngineView->MapDataStateChanged.connect(this, &CMapView::OnMapDataStateChanged);
         m_pEngineView->MapReady.connect(this, &CMapView::OnMapReady);
     }
 
+    // Queued for the engine thread once the view is set up (its camera made): the view the debug interface's
+    // camera commands move.
+    void HandToDebug()
+    {
+        m_engine.RunAsync(Library::CDispatchedHandler::Create(
+            kHandlerName, [this] { Debug::DebugImp::Shared().SetMapView(this); }));
+    }
+
+    // On the main thread, before the engine view goes.
+    void UnbindModel() { m_model.Bind(nullptr); }
+
     // On the engine thread: the field cleared before the view goes, so that no handler finds it.
     void DestroyEngineView()
     {
+        Debug::DebugImp::Shared().ForgetMapView(this);
+        m_warnings.Detach();
         ::Map::ISDKMapView* view = std::exchange(m_pEngineView, nullptr);
         if (view != nullptr)
             Views().DestroyView(view);
@@ -175,6 +196,7 @@ public:
               { view.SetUnits(engineUnits); });
     }
     Camera* GetCamera() override { return m_camera.get(); }
+    MapModel* GetMapModel() override { return &m_model; }
     PositionIndicator* GetPositionIndicator() override { return m_positionIndicator.get(); }
     void SingleTap(float x, float y) override
     {
@@ -212,6 +234,17 @@ public:
         Ask([&](::Map::ISDKMapView& view) { visible = view.GetDebugViewVisible(); });
         return visible;
     }
+    void ToggleWarnings(EWarningsType type, bool enabled) override { m_warnings.Toggle(type, enabled); }
+    void SetMapWarningSettings(MapWarningSettings settings) override
+    {
+        Queue([this, settings = std::move(settings)](::Map::ISDKMapView&)
+              { m_warnings.SetMapWarningSettings(settings); });
+    }
+    void SetRadarWarningSettings(RadarWarningSettings settings) override
+    {
+        Queue([this, settings = std::move(settings)](::Map::ISDKMapView&)
+              { m_warnings.SetRadarWarningSettings(settings); });
+    }
     void ToggleGeometryGroup(EGeometryGroup group, bool enable) override
     {
         Queue([engineGroup = TypeLinkerTempl<EGeometryGroup, ::Map::EGeometryGroup>()(group),
@@ -242,6 +275,7 @@ public:
     {
         Queue([=](::Map::ISDKMapView& view) { view.SetCurrentScreenPoint(x, y); });
     }
+    unsigned int ObjectsAtPoint(int x, int y) override;
     void SetPolygonModeFill() override
     {
         Queue([](::Map::ISDKMapView& view) { view.SetPolygonModeFill(); });
@@ -316,6 +350,8 @@ private:
     ::Map::ISDKMapView* m_pEngineView = nullptr;
     std::unique_ptr<CMapViewCamera> m_camera;
     std::unique_ptr<CPositionIndicator> m_positionIndicator;
+    CMapModel m_model;
+    CInMapWarnings m_warnings;
 };
 
 std::vector<Position::GeoCoordinates> CMapView::GeoCoordinatesFromScreenPoints(const std::vector<Point2<int>>& points)
@@ -333,6 +369,32 @@ std::vector<Position::GeoCoordinates> CMapView::GeoCoordinatesFromScreenPoints(c
             }
         });
     return coordinates;
+}
+
+unsigned int CMapView::ObjectsAtPoint(int x, int y)
+{
+    Operations::OperationsManagerImpl& operations = Operations::OperationsManagerImpl::SharedOperationsManager();
+    const Operations::OperationId id = operations.GenerateId();
+    // A view without an engine view reports no objects, as a pick on nothing.
+    m_engine.RunAsync(Library::CDispatchedHandler::Create(
+        kHandlerName,
+        [this, &operations, id, x, y]
+        {
+            operations.AddOperation(nullptr, id);
+            auto objects = std::make_shared<std::vector<std::shared_ptr<ViewObject>>>();
+            if (m_pEngineView != nullptr)
+                *objects = ConvertSelectedObjects(m_pEngineView->ObjectsAtPoint(x, y), m_pEngineView->MapModel(),
+                                                  m_context.MapReader());
+            Dispatch(
+                [this, &operations, id, objects]
+                {
+                    if (!operations.OperationExists(id))
+                        return;
+                    operations.RemoveOperation(id);
+                    ObjectsAtPointResult.emit(id, *objects);
+                });
+        }));
+    return id;
 }
 
 std::vector<Point2<int>> CMapView::ScreenPointsFromGeoCoordinates(
@@ -371,6 +433,7 @@ MapView* MapView::CreateViewInstance(void* nativeView, Camera::Values values, co
             kHandlerName, [&] { created = view->Create(target, values, EngineNames(skins)); }));
         if (created)
             view->SetupSdkView();
+        view->HandToDebug();
         return view;
     }
     engine.RunAsync(Library::CDispatchedHandler::Create(
@@ -383,6 +446,7 @@ MapView* MapView::CreateViewInstance(void* nativeView, Camera::Values values, co
                 {
                     if (created)
                         view->SetupSdkView();
+                    view->HandToDebug();
                     view->ViewCreated.emit(view, created);
                 });
         }));
@@ -395,6 +459,7 @@ void MapView::DestroyViewInstance(MapView* view)
         return;
     // Deleted here once the engine view is gone, never on the engine thread.
     const std::unique_ptr<CMapView> owner(static_cast<CMapView*>(view));
+    owner->UnbindModel();
     ::Context::CEngineContext::Running().Dispatcher().RunSync(
         Library::CDispatchedHandler::Create(kHandlerName, [&owner] { owner->DestroyEngineView(); }));
 }

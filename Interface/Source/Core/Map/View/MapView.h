@@ -15,13 +15,17 @@
 //   Morva::Map::MapView::DestroyViewInstance(view);
 
 #include "Core/Map/Camera/Camera.h"
+#include "Core/Map/Model/MapModel.h"
 #include "Core/Map/PositionIndicator/PositionIndicator.h"
 #include "Core/Map/View/MapLayers.h"
+#include "Core/Map/ViewObject/ViewObject.h"
+#include "Core/Map/Warnings/MapWarningSettings.h"
 #include "Core/Position/GeoCoordinates.h"
 #include "Core/Private/MorvaSigslot.h"
 #include "Core/Values/Point2.h"
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,8 @@ public:
     virtual void SetUnits(EUnits units) = 0;
     // Owned by the view; null until it is ready or when the engine could not make it.
     virtual Camera* GetCamera() = 0;
+    // Owned by the view, never null; its calls answer NoEngineModel until the view is ready.
+    virtual MapModel* GetMapModel() = 0;
     // Owned by the view; null until it is ready or when the engine could not make it.
     virtual PositionIndicator* GetPositionIndicator() = 0;
     // Taps in pixels of the view, as the application's gesture recogniser reports them.
@@ -86,10 +92,16 @@ public:
     virtual void SetDebugViewVisible(bool visible) = 0;
     virtual bool GetDebugViewVisible() = 0;
     virtual void ToggleGeometryGroup(EGeometryGroup group, bool enable) = 0;
+    // The view's own warnings while navigation runs, each kind on when the view is made: one switched off loses its
+    // markers at once, one switched on shows again with navigation's next result. At once, on any thread.
+    virtual void ToggleWarnings(EWarningsType type, bool enabled) = 0;
     // Every skin not hidden, by name.
     virtual std::vector<std::string> EnumerateSkins() = 0;
     virtual std::vector<std::string> GetActiveSkin() = 0;
     virtual void SetActiveSkin(const std::vector<std::string>& skins) = 0;
+    // The pictures of the view's warnings; queued. Markers on the map keep theirs until they are shown again.
+    virtual void SetMapWarningSettings(MapWarningSettings settings) = 0;
+    virtual void SetRadarWarningSettings(RadarWarningSettings settings) = 0;
     // One coordinate per point, in order; the invalid coordinate where no map lies under the point.
     virtual std::vector<Position::GeoCoordinates> GeoCoordinatesFromScreenPoints(
         const std::vector<Point2<int>>& points) = 0;
@@ -97,6 +109,12 @@ public:
     virtual std::vector<Point2<int>> ScreenPointsFromGeoCoordinates(
         const std::vector<Position::GeoCoordinates>& coordinates) = 0;
     virtual void SetCurrentScreenPoint(int x, int y) = 0;
+    // The objects under the pixel, asked of the engine: the operation's id at once (ids are the operations
+    // registry's), the objects later with that id through ObjectsAtPointResult, in the engine's order: the
+    // application's markers, smart labels and routes (new copies with their identifiers) and the map's POIs, city
+    // labels and speed cameras (Places::PoiObject, CityObject, SpeedCamObject), then the touched point of the map (a
+    // view object of the screen point kind) when there is map under the pixel.
+    virtual unsigned int ObjectsAtPoint(int x, int y) = 0;
     // The renderer's polygon mode, for every view of the process.
     virtual void SetPolygonModeFill() = 0;
     virtual void SetPolygonModeLine() = 0;
@@ -110,6 +128,7 @@ public:
     Sigslot::signal<EGeometryGroup, EDataState> MapDataStateChanged;
     // Each time every layer of the view has loaded.
     Sigslot::signal<> MapReady;
+    Sigslot::signal<unsigned int, const std::vector<std::shared_ptr<ViewObject>>&> ObjectsAtPointResult;
 
 protected:
     MapView() = default;

@@ -57,6 +57,9 @@ private:
     // Where the route leaves the roundabout that the record's route enters at entry; none without one.
     static const Routing::CJunctionEntry* RoundaboutExit(const CInstructionData& data,
                                                          const Routing::CJunctionEntry* entry);
+    // The exit taken at the roundabout entered at entry, by its number; where the route ends on the ring it takes
+    // none: the arrival, and nothing for a waypoint there (said when reached).
+    static Root::CString RoundaboutExitSound(const CInstructionData& data, const Routing::CJunctionEntry& entry);
     // The junction's sound under "takeExit" with the exit number, or under "junction" with the street name and a
     // roundabout's exit.
     void SayTurn(PlaySounds& sounds, ECommandType command, const CInstructionData& data, const Root::CString& sound,

@@ -216,7 +216,8 @@ void CInstructionsGeneratorCar::SayThenImmediately(const CInstructionData& data,
     add(nextSound, "junctionNext");
     if (next->info == J::JIRoundaboutenter)
     {
-        add(CString("rbExit") + CString(std::to_string(next->roundaboutExitIndex)) + ".wav", "takeExit2");
+        if (const CString exit = RoundaboutExitSound(data, *next); !exit.IsEmpty())
+            add(exit, "takeExit2");
         SayAdditionalRBInfo(sounds, command, RoundaboutExit(data, next), CString("takeExit2"));
     }
 }

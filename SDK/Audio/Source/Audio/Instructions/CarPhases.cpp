@@ -1,6 +1,7 @@
 #include "Audio/Source/Audio/Instructions/CInstructionsGeneratorCar.h"
 
 #include "Audio/Source/Audio/Settings/CSoundSettings.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Routing/Source/Routing/Track/Route/RoundaboutManoeuvre.h"
 
 #include "Library/Source/Geo/Geometry.h"
@@ -50,9 +51,9 @@ void CInstructionsGeneratorCar::Add(PlaySounds& sounds, ECommandType command, co
 void CInstructionsGeneratorCar::SayRoundaboutExit(PlaySounds& sounds, ECommandType command,
                                                   const CInstructionData& data) const
 {
-    Add(sounds, command, data,
-        CString("rbExit") + CString(std::to_string(data.m_pJunction->roundaboutExitIndex)) + ".wav",
-        CString("takeExit"));
+    const CString exit = RoundaboutExitSound(data, *data.m_pJunction);
+    if (!exit.IsEmpty())
+        Add(sounds, command, data, exit, CString("takeExit"));
     SayAdditionalRBInfo(sounds, command, RoundaboutExit(data, data.m_pJunction), CString("takeExit"));
 }
 
@@ -60,6 +61,14 @@ const Routing::CJunctionEntry* CInstructionsGeneratorCar::RoundaboutExit(const C
                                                                          const Routing::CJunctionEntry* entry)
 {
     return data.m_pRoute && entry ? Routing::RoundaboutExitOf(*data.m_pRoute, *entry) : nullptr;
+}
+
+CString CInstructionsGeneratorCar::RoundaboutExitSound(const CInstructionData& data,
+                                                       const Routing::CJunctionEntry& entry)
+{
+    if (data.m_pRoute && Routing::EndsOnTheRing(*data.m_pRoute, entry))
+        return entry.partIndex + 1 == data.m_pRoute->PartCount() ? CString("arriveAhead.wav") : CString();
+    return CString("rbExit") + CString(std::to_string(entry.roundaboutExitIndex)) + ".wav";
 }
 
 CString CInstructionsGeneratorCar::ExitNumber(const Routing::CJunctionEntry& junction) const

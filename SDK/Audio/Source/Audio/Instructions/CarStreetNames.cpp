@@ -1,6 +1,7 @@
 #include "Audio/Source/Audio/Instructions/CInstructionsGeneratorCar.h"
 
 #include "Audio/Source/Audio/Settings/CSoundSettings.h"
+#include "Routing/Source/Routing/Track/Route/RoundaboutManoeuvre.h"
 
 #include <map>
 
@@ -119,6 +120,9 @@ void CInstructionsGeneratorCar::SayStreetName(const CInstructionData& data, Play
     const bool names = Settings().m_bReadRoadNames;
     const bool numbers = CanSayRoadNumber(data);
     if ((!names && !numbers) || (numbers && !junction->nextRoadNumber.IsEmpty()) || !CanPlayStreetName(junction))
+        return;
+    // A route that ends on the ring takes no road off it.
+    if (data.m_pRoute && Routing::EndsOnTheRing(*data.m_pRoute, *junction))
         return;
     const auto say = [&](const CString& value, bool isPhoneme, const CString& plainName) {
         AddToOutput(sounds, command, value, CString("streetName"), junction->type, junction->info, isPhoneme,

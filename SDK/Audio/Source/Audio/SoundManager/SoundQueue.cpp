@@ -57,7 +57,9 @@ CSoundQueue::Added CSoundQueue::Add(std::shared_ptr<AudioOutput> output, uint32_
             const bool sameJunction = heard->role.junction == role.junction || heard->role.thenJunction == role.junction;
             const bool nearer = heard->role.kind == SoundRole::Instruction && heard->role.reachAt < role.reachAt &&
                                 !(ofThisRoute && sameJunction);
-            const bool late = role.reachAt != SoundRole::kNever && end + kLead > uint64_t(role.reachAt);
+            // Late: it would start less than kLead before its junction, or be dropped by the time it could start.
+            const bool late = role.reachAt != SoundRole::kNever && end != UINT64_MAX &&
+                              (end + kLead > uint64_t(role.reachAt) || Passed(sound, uint32_t(end)));
             if (newRoute && !ofThisRoute)
                 added.cut = ESoundCause::NewRoute;
             else if (late && !nearer)

@@ -8,8 +8,8 @@
 
 namespace Map
 {
-// A group of markers with a collision space of their own, drawn at layer value 10 + priority. Its kind stays
-// NoParticularKind.
+// A group of markers with a collision space of their own, drawn at layer value 10 + priority (the largest int at
+// most). Its kind stays NoParticularKind.
 struct CClusterLayer : CMapObject
 {
     struct Tag

@@ -123,7 +123,7 @@ bool CCustomSparsePoiProvider::InsertData(const ISparsePoiDataSource& source)
 bool CCustomSparsePoiProvider::Init(short providerId)
 {
     CBasePoiProvider::Init(providerId);
-    if (const auto pois = CurrentPois())
+    if (const auto pois = GetPois())
         for (const auto& [id, poi] : *pois)
             poi->UpdateId(providerId, id);
     return true;
@@ -142,7 +142,7 @@ CCustomSparsePoiProvider::RequestData(const Library::LONGRECT& rect, const Lod& 
     // The task holds what it reads, never the provider, which may be gone before it runs.
     auto tiles = Library::Async(
         "Custom POI tiles", m_pool,
-        [pois = CurrentPois(), canceler, rect, lod, providerId = GetProviderId()]
+        [pois = GetPois(), canceler, rect, lod, providerId = GetProviderId()]
         {
             std::vector<std::shared_ptr<IPoiTile>> tiles;
             if (pois)
@@ -158,7 +158,7 @@ CCustomSparsePoiProvider::RequestData(const Library::LONGRECT& rect, const Lod& 
 Library::CFuture<IPoi::Ptr> CCustomSparsePoiProvider::RequestPoi(CObjectId id)
 {
     CSparsePoiIdVisitor poiId;
-    const auto pois = CurrentPois();
+    const auto pois = GetPois();
     if (!pois || !id.IsValid() || !id.Accept(poiId))
         return Library::MakeReadyFuture(IPoi::Ptr());
     const auto found = pois->find(poiId.Get()->GetId());
@@ -178,7 +178,7 @@ Library::CFuture<IPoiProvider::Icons> CCustomSparsePoiProvider::RequestIcons(std
                           { return AskForIcons(iconIds, *iconNames, iconRequest, providerId, pool); });
 }
 
-std::shared_ptr<const CCustomSparsePoiProvider::Pois> CCustomSparsePoiProvider::CurrentPois() const
+std::shared_ptr<const CCustomSparsePoiProvider::Pois> CCustomSparsePoiProvider::GetPois() const
 {
     std::lock_guard lock(m_mutex);
     return m_pPois;

@@ -36,6 +36,8 @@ public:
     // it then calls ApplyImage once on the image provider, with the images by icon name.
     using IconRequest =
         std::function<bool(const std::set<Root::CString>& iconNames, std::shared_ptr<IImageProvider> images)>;
+    // By the POI's id in the set.
+    using Pois = std::map<long long, std::shared_ptr<CCustomSparsePoi>>;
 
     // The pool outlives the provider and what it hands out.
     CCustomSparsePoiProvider(IconRequest iconRequest, Library::IExecutor& pool);
@@ -60,12 +62,11 @@ public:
     // fails with std::bad_function_call, and an image provider dropped without images fails the future.
     Library::CFuture<Icons> RequestIcons(std::set<CObjectId>&& iconIds) override;
 
-private:
-    using Pois = std::map<long long, std::shared_ptr<CCustomSparsePoi>>;
-    using IconNames = std::vector<Root::CString>;
+    // The POIs as they are now, their ids given once Init has run; null after DeInit.
+    std::shared_ptr<const Pois> GetPois() const;
 
-    // Null after DeInit.
-    std::shared_ptr<const Pois> CurrentPois() const;
+private:
+    using IconNames = std::vector<Root::CString>;
 
     const IconRequest m_iconRequest;
     Library::IExecutor& m_pool;

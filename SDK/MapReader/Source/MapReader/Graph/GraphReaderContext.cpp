@@ -5,8 +5,8 @@
 #include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
 #include "MapReader/Source/MapReader/Graph/Internal/SharedNodeSize.h"
 
-#include <foonathan/memory/heap_allocator.hpp>
 #include <foonathan/memory/memory_stack.hpp>
+#include <foonathan/memory/virtual_memory.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -16,7 +16,10 @@ namespace MapReader
 {
 // Nodes come from the block in order and freed ones are kept for reuse, so a block costs only the pages its nodes
 // touch: a pool that threads its free list through a whole new block writes every page of it, which for a short
-// route search cost more than the search.
+// route search cost more than the search. The blocks are pages mapped for the pool alone, not the heap's: every
+// route search sets up its pools, and blocks of megabytes taken from the heap and freed again and again raise the C
+// library's size for mapping a block apart, so that later ones are carved from its arenas and leave them
+// fragmented: the resident memory of a long navigation grew with its recomputes.
 class CNodePool::CImpl
 {
 public:
@@ -50,7 +53,7 @@ private:
     static size_t RoundUp(size_t size, size_t alignment) { return (size + alignment - 1) / alignment * alignment; }
 
     std::mutex m_mutex;
-    foonathan::memory::memory_stack<foonathan::memory::heap_allocator> m_stack;
+    foonathan::memory::memory_stack<foonathan::memory::virtual_memory_allocator> m_stack;
     FreeNode* m_pFree = nullptr;
 };
 

@@ -56,9 +56,9 @@ public:
     template <class Impl, class... Args> static CObjectId Emplace(const this_is_private& tag, Args&&... args)
     {
         static_assert(sizeof(Impl) <= kStorageSize && alignof(Impl) <= kStorageAlign);
-        CObjectId id;
-        id.m_pImpl = new (id.m_storage) Impl(tag, std::forward<Args>(args)...);
-        return id;
+        CObjectId made;  // not "id", which Objective-C++ files including this header reserve
+        made.m_pImpl = new (made.m_storage) Impl(tag, std::forward<Args>(args)...);
+        return made;
     }
 
     // The id of a byte form. Bytes that are no whole byte form of a kind that is rebuilt from bytes (road, POI

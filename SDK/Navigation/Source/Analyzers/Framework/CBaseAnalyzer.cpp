@@ -109,16 +109,20 @@ void CBaseAnalyzer::SetRepeatTime(unsigned int milliseconds)
 
 void CBaseAnalyzer::PublishLater(const char* name, std::function<void()> publish)
 {
+    if (m_bStopped)
+    {
+        Finished();
+        return;
+    }
     const std::shared_ptr<CBaseAnalyzer> self = shared_from_this();
-    Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create(name,
-                                                                       [self, publish = std::move(publish)]
-                                                                       {
-                                                                           if (!self->m_bRunning ||
-                                                                               self->m_nRunGeneration ==
-                                                                                   self->m_nGeneration)
-                                                                               publish();
-                                                                           self->Finished();
-                                                                       }));
+    Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create(
+        name,
+        [self, publish = std::move(publish)]
+        {
+            if (!self->m_bStopped && (!self->m_bRunning || self->m_nRunGeneration == self->m_nGeneration))
+                publish();
+            self->Finished();
+        }));
 }
 
 bool CBaseAnalyzer::ShouldRun(const Library::CIso&)
@@ -175,7 +179,8 @@ void CBaseAnalyzer::Tick()
         return;
     }
     const std::weak_ptr<CBaseAnalyzer> self = weak_from_this();
-    Services().trajectories.Create(Position::Trajectory::Policy::Incremental, Services().position.GetLocation())
+    Services()
+        .trajectories.Create(Position::Trajectory::Policy::Incremental, Services().position.GetLocation())
         .Then(
             "AnalyzerRun",
             [self](Library::CFuture<std::unique_ptr<Position::ITrajectory>> trajectory)
@@ -188,7 +193,7 @@ void CBaseAnalyzer::Tick()
 
 void CBaseAnalyzer::Run(Library::CFuture<std::unique_ptr<Position::ITrajectory>> built)
 {
-    if (built.HasException())
+    if (m_bStopped || built.HasException())
         return;
     std::unique_ptr<Position::ITrajectory> trajectory = built.GetValue();
     if (!trajectory || IsRunning())

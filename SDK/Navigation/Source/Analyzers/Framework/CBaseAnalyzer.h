@@ -80,6 +80,8 @@ protected:
     INavigationSignals& Signals() const;
     // The application tick of the run's Started().
     uint32_t RunStart() const { return m_nRunStart; }
+    // Stop came: what a run still in flight reaches of its world may be gone, so it ends without it.
+    bool IsStopped() const { return m_bStopped; }
 
     // A shared reference to this analyzer for its pending work; std::bad_weak_ptr without shared ownership.
     template <class Derived> std::shared_ptr<Derived> SharedSelf()
@@ -88,7 +90,8 @@ protected:
     }
     template <class Derived> std::weak_ptr<Derived> WeakSelf() { return SharedSelf<Derived>(); }
     // Runs publish in a later turn of the dispatcher, keeping the analyzer alive until then, and ends the run; the
-    // result of a run that a map release made stale is dropped. std::bad_weak_ptr without shared ownership.
+    // result of a run that a map release made stale, or that ends after the analyzer stopped, is dropped.
+    // std::bad_weak_ptr without shared ownership.
     void PublishLater(const char* name, std::function<void()> publish);
     // PublishLater of a result that is stored in last and emitted on signal only when it differs from last.
     template <class Value, class Signal> void PublishChanged(const char* name, Value value, Value& last, Signal& signal)
@@ -120,8 +123,10 @@ private:
     void Run(Library::CFuture<std::unique_ptr<Position::ITrajectory>> trajectory);
 
     std::atomic<unsigned int> m_nRepeatTime{1000};
-    uint32_t m_nTimerId = 0;                                // 0: not scheduled
-    bool m_bStopped = false;                                // a start still queued schedules nothing
+    uint32_t m_nTimerId = 0;  // 0: not scheduled
+    // A start still queued schedules nothing, and a run that ends after the stop publishes nothing: the manager, and
+    // the navigation module that owns it, may be gone by then.
+    std::atomic<bool> m_bStopped{false};
     std::unordered_set<uint64_t> m_setPendingAlternatives;  // route process ids
     std::atomic<uint32_t> m_nRunStart{0};                   // application tick
     std::atomic<bool> m_bRunning{false};

@@ -225,11 +225,15 @@ void CPoiOnRouteAnalyzer::Failed()
 
 void CPoiOnRouteAnalyzer::Notify(bool final)
 {
+    if (IsStopped())
+        return Finished();
     const std::shared_ptr<CPoiOnRouteAnalyzer> self = SharedSelf<CPoiOnRouteAnalyzer>();
     Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create(
         "PoiOnRoutePublish",
         [self, final]
         {
+            if (self->IsStopped())
+                return self->Finished();
             const int count = Settings().m_maxPorCount.load();
             std::vector<CPoiInfo> list;
             for (const std::shared_ptr<CPoiQuickInfo>& candidate : self->m_pois)

@@ -198,8 +198,12 @@ void CRailwayAnalyzer::PlayWarnSound(const CRailwayInfo& info)
         return;
     const auto warning = std::make_shared<CRailwayInfo>(info);
     m_bWarningPlayed = true;
-    Services().dispatcher.RunAsync(
-        Library::CDispatchedHandler::Create("RailwayWarning", [self = SharedSelf<CRailwayAnalyzer>(), warning]
-                                            { self->Signals().m_audioWarningReady.emit(warning); }));
+    Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create("RailwayWarning",
+                                                                       [self = SharedSelf<CRailwayAnalyzer>(), warning]
+                                                                       {
+                                                                           if (!self->IsStopped())
+                                                                               self->Signals().m_audioWarningReady.emit(
+                                                                                   warning);
+                                                                       }));
 }
 }  // namespace Navigation

@@ -58,6 +58,8 @@ void CTrafficAnalyzer::AnalyzerTask()
             "TrafficDelay",
             [self, trace](Library::CFuture<std::shared_ptr<Routing::IRoute>>)
             {
+                if (self->IsStopped())
+                    return self->Finished();
                 const units::time::second_t delay(self->Services().routing.GetDelayOnRoute(trace));
                 const CTrafficInfo info(trace->GetRoute(), delay);
                 MORVA_LOG(Trace) << "Traffic delay on route " << info.m_delay.value() << " s";

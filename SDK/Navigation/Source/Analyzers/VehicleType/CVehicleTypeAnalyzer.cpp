@@ -26,7 +26,8 @@ void CVehicleTypeAnalyzer::AnalyzerTask()
         Library::CDispatchedHandler::Create("VehicleTypeChanged",
                                             [self, vehicle]
                                             {
-                                                if (const std::shared_ptr<CVehicleTypeAnalyzer> analyzer = self.lock())
+                                                const std::shared_ptr<CVehicleTypeAnalyzer> analyzer = self.lock();
+                                                if (analyzer && !analyzer->IsStopped())
                                                     analyzer->Signals().m_vehicleTypeChanged.emit(vehicle);
                                             }));
 }

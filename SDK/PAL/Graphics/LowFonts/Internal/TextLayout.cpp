@@ -101,6 +101,60 @@ CTextLine MakeLine(const std::u32string& text, const CTextProperties& properties
     }
     return line;
 }
+
+// The last line kept of a text cut short: its characters from start up to end (where the line broke) and an
+// ellipsis, shaped with them. When the ellipsis does not fit after them all, the line is cut back to its last word
+// after which it fits, else to the last cluster; one cluster at least.
+CTextLine EllipsisLine(const std::u32string& text, const CTextProperties& properties, const CAdvances& advances,
+                       size_t start, size_t end, double limit, CFace& primary, float pixelSize)
+{
+    constexpr char32_t kEllipsis = U'\u2026';
+    const std::u32string alone(1, kEllipsis);
+    double ellipsis = 0.0;
+    for (const CShapedRun& run : ShapeRange(alone, Analyse(alone, primary), 0, alone.size()))
+    {
+        ellipsis += run.Advance(pixelSize);
+    }
+    size_t cut = start + 1;
+    while (cut < text.size() && !advances.m_vecClusterStarts[cut])
+    {
+        ++cut;
+    }
+    size_t wordCut = 0;
+    bool whole = false;
+    double width = 0.0;
+    double visible = 0.0;
+    for (size_t i = start; i < end; ++i)
+    {
+        width += advances.m_vecWidths[i];
+        if (!IsSpace(text[i]))
+        {
+            visible = width;
+        }
+        const bool clusterEnd = i + 1 >= text.size() || advances.m_vecClusterStarts[i + 1];
+        const bool fits = visible + ellipsis <= limit;
+        if (clusterEnd && i + 1 > cut && fits)
+        {
+            cut = i + 1;
+        }
+        if (fits && properties.m_vecBreaks[i] == LINEBREAK_ALLOWBREAK)
+        {
+            wordCut = i + 1;
+        }
+        whole = fits;
+    }
+    if (!whole && wordCut > start)
+    {
+        cut = wordCut;
+    }
+    while (cut > start + 1 && IsSpace(text[cut - 1]))
+    {
+        --cut;
+    }
+    std::u32string shortened = text.substr(0, cut);
+    shortened.push_back(kEllipsis);
+    return MakeLine(shortened, Analyse(shortened, primary), start, shortened.size(), pixelSize);
+}
 }  // namespace
 
 CTextLayout LayOutText(const std::string& text, CFace& primary, float pixelSize, double widthLimit,
@@ -119,12 +173,25 @@ CTextLayout LayOutText(const std::string& text, CFace& primary, float pixelSize,
     const CTextProperties properties = Analyse(characters, primary);
     const CAdvances advances = Advances(characters, properties, pixelSize);
     const double maxLines = heightLimit >= kNoLimit ? kNoLimit : std::floor(heightLimit / layout.m_fLineHeight);
-    for (size_t start = 0; start < characters.size() && layout.m_vecLines.size() < maxLines;)
+    size_t start = 0;
+    size_t lastStart = 0;
+    for (; start < characters.size() && layout.m_vecLines.size() < maxLines;)
     {
         const size_t end = LineEnd(characters, properties, advances, start, widthLimit);
         layout.m_vecLines.push_back(MakeLine(characters, properties, start, end + 1, pixelSize));
-        layout.m_fWidth = std::max(layout.m_fWidth, layout.m_vecLines.back().m_fWidth);
+        lastStart = start;
         start = end + 1;
+    }
+    // More text than the lines hold: the last one says so.
+    if (!layout.m_vecLines.empty() &&
+        !std::all_of(characters.begin() + static_cast<std::ptrdiff_t>(start), characters.end(), IsSpace))
+    {
+        layout.m_vecLines.back() =
+            EllipsisLine(characters, properties, advances, lastStart, start, widthLimit, primary, pixelSize);
+    }
+    for (const CTextLine& line : layout.m_vecLines)
+    {
+        layout.m_fWidth = std::max(layout.m_fWidth, line.m_fWidth);
     }
     layout.m_fHeight = static_cast<float>(layout.m_vecLines.size()) * layout.m_fLineHeight;
     return layout;

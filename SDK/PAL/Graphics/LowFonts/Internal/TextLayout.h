@@ -57,7 +57,8 @@ struct CTextLayout
 constexpr double kNoLimit = std::numeric_limits<double>::max();
 
 // The UTF-8 text (bad bytes read as U+FFFD) in lines no wider than widthLimit, as many lines as fit into
-// heightLimit; every line holds at least one character.
+// heightLimit; every line holds at least one character. When text is left over, the last line ends in an ellipsis
+// (U+2026), the line cut back to a word, else to a cluster, where the ellipsis does not fit.
 CTextLayout LayOutText(const std::string& text, CFace& primary, float pixelSize, double widthLimit,
                        double heightLimit);
 }  // namespace PAL::Graphics::Fonts

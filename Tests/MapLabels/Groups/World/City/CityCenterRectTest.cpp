@@ -1,6 +1,6 @@
 // The data of one city-centre tile in the city rectangle cache, over tiles whose reads the test answers: at most
-// three results merged a frame in the layer's order, the records it keeps, a failed read logged and read again, and
-// data dropped while its read runs.
+// three results merged a frame in the layer's order, the records it keeps, a failed read logged once and read again
+// up to three times, and data dropped while its read runs.
 #include "Map/Source/Map/Groups/World/City/CCityCenterRect.h"
 
 #include "Map/Source/Map/Groups/World/PointTiles/CCityCenterRectManager.h"
@@ -173,23 +173,30 @@ TEST_F(CityCenterRectTest, RecordsOfNamedCentresOfAKnownType)
         });
 }
 
-// Every failed read is logged with the tile's area and read again by the next frame; the tile never becomes ready.
-TEST_F(CityCenterRectTest, AFailedReadIsLoggedAndReadAgain)
+// A failed read is logged with the tile's area, once, and read again by the next frame; after the third the tile is
+// ready without records and read no more.
+TEST_F(CityCenterRectTest, AFailedReadIsLoggedOnceAndReadThreeTimes)
 {
     m_engine->OnEngine(
         [&]
         {
             const auto tile = std::make_shared<AnsweredTile>(2);
-            for (size_t attempt = 1; attempt <= 3; ++attempt)
+            const size_t tries = Map::CCityCenterRect::kReadTries;
+            for (size_t attempt = 1; attempt <= tries; ++attempt)
             {
                 Frame({tile});
                 ASSERT_EQ(tile->Reads(), attempt);
-                tile->Fail();
                 EXPECT_FALSE(DataOf(*tile).HasDataReady());
+                tile->Fail();
             }
+            Frame({tile});
+            Frame({tile});
+            EXPECT_EQ(tile->Reads(), tries);
+            EXPECT_TRUE(DataOf(*tile).HasDataReady());
+            EXPECT_TRUE(DataOf(*tile).GetCityCenters().empty());
             EXPECT_EQ(m_log.CountContaining("E Failed to load city centers rect: [left=0.02000, top=0.01000, "
                                             "right=0.03000, bottom=0.00000]"),
-                      3u);
+                      1u);
         });
 }
 

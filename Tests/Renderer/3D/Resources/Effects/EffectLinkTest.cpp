@@ -119,6 +119,22 @@ TEST_F(GLEffectLink, ABindingForNoUniformIsOnlyLogged)
         });
 }
 
+// A static member links by the name it is declared with, the name its binding is checked by, whatever key it is
+// stored under.
+TEST_F(GLEffectLink, AStaticMemberLinksByItsNameWhateverItsKey)
+{
+    OnEngine(
+        [&]
+        {
+            const Library::ResPtr<CEffect> effect = Effects().Load<Library::CEffectLoader>(
+                "effect.shaded", Settings("colour.psh", {Static("u_vColor", "RendererTest::CTintedObject::ms_vShade")}),
+                true);
+            ASSERT_NE(effect.Get(), nullptr);
+            EXPECT_TRUE(effect->IsBuilt());
+            EXPECT_TRUE(m_Log.Lines().empty()) << testing::PrintToString(m_Log.Lines());
+        });
+}
+
 TEST_F(GLEffectLink, TheLaterBindingWinsTheStateKeepsTheFirst)
 {
     OnEngine(

@@ -19,6 +19,8 @@ public:
 
     // What the code that draws sets before drawing ("s:RendererTest::CTintedObject::ms_vTint").
     static Library::Point4 ms_vTint;
+    // Stored under a key of its own ("shade"), bound by its name ("s:RendererTest::CTintedObject::ms_vShade").
+    static Library::Point4 ms_vShade;
     static Library::ResPtr<Library::CTexture> ms_resTexture;
 };
 }  // namespace RendererTest

@@ -116,15 +116,15 @@ protected:
                     }
                     const MorvaTest::RoadReference::StrokedMask strokes =
                         MorvaTest::RoadReference::Stroke(lines, width, height);
-                    // The sea ends at the box the extract was cut to.
+                    // The sea, and a multipolygon the extract was cut through, end at the box it was cut to.
                     const auto [west, south, east, north] = GetParam().box;
                     const Ref::Mask box = Ref::Fill(
                         {{OnScreen({west, south}), OnScreen({east, south}), OnScreen({east, north}),
                           OnScreen({west, north})}},
                         width, height);
-                    const bool sea = kind.areaClass == Ref::EAreaClass::Sea;
+                    const bool inBox = kind.areaClass == Ref::EAreaClass::Sea || kind.cut;
                     for (size_t i = 0; i < mask.cells.size(); ++i)
-                        if ((mask.cells[i] != 0 && (!sea || box.cells[i] != 0)) || strokes.cells[i] != 0)
+                        if ((mask.cells[i] != 0 && (!inBox || box.cells[i] != 0)) || strokes.cells[i] != 0)
                             reference[i] = static_cast<int>(kind.areaClass);
                 }
             });

@@ -1,5 +1,6 @@
 // The area tile objects over a written map whose area file has one broken geometry block: the broken rectangle's
-// read fails with a clear Debug line and is tried again, the other rectangles are built, and the tile is not ready.
+// read fails with a clear Debug line, once, and is tried again, the other rectangles are built, and the tile is ready
+// once the third read of the broken rectangle failed.
 #include "Map/Source/Map/Groups/World/City/3DMapArea/Tiles/CAreaTileObjects.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CAreaTileObjectManager.h"
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(GLAreaTileObjectsTest, ABrokenGeometryBlockFailsItsRectangleAloneWithAClearLineAndIsReadAgain)
+TEST_F(GLAreaTileObjectsTest, ABrokenGeometryBlockFailsItsRectangleAloneWithAClearLineAndIsReadThreeTimes)
 {
     std::vector<std::shared_ptr<MapReader::IAreaTile>> tiles;
     OnEngine(
@@ -66,27 +67,40 @@ TEST_F(GLAreaTileObjectsTest, ABrokenGeometryBlockFailsItsRectangleAloneWithACle
             }
         });
     // Each step once the engine is idle: the rectangles, their geometries, then the meshes.
-    for (int step = 0; step < 6; ++step)
+    const auto steps = [&](int count)
     {
-        OnEngine(
-            [&]
-            {
-                Map::PointTileCaches& caches = View().GetPointTiles();
-                const Map::AreaLoading loading{caches.areas, caches.workers, View().GetDispatcher()};
-                size_t built = 0;
-                for (size_t i = 0; i < tiles.size(); ++i)
-                    objects[i]->ProcessGeometry(tiles[i], View(), loading, built);
-            });
-        Advance(std::chrono::milliseconds(40));
-    }
+        for (int step = 0; step < count; ++step)
+        {
+            OnEngine(
+                [&]
+                {
+                    Map::PointTileCaches& caches = View().GetPointTiles();
+                    const Map::AreaLoading loading{caches.areas, caches.workers, View().GetDispatcher()};
+                    size_t built = 0;
+                    for (size_t i = 0; i < tiles.size(); ++i)
+                        objects[i]->ProcessGeometry(tiles[i], View(), loading, built);
+                });
+            Advance(std::chrono::milliseconds(40));
+        }
+    };
+    steps(3);
     OnEngine(
         [&]
         {
             EXPECT_EQ(objects[0]->GetAreaRects().size(), 1u);  // "west 2"
+            EXPECT_EQ(objects[0]->m_nFailedReads, 2);
             EXPECT_FALSE(objects[0]->HasDataReady());
+        });
+    steps(3);
+    OnEngine(
+        [&]
+        {
+            EXPECT_EQ(objects[0]->GetAreaRects().size(), 1u);
+            EXPECT_EQ(objects[0]->m_nFailedReads, Map::CAreaTileObjects::kReadTries);
+            EXPECT_TRUE(objects[0]->HasDataReady());
             EXPECT_EQ(objects[1]->GetAreaRects().size(), 1u);  // "east"
             EXPECT_TRUE(objects[1]->HasDataReady());
         });
-    EXPECT_GE(m_log.CountContaining("Failed to load area geometry: "), 2u);
+    EXPECT_EQ(m_log.CountContaining("Failed to load area geometry: "), 1u);
 }
 }  // namespace

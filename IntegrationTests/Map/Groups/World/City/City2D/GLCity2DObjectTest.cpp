@@ -1,6 +1,7 @@
 // The 2D city block objects over a written map whose 2D city file has a tile with a building of heights out of range
 // and a tile whose block runs past the file: the bad building is refused with a clear line and its tile built with
-// the others, the broken tile's read fails with a clear line, goes back to unread and is read again.
+// the others, the broken tile's read fails with a clear line, once, goes back to unread and is read again, and after
+// its third failed read counts as read without buildings.
 #include "Map/Source/Map/Groups/World/City/3DMapCity2D/Tiles/BuildingExtrusion.h"
 #include "Map/Source/Map/Groups/World/City/3DMapCity2D/Tiles/CCity2DObject.h"
 #include "Map/Source/Map/Groups/World/PointTiles/CCity2DGeoObjectManager.h"
@@ -51,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(GLCity2DObjectTest, ABadBuildingIsRefusedABrokenBlockFailsItsTileWithAClearLineAndIsReadAgain)
+TEST_F(GLCity2DObjectTest, ABadBuildingIsRefusedABrokenBlockFailsItsTileWithAClearLineAndIsReadThreeTimes)
 {
     std::vector<std::shared_ptr<MapReader::I2DCityTile>> tiles;
     OnEngine(
@@ -89,21 +90,29 @@ TEST_F(GLCity2DObjectTest, ABadBuildingIsRefusedABrokenBlockFailsItsTileWithACle
             Advance(std::chrono::milliseconds(40));
         }
     };
-    steps(4);
+    // A read a step: the broken tile, unread again after its first failure, is read again by the next.
+    steps(1);
+    OnEngine(
+        [&]
+        {
+            EXPECT_FALSE(objects[1]->HasDataReady());
+            EXPECT_EQ(objects[1]->m_nState, 0);
+            EXPECT_EQ(objects[1]->m_nFailedReads, 1);
+        });
+    steps(3);
     OnEngine(
         [&]
         {
             EXPECT_TRUE(objects[0]->HasDataReady());
             EXPECT_EQ(objects[0]->GetVertexCount(), 40u);  // two houses of four points
-            EXPECT_FALSE(objects[1]->HasDataReady());
+            EXPECT_TRUE(objects[1]->HasDataReady());
+            EXPECT_EQ(objects[1]->m_nFailedReads, Map::CCity2DObject::kReadTries);
             EXPECT_EQ(objects[1]->GetVertexCount(), 0u);
         });
     EXPECT_EQ(m_log.CountContaining("2D city building refused in"), 1u);
     EXPECT_EQ(m_log.CountContaining("out of range"), 1u);
-    const size_t failures = m_log.CountContaining("Failed to load 2dcity rect: ");
-    EXPECT_GE(failures, 1u);
-    steps(4);
-    EXPECT_GT(m_log.CountContaining("Failed to load 2dcity rect: "), failures);
+    steps(2);
+    EXPECT_EQ(m_log.CountContaining("Failed to load 2dcity rect: "), 1u);
     // The built tile is not built again.
     EXPECT_EQ(m_log.CountContaining("2D city building refused in"), 1u);
 }

@@ -1,10 +1,11 @@
 // The 2D city layer in a map view over each built extract against a reference drawing of the extract's own building
-// outlines (read apart with libosmium, raised by the height their tags give and filled by a plain scanline
-// rasteriser: the footprint, the roof and each wall, placed by the view's camera alone), from above over the
-// extract's densest 0.01 degree cell: the engine's building pixels and the reference's agree on at least 90% of their
-// union at two zooms, and every building of the view shows.
+// outlines (read apart with libosmium, raised by the height their tags give, by the share the camera's tilt keeps,
+// and filled by a plain scanline rasteriser: the footprint, the roof and each wall, placed by the view's camera
+// alone), from above over the extract's densest 0.01 degree cell, where they lie flat: the engine's building pixels
+// and the reference's agree on at least 90% of their union at two zooms, and every building of the view shows.
 #include "Map/Source/Map/Groups/MapLayerKinds.h"
 #include "Map/Source/Map/Groups/World/City/3DMapCity2D/Layer/CCity2DGroup.h"
+#include "Map/Source/Map/Utils/Tools/BuildingHeights.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Support/AreaReference/OsmBuildings.h"
@@ -121,9 +122,10 @@ protected:
         OnEngine(
             [&]
             {
+                const double kept = Map::BuildingHeightScale(View().GetViewCamera().GetTilt());
                 for (const Ref::OsmBuilding& building : m_buildings)
                 {
-                    const double raise = Ref::TaggedHeight(building).value_or(kDefaultHeight);
+                    const double raise = Ref::TaggedHeight(building).value_or(kDefaultHeight) * kept;
                     std::vector<Ref::ScreenPoint> ground;
                     std::vector<Ref::ScreenPoint> roof;
                     bool onScreen = true;

@@ -1,7 +1,7 @@
 // The landmark tile objects and their textures over a written map whose landmark file has a tile of two good
 // landmarks among a model without texture coordinates and one whose texture is no image, and a tile whose texture
 // size is negative: the bad landmarks are refused with a line naming them and the good ones built, the broken tile's
-// read fails with its line and is read again; the textures are made on first use, once, from the tile object's
+// read fails with its line, once, is read again and after its third failed read counts as read; the textures are made on first use, once, from the tile object's
 // images, made again after they were cleared while the tile object is cached, not once it is gone, and let go when
 // nothing refers to them; at most two tile objects build in a frame.
 #include "Map/Source/Map/Groups/World/City/3DMapLandMark/CLandMarkRectangleObjects.h"
@@ -116,9 +116,18 @@ protected:
     std::vector<std::shared_ptr<MapReader::ILandMarkTile>> m_tiles;
 };
 
-TEST_F(GLLandMarkObjectTest, BadLandmarksAreRefusedWithALineTheOthersKeptABrokenTileIsReadAgain)
+TEST_F(GLLandMarkObjectTest, BadLandmarksAreRefusedWithALineTheOthersKeptABrokenTileIsReadThreeTimes)
 {
-    Steps(4);
+    // A read a step: the broken tile, unread again after its first failure, is read again by the next.
+    Steps(1);
+    OnEngine(
+        [&]
+        {
+            EXPECT_FALSE(Object(1)->HasDataReady());
+            EXPECT_EQ(Object(1)->m_nState, 0);
+            EXPECT_EQ(Object(1)->m_nFailedReads, 1);
+        });
+    Steps(3);
     OnEngine(
         [&]
         {
@@ -132,15 +141,14 @@ TEST_F(GLLandMarkObjectTest, BadLandmarksAreRefusedWithALineTheOthersKeptABroken
             const Library::CBBox& box = Object(0)->GetModels()[0]->m_BBox;
             EXPECT_EQ(box.m_ptMin, Library::Point3(0.0f, 0.0f, -10.0f));
             EXPECT_EQ(box.m_ptMax, Library::Point3(10.0f, 1.0f, 0.0f));
-            EXPECT_FALSE(Object(1)->HasDataReady());
+            EXPECT_TRUE(Object(1)->HasDataReady());
+            EXPECT_EQ(Object(1)->m_nFailedReads, Map::CLandMarkRectangleObjects::kReadTries);
             EXPECT_TRUE(Object(1)->GetModels().empty());
         });
     EXPECT_EQ(m_log.CountContaining("refused: texture coordinates for 0 of 3 vertices"), 1u);
     EXPECT_EQ(m_log.CountContaining("refused: a texture image that does not decode"), 1u);
-    const size_t failures = m_log.CountContaining("Failed to land mark objects.");
-    EXPECT_GE(failures, 1u);
-    Steps(4);
-    EXPECT_GT(m_log.CountContaining("Failed to land mark objects."), failures);
+    Steps(2);
+    EXPECT_EQ(m_log.CountContaining("Failed to land mark objects."), 1u);
     // The built tile is not built again.
     EXPECT_EQ(m_log.CountContaining("refused:"), 2u);
 }

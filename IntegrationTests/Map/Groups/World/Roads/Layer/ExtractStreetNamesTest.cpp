@@ -1,7 +1,7 @@
-// Street names on every extract's built map, at street zoom over a named part of it: each label placed names a road
-// of the extract (read apart with libosmium) and lies on that road's line as the view projects the extract's nodes,
-// reads left to right and covers no other; every shield shows a number of the extract's roads; and at three zooms, the
-// share of the named streets long enough on screen for their name that carry it.
+// Street names on the built map of every extract of Data/osm, at street zoom over a named part of it: each label
+// placed names a road of the extract (read apart with libosmium) and lies on that road's line as the view projects
+// the extract's nodes, reads left to right and covers no other; every shield shows a number of the extract's roads;
+// and at three zooms, the share of the named streets long enough on screen for their name that carry it.
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
@@ -39,6 +39,10 @@ const ExtractStreets kExtracts[] = {
     {"andorra", "and", {152150.0, 4250700.0}, 2},
     {"krems", "aut", {1561000.0, 4841050.0}, 2},
     {"north-bayreuth", "deu", {1150000.0, 5002000.0}, 2},
+    {"liechtenstein", "lie", {952150.0, 4714100.0}, 2},
+    {"baltimore", "usa", {-7659460.0, 3928220.0}, 2},
+    {"singapore-bayfront", "sgp", {10385900.0, 128460.0}, 2},
+    {"moscow", "rus", {3760480.0, 5581490.0}, 2},
 };
 
 // Pixels of the label's centre off its road's line, and its turn either way from reading left to right.
@@ -216,7 +220,8 @@ TEST_P(ExtractStreetNamesTest, TheShareOfNamedStreetsLongerThanTheirNameThatCarr
     }
 }
 
-// Over the whole middle of the extract, every shield shows a road number the extract's highways carry.
+// Over the whole middle of the extract, every shield shows a road number the extract's highways carry; an extract
+// whose highways carry none (Singapore's bay front, Ostankino) shows none.
 TEST_P(ExtractStreetNamesTest, ShieldsShowNumbersOfTheExtractsRoads)
 {
     LookDown(GetParam().centre, 4000.0f);
@@ -228,7 +233,7 @@ TEST_P(ExtractStreetNamesTest, ShieldsShowNumbersOfTheExtractsRoads)
             for (const std::string& number : shown)
                 EXPECT_EQ(m_osm.numbers.count(number), 1u) << number << " is no road's number";
             std::printf("%s: %zu shields shown\n", GetParam().name, shown.size());
-            EXPECT_FALSE(shown.empty());
+            EXPECT_EQ(shown.empty(), m_osm.numbers.empty());
         });
 }
 

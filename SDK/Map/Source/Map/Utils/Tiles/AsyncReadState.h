@@ -10,6 +10,7 @@ namespace Map
 // tile's data is complete, and which loads wait for the engine thread or still run elsewhere.
 //
 //   m_nState  0 no data and no read under way (also after a failed read), 1 a read under way, 2 a result arrived
+//             (or the last of kReadTries reads failed)
 //   m_vecPending  loads whose next step waits for the engine thread
 //   m_vecRunning  loads started and not yet seen to have ended
 //
@@ -24,6 +25,9 @@ public:
     AsyncReadState() = default;
     AsyncReadState(const AsyncReadState&) = delete;
     AsyncReadState& operator=(const AsyncReadState&) = delete;
+    // Reads of one data that may fail before it counts as read with what it holds.
+    static constexpr int kReadTries = 3;
+
     virtual ~AsyncReadState()
     {
         for (const std::weak_ptr<CONTEXT>& running : m_vecRunning)
@@ -57,7 +61,25 @@ public:
         return m_nState == 2 && !m_vecPending.empty() && room ? m_vecPending.back() : nullptr;
     }
 
+    // Counts a failed read of this data. Below kReadTries failures again() makes it ready to be read by a later step;
+    // the last makes it count as read with what it holds (m_nState 2), so that a damaged or missing file is not read
+    // every frame and its layer still completes and draws the rest. True for the first failure only, the one to log.
+    template <class AGAIN> bool CountFailedRead(AGAIN&& again)
+    {
+        if (++m_nFailedReads < kReadTries)
+            again();
+        else
+            m_nState = 2;
+        return m_nFailedReads == 1;
+    }
+    // The same, for data read again from nothing (m_nState 0).
+    bool CountFailedRead()
+    {
+        return CountFailedRead([this] { m_nState = 0; });
+    }
+
     int m_nState = 0;
+    int m_nFailedReads = 0;
     std::vector<std::shared_ptr<CONTEXT>> m_vecPending;
     std::vector<std::weak_ptr<CONTEXT>> m_vecRunning;
 };

@@ -26,8 +26,9 @@ struct TileReadNames
 // The background read of a tile object's data (an AsyncReadState) for one load: the load counts as running, read(load)
 // runs on the workers and gives the future of the data. On the engine thread the data goes to deliver(load, data)
 // when the object the load is for is still in the cache under the load's tile and wants it, the object then holding
-// a result (state 2) that waits for it; a failure goes to fail(load, error) and sets a wanting object back to unread.
-// The tasks hold the load and the cache, never the object.
+// a result (state 2) that waits for it; a failure sets a wanting object back to unread (CountFailedRead: at the
+// third failure it counts as read with nothing) and goes to fail(load, error) the first time. The tasks hold the
+// load and the cache, never the object.
 //
 //   Map::StartTileRead<Map::CCity2DObject>(*this, load, blocks, workers, engine, names,
 //       [](const City2DLoadContext& load) { return load.tile->GetData(); },
@@ -62,10 +63,10 @@ void StartTileRead(OBJECT& object, const std::shared_ptr<CONTEXT>& load, const C
                                names.fail,
                                [load, &cache, fail](std::exception_ptr error)
                                {
-                                   fail(*load, error);
-                                   if (OBJECT* wanting =
-                                           WantedTileData<OBJECT>(cache, load->tile->GetId(), load->m_bValid))
-                                       wanting->m_nState = 0;
+                                   OBJECT* wanting =
+                                       WantedTileData<OBJECT>(cache, load->tile->GetId(), load->m_bValid);
+                                   if (wanting != nullptr && wanting->CountFailedRead())
+                                       fail(*load, error);
                                },
                                engine);
                    });

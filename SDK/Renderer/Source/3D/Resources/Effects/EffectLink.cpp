@@ -90,7 +90,9 @@ bool CEffect::LinkBinding(const CUniformValue& value, const Root::CString& prefi
         TInput* input = InputWithValue(name);
         if (value.m_bStatic)
         {
-            const Root::TMember* member = Root::CRTTI::GetStaticMemberByAlias(value.m_strReference);
+            // By the declared name, as the binding was checked when it was read, whatever key the member is stored
+            // under.
+            const Root::TMember* member = Root::CRTTI::GetStaticMember(value.m_strReference);
             if (input != nullptr && member != nullptr && LinkMember(nullptr, *member, *input))
                 return true;
             return failed(": Can't link uniform ", " to member ");

@@ -4,6 +4,8 @@
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
+#include <utility>
+
 namespace Routing
 {
 namespace
@@ -24,17 +26,36 @@ CJunctionEntry* RoundaboutExitOf(const CTrackWPPartInterface& part, size_t index
     return exit && LeavesTheRing(*exit) ? exit : nullptr;
 }
 
-const CJunctionEntry* RoundaboutExitOf(const IRoute& route, const CJunctionEntry& entry)
+namespace
 {
-    if (entry.partIndex >= route.PartCount())
-        return nullptr;
-    const IRoute::PartPtr part = route.At(size_t(entry.partIndex));
+// The part of the junction and its index there; no part for a junction not of the route.
+std::pair<IRoute::PartPtr, size_t> PlaceOf(const IRoute& route, const CJunctionEntry& junction)
+{
+    if (junction.partIndex >= route.PartCount())
+        return {};
+    const IRoute::PartPtr part = route.At(size_t(junction.partIndex));
     for (size_t j = 0; part && j < part->GetJunctionsCount(); ++j)
     {
-        if (part->GetJunctionAt(int(j)) == &entry)
-            return RoundaboutExitOf(*part, j);
+        if (part->GetJunctionAt(int(j)) == &junction)
+            return {part, j};
     }
-    return nullptr;
+    return {};
+}
+}  // namespace
+
+const CJunctionEntry* RoundaboutExitOf(const IRoute& route, const CJunctionEntry& entry)
+{
+    const auto [part, index] = PlaceOf(route, entry);
+    return part ? RoundaboutExitOf(*part, index) : nullptr;
+}
+
+bool EndsOnTheRing(const IRoute& route, const CJunctionEntry& entry)
+{
+    const auto [part, index] = PlaceOf(route, entry);
+    if (!part || entry.info != CJunctionBaseData::JIRoundaboutenter || index + 1 >= part->GetJunctionsCount())
+        return false;
+    const CJunctionEntry* after = part->GetJunctionAt(int(index + 1));
+    return after && after->type == CJunctionBaseData::JTEnd;
 }
 
 size_t NextManoeuvre(const CTrackWPPartInterface& part, size_t index)

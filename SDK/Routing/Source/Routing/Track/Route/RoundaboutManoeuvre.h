@@ -20,6 +20,8 @@ class IRoute;
 CJunctionEntry* RoundaboutExitOf(const CTrackWPPartInterface& part, size_t index);
 // The same for a junction of the route, found by identity in its part; none for a junction not of the route.
 const CJunctionEntry* RoundaboutExitOf(const IRoute& route, const CJunctionEntry& entry);
+// Whether the part of the route ends on the ring of the roundabout entered at the junction: it takes no exit.
+bool EndsOnTheRing(const IRoute& route, const CJunctionEntry& entry);
 
 // The index of the part's next junction after index that is a manoeuvre of its own; the junction count when there
 // is none.

@@ -6,6 +6,7 @@
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
@@ -242,7 +243,7 @@ TEST_F(CSearchResultBuilderTest, EachResultIsAtItsEntryAndTheNearerRanksHigher)
 
 TEST_F(CSearchResultBuilderTest, OnlyPostalCodesAddressesStreetsAndUnplacedEntriesAskForADetail)
 {
-    // A street's entry holds a cell of its area: its detail places it on its road.
+    // A street's entry of the client layout holds a cell of its area: its detail places it on its road.
     const Built street = Build("Rue Grimaldi", Library::LONGPOSITION(742000, 4373000));
     ASSERT_EQ(street.size(), 1u);
     EXPECT_EQ(m_asked[Type::Street], 1);
@@ -259,6 +260,22 @@ TEST_F(CSearchResultBuilderTest, OnlyPostalCodesAddressesStreetsAndUnplacedEntri
     const Built category = Build("Restaurant");
     ASSERT_FALSE(category.empty());
     EXPECT_EQ(m_asked.count(Type::PoiCategory), 0u) << "categories are unplaced but never detailed";
+}
+
+TEST_F(CSearchResultBuilderTest, StreetsAndPoisOfTheServerLayoutStandAtTheirEntriesWithoutADetail)
+{
+    // Their entries hold a point of the street, of the POI, itself.
+    m_search = Search::CFullTextSearch::Open(
+        MorvaTest::OpenWrittenFile(m_roots, "mco-server.fts",
+                                   MorvaTest::SampleMonacoPack(Search::SetServerDataFlag(9))),
+        Library::CIso("mco"));
+    const Built street = Build("Rue Grimaldi", Library::LONGPOSITION(742000, 4373000));
+    ASSERT_EQ(street.size(), 1u);
+    EXPECT_EQ(street[0]->m_position, Library::LONGPOSITION(742100, 4373600));
+    const Built poi = Build("Louis XV");
+    ASSERT_EQ(poi.size(), 1u);
+    EXPECT_EQ(poi[0]->m_position, Library::LONGPOSITION(742870, 4374050));
+    EXPECT_TRUE(m_asked.empty());
 }
 
 TEST_F(CSearchResultBuilderTest, AFailedDetailFailsTheWholeList)

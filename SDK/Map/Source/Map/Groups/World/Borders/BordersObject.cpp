@@ -6,6 +6,7 @@
 #include "Map/Source/Map/Utils/Tiles/CachedTileData.h"
 
 #include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
@@ -91,11 +92,12 @@ void BordersObject::StartRead(const std::shared_ptr<MapReader::IBorderTile>& til
                                loading.engine)
                            .OnFailure(
                                "FailBorders",
-                               [load, loading](std::exception_ptr)
+                               [load, loading](std::exception_ptr failure)
                                {
-                                   MORVA_LOG(Error) << "Failed to load borders rect: " << load->tile->GetArea();
-                                   if (BordersObject* object = WantingObject(*load, loading.objects))
-                                       object->m_nState = 0;
+                                   BordersObject* object = WantingObject(*load, loading.objects);
+                                   if (object != nullptr && object->CountFailedRead())
+                                       MORVA_LOG(Error) << "Failed to load borders rect: " << load->tile->GetArea()
+                                                        << " (" << Library::ErrorText(failure) << ")";
                                },
                                loading.engine);
                    });

@@ -6,6 +6,7 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
@@ -76,11 +77,12 @@ void CAddressPointRectangleData::ReadPoints(const std::shared_ptr<AddressPointLo
             loading.engine)
         .OnFailure(
             "FailAddressPoints",
-            [load, loading](std::exception_ptr)
+            [load, loading](std::exception_ptr failure)
             {
-                MORVA_LOG(Error) << "Failed to load labels for address point rectangle.";
-                if (CAddressPointRectangleData* data = WantingData(*load, loading.rects))
-                    data->m_nState = 0;
+                CAddressPointRectangleData* data = WantingData(*load, loading.rects);
+                if (data != nullptr && data->CountFailedRead())
+                    MORVA_LOG(Error) << "Failed to load labels for address point rectangle. "
+                                     << load->m_pTile->GetArea() << " (" << Library::ErrorText(failure) << ")";
             },
             loading.engine);
 }
@@ -104,13 +106,14 @@ void CAddressPointRectangleData::ReadNames(const std::shared_ptr<AddressPointLoa
             loading.engine)
         .OnFailure(
             "FailAddressPointNames",
-            [load, loading](std::exception_ptr)
+            [load, loading](std::exception_ptr failure)
             {
-                MORVA_LOG(Error) << "Failed to load labels address point rectangle data.";
                 // The points stay read: the next frame asks for their numbers again, and no second read of the
                 // points can append the same records twice.
-                if (CAddressPointRectangleData* data = WantingData(*load, loading.rects))
-                    data->m_vecPending.push_back(load);
+                CAddressPointRectangleData* data = WantingData(*load, loading.rects);
+                if (data != nullptr && data->CountFailedRead([&] { data->m_vecPending.push_back(load); }))
+                    MORVA_LOG(Error) << "Failed to load labels address point rectangle data. "
+                                     << load->m_pTile->GetArea() << " (" << Library::ErrorText(failure) << ")";
             },
             loading.engine);
 }

@@ -44,7 +44,8 @@ struct AddressPointLoading
 // The house numbers of one address-point tile, kept in the house-number rectangle cache under the tile's id and
 // shared by every map view: read once in the background, first the points and then their numbers, one record per
 // house number in read order, and per map view one label view per record, built the first time that view asks
-// after the records exist. A failed read is logged and made anew by the next frame that visits the tile.
+// after the records exist. A failed read is made anew by the next frame that visits the tile, at most three reads in
+// all, the first failure logged; after the last the tile counts as read, with no house numbers.
 //
 //   data.LoadData(tile, loading);
 //   group.m_DataState.AddResource(!data.HasDataReady());

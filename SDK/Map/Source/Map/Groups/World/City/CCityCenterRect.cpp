@@ -7,6 +7,7 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenter.h"
 #include "Root/Source/Log/Log.h"
 
@@ -56,11 +57,12 @@ void CCityCenterRect::ProcessCityCenters(std::shared_ptr<MapReader::ICityCenterT
 
 void CCityCenterRect::Read(const std::shared_ptr<CityCenterLoadContext>& load, const CityCenterLoading& loading)
 {
-    const auto failed = [load, loading](std::exception_ptr)
+    const auto failed = [load, loading](std::exception_ptr failure)
     {
-        MORVA_LOG(Error) << "Failed to load city centers rect: " << load->m_pTile->GetArea();
-        if (CCityCenterRect* data = WantingData(*load, loading.rects))
-            data->m_nState = 0;
+        CCityCenterRect* data = WantingData(*load, loading.rects);
+        if (data != nullptr && data->CountFailedRead())
+            MORVA_LOG(Error) << "Failed to load city centers rect: " << load->m_pTile->GetArea() << " ("
+                             << Library::ErrorText(failure) << ")";
     };
     Library::CFuture<MapReader::ICityCenterTile::Enumerator> centres;
     try

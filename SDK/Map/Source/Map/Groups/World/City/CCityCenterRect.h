@@ -46,7 +46,8 @@ struct CityCenterLoading
 // view: the tile's city centres, read once in the background and turned into records on the engine thread (at most
 // three tiles a frame), and per map view one label view per record, built the first time that view asks after the
 // records exist. A label is queued while the camera is lower than its type's ground distance and its place lies in
-// the visible area scaled by two. A failed read is logged and read again by the next frame that visits the tile.
+// the visible area scaled by two. A failed read is read again by the next frame that visits the tile, at most three
+// reads in all, the first failure logged; after the last the tile counts as read, without labels.
 //
 //   data.ProcessCityCenters(tile, merged, loading);
 //   data.VisibleViews(collections, typeSettings, area);

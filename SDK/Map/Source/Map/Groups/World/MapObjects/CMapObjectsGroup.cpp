@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 namespace Map
@@ -283,7 +284,9 @@ void CMapObjectsGroup::PlaceMarker(const CMarkerKey& entry, const Library::TRect
     const CMapMarker& record = marker.GetRecord();
     marker.m_screenPoint = entry.m_screenPoint;
     const CClusterObject* cluster = marker.m_cluster;
-    const int32_t layer = kMarkerLayer + (cluster != nullptr ? cluster->GetRecord().m_priority : 0);
+    // A priority near the largest int keeps the highest layer rather than overflowing.
+    const int32_t priority = cluster != nullptr ? cluster->GetRecord().m_priority : 0;
+    const int32_t layer = kMarkerLayer + std::min(priority, std::numeric_limits<int32_t>::max() - kMarkerLayer);
     bool visible = record.m_minZoom < zoom && zoom < record.m_maxZoom;
     CCanvasView& canvas = view.GetCanvasView();
     const auto id = static_cast<uint64_t>(static_cast<int64_t>(record.GetId()));

@@ -98,10 +98,12 @@ void CPoiRectangleData::RequestPois(const std::shared_ptr<PoiLoadContext>& load,
             [load, loading](std::exception_ptr)
             {
                 if (CPoiRectangleData* data = WantingData(*load, loading.rects))
-                {
-                    data->m_nState = 0;
-                    data->RemoveTypes(load->m_vecTypes);
-                }
+                    data->CountFailedRead(
+                        [&]
+                        {
+                            data->m_nState = 0;
+                            data->RemoveTypes(load->m_vecTypes);
+                        });
             },
             loading.engine);
 }
@@ -124,7 +126,7 @@ void CPoiRectangleData::RequestNames(const std::shared_ptr<PoiLoadContext>& load
             {
                 // The names are read again with the tile's next frame.
                 if (CPoiRectangleData* data = WantingData(*load, loading.rects))
-                    data->m_vecPending.push_back(load);
+                    data->CountFailedRead([&] { data->m_vecPending.push_back(load); });
             },
             loading.engine);
 }

@@ -50,7 +50,7 @@ struct PoiLoading
 // the tile's POIs of every type a layer asked for so far, read on the workers only for the types never asked for
 // before, first the records and then, in a second pass, their names; and per map view one label view per record.
 // Records are only appended. A failed POI read forgets its types so that they are asked for again; a failed name
-// read is repeated.
+// read is repeated; after three failed reads the tile counts as read with what it holds.
 //
 //   data.LoadMissing(key, tile, visibleTypes, loading);
 //   group.m_DataState.AddResource(!data.HasDataReady());

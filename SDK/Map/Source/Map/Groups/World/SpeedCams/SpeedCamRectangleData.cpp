@@ -64,7 +64,7 @@ bool SpeedCamRectangleData::LoadSpeedCams(const SpeedCamLoading& loading)
                 if (SpeedCamRectangleData* data = WantingData(*load, rects))
                 {
                     data->m_vecRunning.clear();
-                    data->m_nState = 0;
+                    data->CountFailedRead();
                 }
             },
             loading.engine);

@@ -47,7 +47,7 @@ struct SpeedCamLoading
 // cell's key and shared by every map view: asked of the map reader once, one record per camera in the answer's
 // order, and per map view one camera view per record, built the first time that view asks after the records exist.
 // An empty answer leaves the cell ready with no records; a failed one leaves it unread, and the next frame that
-// covers it asks again. An answer for data since dropped, even when new data took its key, is dropped.
+// covers it asks again, until three answers failed: then it is ready with no records. An answer for data since dropped, even when new data took its key, is dropped.
 //
 //   data.LoadSpeedCams(loading);
 //   group.m_DataState.AddResource(!data.HasDataReady());

@@ -17,7 +17,7 @@ namespace Map
 {
 // The label view of one speed camera in one map view: its radar type's glyph, or the application's image of that
 // type with its anchor on the camera, placed or not at all, faded in and out, and pickable as the camera's object.
-// Its rectangle is claimed even when the camera lies just outside the viewport, yet then it fades out.
+// A camera whose point does not project (behind the view's camera) claims no rectangle and fades out.
 //
 //   Map::SpeedCamView view(Map::CVectorPtr<Map::SpeedCamData>(records, i), layer.GetSettings(type));
 //   if (view.IsDrawable()) collections.AddScreenDraw(&view, Map::ECollectionGroup::SpeedCam, 0);

@@ -56,6 +56,12 @@ constexpr bool IsProviderOSM(uint32_t word)
 {
     return (word & 0x80000000u) != 0;
 }
+// The street entries of the server layouts (from version 9) hold a point of the street and its extent around it;
+// the client layouts only a coarse box, whose roads must be read to place the street.
+constexpr bool HasStreetPoints(uint32_t word)
+{
+    return IsServerData(word) && GetVersionNumber(word) >= 9;
+}
 constexpr uint32_t SetServerDataFlag(uint32_t word)
 {
     return word | 0x10000000u;

@@ -4,6 +4,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"
 #include "Map/Source/Map/Utils/Tiles/TilesOfArea.h"
+#include "Map/Source/Map/Utils/Tools/BuildingHeights.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
@@ -14,6 +15,7 @@ namespace Map
 {
 Renderer::CGeometryGroup::EProcessingMode CLandMarkGroup::ms_eProcessingMode =
     Renderer::CGeometryGroup::PmEnableProcessingAndRendering;
+float CLandMarkGroup::ms_fHeightScale = 1.0f;
 
 CLandMarkGroup::CLandMarkGroup() = default;
 
@@ -60,6 +62,7 @@ void CLandMarkGroup::Update(float /*frameTime*/)
         *m_reader, visible, MapReader::Lod(0),
         [&maps](const Library::LONGRECT& cell, const MapReader::Lod& level) { return maps.GetLandMarks(cell, level); });
     const ProximityCheck proximity(m_pMapView->GetViewCamera().GetPosition().l(), GetMaxVisibleRadius());
+    ms_fHeightScale = BuildingHeightScale(m_pMapView->GetViewCamera().GetTilt());
     size_t built = 0;
     for (const std::shared_ptr<MapReader::ILandMarkTile>& tile : tiles)
     {
@@ -75,4 +78,5 @@ void CLandMarkGroup::Update(float /*frameTime*/)
 
 BEGIN_REGISTER_CLASS(Map::CLandMarkGroup, C3DMapBaseGroup)
 REGISTER_STATIC_MEMBER(ms_eProcessingMode, 0x10000)
+REGISTER_STATIC_MEMBER(ms_fHeightScale, 0)
 END_REGISTER_CLASS()

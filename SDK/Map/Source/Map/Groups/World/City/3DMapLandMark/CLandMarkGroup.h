@@ -50,6 +50,9 @@ public:
     void Update(float frameTime) override;
 
     static EProcessingMode ms_eProcessingMode;
+    // The share of their heights the models stand at under the camera of the view drawn last
+    // (BuildingHeightScale), which the landmark effect binds.
+    static float ms_fHeightScale;
 
 private:
     using Reader = CMapReaderWrapper<std::shared_ptr<MapReader::ILandMarkTile>>;

@@ -30,7 +30,8 @@ class ProximityCheck;
 // a textured model (CLandMarkGeometryObject) and its decoded texture image, from which the landmark textures are
 // made on first use. Each frame the layer advances it by one step: the tile's landmarks are read on the workers,
 // then built on the engine thread, at most kBuildsPerFrame objects a frame (the counter the frame hands every
-// object). A failed read logs an Error line and is started again on the next step. A landmark whose model or texture
+// object). A failed read logs an Error line and is started again on the next step; after three failed reads the tile
+// counts as read, without landmarks. A landmark whose model or texture
 // is bad is refused whole, before anything of it is kept, with an Error line naming it; the others are built.
 //
 //   object.ProcessGeometry(tile, loading, built);   // built: 0 at the start of the frame

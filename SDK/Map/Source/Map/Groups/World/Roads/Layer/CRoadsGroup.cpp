@@ -57,6 +57,7 @@ CRoadsGroup::~CRoadsGroup()
 
 void CRoadsGroup::Init()
 {
+    m_GroupRenderPasses.m_dwRenderPasses |= Renderer::CRenderPasses::RpSecondImmediate;
     m_pass0 = PassSettings(/*renderBorder=*/true);
     m_pass1 = PassSettings(/*renderBorder=*/false);
     m_bMultiRender = true;
@@ -92,6 +93,7 @@ void CRoadsGroup::OnRouteUpdated(std::shared_ptr<Routing::IRoute> route)
 
 void CRoadsGroup::Clear()
 {
+    m_vecFirstPass.clear();
     m_pMapView->GetRoadTiles().ClearAllHolders();
 }
 
@@ -179,7 +181,13 @@ void CRoadsGroup::Update(float /*frameTime*/)
 {
     if (!ShouldUpdate())
         return;
+    if (ms_eCurrentRenderPass != Renderer::CRenderPasses::RpFirst)
+    {
+        m_vecObjects = m_vecFirstPass;
+        return;
+    }
     UpdateGeometry(MapReader::Lod::FromNew(m_pMapView->GetLod()), /*draw=*/true);
+    m_vecFirstPass = m_vecObjects;
 }
 
 CRoadsObject& CRoadsGroup::ObjectOf(const Library::LONGRECT& cell, const MapReader::Lod& lod)

@@ -38,7 +38,8 @@ class CRoadTileLoading;
 // levels 0 to 3), takes each visible cell's road tile object from the view's road tile cache (making it when
 // missing), lets it read on the workers and upload within a budget per frame, nearest cells first, and draws it with
 // one of the four road effects, and hands the street names and shields of the drawn objects to the view's label
-// collections. It answers how far each level's data is loaded and owns the label resources of those labels. With
+// collections. Above the skin's simple roads zoom level it draws in two passes: every ribbon with its borders, the
+// less important types first, then the insides alone over them, so that no border crosses a junction. It answers how far each level's data is loaded and owns the label resources of those labels. With
 // the view's navigation it leaves the street the vehicle is on unnamed, since the guidance shows that name.
 //
 //   view.AddGeometryGroup(Map::EGeometryGroup::Roads, false);    // made by class; Init reads the skin
@@ -124,6 +125,8 @@ private:
     bool m_bMultiRender = false;
     std::shared_ptr<CPathGeometryObject::PassRenderSettings> m_pass0;
     std::shared_ptr<CPathGeometryObject::PassRenderSettings> m_pass1;
+    // The first pass's draw calls, drawn again by the second.
+    std::vector<Renderer::GeometryDrawCall> m_vecFirstPass;
     std::vector<MapReader::TElementType::EType> m_elements;
     // Per level, the grid and the visible area it was built for.
     std::map<int, std::pair<Library::LONGRECT, Library::CGrid>> m_grids;

@@ -39,6 +39,8 @@ CRoadsObject::CRoadsObject(const Library::LONGRECT& rect, const MapReader::Lod& 
       mLoadState(CTile(rect, lod)),
       mStyle(lod)
 {
+    // The insides drawn again over every border, when the layer gives the second pass its settings.
+    m_RenderPasses.m_dwRenderPasses |= Renderer::CRenderPasses::RpSecondImmediate;
 }
 
 unsigned CRoadsObject::LoadGeometry(IRoadTileLayer& layer)

@@ -58,7 +58,6 @@ const CDetailParser* CDetailParser::For(uint32_t versionWord, uint32_t type)
     static const CDetailParserPoiCategory category;
     static const CDetailParserPoi poi;
     static const CDetailParserTravelPoi travelPoi;
-    const bool serverStreets = IsServerData(versionWord) && GetVersionNumber(versionWord) >= 9;
     switch (type)
     {
     case SearchData::Country:
@@ -68,7 +67,7 @@ const CDetailParser* CDetailParser::For(uint32_t versionWord, uint32_t type)
     case SearchData::City:
         return &city;
     case SearchData::Street:
-        return serverStreets ? static_cast<const CDetailParser*>(&streetServer) : &street;
+        return HasStreetPoints(versionWord) ? static_cast<const CDetailParser*>(&streetServer) : &street;
     case SearchData::AddressPoint:
         return &addressPoint;
     case SearchData::PostalAddress:

@@ -72,15 +72,16 @@ ResultNames::WalkedEntries ToSearchResult(const std::vector<Root::CString>& word
 }
 
 // The geocoder's answer for the result's detail; none when the result needs none.
-std::optional<Library::CFuture<CGeocoderDetailResult>> GetDetail(const Built& result,
-                                                                 const std::shared_ptr<CTrieSearchData>& entry,
+std::optional<Library::CFuture<CGeocoderDetailResult>> GetDetail(const Built& result, const CFullTextSearchResult& fr,
                                                                  const Library::LONGPOSITION& position,
                                                                  const ResultSources& sources)
 {
     const uint32_t type = IdOf(*result).m_type;
-    // A street's entry holds a cell of its area, not a point of the street: its detail places it on a road of it.
-    const bool needed = type == SearchData::Postal || type == SearchData::AddressPoint || type == SearchData::Street ||
-                        !entry->getPosition().IsValid();
+    // A street's entry of the client layouts holds a cell of its area, not a point of the street: its detail places
+    // it on a road of it.
+    const bool unplacedStreet = type == SearchData::Street && !HasStreetPoints(fr.m_search->pack().GetVersion());
+    const bool needed = type == SearchData::Postal || type == SearchData::AddressPoint || unplacedStreet ||
+                        !fr.m_data->getPosition().IsValid();
     if (type == SearchData::PoiCategoryGroup || type == SearchData::PoiCategory || !needed || !sources.m_detail)
         return std::nullopt;
     return sources.m_detail(CDetailRequest(result->m_id, position));
@@ -223,7 +224,7 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
         building.result->m_id = std::make_shared<COfflineSearchResultId>();
         building.walked = ToSearchResult(words, building.fr, *building.result, building.reads);
         std::optional<Library::CFuture<CGeocoderDetailResult>> answer =
-            GetDetail(building.result, building.fr.m_data, position, sources);
+            GetDetail(building.result, building.fr, position, sources);
         if (answer && !answer->IsReady())
         {
             if (!request)

@@ -24,7 +24,8 @@ struct AreasLoadContext
     {
         MapReader::AreaGeometries geometries;  // null until read
         std::shared_ptr<MapReader::IAreaRect> rect;
-        int32_t state = 0;  // 0 not requested (or its read failed), 1 requested, 2 read, 3 read and empty
+        // 0 not requested (or its read failed), 1 requested, 2 read, 3 read and empty or its last try failed
+        int32_t state = 0;
     };
 
     std::shared_ptr<MapReader::IAreaTile> tile;

@@ -20,8 +20,16 @@ namespace
 {
 using Rects = Root::Enumerator<std::shared_ptr<MapReader::IAreaRect>>;
 
-// A rectangle read whose geometries hold no vertex: it is never drawn, and counts as built.
+// A rectangle read whose geometries hold no vertex, or whose read failed at its last try: it is never drawn, and
+// counts as built.
 constexpr int32_t kNoMesh = 3;
+
+// Whether every rectangle of the load has its geometries or never will.
+bool AllRectsRead(const AreasLoadContext& load)
+{
+    return std::all_of(load.rects.begin(), load.rects.end(),
+                       [](const AreasLoadContext::RectData& rect) { return rect.state >= 2; });
+}
 
 // The tile object the load reads for, stamped as used; null when it is gone or the load is no longer wanted.
 CAreaTileObjects* WantingObject(const AreasLoadContext& load, const CAreaTileObjectManager& tiles)
@@ -95,12 +103,10 @@ void CAreaTileObjects::StartRectsRead(const std::shared_ptr<MapReader::IAreaTile
                                "FailAreaRects",
                                [load, loading](std::exception_ptr error)
                                {
-                                   if (CAreaTileObjects* object = WantingObject(*load, loading.tiles))
-                                   {
+                                   CAreaTileObjects* object = WantingObject(*load, loading.tiles);
+                                   if (object != nullptr && object->CountFailedRead())
                                        MORVA_LOG(Debug) << "Failed to load area tile: " << load->tile->GetArea() << ": "
                                                         << Library::ErrorText(error);
-                                       object->m_nState = 0;
-                                   }
                                },
                                loading.engine);
                    });
@@ -131,8 +137,7 @@ void CAreaTileObjects::StartGeometryReads(const std::shared_ptr<AreasLoadContext
                                 return;
                             load->rects[index].state = 2;
                             load->rects[index].geometries = std::move(geometries);
-                            if (std::all_of(load->rects.begin(), load->rects.end(),
-                                            [](const AreasLoadContext::RectData& r) { return r.state == 2; }))
+                            if (AllRectsRead(*load))
                                 object->m_nState = 2;
                         },
                         loading.engine)
@@ -140,10 +145,16 @@ void CAreaTileObjects::StartGeometryReads(const std::shared_ptr<AreasLoadContext
                         "FailAreaGeometries",
                         [load, loading, index](std::exception_ptr error)
                         {
-                            MORVA_LOG(Debug) << "Failed to load area geometry: " << load->rects[index].rect->GetArea()
-                                             << ": " << Library::ErrorText(error);
-                            if (WantingObject(*load, loading.tiles) != nullptr)
-                                load->rects[index].state = 0;
+                            CAreaTileObjects* object = WantingObject(*load, loading.tiles);
+                            if (object == nullptr)
+                                return;
+                            load->rects[index].state = kNoMesh;
+                            const bool first = object->CountFailedRead([&] { load->rects[index].state = 0; });
+                            object->m_nState = AllRectsRead(*load) ? 2 : 1;
+                            if (first)
+                                MORVA_LOG(Debug) << "Failed to load area geometry: "
+                                                 << load->rects[index].rect->GetArea() << ": "
+                                                 << Library::ErrorText(error);
                         },
                         loading.engine);
             });

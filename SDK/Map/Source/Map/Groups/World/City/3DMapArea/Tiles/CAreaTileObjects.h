@@ -21,8 +21,9 @@ namespace Map
 // the tile's id. Each layer pass advances it by one step: the tile's rectangles are read on the workers, then each
 // rectangle's geometries, and each rectangle read is built into its mesh on the engine thread, at most
 // kBuildsPerPass for all tiles of a pass (the counter the pass hands every tile), at level 0 only where the terrain
-// under the rectangle is loaded. A failed read is started again on a later step; a tile without rectangles is ready
-// at once.
+// under the rectangle is loaded. A failed read is started again on a later step, three reads of the tile failing at
+// most: the rectangle (or tile) read at the last then counts as read, without meshes. A tile without rectangles is
+// ready at once.
 //
 //   object.ProcessGeometry(tile, view, loading, built);     // built: 0 at the start of the pass
 //   for (const auto& rect : object.GetAreaRects())

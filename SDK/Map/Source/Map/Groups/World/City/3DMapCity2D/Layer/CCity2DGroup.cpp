@@ -5,6 +5,7 @@
 #include "Map/Source/Map/Groups/World/PointTiles/PointTileCaches.h"
 #include "Map/Source/Map/Utils/Proximity/ProximityCheck.h"
 #include "Map/Source/Map/Utils/Tiles/TilesOfArea.h"
+#include "Map/Source/Map/Utils/Tools/BuildingHeights.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
@@ -44,6 +45,7 @@ bool HasPostPass(ECity2DMode mode)
 Renderer::CGeometryGroup::EProcessingMode CCity2DGroup::ms_eProcessingMode =
     Renderer::CGeometryGroup::PmEnableProcessingAndRendering;
 float CCity2DGroup::msMaxVisibleDistance = -1.0f;
+float CCity2DGroup::ms_fHeightScale = 1.0f;
 
 CCity2DGroup::CCity2DGroup() = default;
 
@@ -137,6 +139,7 @@ void CCity2DGroup::Update(float /*frameTime*/)
         return;
     const float radius = GetMaxVisibleRadius();
     msMaxVisibleDistance = radius;
+    ms_fHeightScale = BuildingHeightScale(m_pMapView->GetViewCamera().GetTilt());
     const ProximityCheck proximity(m_pMapView->GetViewCamera().GetPosition().l(), radius);
     MapReader::ISDKMapReader& maps = m_pMapView->GetMapReader();
     const std::vector<std::shared_ptr<MapReader::I2DCityTile>> tiles = TilesOfArea(
@@ -224,6 +227,7 @@ void CCity2DGroup::Processed()
 BEGIN_REGISTER_CLASS(Map::CCity2DGroup, C3DMapBaseGroup)
 REGISTER_STATIC_MEMBER(msMaxVisibleDistance, 0)
 REGISTER_STATIC_MEMBER(ms_eProcessingMode, 0x10000)
+REGISTER_STATIC_MEMBER(ms_fHeightScale, 0)
 END_REGISTER_CLASS()
 
 BEGIN_REGISTER_ENUM(Map::ECity2DMode)

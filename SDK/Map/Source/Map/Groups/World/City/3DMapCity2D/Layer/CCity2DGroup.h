@@ -69,6 +69,9 @@ public:
 
     static EProcessingMode ms_eProcessingMode;
     static float msMaxVisibleDistance;
+    // The share of their heights the blocks stand at under the camera of the view drawn last (BuildingHeightScale),
+    // which the block effects bind.
+    static float ms_fHeightScale;
 
 private:
     using Reader = CMapReaderWrapper<std::shared_ptr<MapReader::I2DCityTile>>;

@@ -21,7 +21,8 @@ class City2DBuildingCounter;
 // (City2DBlocks) and one draw, kept in the 2D city block cache under the tile's id. Each frame the layer advances
 // it by one step: the tile's buildings are read on the workers, then built on the engine thread, at most
 // kBuildsPerFrame objects a frame (the counter the frame hands every object), and only once the terrain under the
-// tile is loaded. A failed read logs an Error line and is started again on a later step. At level 0 the object lies
+// tile is loaded. A failed read logs an Error line and is started again on a later step; after three failed reads the
+// tile counts as read, without buildings. At level 0 the object lies
 // flat around the tile's south-west corner at the terrain height there (PlaceAt).
 //
 //   object.ProcessGeometry(tile, view, loading, numbers, built);   // built: 0 at the start of the frame

@@ -1,0 +1,179 @@
+#include "MorvaApiDemo/Common/NavigationCases.h"
+
+#include "MorvaApiDemo/Common/ApplicationDocuments.h"
+
+#include "Dispatch/Dispatch.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <thread>
+#include <utility>
+
+namespace MorvaApiDemo
+{
+namespace
+{
+// Boulevard Albert 1er and Avenue de la Costa where the host's search finds them, the ends of its Monaco drive.
+constexpr double kFromLatitude = 43.73286;
+constexpr double kFromLongitude = 7.42217;
+constexpr double kToLatitude = 43.73972;
+constexpr double kToLongitude = 7.42515;
+// Where no server answers: the step works offline.
+constexpr const char* kNoServer = "http://127.0.0.1:1";
+// How long the arrival may take once the last position came: a few of the analyzers' seconds.
+constexpr std::chrono::seconds kArrivalTime{20};
+
+struct NavigationRun
+{
+    StepRun step;
+    Framework framework;
+    NavigationApi navigation;
+    std::filesystem::path log;
+    std::optional<HeardManeuver> maneuver;  // printed last
+    std::set<std::string> warnings;         // heard, in the order of their words
+    bool ended = false;
+};
+using Run = std::shared_ptr<NavigationRun>;
+
+// The warnings heard, then the step ended from a later delivery of the main queue (an event's delivery may be the one
+// that ends the step). A warning and a maneuver due at one moment reach the application in either order, so the
+// warnings are printed together, each once.
+void End(const Run& run, const std::string& failure)
+{
+    if (std::exchange(run->ended, true))
+        return;
+    for (const std::string& warning : run->warnings)
+        run->step.Print("warning: " + warning);
+    if (failure.empty())
+        run->step.Print("arrived");
+    dispatch_async(dispatch_get_main_queue(),
+                   [run, failure]
+                   {
+                       run->navigation.end();
+                       StopAndFinish(run->step, run->framework, failure);
+                   });
+}
+
+// From the main queue, as a run loop's timer would, until the step has ended or the time is up.
+void AwaitArrival(const Run& run, std::chrono::steady_clock::time_point deadline)
+{
+    if (run->ended)
+        return;
+    if (std::chrono::steady_clock::now() > deadline)
+        return End(run, "the drive's positions ended without the arrival");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    dispatch_async(dispatch_get_main_queue(), [run, deadline] { AwaitArrival(run, deadline); });
+}
+
+NavigationEvents Events(const Run& run)
+{
+    NavigationEvents events;
+    events.maneuver = [run](const HeardManeuver& maneuver)
+    {
+        if (run->ended)
+            return;
+        if (run->maneuver && run->maneuver->type == maneuver.type && run->maneuver->fromStart == maneuver.fromStart)
+            return;
+        run->maneuver = maneuver;
+        run->step.Print("maneuver: " + ManeuverWords(maneuver) + ", " + std::to_string(maneuver.fromStart) +
+                        " m from the start");
+    };
+    events.warning = [run](const HeardWarning& warning)
+    {
+        if (!run->ended)
+            run->warnings.insert(WarningWords(warning));
+    };
+    events.arrived = [run] { End(run, {}); };
+    events.replayed = [run] { AwaitArrival(run, std::chrono::steady_clock::now() + kArrivalTime); };
+    return events;
+}
+
+std::string Degrees(double latitude, double longitude)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.5f, %.5f", latitude, longitude);
+    return text;
+}
+}  // namespace
+
+std::string ManeuverWords(const HeardManeuver& maneuver)
+{
+    // By type: 0 to 15, then the sixteen roundabouts (16 to 31), then 32 to 38.
+    static const char* const kBefore[] = {
+        "continue",  "start",      "bear left",          "bear right", "arrive",          "reach the stop",
+        "keep left", "keep right", "turn left",          "return to the route", "turn right", "turn sharp left",
+        "turn sharp right", "go straight on", "make a U-turn", "make a U-turn"};
+    static const char* const kAfter[] = {"take the ferry",  "cross the border",         "take the exit on the right",
+                                         "follow the road", "take the exit on the left", "join the motorway",
+                                         "enter the tunnel"};
+    constexpr std::uint32_t kRoundabouts = 16;
+    const std::uint32_t type = maneuver.type;
+    std::string words;
+    if (type < std::size(kBefore))
+        words = kBefore[type];
+    else if (type < std::size(kBefore) + kRoundabouts)
+        words = "take exit " + std::to_string(maneuver.roundaboutExit) + " at the roundabout";
+    else if (type < std::size(kBefore) + kRoundabouts + std::size(kAfter))
+        words = kAfter[type - std::size(kBefore) - kRoundabouts];
+    else
+        words = "maneuver " + std::to_string(type);
+    return maneuver.road.empty() ? words : words + " onto " + maneuver.road;
+}
+
+std::string WarningWords(const HeardWarning& warning)
+{
+    using Kind = HeardWarning::EKind;
+    switch (warning.kind)
+    {
+    case Kind::SpeedCamera:
+        return "a speed camera at " + Degrees(warning.latitude, warning.longitude);
+    case Kind::LevelCrossing:
+        return "a level crossing at " + Degrees(warning.latitude, warning.longitude);
+    case Kind::DangerousCurve:
+        return "a dangerous curve at " + Degrees(warning.latitude, warning.longitude);
+    case Kind::Speeding:
+        return "speeding over " + std::to_string(warning.limit) + " km/h";
+    case Kind::Traffic:
+        return "traffic on the route";
+    case Kind::FasterRoute:
+        return "a faster route";
+    case Kind::Other:
+        break;
+    }
+    return "a warning of another kind";
+}
+
+void RunNavigationStep(const StepRun& step, const Framework& framework, const NavigationApi& navigation,
+                       const std::filesystem::path& log, const std::filesystem::path& applicationFolder)
+{
+    std::filesystem::path copy;
+    if (const std::string failure = CopyDriveIntoDocuments(log, applicationFolder, copy); !failure.empty())
+        return step.Finish(failure);
+    const auto run = std::make_shared<NavigationRun>(NavigationRun{step, framework, navigation, copy, {}, {}, false});
+    PointSessionAt(framework.overrides, framework.resources, kNoServer);
+    framework.start(
+        kAppKey, kAppSecret,
+        [run](long result)
+        {
+            // A failed start stops the framework before it answers.
+            if (result == 3)
+                return run->step.Finish("the framework did not start");
+            // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
+            if (!CountryMapLoaded())
+                return End(run, "no map is installed: the demo's steps install Monaco (scripts/api-demo.sh runs them)");
+            run->step.Print("from Boulevard Albert 1er to Avenue de la Costa along " + run->log.filename().string());
+            run->navigation.navigate(kFromLatitude, kFromLongitude, kToLatitude, kToLongitude, run->log, Events(run),
+                                     [run](std::int32_t length, const std::string& failure)
+                                     {
+                                         if (!failure.empty())
+                                             return End(run, failure);
+                                         run->step.Print("route of " + std::to_string(length) +
+                                                         " m computed offline, navigating");
+                                     });
+        });
+}
+}  // namespace MorvaApiDemo

@@ -1,0 +1,44 @@
+#pragma once
+
+// The demo's trips step, the same in each flavour: the framework started offline (its session pointed at no server)
+// on the maps an earlier run installed, the engine's trip log told to record (the interface has no class of its own
+// for it: both flavours reach it where the running engine's context holds it), a recorded drive (an NMEA log, as
+// "MorvaHost drive" writes one, copied into the application's writable folder) replayed through the flavour's own
+// positioning eight times faster than recorded, recording stopped once the replay has ended, and, when the trip is
+// stored, what the trip log holds: its totals, each group, each trip with its day, times, distance, moving time,
+// vehicles and countries and both ends with their addresses; then the framework stopped. The numbers are those of the
+// drive's fixes, not of the replay's pace: "MorvaHost trips list" gives the same for the same drive.
+//
+//   trips: recording drive.nmea at 8 times its pace
+//   trips: trip started at 43.73322, 7.42192: Boulevard Albert 1er 5b/5b, La Condamine
+//   trips: trip saved
+//   trips: stored: 1 group, 1 trip, 1114 m, 26 s moving, by car, through mco
+//   trips: group: 1 trip, 1114 m, 26 s moving, by car, through mco
+//   trips: trip on 2027-01-03 from 04:03:59 to 04:04:25 UTC, 1114 m, 26 s moving, by car, through mco
+//   trips:   from 43.73322, 7.42192: Boulevard Albert 1er 5b/5b, La Condamine
+//   trips:   to 43.73972, 7.42515: Boulevard des Moulins /, Monte-Carlo
+//   trips: stopped
+
+#include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Common/StartCases.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace MorvaApiDemo
+{
+// A flavour's positioning, on the main thread.
+struct TripsApi
+{
+    // The log replayed as the positions, pace times faster than recorded; replayed once, when the replay has
+    // reached the log's end.
+    std::function<void(const std::filesystem::path& log, double pace, std::function<void()> replayed)> replay;
+    // Positioning stopped, without a source; nothing once stopped.
+    std::function<void()> end;
+};
+
+// The step, with the drive's log, which it copies into the application's writable folder ("drive.nmea" in its
+// Documents), where the framework reads files.
+void RunTripsStep(const StepRun& step, const Framework& framework, const TripsApi& trips,
+                  const std::filesystem::path& log, const std::filesystem::path& applicationFolder);
+}  // namespace MorvaApiDemo

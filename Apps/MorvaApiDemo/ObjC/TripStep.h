@@ -1,0 +1,11 @@
+#pragma once
+
+#include "MorvaApiDemo/Common/DemoSteps.h"
+
+#include <filesystem>
+
+namespace MorvaApiDemo
+{
+// The trips step (TripCases.h) with the drive replayed by MVPositioning from an MVLoggedPositionSource.
+void RecordAndListTheDrive(const StepRun& step, const std::filesystem::path& log);
+}  // namespace MorvaApiDemo
