@@ -64,6 +64,8 @@ Routing::CRoutingSettings HostRouteSettings(Routing::ERouteVehicle vehicle, Rout
     settings.m_eService = Routing::Offline;
     settings.m_eVehicle = vehicle;
     settings.m_eRouteComputeType = type;
+    // Alternatives only where a command asks for them.
+    settings.m_bComputeAlternatives = false;
     return settings;
 }
 

@@ -23,7 +23,7 @@ class RoutingSession;
 std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, const RouteArguments& arguments);
 
 // The settings every command of the host routes with: the engine's defaults (as an application gets them), on the
-// offline maps, for the vehicle and type.
+// offline maps, for the vehicle and type, with no alternatives.
 Routing::CRoutingSettings HostRouteSettings(Routing::ERouteVehicle vehicle, Routing::ERouteComputeType type);
 
 struct ComputedRoutes
