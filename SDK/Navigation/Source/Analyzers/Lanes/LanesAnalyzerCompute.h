@@ -138,6 +138,8 @@ private:
     uint32_t DrivingSide(const MapReader::IRoadSimple& road) const;
     bool RightSideDriving(const MapReader::IRoadSimple& road) const { return DrivingSide(road) != 1; }
     std::shared_ptr<CRoadLanesInfo> ReadRoadLanes(const MapReader::CObjectId& id) const;
+    // Whether the map gives the road arrows on its lanes.
+    bool HasMappedArrows(const MapReader::CObjectId& id) const;
 
     MapReader::ISDKMapReader* m_reader;
     const MapReader::IMapManager* m_maps;

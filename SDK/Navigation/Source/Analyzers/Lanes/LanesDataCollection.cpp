@@ -102,6 +102,12 @@ uint32_t LanesAnalyzerCompute::DrivingSide(const MapReader::IRoadSimple& road) c
     return map ? map->GetDrivingSide() : 0;
 }
 
+bool LanesAnalyzerCompute::HasMappedArrows(const MapReader::CObjectId& id) const
+{
+    const std::shared_ptr<CRoadLanesInfo> road = ReadRoadLanes(id);
+    return road && road->m_bMappedArrows;
+}
+
 std::shared_ptr<CRoadLanesInfo> LanesAnalyzerCompute::ReadRoadLanes(const MapReader::CObjectId& id) const
 {
     if (!m_reader)
@@ -137,6 +143,7 @@ int32_t LanesAnalyzerCompute::_ReadData(std::shared_ptr<Position::ITrajectory>& 
     int32_t followIndex = -1;
     bool zoneTracking = false;
     double zoneEnd = -1.0;
+    double heldJunction = -1.0;  // where the last junction with lanes of this read lies
     bool readFailed = false;
     for (;;)
     {
@@ -269,13 +276,19 @@ int32_t LanesAnalyzerCompute::_ReadData(std::shared_ptr<Position::ITrajectory>& 
             break;
         const std::shared_ptr<CRoadLanesInfo>& from = part->m_roads[static_cast<size_t>(part->m_fromIndex)];
         if (from->m_conectivity.GetLanesCount() == 0 || from->m_conectivity.GetConectivityCount() == 0)
+        {
+            // A hold over the roads past the junction before must not outlast the way in after this one: its
+            // arrows are the next manoeuvre's, and they are read once the hold ends.
+            if (heldJunction >= 0 && next && HasMappedArrows(next->GetId()))
+                m_dJunctionEnd = heldJunction;
             break;
+        }
         if (HasMultiRoadArray(from->m_conectivity))
         {
             followed = from;
             followIndex = 0;
         }
-        m_dJunctionEnd = part->m_dDistance.value() + fromLength;
+        m_dJunctionEnd = heldJunction = part->m_dDistance.value() + fromLength;
         windowBase = m_dJunctionEnd;
         zoneTracking = true;
         zoneEnd = -1.0;
