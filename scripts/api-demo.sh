@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the program that uses the engine as an application would (Apps/MorvaApiDemo) in both its flavours, the C++ one
-# over the Morva:: interface and the Objective-C one over the MV classes, which print the same lines: prints them
-# once, or on a difference both flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says
-# why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
+# over the Morva:: interface and the Objective-C one over the MV classes, each through its whole scenario in one run
+# (from the start to the route, then the navigation, map and trips steps along the route it computed), which print the
+# same lines: prints them once, or on a difference both flavours' and exits 1; a flavour that fails, or logs an error
+# on its normal run, says why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
 # session's server: one answering the session's token request and serving as the content server the build's map
 # content and voice content, one failing, and an address where none listens. The route step's route must be the
 # host's route command's between the same two streets (MorvaHost, beside the demo in the build folder). Then each
 # flavour's navigation and trips steps run alone along the host's drive between those streets, and the two print the
-# same lines too.
+# same lines too; the navigation's the same as the run's along the route.
 #   scripts/api-demo.sh [BUILD_DIR]     (a build folder where both are built; default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -84,8 +85,12 @@ for flavour in MorvaApiDemo MorvaApiDemoObjC; do
     exit 1
   fi
 done
-if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" "$work/MorvaApiDemo.txt" \
-     "$work/MorvaApiDemoObjC.txt"; then
+# The run's trip is of a simulated drive, whose fixes the clock stamps: its day and times are left out.
+unclocked() {
+  sed -E 's/^(trips: trip on )[0-9-]+ from [0-9:]+ to [0-9:]+ UTC/\1DAY from TIME to TIME UTC/' "$1"
+}
+if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" <(unclocked "$work/MorvaApiDemo.txt") \
+     <(unclocked "$work/MorvaApiDemoObjC.txt"); then
   echo "error: the two flavours printed different lines (above)" >&2
   exit 1
 fi
@@ -160,5 +165,11 @@ cp -r "$build/data/maps" "$work/drive/maps"
   "$work/drive" >"$work/host-drive.txt" 2>&1 ||
   { cat "$work/host-drive.txt" >&2; echo "error: the host's drive command failed" >&2; exit 1; }
 run_alone navigation navigate "$work/drive/drive.nmea"
+# Along the host's drive navigation names the maneuvers and warns as along the run's simulated drive of the route.
+if ! diff -u --label "the run's navigation along the route" --label "navigation along the host's drive" \
+     <(grep '^navigation: ' "$work/MorvaApiDemo.txt" | tail -n +2) <(tail -n +2 "$work/MorvaApiDemo-navigation.txt"); then
+  echo "error: the navigation along the host's drive differs from the run's along the route (above)" >&2
+  exit 1
+fi
 run_alone trips trips "$work/drive/drive.nmea"
 cat "$work/MorvaApiDemo.txt" "$work/MorvaApiDemo-navigation.txt" "$work/MorvaApiDemo-trips.txt"

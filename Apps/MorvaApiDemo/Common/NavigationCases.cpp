@@ -22,8 +22,6 @@ constexpr double kFromLatitude = 43.73286;
 constexpr double kFromLongitude = 7.42217;
 constexpr double kToLatitude = 43.73972;
 constexpr double kToLongitude = 7.42515;
-// Where no server answers: the step works offline.
-constexpr const char* kNoServer = "http://127.0.0.1:1";
 // How long the arrival may take once the last position came: a few of the analyzers' seconds.
 constexpr std::chrono::seconds kArrivalTime{20};
 
@@ -151,8 +149,11 @@ void RunNavigationStep(const StepRun& step, const Framework& framework, const Na
                        const std::filesystem::path& log, const std::filesystem::path& applicationFolder)
 {
     std::filesystem::path copy;
-    if (const std::string failure = CopyDriveIntoDocuments(log, applicationFolder, copy); !failure.empty())
-        return step.Finish(failure);
+    if (!log.empty())
+    {
+        if (const std::string failure = CopyDriveIntoDocuments(log, applicationFolder, copy); !failure.empty())
+            return step.Finish(failure);
+    }
     const auto run = std::make_shared<NavigationRun>(NavigationRun{step, framework, navigation, copy, {}, {}, false});
     PointSessionAt(framework.overrides, framework.resources, kNoServer);
     framework.start(
@@ -165,7 +166,8 @@ void RunNavigationStep(const StepRun& step, const Framework& framework, const Na
             // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
             if (!CountryMapLoaded())
                 return End(run, "no map is installed: the demo's steps install Monaco (scripts/api-demo.sh runs them)");
-            run->step.Print("from Boulevard Albert 1er to Avenue de la Costa along " + run->log.filename().string());
+            run->step.Print("from Boulevard Albert 1er to Avenue de la Costa along " +
+                            (run->log.empty() ? "the route, simulated" : run->log.filename().string()));
             run->navigation.navigate(kFromLatitude, kFromLongitude, kToLatitude, kToLongitude, run->log, Events(run),
                                      [run](std::int32_t length, const std::string& failure)
                                      {

@@ -3,14 +3,16 @@
 // The demo's navigation step, the same in each flavour: the framework started offline (its session pointed at no
 // server) on the maps an earlier run installed, the route from Boulevard Albert 1er to Avenue de la Costa computed
 // offline, navigation started along it with the positions of a recorded drive (an NMEA log, as "MorvaHost drive"
-// writes one, copied into the application's writable folder) replayed at their pace by a simulated source, and each
-// maneuver printed as it comes; at the arrival each warning heard (as the navigation's delegate is asked about it,
+// writes one, copied into the application's writable folder) replayed at their pace by a simulated source, or, without
+// a log, of the route's own simulated source driving it at twice its roads' speeds, and each maneuver printed as it
+// comes; at the arrival each warning heard (as the navigation's delegate is asked about it,
 // once per warning and place, in the order of their words) and the arrival; then navigation and positioning stopped,
 // and the framework. The lines depend neither on the machine's speed (no distance to go, no time) nor on the order in
 // which a maneuver and a warning due at one moment come. Each flavour gives the calls of its own interface
 // (NavigationApi).
 
 #include "MorvaApiDemo/Common/DemoSteps.h"
+#include "MorvaApiDemo/Common/RouteCases.h"
 #include "MorvaApiDemo/Common/StartCases.h"
 
 #include <cstdint>
@@ -66,7 +68,8 @@ struct NavigationEvents
 struct NavigationApi
 {
     // The route between the ends (degrees) computed offline through the flavour's routing, navigation started along it
-    // and the log replayed as the positions; computed answers once, with the route's length in metres, or a failure;
+    // and the log replayed as the positions (an empty log: the route driven by its simulated source, kRoutePace times
+    // its roads' speeds); computed answers once, with the route's length in metres, or a failure;
     // the events come from then on. Called once a country's map is loaded.
     std::function<void(double fromLatitude, double fromLongitude, double toLatitude, double toLongitude,
                        const std::filesystem::path& log, NavigationEvents events,
@@ -77,7 +80,7 @@ struct NavigationApi
 };
 
 // The step, with the drive's log, which it copies into the application's writable folder ("drive.nmea" in its
-// Documents), where the framework reads files.
+// Documents), where the framework reads files; with an empty one, along the route.
 void RunNavigationStep(const StepRun& step, const Framework& framework, const NavigationApi& navigation,
                        const std::filesystem::path& log, const std::filesystem::path& applicationFolder);
 

@@ -27,6 +27,9 @@ struct RouteEnd
 };
 inline constexpr RouteEnd kRouteStart{"Boulevard Albert 1er", 43.73286, 7.42217};
 inline constexpr RouteEnd kRouteEnd{"Avenue de la Costa", 43.73972, 7.42515};
+// How many times its roads' speeds the route's simulated source drives it, where a step drives the route itself
+// instead of a recorded drive: the pace of the host's drive.
+inline constexpr float kRoutePace = 2.0f;
 
 struct RouteManeuver
 {

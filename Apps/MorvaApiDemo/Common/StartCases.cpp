@@ -66,11 +66,16 @@ std::optional<DemoServers> ServersOfCommandLine(int argc, char** argv)
 {
     if (argc == 4)
         return DemoServers{argv[1], argv[2], argv[3]};
-    std::fprintf(stderr, "usage: %s ANSWERING FAILING ABSENT\n"
-                         "Uses the framework as an application would, its online session's server the loopback services "
-                         "at the address ANSWERING, then those at FAILING, which fail, then none at ABSENT "
-                         "(scripts/api-demo.sh starts them).\n",
-                 argc > 0 ? argv[0] : "MorvaApiDemo");
+    const char* const program = argc > 0 ? argv[0] : "MorvaApiDemo";
+    std::fprintf(stderr,
+                 "usage: %s ANSWERING FAILING ABSENT\n"
+                 "       %s map OUT.png | navigate DRIVE.nmea | trips DRIVE.nmea\n"
+                 "Uses the framework as an application would, its online session's server the loopback services at "
+                 "the address ANSWERING, then those at FAILING, which fail, then none at ABSENT (scripts/api-demo.sh "
+                 "starts them), from the start to a drive along the route it computes, writing voice.wav and map.png "
+                 "in the application's folder. The other forms run one step alone on the maps a run installed: the "
+                 "map written as OUT.png, or the navigation or the trip log along a recorded drive.\n",
+                 program, program);
     return std::nullopt;
 }
 

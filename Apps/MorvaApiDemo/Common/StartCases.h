@@ -18,6 +18,8 @@ namespace MorvaApiDemo
 // The application's key and secret, with which each start is made.
 inline constexpr const char* kAppKey = "demo-app-key";
 inline constexpr const char* kAppSecret = "demo-app-secret";
+// Where no server answers: the session of a step that works offline points there.
+inline constexpr const char* kNoServer = "http://127.0.0.1:1";
 
 // The addresses of the three servers, from the demo's command line.
 struct DemoServers
@@ -27,7 +29,8 @@ struct DemoServers
     std::string absent;
 };
 
-// From "PROGRAM ANSWERING FAILING ABSENT"; nothing, after the usage on the standard error, for other words.
+// From "PROGRAM ANSWERING FAILING ABSENT"; nothing, after the usage (of every form of the program) on the standard
+// error, for other words.
 std::optional<DemoServers> ServersOfCommandLine(int argc, char** argv);
 
 struct StartCase

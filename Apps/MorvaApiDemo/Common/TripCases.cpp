@@ -1,6 +1,7 @@
 #include "MorvaApiDemo/Common/TripCases.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
+#include "MorvaApiDemo/Common/RouteCases.h"
 #include "MorvaApiDemo/Common/TripListing.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -20,8 +21,6 @@ namespace MorvaApiDemo
 {
 namespace
 {
-// Where no server answers: the step works offline.
-constexpr const char* kNoServer = "http://127.0.0.1:1";
 // How many times faster than recorded the drive is replayed: its fixes an eighth of a second apart, several times what
 // the trip log takes for the first one (its file made, the start's address looked up), so that none is dropped.
 constexpr double kPace = 8.0;
@@ -120,14 +119,20 @@ void TripAnnouncements::Started(std::shared_ptr<Waylog::ITrip> trip)
     OnMain(m_run, [words](const Run& run) { run->step.Print("trip started at " + words); });
 }
 
-void TripAnnouncements::Saved(Root::CString, std::shared_ptr<Waylog::ITrip>)
+void TripAnnouncements::Saved(Root::CString, std::shared_ptr<Waylog::ITrip> trip)
 {
     OnMain(m_run,
-           [](const Run& run)
+           [trip](const Run& run)
            {
                run->closed = true;
                run->step.Print("trip saved");
                PrintTripLog(run->step, *run->tripLog);
+               // A simulated drive is no trip to keep: a later step finds the trip log as the run found it.
+               if (run->log.empty())
+               {
+                   trip->Delete();
+                   run->step.Print("trip of the simulated drive deleted");
+               }
                End(run, {});
            });
 }
@@ -179,11 +184,15 @@ void Record(const Run& run)
     run->recording = run->tripLog->IsTripRecording();
     if (!run->recording)
         return End(run, "the trip log did not start recording: its folder could not be made");
-    run->step.Print("recording " + run->log.filename().string() + " at " + std::to_string(static_cast<int>(kPace)) +
-                    " times its pace");
-    run->trips.replay(run->log, kPace,
-                      [run]
+    const double pace = run->log.empty() ? kRoutePace : kPace;
+    const std::string times = std::to_string(static_cast<int>(pace)) + " times";
+    run->step.Print("recording " + (run->log.empty() ? "the route, simulated, at " + times + " its roads' speeds"
+                                                     : run->log.filename().string() + " at " + times + " its pace"));
+    run->trips.replay(run->log, pace,
+                      [run](const std::string& failure)
                       {
+                          if (!failure.empty())
+                              return End(run, failure);
                           At(run, Clock::now() + kLastPosition,
                              [run]
                              {
@@ -198,8 +207,11 @@ void RunTripsStep(const StepRun& step, const Framework& framework, const TripsAp
                   const std::filesystem::path& log, const std::filesystem::path& applicationFolder)
 {
     std::filesystem::path copy;
-    if (const std::string failure = CopyDriveIntoDocuments(log, applicationFolder, copy); !failure.empty())
-        return step.Finish(failure);
+    if (!log.empty())
+    {
+        if (const std::string failure = CopyDriveIntoDocuments(log, applicationFolder, copy); !failure.empty())
+            return step.Finish(failure);
+    }
     const auto run = std::make_shared<TripsRun>(TripsRun{step, framework, trips, copy, nullptr, {}, false, false, false});
     PointSessionAt(framework.overrides, framework.resources, kNoServer);
     framework.start(kAppKey, kAppSecret,

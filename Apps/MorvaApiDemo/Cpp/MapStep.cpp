@@ -3,14 +3,15 @@
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/MainQueuePoll.h"
 #include "MorvaApiDemo/Common/MapCases.h"
+#include "MorvaApiDemo/Common/StartCases.h"
 #include "MorvaApiDemo/Cpp/FrameSurface.h"
+#include "MorvaApiDemo/Cpp/OfflineRoute.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 
 #include "Core/Context/Context.h"
 #include "Core/Map/View/MapView.h"
 #include "Core/Places/PickedObjects/ProxyObjects.h"
 #include "Core/MapLoader/MapLoader.h"
-#include "Core/Routing/Manager/RouteManager.h"
 
 #include <cmath>
 #include <functional>
@@ -30,16 +31,6 @@ bool IsShown(Morva::Map::EGeometryGroup layer)
            layer == EGeometryGroup::MapObjects;
 }
 
-// Offline, the primary route alone.
-Morva::Router::RouteComputeMode::Ptr OfflineMode()
-{
-    const Morva::Router::RouteComputeMode::Ptr mode =
-        Morva::Router::RouteComputeModeFactory::CreateDefaultRouteComputeMode();
-    mode->SetRouteComputeService(Morva::Router::ERoutingService::Offline);
-    mode->EnableAlternatives(false);
-    return mode;
-}
-
 // The view and the surface it draws on, from the start of the framework to its stop.
 struct MapRun : Morva::Sigslot::has_slots<>
 {
@@ -57,17 +48,12 @@ struct MapRun : Morva::Sigslot::has_slots<>
             const auto layer = static_cast<Morva::Map::EGeometryGroup>(group);
             view->ToggleGeometryGroup(layer, IsShown(layer));
         }
-        using Morva::Router::EWaypointStatus;
-        using Morva::Router::EWaypointType;
-        using Morva::Router::Waypoint;
-        routes->PrimaryRouteComputed.connect(this, &MapRun::RouteComputed);
-        routes->RouteComputeFailed.connect(this, &MapRun::RouteFailed);
-        job = routes->CalculateRouteWithStops(
-            {Waypoint::WaypointWithPosition(Coordinates(kRouteStart), EWaypointType::Start, kRouteStart.street,
-                                            EWaypointStatus::Ahead),
-             Waypoint::WaypointWithPosition(Coordinates(kRouteEnd), EWaypointType::End, kRouteEnd.street,
-                                            EWaypointStatus::Ahead)},
-            OfflineMode());
+        computation = std::make_unique<OfflineRoute>(kRouteStart, kRouteEnd,
+                                                     [this](const Morva::Router::RoutePtr& computed, std::string why)
+                                                     {
+                                                         route = computed;
+                                                         failure = std::move(why);
+                                                     });
         Poll("no route was computed", [this] { return route || !failure.empty(); },
              [this]
              {
@@ -77,24 +63,6 @@ struct MapRun : Morva::Sigslot::has_slots<>
                  step.Print(DescribeBox(route->boundingBox));
                  ShowRoute();
              });
-    }
-
-    bool IsOurs(const Morva::Router::RouteManager::RouteIDPtr& id) const
-    {
-        return id && job && id->GetRouteProcessID() == job->GetRouteProcessID();
-    }
-
-    void RouteComputed(const Morva::Router::RouteManager::RouteIDPtr id, const Morva::Router::RoutePtr computed,
-                       const Morva::Router::ERouteManagerError&, const Morva::Router::RouteManagerSignals::Flags&)
-    {
-        if (IsOurs(id) && !route)
-            route = computed;
-    }
-
-    void RouteFailed(const Morva::Router::RouteManager::RouteIDPtr id, const Morva::Router::ERouteManagerError& error)
-    {
-        if (IsOurs(id) && !route)
-            failure = "no route: error " + std::to_string(static_cast<int>(error));
     }
 
     // The route and the pin through the view's model, then the camera on the route's box.
@@ -244,8 +212,7 @@ struct MapRun : Morva::Sigslot::has_slots<>
 
     void Stop(const std::string& reason)
     {
-        if (job && !route)
-            routes->CancelCalculation(job);
+        computation.reset();
         Morva::Map::MapView::DestroyViewInstance(view);
         view = nullptr;
         Morva::Context::Deinitialize();
@@ -260,8 +227,7 @@ struct MapRun : Morva::Sigslot::has_slots<>
     std::filesystem::path picture;
     FrameSurface surface;
     Morva::Map::MapView* view = nullptr;
-    const std::shared_ptr<Morva::Router::RouteManager> routes = Morva::Router::RouteManager::SharedRouteManager();
-    Morva::Router::RouteManager::RouteIDPtr job;
+    std::unique_ptr<OfflineRoute> computation;
     Morva::Router::RoutePtr route;
     std::string failure;
     std::int32_t pinIdentifier = 0;
@@ -275,8 +241,10 @@ void ShowMap(const StepRun& step, const std::filesystem::path& picture)
 {
     const std::filesystem::path folder = ProgramFolder();
     auto* run = new MapRun(step, std::filesystem::absolute(picture));
+    // Offline: a session without a server of its settings logs an error.
+    PointSessionAt(folder / "MorvaOverride", folder / "MorvaMaps.bundle", kNoServer);
     Morva::Context::Initialize(
-        "demo-app-key", "demo-app-secret", folder / "MorvaMaps.bundle", folder / "MorvaOverride",
+        kAppKey, kAppSecret, folder / "MorvaMaps.bundle", folder / "MorvaOverride",
         [run](Morva::ContextInitResult result)
         {
             if (result == Morva::ContextInitResult::Failed)

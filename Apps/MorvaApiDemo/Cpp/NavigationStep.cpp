@@ -1,6 +1,7 @@
 #include "MorvaApiDemo/Cpp/NavigationStep.h"
 
 #include "MorvaApiDemo/Common/NavigationCases.h"
+#include "MorvaApiDemo/Cpp/OfflineRoute.h"
 #include "MorvaApiDemo/Cpp/ProgramFolder.h"
 #include "MorvaApiDemo/Cpp/StartStep.h"
 
@@ -8,7 +9,7 @@
 #include "Core/Navigation/TrafficNotification.h"
 #include "Core/Position/Manager/PositioningManager.h"
 #include "Core/Position/Simulation/PositionDataSourceSimulator.h"
-#include "Core/Routing/Manager/RouteManager.h"
+#include "Core/Routing/PositionSource/RoutePositionSource.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,6 @@ namespace MorvaApiDemo
 namespace
 {
 using Morva::Navigation::NavigationManager;
-using Morva::Router::RouteManager;
 
 HeardWarning Heard(Morva::Navigation::WarningInfo* warning)
 {
@@ -60,27 +60,21 @@ public:
     {
     }
 
-    void Compute(const Morva::Position::GeoCoordinates& from, const Morva::Position::GeoCoordinates& to)
+    void Compute(const RouteEnd& from, const RouteEnd& to)
     {
-        const std::shared_ptr<RouteManager> routes = RouteManager::SharedRouteManager();
-        routes->PrimaryRouteComputed.connect(this, &Drive::Computed);
-        routes->RouteComputeFailed.connect(this, &Drive::Failed);
-        const Morva::Router::RouteComputeMode::Ptr mode =
-            Morva::Router::RouteComputeModeFactory::CreateDefaultRouteComputeMode();
-        mode->SetRouteComputeService(Morva::Router::ERoutingService::Offline);
-        mode->EnableAlternatives(false);
-        using Morva::Router::Waypoint;
-        m_job = routes->CalculateRouteWithStops(
-            {Waypoint::WaypointWithPosition(from, Morva::Router::EWaypointType::Start, "Boulevard Albert 1er",
-                                            Morva::Router::EWaypointStatus::Ahead),
-             Waypoint::WaypointWithPosition(to, Morva::Router::EWaypointType::End, "Avenue de la Costa",
-                                            Morva::Router::EWaypointStatus::Ahead)},
-            mode);
+        m_route = std::make_unique<OfflineRoute>(from, to,
+                                                 [this](const Morva::Router::RoutePtr& route, std::string failure)
+                                                 {
+                                                     if (!route)
+                                                         return m_computed(0, std::move(failure));
+                                                     Navigate(route);
+                                                 });
     }
 
     void End()
     {
         disconnect_all();
+        m_route.reset();
         if (const auto navigation = Morva::Navigation::NavigationManagerServiceLocator::Shared())
         {
             navigation->m_delegate = nullptr;
@@ -94,36 +88,29 @@ public:
     }
 
 private:
-    bool OfThisJob(const RouteManager::RouteIDPtr& id) const
+    void Navigate(const Morva::Router::RoutePtr& route)
     {
-        return m_job && id && id->GetRouteProcessID() == m_job->GetRouteProcessID();
-    }
-
-    void Computed(const RouteManager::RouteIDPtr id, const Morva::Router::RoutePtr route,
-                  const Morva::Router::ERouteManagerError&, const RouteManager::Flags&)
-    {
-        if (!OfThisJob(id))
-            return;
-        m_job.reset();
         const auto navigation = Morva::Navigation::NavigationManagerServiceLocator::Shared();
         if (!navigation || !navigation->StartNavigationWithRoute(route))
             return m_computed(0, "navigation did not start along the route");
         navigation->m_delegate = this;
         navigation->OnDirectionChanged.connect(this, &Drive::Direction);
         navigation->OnFinishReached.connect(this, &Drive::Arrived);
-        m_source = Morva::Position::GPSLogDataSource::CreateGPSLogDataSource(m_log.string());
+        if (m_log.empty())
+        {
+            m_source = Morva::Router::RoutePositionSource::CreateRoutePositionSource(route);
+            if (!m_source)
+                return m_computed(0, "the route has no simulated source");
+            m_source->SetSpeedMultiplier(kRoutePace);
+        }
+        else
+            m_source = Morva::Position::GPSLogDataSource::CreateGPSLogDataSource(m_log.string());
         m_source->OnDataSourceStateChanged.connect(this, &Drive::SourceState);
         Morva::Position::PositioningManager& positioning =
             Morva::Position::PositioningManager::SharedPositioningManager();
         positioning.SetPositionDataSource(m_source);
         positioning.StartPositioning();
         m_computed(route->length, {});
-    }
-
-    void Failed(const RouteManager::RouteIDPtr id, const Morva::Router::ERouteManagerError& error)
-    {
-        if (OfThisJob(id))
-            m_computed(0, "the route could not be computed: error " + std::to_string(static_cast<int>(error)));
     }
 
     void Direction(const Morva::Navigation::DirectionInfo& direction)
@@ -152,8 +139,8 @@ private:
     const std::filesystem::path m_log;
     const NavigationEvents m_events;
     const std::function<void(int32_t, std::string)> m_computed;
-    RouteManager::RouteIDPtr m_job;
-    std::shared_ptr<Morva::Position::GPSLogDataSource> m_source;
+    std::unique_ptr<OfflineRoute> m_route;
+    std::shared_ptr<Morva::Position::PositionDataSourceSimulator> m_source;
 };
 
 NavigationApi CppNavigationApi()
@@ -164,7 +151,8 @@ NavigationApi CppNavigationApi()
                            const std::filesystem::path& log, NavigationEvents events, auto computed)
     {
         *drive = std::make_unique<Drive>(log, std::move(events), std::move(computed));
-        (*drive)->Compute({fromLatitude, fromLongitude}, {toLatitude, toLongitude});
+        (*drive)->Compute({kRouteStart.street, fromLatitude, fromLongitude},
+                          {kRouteEnd.street, toLatitude, toLongitude});
     };
     api.end = [drive]
     {
@@ -179,5 +167,10 @@ NavigationApi CppNavigationApi()
 void NavigateTheDrive(const StepRun& step, const std::filesystem::path& log)
 {
     RunNavigationStep(step, CppFramework(), CppNavigationApi(), std::filesystem::absolute(log), ProgramFolder());
+}
+
+void NavigateTheRoute(const StepRun& step)
+{
+    RunNavigationStep(step, CppFramework(), CppNavigationApi(), {}, ProgramFolder());
 }
 }  // namespace MorvaApiDemo

@@ -1,6 +1,7 @@
 // The engine's public C++ interface as an application uses it, Morva:: alone: a plain main that runs the main queue
 // as the application's run loop would, through the steps below in their order, in the application's writable folder
-// as on its first run. Its Objective-C twin (ObjC/main.mm) prints the same lines through the MV classes.
+// as on its first run: the run drives the route it computed through the route's simulated source, and its map step
+// writes map.png beside the program. Its Objective-C twin (ObjC/main.mm) prints the same lines through the MV classes.
 // "MorvaApiDemo map OUT.png" runs the map step alone, on the maps an earlier run installed, which writes the view's
 // first complete frame; "MorvaApiDemo navigate DRIVE.nmea" the navigation step alone on them, along the recorded
 // drive; "MorvaApiDemo trips DRIVE.nmea" the trips step alone on them, which records the drive as a trip and lists
@@ -49,6 +50,10 @@ int main(int argc, char** argv)
         {"search", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::SearchAndAddress(step, *servers); }},
         {"custom POI", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
+        {"navigation", MorvaApiDemo::NavigateTheRoute},
+        {"map", [](const MorvaApiDemo::StepRun& step)
+         { MorvaApiDemo::ShowMap(step, MorvaApiDemo::ProgramFolder() / "map.png"); }},
+        {"trips", MorvaApiDemo::RecordAndListTheRoute},
     };
     return MorvaApiDemo::RunStepsOnFirstRun(steps, MorvaApiDemo::ProgramFolder());
 }

@@ -495,6 +495,9 @@ void ShowMap(const StepRun& step, const std::filesystem::path& picture)
     DemoMapShow* const show = [[DemoMapShow alloc] init];
     show->_step = new StepRun(step);
     show->_picture = std::filesystem::absolute(picture);
+    // Offline: a session without a server of its settings logs an error.
+    const Framework framework = ObjCFramework();
+    PointSessionAt(framework.overrides, framework.resources, kNoServer);
     [MVContext initWithAppKey:@"demo-app-key"
                     appSecret:@"demo-app-secret"
                    completion:MVContextCompletion(

@@ -9,6 +9,7 @@
 #import "ObjC/Positioning/MVPositioning.h"
 #import "ObjC/Private/NSObject+SDK.h"
 #import "ObjC/Routing/MVManeuverRoundabout.h"
+#import "ObjC/Routing/PositionSource/MVRoutePositionSimulator.h"
 
 #import <Foundation/NSURL.h>
 
@@ -59,13 +60,6 @@ void WatchTheReplay(const std::shared_ptr<Drive>& drive)
     dispatch_async(dispatch_get_main_queue(), [drive] { WatchTheReplay(drive); });
 }
 
-MVWaypoint* Waypoint(double latitude, double longitude, MVWaypointType type, NSString* name)
-{
-    MVGeoCoordinate* const position = [[[MVGeoCoordinate alloc] initWithLatitude:latitude
-                                                                       longitude:longitude] autorelease];
-    return [[[MVWaypoint alloc] initWithPosition:position type:type name:name] autorelease];
-}
-
 HeardWarning Placed(HeardWarning::EKind kind, MVWarning* warning)
 {
     HeardWarning heard;
@@ -96,7 +90,7 @@ HeardWarning Of(HeardWarning::EKind kind)
     MVRoute* _route;
 }
 - (void)computeFrom:(MVWaypoint*)start to:(MVWaypoint*)end;
-// Navigation started along the route, with the log's positions.
+// Navigation started along the route, with the log's positions, or the route's simulated ones without a log.
 - (void)navigate:(MVRoute*)route;
 - (void)end;
 @end
@@ -136,9 +130,19 @@ HeardWarning Of(HeardWarning::EKind kind)
     [navigation setDelegate:self];
     [navigation setAudioFeedbackDelegate:self];
     MVPositioning* const positioning = [MVPositioning sharedPositioning];
-    NSURL* const log = [NSURL fileURLWithPath:[NSString stringWithUTF8String:_drive->log.c_str()]];
     [positioning setDelegate:self];
-    [positioning setDataSource:[[[MVLoggedPositionSource alloc] initWithLogFile:log] autorelease]];
+    if (_drive->log.empty())
+    {
+        MVRoutePositionSimulator* const simulator =
+            [[[MVRoutePositionSimulator alloc] initWithRoute:route] autorelease];
+        [simulator setSpeedMultiplier:MorvaApiDemo::kRoutePace];
+        [positioning setDataSource:simulator];
+    }
+    else
+    {
+        NSURL* const log = [NSURL fileURLWithPath:[NSString stringWithUTF8String:_drive->log.c_str()]];
+        [positioning setDataSource:[[[MVLoggedPositionSource alloc] initWithLogFile:log] autorelease]];
+    }
     [positioning startUpdatingPosition];
     // An instance variable is not reached from inside a lambda here: the drive comes in through a local.
     const std::shared_ptr<Drive> drive = _drive;
@@ -223,6 +227,9 @@ HeardWarning Of(HeardWarning::EKind kind)
 - (void)end
 {
     _drive->ended = true;
+    // The events hold the step's run, which holds this drive.
+    _drive->events = {};
+    _drive->computed = {};
     [_computation release];
     _computation = nil;
     if (MVNavigation* const navigation = [MVNavigation sharedNavigation])
@@ -258,8 +265,9 @@ NavigationApi ObjCNavigationApi()
         drive.get()->_drive->events = std::move(events);
         drive.get()->_drive->computed = std::move(computed);
         drive.get()->_drive->log = log;
-        [drive.get() computeFrom:Waypoint(fromLatitude, fromLongitude, MVWaypointTypeStart, @"Boulevard Albert 1er")
-                              to:Waypoint(toLatitude, toLongitude, MVWaypointTypeEnd, @"Avenue de la Costa")];
+        using MorvaApiDemo::Waypoint;
+        [drive.get() computeFrom:Waypoint({kRouteStart.street, fromLatitude, fromLongitude}, MVWaypointTypeStart)
+                              to:Waypoint({kRouteEnd.street, toLatitude, toLongitude}, MVWaypointTypeEnd)];
     };
     api.end = [drive] { [drive.get() end]; };
     return api;
@@ -269,5 +277,10 @@ NavigationApi ObjCNavigationApi()
 void NavigateTheDrive(const StepRun& step, const std::filesystem::path& log)
 {
     RunNavigationStep(step, ObjCFramework(), ObjCNavigationApi(), std::filesystem::absolute(log), ApplicationFolder());
+}
+
+void NavigateTheRoute(const StepRun& step)
+{
+    RunNavigationStep(step, ObjCFramework(), ObjCNavigationApi(), {}, ApplicationFolder());
 }
 }  // namespace MorvaApiDemo

@@ -7,6 +7,8 @@
 
 #import "ObjC/Routing/MVRouting.h"
 
+#include "MorvaApiDemo/Common/RouteCases.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +18,9 @@ namespace MorvaApiDemo
 // The route, or nil with the reason.
 using RouteComputed = std::function<void(MVRoute* route, const std::string& failure)>;
 struct RouteAnswer;
+
+// The end as a waypoint of the type, named by its street; autoreleased.
+MVWaypoint* Waypoint(const RouteEnd& end, MVWaypointType type);
 }  // namespace MorvaApiDemo
 
 @interface DemoRouteComputation : NSObject <MVRoutingDelegate>

@@ -1,5 +1,7 @@
 #import "MorvaApiDemo/ObjC/RouteComputation.h"
 
+#import <Foundation/NSString.h>
+
 #include <utility>
 
 namespace MorvaApiDemo
@@ -8,6 +10,15 @@ struct RouteAnswer
 {
     RouteComputed computed;
 };
+
+MVWaypoint* Waypoint(const RouteEnd& end, MVWaypointType type)
+{
+    MVGeoCoordinate* const position = [[[MVGeoCoordinate alloc] initWithLatitude:end.latitude
+                                                                       longitude:end.longitude] autorelease];
+    return [[[MVWaypoint alloc] initWithPosition:position
+                                            type:type
+                                            name:[NSString stringWithUTF8String:end.street]] autorelease];
+}
 }  // namespace MorvaApiDemo
 
 @implementation DemoRouteComputation

@@ -24,14 +24,6 @@ std::string Text(NSString* text)
     return text != nil ? std::string([text UTF8String]) : std::string();
 }
 
-MVWaypoint* Waypoint(const RouteEnd& end, MVWaypointType type)
-{
-    MVGeoCoordinate* const position =
-        [[[MVGeoCoordinate alloc] initWithLatitude:end.latitude longitude:end.longitude] autorelease];
-    return [[[MVWaypoint alloc] initWithPosition:position type:type name:[NSString stringWithUTF8String:end.street]]
-        autorelease];
-}
-
 DemoRoute Described(MVRoute* route)
 {
     DemoRoute described{static_cast<long>([route length]), static_cast<long>([route duration]), {}};

@@ -1,13 +1,16 @@
 #import "MorvaApiDemo/ObjC/TripStep.h"
 
 #import "Dispatch/Dispatch.h"
+#import "MorvaApiDemo/ObjC/RouteComputation.h"
 #import "MorvaApiDemo/ObjC/StartStep.h"
 #import "ObjC/Position/Sources/MVLoggedPositionSource.h"
 #import "ObjC/Positioning/MVPositioning.h"
+#import "ObjC/Routing/PositionSource/MVRoutePositionSimulator.h"
 
 #import <Foundation/NSString.h>
 #import <Foundation/NSURL.h>
 
+#include "MorvaApiDemo/Common/RouteCases.h"
 #include "MorvaApiDemo/Common/TripCases.h"
 
 #include <chrono>
@@ -28,7 +31,7 @@ constexpr std::chrono::seconds kReplayEnded{3};
 // std::function member as an instance variable.
 struct Watch
 {
-    std::function<void()> replayed;
+    std::function<void(std::string failure)> replayed;
     Clock::time_point lastPosition = Clock::now();
     bool ended = false;
     bool stopped = false;
@@ -42,31 +45,71 @@ void WatchTheReplay(const std::shared_ptr<Watch>& watch)
     if (Clock::now() - watch->lastPosition > kReplayEnded)
     {
         watch->ended = true;
-        return std::exchange(watch->replayed, {})();
+        return std::exchange(watch->replayed, {})(std::string());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     dispatch_async(dispatch_get_main_queue(), [watch] { WatchTheReplay(watch); });
 }
 }  // namespace
 
-// The log as MVPositioning's source, the application's positioning delegate hearing its positions.
+// The log or the route as MVPositioning's source, the application's positioning delegate hearing its positions.
 @interface DemoTripReplay : NSObject <MVPositioningDelegate>
 {
 @public
     std::shared_ptr<Watch> _watch;
+@private
+    DemoRouteComputation* _computation;
 }
 - (void)replay:(const std::filesystem::path&)log pace:(double)pace;
+// The route step's route, computed offline, driven by its simulated source.
+- (void)driveTheRouteAt:(double)pace;
+// The source given to MVPositioning and started.
+- (void)play:(MVPositionDataSource*)source;
 - (void)end;
 @end
 
 @implementation DemoTripReplay
 
+- (void)dealloc
+{
+    [_computation release];
+    [super dealloc];
+}
+
 - (void)replay:(const std::filesystem::path&)log pace:(double)pace
 {
-    MVPositioning* const positioning = [MVPositioning sharedPositioning];
     MVLoggedPositionSource* const source = [[[MVLoggedPositionSource alloc]
         initWithLogFile:[NSURL fileURLWithPath:[NSString stringWithUTF8String:log.c_str()]]] autorelease];
     [source setSpeedMultiplier:pace];
+    [self play:source];
+}
+
+- (void)driveTheRouteAt:(double)pace
+{
+    _computation = [[DemoRouteComputation alloc] init];
+    // An instance variable is not reached from inside a lambda here: the watch comes in through a local.
+    const std::shared_ptr<Watch> watch = _watch;
+    const MorvaApiDemo::RouteComputed computed = [=](MVRoute* route, const std::string& failure)
+    {
+        if (watch->ended)
+            return;
+        if (route == nil)
+        {
+            watch->ended = true;
+            return std::exchange(watch->replayed, {})(failure);
+        }
+        MVRoutePositionSimulator* const drive = [[[MVRoutePositionSimulator alloc] initWithRoute:route] autorelease];
+        [drive setSpeedMultiplier:pace];
+        [self play:drive];
+    };
+    [_computation computeFrom:MorvaApiDemo::Waypoint(MorvaApiDemo::kRouteStart, MVWaypointTypeStart)
+                           to:MorvaApiDemo::Waypoint(MorvaApiDemo::kRouteEnd, MVWaypointTypeEnd)
+                       answer:computed];
+}
+
+- (void)play:(MVPositionDataSource*)source
+{
+    MVPositioning* const positioning = [MVPositioning sharedPositioning];
     [positioning setDelegate:self];
     [positioning setDataSource:source];
     [positioning startUpdatingPosition];
@@ -86,6 +129,10 @@ void WatchTheReplay(const std::shared_ptr<Watch>& watch)
 - (void)end
 {
     _watch->ended = true;
+    // The answer holds the step's run, which holds this replay.
+    _watch->replayed = {};
+    [_computation release];
+    _computation = nil;
     if (std::exchange(_watch->stopped, true))
         return;
     if (MVPositioning* const positioning = [MVPositioning sharedPositioning])
@@ -109,9 +156,11 @@ TripsApi ObjCTripsApi()
                                                  [](DemoTripReplay* made) { [made release]; });
     replay.get()->_watch = std::make_shared<Watch>();
     TripsApi api;
-    api.replay = [replay](const std::filesystem::path& log, double pace, std::function<void()> replayed)
+    api.replay = [replay](const std::filesystem::path& log, double pace, std::function<void(std::string)> replayed)
     {
         replay.get()->_watch->replayed = std::move(replayed);
+        if (log.empty())
+            return [replay.get() driveTheRouteAt:pace];
         [replay.get() replay:log pace:pace];
     };
     api.end = [replay] { [replay.get() end]; };
@@ -122,5 +171,10 @@ TripsApi ObjCTripsApi()
 void RecordAndListTheDrive(const StepRun& step, const std::filesystem::path& log)
 {
     RunTripsStep(step, ObjCFramework(), ObjCTripsApi(), std::filesystem::absolute(log), ApplicationFolder());
+}
+
+void RecordAndListTheRoute(const StepRun& step)
+{
+    RunTripsStep(step, ObjCFramework(), ObjCTripsApi(), {}, ApplicationFolder());
 }
 }  // namespace MorvaApiDemo

@@ -1,6 +1,7 @@
 // The engine's public Objective-C interface as an application uses it, its classes alone: a plain main that runs
 // the main queue as the application's run loop would, through the steps below in their order, in the application's
-// writable folder as on its first run. It prints the same lines as its C++ twin (Cpp/main.cpp), read through the
+// writable folder as on its first run (the route it computed driven by MVRoutePositionSimulator, the map step's
+// picture map.png in the main bundle). It prints the same lines as its C++ twin (Cpp/main.cpp), read through the
 // Objective-C classes. "MorvaApiDemoObjC map OUT.png" runs the map step alone, on the maps an earlier run installed,
 // which writes the map view's first complete frame, then drives its gestures; "MorvaApiDemoObjC navigate DRIVE.nmea"
 // the navigation step alone on them, along the recorded drive; "MorvaApiDemoObjC trips DRIVE.nmea" the trips step,
@@ -59,6 +60,10 @@ int main(int argc, char** argv)
         {"custom POI",
          [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::LoadAndFindCustomPois(step, *servers); }},
         {"route", [&](const MorvaApiDemo::StepRun& step) { MorvaApiDemo::ComputeTheRoute(step, *servers); }},
+        {"navigation", MorvaApiDemo::NavigateTheRoute},
+        {"map", [](const MorvaApiDemo::StepRun& step)
+         { MorvaApiDemo::ShowMap(step, MorvaApiDemo::ApplicationFolder() / "map.png"); }},
+        {"trips", MorvaApiDemo::RecordAndListTheRoute},
     };
     return MorvaApiDemo::RunStepsOnFirstRun(steps, MorvaApiDemo::ApplicationFolder());
 }

@@ -21,4 +21,9 @@ bool OtherCoresCanRun()
 {
     return g_bOtherCoresCanRun;
 }
+
+void YieldCore()
+{
+    sched_yield();
+}
 }  // namespace PAL

@@ -56,4 +56,35 @@ bool SpinBriefly(Done done,
     }
     return done();
 }
+
+// Gives the core to another thread ready to run on it, if there is one.
+void YieldCore();
+
+// Calls done() until it holds, for at most spin and never past deadline, giving the core between looks to any
+// thread ready to run on it: often the one that is to make done() hold, woken onto this very core. Its last answer.
+template <class Done>
+bool SpinYielding(Done done, std::chrono::nanoseconds spin,
+                  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max())
+{
+    using Clock = std::chrono::steady_clock;
+    if (done())
+    {
+        return true;
+    }
+    if (!OtherCoresCanRun())
+    {
+        return false;
+    }
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point until = deadline - start > spin ? start + spin : deadline;
+    while (Clock::now() < until)
+    {
+        YieldCore();
+        if (done())
+        {
+            return true;
+        }
+    }
+    return done();
+}
 }  // namespace PAL

@@ -97,6 +97,13 @@ public:
         m_senders.erase(sender);
     }
 
+    // Whether any signal still holds a connection to this receiver: a signal destroyed drops its connections.
+    bool is_connected()
+    {
+        std::lock_guard lock(*this);
+        return !m_senders.empty();
+    }
+
     void disconnect_all()
     {
         std::map<const detail::sender_state<Policy>*, detail::sender_ptr<Policy>> senders;

@@ -1,5 +1,6 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Async/Internal/WaitSpin.h"
 
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Threads/SpinGaps.h"
@@ -177,32 +178,64 @@ TEST(CPromiseTest, FulfilledPromiseKeepsItsValueWhenDestroyed)
     EXPECT_EQ(1, future.GetValue());
 }
 
-// A waiter spins briefly before it blocks. Values set a gap after the wait began, while it spins, as it stops
-// spinning and once it blocks, must all end the wait; a lost wake-up leaves it waiting until its deadline.
+namespace
+{
+using Library::Internal::CWaitSpin;
+
+// Gaps around the end of the brief spin and around the end of the long one.
+std::vector<std::chrono::nanoseconds> GapsAroundTheWaitSpins()
+{
+    using std::chrono::microseconds;
+    std::vector<std::chrono::nanoseconds> gaps = GapsAroundTheBriefSpin();
+    for (const microseconds gap : {CWaitSpin::kLongest - microseconds(1), CWaitSpin::kLongest,
+                                   CWaitSpin::kLongest + microseconds(1), 2 * CWaitSpin::kLongest})
+        gaps.push_back(gap);
+    return gaps;
+}
+
+// The value of a promise set gap after a wait for it began, on another thread; whether the wait ended in time.
+bool ResolvesAfterGap(std::chrono::nanoseconds gap, int value)
+{
+    CPromise<int> promise;
+    CFuture<int> future = promise.GetFuture();
+    std::atomic<bool> waiting{false};
+    std::thread resolver(
+        [&]
+        {
+            WaitUntil([&waiting] { return waiting.load(); }, std::chrono::seconds(20), std::chrono::nanoseconds(0));
+            BusyFor(gap);
+            promise.SetValue(value);
+        });
+    waiting.store(true);
+    const bool resolved = ResolvesInTime(future, std::chrono::seconds(5));
+    resolver.join();
+    return resolved && future.GetValue() == value;
+}
+}  // namespace
+
+// A waiter spins before it blocks: long while its long spins see their waits end, briefly once they have not. Values
+// set a gap after the wait began, while it spins, as it stops spinning and once it blocks, must all end the wait
+// whichever spin the waiting thread has come to; a lost wake-up leaves it waiting until its deadline.
 TEST(CPromiseTest, ValueSetAroundTheEndOfTheWaitersSpinEndsTheWait)
 {
     constexpr int kRounds = 10;
-    for (const std::chrono::nanoseconds gap : GapsAroundTheBriefSpin())
+    for (const bool shortened : {false, true})
     {
-        for (int round = 0; round < kRounds; ++round)
-        {
-            CPromise<int> promise;
-            CFuture<int> future = promise.GetFuture();
-            std::atomic<bool> waiting{false};
-            std::thread resolver(
-                [&]
+        // A thread of its own, which starts without a history of waits.
+        std::thread waiter(
+            [shortened]
+            {
+                // Waits that outlast the long spin bring the thread to the brief one.
+                for (int miss = 0; shortened && miss < CWaitSpin::kMissesToShorten; ++miss)
+                    EXPECT_TRUE(ResolvesAfterGap(2 * CWaitSpin::kLongest, miss));
+                for (const std::chrono::nanoseconds gap : GapsAroundTheWaitSpins())
                 {
-                    WaitUntil([&waiting] { return waiting.load(); }, std::chrono::seconds(20),
-                              std::chrono::nanoseconds(0));
-                    BusyFor(gap);
-                    promise.SetValue(round);
-                });
-            waiting.store(true);
-            const bool resolved = ResolvesInTime(future, std::chrono::seconds(5));
-            resolver.join();
-            ASSERT_TRUE(resolved) << "gap " << gap.count() << " ns, round " << round;
-            EXPECT_EQ(round, future.GetValue());
-        }
+                    for (int round = 0; round < kRounds; ++round)
+                        EXPECT_TRUE(ResolvesAfterGap(gap, round))
+                            << "gap " << gap.count() << " ns, round " << round << (shortened ? ", shortened" : "");
+                }
+            });
+        waiter.join();
     }
 }
 

@@ -185,6 +185,21 @@ TEST_P(RoadByIdQueriesTest, ExtendedRoadsInBatchesAreReadPerMapAndKeyedById)
     EXPECT_THROW(foreign.GetValue(), std::invalid_argument);
 }
 
+// A simple road may be shared with other readers while its extended form is read: that form is a road of its own.
+TEST_P(RoadByIdQueriesTest, TheExtendedFormOfASimpleRoadLeavesTheSimpleRoadAsItWas)
+{
+    const RoadMap austria = TwoRoads("aut", false);
+    Load(austria);
+    const MapReader::IRoadSimple::Ptr simple = Take(Reader().GetSimpleRoad(RoadId(austria, 1)));
+    ASSERT_NE(simple, nullptr);
+    const IRoadExtended::Ptr extended = Take(Reader().GetExtendedRoad(simple));
+    ASSERT_NE(extended, nullptr);
+    EXPECT_NE(extended.get(), simple.get());
+    EXPECT_EQ(extended->GetId(), simple->GetId());
+    EXPECT_EQ(dynamic_cast<const MapReader::CRoad&>(*extended).GetOffsets().m_arrEntries[0], 100u);
+    EXPECT_FALSE(dynamic_cast<const MapReader::CRoad&>(*simple).GetOffsets().m_bLoaded);
+}
+
 TEST_P(RoadByIdQueriesTest, SideDataThatCannotBeReadFailsTheRoad)
 {
     RoadMap map = TwoRoads("deu", false);

@@ -46,10 +46,13 @@ TEST(Sigslot, EmitsToEveryConnectedReceiver)
 TEST(Sigslot, DestroyingEitherEndDisconnects)
 {
     CCounter survivor;
+    EXPECT_FALSE(survivor.is_connected());
     {
         sigslot::signal<int> shortLived;
         shortLived.connect(&survivor, &CCounter::OnValue);
+        EXPECT_TRUE(survivor.is_connected());
     }
+    EXPECT_FALSE(survivor.is_connected());
     survivor.disconnect_all();  // must not touch the destroyed signal
 
     sigslot::signal<int> signal;

@@ -121,7 +121,8 @@ Library::CFuture<IRoadExtended::Ptr> CSDKMapReader::GetExtendedRoad(const IRoadS
 {
     try
     {
-        std::shared_ptr<CRoad> own = AsRoad(road);
+        // The road may be shared with other readers: its offsets go into a copy of its own.
+        auto own = std::make_shared<CRoad>(*AsRoad(road));
         const Library::CIso iso = own->GetIso();
         return ReadRoadOffsets(iso, {std::move(own)})
             .Then(

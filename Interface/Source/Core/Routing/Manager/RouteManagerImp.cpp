@@ -66,7 +66,9 @@ Routing::ISDKRouting* RouteManagerImp::RunningRouting()
 // The module is the running engine's: a stopped engine took its connections along, so a new one is connected anew.
 void RouteManagerImp::AttachSignals(Routing::ISDKRouting* routing)
 {
-    if (routing == m_attachedTo)
+    // A later engine's routing may be made where a stopped one's was: the stopped one's signals took the
+    // connections along as they went, so the address alone does not tell.
+    if (routing == m_attachedTo && is_connected())
         return;
     disconnect_all();
     m_attachedTo = routing;

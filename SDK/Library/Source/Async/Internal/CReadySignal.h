@@ -1,6 +1,7 @@
 #pragma once
 
-#include "PAL/System/BriefSpin.h"
+#include "Library/Source/Async/Internal/WaitSpin.h"
+
 #include "PAL/System/ClockWait.h"
 #include "PAL/System/ParkOnWord.h"
 
@@ -10,9 +11,9 @@
 
 namespace Library::Internal
 {
-// Wakes the threads that block until a state resolves. A waiter spins briefly, then parks on the signal's word;
-// resolving a state that nobody parked on costs one atomic step here and no system call. Timed waits read the
-// engine's clock (PAL/System/ClockWait.h).
+// Wakes the threads that block until a state resolves. A waiter spins a while (CWaitSpin), then parks on the
+// signal's word; resolving a state that nobody parked on costs one atomic step here and no system call. Timed waits
+// read the engine's clock (PAL/System/ClockWait.h).
 //
 // A parking thread marks the word and then tests isReady; the resolving thread makes isReady true and then marks
 // the word woken. Both steps are sequentially consistent, so at least one of the two sees the other: either the
@@ -28,7 +29,11 @@ public:
 
     template <class Ready> void Wait(Ready isReady) const
     {
-        if (PAL::SpinBriefly(isReady))
+        if (isReady())
+        {
+            return;
+        }
+        if (CWaitSpin::Spin(isReady))
         {
             return;
         }
@@ -47,7 +52,7 @@ public:
             return true;
         }
         const PAL::EngineClock::time_point deadline = PAL::EngineClock::now() + timeout;
-        if (PAL::SpinBriefly(isReady, SpinDeadline(deadline)))
+        if (CWaitSpin::Spin(isReady, SpinDeadline(deadline)))
         {
             return true;
         }
