@@ -435,6 +435,36 @@ TEST_F(OsmExtractRoutesOverTheStartTest, NoRouteComesRoundThroughItsStartToTurnF
     }
 }
 
+// Singapore's bay front, pairs 11 and 86 of the seeded positions along roads: the destination lies behind the start
+// on a one-way road. Both route types drove the few metres back against it; the drive round, where the roads have
+// one, is the route, and "no route" where they have none.
+class OsmExtractRoutesBehindOnAOneWayTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kSingaporeBayfront; }
+};
+
+TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReachedRoundOrNotAtAll)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const auto pairs = rules.RandomPairsAlongRoads(87, 2026);
+    for (const size_t pair : {11u, 86u})
+    {
+        const auto& [from, to] = pairs[pair];
+        const std::optional<double> drive = rules.ShortestMetres(from, to);
+        for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+        {
+            SCOPED_TRACE("pair " + std::to_string(pair) + " " + Degrees(from) + " " + TypeName(type));
+            const PairRoute& route = RouteOf(from, to, type);
+            ASSERT_EQ(route.routed, drive.has_value()) << route.words;
+            if (!route.routed)
+                EXPECT_TRUE(route.words.starts_with("no route: ")) << route.words;
+            for (const OsmCarRules::Breach& breach : rules.Breaches(route.points))
+                ADD_FAILURE() << breach.what << " at point " << breach.point << " (" << route.metres << " m)";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 95, 95, 95}),
                          SuiteName);
 INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
