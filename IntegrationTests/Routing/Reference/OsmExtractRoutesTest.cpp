@@ -458,7 +458,9 @@ TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReache
             const PairRoute& route = RouteOf(from, to, type);
             ASSERT_EQ(route.routed, drive.has_value()) << route.words;
             if (!route.routed)
+            {
                 EXPECT_TRUE(route.words.starts_with("no route: ")) << route.words;
+            }
             for (const OsmCarRules::Breach& breach : rules.Breaches(route.points))
                 ADD_FAILURE() << breach.what << " at point " << breach.point << " (" << route.metres << " m)";
         }
@@ -484,9 +486,12 @@ INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
 // bad short cut over local roads tells a return by the road's side-data record, which the built map shares only
 // between roads of one name with the same lanes, so the loop's return passes for another road. Pairs 1 and 39 end on a
 // one-way service road a car enters after turning round at a dead end, and pair 87 comes round by a via road of a
-// ban that holds only for those who come onto it from Bayfront Avenue.
+// ban that holds only for those who come onto it from Bayfront Avenue. Pair 179 starts where a one-way service road
+// leaves Sheares Avenue, at the avenue's node: the start was taken for one left only along the avenue, which leads
+// to roads cut off from the rest, and was answered "no route".
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 95, 95, 95, 0, 9, {1, 39, 87}}),
+                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 95, 95, 95, 0, 9,
+                                                       {1, 39, 87, 179}}),
                          SuiteName);
 // Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,

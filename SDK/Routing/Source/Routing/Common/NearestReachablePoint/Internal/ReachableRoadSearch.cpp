@@ -5,6 +5,7 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/MapAccess/PlaceOnRoad.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
@@ -92,9 +93,10 @@ void TakeRun(MapReaderServiceProvider& provider, const PointCandidate& candidate
     }
 }
 
+// openOnly: the roads closed that way are passed over, not taken as ones to move the request by.
 NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& provider,
                                                   const PointCandidate::Ptr& candidate, int32_t pointOffset,
-                                                  CandidateQueue& queue, const SearchContext& context)
+                                                  CandidateQueue& queue, const SearchContext& context, bool openOnly)
 {
     MapReader::CAdjacentBufferStart start;
     start.m_iso = candidate->GetIso();
@@ -129,6 +131,10 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
                 continue;
             }
         }
+        else if (openOnly)
+        {
+            continue;
+        }
         else
         {
             next = std::make_shared<InaccessiblePointCandidate>(candidate->CostOf(element), element, candidate);
@@ -149,6 +155,7 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
 
 NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& provider,
                                                      const std::shared_ptr<MapReader::IRoadExtended>& snappedRoad,
+                                                     const Library::LONGPOSITION& snappedPosition,
                                                      const SearchContext& context)
 {
     if ((context.direction != MapReader::AlongGeometry && context.direction != MapReader::AgainstGeometry) ||
@@ -163,10 +170,15 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
     const CGraphElement start = GraphElementOfRoad(*snappedRoad);
     const bool positive = start.m_attributes.GetAttribute(MapReader::PosDirection) > 0;
     const bool negative = start.m_attributes.GetAttribute(MapReader::NegDirection) > 0;
-    // A one-way start is left (or reached) only through the end its direction allows.
+    // A one-way start is left (or reached) only through the end its direction allows, and through the junction the
+    // request stands at by the roads open that way, as its search leaves and reaches it there by whatever road
+    // meets it. The others are no way back to move the request by: its road goes on, however cut off.
     const bool leaving = context.direction == MapReader::AlongGeometry;
+    const RoadPlace place = PlaceWaypoint(*snappedRoad, snappedPosition);
     bool expandTo = positive == negative || (positive ? leaving : !leaving);
     bool expandFrom = positive == negative || (positive ? !leaving : leaving);
+    bool openOnlyTo = !expandTo && place.AtLast();
+    bool openOnlyFrom = !expandFrom && place.AtFirst();
     const bool open = positive || negative;
     if (ElementIsOpenInDirection(provider, start, nullptr, context, -1, open, open))
     {
@@ -186,7 +198,7 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
             Fail("NAP Nearest accessible point: nullptr in priority queue!");
         }
         const int32_t sourceCost = candidate->GetSourceCost();
-        const auto expand = [&](int32_t pointOffset)
+        const auto expand = [&](int32_t pointOffset, bool openOnly)
         {
             const JunctionKey key = WayInto(*candidate, pointOffset);
             const auto done = expanded.find(key);
@@ -194,22 +206,24 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
             {
                 return;
             }
-            NearestReachableRoadResult found = HandleAdjacentElements(provider, candidate, pointOffset, queue, context);
+            NearestReachableRoadResult found =
+                HandleAdjacentElements(provider, candidate, pointOffset, queue, context, openOnly);
             if (found.road && found.cost < best.cost)
             {
                 best = std::move(found);
             }
             expanded.emplace(key, sourceCost);
         };
-        if (expandTo)
+        if (expandTo || openOnlyTo)
         {
-            expand(static_cast<int32_t>(candidate->GetToPointOffset()));
+            expand(static_cast<int32_t>(candidate->GetToPointOffset()), openOnlyTo);
         }
-        if (expandFrom)
+        if (expandFrom || openOnlyFrom)
         {
-            expand(static_cast<int32_t>(candidate->m_nFromPointOffset));
+            expand(static_cast<int32_t>(candidate->m_nFromPointOffset), openOnlyFrom);
         }
         expandTo = expandFrom = true;
+        openOnlyTo = openOnlyFrom = false;
     }
     return best;
 }
@@ -223,7 +237,7 @@ NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, co
     try
     {
         const auto& road = neighbour.GetSnappedRoad();
-        return FindNearestReachablePoint(provider, request.GetSnappedRoad(),
+        return FindNearestReachablePoint(provider, request.GetSnappedRoad(), request.GetSnappedPosition(),
                                          {settings, avoids, direction, road ? road->GetId() : MapReader::CObjectId()});
     }
     catch (const std::exception& error)
