@@ -4,6 +4,7 @@
 #include "MorvaHost/LanePictures.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/NavigatePicture.h"
+#include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/RouteEnds.h"
 #include "MorvaHost/SignPictures.h"
 #include "MorvaHost/TraceFixes.h"
@@ -197,7 +198,9 @@ bool NavigateTrace(const NavigateArguments& arguments)
             stops.push_back(Found(engine.Search(), "via", place, centre));
         stops.push_back(Found(engine.Search(), "to", arguments.to, centre));
         const std::vector<Library::LONGPOSITION> via(stops.begin() + 1, stops.end() - 1);
-        const std::shared_ptr<Routing::IRoute> route = run.ComputeRoute(stops);
+        // The route the route command computes between the same ends.
+        const std::shared_ptr<Routing::IRoute> route =
+            run.ComputeRoute(stops, HostRouteSettings(Routing::CarBasic, Routing::Fastest));
         if (!route)
             throw std::runtime_error("no route: " + run.Log().Text());
         std::printf("navigate: %.0f m along %zu fixes of %s, %s\n", route->Length(), fixes.size(), read.file.c_str(),

@@ -43,11 +43,7 @@ Routing::CComputeRequest RequestAt(const RouteEnd& end, Routing::ERouteVehicle v
 
 Routing::CRoutingSettings SettingsOf(const RouteArguments& arguments, bool alternatives)
 {
-    Routing::CRoutingSettings settings(/*useDefaults=*/true);
-    // The host computes on its offline maps: no online service is asked to choose.
-    settings.m_eService = Routing::Offline;
-    settings.m_eVehicle = arguments.vehicle;
-    settings.m_eRouteComputeType = arguments.type;
+    Routing::CRoutingSettings settings = HostRouteSettings(arguments.vehicle, arguments.type);
     settings.m_bComputeAlternatives = alternatives;
     if (alternatives)
         settings.m_setAlternativeChoices = {Routing::ERouteAlternativeType::Avoid,
@@ -60,6 +56,18 @@ void PrintEnd(const char* which, const RouteEnd& end)
     std::printf("%s: %s at %.5f, %.5f\n", which, end.label.c_str(), end.position.lY / 1e5, end.position.lX / 1e5);
 }
 }  // namespace
+
+Routing::CRoutingSettings HostRouteSettings(Routing::ERouteVehicle vehicle, Routing::ERouteComputeType type)
+{
+    Routing::CRoutingSettings settings(/*useDefaults=*/true);
+    // The host computes on its offline maps: no online service is asked to choose.
+    settings.m_eService = Routing::Offline;
+    settings.m_eVehicle = vehicle;
+    settings.m_eRouteComputeType = type;
+    // Alternatives only where a command asks for them.
+    settings.m_bComputeAlternatives = false;
+    return settings;
+}
 
 std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, const RouteArguments& arguments)
 {

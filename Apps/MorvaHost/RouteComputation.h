@@ -2,6 +2,8 @@
 
 #include "MorvaHost/RouteArguments.h"
 
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,10 @@ class RoutingSession;
 // std::runtime_error with the reason when no map is loaded, an end is not found or lies on no road, or the
 // computation fails or gives no route within its deadline.
 std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, const RouteArguments& arguments);
+
+// The settings every command of the host routes with: the engine's defaults (as an application gets them), on the
+// offline maps, for the vehicle and type, with no alternatives.
+Routing::CRoutingSettings HostRouteSettings(Routing::ERouteVehicle vehicle, Routing::ERouteComputeType type);
 
 struct ComputedRoutes
 {

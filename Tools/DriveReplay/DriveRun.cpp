@@ -157,13 +157,19 @@ bool CDriveRun::RunUntil(const std::function<bool()>& done, std::chrono::millise
 std::shared_ptr<Routing::IRoute> CDriveRun::ComputeRoute(const std::vector<Library::LONGPOSITION>& stops,
                                                     Routing::ERouteVehicle vehicle)
 {
-    std::vector<Routing::CComputeRequest> requests;
-    for (const Library::LONGPOSITION& stop : stops)
-        requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, vehicle, Routing::Exact));
     // The plain settings of the vehicle, whatever the store says.
     Routing::CRoutingSettings settings(false);
     settings.m_eVehicle = vehicle;
     settings.m_eRouteComputeType = Routing::Fastest;
+    return ComputeRoute(stops, settings);
+}
+
+std::shared_ptr<Routing::IRoute> CDriveRun::ComputeRoute(const std::vector<Library::LONGPOSITION>& stops,
+                                                    const Routing::CRoutingSettings& settings)
+{
+    std::vector<Routing::CComputeRequest> requests;
+    for (const Library::LONGPOSITION& stop : stops)
+        requests.push_back(Routing::CComputeRequest::CreateFromPosition(stop, settings.m_eVehicle, Routing::Exact));
     Routing::ISDKRouting& routing = m_pEngine->Routing();
     PrimaryRoute primary(routing);
     DriveEngine::OnEngine(

@@ -36,6 +36,7 @@ class IHostView;
 
 namespace Routing
 {
+class CRoutingSettings;
 class IRoute;
 }  // namespace Routing
 
@@ -115,6 +116,9 @@ public:
     // failed.
     std::shared_ptr<Routing::IRoute> ComputeRoute(const std::vector<Library::LONGPOSITION>& stops,
                                                   Routing::ERouteVehicle vehicle = Routing::CarBasic);
+    // The same with the settings given (their vehicle's).
+    std::shared_ptr<Routing::IRoute> ComputeRoute(const std::vector<Library::LONGPOSITION>& stops,
+                                                  const Routing::CRoutingSettings& settings);
     // The route navigation follows from now on.
     void Navigate(const std::shared_ptr<Routing::IRoute>& route);
     // Work on the engine thread when the drive reaches the time, in milliseconds from its start.

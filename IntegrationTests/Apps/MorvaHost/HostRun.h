@@ -110,12 +110,13 @@ inline void ExpectNoErrorLine(const HostRun& run)
     EXPECT_EQ(run.output.find("Unable to open speedcams db file"), std::string::npos) << run.output;
 }
 
-// The A8 eastwards past exit 56, whose arrowed and signed lanes the "monaco-guidance" map holds: that map copied into
-// the data folder and the drive between the ends written by the host's drive command as the NMEA log.
+// The A8 eastwards past exit 56, whose arrowed and signed lanes the "monaco-guidance" map holds, and off at exit 57
+// to where its ramp comes into the roundabout beyond: that map copied into the data folder and the drive between the
+// ends written by the host's drive command as the NMEA log.
 struct GuidanceA8Drive
 {
     std::string from = "43.74413, 7.34906";
-    std::string to = "43.74367, 7.37831";
+    std::string to = "43.74715, 7.38446";
     HostRun drive;
 };
 

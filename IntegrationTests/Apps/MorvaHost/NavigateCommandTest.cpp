@@ -275,6 +275,30 @@ t=[0-9]+5 audio end #[0-9]+ ms=[0-9]+
 
 // A drive's first five seconds, then its receiver 1,000 km further north (the latitude 9 degrees more): the car is
 // off the route from the first fix there on, and told nothing of the route's junctions.
+// North of Bayreuth: navigate takes the route the route command gives between the same ends, with the engine's
+// default settings (unpaved roads avoided, speed profiles, the longest U-turn). With the plain settings of the drive
+// tests it followed a route of 4.9 km where the route command gives 6.1 km, and recomputed on the way.
+TEST(NavigateCommandTest, TheRouteNavigatedIsTheRouteCommandsBetweenTheSameEnds)
+{
+    const MorvaTest::TempFolder data;
+    MorvaTest::CopyBuiltMaps({"north-bayreuth", "deu"}, data.Path("maps"));
+    const std::string from = "50.01766, 11.54497";
+    const std::string to = "49.99557, 11.57657";
+    const AppsTest::HostRun route = AppsTest::RunHost(data, {"route", from, to});
+    const std::vector<MorvaTest::MatchGroups> length = MorvaTest::MatchesIn(route.output, "\nroute: ([0-9]+) m ");
+    ASSERT_EQ(length.size(), 1u) << route.output;
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", from, to, "drive.nmea", "--virtual"});
+    ASSERT_EQ(drive.status, 0) << drive.output;
+    const AppsTest::HostRun navigated = AppsTest::RunHost(data, {"navigate", from, to, "drive.nmea", "--virtual"});
+    ASSERT_EQ(navigated.status, 0) << navigated.output;
+    const std::vector<MorvaTest::MatchGroups> followed =
+        MorvaTest::MatchesIn(navigated.output, "\nnavigate: ([0-9]+) m along ");
+    ASSERT_EQ(followed.size(), 1u) << navigated.output;
+    EXPECT_EQ(followed[0][1], length[0][1]);
+    EXPECT_TRUE(MorvaTest::ContainsMatch(navigated.output, R"(\nnavigated: [0-9]+ fixes, 0 recomputes, )"))
+        << navigated.output;
+}
+
 TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
 {
     const MorvaTest::TempFolder data;

@@ -202,7 +202,7 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
 TEST_F(ExtractGuidanceDrives, MonacoGuidanceTheLanesOfExit56AreSpoken)
 {
     const Library::LONGPOSITION from(734906, 4374413);
-    const Library::LONGPOSITION to(736945, 4374425);
+    const Library::LONGPOSITION to(737709, 4374569);
     const std::string log = Drive("monaco-guidance", from, to, {Kind::Lanes, Kind::NaviSign});
     const std::vector<std::string> said = Sentences();
     ASSERT_FALSE(said.empty()) << log;

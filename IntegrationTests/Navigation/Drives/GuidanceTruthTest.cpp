@@ -121,9 +121,9 @@ TEST_F(GuidanceTruthDrives, EveryGuidanceAnalyzerOnAtOnceSpeaksWhatWasPublished)
         Library::LONGPOSITION from;
         Library::LONGPOSITION to;
     } drives[] = {
-        {"A8 east past exit 56", {734906, 4374413}, {737831, 4374367}},
-        {"down exit 56", {734906, 4374413}, {736945, 4374425}},
-        {"down exit 58", {744933, 4376979}, {744532, 4376042}},
+        {"A8 east, off at exit 57", {734906, 4374413}, {738446, 4374715}},
+        {"down exit 56", {734906, 4374413}, {737709, 4374569}},
+        {"down exit 58", {744933, 4376979}, {744511, 4375970}},
         {"up Avenue Princesse Alice", {742595, 4373895}, {742559, 4374045}},
         {"to Rond-Point du Portier", {743398, 4374727}, {742996, 4374196}},
     };

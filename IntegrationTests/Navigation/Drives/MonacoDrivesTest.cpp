@@ -151,8 +151,9 @@ TEST_F(MonacoDrivesTest, TheA8ListsTheExitsOfItsCarriageway)
     const auto drive = [&when](CDriveRun& run)
     {
         NavigationTest::RepublishThenRemove(run, Navigation::ISDKNavigation::ENaviAnalyzer::HighwayExit, when);
-        // Eastwards on the A8 west of Monaco, past its junctions 56 and 57.
-        return DriveThrough(run, {Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(737831, 4374367)});
+        // Eastwards on the A8 west of Monaco, past its junction 56 and off at 57, to where the ramp comes into the
+        // roundabout beyond.
+        return DriveThrough(run, {Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(738446, 4374715)});
     };
     std::string log;
     {

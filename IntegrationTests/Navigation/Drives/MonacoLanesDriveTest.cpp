@@ -22,7 +22,7 @@ TEST_F(MonacoGuidanceDrives, OnTheA8TheLanesAheadAreShownWithTheirHighlightThenC
 {
     CDriveRun run({.analyzers = {Navigation::ISDKNavigation::ENaviAnalyzer::Lanes}});
     const auto route =
-        run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(737831, 4374367)});
+        run.ComputeRoute({Library::LONGPOSITION(734906, 4374413), Library::LONGPOSITION(738446, 4374715)});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
     CRouteDriver driver({{route, std::nullopt}});

@@ -35,10 +35,10 @@ using Kind = Navigation::ISDKNavigation::ENaviAnalyzer;
 struct Exit
 {
     Library::LONGPOSITION from;
-    Library::LONGPOSITION to;  // the end of the exit's ramp
+    Library::LONGPOSITION to;  // on the slip roads beyond the exit, where another joins them
 };
-const Exit kExit56{{734906, 4374413}, {736945, 4374425}};
-const Exit kExit58{{744933, 4376979}, {744532, 4376042}};
+const Exit kExit56{{734906, 4374413}, {737709, 4374569}};
+const Exit kExit58{{744933, 4376979}, {744511, 4375970}};
 const Exit kPrincesseAlice{{742595, 4373895}, {742559, 4374045}};  // up the avenue, on towards Larvotto
 const Exit kPortier{{743398, 4374727}, {742996, 4374196}};         // Avenue Princesse Grace, towards Port Hercule
 

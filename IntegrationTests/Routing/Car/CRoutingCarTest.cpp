@@ -111,6 +111,62 @@ TEST_F(CRoutingCarTest, ACarNeverPassesItsDestinationToComeBackToIt)
     EXPECT_EQ(outcome.path, "BC");
 }
 
+// No turn from AB over BD onto DT: the cheapest arrival on BD, from AB, may not go on to T, and the way round by C
+// and E comes onto BD at a dearer cost. Each arrival is a node of its own there, so the legal drive is found, for
+// either compute type; one label for BD lost it ("no route" or a turn back at D).
+//
+//   S---A-------B---D---T
+//       |       |
+//       C-------E
+TEST_F(CRoutingCarTest, ABanOverAViaRoadLeavesTheWayInByAnotherRoad)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+S---A-------B---D---T
+    |       |
+    C-------E
+)");
+    picture.bans = {{"A", "B", "D", "T"}};
+    Load(picture);
+    for (const Routing::ERouteComputeType type : {Routing::Fastest, Routing::Shortest})
+    {
+        SCOPED_TRACE(type);
+        m_status.Reset();
+        UseVehicle(Routing::CarBasic, type);
+        const RoutingTest::LegOutcome outcome = Drive("SA", "DT");
+        ASSERT_TRUE(outcome.computed) << outcome.result;
+        EXPECT_EQ(outcome.path, "AC CE BE BD DT");
+    }
+}
+
+// No turn from YD onto DT either, a ban of one turn where the ban over BD ends too: a car from ZY goes round by A,
+// C and E to come onto BD by another way. Compared from the drive's older roads, the one-turn ban was missed
+// beside the longer one, and the car turned into DT.
+//
+//   S---A-------B---D---T
+//       |       |   ^
+//       C-------E   |
+//                   Y
+//                   ^
+//                   |
+//                   Z
+TEST_F(CRoutingCarTest, AOneTurnBanHoldsBesideABanOverAViaRoadOntoTheSameRoad)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+S---A-------B---D---T
+    |       |   ^
+    C-------E   |
+                Y
+                ^
+                |
+                Z
+)");
+    picture.bans = {{"A", "B", "D", "T"}, {"Y", "D", "T"}};
+    Load(picture);
+    const RoutingTest::LegOutcome outcome = Drive("YZ", "DT");
+    ASSERT_TRUE(outcome.computed) << outcome.result;
+    EXPECT_EQ(outcome.path, "DY BD AB AC CE BE BD DT");
+}
+
 // A search goes on after an arrival at C only while its front holds an entry that may lead to a cheaper one; a
 // partial recompute stops at its first, whatever the front holds.
 //

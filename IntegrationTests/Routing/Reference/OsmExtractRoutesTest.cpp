@@ -53,6 +53,8 @@ struct ExtractCase
     size_t walksWithin;
     size_t faultyAlongRoads = 0;
     size_t peerAgreementOf10 = 9;
+    // Seeded pairs beyond the first few whose shortest and fastest routes once missed the best drive.
+    std::vector<size_t> onceMissed = {};
 };
 
 class OsmExtractRoutesTest : public RoutingTest::ModuleOnExtract, public ::testing::WithParamInterface<ExtractCase>
@@ -148,8 +150,9 @@ TEST_P(OsmExtractRoutesTest, CarRoutesKeepTheExtractsRules)
             {
                 ++unrouted;
                 // A request is bound to the car road nearest its position, which is the node's own. No legal drive
-                // there: the end that the roads cut off is named (either where both are), and where only turn
-                // restrictions close the way, the start.
+                // there: the end that the roads cut off is named, and either where both are or where only turn
+                // restrictions close the way (north of Bayreuth, pair 32 of 100: the motorway link of the destination
+                // is entered only from a part of the map that the start's cannot reach, both of thousands of roads).
                 std::cout << Pair(pair) << ": " << route.words << "\n";
                 if (const auto drive = Priced().Best(from, to, OsmPricedRoutes::Shortest))
                 {
@@ -161,7 +164,7 @@ TEST_P(OsmExtractRoutesTest, CarRoutesKeepTheExtractsRules)
                                                       "start: the destination lies on roads cut off from the rest";
                 const std::string startCutOff = "no route: the destination cannot be reached by car from the start, "
                                                 "which lies on roads cut off from the rest";
-                const OsmCarRules::EEnd cutOff = Rules().CutOffEnd(from, to).value_or(OsmCarRules::EEnd::Start);
+                const OsmCarRules::EEnd cutOff = Rules().CutOffEnd(from, to).value_or(OsmCarRules::EEnd::Both);
                 if (cutOff == OsmCarRules::EEnd::Both)
                     EXPECT_TRUE(route.words == destinationCutOff || route.words == startCutOff) << Pair(pair);
                 else
@@ -273,6 +276,30 @@ TEST_P(OsmExtractRoutesTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedByT
             type == Routing::Shortest ? GetParam().shortestWithin : GetParam().fastestWithin, Ends(), count,
             [&](const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
             { return RouteOf(from, to, type); });
+    }
+}
+
+// The pairs each within 1% of the best drive, by length for the shortest type and by the rules' timing for the
+// fastest, and breaking no rule.
+TEST_P(OsmExtractRoutesTest, TheSeededPairsThatOnceMissedTheBestDriveMakeIt)
+{
+    for (const size_t pair : GetParam().onceMissed)
+    {
+        for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+        {
+            SCOPED_TRACE(Pair(pair) + " " + TypeName(type));
+            const OsmPricedRoutes::EPricing pricing =
+                type == Routing::Shortest ? OsmPricedRoutes::Shortest : OsmPricedRoutes::Fastest;
+            const auto best = Priced().Best(Ends()[2 * pair], Ends()[2 * pair + 1], pricing);
+            ASSERT_TRUE(best);
+            const PairRoute& route = CarRoute(pair, type);
+            ASSERT_TRUE(route.routed) << route.words;
+            const double gap = type == Routing::Shortest
+                                   ? route.metres / best->metres - 1.0
+                                   : Priced().Price(route.points, pricing).seconds / best->seconds - 1.0;
+            EXPECT_LE(std::abs(gap), 0.01) << route.metres << " m, the best drive " << best->metres << " m";
+            EXPECT_TRUE(Rules().Breaches(route.points).empty());
+        }
     }
 }
 
@@ -408,6 +435,38 @@ TEST_F(OsmExtractRoutesOverTheStartTest, NoRouteComesRoundThroughItsStartToTurnF
     }
 }
 
+// Singapore's bay front, pairs 11 and 86 of the seeded positions along roads: the destination lies behind the start
+// on a one-way road. Both route types drove the few metres back against it; the drive round, where the roads have
+// one, is the route, and "no route" where they have none.
+class OsmExtractRoutesBehindOnAOneWayTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kSingaporeBayfront; }
+};
+
+TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReachedRoundOrNotAtAll)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const auto pairs = rules.RandomPairsAlongRoads(87, 2026);
+    for (const size_t pair : {11u, 86u})
+    {
+        const auto& [from, to] = pairs[pair];
+        const std::optional<double> drive = rules.ShortestMetres(from, to);
+        for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+        {
+            SCOPED_TRACE("pair " + std::to_string(pair) + " " + Degrees(from) + " " + TypeName(type));
+            const PairRoute& route = RouteOf(from, to, type);
+            ASSERT_EQ(route.routed, drive.has_value()) << route.words;
+            if (!route.routed)
+            {
+                EXPECT_TRUE(route.words.starts_with("no route: ")) << route.words;
+            }
+            for (const OsmCarRules::Breach& breach : rules.Breaches(route.points))
+                ADD_FAILURE() << breach.what << " at point " << breach.point << " (" << route.metres << " m)";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 95, 95, 95}),
                          SuiteName);
 INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
@@ -422,11 +481,19 @@ INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 95, 95, 95, 0, 8}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 95, 95, 95}), SuiteName);
-// Open faults: pair 11 of the positions along roads drives 1 m against a one-way. Of the 100 first pairs 22 of 26
-// shortest and 22 of 26 fastest routes are within 1%: three shortest routes miss the best drive by 1.4 to 10.6%, and
-// a route that breaks no rule the rules see is shorter than it by 31%.
+// Of the 100 first pairs 26 of 26 shortest and 25 of 26 fastest routes are within 1%. The fastest route of pair 77
+// goes round a loop of 264 m where the best drive returns onto Bayfront Avenue over a 28 m service link: the search's
+// bad short cut over local roads tells a return by the road's side-data record, which the built map shares only
+// between roads of one name with the same lanes, so the loop's return passes for another road. Pairs 1 and 39 end on a
+// one-way service road a car enters after turning round at a dead end, and pair 87 comes round by a via road of a
+// ban that holds only for those who come onto it from Bayfront Avenue. Pair 179 starts where a one-way service road
+// leaves Sheares Avenue, at the avenue's node: the start was taken for one left only along the avenue, which leads
+// to roads cut off from the rest, and was answered "no route".
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 90, 90, 95, 1}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 95, 95, 95, 0, 9,
+                                                       {1, 39, 87, 179}}),
+                         SuiteName);
+// Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 95, 95, 95}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 95, 95, 95, 0, 9, {5, 37, 62, 99}}), SuiteName);
 }  // namespace

@@ -64,6 +64,44 @@ TEST(NetworkBuilderTest, ALoopIsCutAtItsMiddleAndRepeatedPointsAndOnePointStretc
     EXPECT_EQ(extract.skipped.degenerateWays, 0u);
 }
 
+// Way 60 leaves ways 10 and 11 at node 2 by its own node 6, drawn at 2's position; way 70 passes 6. The one-point
+// stretch from 2 to 6 was left out, and with it every way from ways 10 and 11 onto ways 60 and 70: nodes a way runs
+// between at one position are one junction, and a ban from way 10 onto way 60 at node 6 holds there. A barrier at 6
+// stays apart, closing its ways, not ways 10 and 11. Way 80 draws its node 12, where way 90 leaves it, at 11's
+// position, which no other way meets: the junction stays 12's, and 11 is no junction.
+//
+//   1 -- 2 -- 3       ways 10 (1-2) and 11 (2-3)
+//        6 -- 7       way 60: 2, 6, 7
+//        |
+//        8            way 70: 9, 6, 8 (9 north of 6)
+//   10 -- 11 -- 13    way 80: 10, 11, 12, 13
+//         |
+//         14          way 90: 12, 14
+TEST(NetworkBuilderTest, NodesAWayRunsBetweenAtOnePositionAreOneJunction)
+{
+    Extract extract;
+    extract.ways = {WayOf(10, {1, 2}),
+                    WayOf(11, {2, 3}),
+                    WayOf(60, {2, 6, 7}, {{20, 0}, {20, 0}, {70, 0}}),
+                    WayOf(70, {9, 6, 8}, {{20, 10}, {20, 0}, {20, -10}}),
+                    WayOf(80, {10, 11, 12, 13}, {{100, 0}, {110, 0}, {110, 0}, {130, 0}}),
+                    WayOf(90, {12, 14}, {{110, 0}, {110, -10}})};
+    extract.restrictions = {RawRestriction{5, false, {10}, {6}, {}, {60}}};
+    Extract barred = extract;
+    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    EXPECT_EQ(NetworkRoads(network),
+              (std::vector<std::string>{"10:1-2", "11:2-3", "60:2-7", "70:9-2", "70:2-8", "80:10-12", "80:12-13",
+                                        "90:12-14"}));
+    EXPECT_EQ(extract.skipped.degenerateWays, 0u);
+    ASSERT_EQ(network.restrictions.size(), 1u);
+    EXPECT_EQ(network.restrictions[0].sequences, (std::vector<std::vector<uint32_t>>{{0, 2}}));
+
+    barred.carBarriers = {6};
+    EXPECT_EQ(NetworkRoads(MapBuilder::BuildNetwork(barred)),
+              (std::vector<std::string>{"10:1-2", "11:2-3", "60:6-7", "70:9-6", "70:6-8", "80:10-12", "80:12-13",
+                                        "90:12-14"}));
+}
+
 //        4
 //        |  way 20
 //   1 -- 2 -- 3       ways 10 (1-2) and 11 (2-3)

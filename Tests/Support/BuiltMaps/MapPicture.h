@@ -64,7 +64,8 @@ struct MapPicture
     std::string picture{};
     std::map<std::string, std::string> names{};        // a road's name; unnamed roads are named by their letters: "AB"
     std::map<std::string, uint8_t> classes{};          // a road's class, 0 (motorway) to 4 (local road, the default)
-    std::vector<std::vector<std::string>> bans{};      // {"A", "B", "C"}: no turn from AB onto BC at B
+    // {"A", "B", "C"}: no turn from AB onto BC at B; {"A", "B", "C", "D"}: none from AB over BC onto CD
+    std::vector<std::vector<std::string>> bans{};
     std::map<std::string, uint8_t> speedCategories{};  // a road's speed category, 0 (fastest) to 7 (the default)
     double metresPerColumn = 10;
     double metresPerRow = 20;

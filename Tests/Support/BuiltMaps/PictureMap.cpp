@@ -132,13 +132,17 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
         DrawnWayId(drawing, names.first);
     for (const std::vector<std::string>& ban : picture.bans)
     {
-        if (ban.size() != 3 || ban[1].size() != 1)
-            throw std::invalid_argument("a ban is three junctions: {\"A\", \"B\", \"C\"}");
+        if ((ban.size() != 3 && ban.size() != 4) ||
+            std::any_of(ban.begin(), ban.end(), [](const std::string& junction) { return junction.size() != 1; }))
+            throw std::invalid_argument("a ban is three junctions or four: {\"A\", \"B\", \"C\"}");
         MapBuilder::RawRestriction restriction;
         restriction.id = static_cast<int64_t>(extract.restrictions.size() + 1);
         restriction.from = {DrawnWayId(drawing, ban[0] + ban[1])};
-        restriction.viaNodes = {NodeOf(ban[1][0])};
-        restriction.to = {DrawnWayId(drawing, ban[1] + ban[2])};
+        if (ban.size() == 3)
+            restriction.viaNodes = {NodeOf(ban[1][0])};
+        else
+            restriction.viaWays = {DrawnWayId(drawing, ban[1] + ban[2])};
+        restriction.to = {DrawnWayId(drawing, ban[ban.size() - 2] + ban.back())};
         extract.restrictions.push_back(restriction);
     }
     return extract;

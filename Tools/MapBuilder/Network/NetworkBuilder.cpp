@@ -52,6 +52,63 @@ std::set<int64_t> JunctionNodes(const std::vector<Way>& ways, const std::vector<
     return junctions;
 }
 
+// Nodes that a way runs between at one position of the map are one node in every way and every restriction's via
+// nodes, and a way passes it once. Apart, their stretch shrinks to a point and is left out, which cuts apart the ways
+// that meet there by different nodes of the group (a service road that leaves a street by a node drawn on the
+// street's own). The node kept is the group's junction of the lowest id (its lowest id where none is a junction), so
+// that a group of one junction changes no road nor junction of the map. A barrier stays a node of its own: joined, it
+// would close every pass through the street's junction, not the way it stands on.
+void JoinNodesAtOnePoint(Extract& extract)
+{
+    const auto barrier = [&extract](int64_t node)
+    { return std::binary_search(extract.carBarriers.begin(), extract.carBarriers.end(), node); };
+    std::map<int64_t, int64_t> joined;  // per node joined, another of its group, towards the one kept
+    const auto keptOf = [&joined](int64_t node)
+    {
+        for (auto next = joined.find(node); next != joined.end(); next = joined.find(node))
+            node = next->second;
+        return node;
+    };
+    const std::set<int64_t> junctions = JunctionNodes(extract.ways, extract.carBarriers);
+    // The node a group keeps of two: a junction before a point along a road, then the lower id.
+    const auto before = [&junctions](int64_t a, int64_t b)
+    { return junctions.contains(a) != junctions.contains(b) ? junctions.contains(a) : a < b; };
+    for (const Way& way : extract.ways)
+    {
+        for (size_t i = 1; i < way.nodes.size(); ++i)
+        {
+            if (way.points[i] != way.points[i - 1] || barrier(way.nodes[i]) || barrier(way.nodes[i - 1]))
+                continue;
+            const int64_t a = keptOf(way.nodes[i - 1]);
+            const int64_t b = keptOf(way.nodes[i]);
+            if (a != b)
+                joined[before(a, b) ? b : a] = before(a, b) ? a : b;
+        }
+    }
+    if (joined.empty())
+        return;
+    for (Way& way : extract.ways)
+    {
+        size_t kept = 0;
+        for (size_t i = 0; i < way.nodes.size(); ++i)
+        {
+            const int64_t node = keptOf(way.nodes[i]);
+            if (kept > 0 && way.nodes[kept - 1] == node)
+                continue;
+            way.nodes[kept] = node;
+            way.points[kept] = way.points[i];
+            ++kept;
+        }
+        way.nodes.resize(kept);
+        way.points.resize(kept);
+    }
+    for (RawRestriction& restriction : extract.restrictions)
+    {
+        for (int64_t& node : restriction.viaNodes)
+            node = keptOf(node);
+    }
+}
+
 // The way's stretches between junctions, each with no two neighbouring points equal; a stretch that shrinks to
 // one point is left out.
 void CutWay(const Way& way, const std::map<int64_t, uint32_t>& junctionOf, RoadNetwork& network, Skipped& skipped)
@@ -292,6 +349,7 @@ RoadNetwork BuildNetwork(Extract& extract)
 {
     RoadNetwork network;
     std::map<int64_t, uint32_t> junctionOf;
+    JoinNodesAtOnePoint(extract);
     const std::set<int64_t> nodes = JunctionNodes(extract.ways, extract.carBarriers);
     for (const Way& way : extract.ways)
     {

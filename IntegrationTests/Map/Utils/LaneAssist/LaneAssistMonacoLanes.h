@@ -25,7 +25,7 @@
 namespace MorvaTest
 {
 inline const Library::LONGPOSITION kA8West(734906, 4374413);   // where the extract's A8 begins
-inline const Library::LONGPOSITION kAfter57(737831, 4374367);  // past junction 57, by exit 57's ramp
+inline const Library::LONGPOSITION kAfter57(738446, 4374715);  // past junction 57, at the end of exit 57's ramp
 
 // A junction of the map with lanes, by the route's ends: exit 56 of the A8 passed by, exit 58 of the A8 taken, and
 // Avenue Princesse Grace into Rond-Point du Portier.
@@ -37,7 +37,7 @@ struct LaneAssistJunction
 };
 inline const LaneAssistJunction kLaneAssistJunctions[] = {
     {"exit-56", kA8West, kAfter57},
-    {"exit-58", Library::LONGPOSITION(744933, 4376979), Library::LONGPOSITION(744532, 4376042)},
+    {"exit-58", Library::LONGPOSITION(744933, 4376979), Library::LONGPOSITION(744511, 4375970)},
     {"portier", Library::LONGPOSITION(743398, 4374727), Library::LONGPOSITION(742996, 4374196)},
 };
 // The junction's name as a test's: "exit_56".

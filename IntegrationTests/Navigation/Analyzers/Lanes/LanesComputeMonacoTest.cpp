@@ -32,8 +32,8 @@ using Navigation::CRouteRoadData;
 using Navigation::LanesAnalyzerCompute;
 
 const Library::LONGPOSITION kA8West(734906, 4374413);   // where the extract's A8 begins
-// The carriageway's end past junction 57, at a toll booth; the route there leaves the A8 by exit 57's ramp.
-const Library::LONGPOSITION kAfter57(737831, 4374367);
+// Where exit 57's ramp comes into the roundabout beyond it: the route there leaves the A8 by the ramp.
+const Library::LONGPOSITION kAfter57(738446, 4374715);
 
 // The highlighted lanes of a road, 0 the rightmost.
 std::set<size_t> Highlighted(const Navigation::CRoadData& road)

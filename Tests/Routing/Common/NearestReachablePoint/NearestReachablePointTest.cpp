@@ -30,15 +30,21 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture(R"(
+        LoadPicture(Picture());
+        m_provider.emplace(RoutingMaps());
+        m_settings.m_eVehicle = Routing::CarBasic;
+    }
+    virtual MorvaTest::BuiltMaps::MapPicture Picture() const
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = R"(
 A---B---C---D---E---F---G---H---I---J---K---L---N---O---P---Q---R---S---T---U---V---W---X---Y---Z
 |
 v
 |
 M
-)");
-        m_provider.emplace(RoutingMaps());
-        m_settings.m_eVehicle = Routing::CarBasic;
+)";
+        return picture;
     }
 
     CComputeRequest On(const std::string& road, double fraction = 0.5)
@@ -146,15 +152,17 @@ TEST_F(NearestReachablePointTest, AnUnleavableWaypointIsMovedOrWalkedAsTheSettin
     }
 }
 
-// A route that stays on AM the way it runs is driven, though the vehicle cannot leave AM towards M; against AM
-// it is walked.
-TEST_F(NearestReachablePointTest, ARouteAlongItsOneRoadIsDrivenTheWayTheRoadRuns)
+// Two requests on AM, which a car may drive though it cannot leave AM towards M: the car's search drives the route
+// that stays on AM the way it runs, and answers that there is no drive against it. Walked, a route against AM was
+// told as the car's.
+TEST_F(NearestReachablePointTest, TwoRequestsOnARoadTheVehicleMayDriveAreLeftToItsSearch)
 {
     m_settings.m_eNAPSetup = Routing::AllPoints;
     m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
     const std::vector<CComputeRequest> along{On("AM", 0.25), On("AM", 0.75)};
     EXPECT_EQ(Placed(along), along);
-    EXPECT_EQ(Described(Placed({On("AM", 0.75), On("AM", 0.25)})), (std::vector<std::string>{"AM walk", "AM walk"}));
+    const std::vector<CComputeRequest> against{On("AM", 0.75), On("AM", 0.25)};
+    EXPECT_EQ(Placed(against), against);
 }
 
 TEST_F(NearestReachablePointTest, TheRouteIsBuiltFromThePlacedRequests)
@@ -166,4 +174,134 @@ TEST_F(NearestReachablePointTest, TheRouteIsBuiltFromThePlacedRequests)
     EXPECT_EQ(requests[0].GetNAPPosition(), Junction('A'));
     EXPECT_EQ(requests[0].GetNAPGeometryEdgeIndex(), 0u);
 }
+// SA is one-way towards A, and no turn leads from AB over BD onto DE. The cheapest walk onto BD comes from AB and
+// may not go on to E; the walk by C and X comes onto BD at a dearer cost and goes on, ten roads in a row from the
+// start. Each way into a junction is expanded on its own: with one expansion per junction the start was taken for
+// one that cannot be left, and moved behind itself against SA.
+//
+//   S->-A-------B---D---E---F---G---H---I---J---K---L
+//       |       |
+//       C-------X
+class NearestReachablePointOverAViaRoadTest : public NearestReachablePointTest
+{
+protected:
+    MorvaTest::BuiltMaps::MapPicture Picture() const override
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = R"(
+S->-A-------B---D---E---F---G---H---I---J---K---L
+    |       |
+    C-------X
+)";
+        picture.bans = {{"A", "B", "D", "E"}};
+        return picture;
+    }
+};
+
+TEST_F(NearestReachablePointOverAViaRoadTest, AStartLeftByAnotherWayIntoAJunctionStaysAsItIs)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    const std::vector<CComputeRequest> requests{On("SA"), On("KL")};
+    EXPECT_EQ(Described(Placed(requests)), (std::vector<std::string>{"SA car", "KL car"}));
+}
 }  // namespace
+
+// PT is one-way towards T, and no turn leads from LP onto it: a car reaches it from L only by the dead end PR, turned
+// round at R. Walked back from the destination, the way in by RP comes into P a second time and goes on to L, ten
+// roads in a row; expanded once per junction, or never turned round at R, the destination was taken for one no car
+// reaches and moved to T, beyond itself.
+//
+//   A---B---C---D---E---F---G---H---I---J---K---L---P---R
+//                                                   |
+//                                                   v
+//                                                   |
+//                                                   T
+class NearestReachablePointByADeadEndTest : public NearestReachablePointTest
+{
+protected:
+    MorvaTest::BuiltMaps::MapPicture Picture() const override
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = R"(
+A---B---C---D---E---F---G---H---I---J---K---L---P---R
+                                                |
+                                                v
+                                                |
+                                                T
+)";
+        picture.bans = {{"L", "P", "T"}};
+        return picture;
+    }
+};
+
+TEST_F(NearestReachablePointByADeadEndTest, ADestinationReachedByTurningAtADeadEndStaysAsItIs)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    const std::vector<CComputeRequest> requests{On("CD"), On("PT")};
+    EXPECT_EQ(Described(Placed(requests)), (std::vector<std::string>{"CD car", "PT car"}));
+}
+
+// AB, BC and CD are one-way from A, where the map begins: a car comes to CD only from AB and BC, fewer than ten roads
+// behind it, as to the A8 of an extract from the extract's edge. A start on AB leads there, and the destination
+// stays where it is; from anywhere else it cannot be reached, and is moved on along the roads.
+//
+//   A->-B->-C->-D---E---F---G---H---I---J---K---L---N---O---P---Q
+class NearestReachablePointFromTheMapsEdgeTest : public NearestReachablePointTest
+{
+protected:
+    MorvaTest::BuiltMaps::MapPicture Picture() const override
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = "A->-B->-C->-D---E---F---G---H---I---J---K---L---N---O---P---Q";
+        return picture;
+    }
+};
+
+TEST_F(NearestReachablePointFromTheMapsEdgeTest, ADestinationTheStartLeadsToOverFewRoadsStaysAsItIs)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    EXPECT_EQ(Described(Placed({On("AB"), On("CD")})), (std::vector<std::string>{"AB car", "CD car"}));
+    const std::vector<std::string> fromFurtherOn = Described(Placed({On("OP"), On("CD")}));
+    ASSERT_EQ(fromFurtherOn.size(), 2u);
+    EXPECT_TRUE(fromFurtherOn[1].starts_with("CD car NAP ")) << fromFurtherOn[1];
+}
+
+// X is a barrier no car passes (every turn through it banned): PQ and QR lie in a yard a car cannot leave, with
+// fewer than ten roads. Two requests in it are joined within the yard and stay where they are, for the car's search
+// to drive between them; moved out of the yard, the route went from its gate to its gate.
+//
+//   A---B---C---D---E---F---G---H---I---J---K---L---M---N---O---S---T---U
+//           |
+//           X
+//           |
+//           P---Q---R
+class NearestReachablePointInAYardTest : public NearestReachablePointTest
+{
+protected:
+    MorvaTest::BuiltMaps::MapPicture Picture() const override
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = R"(
+A---B---C---D---E---F---G---H---I---J---K---L---M---N---O---S---T---U
+        |
+        X
+        |
+        P---Q---R
+)";
+        picture.bans = {{"C", "X", "P"}, {"P", "X", "C"}};
+        return picture;
+    }
+};
+
+TEST_F(NearestReachablePointInAYardTest, TwoRequestsInAYardTheyAreJoinedInStayThere)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    EXPECT_EQ(Described(Placed({On("PQ"), On("QR")})), (std::vector<std::string>{"PQ car", "QR car"}));
+    const std::vector<std::string> fromOutside = Described(Placed({On("GH"), On("QR")}));
+    ASSERT_EQ(fromOutside.size(), 2u);
+    EXPECT_TRUE(fromOutside[1].starts_with("QR car NAP ")) << fromOutside[1];
+}

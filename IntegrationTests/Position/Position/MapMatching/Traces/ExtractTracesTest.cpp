@@ -3,7 +3,8 @@
 // Gaussian noise of 5, 10 and 20 m and 20 s without any fix halfway, matched with the fixes' times (MatchTrace) and
 // the roads between the matched ones filled in (CompleteRoads). Measured: the share of each route's roads among the
 // roads matched, and of the roads matched that the route drove, beside the tests' own matcher over the OpenStreetMap
-// ways of the extract (OsmWayMatcher), which knows the noise's sigma.
+// ways of the extract (OsmWayMatcher), which knows the noise's sigma. A road the drive had not reached by its last
+// fix is no road the trace shows: it is not counted.
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
 #include "Position/Source/Position/MapMatching/Trace/TraceMatching.h"
 
@@ -35,7 +36,9 @@ using Position::MapMatching::FacadeImpl;
 using Position::MapMatching::TraceMatchings;
 
 constexpr double kSigmas[] = {5.0, 10.0, 20.0};  // metres
-constexpr size_t kRoutesPerMap = 2;
+// Enough for one extract's share to stand: its routes' ends, where one fix alone tells which road the drive ended
+// on, are each worth a road or two of it.
+constexpr size_t kRoutesPerMap = 6;
 constexpr double kShortestRoute = 1000.0;  // metres
 constexpr double kLongestRoute = 6000.0;
 constexpr double kSpeed = 50.0 / 3.6;  // metres per second
@@ -45,6 +48,7 @@ constexpr uint32_t kSeed = 2027;
 struct RouteRoad
 {
     MapReader::CObjectId id;
+    double from = 0.0;  // metres of the drive before it
     Library::LONGPOSITION middle;  // of its geometry driven
 };
 
@@ -52,6 +56,7 @@ struct DrivenRoute
 {
     std::vector<MorvaTest::Traces::DriveLeg> legs;
     std::vector<RouteRoad> roads;  // each once, in driving order
+    double length = 0.0;           // metres
 };
 
 Library::LONGPOSITION Middle(const std::vector<Library::LONGPOSITION>& points)
@@ -94,7 +99,11 @@ DrivenRoute DriveOf(const Routing::IRoute& route)
             const MapReader::CObjectId id =
                 MapReader::CRoadIdImpl::Create(element->GetMapIso(), element->GetID(), MapReader::Lod(0));
             if (seen.insert(id).second)
-                driven.roads.push_back({id, Middle(points)});
+                driven.roads.push_back({id, driven.length, Middle(points)});
+            for (size_t i = 1; i < points.size(); ++i)
+                driven.length += Library::Geometry::HaversineDistance(
+                    Library::DOUBLEPOSITION(points[i - 1].lX, points[i - 1].lY),
+                    Library::DOUBLEPOSITION(points[i].lX, points[i].lY));
         }
     }
     return driven;
@@ -192,17 +201,11 @@ protected:
 // The route driven from its start with noise of sigma metres.
 MorvaTest::Traces::GroundTruthTrace Trace(const DrivenRoute& route, double sigma, uint32_t seed)
 {
-    double length = 0.0;
-    for (const auto& leg : route.legs)
-        for (size_t i = 1; i < leg.points.size(); ++i)
-            length += Library::Geometry::HaversineDistance(
-                Library::DOUBLEPOSITION(leg.points[i - 1].x, leg.points[i - 1].y),
-                Library::DOUBLEPOSITION(leg.points[i].x, leg.points[i].y));
     return MorvaTest::Traces::Drive("route", route.legs,
                                    {.speed = kSpeed,
                                     .sigma = sigma,
                                     .seed = seed,
-                                    .gapFrom = length / 2.0,
+                                    .gapFrom = route.length / 2.0,
                                     .gapSeconds = kGapSeconds});
 }
 
@@ -253,9 +256,12 @@ TEST_F(ExtractTracesTest, TheRoadsDrivenAreRecoveredOnEveryExtractAndAStretchNoR
                 const Matched matched = Match(trace.fixes);
                 const auto byReference = reference.Match(Positions(trace.fixes), {.sigma = sigma});
                 std::set<MapReader::CObjectId> onRoute;
+                const double lastFix = trace.fixes.back().alongRoute;
                 for (const RouteRoad& road : route.roads)
                 {
                     onRoute.insert(road.id);
+                    if (road.from >= lastFix)
+                        continue;
                     ++tally.routeRoads;
                     tally.recovered += matched.roads.contains(road.id) ? 1 : 0;
                     tally.referenceRecovered += reference.Drove(byReference, road.middle) ? 1 : 0;

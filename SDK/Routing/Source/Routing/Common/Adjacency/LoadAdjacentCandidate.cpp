@@ -196,6 +196,8 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
             return false;
         candidate.m_nProhibitedOrder = static_cast<uint32_t>(order);
     }
+    if (!expansion.pedestrian && !settings.m_bIgnoreProhibited)
+        candidate.m_nWayIn = m_vias.WayIn(road, entry);
 
     candidate.m_pSettings = &settings;
     const EndDistances& distances = EndDistancesOf(road.To());

@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/Adjacency/CAdjacencyStore.h"
 #include "Routing/Source/Routing/Common/Adjacency/ToEndDistances.h"
+#include "Routing/Source/Routing/Common/Adjacency/ViaRoadManoeuvres.h"
 #include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
@@ -112,5 +113,7 @@ private:
     // Most junctions are entered by several roads, and many were read by the walk around the target; the loader
     // only copies from them.
     std::shared_ptr<SearchJunctions> m_pJunctions;
+    // Read as candidates come, kept for the search.
+    mutable ViaRoadManoeuvres m_vias{*m_pJunctions};
 };
 }  // namespace RouteCompute

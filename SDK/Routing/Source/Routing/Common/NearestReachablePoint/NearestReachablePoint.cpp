@@ -1,7 +1,6 @@
 #include "Routing/Source/Routing/Common/NearestReachablePoint/NearestReachablePoint.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
-#include "Routing/Source/Routing/Common/MapAccess/PlaceOnRoad.h"
 #include "Routing/Source/Routing/Common/NearestReachablePoint/Internal/ReachableRoadSearch.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
@@ -11,7 +10,6 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Log/Log.h"
 
-#include <optional>
 #include <stdexcept>
 
 // p is the index of the request in hand; every handler leaves it where the next step continues.
@@ -43,21 +41,11 @@ bool SameRoad(const Routing::CComputeRequest& a, const Routing::CComputeRequest&
     return a.GetSnappedRoad() && b.GetSnappedRoad() && a.GetSnappedRoad()->GetId() == b.GetSnappedRoad()->GetId();
 }
 
-// The vehicle drives from a to b on their one road: b lies ahead of a (or at it) the way the road runs.
-bool DrivenAlongTheRoad(const Routing::CComputeRequest& a, const Routing::CComputeRequest& b)
+// Whether the vehicle may drive the request's road one way or the other.
+bool OpenToTheVehicle(const Routing::CComputeRequest& request)
 {
-    const MapReader::IRoadExtended& road = *a.GetSnappedRoad();
-    const auto points = road.GetGeometry();
-    const std::optional<PlaceOnRoad> from = PlaceAlongRoad(*points, a.GetSnappedPosition());
-    const std::optional<PlaceOnRoad> to = PlaceAlongRoad(*points, b.GetSnappedPosition());
-    if (!from || !to)
-    {
-        return false;
-    }
-    const double ahead = to->fromFirst - from->fromFirst;
-    const MapReader::CRoadFerryAttribute& attributes = road.GetAttribute();
-    return (ahead >= 0.0 && attributes.GetAttribute(MapReader::PosDirection) > 0) ||
-           (ahead <= 0.0 && attributes.GetAttribute(MapReader::NegDirection) > 0);
+    const MapReader::CRoadFerryAttribute& attributes = request.GetSnappedRoad()->GetAttribute();
+    return attributes.GetAttribute(MapReader::PosDirection) > 0 || attributes.GetAttribute(MapReader::NegDirection) > 0;
 }
 
 Routing::CComputeRequest Walked(const Routing::CComputeRequest& request)
@@ -217,9 +205,10 @@ AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
     {
         Fail("NAP Nearest accessible point: invalid input!");
     }
-    // A route that stays on its one road, the way the road runs, never leaves it: however cut off the road is
-    // from the rest, the vehicle drives it.
-    if (requests.size() == 2 && SameRoad(requests[0], requests[1]) && DrivenAlongTheRoad(requests[0], requests[1]))
+    // Two requests on one road the vehicle may drive: its search drives from one to the other, along the road or
+    // round, or answers that it cannot, however cut off the road is from the rest. Walked, such a route ran
+    // against a one-way and was told as the vehicle's.
+    if (requests.size() == 2 && SameRoad(requests[0], requests[1]) && OpenToTheVehicle(requests[0]))
     {
         return requests;
     }
@@ -233,7 +222,7 @@ AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
     if (setup != Routing::OnlyEndingPoint)
     {
         const NearestReachableRoadResult nap =
-            GetNewEndpoint(provider, list[p], settings, avoids, MapReader::AlongGeometry);
+            GetNewEndpoint(provider, list[p], list[p + 1], settings, avoids, MapReader::AlongGeometry);
         if (!nap.unchanged)
         {
             ApplyToEndpoint(list, p, nap, strategy);
@@ -245,7 +234,7 @@ AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
         while (p + 1 < list.size())
         {
             const NearestReachableRoadResult nap =
-                GetNewEndpoint(provider, list[p], settings, avoids, MapReader::AlongGeometry);
+                GetNewEndpoint(provider, list[p], list[p + 1], settings, avoids, MapReader::AlongGeometry);
             if (nap.unchanged)
             {
                 ++p;
@@ -260,7 +249,7 @@ AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
     {
         p = list.size() - 1;
         const NearestReachableRoadResult nap =
-            GetNewEndpoint(provider, list[p], settings, avoids, MapReader::AgainstGeometry);
+            GetNewEndpoint(provider, list[p], list[p - 1], settings, avoids, MapReader::AgainstGeometry);
         if (!nap.unchanged)
         {
             ApplyToEndpoint(list, p, nap, strategy);

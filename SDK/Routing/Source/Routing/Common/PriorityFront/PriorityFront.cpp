@@ -44,35 +44,36 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
     {
         return false;
     }
-    const bool improves = Improves(candidate->Road(), candidate->GetNodeCost(), predecessor);
+    const bool improves = Improves(candidate->Road(), candidate->WayIn(), candidate->GetNodeCost(), predecessor);
     UpdateExtendedInfo(*candidate, predecessor, improves);
     return improves;
 }
 
-bool PriorityFront::Improves(CandidateRoad road, double cost, PriorityFrontEntry* predecessor)
+bool PriorityFront::Improves(CandidateRoad road, uint32_t wayIn, double cost, PriorityFrontEntry* predecessor)
 {
-    Node& arrival = m_nodes[{road.To(), road.EndRoad()}];
+    Node& arrival = m_nodes[{road.To(), road.EndRoad(), wayIn}];
     if (arrival.bestCost <= cost)
     {
         return false;
     }
     arrival.bestCost = cost;
-    m_nodes[{road.From(), road.EndRoad()}].predecessor = predecessor;
+    m_nodes[{road.From(), road.EndRoad(), wayIn}].predecessor = predecessor;
     return true;
 }
 
 size_t PriorityFront::NodeHash::operator()(const NodeKey& key) const noexcept
 {
-    const Library::LONGPOSITION_XYZ& at = key.first;
+    const Library::LONGPOSITION_XYZ& at = key.position;
     const uint64_t position = uint64_t{static_cast<uint32_t>(at.lX)} << 32 | static_cast<uint32_t>(at.lY);
-    const uint64_t rest = uint64_t{static_cast<uint32_t>(at.lZ)} << 32 | key.second;
-    return static_cast<size_t>(position * 0x9E3779B97F4A7C15ULL ^ rest * 0xC2B2AE3D27D4EB4FULL);
+    const uint64_t road = uint64_t{static_cast<uint32_t>(at.lZ)} << 32 | key.endRoad;
+    return static_cast<size_t>(position * 0x9E3779B97F4A7C15ULL ^ road * 0xC2B2AE3D27D4EB4FULL ^
+                               uint64_t{key.wayIn} * 0x165667B19E3779F9ULL);
 }
 
-PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,
-                                                        uint32_t endRoad) const
+PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad,
+                                                        uint32_t wayIn) const
 {
-    const Node* node = m_nodes.Find({position, endRoad});
+    const Node* node = m_nodes.Find({position, endRoad, wayIn});
     return node != nullptr ? node->predecessor : nullptr;
 }
 

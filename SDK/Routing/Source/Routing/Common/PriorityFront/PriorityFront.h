@@ -44,17 +44,19 @@ public:
     // True when the candidate improves the best cost of its element; records its predecessor then.
     bool TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEntry* predecessor);
     // An arrival over element at cost from predecessor: its entry, made by make(), is added where it improves the
-    // best cost of its element. A refused arrival makes no entry, and its node is looked up once, unless every
-    // arrival needs its entry: with entryPerArrival set, or while the front keeps the extended information, the
-    // entry is made first and TryUpdateNode decides. The entry added, or null.
+    // best cost of its node (the element's, or with wayIn the arrival's own: NodeKey). A refused arrival makes no
+    // entry, and its node is looked up once, unless every arrival needs its entry: with entryPerArrival set, or
+    // while the front keeps the extended information, the entry is made first and TryUpdateNode decides. The entry
+    // made carries wayIn. The entry added, or null.
     template <class Make>
     PriorityFrontEntry* Offer(const CGraphElement& element, double cost, PriorityFrontEntry* predecessor,
-                              bool entryPerArrival, Make make)
+                              bool entryPerArrival, Make make, uint32_t wayIn = kAnyWayIn)
     {
         const bool decidedFirst = !entryPerArrival && !m_pExtendedInfo;
-        if (decidedFirst && !(element.GetToPosition().IsValid() && Improves(element, cost, predecessor)))
+        if (decidedFirst && !(element.GetToPosition().IsValid() && Improves(element, wayIn, cost, predecessor)))
             return nullptr;
         PriorityFrontEntry* const entry = make();
+        entry->SetWayIn(wayIn);
         if (!decidedFirst && !TryUpdateNode(entry, predecessor))
             return nullptr;
         Add(entry);
@@ -70,7 +72,8 @@ public:
         return m_queue.empty() ? std::numeric_limits<double>::infinity() : m_queue.top().priority;
     }
     bool IsTargetUnreachable() const { return m_detector.IsStuck(); }
-    PriorityFrontEntry* GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad) const;
+    PriorityFrontEntry* GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position, uint32_t endRoad,
+                                             uint32_t wayIn = kAnyWayIn) const;
     // Post-processed once per call; null unless the settings asked for extended information.
     std::shared_ptr<RouteExtendedInfoContainerImpl> GetExtendedInfo();
 
@@ -88,19 +91,20 @@ private:
     using Queue = std::priority_queue<Queued, std::vector<Queued>, PriorityComparator>;
 
     // Records the arrival where it improves its node's best cost.
-    bool Improves(CandidateRoad road, double cost, PriorityFrontEntry* predecessor);
+    bool Improves(CandidateRoad road, uint32_t wayIn, double cost, PriorityFrontEntry* predecessor);
     void UpdateExtendedInfo(const PriorityFrontEntry& candidate, const PriorityFrontEntry* predecessor,
                             bool successful);
 
-    // What the front keeps of a node: the best cost of an arrival that reaches it (keyed by its element's end and
-    // last road) and the predecessor of the best arrival that leaves it (by its element's start and last road).
+    // What the front keeps of a node: the best cost of an arrival that reaches it (keyed by its element's end, last
+    // road and way in) and the predecessor of the best arrival that leaves it (by its element's start, last road
+    // and way in).
     struct Node
     {
         // NaN until an arrival reaches the node: no cost compares as less or equal to it.
         double bestCost = std::numeric_limits<double>::quiet_NaN();
         PriorityFrontEntry* predecessor = nullptr;
     };
-    // Every arrival looks its node up twice: two words, a multiply each.
+    // Every arrival looks its node up twice: three words, a multiply each.
     struct NodeHash
     {
         size_t operator()(const NodeKey& key) const noexcept;

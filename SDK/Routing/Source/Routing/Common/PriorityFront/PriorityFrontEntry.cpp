@@ -25,7 +25,7 @@ PriorityFrontEntry::PriorityFrontEntry(double priority, double cost, const CGrap
 
 PriorityFrontEntry* PriorityFrontEntry::GetPredecessor() const
 {
-    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(Road().From(), Road().EndRoad()) : m_pPredecessor;
+    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(Road().From(), Road().EndRoad(), m_nWayIn) : m_pPredecessor;
 }
 
 CGraphElement PriorityFrontEntry::RouteElement() const

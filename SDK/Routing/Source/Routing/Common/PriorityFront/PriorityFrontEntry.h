@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
 #include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 
 #include "Library/Source/Geo/LongPositionXYZ.h"
@@ -85,6 +86,10 @@ public:
     // Through the owning front's predecessor map (the predecessor of the best arrival at this element), or the
     // predecessor given at creation for an entry without a front.
     PriorityFrontEntry* GetPredecessor() const;
+    // The road the drive came by where a prohibited manoeuvre over this entry's road begins on it, else kAnyWayIn:
+    // with it the entry is a node of its own (NodeKey).
+    uint32_t WayIn() const { return m_nWayIn; }
+    void SetWayIn(uint32_t road) { m_nWayIn = road; }
 
     // The great-circle distance from the entry's node to target, kept when the candidate the entry was made from
     // measured it as the search does: its expansion need not measure it again. None for another target.
@@ -145,6 +150,7 @@ private:
     double m_dCost;
     uint32_t m_nETA;
     uint32_t m_nIteration = 0;
+    uint32_t m_nWayIn = kAnyWayIn;
     float m_fTurnDelaySeconds = 0.0f;
     uint16_t m_nNodeFlags;
     uint8_t m_nLowerGraphLevel;

@@ -157,7 +157,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
             }
             return next;
         };
-        m_pFront->Offer(road, cost, entry, keepDebugLog, makeEntry);
+        m_pFront->Offer(road, cost, entry, keepDebugLog, makeEntry, follower.m_nWayIn);
     }
     _UpdateUi();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
 #include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 
 #include "Library/Source/Geo/LongPositionXYZ.h"
@@ -53,6 +54,7 @@ struct ElementCostContext
     uint32_t m_nLogisticOffset = 0xFFFFFFFF;
     uint32_t m_nProhibitedOffset = 0xFFFFFFFF;  // the junction's prohibited-manoeuvre record
     uint32_t m_nProhibitedOrder = 0;            // 0: entering the road completes no prohibited manoeuvre
+    uint32_t m_nWayIn = kAnyWayIn;              // the entry's road where a banned manoeuvre over this road begins on it
     uint32_t m_nTimeAtEnd = 0xFFFFFFFF;         // seconds from the departure to the road's end
     uint32_t m_nTimeAtStart = 0;                // clock time at the road's start
     uint32_t m_nLevelElementCount = 0;          // roads of the finest graph level read at the junction

@@ -6,17 +6,22 @@
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace RouteCompute::Utils
 {
 namespace
 {
-// The road an entry stands for in a manoeuvre record: its last road above graph level 0.
 MapReader::CObjectId RoadOf(const PriorityFrontEntry& entry)
 {
-    return entry.GetGraphLevel() != 0 ? entry.GetEndRoadId() : entry.GetRoadId();
+    return ManoeuvreRoadOf(entry.Road());
 }
 }  // namespace
+
+MapReader::CObjectId ManoeuvreRoadOf(CandidateRoad road)
+{
+    return road.Level() != 0 ? road.EndRoadId() : road.RoadId();
+}
 
 int ProhibitedManoeuvreOrder(MapReaderServiceProvider& provider, const CGraphElement& element,
                              unsigned int prohibitedOffset, PriorityFrontEntry* entry, bool backward)
@@ -40,39 +45,30 @@ bool FindNthOrderProhibitedManoeuvre(PriorityFrontEntry* entry, const std::vecto
 {
     std::vector<PriorityFrontEntry*> chain;
     GetNElementPredecessors(entry, n, chain);
-    size_t position = 0;
-    bool skip = false;
-    bool matched = false;
-    for (const MapReader::CObjectId& id : roads)
+    std::vector<MapReader::CObjectId> path;
+    path.reserve(chain.size());
+    for (const PriorityFrontEntry* step : chain)
+        path.push_back(RoadOf(*step));
+    return PathEndsInManoeuvre(roads, path);
+}
+
+bool PathEndsInManoeuvre(const std::vector<MapReader::CObjectId>& roads, const std::vector<MapReader::CObjectId>& path)
+{
+    // Compared from its first road, a sequence shorter than the record's longest met the path's older roads: a
+    // manoeuvre of one turn was missed where another over a via road ends on the same road.
+    size_t begin = 0;
+    for (size_t i = 0; i <= roads.size(); ++i)
     {
-        if (id.IsEmpty())
-        {
-            if (matched)
-            {
-                return true;
-            }
-            position = 0;
-            skip = false;
-        }
-        else if (!skip)
-        {
-            if (position == chain.size())
-            {
-                skip = true;
-                continue;
-            }
-            matched = RoadOf(*chain[position]) == id;
-            if (matched)
-            {
-                ++position;
-            }
-            else
-            {
-                skip = true;
-            }
-        }
+        if (i < roads.size() && roads[i].IsValid() && !roads[i].IsEmpty())
+            continue;
+        const size_t length = i - begin;
+        if (length > 0 && length <= path.size() &&
+            std::equal(roads.begin() + std::ptrdiff_t(begin), roads.begin() + std::ptrdiff_t(i),
+                       path.end() - std::ptrdiff_t(length)))
+            return true;
+        begin = i + 1;
     }
-    return matched;
+    return false;
 }
 
 void GetNElementPredecessors(PriorityFrontEntry* entry, int n, std::vector<PriorityFrontEntry*>& out)

@@ -95,7 +95,7 @@ Routing::RouteExtendedInfoList RouteExtendedInfoTreeLeaf::getGL(const Library::L
     {
         for (const auto& [key, info] : m_levels[l])
         {
-            if (Inside(rect, key.first))
+            if (Inside(rect, key.position))
             {
                 found.push_back(info);
             }

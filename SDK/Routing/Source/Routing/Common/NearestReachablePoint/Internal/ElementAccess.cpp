@@ -4,6 +4,7 @@
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
+#include "Routing/Source/Routing/Track/Waypoints/ProhibitedManoeuvres.h"
 
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
 #include "Root/Source/Log/Log.h"
@@ -18,53 +19,6 @@ namespace
 // An avoid of this penalty closes an element; lighter ones only make it dearer to the route search.
 constexpr float kClosingPenalty = 254.0f;
 
-MapReader::CObjectId Identity(const CGraphElement& element)
-{
-    return element.GetGraphLevel() != 0 ? element.GetEndRoadId() : element.GetRoadId();
-}
-
-// Whether a manoeuvre of roads (each closed by an empty id) matches path, oldest first, to its end or as far as
-// path reaches.
-bool PathEndsInManoeuvre(const std::vector<MapReader::CObjectId>& roads, const std::vector<MapReader::CObjectId>& path)
-{
-    size_t k = 0;
-    bool mismatch = false;
-    bool lastMatched = false;
-    for (const MapReader::CObjectId& id : roads)
-    {
-        const bool closes = !id.IsValid() || id.IsEmpty();
-        if (mismatch && !closes)
-        {
-            continue;
-        }
-        if (closes)
-        {
-            if (lastMatched)
-            {
-                return true;
-            }
-            k = 0;
-            mismatch = false;
-            continue;
-        }
-        if (k >= path.size())
-        {
-            mismatch = true;
-            continue;
-        }
-        lastMatched = path[k] == id;
-        if (lastMatched)
-        {
-            ++k;
-        }
-        else
-        {
-            mismatch = true;
-        }
-    }
-    return lastMatched;
-}
-
 bool Prohibited(MapReaderServiceProvider& provider, const CGraphElement& element, const PointCandidate& candidate,
                 int prohibitedOffset, MapReader::ERoadDirection direction)
 {
@@ -76,17 +30,24 @@ bool Prohibited(MapReaderServiceProvider& provider, const CGraphElement& element
     }
     if (manoeuvres->maxSequenceLength == 1)
     {
-        const MapReader::CObjectId from = Identity(candidate);
+        const MapReader::CObjectId from = Utils::ManoeuvreRoadOf(candidate);
         return std::find(manoeuvres->roadIds.begin(), manoeuvres->roadIds.end(), from) != manoeuvres->roadIds.end();
     }
     std::vector<MapReader::CObjectId> path;
     for (const PointCandidate* step = &candidate;
          step && path.size() < static_cast<size_t>(manoeuvres->maxSequenceLength); step = step->GetParent().get())
     {
-        path.push_back(Identity(*step));
+        path.push_back(Utils::ManoeuvreRoadOf(*step));
     }
     std::reverse(path.begin(), path.end());
-    return PathEndsInManoeuvre(manoeuvres->roadIds, path);
+    if (direction != MapReader::AgainstGeometry)
+    {
+        return Utils::PathEndsInManoeuvre(manoeuvres->roadIds, path);
+    }
+    // Walked towards the point, the path runs against the drive, whose roads after the element's are each
+    // sequence (read from its start): reversed, the sequences end the path.
+    std::vector<MapReader::CObjectId> reversed(manoeuvres->roadIds.rbegin(), manoeuvres->roadIds.rend());
+    return Utils::PathEndsInManoeuvre(reversed, path);
 }
 }  // namespace
 

@@ -22,6 +22,8 @@ struct SearchContext
     const Routing::CRoutingSettings& settings;
     const Routing::CAvoids& avoids;
     MapReader::ERoadDirection direction;
+    // The road of the request the vehicle drives on to (or came from); invalid for none.
+    MapReader::CObjectId neighbour;
 };
 
 // Whether element may be entered from candidate (none for the snapped road): open in the search direction, not

@@ -18,10 +18,10 @@ ValidPointCandidate::ValidPointCandidate(int32_t cost, const CGraphElement& elem
     m_run.insert(m_source.element.GetEndRoadId());
 }
 
-PointCandidate::Ptr ValidPointCandidate::Spawn(const CGraphElement& element)
+PointCandidate::Ptr ValidPointCandidate::Spawn(const CGraphElement& element, bool turnsBack)
 {
     const MapReader::CObjectId road = element.GetEndRoadId();
-    if (m_run.contains(road))
+    if (m_run.contains(road) && !turnsBack)
     {
         return nullptr;  // a run never enters a road it holds
     }
@@ -31,7 +31,7 @@ PointCandidate::Ptr ValidPointCandidate::Spawn(const CGraphElement& element)
                                                  shared_from_this());
 }
 
-PointCandidate::Ptr InaccessiblePointCandidate::Spawn(const CGraphElement& element)
+PointCandidate::Ptr InaccessiblePointCandidate::Spawn(const CGraphElement& element, bool)
 {
     return std::make_shared<ValidPointCandidate>(CostOf(element), element, shared_from_this());
 }

@@ -49,8 +49,9 @@ public:
 
     // The distinct roads of the run that leads here; 0 for a closed element.
     virtual size_t GetConsecutiveAccessiblePointsCount() const = 0;
-    // The candidate for a usable element next to this one; empty where the run would enter a road it holds.
-    virtual Ptr Spawn(const CGraphElement& element) = 0;
+    // The candidate for a usable element next to this one; empty where the run would enter a road it holds, unless
+    // turnsBack: the element is this one's own road, driven back from a dead end, which the run holds and goes on by.
+    virtual Ptr Spawn(const CGraphElement& element, bool turnsBack) = 0;
     // Throws std::logic_error for a closed element.
     virtual const Source& GetSource() const = 0;
     virtual int32_t GetSourceCost() const = 0;
@@ -76,7 +77,7 @@ public:
     ValidPointCandidate(int32_t cost, const CGraphElement& element, Source source, RoadSet run, Ptr parent);
 
     size_t GetConsecutiveAccessiblePointsCount() const override { return m_run.size(); }
-    Ptr Spawn(const CGraphElement& element) override;
+    Ptr Spawn(const CGraphElement& element, bool turnsBack) override;
     const Source& GetSource() const override { return m_source; }
     int32_t GetSourceCost() const override { return m_source.cost; }
 
@@ -92,7 +93,7 @@ public:
 
     size_t GetConsecutiveAccessiblePointsCount() const override { return 0; }
     // A new run that begins after this closed element.
-    Ptr Spawn(const CGraphElement& element) override;
+    Ptr Spawn(const CGraphElement& element, bool turnsBack) override;
     const Source& GetSource() const override;
     int32_t GetSourceCost() const override { return kNoCost; }
 };

@@ -5,6 +5,7 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/MapAccess/PlaceOnRoad.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
@@ -14,6 +15,7 @@
 #include <exception>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace RouteCompute::NearestReachablePoint
@@ -23,9 +25,31 @@ namespace
 constexpr size_t kRunLength = 10;
 constexpr int kMaxPops = 15000;
 
-// A junction: the country of its map and its offset there.
-using JunctionKey = std::pair<uint64_t, int32_t>;
+// A junction as the run from the request comes into it: the country of its map, its offset there, the road the run
+// arrives by and the road before that one. Keyed by the junction alone, the first arrival to expand it stood for every
+// other: where a prohibited turn (or one over a via road) bars that arrival's way on, a legal way in by another road,
+// or by the same road turned round at a dead end, was never tried, and a request that can be left (or reached) was
+// taken for one that cannot. Every other candidate only looks for the nearest run beyond the request's roads, and
+// expands a junction once.
+using JunctionKey = std::tuple<uint64_t, int32_t, uint32_t, uint32_t>;
 using ExpansionRecord = std::map<JunctionKey, int32_t>;
+
+// No road: before the request's own element, or for a candidate of no run from the request.
+constexpr uint32_t kNoRoad = UINT32_MAX;
+
+bool OnARunFromTheRequest(const PointCandidate& candidate)
+{
+    return candidate.GetConsecutiveAccessiblePointsCount() > 0 && !candidate.GetSource().candidate;
+}
+
+JunctionKey WayInto(const PointCandidate& candidate, int32_t pointOffset)
+{
+    const uint64_t map = candidate.GetIso().GetPacked();
+    if (!OnARunFromTheRequest(candidate))
+        return {map, pointOffset, kNoRoad, kNoRoad};
+    const PointCandidate* parent = candidate.GetParent().get();
+    return {map, pointOffset, candidate.GetEndRoad(), parent != nullptr ? parent->GetEndRoad() : kNoRoad};
+}
 
 [[noreturn]] void Fail(const char* message)
 {
@@ -69,9 +93,10 @@ void TakeRun(MapReaderServiceProvider& provider, const PointCandidate& candidate
     }
 }
 
+// openOnly: the roads closed that way are passed over, not taken as ones to move the request by.
 NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& provider,
                                                   const PointCandidate::Ptr& candidate, int32_t pointOffset,
-                                                  CandidateQueue& queue, const SearchContext& context)
+                                                  CandidateQueue& queue, const SearchContext& context, bool openOnly)
 {
     MapReader::CAdjacentBufferStart start;
     start.m_iso = candidate->GetIso();
@@ -98,17 +123,28 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
         PointCandidate::Ptr next;
         if (ElementIsOpenInDirection(provider, element, candidate, context, prohibitedOffset, leaving, arriving))
         {
-            next = candidate->Spawn(element);
+            // A dead end is left the way it was come into.
+            const bool turnsBack = junction->GetRoadsCount() == 1 && element.GetEndRoad() == candidate->GetEndRoad();
+            next = candidate->Spawn(element, turnsBack);
             if (!next)
             {
                 continue;
             }
+        }
+        else if (openOnly)
+        {
+            continue;
         }
         else
         {
             next = std::make_shared<InaccessiblePointCandidate>(candidate->CostOf(element), element, candidate);
         }
         queue.push(next);
+        if (OnARunFromTheRequest(*next) && context.neighbour.IsValid() && element.GetRoadId() == context.neighbour)
+        {
+            TakeRun(provider, *next, result);
+            return result;
+        }
         if (next->GetConsecutiveAccessiblePointsCount() >= kRunLength && result.cost > next->GetSourceCost())
         {
             TakeRun(provider, *next, result);
@@ -119,6 +155,7 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
 
 NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& provider,
                                                      const std::shared_ptr<MapReader::IRoadExtended>& snappedRoad,
+                                                     const Library::LONGPOSITION& snappedPosition,
                                                      const SearchContext& context)
 {
     if ((context.direction != MapReader::AlongGeometry && context.direction != MapReader::AgainstGeometry) ||
@@ -133,10 +170,15 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
     const CGraphElement start = GraphElementOfRoad(*snappedRoad);
     const bool positive = start.m_attributes.GetAttribute(MapReader::PosDirection) > 0;
     const bool negative = start.m_attributes.GetAttribute(MapReader::NegDirection) > 0;
-    // A one-way start is left (or reached) only through the end its direction allows.
+    // A one-way start is left (or reached) only through the end its direction allows, and through the junction the
+    // request stands at by the roads open that way, as its search leaves and reaches it there by whatever road
+    // meets it. The others are no way back to move the request by: its road goes on, however cut off.
     const bool leaving = context.direction == MapReader::AlongGeometry;
+    const RoadPlace place = PlaceWaypoint(*snappedRoad, snappedPosition);
     bool expandTo = positive == negative || (positive ? leaving : !leaving);
     bool expandFrom = positive == negative || (positive ? !leaving : leaving);
+    bool openOnlyTo = !expandTo && place.AtLast();
+    bool openOnlyFrom = !expandFrom && place.AtFirst();
     const bool open = positive || negative;
     if (ElementIsOpenInDirection(provider, start, nullptr, context, -1, open, open))
     {
@@ -156,42 +198,47 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
             Fail("NAP Nearest accessible point: nullptr in priority queue!");
         }
         const int32_t sourceCost = candidate->GetSourceCost();
-        const auto expand = [&](int32_t pointOffset)
+        const auto expand = [&](int32_t pointOffset, bool openOnly)
         {
-            const JunctionKey key{candidate->GetIso().GetPacked(), pointOffset};
+            const JunctionKey key = WayInto(*candidate, pointOffset);
             const auto done = expanded.find(key);
             if (done != expanded.end() && done->second >= sourceCost)
             {
                 return;
             }
-            NearestReachableRoadResult found = HandleAdjacentElements(provider, candidate, pointOffset, queue, context);
+            NearestReachableRoadResult found =
+                HandleAdjacentElements(provider, candidate, pointOffset, queue, context, openOnly);
             if (found.road && found.cost < best.cost)
             {
                 best = std::move(found);
             }
             expanded.emplace(key, sourceCost);
         };
-        if (expandTo)
+        if (expandTo || openOnlyTo)
         {
-            expand(static_cast<int32_t>(candidate->GetToPointOffset()));
+            expand(static_cast<int32_t>(candidate->GetToPointOffset()), openOnlyTo);
         }
-        if (expandFrom)
+        if (expandFrom || openOnlyFrom)
         {
-            expand(static_cast<int32_t>(candidate->m_nFromPointOffset));
+            expand(static_cast<int32_t>(candidate->m_nFromPointOffset), openOnlyFrom);
         }
         expandTo = expandFrom = true;
+        openOnlyTo = openOnlyFrom = false;
     }
     return best;
 }
 }  // namespace
 
 NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
+                                          const Routing::CComputeRequest& neighbour,
                                           const Routing::CRoutingSettings& settings, const Routing::CAvoids& avoids,
                                           MapReader::ERoadDirection direction)
 {
     try
     {
-        return FindNearestReachablePoint(provider, request.GetSnappedRoad(), {settings, avoids, direction});
+        const auto& road = neighbour.GetSnappedRoad();
+        return FindNearestReachablePoint(provider, request.GetSnappedRoad(), request.GetSnappedPosition(),
+                                         {settings, avoids, direction, road ? road->GetId() : MapReader::CObjectId()});
     }
     catch (const std::exception& error)
     {

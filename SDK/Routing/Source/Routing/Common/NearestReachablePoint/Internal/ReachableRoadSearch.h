@@ -23,7 +23,9 @@ class MapReaderServiceProvider;
 namespace NearestReachablePoint
 {
 // Where a vehicle can really leave (AlongGeometry, 1) or reach (AgainstGeometry, 2) a request: the last closed
-// road before the nearest run of ten usable elements on distinct roads, and its end that touches the run.
+// road before the nearest run of ten usable elements on distinct roads, and its end that touches the run. A run from
+// the request's own road that comes to the neighbour's (the request the vehicle drives on to, or came from) needs
+// no change either, however short: the two are joined, wherever else the roads around them lead.
 struct NearestReachableRoadResult
 {
     std::shared_ptr<MapReader::IRoadExtended> road;  // empty: nothing found
@@ -35,6 +37,7 @@ struct NearestReachableRoadResult
 
 // The search from the request's snapped road. Never throws: a failed search is logged and gives the empty result.
 NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
+                                          const Routing::CComputeRequest& neighbour,
                                           const Routing::CRoutingSettings& settings, const Routing::CAvoids& avoids,
                                           MapReader::ERoadDirection direction);
 }  // namespace NearestReachablePoint
