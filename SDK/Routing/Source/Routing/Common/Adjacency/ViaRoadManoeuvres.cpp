@@ -65,7 +65,7 @@ const std::vector<ViaRoadManoeuvres::LastTwo>& ViaRoadManoeuvres::AtEndOf(Candid
         if (!junction->GetGraphElement(i, leaving, arriving, true, element) ||
             element.m_attributes.GetAttribute(MapReader::Prohibited) == 0)
             continue;
-        const std::shared_ptr<MapReader::ProhibitedManeuver> record =
+        const std::shared_ptr<const MapReader::ProhibitedManeuver> record =
             m_junctions.Provider().GetProhibitedManeuver(block, road.Iso(), element.GetRoadId(), false);
         if (record && record->maxSequenceLength >= 2)
             AddViaManoeuvres(record->roadIds, manoeuvres);
