@@ -131,6 +131,10 @@ public:
         std::lock_guard lock(m_mutex);
         for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
+            // A wait without a deadline ends on its notifier's wake alone: woken by every move, each idle pool
+            // worker went round its park for nothing, and a drive spent most of its time in those switches.
+            if (wait->m_deadline == CClockWait::kNever)
+                continue;
             wait->m_word.fetch_add(wait->m_nBump);
             WakeParked(wait->m_word);
         }

@@ -150,7 +150,8 @@ bool MarkClockWaitsWoken(const void* key);
 // wait on key is listed: then wake every thread on the word, since each of them is counted as woken.
 bool BumpClockWord(const void* key, std::atomic<std::uint32_t>& word);
 
-// Every wait on the engine's clock looks at the time again: the clock moved, or another was installed.
+// Every wait on the engine's clock with a deadline looks at the time again: the clock moved, or another was
+// installed. A wait without one is left parked: nothing it waits for depends on the time.
 void WakeClockWaits();
 
 // What the idle barrier reads of the waits.

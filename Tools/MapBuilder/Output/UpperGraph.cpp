@@ -61,10 +61,15 @@ std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level)
 
 std::vector<uint32_t> ElementAttributeWords(const RoadNetwork& network)
 {
-    std::vector<uint32_t> words;
-    words.reserve(network.roads.size());
-    for (const Road& road : network.roads)
-        words.push_back(MapWriter::PackAttributes(AttributePositions(), StoredAttributes(road.attributes)).word0);
+    // Only elements carry the word, and level 1 holds every road of the levels above it: packing the local roads'
+    // attributes too cost more than the graph's whole encoding on a dense network.
+    std::vector<uint32_t> words(network.roads.size(), 0);
+    for (size_t road = 0; road < network.roads.size(); ++road)
+    {
+        if (RoadOnGraphLevel(network.roads[road], 1))
+            words[road] =
+                MapWriter::PackAttributes(AttributePositions(), StoredAttributes(network.roads[road].attributes)).word0;
+    }
     return words;
 }
 

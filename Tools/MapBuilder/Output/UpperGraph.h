@@ -33,6 +33,7 @@ UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std:
                             const std::vector<uint32_t>& roadOffsets, const std::vector<uint32_t>& downOffsets,
                             const std::vector<uint32_t>& upOffsets, const std::vector<uint32_t>& prohibitedOffsets,
                             const std::vector<uint32_t>& logisticOffsets = {});
-// The packed attribute word of each road's element records, made once for every level and pass.
+// The packed attribute word of each road's element records, made once for every level and pass; 0 for a road on
+// no level above 0.
 std::vector<uint32_t> ElementAttributeWords(const RoadNetwork& network);
 }  // namespace MapBuilder
