@@ -19,11 +19,16 @@ if(NOT result EQUAL 0)
 endif()
 
 # One entry: its filter run in random order, with its time limit, the binary's label and the environment of a
-# variant.
+# variant. An integration entry is started before every quick one, a long suite's before the others (COST, which
+# orders a run that has no times of its own from a run before, and stays above those times): on few cores an entry
+# of minutes begun among the last would hold the end of the run, which the many short quick entries fill instead.
 function(morva_add_suite_entry name filter timeout environment)
   add_test("${name}" "${MORVA_TEST_BINARY}" "--gtest_filter=${filter}" --gtest_shuffle)
   set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT_MODIFICATION "${tls_hook}"
                        LABELS "${MORVA_TEST_LABEL}")
+  if(MORVA_TEST_LABEL STREQUAL "integration")
+    set_tests_properties("${name}" PROPERTIES COST ${timeout})
+  endif()
   if(environment)
     set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${environment}")
   endif()

@@ -259,12 +259,15 @@ class Check:
             return
         header = self.work / f"{prefix}.h"
         header.write_text(text)
+        # Clang's header instantiates the templates it leaves pending (GoogleTest's above all) once, as the build's
+        # precompiled headers do: else every file that reads it does, most of what a small test file costs.
         if compiler == "g++":
-            output, self.included[prefix] = f"{header}.gch", ["-include", str(header)]
+            output, self.included[prefix], made = f"{header}.gch", ["-include", str(header)], []
         else:
             output, self.included[prefix] = f"{header}.pch", ["-include-pch", f"{header}.pch"]
-        subprocess.run([compiler, "-std=c++20", *definitions, *WARNINGS, "-x", "c++-header", str(header), "-o", output],
-                       check=True)
+            made = ["-fpch-instantiate-templates"]
+        subprocess.run([compiler, "-std=c++20", *definitions, *WARNINGS, *made, "-x", "c++-header", str(header), "-o",
+                        output], check=True)
 
     def compile(self, job):
         compiler = self.prefixes[job.prefix][0]

@@ -3,11 +3,11 @@
 #include "PAL/Graphics/GL/Internal/EglContext.h"
 #include "PAL/System/CLowSystem.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 using PAL::Graphics::HBITMAPGL;
 using PAL::Graphics::IHostView;
@@ -188,11 +188,16 @@ void CLowGL::glRenderbufferPresent(IHostView* hostView)
     image.vecPixels.resize(rowBytes * rows);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.vecPixels.data());
-    // GL's rows run bottom up, the view's top down: turned in place.
+    // GL's rows run bottom up, the view's top down: turned in place, by whole rows (a swap of ranges is a call per
+    // byte where the engine is compiled unoptimised).
+    std::vector<uint8_t> row(rowBytes);
     for (size_t top = 0; top < rows / 2; ++top)
     {
         uint8_t* upper = image.vecPixels.data() + top * rowBytes;
-        std::swap_ranges(upper, upper + rowBytes, image.vecPixels.data() + (rows - 1 - top) * rowBytes);
+        uint8_t* lower = image.vecPixels.data() + (rows - 1 - top) * rowBytes;
+        std::memcpy(row.data(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, row.data(), rowBytes);
     }
     hostView->Present(std::move(image));
 }
