@@ -273,8 +273,23 @@ t=[0-9]+5 audio end #[0-9]+ ms=[0-9]+
     EXPECT_EQ(MorvaTest::LineDiff(heard[0], heard[1]), "");
 }
 
-// A drive's first five seconds, then its receiver 1,000 km further north (the latitude 9 degrees more): the car is
-// off the route from the first fix there on, and told nothing of the route's junctions.
+// Across Monaco at half the roads' speed: the scout's first look for a faster route comes after ten minutes, on the
+// route's last metres, and its route there meets the driven one at no point. That is no detour, and no error.
+TEST(NavigateCommandTest, AScoutThatLeavesTheRouteAtOnceLogsNoError)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const std::string from = "43.72791, 7.41521";
+    const std::string to = "43.74987, 7.43743";
+    const AppsTest::HostRun drive =
+        AppsTest::RunHost(data, {"drive", from, to, "trip.nmea", "--speedup", "0.5", "--virtual"});
+    ASSERT_EQ(drive.status, 0) << drive.output;
+    const AppsTest::HostRun navigated = AppsTest::RunHost(data, {"navigate", from, to, "trip.nmea", "--virtual"});
+    ASSERT_EQ(navigated.status, 0) << navigated.output;
+    ASSERT_TRUE(MorvaTest::ContainsMatch(navigated.output, R"(\nt=[0-9]+ scoutjob finished )")) << navigated.output;
+    AppsTest::ExpectNoErrorLine(navigated);
+}
+
 // North of Bayreuth: navigate takes the route the route command gives between the same ends, with the engine's
 // default settings (unpaved roads avoided, speed profiles, the longest U-turn). With the plain settings of the drive
 // tests it followed a route of 4.9 km where the route command gives 6.1 km, and recomputed on the way.
@@ -299,6 +314,8 @@ TEST(NavigateCommandTest, TheRouteNavigatedIsTheRouteCommandsBetweenTheSameEnds)
         << navigated.output;
 }
 
+// A drive's first five seconds, then its receiver 1,000 km further north (the latitude 9 degrees more): the car is
+// off the route from the first fix there on, and told nothing of the route's junctions.
 TEST(NavigateCommandTest, ACarFarFromItsRouteIsOffItAtOnce)
 {
     const MorvaTest::TempFolder data;

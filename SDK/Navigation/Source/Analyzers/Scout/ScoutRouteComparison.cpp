@@ -77,7 +77,9 @@ units::length::meter_t CalculateSplitDistance(const std::shared_ptr<Routing::IRo
     {
         if (!a.Next())
         {
-            MORVA_LOG(Error) << "Scout - Common split point not found";
+            // A scout that leaves the driven route before its first point (near the route's end, say) is no detour
+            // of it: an answer, not a fault.
+            MORVA_LOG(Debug) << "Scout - Common split point not found";
             return units::length::meter_t(-1.0);
         }
     }
