@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 using Library::AsyncTaskStatus;
 using MorvaTest::HttpReply;
@@ -551,5 +553,50 @@ TEST_F(CPendingInstallationTest, InstallationWithAMissingFileIsDroppedNotConfirm
             EXPECT_FALSE(CAsyncInstallTask::IsInstallingPackage("deu"));
         });
     EXPECT_TRUE(Bodies("/c/api/installDone").empty());
+}
+
+// The interface's operations may hold an install task last and let it go on their own thread while the engine
+// thread changes the list of installations under way: each side sees the list whole.
+TEST_F(CPendingInstallationTest, ATaskLetGoOnAnotherThreadLeavesTheListWhole)
+{
+    // A package no other case installs: tasks never run stay counted as installing.
+    Online::DownloadablePackage package;
+    package.mId = "lie";
+    std::vector<std::shared_ptr<CAsyncInstallTask>> listed(2);
+    std::vector<std::shared_ptr<CAsyncInstallTask>> letGo(200);
+    OnDispatcher(
+        [&]
+        {
+            for (auto* tasks : {&listed, &letGo})
+            {
+                for (std::shared_ptr<CAsyncInstallTask>& task : *tasks)
+                    task = CAsyncInstallTask::CreateInstallTask(m_pProductServer.get(), package,
+                                                                Library::CStorageFolders::PathMaps, Dispatcher());
+            }
+        });
+    std::atomic<bool> changing = false;
+    std::thread engine(
+        [&listed, &changing]
+        {
+            OnDispatcher(
+                [&listed, &changing]
+                {
+                    changing = true;
+                    for (int round = 0; round < 20000; ++round)
+                    {
+                        for (const auto& task : listed)
+                            PersistedTasks().AddTask(task.get(), false);
+                        for (const auto& task : listed)
+                            PersistedTasks().RemoveTask(task.get(), false);
+                    }
+                });
+        });
+    while (!changing)
+        std::this_thread::yield();
+    for (std::shared_ptr<CAsyncInstallTask>& task : letGo)
+        task.reset();
+    engine.join();
+    OnDispatcher([&listed] { listed.clear(); });
+    EXPECT_TRUE(PersistedIds().empty());
 }
 }  // namespace

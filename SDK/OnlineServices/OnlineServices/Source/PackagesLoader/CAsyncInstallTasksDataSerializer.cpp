@@ -25,27 +25,30 @@ std::vector<CAsyncInstallTaskData>::iterator CAsyncInstallTasksDataSerializer::F
 
 void CAsyncInstallTasksDataSerializer::AddTask(const CAsyncInstallTask* task, bool save)
 {
+    const std::lock_guard lock(m_mutex);
     const auto found = Find(task);
     if (found != m_arrTasksData.end())
         *found = CAsyncInstallTaskData(task);
     else
         m_arrTasksData.emplace_back(task);
     if (save)
-        SaveTasksData();
+        Save();
 }
 
 void CAsyncInstallTasksDataSerializer::RemoveTask(const CAsyncInstallTask* task, bool save)
 {
+    const std::lock_guard lock(m_mutex);
     const auto found = Find(task);
     if (found == m_arrTasksData.end())
         return;
     m_arrTasksData.erase(found);
     if (save)
-        SaveTasksData();
+        Save();
 }
 
 void CAsyncInstallTasksDataSerializer::ForgetTask(const CAsyncInstallTask* task)
 {
+    const std::lock_guard lock(m_mutex);
     const auto found = Find(task);
     if (found != m_arrTasksData.end())
         found->m_pTask = nullptr;
@@ -53,17 +56,25 @@ void CAsyncInstallTasksDataSerializer::ForgetTask(const CAsyncInstallTask* task)
 
 void CAsyncInstallTasksDataSerializer::Clear(Library::CStorageFolders::EPathType type)
 {
+    const std::lock_guard lock(m_mutex);
     std::erase_if(m_arrTasksData, [type](const CAsyncInstallTaskData& data) { return data.m_eType == type; });
-    SaveTasksData();
+    Save();
 }
 
 void CAsyncInstallTasksDataSerializer::SaveTasksData()
 {
+    const std::lock_guard lock(m_mutex);
+    Save();
+}
+
+void CAsyncInstallTasksDataSerializer::Save()
+{
     Library::CSerializeXml::SimpleSave(TasksFile(), {}, *this);
 }
 
-const std::vector<CAsyncInstallTaskData>& CAsyncInstallTasksDataSerializer::LoadTasksData()
+std::vector<CAsyncInstallTaskData> CAsyncInstallTasksDataSerializer::LoadTasksData()
 {
+    const std::lock_guard lock(m_mutex);
     m_arrTasksData.clear();
     Library::CSerializeXml::SimpleLoad(TasksFile(), {}, *this);
     return m_arrTasksData;

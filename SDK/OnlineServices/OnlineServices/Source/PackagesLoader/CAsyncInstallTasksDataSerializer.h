@@ -4,7 +4,8 @@
 // by the end of the application is taken up again at the next start (CAsyncInstallTask::LoadPendingInstallationTasks).
 // One record per install task in its download phase; a record is matched to its task by pointer, never by package
 // id, so records read from the file belong to no task until the resume rebuilds them. One process-wide instance,
-// used on the engine thread only.
+// used on the engine thread, except that a task's last owner may be on another (the interface's main thread): the
+// list is guarded.
 //
 //   auto& tasks = Root::CSingleton<Online::CAsyncInstallTasksDataSerializer>::ref();
 //   tasks.AddTask(task.get(), /*save=*/true);  // download phase starts
@@ -20,6 +21,7 @@
 #include "Root/Source/Base/CBaseObject.h"
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace Online
@@ -59,14 +61,15 @@ public:
     void Clear(Library::CStorageFolders::EPathType type);
     void SaveTasksData();
     // Replaces the list, live records included, by the file's; a missing or broken file leaves what it gave.
-    const std::vector<CAsyncInstallTaskData>& LoadTasksData();
-    const std::vector<CAsyncInstallTaskData>& TasksData() const { return m_arrTasksData; }
+    std::vector<CAsyncInstallTaskData> LoadTasksData();
 
     static Root::CFilePath TasksFile();
 
 private:
     std::vector<CAsyncInstallTaskData>::iterator Find(const CAsyncInstallTask* task);
+    void Save();
 
+    std::mutex m_mutex;
     std::vector<CAsyncInstallTaskData> m_arrTasksData;
 };
 }  // namespace Online
