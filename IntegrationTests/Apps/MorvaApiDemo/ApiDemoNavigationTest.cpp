@@ -209,13 +209,16 @@ TEST(ApiDemoNavigationTest, TheDemosDriveIsTheHostsNavigation)
 
 TEST(ApiDemoNavigationTest, WithoutADriveTheStepSaysWhy)
 {
-    const AppsTest::HostRun demo = AppsTest::RunDemo({"navigate", "/nonexistent/drive.nmea", "/tmp/navigation.wav"});
+    const MorvaTest::TempFolder out;
+    const AppsTest::HostRun demo =
+        AppsTest::RunDemo({"navigate", "/nonexistent/drive.nmea", out.Path("navigation.wav")});
     ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
     EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
     EXPECT_NE(demo.output.find("MorvaApiDemo: navigation: no drive to replay at /nonexistent/drive.nmea"),
               std::string::npos)
         << demo.output;
 }
+
 // Words that make no run, in each flavour: the usage text, or the names of the maps for one of none, exit 2.
 TEST(ApiDemoNavigationTest, WordsOfNoRunAreRefusedWithTheReason)
 {
