@@ -1,9 +1,9 @@
 #pragma once
 
-// What the map step shows, the same for every flavour that draws it: the route step's route from Boulevard Albert 1er
-// to Avenue de la Costa (RouteCases.h) on a view of 1024 × 768 pixels, a red pin on its start with the street's name;
-// then what the step's fingers do once the picture is written (a pan, a pinch spreading two fingers, a tap on the
-// pin), and the text of the step's lines.
+// What the map step shows, the same for every flavour that draws it: the route step's route on the run's map
+// (RouteCases.h: on Monaco from Boulevard Albert 1er to Avenue de la Costa) on a view of 1024 × 768 pixels, a red pin
+// on its start with the street's name; then what the step's fingers do once the picture is written (a pan, a pinch
+// spreading two fingers, a tap on the pin), and the text of the step's lines.
 
 #include "MorvaApiDemo/Common/RouteCases.h"
 

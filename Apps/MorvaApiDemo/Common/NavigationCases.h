@@ -1,16 +1,15 @@
 #pragma once
 
 // The demo's navigation step, the same in each flavour: the framework started offline (its session pointed at no
-// server) on the maps an earlier run installed, the route from Boulevard Albert 1er to Avenue de la Costa computed
-// offline, navigation started along it with the positions of a recorded drive (an NMEA log, as "MorvaHost drive"
-// writes one, copied into the application's writable folder) replayed at their pace by a simulated source, or, without
-// a log, of the route's own simulated source driving it at twice its roads' speeds, and each maneuver printed as it
-// comes; at the arrival each warning heard (as the navigation's delegate is asked about it,
-// once per warning and place, in the order of their words), the sentences said on the way into a WAV file, and the
-// arrival; then navigation and positioning stopped,
-// and the framework. The lines depend neither on the machine's speed (no distance to go, no time) nor on the order in
-// which a maneuver and a warning due at one moment come. Each flavour gives the calls of its own interface
-// (NavigationApi).
+// server) on the maps an earlier run installed, the route between the run's map's two streets (DemoMaps.h)
+// computed offline, navigation started along it with the positions of a recorded drive (an NMEA log, as "MorvaHost
+// drive" writes one, copied into the application's writable folder) replayed at their pace by a simulated source, or,
+// without a log, of the route's own simulated source driving it at twice its roads' speeds, and each maneuver printed
+// as it comes; at the arrival each warning heard (as the navigation's delegate is asked about it, once per warning and
+// place, in the order of their words), the sentences said on the way into a WAV file, and the arrival; then navigation
+// and positioning stopped, and the framework. The lines depend neither on the machine's speed (no distance to go, no
+// time) nor on the order in which a maneuver and a warning due at one moment come. Each flavour gives the calls of its
+// own interface (NavigationApi).
 
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Common/RouteCases.h"

@@ -7,8 +7,8 @@
 namespace MorvaApiDemo
 {
 // The map step through the MV classes: the framework started through MVContext, an MVMapView of 1024 × 768 points
-// (the screen's scale is 1) in a window of the application's view hierarchy, the route from Boulevard Albert 1er to
-// Avenue de la Costa computed by MVRouting and shown as an MVMapRoute with an MVMapMarker pin on its start, the
+// (the screen's scale is 1) in a window of the application's view hierarchy, the route step's route on the run's map
+// (RouteCases.h) computed by MVRouting and shown as an MVMapRoute with an MVMapMarker pin on its start, the
 // camera on the route's box, the first frame its layer presents once the map has loaded written as a PNG file; then
 // the fingers of MapCases.h through the view's gesture recognizers, as the system drives them, each with its line
 // (the tap's objects from the view's delegate); then the view released and the framework stopped. The same lines
