@@ -166,10 +166,14 @@ TEST_P(OsmExtractRoutesTest, CarRoutesKeepTheExtractsRules)
                                                 "which lies on roads cut off from the rest";
                 const OsmCarRules::EEnd cutOff = Rules().CutOffEnd(from, to).value_or(OsmCarRules::EEnd::Both);
                 if (cutOff == OsmCarRules::EEnd::Both)
+                {
                     EXPECT_TRUE(route.words == destinationCutOff || route.words == startCutOff) << Pair(pair);
+                }
                 else
+                {
                     EXPECT_EQ(route.words, cutOff == OsmCarRules::EEnd::Destination ? destinationCutOff : startCutOff)
                         << Pair(pair);
+                }
                 continue;
             }
             ++routed;
@@ -178,7 +182,9 @@ TEST_P(OsmExtractRoutesTest, CarRoutesKeepTheExtractsRules)
                 gaps.push_back({route.metres / *shortest - 1.0, pair});
             // Shorter than the shortest drive the extract allows (turn restrictions aside) takes what it does not.
             if (shortest && type == Routing::Shortest)
+            {
                 EXPECT_GE(route.metres, *shortest * 0.99) << Pair(pair);
+            }
             const std::vector<OsmCarRules::Breach> breaches = Breaches(from, to, route.points);
             // The same drive the other way round breaks one-ways and turns as often as the map has them: the check
             // sees them.

@@ -275,7 +275,9 @@ TEST_F(ExtractTracesTest, TheRoadsDrivenAreRecoveredOnEveryExtractAndAStretchNoR
                         extract.name, sigma, tally.routeRoads, 100.0 * tally.Recall(),
                         100.0 * tally.ReferenceRecall(), 100.0 * tally.Precision());
             if (sigma == 10.0)
+            {
                 EXPECT_GE(tally.Recall(), kExtractRecallAt10);
+            }
             bySigma[sigma].Add(tally);
         }
 
