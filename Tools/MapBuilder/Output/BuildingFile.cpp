@@ -5,9 +5,13 @@
 #include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Trees/TreeFile.h"
 
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace MapBuilder
@@ -31,6 +35,33 @@ std::optional<std::vector<uint16_t>> RoofOf(const std::vector<GeoPoint>& ring)
         for (const GeoPoint& corner : triangle)
             roof.push_back(indexOf.at({corner.x, corner.y}));
     return roof;
+}
+
+// The roofs of the rings in their order, cut on a pool: GEOS's triangulation of a city's buildings is the longest step
+// of the build. Throws what a cut throws, the first ring's in order.
+std::vector<std::optional<std::vector<uint16_t>>> RoofsOf(const std::vector<std::vector<GeoPoint>>& rings)
+{
+    constexpr size_t kRingsPerTask = 256;
+    std::vector<std::optional<std::vector<uint16_t>>> roofs(rings.size());
+    Library::LFThreadPool pool("MapBuilder roofs");
+    pool.TryCreate();
+    std::vector<Library::CFuture<Library::CVoid>> cuts;
+    for (size_t first = 0; first < rings.size(); first += kRingsPerTask)
+        cuts.push_back(Library::Async("CutRoofs", pool,
+                                      [&rings, &roofs, first]
+                                      {
+                                          const size_t end = std::min(first + kRingsPerTask, rings.size());
+                                          for (size_t i = first; i < end; ++i)
+                                              if (rings[i].size() <= kMaxTilePoints)
+                                                  roofs[i] = RoofOf(rings[i]);
+                                      }));
+    // Every task done before any failure leaves, as they write into roofs.
+    for (const Library::CFuture<Library::CVoid>& cut : cuts)
+        cut.Wait();
+    pool.TryInvalidateAndDestroy();
+    for (const Library::CFuture<Library::CVoid>& cut : cuts)
+        cut.CheckFutureState();
+    return roofs;
 }
 
 int32_t CellOf(int32_t coordinate)
@@ -97,14 +128,21 @@ MapWriter::Bytes BlockOf(const std::vector<const Footprint*>& tile, const MapWri
 
 std::vector<Footprint> BuildFootprints(const std::vector<Building>& buildings, Skipped& skipped)
 {
-    std::vector<Footprint> footprints;
+    std::vector<std::vector<GeoPoint>> rings;
+    rings.reserve(buildings.size());
     for (const Building& building : buildings)
     {
-        std::vector<GeoPoint> ring(building.points.begin(), building.points.end() - 1);
+        std::vector<GeoPoint>& ring = rings.emplace_back(building.points.begin(), building.points.end() - 1);
         if (TwiceSignedArea(ring) > 0)
             std::reverse(ring.begin(), ring.end());
-        std::optional<std::vector<uint16_t>> roof =
-            ring.size() <= kMaxTilePoints ? RoofOf(ring) : std::optional<std::vector<uint16_t>>();
+    }
+    std::vector<std::optional<std::vector<uint16_t>>> roofs = RoofsOf(rings);
+    std::vector<Footprint> footprints;
+    for (size_t i = 0; i < buildings.size(); ++i)
+    {
+        const Building& building = buildings[i];
+        std::vector<GeoPoint>& ring = rings[i];
+        std::optional<std::vector<uint16_t>>& roof = roofs[i];
         if (!roof)
         {
             ++skipped.buildings;
