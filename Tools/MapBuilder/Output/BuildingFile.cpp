@@ -1,12 +1,10 @@
 #include "MapBuilder/Output/BuildingFile.h"
 
 #include "MapBuilder/Network/AreaBuilder.h"
+#include "MapBuilder/Network/CutsOnPool.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Trees/TreeFile.h"
-
-#include "Library/Source/Async/Async.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 
 #include <algorithm>
 #include <array>
@@ -35,33 +33,6 @@ std::optional<std::vector<uint16_t>> RoofOf(const std::vector<GeoPoint>& ring)
         for (const GeoPoint& corner : triangle)
             roof.push_back(indexOf.at({corner.x, corner.y}));
     return roof;
-}
-
-// The roofs of the rings in their order, cut on a pool: GEOS's triangulation of a city's buildings is the longest step
-// of the build. Throws what a cut throws, the first ring's in order.
-std::vector<std::optional<std::vector<uint16_t>>> RoofsOf(const std::vector<std::vector<GeoPoint>>& rings)
-{
-    constexpr size_t kRingsPerTask = 256;
-    std::vector<std::optional<std::vector<uint16_t>>> roofs(rings.size());
-    Library::LFThreadPool pool("MapBuilder roofs");
-    pool.TryCreate();
-    std::vector<Library::CFuture<Library::CVoid>> cuts;
-    for (size_t first = 0; first < rings.size(); first += kRingsPerTask)
-        cuts.push_back(Library::Async("CutRoofs", pool,
-                                      [&rings, &roofs, first]
-                                      {
-                                          const size_t end = std::min(first + kRingsPerTask, rings.size());
-                                          for (size_t i = first; i < end; ++i)
-                                              if (rings[i].size() <= kMaxTilePoints)
-                                                  roofs[i] = RoofOf(rings[i]);
-                                      }));
-    // Every task done before any failure leaves, as they write into roofs.
-    for (const Library::CFuture<Library::CVoid>& cut : cuts)
-        cut.Wait();
-    pool.TryInvalidateAndDestroy();
-    for (const Library::CFuture<Library::CVoid>& cut : cuts)
-        cut.CheckFutureState();
-    return roofs;
 }
 
 int32_t CellOf(int32_t coordinate)
@@ -136,7 +107,10 @@ std::vector<Footprint> BuildFootprints(const std::vector<Building>& buildings, S
         if (TwiceSignedArea(ring) > 0)
             std::reverse(ring.begin(), ring.end());
     }
-    std::vector<std::optional<std::vector<uint16_t>>> roofs = RoofsOf(rings);
+    // The roofs are most of the build's time in a city.
+    std::vector<std::optional<std::vector<uint16_t>>> roofs = CutsOnPool<std::optional<std::vector<uint16_t>>>(
+        rings.size(), 256,
+        [&rings](size_t i) { return rings[i].size() <= kMaxTilePoints ? RoofOf(rings[i]) : std::nullopt; });
     std::vector<Footprint> footprints;
     for (size_t i = 0; i < buildings.size(); ++i)
     {
