@@ -1,5 +1,7 @@
 #include "MapBuilder/Network/AreaBuilder.h"
 
+#include "MapBuilder/Network/CutsOnPool.h"
+
 #include <geos_c.h>
 
 #include <algorithm>
@@ -270,10 +272,19 @@ std::vector<LandArea> BuildAreas(const std::vector<Outline>& outlines, const std
         ++skipped.areas;
         skipped.Note(std::string(what) + " " + std::to_string(id) + ": nothing with an area to draw; left out");
     };
-    for (const Outline& outline : outlines)
-        add(outline.id, outline.kind, TriangulateArea(outline.outers, outline.inners), "area");
-    for (const WaterLine& line : lines)
-        add(line.way, kWaterKind, TriangulateLine(line.points, line.metres), "waterway");
+    std::vector<std::vector<Triangle>> cut = CutsOnPool<std::vector<Triangle>>(
+        outlines.size() + lines.size(), 4,
+        [&outlines, &lines](size_t i)
+        {
+            if (i < outlines.size())
+                return TriangulateArea(outlines[i].outers, outlines[i].inners);
+            const WaterLine& line = lines[i - outlines.size()];
+            return TriangulateLine(line.points, line.metres);
+        });
+    for (size_t i = 0; i < outlines.size(); ++i)
+        add(outlines[i].id, outlines[i].kind, std::move(cut[i]), "area");
+    for (size_t i = 0; i < lines.size(); ++i)
+        add(lines[i].way, kWaterKind, std::move(cut[outlines.size() + i]), "waterway");
     return areas;
 }
 }  // namespace MapBuilder

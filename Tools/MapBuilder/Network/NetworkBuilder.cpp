@@ -4,12 +4,14 @@
 #include "MapWriter/Graph/ProhibitedManeuvers.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace MapBuilder
 {
@@ -152,30 +154,56 @@ bool SameKind(const Road& a, const Road& b)
 // A stretch that repeats another's points and kind (a copy of a way, or ways drawn over each other between two
 // junctions) is merged into it, open every way either was, so that no route turns back over the copy. The road kept
 // is the first. A footway drawn over a one-way street stays a road of its own: merged, it would open the street.
+// Orders roads by their points read from the lesser end, so that a stretch and its reverse are one; by index into
+// the roads, so that no road's points are copied to look them up.
+class StretchOrder
+{
+public:
+    explicit StretchOrder(const std::vector<Road>& roads) : m_roads(roads) {}
+
+    bool operator()(size_t a, size_t b) const
+    {
+        const std::vector<GeoPoint>& first = m_roads[a].points;
+        const std::vector<GeoPoint>& second = m_roads[b].points;
+        const bool firstReversed = XY(first.back()) < XY(first.front());
+        const bool secondReversed = XY(second.back()) < XY(second.front());
+        const size_t common = std::min(first.size(), second.size());
+        for (size_t i = 0; i < common; ++i)
+        {
+            const auto x = XY(first[firstReversed ? first.size() - 1 - i : i]);
+            const auto y = XY(second[secondReversed ? second.size() - 1 - i : i]);
+            if (x != y)
+                return x < y;
+        }
+        return first.size() < second.size();
+    }
+
+private:
+    static std::pair<int32_t, int32_t> XY(const GeoPoint& point) { return {point.x, point.y}; }
+
+    const std::vector<Road>& m_roads;
+};
+
 void MergeRepeatedRoads(RoadNetwork& network, Skipped& skipped)
 {
-    const auto key = [](const Road& road)
+    // The roads kept move down over those merged away, in place: a city's roads are much of the build's memory.
+    std::vector<Road>& roads = network.roads;
+    // The first kept road of each stretch.
+    std::set<size_t, StretchOrder> firstOf{StretchOrder(roads)};
+    size_t kept = 0;
+    for (size_t next = 0; next < roads.size(); ++next)
     {
-        std::vector<std::pair<int32_t, int32_t>> points;
-        for (const GeoPoint& point : road.points)
-            points.emplace_back(point.x, point.y);
-        if (points.back() < points.front())
-            std::reverse(points.begin(), points.end());
-        return points;
-    };
-    std::map<std::vector<std::pair<int32_t, int32_t>>, size_t> firstOf;
-    std::vector<Road> kept;
-    for (Road& road : network.roads)
-    {
-        const auto [first, added] = firstOf.emplace(key(road), kept.size());
-        if (added || !SameKind(kept[first->second], road))
+        if (next != kept)
+            roads[kept] = std::move(roads[next]);
+        const auto [first, added] = firstOf.insert(kept);
+        if (added || !SameKind(roads[*first], roads[kept]))
         {
-            kept.push_back(std::move(road));
+            ++kept;
             continue;
         }
-        Road& original = kept[first->second];
-        const bool sameWay = road.from == original.from;
-        const EDirection copy = road.attributes.direction;
+        Road& original = roads[*first];
+        const bool sameWay = roads[kept].from == original.from;
+        const EDirection copy = roads[kept].attributes.direction;
         const bool along = OpenAlong(original.attributes.direction) || (sameWay ? OpenAlong(copy) : OpenAgainst(copy));
         const bool against =
             OpenAgainst(original.attributes.direction) || (sameWay ? OpenAgainst(copy) : OpenAlong(copy));
@@ -184,7 +212,7 @@ void MergeRepeatedRoads(RoadNetwork& network, Skipped& skipped)
                                                          : EDirection::Backward;
         ++skipped.repeatedRoads;
     }
-    network.roads = std::move(kept);
+    roads.erase(roads.begin() + static_cast<std::ptrdiff_t>(kept), roads.end());
 }
 
 // The road of the way that meets the junction; none when the way does not end there or passes it twice.

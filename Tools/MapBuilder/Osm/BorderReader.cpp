@@ -6,8 +6,10 @@
 #include <osmium/osm/way.hpp>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace MapBuilder
 {
@@ -26,11 +28,9 @@ std::optional<EBorderKind> KindOf(const osmium::Relation& relation)
     return std::nullopt;
 }
 
-class BoundaryPass : public ExtractVisitor
+class BorderHandler : public PassReader<std::vector<BorderLine>>
 {
 public:
-    explicit BoundaryPass(std::map<int64_t, EBorderKind>& ways) : m_ways(ways) {}
-
     void relation(const osmium::Relation& relation) override
     {
         const std::optional<EBorderKind> kind = KindOf(relation);
@@ -45,17 +45,6 @@ public:
             if (!added && *kind == EBorderKind::Country)
                 entry->second = EBorderKind::Country;
         }
-    }
-
-private:
-    std::map<int64_t, EBorderKind>& m_ways;
-};
-
-class WayPass : public ExtractVisitor
-{
-public:
-    WayPass(const std::map<int64_t, EBorderKind>& ways, std::vector<BorderLine>& lines) : m_ways(ways), m_lines(lines)
-    {
     }
 
     void way(const osmium::Way& way) override
@@ -85,22 +74,23 @@ public:
         endRun();
     }
 
+    std::vector<BorderLine> Take() override { return std::move(m_lines); }
+
 private:
-    const std::map<int64_t, EBorderKind>& m_ways;
-    std::vector<BorderLine>& m_lines;
+    std::map<int64_t, EBorderKind> m_ways;  // the outer ways of the borders
+    std::vector<BorderLine> m_lines;
 };
 }  // namespace
 
+std::unique_ptr<PassReader<std::vector<BorderLine>>> BorderPassReader()
+{
+    return std::make_unique<BorderHandler>();
+}
+
 std::vector<BorderLine> ReadBorders(const std::string& path)
 {
-    std::map<int64_t, EBorderKind> ways;
-    BoundaryPass boundaries(ways);
-    VisitExtract(path, osmium::osm_entity_bits::relation, boundaries);
-    std::vector<BorderLine> lines;
-    if (ways.empty())
-        return lines;
-    WayPass pass(ways, lines);
-    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, pass);
-    return lines;
+    BorderHandler reader;
+    VisitExtract(path, {&reader});
+    return reader.Take();
 }
 }  // namespace MapBuilder

@@ -7,6 +7,7 @@
 #include <osmium/osm/box.hpp>
 #include <osmium/visitor.hpp>
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace MapBuilder
@@ -16,31 +17,48 @@ namespace
 using LocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
 using LocationHandler = osmium::handler::NodeLocationsForWays<LocationIndex>;
 
-class ToVisitor : public osmium::handler::Handler
+class ToVisitors : public osmium::handler::Handler
 {
 public:
-    explicit ToVisitor(ExtractVisitor& visitor) : m_visitor(visitor) {}
+    explicit ToVisitors(std::initializer_list<ExtractVisitor*> visitors) : m_visitors(visitors) {}
 
-    void node(const osmium::Node& node) { m_visitor.node(node); }
-    void way(const osmium::Way& way) { m_visitor.way(way); }
-    void relation(const osmium::Relation& relation) { m_visitor.relation(relation); }
+    void node(const osmium::Node& node)
+    {
+        for (ExtractVisitor* visitor : m_visitors)
+            visitor->node(node);
+    }
+    void way(const osmium::Way& way)
+    {
+        for (ExtractVisitor* visitor : m_visitors)
+            visitor->way(way);
+    }
+    void relation(const osmium::Relation& relation)
+    {
+        for (ExtractVisitor* visitor : m_visitors)
+            visitor->relation(relation);
+    }
 
 private:
-    ExtractVisitor& m_visitor;
+    std::initializer_list<ExtractVisitor*> m_visitors;
 };
 }  // namespace
 
-void VisitExtract(const std::string& path, osmium::osm_entity_bits::type entities, ExtractVisitor& visitor)
+void VisitExtract(const std::string& path, std::initializer_list<ExtractVisitor*> visitors)
 {
     try
     {
-        osmium::io::Reader reader(path, entities);
+        ToVisitors handler(visitors);
+        osmium::io::Reader relations(path, osmium::osm_entity_bits::relation);
+        osmium::apply(relations, handler);
+        relations.close();
+        for (ExtractVisitor* visitor : visitors)
+            visitor->relationsRead();
+        osmium::io::Reader nodesAndWays(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
         LocationIndex index;
         LocationHandler locations(index);
         locations.ignore_errors();
-        ToVisitor handler(visitor);
-        osmium::apply(reader, locations, handler);
-        reader.close();
+        osmium::apply(nodesAndWays, locations, handler);
+        nodesAndWays.close();
     }
     catch (const std::exception& error)
     {

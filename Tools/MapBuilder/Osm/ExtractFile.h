@@ -2,9 +2,8 @@
 
 #include "MapBuilder/Extract/Coastline.h"
 
-#include <osmium/osm/entity_bits.hpp>
-
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -15,24 +14,37 @@ class Way;
 class Relation;
 }  // namespace osmium
 
-// One pass over an OpenStreetMap extract (.osm.pbf) with libosmium, for the readers that take what they need of it.
-// Only this file's source reaches libosmium's reader and its threads.
+// The two passes over an OpenStreetMap extract (.osm.pbf) with libosmium that its readers share, each taking what it
+// needs. Only this file's source reaches libosmium's reader and its threads.
 namespace MapBuilder
 {
-// Sees the entities in file order. A way's nodes carry their locations; a node the extract lacks has none.
+// Sees the relations in file order, then, once every reader has seen them, the nodes and the ways in file order. A
+// way's nodes carry their locations; a node the extract lacks has none.
 class ExtractVisitor
 {
 public:
+    virtual void relation(const osmium::Relation& /*relation*/) {}
+    // Between the two passes.
+    virtual void relationsRead() {}
     virtual void node(const osmium::Node& /*node*/) {}
     virtual void way(const osmium::Way& /*way*/) {}
-    virtual void relation(const osmium::Relation& /*relation*/) {}
 
 protected:
     ~ExtractVisitor() = default;
 };
 
-// Throws std::runtime_error "cannot read <path>: <libosmium's reason>" for an extract that cannot be read to its end.
-void VisitExtract(const std::string& path, osmium::osm_entity_bits::type entities, ExtractVisitor& visitor);
+// A reader of the passes, with what it read once they are over.
+template <typename Read>
+class PassReader : public ExtractVisitor
+{
+public:
+    virtual ~PassReader() = default;
+    virtual Read Take() = 0;
+};
+
+// Each pass decodes the file once for all the visitors, each entity handed to them in the order given. Throws
+// std::runtime_error "cannot read <path>: <libosmium's reason>" for an extract that cannot be read to its end.
+void VisitExtract(const std::string& path, std::initializer_list<ExtractVisitor*> visitors);
 // The box the extract's header gives, if any; throws as VisitExtract.
 std::optional<ExtractBounds> HeaderBounds(const std::string& path);
 

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -42,10 +44,10 @@ bool ReadForDrivingSide(std::string_view tag)
     return tag.starts_with("driving_side");
 }
 
-class ExtractHandler : public ExtractVisitor
+class ExtractHandler : public PassReader<Extract>
 {
 public:
-    explicit ExtractHandler(Extract& extract) : m_extract(extract) {}
+    explicit ExtractHandler(std::string path) : m_path(std::move(path)) {}
 
     void node(const osmium::Node& node) override
     {
@@ -75,6 +77,7 @@ public:
 
     void way(const osmium::Way& way) override
     {
+        m_landUse.way(way);
         const osmium::WayNodeList& nodes = way.nodes();
         CountAddress(way.tags(), /*houseNumbers=*/nodes.size() >= 4 && nodes.front().ref() == nodes.back().ref());
         MappedWay mapped = MapWayTags(TagsOf(way.tags()));
@@ -110,6 +113,7 @@ public:
 
     void relation(const osmium::Relation& relation) override
     {
+        m_landUse.relation(relation);
         CountAddress(relation.tags(), /*houseNumbers=*/false);
         if (std::optional<CountrySide> country = CountryOfBoundary(TagsOf(relation.tags())))
         {
@@ -142,6 +146,35 @@ public:
                 (isWay ? raw.viaWays : raw.viaNodes).push_back(member.ref());
         }
         m_extract.restrictions.push_back(std::move(raw));
+    }
+
+    void relationsRead() override { m_landUse.relationsRead(); }
+
+    Extract Take() override
+    {
+        Extract extract = std::move(m_extract);
+        const auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
+        // The parts of a clipped way keep their order along it.
+        std::stable_sort(extract.ways.begin(), extract.ways.end(), byId);
+        std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
+        std::sort(extract.carBarriers.begin(), extract.carBarriers.end());
+        // The box the extract was cut to: its header's, else the box of its nodes.
+        if (const std::optional<ExtractBounds> header = HeaderBounds(m_path))
+            extract.bounds = header;
+        LandUseExtract landUse = m_landUse.Take(extract.bounds, extract.skipped);
+        extract.landUse = std::move(landUse.outlines);
+        extract.waterLines = std::move(landUse.waterLines);
+        std::stable_sort(extract.coastline.begin(), extract.coastline.end(),
+                         [](const CoastPiece& a, const CoastPiece& b) { return a.way < b.way; });
+        std::sort(extract.buildings.begin(), extract.buildings.end(),
+                  [](const Building& a, const Building& b) { return a.way < b.way; });
+        std::sort(extract.landmarks.begin(), extract.landmarks.end(),
+                  [](const Landmark& a, const Landmark& b) { return a.way < b.way; });
+        std::sort(extract.pois.begin(), extract.pois.end(),
+                  [](const Poi& a, const Poi& b) { return a.Key() < b.Key(); });
+        std::sort(extract.cityCentres.begin(), extract.cityCentres.end(),
+                  [](const CityCentre& a, const CityCentre& b) { return a.node < b.node; });
+        return extract;
     }
 
 private:
@@ -340,36 +373,21 @@ private:
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
 
-    Extract& m_extract;
+    std::string m_path;
+    Extract m_extract;
+    LandUseReader m_landUse;
 };
 }  // namespace
 
+std::unique_ptr<PassReader<Extract>> ExtractPassReader(const std::string& path)
+{
+    return std::make_unique<ExtractHandler>(path);
+}
+
 Extract ReadExtract(const std::string& path)
 {
-    Extract extract;
-    ExtractHandler handler(extract);
-    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way | osmium::osm_entity_bits::relation,
-                 handler);
-    const auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
-    // The parts of a clipped way keep their order along it.
-    std::stable_sort(extract.ways.begin(), extract.ways.end(), byId);
-    std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
-    std::sort(extract.carBarriers.begin(), extract.carBarriers.end());
-    // The box the extract was cut to: its header's, else the box of its nodes.
-    if (const std::optional<ExtractBounds> header = HeaderBounds(path))
-        extract.bounds = header;
-    LandUseExtract landUse = ReadLandUse(path, extract.bounds, extract.skipped);
-    extract.landUse = std::move(landUse.outlines);
-    extract.waterLines = std::move(landUse.waterLines);
-    std::stable_sort(extract.coastline.begin(), extract.coastline.end(),
-                     [](const CoastPiece& a, const CoastPiece& b) { return a.way < b.way; });
-    std::sort(extract.buildings.begin(), extract.buildings.end(),
-              [](const Building& a, const Building& b) { return a.way < b.way; });
-    std::sort(extract.landmarks.begin(), extract.landmarks.end(),
-              [](const Landmark& a, const Landmark& b) { return a.way < b.way; });
-    std::sort(extract.pois.begin(), extract.pois.end(), [](const Poi& a, const Poi& b) { return a.Key() < b.Key(); });
-    std::sort(extract.cityCentres.begin(), extract.cityCentres.end(),
-              [](const CityCentre& a, const CityCentre& b) { return a.node < b.node; });
-    return extract;
+    ExtractHandler reader(path);
+    VisitExtract(path, {&reader});
+    return reader.Take();
 }
 }  // namespace MapBuilder

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "MapBuilder/Extract/Extract.h"
+#include "MapBuilder/Osm/ExtractFile.h"
 
+#include <memory>
 #include <string>
 
 // Reads the roads, turn restrictions, named places, land-use outlines and points of interest of an OpenStreetMap
@@ -14,4 +16,6 @@ namespace MapBuilder
 // no addresses yet. Throws std::runtime_error, with libosmium's reason, for an extract that cannot be read to
 // its end.
 Extract ReadExtract(const std::string& path);
+// ReadExtract's reader, to read the extract at the path with others in the shared passes (VisitExtract).
+std::unique_ptr<PassReader<Extract>> ExtractPassReader(const std::string& path);
 }  // namespace MapBuilder

@@ -14,7 +14,9 @@
 #include <osmium/osm/tag.hpp>
 #include <osmium/osm/way.hpp>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string_view>
 
@@ -22,14 +24,9 @@ namespace MapBuilder
 {
 namespace
 {
-class RelationPass : public ExtractVisitor
+class GuidanceHandler : public PassReader<GuidanceExtract>
 {
 public:
-    RelationPass(std::map<int64_t, AreaRelation>& areas, std::set<int64_t>& members, GuidanceExtract& extract)
-        : m_areas(areas), m_members(members), m_extract(extract)
-    {
-    }
-
     void relation(const osmium::Relation& relation) override
     {
         const TagList tags = TagsOf(relation.tags());
@@ -43,7 +40,7 @@ public:
             return;
         if (!IsUrbanArea(tags))
             return;
-        AreaRelation& area = m_areas[relation.id()];
+        AreaRelation& area = m_relations[relation.id()];
         for (const osmium::RelationMember& member : relation.members())
         {
             if (member.type() == osmium::item_type::way)
@@ -51,38 +48,7 @@ public:
         }
     }
 
-private:
-    void ReadEnforcement(const osmium::Relation& relation, EnforcementTags tags)
-    {
-        Enforcement& enforcement =
-            m_extract.enforcements.emplace_back(Enforcement{relation.id(), std::move(tags), {}, {}, {}});
-        for (const osmium::RelationMember& member : relation.members())
-        {
-            if (member.type() != osmium::item_type::node)
-                continue;
-            const std::string_view role = member.role();
-            std::vector<int64_t>* nodes = role == "device" ? &enforcement.devices
-                                          : role == "from" ? &enforcement.from
-                                          : role == "to"   ? &enforcement.to
-                                                           : nullptr;
-            if (!nodes)
-                continue;
-            nodes->push_back(member.ref());
-            m_members.insert(member.ref());
-        }
-    }
-
-    std::map<int64_t, AreaRelation>& m_areas;
-    std::set<int64_t>& m_members;
-    GuidanceExtract& m_extract;
-};
-
-class NodeAndWayPass : public ExtractVisitor
-{
-public:
-    NodeAndWayPass(std::map<int64_t, AreaRelation>& relations, const std::set<int64_t>& members,
-                   GuidanceExtract& extract)
-        : m_relations(relations), m_members(members), m_extract(extract)
+    void relationsRead() override
     {
         for (auto& [id, relation] : m_relations)
         {
@@ -133,7 +99,50 @@ public:
         }
     }
 
+    GuidanceExtract Take() override
+    {
+        GuidanceExtract extract = std::move(m_extract);
+        std::sort(extract.enforcements.begin(), extract.enforcements.end(),
+                  [](const Enforcement& a, const Enforcement& b) { return a.relation < b.relation; });
+        std::sort(extract.exits.begin(), extract.exits.end(),
+                  [](const ExitNode& a, const ExitNode& b) { return a.node < b.node; });
+        std::sort(extract.cameraNodes.begin(), extract.cameraNodes.end(),
+                  [](const CameraNode& a, const CameraNode& b) { return a.node < b.node; });
+        std::sort(extract.levelCrossings.begin(), extract.levelCrossings.end(),
+                  [](const PointNode& a, const PointNode& b) { return a.node < b.node; });
+        std::sort(extract.urbanAreas.begin(), extract.urbanAreas.end(),
+                  [](const UrbanArea& a, const UrbanArea& b) { return a.id < b.id; });
+        for (const auto& [id, relation] : m_relations)
+        {
+            if (std::optional<UrbanArea> area = AreaOf(id, relation))
+                extract.urbanAreas.push_back(std::move(*area));
+            else
+                ++extract.brokenAreas;
+        }
+        return extract;
+    }
+
 private:
+    void ReadEnforcement(const osmium::Relation& relation, EnforcementTags tags)
+    {
+        Enforcement& enforcement =
+            m_extract.enforcements.emplace_back(Enforcement{relation.id(), std::move(tags), {}, {}, {}});
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            if (member.type() != osmium::item_type::node)
+                continue;
+            const std::string_view role = member.role();
+            std::vector<int64_t>* nodes = role == "device" ? &enforcement.devices
+                                          : role == "from" ? &enforcement.from
+                                          : role == "to"   ? &enforcement.to
+                                                           : nullptr;
+            if (!nodes)
+                continue;
+            nodes->push_back(member.ref());
+            m_members.insert(member.ref());
+        }
+    }
+
     // The signs and lanes of a way of a road.
     void ReadRoadWay(const osmium::Way& way)
     {
@@ -147,48 +156,31 @@ private:
             m_extract.wayLanes.emplace(way.id(), std::move(*lanes));
     }
 
-    std::map<int64_t, AreaRelation>& m_relations;
-    const std::set<int64_t>& m_members;
-    GuidanceExtract& m_extract;
+    // The relation's rings as a built-up area.
+    static std::optional<UrbanArea> AreaOf(int64_t id, const AreaRelation& relation)
+    {
+        std::optional<RelationRings> rings = RingsOf(relation, std::nullopt);
+        if (!rings)
+            return std::nullopt;
+        return UrbanArea{id, true, std::move(rings->outers), std::move(rings->inners)};
+    }
+
+    std::map<int64_t, AreaRelation> m_relations;  // the built-up areas
+    std::set<int64_t> m_members;                  // the node members of enforcements
+    GuidanceExtract m_extract;
     std::map<int64_t, std::vector<AreaRelation*>> m_relationsOfWay;
 };
-
-// The relation's rings as a built-up area.
-std::optional<UrbanArea> AreaOf(int64_t id, const AreaRelation& relation)
-{
-    std::optional<RelationRings> rings = RingsOf(relation, std::nullopt);
-    if (!rings)
-        return std::nullopt;
-    return UrbanArea{id, true, std::move(rings->outers), std::move(rings->inners)};
-}
 }  // namespace
+
+std::unique_ptr<PassReader<GuidanceExtract>> GuidancePassReader()
+{
+    return std::make_unique<GuidanceHandler>();
+}
 
 GuidanceExtract ReadGuidanceExtract(const std::string& path)
 {
-    std::map<int64_t, AreaRelation> relations;
-    std::set<int64_t> members;  // the node members of enforcements
-    GuidanceExtract extract;
-    RelationPass relationPass(relations, members, extract);
-    VisitExtract(path, osmium::osm_entity_bits::relation, relationPass);
-    NodeAndWayPass nodeAndWayPass(relations, members, extract);
-    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, nodeAndWayPass);
-    std::sort(extract.enforcements.begin(), extract.enforcements.end(),
-              [](const Enforcement& a, const Enforcement& b) { return a.relation < b.relation; });
-    std::sort(extract.exits.begin(), extract.exits.end(),
-              [](const ExitNode& a, const ExitNode& b) { return a.node < b.node; });
-    std::sort(extract.cameraNodes.begin(), extract.cameraNodes.end(),
-              [](const CameraNode& a, const CameraNode& b) { return a.node < b.node; });
-    std::sort(extract.levelCrossings.begin(), extract.levelCrossings.end(),
-              [](const PointNode& a, const PointNode& b) { return a.node < b.node; });
-    std::sort(extract.urbanAreas.begin(), extract.urbanAreas.end(),
-              [](const UrbanArea& a, const UrbanArea& b) { return a.id < b.id; });
-    for (const auto& [id, relation] : relations)
-    {
-        if (std::optional<UrbanArea> area = AreaOf(id, relation))
-            extract.urbanAreas.push_back(std::move(*area));
-        else
-            ++extract.brokenAreas;
-    }
-    return extract;
+    GuidanceHandler reader;
+    VisitExtract(path, {&reader});
+    return reader.Take();
 }
 }  // namespace MapBuilder

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -24,7 +25,7 @@ struct PostalSum
     int64_t count = 0;
 };
 
-class SearchExtrasHandler : public ExtractVisitor
+class SearchExtrasHandler : public PassReader<SearchExtras>
 {
 public:
     void node(const osmium::Node& node) override
@@ -95,7 +96,7 @@ public:
             m_streets[house].push_back(street);
     }
 
-    SearchExtras Take()
+    SearchExtras Take() override
     {
         for (const auto& [code, sum] : m_postal)
         {
@@ -154,10 +155,15 @@ private:
 };
 }  // namespace
 
+std::unique_ptr<PassReader<SearchExtras>> SearchExtrasPassReader()
+{
+    return std::make_unique<SearchExtrasHandler>();
+}
+
 SearchExtras ReadSearchExtras(const std::string& path)
 {
-    SearchExtrasHandler handler;
-    VisitExtract(path, osmium::osm_entity_bits::nwr, handler);
-    return handler.Take();
+    SearchExtrasHandler reader;
+    VisitExtract(path, {&reader});
+    return reader.Take();
 }
 }  // namespace MapBuilder

@@ -3,9 +3,11 @@
 #include "MapBuilder/Extract/GeoPoint.h"
 #include "MapBuilder/Extract/HouseAddress.h"
 #include "MapBuilder/Extract/Name.h"
+#include "MapBuilder/Osm/ExtractFile.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,4 +30,6 @@ struct SearchExtras
 
 // Throws std::runtime_error, with libosmium's reason, for an extract that cannot be read to its end.
 SearchExtras ReadSearchExtras(const std::string& path);
+// Its reader, to read an extract with others in the shared passes (VisitExtract).
+std::unique_ptr<PassReader<SearchExtras>> SearchExtrasPassReader();
 }  // namespace MapBuilder

@@ -1,6 +1,7 @@
 #include "MapBuilder/Output/BuildingFile.h"
 
 #include "MapBuilder/Network/AreaBuilder.h"
+#include "MapBuilder/Network/CutsOnPool.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Trees/TreeFile.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace MapBuilder
@@ -97,14 +99,24 @@ MapWriter::Bytes BlockOf(const std::vector<const Footprint*>& tile, const MapWri
 
 std::vector<Footprint> BuildFootprints(const std::vector<Building>& buildings, Skipped& skipped)
 {
-    std::vector<Footprint> footprints;
+    std::vector<std::vector<GeoPoint>> rings;
+    rings.reserve(buildings.size());
     for (const Building& building : buildings)
     {
-        std::vector<GeoPoint> ring(building.points.begin(), building.points.end() - 1);
+        std::vector<GeoPoint>& ring = rings.emplace_back(building.points.begin(), building.points.end() - 1);
         if (TwiceSignedArea(ring) > 0)
             std::reverse(ring.begin(), ring.end());
-        std::optional<std::vector<uint16_t>> roof =
-            ring.size() <= kMaxTilePoints ? RoofOf(ring) : std::optional<std::vector<uint16_t>>();
+    }
+    // The roofs are most of the build's time in a city.
+    std::vector<std::optional<std::vector<uint16_t>>> roofs = CutsOnPool<std::optional<std::vector<uint16_t>>>(
+        rings.size(), 256,
+        [&rings](size_t i) { return rings[i].size() <= kMaxTilePoints ? RoofOf(rings[i]) : std::nullopt; });
+    std::vector<Footprint> footprints;
+    for (size_t i = 0; i < buildings.size(); ++i)
+    {
+        const Building& building = buildings[i];
+        std::vector<GeoPoint>& ring = rings[i];
+        std::optional<std::vector<uint16_t>>& roof = roofs[i];
         if (!roof)
         {
             ++skipped.buildings;

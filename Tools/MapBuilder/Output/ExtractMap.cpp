@@ -14,6 +14,8 @@
 #include "MapBuilder/Output/WorldBorders.h"
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 namespace MapBuilder
 {
@@ -31,16 +33,24 @@ ExtractMap BuildExtractMap(const std::string& path, const std::string& code, Pro
 {
     ExtractMap built;
     progress.Step("reading " + path);
-    built.extract = ReadExtract(path);
+    // One decoding of the file for all the readers.
+    const std::unique_ptr<PassReader<Extract>> extractReader = ExtractPassReader(path);
+    const std::unique_ptr<PassReader<GuidanceExtract>> guidanceReader = GuidancePassReader();
+    const std::unique_ptr<PassReader<SearchExtras>> extrasReader = SearchExtrasPassReader();
+    const std::unique_ptr<PassReader<std::vector<BorderLine>>> borderReader = BorderPassReader();
+    VisitExtract(path, {extractReader.get(), guidanceReader.get(), extrasReader.get(), borderReader.get()});
+    built.extract = extractReader->Take();
+    const GuidanceExtract guidance = guidanceReader->Take();
+    const SearchExtras extras = extrasReader->Take();
+    built.borders = borderReader->Take();
     Extract& extract = built.extract;
     progress.Step("building the road network of " + std::to_string(extract.ways.size()) + " ways");
     built.network = BuildNetwork(extract);
     KeepStorableNames(built.network, extract.cityCentres, extract.skipped);
     KeepStorablePoiTexts(extract.pois, extract.skipped);
-    progress.Step("reading the built-up areas, level crossings, cameras and signs");
-    built.guidance = AddGuidance(built.network, ReadGuidanceExtract(path));
-    progress.Step("reading the postal codes, place names and house numbers");
-    const SearchExtras extras = ReadSearchExtras(path);
+    progress.Step("adding the built-up areas, level crossings, cameras and signs");
+    built.guidance = AddGuidance(built.network, guidance);
+    progress.Step("placing the house numbers");
     PlaceHouses(built.network, extras.addresses, extract.skipped);
     progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas and the sea of " +
                   std::to_string(extract.coastline.size()) + " coastline pieces into triangles");
@@ -48,8 +58,6 @@ ExtractMap BuildExtractMap(const std::string& path, const std::string& code, Pro
     progress.Step("cutting the roofs of " + std::to_string(extract.buildings.size()) + " buildings");
     built.buildings = BuildFootprints(extract.buildings, extract.skipped);
     built.landmarks = BuildLandmarks(extract.landmarks, extract.skipped);
-    progress.Step("reading the country and state borders");
-    built.borders = ReadBorders(path);
     progress.Step("writing the map");
     // A regional map keeps to the side of its country.
     built.side = MapDrivingSide(extract.drivingSides, code.substr(0, 3));

@@ -16,8 +16,12 @@
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Header/MapHeader.h"
 
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
 #include <array>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -83,6 +87,48 @@ MapWriter::Bytes CompressedMapFile(MapWriter::Bytes content)
         .Build();
 }
 
+namespace
+{
+// The map's files, each compressed on a pool as soon as it is made (with Brotli blocks): a file's content is not held
+// beside the others' till the end, and the files compress side by side.
+class FilesInMaking
+{
+public:
+    explicit FilesInMaking(EFileBlocks blocks) : m_blocks(blocks), m_pool("MapBuilder files", 2) { m_pool.TryCreate(); }
+    FilesInMaking(const FilesInMaking&) = delete;
+    FilesInMaking& operator=(const FilesInMaking&) = delete;
+    ~FilesInMaking()
+    {
+        for (const auto& [kind, file] : m_files)
+            file.Wait();
+        m_pool.TryInvalidateAndDestroy();
+    }
+
+    void Put(MapWriter::EMapFileKind kind, MapWriter::Bytes content)
+    {
+        m_files[kind] = m_blocks == EFileBlocks::Brotli
+                            ? Library::Async("CompressMapFile", m_pool,
+                                             [content = std::move(content)]() mutable
+                                             { return CompressedMapFile(std::move(content)); })
+                            : Library::MakeReadyFuture(std::move(content));
+    }
+
+    // Throws what a compression threw.
+    std::map<MapWriter::EMapFileKind, MapWriter::Bytes> Take()
+    {
+        std::map<MapWriter::EMapFileKind, MapWriter::Bytes> files;
+        for (auto& [kind, file] : m_files)
+            files[kind] = file.GetValue();
+        return files;
+    }
+
+private:
+    EFileBlocks m_blocks;
+    Library::LFThreadPool m_pool;
+    std::map<MapWriter::EMapFileKind, Library::CFuture<MapWriter::Bytes>> m_files;
+};
+}  // namespace
+
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
                   EFileBlocks blocks, const Level0JunctionChange& change, const RoadGuidance& guidance,
@@ -97,9 +143,9 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     const LaneRecords placedLanes = EncodeLaneRecords(guidance, network.roads.size(), laneStart, {});
     std::vector<std::string> texts = SignTexts(guidance);
     texts.insert(texts.end(), placedLogistics.timeDomains.begin(), placedLogistics.timeDomains.end());
-    const RoadNames names = EncodeRoadNames(network, centres, placedLogistics.recordOffsets, texts,
+    RoadNames names = EncodeRoadNames(network, centres, placedLogistics.recordOffsets, texts,
                                             placedSigns.signOffsets, placedLanes.laneOffsets);
-    const LogisticsFile logistics = EncodeLogistics(network, names.textOffsets);
+    LogisticsFile logistics = EncodeLogistics(network, names.textOffsets);
     if (logistics.recordOffsets != placedLogistics.recordOffsets)
         throw std::logic_error("the logistics records moved when their time domains were filled in");
     const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
@@ -108,13 +154,13 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
         logistics.content.empty() ? std::vector<uint32_t>{} : logistics.recordOffsets;
     const JunctionOffsets junctions = LayOutRoutingGraph(network, upperLogistics, change);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
-    const AddressFile addresses = EncodeAddressFile(network);
+    AddressFile addresses = EncodeAddressFile(network);
     std::vector<uint32_t> cityNames;
     for (const uint32_t city : RoadCities(network, centres))
         cityNames.push_back(city == kNoCentre ? kNoCityName : names.centreNameOffsets[city]);
-    const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets,
+    Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets,
                                                junctions[0], cityNames, guidance);
-    const SignFile signs = EncodeSignFile(guidance, network.roads.size(), names.textOffsets, level0.roadOffsets);
+    SignFile signs = EncodeSignFile(guidance, network.roads.size(), names.textOffsets, level0.roadOffsets);
     if (signs.signOffsets != placedSigns.signOffsets)
         throw std::logic_error("the sign records moved when their offsets were filled in");
     const LaneRecords lanes = EncodeLaneRecords(guidance, network.roads.size(), laneStart, level0.roadOffsets);
@@ -126,57 +172,53 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.folder.provider = kProvider;
     map.folder.year = identity.year;
     map.folder.month = identity.month;
-    auto& files = map.folder.files.files;
-    files[MapWriter::EMapFileKind::Level2] = level0.content;
+    FilesInMaking files(blocks);
+    files.Put(MapWriter::EMapFileKind::Level2, std::move(level0.content));
     for (size_t level = 0; level < kGraphLevels; ++level)
-        files[static_cast<MapWriter::EMapFileKind>(static_cast<size_t>(MapWriter::EMapFileKind::Graph0) + level)] =
-            std::move(graph[level]);
-    files[MapWriter::EMapFileKind::Cof] = names.sideData;
-    files[MapWriter::EMapFileKind::Name] = names.nameFile;
+        files.Put(static_cast<MapWriter::EMapFileKind>(static_cast<size_t>(MapWriter::EMapFileKind::Graph0) + level),
+                  std::move(graph[level]));
+    files.Put(MapWriter::EMapFileKind::Cof, std::move(names.sideData));
+    files.Put(MapWriter::EMapFileKind::Name, std::move(names.nameFile));
     if (!logistics.content.empty())
-        files[MapWriter::EMapFileKind::Logistics] = logistics.content;
+        files.Put(MapWriter::EMapFileKind::Logistics, std::move(logistics.content));
     if (!guidance.signs.empty() || !guidance.lanes.empty())
     {
-        MapWriter::Bytes signFile = signs.content;
+        MapWriter::Bytes signFile = std::move(signs.content);
         MapWriter::AppendBytes(signFile, lanes.content);
-        files[MapWriter::EMapFileKind::Sign] = std::move(signFile);
+        files.Put(MapWriter::EMapFileKind::Sign, std::move(signFile));
     }
     if (!addresses.content.empty())
-        files[MapWriter::EMapFileKind::Adrh] = addresses.content;
+        files.Put(MapWriter::EMapFileKind::Adrh, std::move(addresses.content));
     for (const SimplifiedLevel& level : kSimplifiedLevels)
     {
         SimplifiedLevelFile file =
             EncodeSimplifiedLevelFile(network, level, static_cast<uint32_t>(header.size()), names.complexOffsets);
         if (file.roads.empty())
             continue;
-        files[level.kind] = std::move(file.content);
+        files.Put(level.kind, std::move(file.content));
         map.simplifiedRoads[level.lod] = std::move(file.roads);
     }
     for (auto& [kind, file] : EncodeCityCentreFiles(centres, names.centreNameOffsets, box))
-        files[kind] = std::move(file);
+        files.Put(kind, std::move(file));
     for (const AreaLevel& level : kAreaLevels)
     {
         const std::vector<LandArea> shown = AreasOfLevel(areas, level);
         if (!shown.empty())
-            files[level.kind] = EncodeLandUse(shown, box);
+            files.Put(level.kind, EncodeLandUse(shown, box));
     }
     if (!buildings.empty())
-        files[MapWriter::EMapFileKind::City2D] = EncodeBuildingFile(buildings);
+        files.Put(MapWriter::EMapFileKind::City2D, EncodeBuildingFile(buildings));
     if (!landmarks.empty())
-        files[MapWriter::EMapFileKind::Landmarks] = EncodeLandmarkFile(landmarks);
+        files.Put(MapWriter::EMapFileKind::Landmarks, EncodeLandmarkFile(landmarks));
     if (const MapWriter::TrafficFile tmc = SyntheticTmcLocations(network, level0.roadOffsets); !tmc.locations.empty())
-        files[MapWriter::EMapFileKind::Traffic] = MapWriter::EncodeTrafficFile(tmc);
+        files.Put(MapWriter::EMapFileKind::Traffic, MapWriter::EncodeTrafficFile(tmc));
     if (!pois.empty())
     {
         PoiTree poiFile = EncodePoiTree(pois);
-        files[MapWriter::EMapFileKind::PoiTree] = std::move(poiFile.content);
+        files.Put(MapWriter::EMapFileKind::PoiTree, std::move(poiFile.content));
         map.poiOffsets = std::move(poiFile.recordOffsets);
     }
-    if (blocks == EFileBlocks::Brotli)
-    {
-        for (auto& [kind, file] : files)
-            file = CompressedMapFile(std::move(file));
-    }
+    map.folder.files.files = files.Take();
     map.roadOffsets = level0.roadOffsets;
     map.roadTiles = level0.roadTiles;
     map.junctionOffsets = junctions;

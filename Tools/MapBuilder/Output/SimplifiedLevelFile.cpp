@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace MapBuilder
 {
@@ -89,7 +90,8 @@ SimplifiedLevelFile EncodeSimplifiedLevelFile(const RoadNetwork& network, const 
 
     const std::vector<Tile> tiles = TilesOf(network, kept, level.tileSize);
     std::vector<std::map<uint8_t, MapWriter::Level123Block>> blocks(tiles.size());
-    std::map<uint32_t, std::vector<GeoPoint>> pointsOf;
+    // By road, of the kept roads.
+    std::vector<std::vector<GeoPoint>> pointsOf(network.roads.size());
     for (size_t tile = 0; tile < tiles.size(); ++tile)
     {
         for (const auto& [element, roads] : tiles[tile].roadsByElement)
@@ -110,17 +112,20 @@ SimplifiedLevelFile EncodeSimplifiedLevelFile(const RoadNetwork& network, const 
     levelFile.index = IndexOf(tiles, BoundsOf(network), level.lod);
     levelFile.rectangles = Rectangles(blocks, {});
     // The blocks' heads hold their own file positions: a first encoding shows them, their sizes stay.
-    const MapWriter::WrittenRectangleFile first = MapWriter::EncodeLevelFile(levelFile);
     std::map<std::pair<size_t, uint8_t>, uint32_t> blockStarts;
-    for (size_t tile = 0; tile < tiles.size(); ++tile)
     {
-        for (const MapWriter::ElementSlot& slot : first.rectangles[tile].slots)
-            blockStarts[{tile, slot.id}] = slot.begin;
+        const MapWriter::WrittenRectangleFile first = MapWriter::EncodeLevelFile(levelFile);
+        for (size_t tile = 0; tile < tiles.size(); ++tile)
+        {
+            for (const MapWriter::ElementSlot& slot : first.rectangles[tile].slots)
+                blockStarts[{tile, slot.id}] = slot.begin;
+        }
     }
     levelFile.rectangles = Rectangles(blocks, blockStarts);
     file.content = MapWriter::EncodeLevelFile(levelFile).content;
+    levelFile.rectangles.clear();
 
-    std::map<uint32_t, uint32_t> offsetOf;
+    std::vector<uint32_t> offsetOf(network.roads.size());
     for (size_t tile = 0; tile < tiles.size(); ++tile)
     {
         for (const auto& [element, roads] : tiles[tile].roadsByElement)
@@ -131,7 +136,7 @@ SimplifiedLevelFile EncodeSimplifiedLevelFile(const RoadNetwork& network, const 
         }
     }
     for (const uint32_t road : kept)
-        file.roads.push_back({road, offsetOf[road], pointsOf[road]});
+        file.roads.push_back({road, offsetOf[road], std::move(pointsOf[road])});
     return file;
 }
 }  // namespace MapBuilder

@@ -12,12 +12,12 @@ namespace MapBuilder
 {
 namespace
 {
-using Outline = std::vector<std::pair<int32_t, int32_t>>;  // the points in ascending order
-using Heights = std::pair<int, int>;                       // bottom, top; -1 both for none
+using SortedPoints = std::vector<std::pair<int32_t, int32_t>>;  // the points in ascending order
+using Heights = std::pair<int, int>;                            // bottom, top; -1 both for none
 
-Outline OutlineOf(const std::vector<GeoPoint>& ring)
+SortedPoints OutlineOf(const std::vector<GeoPoint>& ring)
 {
-    Outline outline;
+    SortedPoints outline;
     for (const GeoPoint& point : ring)
         outline.emplace_back(point.x, point.y);
     std::sort(outline.begin(), outline.end());
@@ -31,7 +31,7 @@ void CheckBuildings(Verification& verification)
     const std::shared_ptr<const MapReader::IMap> map = verification.maps.GetMap(verification.iso);
     if (!map)
         return verification.Fail("the buildings: the map is not loaded");
-    std::multimap<Outline, Heights> read;
+    std::multimap<SortedPoints, Heights> read;
     auto tiles = Take(verification.reader.Get2DCity(map->GetMapRectangle(), MapReader::Lod(0)));
     for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
