@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 
 #include <functional>
+#include <utility>
 
 namespace RouteCompute
 {
@@ -33,23 +34,38 @@ uint64_t SearchJunctions::Refresh()
     if (generation != m_nMapsGeneration)
     {
         m_junctions.Clear();
+        m_previous.Clear();
         m_nMapsGeneration = generation;
     }
     return generation;
 }
 
-std::shared_ptr<CAdjacentBuffer> SearchJunctions::Find(const TKey& key) const
+std::shared_ptr<CAdjacentBuffer> SearchJunctions::Find(const TKey& key)
 {
-    const std::shared_ptr<CAdjacentBuffer>* found = m_junctions.Find(key);
-    return found != nullptr ? *found : nullptr;
+    if (const std::shared_ptr<CAdjacentBuffer>* found = m_junctions.Find(key))
+        return *found;
+    const std::shared_ptr<CAdjacentBuffer>* older = m_previous.Find(key);
+    if (older == nullptr)
+        return nullptr;
+    const std::shared_ptr<CAdjacentBuffer> junction = *older;
+    Remember(key, junction);
+    return junction;
 }
 
 void SearchJunctions::Keep(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction, uint64_t generation)
 {
     if (!junction || m_pProvider->GetMapsGeneration() != generation)
         return;
-    if (m_junctions.Size() >= kRemembered)
+    Remember(key, junction);
+}
+
+void SearchJunctions::Remember(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction)
+{
+    if (m_junctions.Size() >= kRemembered / 2)
+    {
+        std::swap(m_previous, m_junctions);
         m_junctions.Clear();
+    }
     m_junctions[key] = junction;
 }
 

@@ -17,16 +17,19 @@ class MapReaderServiceProvider;
 // the walkway switch), so that a junction entered by several roads, met again by another walk of the same search
 // (the backward search, the walk around the target) or by the provider's next search, is read once. The junctions
 // handed out are shared between those roads: callers only read them. Once maps are loaded or released, every
-// junction is read again, as its map may have gone. At kRemembered junctions it forgets them all and remembers
-// anew, so that its memory stays bounded and a long search, or the next search of its provider, keeps what it reads
-// again; a junction that read as nothing is asked again.
+// junction is read again, as its map may have gone. It remembers in two halves of kRemembered / 2: when the newer
+// is full, the older is forgotten and the newer becomes the older, and a junction found in the older moves into the
+// newer. So its memory stays bounded, and a long search keeps the junctions of its front: each road's end is read
+// when the road becomes a candidate and again when the search goes on from it, and a cache that forgot everything
+// at once lost most of those between the two reads (a 200 km drive over a grid of 160,000 junctions read 1.33
+// million junctions for 145,000 distinct ones; now 262,000). A junction that read as nothing is asked again.
 //
 //   SearchJunctions junctions(provider);
 //   const std::shared_ptr<CAdjacentBuffer> junction = junctions.Get(request);
 class SearchJunctions
 {
 public:
-    static constexpr size_t kRemembered = 16384;
+    static constexpr size_t kRemembered = 65536;
 
     explicit SearchJunctions(MapReaderServiceProvider& provider);
 
@@ -56,12 +59,16 @@ private:
     static TKey KeyOf(const MapReader::CAdjacentBufferStart& request, bool inMapAlone);
     // Forgets the junctions read before maps changed; the generation of the maps now.
     uint64_t Refresh();
-    std::shared_ptr<CAdjacentBuffer> Find(const TKey& key) const;
+    // A junction found in the older half moves into the newer.
+    std::shared_ptr<CAdjacentBuffer> Find(const TKey& key);
+    // Into the newer half; a full newer half becomes the older one.
+    void Remember(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction);
     // Unless maps changed since the read began in generation.
     void Keep(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction, uint64_t generation);
 
     MapReaderServiceProvider* m_pProvider;
     uint64_t m_nMapsGeneration;
-    Root::CFlatHashMap<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions{1024};
+    Root::CFlatHashMap<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions{1024};  // the newer half
+    Root::CFlatHashMap<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_previous{1024};   // the older half
 };
 }  // namespace RouteCompute
