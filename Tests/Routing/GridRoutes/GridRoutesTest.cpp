@@ -57,6 +57,17 @@ TEST_F(GridRoutesTest, ACarCrossesTheBorderIntoTheOtherMap)
     }
 }
 
+// The status hears the visited count only now and then while the search runs, and its last count when it ends.
+TEST_F(GridRoutesTest, TheStatusHoldsTheSearchsCountWhenItEnds)
+{
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const RoutingTest::LegOutcome outcome =
+        Drive(RequestOn(West(), "c2r4", "c3r4"), RequestOn(East(), "c12r4", "c13r4"));
+    ASSERT_TRUE(outcome.computed) << outcome.result;
+    ASSERT_GT(outcome.visited % 64, 0u) << "a count the status hears anyway proves nothing";
+    EXPECT_EQ(m_status.GetProgressValue(), outcome.visited * 3);
+}
+
 // The island road leads only to the 25 km ferry; on the lake, Q and R have a ferry of their own beside the way
 // round by P.
 TEST_F(GridRoutesTest, FerriesCarryTheCarWhereNoRoadLeads)

@@ -52,11 +52,12 @@ public:
     }
 
 private:
+    // The flag beside the key fills the key's padding rather than a word of its own after the value.
     struct Slot
     {
         Key key{};
-        Value value{};
         bool used = false;
+        Value value{};
     };
 
     // The key's slot, or the free slot where it would go.

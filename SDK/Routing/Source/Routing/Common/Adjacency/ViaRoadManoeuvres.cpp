@@ -33,6 +33,8 @@ template <class LastTwo> void AddViaManoeuvres(const std::vector<MapReader::CObj
 }
 }  // namespace
 
+const std::vector<ViaRoadManoeuvres::LastTwo> ViaRoadManoeuvres::kNone;
+
 uint32_t ViaRoadManoeuvres::WayIn(CandidateRoad road, const PriorityFrontEntry& entry)
 {
     const std::vector<LastTwo>& manoeuvres = AtEndOf(road);
@@ -45,17 +47,42 @@ uint32_t ViaRoadManoeuvres::WayIn(CandidateRoad road, const PriorityFrontEntry& 
     return begins ? entry.Road().EndRoad() : kAnyWayIn;
 }
 
+size_t ViaRoadManoeuvres::JunctionKeyHash::operator()(const JunctionKey& key) const noexcept
+{
+    return static_cast<size_t>((uint64_t{key.iso} << 32 | key.offset) * 0x9E3779B97F4A7C15ULL ^ key.level);
+}
+
 const std::vector<ViaRoadManoeuvres::LastTwo>& ViaRoadManoeuvres::AtEndOf(CandidateRoad road)
 {
-    static const std::vector<LastTwo> kNone;
+    const uint64_t generation = m_junctions.Provider().GetMapsGeneration();
+    if (generation != m_nMapsGeneration)
+    {
+        m_atJunction.Clear();
+        m_nMapsGeneration = generation;
+    }
+    const JunctionKey key{road.Iso().GetPacked(), road.ToPointOffset(), road.Level()};
+    if (const std::vector<LastTwo>* const* known = m_atJunction.Find(key))
+        return **known;
+    const std::vector<LastTwo>* manoeuvres = ReadAtEndOf(road);
+    // A junction that read as nothing is asked again, as the junctions' read asks again.
+    if (manoeuvres == nullptr)
+        return kNone;
+    m_atJunction[key] = manoeuvres;
+    return *manoeuvres;
+}
+
+const std::vector<ViaRoadManoeuvres::LastTwo>* ViaRoadManoeuvres::ReadAtEndOf(CandidateRoad road)
+{
     const std::shared_ptr<CAdjacentBuffer> junction =
         m_junctions.Get(JunctionRequest(road.Iso(), road.ToPointOffset(), road.Level(), false));
-    if (!junction || junction->GetProhibitedOffset() <= 0)
-        return kNone;
+    if (!junction)
+        return nullptr;
+    if (junction->GetProhibitedOffset() <= 0)
+        return &kNone;
     const int block = junction->GetProhibitedOffset();
     const uint64_t key = uint64_t{road.Iso().GetPacked()} << 32 | static_cast<uint32_t>(block);
     if (const auto known = m_known.find(key); known != m_known.end())
-        return known->second;
+        return &known->second;
     std::vector<LastTwo>& manoeuvres = m_known[key];
     CGraphElement element;
     bool leaving = true;
@@ -70,6 +97,6 @@ const std::vector<ViaRoadManoeuvres::LastTwo>& ViaRoadManoeuvres::AtEndOf(Candid
         if (record && record->maxSequenceLength >= 2)
             AddViaManoeuvres(record->roadIds, manoeuvres);
     }
-    return manoeuvres;
+    return &manoeuvres;
 }
 }  // namespace RouteCompute

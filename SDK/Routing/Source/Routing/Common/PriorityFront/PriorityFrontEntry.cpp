@@ -9,18 +9,30 @@ PriorityFrontEntry::PriorityFrontEntry(double priority, double cost, const CGrap
                                        uint32_t eta, double distanceFromAvoidedArea, RC4EntryRecord rc4Record,
                                        Options options, PriorityFront* front, PriorityFrontEntry* meeting)
     : m_pMeeting(meeting),
-      m_rc4Record(rc4Record),
-      m_dDistanceFromAvoidedArea(distanceFromAvoidedArea),
+      m_pPredecessor(predecessor),
+      m_pFront(front),
       m_dPriority(priority),
       m_dCost(cost),
+      m_dRC4Distance(rc4Record.second),
+      m_dDistanceFromAvoidedArea(distanceFromAvoidedArea),
+      m_element(element),
+      m_nRC4NameOffset(rc4Record.first),
       m_nETA(eta),
       m_nNodeFlags(nodeFlags),
       m_nLowerGraphLevel(lowerGraphLevel),
-      m_options(options),
-      m_pPredecessor(predecessor),
-      m_pFront(front),
-      m_element(element)
+      m_options(options)
 {
+}
+
+const std::vector<Root::CString>& PriorityFrontEntry::GetRoutingDebugCostLog() const
+{
+    static const std::vector<Root::CString> kNone;
+    return m_pDebugCostLog ? *m_pDebugCostLog : kNone;
+}
+
+void PriorityFrontEntry::SetRoutingDebugCostLog(std::vector<Root::CString> log)
+{
+    m_pDebugCostLog = std::make_unique<std::vector<Root::CString>>(std::move(log));
 }
 
 PriorityFrontEntry* PriorityFrontEntry::GetPredecessor() const

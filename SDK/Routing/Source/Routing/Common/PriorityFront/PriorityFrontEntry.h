@@ -7,7 +7,10 @@
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "Root/Source/String/CString.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -79,8 +82,7 @@ public:
     bool ShouldAvoidLogistic() const { return m_options.avoidLogistic; }
     bool IsPriorityRoad() const { return m_options.priorityRoad; }
     PriorityFrontEntry* GetInverseScoutingMeetingEdge() const { return m_pMeeting; }
-    const RC4EntryRecord& GetLastRC4EntryPointRecord() const { return m_rc4Record; }
-    double GetDeliveryLength() const { return m_dDeliveryLength; }
+    RC4EntryRecord GetLastRC4EntryPointRecord() const { return {m_nRC4NameOffset, m_dRC4Distance}; }
     double GetDistanceFromLastAvoidedArea() const { return m_dDistanceFromAvoidedArea; }
 
     // Through the owning front's predecessor map (the predecessor of the best arrival at this element), or the
@@ -95,13 +97,14 @@ public:
     // measured it as the search does: its expansion need not measure it again. None for another target.
     void KeepDistanceToTarget(const Library::LONGPOSITION_XYZ& target, double metres)
     {
-        m_distanceToTarget = {target, metres};
+        m_distanceTarget = target;
+        m_dDistanceToTarget = metres;
     }
     std::optional<double> DistanceTo(const Library::LONGPOSITION_XYZ& target) const
     {
-        if (!m_distanceToTarget || !(m_distanceToTarget->target == target))
+        if (std::isnan(m_dDistanceToTarget) || !(m_distanceTarget == target))
             return std::nullopt;
-        return m_distanceToTarget->metres;
+        return m_dDistanceToTarget;
     }
 
     // The seconds the turn onto the entry's road adds to the road's entry delay on the route.
@@ -131,23 +134,25 @@ public:
     bool IsTimeRestricted() const { return m_advanced.IsTimeRestricted(); }
     bool IsTimeRestrictedDelivery() const { return m_advanced.IsTimeRestrictedDelivery(); }
 
-    const std::vector<Root::CString>& GetRoutingDebugCostLog() const { return m_debugCostLog; }
-    void SetRoutingDebugCostLog(std::vector<Root::CString> log) { m_debugCostLog = std::move(log); }
+    const std::vector<Root::CString>& GetRoutingDebugCostLog() const;
+    void SetRoutingDebugCostLog(std::vector<Root::CString> log);
 
 private:
-    struct DistanceToTarget
-    {
-        Library::LONGPOSITION_XYZ target;
-        double metres;
-    };
-
-    AdvancedNodeSettings m_advanced;
+    // A search makes an entry for most arrivals it prices: the words first, then the narrower fields packed
+    // together, the debug log (rarely kept) out of line.
     PriorityFrontEntry* m_pMeeting;
-    RC4EntryRecord m_rc4Record;
-    double m_dDeliveryLength = 0.0;
-    double m_dDistanceFromAvoidedArea;
+    PriorityFrontEntry* m_pPredecessor;
+    PriorityFront* m_pFront;
     double m_dPriority;
     double m_dCost;
+    double m_dRC4Distance;
+    double m_dDistanceFromAvoidedArea;
+    // NaN while no distance is kept.
+    double m_dDistanceToTarget = std::numeric_limits<double>::quiet_NaN();
+    std::unique_ptr<std::vector<Root::CString>> m_pDebugCostLog;
+    CGraphElement m_element;
+    Library::LONGPOSITION_XYZ m_distanceTarget;
+    int m_nRC4NameOffset;
     uint32_t m_nETA;
     uint32_t m_nIteration = 0;
     uint32_t m_nWayIn = kAnyWayIn;
@@ -155,10 +160,6 @@ private:
     uint16_t m_nNodeFlags;
     uint8_t m_nLowerGraphLevel;
     Options m_options;
-    PriorityFrontEntry* m_pPredecessor;
-    PriorityFront* m_pFront;
-    CGraphElement m_element;
-    std::optional<DistanceToTarget> m_distanceToTarget;
-    std::vector<Root::CString> m_debugCostLog;
+    AdvancedNodeSettings m_advanced;
 };
 }  // namespace RouteCompute

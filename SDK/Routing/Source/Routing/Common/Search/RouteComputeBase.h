@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <list>
 #include <memory>
 #include <optional>
@@ -106,7 +107,9 @@ protected:
                            double timeZoneOffsetMinutes);
     bool _ComputePath(RestrictionContext& context);
     void _VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes);
-    void _UpdateUi();
+    // The status locks for every report: it hears at once when the closest approach moves (its listener's progress
+    // follows that alone), the visited count every 64 expansions and when the search ends (always).
+    void _UpdateUi(bool always = false);
     bool _ConstructPath(PriorityFrontEntry* result, std::list<CGraphElement>& path) const;
     bool _ReconstructRoute(std::list<CGraphElement>& path);
 
@@ -133,6 +136,7 @@ protected:
     // The expanded junctions' distances to the target, its latitude terms computed while it stays where it is.
     std::optional<Library::Geometry::HaversineFrom<Library::LONGPOSITION_XYZ>> m_toTarget;
     uint32_t m_nClosestETA = 0xFFFFFFFF;
+    double m_dReportedClosestDistance = std::numeric_limits<double>::quiet_NaN();
     LogicBundle m_logicBundle;
     std::vector<std::unique_ptr<PriorityFront>> m_fronts;
     PriorityFrontEntries m_entries;  // predecessors and fronts point into it

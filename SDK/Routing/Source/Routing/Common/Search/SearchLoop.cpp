@@ -65,6 +65,7 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
             break;
         }
     }
+    _UpdateUi(/*always=*/true);
 
     if (context.m_bFound)
     {
@@ -162,8 +163,12 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     _UpdateUi();
 }
 
-void RouteComputeBase::_UpdateUi()
+void RouteComputeBase::_UpdateUi(bool always)
 {
+    constexpr uint32_t kProgressEvery = 64;
+    if (!always && m_dClosestDistance == m_dReportedClosestDistance && m_nVisitedVertices % kProgressEvery != 0)
+        return;
+    m_dReportedClosestDistance = m_dClosestDistance;
     m_rStatus.SetSearchProgress(m_nVisitedVertices * 3, m_dClosestDistance, m_nClosestETA);
 }
 }  // namespace RouteCompute
