@@ -50,7 +50,8 @@ private:
 };
 
 // The search label of one graph element: its cost, its priority (the heap key, smaller first), its ETA, its
-// predecessor and flags. Entries live in the search's deque, never move, and are handed around as raw pointers.
+// predecessor and flags. Entries live in the search's blocks (PriorityFrontEntries), never move, and are handed
+// around as raw pointers.
 class PriorityFrontEntry
 {
 public:
