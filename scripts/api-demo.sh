@@ -2,8 +2,8 @@
 # Runs the program that uses the engine as an application would (Apps/MorvaApiDemo) in both its flavours, the C++ one
 # over the Morva:: interface and the Objective-C one over the MV classes, each through its whole scenario in one run
 # (from the start to the route, then the navigation, map and trips steps along the route it computed), which print the
-# same lines: prints them once, or on a difference both flavours' and exits 1; a flavour that fails, or logs an error
-# on its normal run, says why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
+# same lines (their simulated trip's figures within a clock tick's move): prints them once, or on a difference both
+# flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
 # session's server: one answering the session's token request and serving as the content server the build's map
 # content and voice content, one failing, and an address where none listens. The route step's route must be the
 # host's route command's between the same two streets (MorvaHost, beside the demo in the build folder). Then each
@@ -112,9 +112,35 @@ sys.exit(1 if faults else 0)
 MEASURE
 }
 
-# The run's trip is of a simulated drive, whose fixes the clock stamps: its day and times are left out.
-unclocked() {
-  sed -E 's/^(trips: trip on )[0-9-]+ from [0-9:]+ to [0-9:]+ UTC/\1DAY from TIME to TIME UTC/' "$1"
+# Both flavours' lines of a whole run, equal but for its trip: a simulated drive, whose fixes the clock stamps (its day
+# and times are left out) and whose simulator moves by the time that passed between its ticks, so that a late tick
+# moves a fix by a metre or two: the trip's coordinates may differ by 0.0002 degree, its metres by 1%. On a
+# difference, both flavours' lines.
+same_lines() {
+  python3 - "$1" "$2" <<'COMPARE'
+import difflib, re, sys
+number = re.compile(r"-?[0-9]+(?:\.[0-9]+)?")
+def unclocked(path):
+    return [re.sub(r"^(trips: trip on )[0-9-]+ from [0-9:]+ to [0-9:]+ UTC", r"\1DAY from TIME to TIME UTC", line)
+            for line in open(path).read().splitlines()]
+def near(a, b):
+    x, y = float(a), float(b)
+    if "." in a or "." in b:
+        return abs(x - y) <= 0.0002
+    return abs(x - y) <= max(1.0, 0.01 * max(abs(x), abs(y)))
+def alike(a, b):
+    if a == b:
+        return True
+    if not (a.startswith("trips: ") and b.startswith("trips: ")) or number.split(a) != number.split(b):
+        return False
+    return all(near(x, y) for x, y in zip(number.findall(a), number.findall(b)))
+ours, theirs = unclocked(sys.argv[1]), unclocked(sys.argv[2])
+if len(ours) == len(theirs) and all(alike(a, b) for a, b in zip(ours, theirs)):
+    sys.exit(0)
+sys.stdout.writelines(line + "\n" for line in difflib.unified_diff(
+    ours, theirs, "C++ (MorvaApiDemo)", "Objective-C (MorvaApiDemoObjC)", lineterm=""))
+sys.exit(1)
+COMPARE
 }
 # A navigation step's lines without those of what it said.
 unsaid() {
@@ -139,8 +165,7 @@ scenario() {
       exit 1
     fi
   done
-  if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" <(unclocked "$at/MorvaApiDemo.txt") \
-       <(unclocked "$at/MorvaApiDemoObjC.txt"); then
+  if ! same_lines "$at/MorvaApiDemo.txt" "$at/MorvaApiDemoObjC.txt"; then
     echo "error: the two flavours printed different lines (above)" >&2
     exit 1
   fi
