@@ -143,8 +143,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     const LaneRecords placedLanes = EncodeLaneRecords(guidance, network.roads.size(), laneStart, {});
     std::vector<std::string> texts = SignTexts(guidance);
     texts.insert(texts.end(), placedLogistics.timeDomains.begin(), placedLogistics.timeDomains.end());
-    RoadNames names = EncodeRoadNames(network, centres, placedLogistics.recordOffsets, texts,
-                                            placedSigns.signOffsets, placedLanes.laneOffsets);
+    RoadNames names = EncodeRoadNames(network, centres, placedLogistics.recordOffsets, texts, placedSigns.signOffsets,
+                                      placedLanes.laneOffsets);
     LogisticsFile logistics = EncodeLogistics(network, names.textOffsets);
     if (logistics.recordOffsets != placedLogistics.recordOffsets)
         throw std::logic_error("the logistics records moved when their time domains were filled in");
@@ -158,8 +158,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     std::vector<uint32_t> cityNames;
     for (const uint32_t city : RoadCities(network, centres))
         cityNames.push_back(city == kNoCentre ? kNoCityName : names.centreNameOffsets[city]);
-    Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets,
-                                               junctions[0], cityNames, guidance);
+    Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0],
+                                         cityNames, guidance);
     SignFile signs = EncodeSignFile(guidance, network.roads.size(), names.textOffsets, level0.roadOffsets);
     if (signs.signOffsets != placedSigns.signOffsets)
         throw std::logic_error("the sign records moved when their offsets were filled in");
