@@ -1,8 +1,11 @@
 // Feeds arbitrary text to the readers of the whole-route JSON forms, made again on a loaded map of two roads
 // (Support/PictureRoute.h): the route brief (the compute requests and settings), the whole route and the debugging
-// records. A reader never throws; a whole route it accepts is written, read back and written again to the same
-// text, and a route's debugging records read back from their own text.
+// records. A reader never throws; a whole route it accepts (into a route of the text's service and vehicle, as the
+// route manager reads it) is written, read back and written again to the same text, and a route's debugging
+// records read back from their own text.
 #include "Fuzz/Support/Routes/PictureRoute.h"
+
+#include "Core/Routing/Manager/FullFormRoute.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Routing/Source/Routing/Track/RouteJson/RouteSerialize.h"
@@ -26,7 +29,9 @@ void Brief(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
 
 void WholeRoute(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
 {
-    const std::shared_ptr<Routing::IRoute> route = map.EmptyRoute();
+    const std::shared_ptr<Routing::IRoute> route = Morva::Router::EmptyRouteForFullForm(text.GetBuffer());
+    if (!route)
+        return;
     if (!BasicRouteFormat::FromJsonString(route, text, map.Maps()))
     {
         if (route->PartCount() != 0)
@@ -34,8 +39,8 @@ void WholeRoute(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
         return;
     }
     const Root::CString written = BasicRouteFormat::ToJsonString(route);
-    const std::shared_ptr<Routing::IRoute> again = map.EmptyRoute();
-    if (!BasicRouteFormat::FromJsonString(again, written, map.Maps()) ||
+    const std::shared_ptr<Routing::IRoute> again = Morva::Router::EmptyRouteForFullForm(written.GetBuffer());
+    if (!again || !BasicRouteFormat::FromJsonString(again, written, map.Maps()) ||
         BasicRouteFormat::ToJsonString(again) != written)
         std::abort();
 }

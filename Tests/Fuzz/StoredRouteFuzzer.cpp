@@ -1,9 +1,11 @@
 // Feeds arbitrary text to what the public interface makes of a stored route, on the loaded map of two roads
 // (Support/PictureRoute.h): the waypoints of a brief form's requests, and of a full form the public route with its
-// maneuvers and road elements, whose numbers must be whole and whose full form reads back to the same text.
+// maneuvers and road elements, whose numbers must be whole and whose full form reads back to the same text into a
+// route of the form's service and vehicle, as the route manager reads it.
 #include "Fuzz/Support/Routes/PictureRoute.h"
 
 #include "Core/Routing/Manager/EngineRoutes.h"
+#include "Core/Routing/Manager/FullFormRoute.h"
 #include "Core/Routing/RouteImpl.h"
 #include "Core/Routing/RouteSerializator.h"
 
@@ -33,8 +35,8 @@ void Waypoints(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
 
 void FullForm(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
 {
-    const std::shared_ptr<Routing::IRoute> route = map.EmptyRoute();
-    if (!BasicRouteFormat::FromJsonString(route, text, map.Maps()) || !route->Valid())
+    const std::shared_ptr<Routing::IRoute> route = Morva::Router::EmptyRouteForFullForm(text.GetBuffer());
+    if (!route || !BasicRouteFormat::FromJsonString(route, text, map.Maps()) || !route->Valid())
         return;
     const Morva::Router::RoutePtr made = Morva::Router::PublicRoute(route);
     if (!made || made->waypoints.size() != route->PartCount() + 1)
@@ -44,8 +46,8 @@ void FullForm(const MorvaFuzz::CPictureRoute& map, const Root::CString& text)
             if (!Morva::Router::RouteImpl::MakeRoadElement(route->At(part)->GetPart(element)))
                 std::abort();
     const std::string written = Morva::Router::RouteFullSerializator().Serialize(made);
-    const std::shared_ptr<Routing::IRoute> again = map.EmptyRoute();
-    if (!BasicRouteFormat::FromJsonString(again, Root::CString(written.c_str()), map.Maps()) ||
+    const std::shared_ptr<Routing::IRoute> again = Morva::Router::EmptyRouteForFullForm(written);
+    if (!again || !BasicRouteFormat::FromJsonString(again, Root::CString(written.c_str()), map.Maps()) ||
         Morva::Router::RouteFullSerializator().Serialize(Morva::Router::PublicRoute(again)) != written)
         std::abort();
 }

@@ -1,6 +1,6 @@
 // Seeds of the route JSON readers, written by the records' own writers: a junction, a route element with its
 // points, the plain routing settings, and a junction with a country that is no code; and the whole-route forms of
-// a route over the map the route forms target loads.
+// a route over the map the route forms target loads, offline and online.
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Fuzz/Support/Routes/PictureRoute.h"
 
@@ -51,5 +51,18 @@ void WriteRouteJsonSeeds(const CSeedFolder& seeds)
     constexpr const char* kStoredTarget = "StoredRouteFuzzer";
     seeds.Add(kStoredTarget, "brief", Routing::RouteSerialize::BasicRouteInfo::ToJsonString(route).GetBuffer());
     seeds.Add(kStoredTarget, "whole", Routing::RouteSerialize::BasicRouteFormat::ToJsonString(route).GetBuffer());
+
+    // An online route, whose ends need no road: its last end moved off the map.
+    Root::JSONObject online;
+    online.Load(Routing::RouteSerialize::BasicRouteFormat::ToJsonString(route).GetBuffer());
+    online["service"] = static_cast<int>(Routing::Morva);
+    Root::JSONObject& end = online["parts"][1ul]["to"];
+    for (Root::JSONObject* position : {&end["referencePosition"], &end["snappedRoad"]["snappedPosition"]})
+    {
+        (*position)["lX"] = 0;
+        (*position)["lY"] = 0;
+    }
+    for (const char* target : {kFormsTarget, kStoredTarget})
+        seeds.Add(target, "whole-online", online.ToCString().GetBuffer());
 }
 }  // namespace MorvaFuzz

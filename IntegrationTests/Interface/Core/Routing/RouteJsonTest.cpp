@@ -94,6 +94,35 @@ TEST_F(RouteJsonTest, StoredRoutesComeBackOnEveryExtract)
     }
 }
 
+// An online route's ends need no road, and it keeps its service when read back: with its end moved off every map it
+// reads back, and what it writes reads back the same; read as offline, that end gives no route.
+TEST_F(RouteJsonTest, AnOnlineRouteReadsBackOnline)
+{
+    const RoutePtr route = Computed(Ends(InterfaceTest::kCasino, InterfaceTest::kCosta));
+    ASSERT_TRUE(route);
+    Root::JSONObject online;
+    ASSERT_TRUE(online.Load(Full(route).c_str()));
+    online["service"] = static_cast<int>(Routing::Morva);
+    Root::JSONObject& end = online["parts"][0ul]["to"];
+    for (Root::JSONObject* position : {&end["referencePosition"], &end["snappedRoad"]["snappedPosition"]})
+    {
+        (*position)["lX"] = 0;
+        (*position)["lY"] = 0;
+    }
+    const RoutePtr loaded = m_routes->LoadRouteFromJson(online.ToCString().GetBuffer());
+    ASSERT_TRUE(loaded);
+    const std::string written = Full(loaded);
+    Root::JSONObject read;
+    ASSERT_TRUE(read.Load(written.c_str()));
+    EXPECT_EQ(read["service"].GetValueAsInt(), Routing::Morva);
+    const RoutePtr again = m_routes->LoadRouteFromJson(written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Full(again), written);
+
+    online["service"] = static_cast<int>(Routing::Offline);
+    EXPECT_FALSE(m_routes->LoadRouteFromJson(online.ToCString().GetBuffer()));
+}
+
 // A via point: the brief form holds three requests, read back as start (reached), via and end (ahead).
 TEST_F(RouteJsonTest, TheBriefFormKeepsTheViaPoints)
 {

@@ -127,9 +127,4 @@ std::shared_ptr<Routing::IRoute> CPictureRoute::Route() const
     route->At(1)->CreateForwardDebugInfo()->AddOrModifyExtendedInfo(settled);
     return route;
 }
-
-std::shared_ptr<Routing::IRoute> CPictureRoute::EmptyRoute() const
-{
-    return Routing::RouteFactory::CreateRoute(Routing::Offline, m_pMap->settings);
-}
 }  // namespace MorvaFuzz

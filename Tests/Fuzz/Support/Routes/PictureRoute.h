@@ -14,7 +14,7 @@ namespace MorvaFuzz
 // a route over it, A -> B -> C, each part one element with an end junction, the second with debugging records.
 //
 //   const CPictureRoute& map = CPictureRoute::Get();
-//   Routing::RouteSerialize::BasicRouteFormat::FromJsonString(map.EmptyRoute(), text);
+//   Routing::RouteSerialize::BasicRouteFormat::FromJsonString(route, text, map.Maps());
 class CPictureRoute
 {
 public:
@@ -26,7 +26,6 @@ public:
     // What routing reads of the map.
     RouteCompute::RoutingMaps Maps() const;
     std::shared_ptr<Routing::IRoute> Route() const;
-    std::shared_ptr<Routing::IRoute> EmptyRoute() const;
 
 private:
     CPictureRoute();

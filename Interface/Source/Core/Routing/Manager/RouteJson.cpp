@@ -1,4 +1,5 @@
 #include "Core/Routing/Manager/EngineRoutes.h"
+#include "Core/Routing/Manager/FullFormRoute.h"
 #include "Core/Routing/Manager/Internal/ComputeJob.h"
 #include "Core/Routing/RouteImpl.h"
 
@@ -77,33 +78,6 @@ void ComputeBrief(const ComputeJob& job, std::optional<Result> failure, Brief& b
         Library::InlineExecutor());
 }
 
-// The engine's defaults with the full form's service and vehicle, which the route keeps; none for a text that is no
-// JSON or names neither of them.
-std::optional<Routing::CRoutingSettings> SettingsOfFullForm(const std::string& text)
-{
-    Root::JSONObject json;
-    if (!json.Load(text.c_str()))
-    {
-        MORVA_LOG(Warn) << "Route de-serialization: Trying to load invalid JSON!";
-        return std::nullopt;
-    }
-    const Root::JSONObject* service = json.GetNode("service");
-    const Root::JSONObject* vehicle = json.GetNode("vehicleType");
-    bool serviceRead = false, vehicleRead = false;
-    const int serviceNumber = service ? service->GetValueAsInt(&serviceRead) : 0;
-    const int vehicleNumber = vehicle ? vehicle->GetValueAsInt(&vehicleRead) : 0;
-    if (!serviceRead || !vehicleRead || serviceNumber < Routing::Offline || serviceNumber > Routing::Automatic ||
-        vehicleNumber < Routing::CarBasic || vehicleNumber > Routing::Bicycle)
-    {
-        MORVA_LOG(Warn) << "Route de-serialization: the text names no routing service and vehicle";
-        return std::nullopt;
-    }
-    Routing::CRoutingSettings settings(true);
-    settings.m_eService = static_cast<Routing::ERouteService>(serviceNumber);
-    settings.m_eVehicle = static_cast<Routing::ERouteVehicle>(vehicleNumber);
-    return settings;
-}
-
 // The readers look the requests' roads up and wait for them, which the engine thread never does: they run on the
 // common pool, and the caller waits. False without a running engine.
 template <class Read> bool ReadOnPool(Read&& read)
@@ -180,10 +154,9 @@ RouteManager::Waypoints RouteManagerImp::CreateWaypointsFromJson(const std::stri
 // follows nowhere: it gives no route.
 RoutePtr RouteManagerImp::LoadRouteFromJson(const std::string& json)
 {
-    const std::optional<Routing::CRoutingSettings> settings = SettingsOfFullForm(json);
-    if (!settings)
+    std::shared_ptr<Routing::IRoute> route = EmptyRouteForFullForm(json);
+    if (!route)
         return nullptr;
-    std::shared_ptr<Routing::IRoute> route = Routing::RouteFactory::CreateRoute(settings->m_eService, *settings);
     const bool ran = ReadOnPool(
         [&](const Context::CEngineContext& engine)
         {
