@@ -3,14 +3,14 @@
 # over the Morva:: interface and the Objective-C one over the MV classes, each through its whole scenario in one run
 # (from the start to the route, then the navigation, map and trips steps along the route it computed), which print the
 # same lines (their simulated trip's figures within a clock tick's move): prints them once, or on a difference both
-# flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says why and fails the run. Their starts use the project's loopback services (Tools/MorvaServices) as the online
-# session's server: one answering the session's token request and serving as the content server the build's map
-# content and voice content, one failing, and an address where none listens. The route step's route must be the
-# host's route command's between the same two streets (MorvaHost, beside the demo in the build folder). Then each
-# flavour's navigation and trips steps run alone along the host's drive between those streets, and the two print the
-# same lines too; the navigation's the same as the run's along the route. Each WAV file a navigation step writes of
-# what it said must hold what its lines say, and be speech; along the host's drive its sentences must hold each
-# instruction the host's navigate --sound says there, as long.
+# flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says why and fails the run. Their
+# starts use the project's loopback services (Tools/MorvaServices) as the online session's server: one answering the
+# session's token request and serving as the content server the build's map content and voice content, one failing, and
+# an address where none listens. The route step's route must be the host's route command's between the same two streets
+# (MorvaHost, beside the demo in the build folder). Then each flavour's navigation and trips steps run alone along the
+# host's drive between those streets, and the two print the same lines too; the navigation's the same as the run's along
+# the route. Each WAV file a navigation step writes of what it said must hold what its lines say, and be speech; along
+# the host's drive its sentences must hold each instruction the host's navigate --sound says there, as long.
 # All of it on each of the maps named (the demo's --map names), Monaco's places and the host's default maps, then
 # Liechtenstein's and the build's extract of it, unless told.
 #   scripts/api-demo.sh [BUILD_DIR [MAP...]]     (a build folder where both are built; default build/release)

@@ -89,8 +89,6 @@ std::unique_ptr<PassReader<std::vector<BorderLine>>> BorderPassReader()
 
 std::vector<BorderLine> ReadBorders(const std::string& path)
 {
-    BorderHandler reader;
-    VisitExtract(path, {&reader});
-    return reader.Take();
+    return ReadAlone(path, *BorderPassReader());
 }
 }  // namespace MapBuilder

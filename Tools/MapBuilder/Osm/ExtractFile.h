@@ -45,6 +45,13 @@ public:
 // Each pass decodes the file once for all the visitors, each entity handed to them in the order given. Throws
 // std::runtime_error "cannot read <path>: <libosmium's reason>" for an extract that cannot be read to its end.
 void VisitExtract(const std::string& path, std::initializer_list<ExtractVisitor*> visitors);
+// What one reader reads of the extract in passes of its own; throws as VisitExtract.
+template <typename Read>
+Read ReadAlone(const std::string& path, PassReader<Read>& reader)
+{
+    VisitExtract(path, {&reader});
+    return reader.Take();
+}
 // The box the extract's header gives, if any; throws as VisitExtract.
 std::optional<ExtractBounds> HeaderBounds(const std::string& path);
 

@@ -386,8 +386,6 @@ std::unique_ptr<PassReader<Extract>> ExtractPassReader(const std::string& path)
 
 Extract ReadExtract(const std::string& path)
 {
-    ExtractHandler reader(path);
-    VisitExtract(path, {&reader});
-    return reader.Take();
+    return ReadAlone(path, *ExtractPassReader(path));
 }
 }  // namespace MapBuilder

@@ -179,8 +179,6 @@ std::unique_ptr<PassReader<GuidanceExtract>> GuidancePassReader()
 
 GuidanceExtract ReadGuidanceExtract(const std::string& path)
 {
-    GuidanceHandler reader;
-    VisitExtract(path, {&reader});
-    return reader.Take();
+    return ReadAlone(path, *GuidancePassReader());
 }
 }  // namespace MapBuilder

@@ -162,8 +162,6 @@ std::unique_ptr<PassReader<SearchExtras>> SearchExtrasPassReader()
 
 SearchExtras ReadSearchExtras(const std::string& path)
 {
-    SearchExtrasHandler reader;
-    VisitExtract(path, {&reader});
-    return reader.Take();
+    return ReadAlone(path, *SearchExtrasPassReader());
 }
 }  // namespace MapBuilder
