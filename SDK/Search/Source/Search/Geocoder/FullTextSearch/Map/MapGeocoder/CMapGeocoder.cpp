@@ -336,7 +336,7 @@ Library::CFuture<Results> CMapGeocoder::LaunchWithHouses(const std::shared_ptr<C
                 if (StreetHouses::HasAddress(found))
                 {
                     // A house reached through a place's name too is exact only on the street the words name best.
-                    if (!StreetHouses::AddressLeansOnPlaces(found))
+                    if (!StreetHouses::AddressLeansOnPlaces(found, *streetWords))
                         return Library::MakeReadyFuture(std::move(found));
                     return Launch(*running, std::move(streetWords), method, /*wholeWords=*/true)
                         .Then([found = std::move(found)](Library::CFuture<Results> streets) mutable
