@@ -9,7 +9,8 @@ namespace Search
 struct CExtendedTokenAttributes;
 
 // The rank of a hit, higher is better: a score per type, the entry's priority, the language of the matched names,
-// the distance from the request position, the fuzzy cost, the order among results of the type and the token mask.
+// the distance from the request position, the fuzzy cost, the order among results of the type, the token mask and
+// the words of the result's name left untyped.
 //
 //   const CSearchRank rank;
 //   hit.m_rank = rank.Compute(SearchData::City, hit, 0);  // a city in the request language at 0 m, priority 10,
@@ -47,5 +48,8 @@ private:
     float m_fuzzyScore = -80;
     float m_orderScore = -5;
     float m_tokenMaskScore = 3;
+    // Per untyped word: a name typed whole before a longer one that begins with it, as a first token before a
+    // second one is.
+    float m_untypedWordScore = -6;
 };
 }  // namespace Search
