@@ -219,7 +219,7 @@ void PlaceHouses(RoadNetwork& network, const std::vector<HouseAddress>& addresse
         }
         const Road& road = network.roads[placed->road];
         network.houses.push_back({placed->road, placed->left, Along(road, *placed), address.number, address.position,
-                                  address.street, alone});
+                                  address.street, alone, address.fromWay});
     }
     std::stable_sort(network.houses.begin(), network.houses.end(), [](const House& a, const House& b)
                      { return std::tie(a.road, a.along) < std::tie(b.road, b.along); });

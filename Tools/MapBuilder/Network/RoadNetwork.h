@@ -59,6 +59,7 @@ struct House
     GeoPoint position;   // of the house itself
     std::string street;  // as its address spells it
     bool alone = false;  // not on a road of its street
+    bool outline = false;  // the address of a building's outline, not of a point
 };
 
 struct RoadNetwork

@@ -264,6 +264,38 @@ void AddSpelling(Street& street, const std::string& spelling)
         street.names.push_back({std::string(kPlainNameLanguage), spelling});
 }
 
+// Of a number a street holds at several points, the one its search answers first (where the index entry and the
+// first address point of the number stand): a building's outline before the points in or by buildings, then the one
+// nearest their middle ("Avenue Albert II 25": five shops along 78 m).
+void PutAnswersFirst(std::vector<uint32_t>& houses, const RoadNetwork& network)
+{
+    std::map<std::string, std::vector<size_t>> copies;  // by number, in the street's order
+    for (size_t at = 0; at < houses.size(); ++at)
+        copies[network.houses[houses[at]].number].push_back(at);
+    for (const auto& [number, places] : copies)
+    {
+        if (places.size() < 2)
+            continue;
+        int64_t x = 0;
+        int64_t y = 0;
+        for (const size_t at : places)
+        {
+            x += network.houses[houses[at]].position.x;
+            y += network.houses[houses[at]].position.y;
+        }
+        const auto count = static_cast<int64_t>(places.size());
+        const GeoPoint middle{static_cast<int32_t>(x / count), static_cast<int32_t>(y / count)};
+        const auto rank = [&](size_t at)
+        {
+            const House& house = network.houses[houses[at]];
+            return std::make_pair(!house.outline, SquaredDistance(house.position, middle));
+        };
+        const size_t answer =
+            *std::min_element(places.begin(), places.end(), [&](size_t a, size_t b) { return rank(a) < rank(b); });
+        std::swap(houses[places.front()], houses[answer]);
+    }
+}
+
 std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                               const std::vector<uint32_t>& houseStreetOffsets)
 {
@@ -326,6 +358,8 @@ std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<City
         if (street != kNone)
             sorted[street].places.houses.push_back(static_cast<uint32_t>(house));
     }
+    for (Street& street : sorted)
+        PutAnswersFirst(street.places.houses, network);
     return sorted;
 }
 }  // namespace
