@@ -154,6 +154,13 @@ osmium::memory::Buffer Extract()
     osm.Road("Rue Grimaldi", 10.006, 50.020);
     osm.House("Rue Grimaldi", "9", 10.0070, 50.020);
     osm.Building("Rue Grimaldi", "9", 10.0078, 50.0203);
+
+    osm.Village("Oberau", 10.002, 50.023);
+    osm.Road("Hauptstraße", 10.000, 50.024);
+    osm.House("Hauptstraße", "5", 10.002, 50.024);
+    osm.Village("Unterau", 10.022, 50.023);
+    osm.Road("Hauptstraße", 10.020, 50.024);
+    osm.House("Hauptstraße", "5", 10.022, 50.024);
     return osm.Take();
 }
 
@@ -239,6 +246,21 @@ TEST_F(OsmAddressSearchTest, AddressesComeFirstAsPeopleTypeThem)
         EXPECT_EQ(found, c.first);
     }
 }
+// One street and number in two villages 4 km apart, asked near either: the nearer first.
+TEST_F(OsmAddressSearchTest, TheSameStreetAndNumberInTwoVillagesNearerFirst)
+{
+    for (const double lon : {10.002, 10.022, 10.008, 10.016})
+    {
+        SCOPED_TRACE(lon);
+        const auto found =
+            TakeInTime(Search().GetGeocoder()->Search(Search::CSearchRequest(
+                           Root::CString("Hauptstraße 5"), Library::LONGPOSITION(int32_t(lon * 1e5), 5002400))))
+                .m_results;
+        ASSERT_EQ(found.size(), 2u);
+        EXPECT_NEAR(found.front()->m_position.lX / 1e5, lon < 10.012 ? 10.002 : 10.022, 1e-4);
+    }
+}
+
 // A number a street holds at several points is answered by its building, else by the point in their middle: the
 // one nearest every other.
 TEST_F(OsmAddressSearchTest, ANumberHeldAtSeveralPointsIsAnsweredByItsBuildingElseTheirMiddle)

@@ -18,9 +18,14 @@ float CSearchRank::FuzzyScore(float cost) const
     return cost > 0 ? (cost + 1) * m_fuzzyScore : 0;
 }
 
+float CSearchRank::OrderScore(int order) const
+{
+    return (std::exp(static_cast<float>(order)) - 1) * m_orderScore;
+}
+
 float CSearchRank::Compute(SearchData::Type type, const CExtendedTokenAttributes& attributes, int order) const
 {
-    const float orderScore = (std::exp(static_cast<float>(order)) - 1) * m_orderScore;
+    const float orderScore = OrderScore(order);
     float score = DistanceScore(static_cast<float>(attributes.m_distance));
     score += static_cast<float>(GetPriorityFromData(attributes.m_tokenData)) * m_priorityScore.at(type);
     score += FuzzyScore(attributes.m_chainCost);

@@ -23,6 +23,8 @@ public:
     float Compute(SearchData::Type type, const CExtendedTokenAttributes& attributes, int order) const;
     float Compute(SearchData::Type type, float fuzzy, float distance, float base) const;
     float Compute(float fuzzy, float distance, float base) const;
+    // The order score alone: what Compute adds for a hit's place among the results of its type.
+    float OrderScore(int order) const;
 
     void SetTypeScore(SearchData::Type type, float score) { m_typeScore.at(type) = score; }
     void SetPriorityScore(SearchData::Type type, float score) { m_priorityScore.at(type) = score; }
