@@ -32,7 +32,7 @@ float CSearchRank::Compute(SearchData::Type type, const CExtendedTokenAttributes
     score += static_cast<float>(attributes.m_languageClass) * m_langScore.at(type);
     score += m_typeScore.at(type);
     return orderScore + score + static_cast<float>(GetTokenMask(attributes)) * m_tokenMaskScore +
-           static_cast<float>(attributes.m_untypedWords) * m_untypedWordScore;
+           UntypedWordsScore(attributes.m_untypedWords);
 }
 
 float CSearchRank::Compute(SearchData::Type type, float fuzzy, float distance, float base) const

@@ -25,6 +25,8 @@ public:
     float Compute(float fuzzy, float distance, float base) const;
     // The order score alone: what Compute adds for a hit's place among the results of its type.
     float OrderScore(int order) const;
+    // What Compute adds for the words of a result's name left untyped.
+    float UntypedWordsScore(uint8_t words) const { return static_cast<float>(words) * m_untypedWordScore; }
 
     void SetTypeScore(SearchData::Type type, float score) { m_typeScore.at(type) = score; }
     void SetPriorityScore(SearchData::Type type, float score) { m_priorityScore.at(type) = score; }

@@ -6,23 +6,48 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <limits>
 #include <memory>
+
+#include <utf8.h>
 
 namespace Search
 {
 namespace
 {
+// The words of a name at the search's delimiters, counted on its bytes: every hit of a result is counted.
+uint32_t WordCount(const Root::CString& name)
+{
+    const char* next = name.GetBuffer();
+    const char* const end = next + name.GetBufferSize();
+    uint32_t words = 0;
+    bool inWord = false;
+    while (next < end)
+    {
+        const auto byte = static_cast<unsigned char>(*next);
+        const std::ptrdiff_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        if (end - next < length)
+            break;
+        const char32_t c = length == 1 ? char32_t(byte) : utf8::unchecked::next(next);
+        next += length == 1 ? 1 : 0;
+        const bool delimiter = StringUtils::IsDelimiter(c);
+        words += !delimiter && !inWord ? 1 : 0;
+        inWord = !delimiter;
+    }
+    return words;
+}
+
 // The words of the hit's name variant left over by the request words that reached it.
 uint32_t Untyped(CFullTextSearch& search, const CTrieSearchData& entry, const CExtendedTokenAttributes& hit)
 {
     if (hit.m_nameVariant == 0xFF || hit.m_wordMask == 0)
         return 0;
-    const Root::CString name = entry.getName(search.nameCache(), hit.m_nameVariant);
-    std::vector<StringUtils::TokenPosition> words;
-    StringUtils::getTokensPos(name, words, StringUtils::TOKEN_DELIMITERS_CSTRING);
-    const auto typed = static_cast<size_t>(std::popcount(hit.m_wordMask));
-    return words.size() > typed ? static_cast<uint32_t>(words.size() - typed) : 0;
+    const uint32_t words =
+        search.nameWordCounts().Get(entry.getType(), entry.m_index, hit.m_nameVariant,
+                                    [&] { return WordCount(entry.getName(search.nameCache(), hit.m_nameVariant)); });
+    const auto typed = static_cast<uint32_t>(std::popcount(hit.m_wordMask));
+    return words > typed ? words - typed : 0;
 }
 }  // namespace
 

@@ -391,7 +391,7 @@ bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResu
             BacktrackAttributes(search, lists, type, static_cast<uint32_t>(i));
         CExtendedTokenAttributes& own = attributes->at(type);
         own.m_untypedWords = UntypedWords(search, type, *entry, *attributes);
-        own.m_rank = search.searchRank().Compute(type, own, 0);
+        own.m_rank = hit.m_rank + search.searchRank().UntypedWordsScore(own.m_untypedWords);
         if (duplicate != list.end())
         {
             if (OwnRank(*duplicate) >= own.m_rank)

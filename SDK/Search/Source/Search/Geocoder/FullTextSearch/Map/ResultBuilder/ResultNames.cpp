@@ -96,9 +96,9 @@ Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry)
     if (hit.m_nameVariant != 0xFF && hit.m_target == entry->m_index)
     {
         // Of the variants of one language the first is the name; the others are spellings of it that the words
-        // reach too ("Merchant st" of "Merchant Street").
-        return multilang ? fts.nameCache().getName(entry->getMultilangOffset(), hit.m_language)
-                         : entry->getName(fts.nameCache(), hit.m_nameVariant);
+        // reach too ("Merchant st" of "Merchant Street"). The first variant is the first of its language.
+        return multilang && hit.m_nameVariant > 0 ? fts.nameCache().getName(entry->getMultilangOffset(), hit.m_language)
+                                                  : entry->getName(fts.nameCache(), hit.m_nameVariant);
     }
     if (!multilang)
         return entry->getName(fts.nameCache(), 0);
