@@ -15,7 +15,8 @@ namespace MapBuilder
 namespace
 {
 // Short forms of street words and the long form they stand for, folded: keys compare long forms, in which a
-// letter more or less is a letter, where a short form would hide it.
+// letter more or less is a letter, where a short form would hide it. "St" stands for Street and Saint alike, and
+// "Dr" for Drive and Doctor: each pair takes one form.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kLongForms = {{
     {"ST", "STREET"},    {"SAINT", "STREET"},   {"STR", "STRASSE"}, {"AVE", "AVENUE"},   {"AV", "AVENUE"},
     {"RD", "ROAD"},      {"BLVD", "BOULEVARD"}, {"DR", "DRIVE"},    {"DOCTOR", "DRIVE"}, {"LN", "LANE"},
