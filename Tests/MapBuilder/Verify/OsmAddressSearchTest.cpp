@@ -111,6 +111,7 @@ private:
 //   50.012  "Zettlitz" in the village Zettlitz with house 8, and in the village Weiherhaus, 2 km east, with house 3
 //   50.016  "Rua Doutor Antonio Carlos de Oliveira Santos Filho" 15
 //   50.020  "Avenue Albert II" 25 at five points along 80 m; "Rue Grimaldi" 9 at a point and a building 60 m apart
+//   50.024  "Hauptstraße" 5 in the village Oberau and in the village Unterau, 1.4 km east
 osmium::memory::Buffer Extract()
 {
     SmallExtract osm;
@@ -246,7 +247,7 @@ TEST_F(OsmAddressSearchTest, AddressesComeFirstAsPeopleTypeThem)
         EXPECT_EQ(found, c.first);
     }
 }
-// One street and number in two villages 4 km apart, asked near either: the nearer first.
+// One street and number in two villages 1.4 km apart, asked near either: the nearer first.
 TEST_F(OsmAddressSearchTest, TheSameStreetAndNumberInTwoVillagesNearerFirst)
 {
     for (const double lon : {10.002, 10.022, 10.008, 10.016})
