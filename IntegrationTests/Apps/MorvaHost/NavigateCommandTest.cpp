@@ -438,7 +438,7 @@ TEST(NavigateCommandTest, WithAFolderEachLanesResultIsDrawnAsItWasPublished)
 
     // The road before the exit: three lanes, the middle one to take, each with its arrow.
     const std::string first = FileText((pictures / drawn.front()).string());
-    const size_t road = first.find("data-road=\"[RoadId: [iso=mco][lod=0],offset=165394]\"");
+    const size_t road = first.find("data-road=\"[RoadId: [iso=mco][lod=0],offset=165398]\"");
     ASSERT_NE(road, std::string::npos) << first;
     const std::string row = first.substr(road, first.find("</g>\n</g>", road) - road);
     EXPECT_TRUE(MorvaTest::ContainsMatch(row, R"(<g class="lane" data-lane="3">[\s\S]*<g class="lane highlighted" )"

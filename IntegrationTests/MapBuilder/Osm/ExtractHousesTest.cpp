@@ -1,5 +1,6 @@
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Network/StreetNames.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/SearchExtras.h"
 
@@ -16,7 +17,8 @@
 #include <vector>
 
 // The house numbers of an extract on the roads of their streets: matched by name as the search folds names, or by
-// the associatedStreet relation they belong to, each within reach of its street; the others counted by reason.
+// the associatedStreet relation they belong to, each within reach of its street; the others with a street name stand
+// alone by the road nearest them, those without one are counted.
 namespace
 {
 using namespace osmium::builder::attr;  // NOLINT: the builder's attributes read as a list
@@ -49,7 +51,7 @@ void WriteExtract(const std::string& path)
     house(106, 14.5007, "7", nullptr);             // no street at all
     osmium::builder::add_node(buffer, _id(107), _location(14.5005, 35.9040), _tag("addr:housenumber", "8"),
                               _tag("addr:street", "Triq is-Sur"));  // 430 m north
-    house(108, 14.5025, "9", "Triq ix-Xatt");                       // no road of that name
+    house(108, 14.5025, "9", "Triq ix-Xatt");                       // no road of a name near it
     osmium::builder::add_way(buffer, _id(10), _nodes({1, 2}), _tag("highway", "residential"),
                              _tag("name", "Triq is-Sur"));
     osmium::builder::add_way(buffer, _id(11), _nodes({2, 3}), _tag("highway", "residential"));
@@ -77,13 +79,15 @@ TEST(ExtractHousesTest, HousesFindTheirStreetsByFoldedNameOrRelationWithinReach)
 
     MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
 
-    std::map<std::string, int64_t> wayOf;
+    // By number: the way its house lies along, or stands alone by ("-" after it).
+    std::map<std::string, std::string> wayOf;
     for (const MapBuilder::House& house : network.houses)
-        wayOf[house.number] = network.roads[house.road].way;
-    EXPECT_EQ(wayOf,
-              (std::map<std::string, int64_t>{{"1", 10}, {"2", 10}, {"3", 10}, {"4", 10}, {"5", 11}, {"6", 11}}));
-    EXPECT_EQ(extract.skipped.houseNumbers, (std::map<std::string, uint64_t>{{MapBuilder::kHouseFarFromStreet, 2},
-                                                                             {MapBuilder::kHouseWithoutStreet, 1}}));
+        wayOf[house.number] = std::to_string(network.roads[house.road].way) + (house.alone ? "-" : "");
+    EXPECT_EQ(
+        wayOf,
+        (std::map<std::string, std::string>{
+            {"1", "10"}, {"2", "10"}, {"3", "10"}, {"4", "10"}, {"5", "11"}, {"6", "11"}, {"8", "10-"}, {"9", "11-"}}));
+    EXPECT_EQ(extract.skipped.houseNumbers, (std::map<std::string, uint64_t>{{MapBuilder::kHouseWithoutStreet, 1}}));
 }
 
 TEST(ExtractHousesTest, StreetNamesFoldAsTheSearchFoldsThem)

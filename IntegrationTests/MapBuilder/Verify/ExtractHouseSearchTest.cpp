@@ -1,3 +1,4 @@
+#include "Support/AddressReference/OsmAddresses.h"
 #include "Support/Engine/EngineFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -8,11 +9,6 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include <gtest/gtest.h>
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <numbers>
 #include <optional>
 #include <random>
 #include <set>
@@ -32,88 +27,15 @@
 // nearest held numbers and nothing of another street.
 namespace
 {
-struct Point
-{
-    double lon = 0;
-    double lat = 0;
-};
+using MorvaTest::AddressReference::FoldedNumber;
+using MorvaTest::AddressReference::OsmAddress;
+using MorvaTest::AddressReference::OsmAddresses;
+using MorvaTest::AddressReference::OsmPoint;
 
 struct House
 {
     std::string number;
-    Point at;
-};
-
-// Metres between two points, in a plane around the first.
-double Metres(const Point& a, const Point& b)
-{
-    const double north = 6371008.8 * std::numbers::pi / 180;
-    const double east = north * std::cos(a.lat * std::numbers::pi / 180);
-    return std::hypot((b.lon - a.lon) * east, (b.lat - a.lat) * north);
-}
-
-double MetresToSegment(const Point& p, const Point& a, const Point& b)
-{
-    const double north = 6371008.8 * std::numbers::pi / 180;
-    const double east = north * std::cos(p.lat * std::numbers::pi / 180);
-    const double ax = (a.lon - p.lon) * east, ay = (a.lat - p.lat) * north;
-    const double dx = (b.lon - a.lon) * east, dy = (b.lat - a.lat) * north;
-    const double squared = dx * dx + dy * dy;
-    const double t = squared > 0 ? std::clamp(-(ax * dx + ay * dy) / squared, 0.0, 1.0) : 0;
-    return std::hypot(ax + t * dx, ay + t * dy);
-}
-
-// The extract's houses tagged with a street ("addr:street"; a node, or a closed way at the mean of its points)
-// and its named highways.
-class AddressesOfExtract : public osmium::handler::Handler
-{
-public:
-    void node(const osmium::Node& node) { Take(node.tags(), {node.location().lon(), node.location().lat()}); }
-    void way(const osmium::Way& way)
-    {
-        const char* name = way.tags()["name"];
-        if (name && way.tags()["highway"])
-        {
-            std::vector<Point>& line = streets[name].emplace_back();
-            for (const osmium::NodeRef& node : way.nodes())
-                line.push_back({node.location().lon(), node.location().lat()});
-        }
-        if (!way.is_closed() || way.nodes().size() < 2)
-            return;
-        Point mean;
-        // A closed way's last point is its first.
-        for (size_t i = 0; i + 1 < way.nodes().size(); ++i)
-        {
-            mean.lon += way.nodes()[i].location().lon();
-            mean.lat += way.nodes()[i].location().lat();
-        }
-        const double count = static_cast<double>(way.nodes().size() - 1);
-        Take(way.tags(), {mean.lon / count, mean.lat / count});
-    }
-
-    // Metres from the point to the nearest highway of that name.
-    double MetresToStreet(const Point& point, const std::string& name) const
-    {
-        double nearest = INFINITY;
-        for (const std::vector<Point>& line : streets.at(name))
-        {
-            for (size_t i = 0; i + 1 < line.size(); ++i)
-                nearest = std::min(nearest, MetresToSegment(point, line[i], line[i + 1]));
-        }
-        return nearest;
-    }
-
-    std::map<std::string, std::vector<House>> houses;
-    std::map<std::string, std::vector<std::vector<Point>>> streets;
-
-private:
-    void Take(const osmium::TagList& tags, Point at)
-    {
-        const char* number = tags["addr:housenumber"];
-        const char* street = tags["addr:street"];
-        if (number && street)
-            houses[street].push_back({number, at});
-    }
+    OsmPoint at;
 };
 
 // The number a house text begins with.
@@ -132,18 +54,6 @@ bool Spans(const std::string& text, long number)
     char dash = 0;
     return std::sscanf(text.c_str(), "%ld%c%ld", &first, &dash, &last) == 3 && dash == '-' && first <= number &&
            number <= last;
-}
-
-// A house text without spaces, upper-cased: "32 a-b" and "32A-B" alike.
-std::string Folded(const std::string& text)
-{
-    std::string folded;
-    for (const char c : text)
-    {
-        if (c != ' ')
-            folded += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return folded;
 }
 
 // The numbers the street's nearest held houses begin with, for a number it lacks: the number itself where
@@ -196,13 +106,10 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(maps)) << "no map built in " << maps;
         std::filesystem::copy(maps, m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(GetParam().code)}));
-        const std::string extract =
-            (MorvaTest::SourceFolder() / "Data" / "osm" / (std::string(GetParam().name) + ".osm.pbf")).string();
-        osmium::io::Reader reader(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-        osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-        osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
-        osmium::apply(reader, locations, m_osm);
-        reader.close();
+        m_osm = MorvaTest::AddressReference::ReadOsmAddresses(
+            (MorvaTest::SourceFolder() / "Data" / "osm" / (std::string(GetParam().name) + ".osm.pbf")).string());
+        for (const OsmAddress& address : m_osm.addresses)
+            m_houses[address.street].push_back({address.number, address.at});
     }
 
     std::vector<std::shared_ptr<Search::CSearchResult>> Find(const std::string& text)
@@ -211,24 +118,30 @@ protected:
     }
 
     // The streets of the extract that the map holds as one street of that name, with their houses within the
-    // builder's reach of 200 m of a road of theirs (those near that limit left out of the cases).
+    // builder's reach of 200 m of a road of theirs (those near that limit left out of the cases). A street near a
+    // house whose street no highway is named as is left out too: that house may be one of it spelled otherwise.
     std::map<std::string, std::vector<House>> StreetsOfOneResult()
     {
+        using MorvaTest::AddressReference::MetresToStreet;
         std::map<std::string, std::vector<House>> streets;
-        for (const auto& [street, houses] : m_osm.houses)
+        for (const auto& [street, houses] : m_houses)
         {
             if (!m_osm.streets.contains(street))
                 continue;
+            const std::string& name = street;
+            const bool nearOtherSpelling = std::any_of(
+                m_osm.addresses.begin(), m_osm.addresses.end(), [&](const OsmAddress& other)
+                { return !m_osm.streets.contains(other.street) && MetresToStreet(m_osm, name, other.at) < 220; });
             std::vector<House> held;
             bool nearLimit = false;
             for (const House& house : houses)
             {
-                const double metres = m_osm.MetresToStreet(house.at, street);
+                const double metres = MetresToStreet(m_osm, street, house.at);
                 nearLimit = nearLimit || std::abs(metres - 200) < 20;
                 if (metres < 200)
                     held.push_back(house);
             }
-            if (held.empty() || nearLimit)
+            if (held.empty() || nearLimit || nearOtherSpelling)
                 continue;
             size_t named = 0;
             for (const auto& result : Find(street))
@@ -244,15 +157,14 @@ protected:
         return streets;
     }
 
-    AddressesOfExtract m_osm;
+    OsmAddresses m_osm;
+    std::map<std::string, std::vector<House>> m_houses;  // by street as tagged
 };
 
 TEST_P(ExtractHouseSearchTest, AHeldNumberIsItsHouseAndALackingOneTheStreetsNearestHeld)
 {
     const std::map<std::string, std::vector<House>> streets = StreetsOfOneResult();
-    size_t tagged = 0;
-    for (const auto& [street, houses] : m_osm.houses)
-        tagged += houses.size();
+    const size_t tagged = m_osm.addresses.size();
     // Andorra's extract tags 3 houses with their street: what it has is checked, without a count to reach.
     const bool few = tagged < 20;
     if (few && streets.empty())
@@ -305,12 +217,13 @@ TEST_P(ExtractHouseSearchTest, AHeldNumberIsItsHouseAndALackingOneTheStreetsNear
             if (expected.empty())
             {
                 // The house itself first, exact, where the extract has it (a building's within its size).
-                EXPECT_EQ(Folded(number), Folded(typed));
+                EXPECT_EQ(FoldedNumber(number), FoldedNumber(typed));
                 EXPECT_FALSE(map.m_bApproximateAddress);
-                const Point at{map.m_position.lX / 1e5, map.m_position.lY / 1e5};
-                const bool placed = std::any_of(houses.begin(), houses.end(), [&](const House& h)
-                                                { return h.number == house.number && Metres(at, h.at) < 30; });
-                EXPECT_TRUE(placed) << at.lat << " " << at.lon;
+                const OsmPoint at{map.m_position.lY / 1e5, map.m_position.lX / 1e5};
+                const bool placed = std::any_of(
+                    houses.begin(), houses.end(), [&](const House& h)
+                    { return h.number == house.number && MorvaTest::AddressReference::Metres(at, h.at) < 30; });
+                EXPECT_TRUE(placed) << at.latitude << " " << at.longitude;
                 break;
             }
             EXPECT_TRUE(map.m_bApproximateAddress) << number;

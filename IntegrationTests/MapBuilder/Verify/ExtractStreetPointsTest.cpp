@@ -1,3 +1,4 @@
+#include "Support/AddressReference/OsmAddresses.h"
 #include "Support/Engine/EngineFixture.h"
 #include "Support/Environment/BuiltExtracts.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <random>
@@ -21,8 +23,8 @@
 
 // The streets of every extract's map where the search puts them, checked against the extract's named highways
 // read with libosmium: a street result stands on a node of a way of its name, and its detail's box holds it and
-// lies within the ways of that name. The map's street entries hold that point themselves: the results need no road
-// read.
+// lies within the ways of that name; a street of houses that no road of their street passes stands at one of them.
+// The map's street entries hold that point themselves: the results need no road read.
 namespace
 {
 using Line = std::vector<Library::LONGPOSITION>;
@@ -53,6 +55,19 @@ Library::LONGRECT BoxOf(const std::vector<Line>& lines)
     return {box.lLeft - 1, box.lTop + 1, box.lRight + 1, box.lBottom - 1};
 }
 
+// The point is a house of the extract addressed to the street, as the map rounds positions.
+bool AtAHouseOf(const Library::LONGPOSITION& point, const MorvaTest::AddressReference::OsmAddresses& osm,
+                const std::string& street)
+{
+    return std::any_of(osm.addresses.begin(), osm.addresses.end(),
+                       [&](const MorvaTest::AddressReference::OsmAddress& house)
+                       {
+                           return house.street == street &&
+                                  std::abs(std::lround(house.at.longitude * 1e5) - point.lX) <= 1 &&
+                                  std::abs(std::lround(house.at.latitude * 1e5) - point.lY) <= 1;
+                       });
+}
+
 class ExtractStreetPointsTest : public MorvaTest::EngineFixture,
                                 public ::testing::WithParamInterface<MorvaTest::BuiltExtract>
 {
@@ -71,6 +86,8 @@ TEST_P(ExtractStreetPointsTest, AStreetResultStandsOnANodeOfAWayOfItsNameWithinI
 {
     const auto names = MorvaTest::RoadReference::ReadOsmRoadNames(MorvaTest::ExtractFile(GetParam()).string()).lines;
     ASSERT_FALSE(names.empty());
+    const MorvaTest::AddressReference::OsmAddresses osm =
+        MorvaTest::AddressReference::ReadOsmAddresses(MorvaTest::ExtractFile(GetParam()).string());
     std::mt19937 random(107);
     size_t streets = 0;
     for (int pick = 0; pick < 40; ++pick)
@@ -87,7 +104,11 @@ TEST_P(ExtractStreetPointsTest, AStreetResultStandsOnANodeOfAWayOfItsNameWithinI
                 map.m_names[Search::SearchData::Street].GetBuffer() != name)
                 continue;
             ++streets;
-            EXPECT_TRUE(OnANodeOf(map.m_position, lines)) << map.m_position.lX << " " << map.m_position.lY;
+            if (!OnANodeOf(map.m_position, lines))
+            {
+                EXPECT_TRUE(AtAHouseOf(map.m_position, osm, name)) << map.m_position.lX << " " << map.m_position.lY;
+                continue;
+            }
             const Search::CGeocoderDetailResult detail =
                 TakeInTime(Search().GetGeocoder()->GetDetail(Search::CDetailRequest(map.m_id)));
             ASSERT_EQ(detail.m_state, Search::Success);

@@ -40,7 +40,7 @@ TEST(GuidanceTruth, EveryDriveGoldenSpeaksWhatItPublished)
     EXPECT_GT(goldens, 0u);
 }
 
-const char* const kRoad = "[RoadId: [iso=mco][lod=0],offset=165394]";
+const char* const kRoad = "[RoadId: [iso=mco][lod=0],offset=165398]";
 
 // The route leaves at 901 m.
 const std::string kExit57 = "t=450 junction R1 000 part=0 type=10/10 exit=0 at=43.743660,7.375840 along=901.0 bend=5 "

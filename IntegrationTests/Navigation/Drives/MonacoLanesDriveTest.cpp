@@ -44,7 +44,7 @@ TEST_F(MonacoGuidanceDrives, OnTheA8TheLanesAheadAreShownWithTheirHighlightThenC
             EXPECT_NE((*lanes)[1].str().find('*'), std::string::npos);
     }
     EXPECT_TRUE(shown) << log;
-    EXPECT_NE(log.find("offset=165394]|-*-"), std::string::npos) << log;
+    EXPECT_NE(log.find("offset=165398]|-*-"), std::string::npos) << log;
     EXPECT_NE(lines.back().find("none"), std::string::npos) << "cleared once the junction is passed";
 }
 }  // namespace

@@ -36,7 +36,7 @@ TEST(AddressRangesTest, ASideOfARoadGetsTheRangeOfItsPlainNumbersAlongTheRoad)
         SCOPED_TRACE(test.what);
         std::vector<MapBuilder::House> houses;
         for (const auto& [along, number] : test.houses)
-            houses.push_back({0, true, along, number, {}});
+            houses.push_back({0, true, along, number, {}, {}});
         std::vector<const MapBuilder::House*> side;
         for (const MapBuilder::House& house : houses)
             side.push_back(&house);
@@ -56,8 +56,11 @@ TEST(AddressRangesTest, OnlyRoadsWithPlainNumbersGetARecordOfOneRangePerSide)
 {
     MapBuilder::RoadNetwork network;
     network.roads.resize(3);
-    network.houses = {{0, true, 0.1, "1", {}},   {0, false, 0.2, "2", {}}, {0, false, 0.9, "8", {}},
-                      {1, true, 0.5, "7b", {}}, {2, false, 0.0, "5", {}}};
+    network.houses = {{0, true, 0.1, "1", {}, {}},
+                      {0, false, 0.2, "2", {}, {}},
+                      {0, false, 0.9, "8", {}, {}},
+                      {1, true, 0.5, "7b", {}, {}},
+                      {2, false, 0.0, "5", {}, {}}};
     const MapBuilder::AddressFile file = MapBuilder::EncodeAddressFile(network);
 
     const MapWriter::Bytes first = MapWriter::EncodeAddressRecord(

@@ -48,14 +48,18 @@ struct Restriction
     std::vector<std::vector<uint32_t>> sequences;
 };
 
-// A house number placed along a road of its street: the side and how far along the road its address lies.
+// A house number placed along a road of its street: the side and how far along the road its address lies. A house
+// whose street has no road near it stands alone, by the road nearest it.
 struct House
 {
     uint32_t road = 0;
     bool left = false;  // on the left of the road in its direction
     double along = 0;   // fraction of the road's length from its first point
     std::string number;
-    GeoPoint position;  // of the house itself
+    GeoPoint position;   // of the house itself
+    std::string street;  // as its address spells it
+    bool alone = false;  // not on a road of its street
+    bool outline = false;  // the address of a building's outline, not of a point
 };
 
 struct RoadNetwork

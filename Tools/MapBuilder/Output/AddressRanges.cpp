@@ -61,7 +61,11 @@ AddressFile EncodeAddressFile(const RoadNetwork& network)
 {
     std::vector<std::vector<const House*>> sides(2 * network.roads.size());
     for (const House& house : network.houses)
-        sides[2 * house.road + (house.left ? 0 : 1)].push_back(&house);
+    {
+        // A house that stands alone is no house of the road it stands by.
+        if (!house.alone)
+            sides[2 * house.road + (house.left ? 0 : 1)].push_back(&house);
+    }
     AddressFile file{{}, std::vector<uint32_t>(network.roads.size(), kNoAddressRecord)};
     for (size_t road = 0; road < network.roads.size(); ++road)
     {

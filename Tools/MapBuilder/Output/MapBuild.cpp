@@ -225,6 +225,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.nameOffsets = names.nameOffsets;
     map.roadNumberOffsets = names.roadNumberOffsets;
     map.houseNameOffsets = names.houseNameOffsets;
+    map.houseStreetOffsets = names.houseStreetOffsets;
     map.centreNameOffsets = names.centreNameOffsets;
     map.box = box;
     map.guidance = guidance;

@@ -50,6 +50,7 @@ struct MapBuild
     std::vector<std::vector<uint32_t>> nameOffsets;              // by road: its names' records in the name file
     std::vector<uint32_t> roadNumberOffsets;  // by road: its numbers' record in the name file, kNoSideRecord for none
     std::vector<uint32_t> houseNameOffsets;                      // by house: its number's record in the name file
+    std::vector<uint32_t> houseStreetOffsets;  // by house standing alone: its street's record, else kNoSideRecord
     std::vector<uint32_t> centreNameOffsets;                     // by city centre: its name's record in the name file
     MapWriter::Bounds box;                                       // the map's, as its header gives it
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2

@@ -102,7 +102,11 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
     for (const CityCentre& centre : centres)
         recordOf.emplace(plain(centre.name), 0);
     for (const House& house : network.houses)
+    {
         recordOf.emplace(plain(house.number), 0);
+        if (house.alone && IsStorableName({std::string(kPlainNameLanguage), house.street}))
+            recordOf.emplace(plain(house.street), 0);
+    }
     for (const std::string& text : texts)
         recordOf.emplace(plain(text), 0);
     MapWriter::NameFile file;
@@ -166,7 +170,12 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
     for (const CityCentre& centre : centres)
         names.centreNameOffsets.push_back(written.recordOffsets[recordOf.at(plain(centre.name))]);
     for (const House& house : network.houses)
+    {
         names.houseNameOffsets.push_back(written.recordOffsets[recordOf.at(plain(house.number))]);
+        const auto street = house.alone ? recordOf.find(plain(house.street)) : recordOf.end();
+        names.houseStreetOffsets.push_back(street != recordOf.end() ? written.recordOffsets[street->second]
+                                                                    : kNoSideRecord);
+    }
     for (const std::string& text : texts)
         names.textOffsets[text] = written.recordOffsets[recordOf.at(plain(text))];
     return names;

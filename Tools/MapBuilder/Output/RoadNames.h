@@ -12,9 +12,9 @@
 #include <vector>
 
 // The names of the map: the name file (".nam") with one record per distinct name of the roads and city centres and
-// house number and text of a sign, and a language table, and the side-data file (".cof") with one record per
-// distinct list of a road's names, its road numbers and its lane, sign and logistics records. Roads with the same names and records
-// share a side-data record.
+// house number, street of a house that stands alone and text of a sign, and a language table, and the side-data file
+// (".cof") with one record per distinct list of a road's names, its road numbers and its lane, sign and logistics
+// records. Roads with the same names and records share a side-data record.
 namespace MapBuilder
 {
 // A road without a record in the sign file.
@@ -29,6 +29,9 @@ struct RoadNames
     std::vector<uint32_t> roadNumberOffsets;         // by road: its numbers' record, kNoSideRecord for none
     std::vector<uint32_t> centreNameOffsets;         // by city centre
     std::vector<uint32_t> houseNameOffsets;          // by house of the network
+    // By house: its street's record as the house spells it when it stands alone, kNoSideRecord for the others and
+    // for a street name a record cannot hold.
+    std::vector<uint32_t> houseStreetOffsets;
     std::map<std::string, uint32_t> textOffsets;     // by text of a sign
 };
 

@@ -1,7 +1,9 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 
+#include "MapBuilder/Network/StreetNames.h"
 #include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/RoadCities.h"
+#include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/StreetFiles.h"
 
 #include "MapReader/Source/PoiTypes.h"
@@ -33,6 +35,8 @@ constexpr uint32_t kNone = 0xFFFFFFFF;
 constexpr uint32_t kNoUpperCity = 0x3FFFFFFF;
 // A postal code stands for the streets within this distance (1e-5 degree, about 5 km).
 constexpr int64_t kPostalReach = 5000;
+// A name of the pack is a short string.
+constexpr size_t kMaxSearchNameBytes = 255;
 
 // The index words of a name.
 std::vector<std::u32string> WordsOf(const std::string& text)
@@ -211,9 +215,18 @@ int64_t FarthestEdge(const Street& street, const GeoPoint& point)
 
 // The point of the street its entry holds: the first point of its road that comes first in the map, where a read
 // of its roads would place it; of a street too long for the entry's extents around that point, its point nearest
-// the middle of its box.
+// the middle of its box; of a street of houses alone, its house nearest that middle.
 GeoPoint PointOf(const Street& street, const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets)
 {
+    const auto nearestTheMiddle = [&street](const GeoPoint& point, const GeoPoint& other)
+    { return FarthestEdge(street, other) < FarthestEdge(street, point) ? other : point; };
+    if (street.places.roads.empty())
+    {
+        GeoPoint point = network.houses[street.places.houses.front()].position;
+        for (const uint32_t house : street.places.houses)
+            point = nearestTheMiddle(point, network.houses[house].position);
+        return point;
+    }
     const auto earlier = [&roadOffsets](uint32_t a, uint32_t b)
     { return a < roadOffsets.size() && b < roadOffsets.size() ? roadOffsets[a] < roadOffsets[b] : a < b; };
     const uint32_t first = *std::min_element(street.places.roads.begin(), street.places.roads.end(), earlier);
@@ -223,10 +236,7 @@ GeoPoint PointOf(const Street& street, const RoadNetwork& network, const std::ve
     for (const uint32_t road : street.places.roads)
     {
         for (const GeoPoint& other : network.roads[road].points)
-        {
-            if (FarthestEdge(street, other) < FarthestEdge(street, point))
-                point = other;
-        }
+            point = nearestTheMiddle(point, other);
     }
     return point;
 }
@@ -237,7 +247,57 @@ int16_t Extent(int32_t high, int32_t low)
     return static_cast<int16_t>(std::min<int64_t>(int64_t(high) - low, std::numeric_limits<int16_t>::max()));
 }
 
-std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<CityCentre>& centres)
+void Grow(Street& street, const GeoPoint& point)
+{
+    street.low = {std::min(street.low.x, point.x), std::min(street.low.y, point.y)};
+    street.high = {std::max(street.high.x, point.x), std::max(street.high.y, point.y)};
+}
+
+// The spelling of its street as a house gives it, as a further name of the street when the street has no name of
+// that key yet (Merchant st of "Merchant Street"): the search finds the houses as their addresses name them too.
+void AddSpelling(Street& street, const std::string& spelling)
+{
+    const std::string key = StreetKey(spelling);
+    const bool known = std::any_of(street.names.begin(), street.names.end(),
+                                   [&key](const Name& name) { return StreetKey(name.text) == key; });
+    if (!known && !key.empty() && spelling.size() <= kMaxSearchNameBytes)
+        street.names.push_back({std::string(kPlainNameLanguage), spelling});
+}
+
+// Of a number a street holds at several points, the one its search answers first (where the index entry and the
+// first address point of the number stand): a building's outline before the points in or by buildings, then the one
+// nearest their middle ("Avenue Albert II 25": five shops along 78 m).
+void PutAnswersFirst(std::vector<uint32_t>& houses, const RoadNetwork& network)
+{
+    std::map<std::string, std::vector<size_t>> copies;  // by number, in the street's order
+    for (size_t at = 0; at < houses.size(); ++at)
+        copies[network.houses[houses[at]].number].push_back(at);
+    for (const auto& [number, places] : copies)
+    {
+        if (places.size() < 2)
+            continue;
+        int64_t x = 0;
+        int64_t y = 0;
+        for (const size_t at : places)
+        {
+            x += network.houses[houses[at]].position.x;
+            y += network.houses[houses[at]].position.y;
+        }
+        const auto count = static_cast<int64_t>(places.size());
+        const GeoPoint middle{static_cast<int32_t>(x / count), static_cast<int32_t>(y / count)};
+        const auto rank = [&](size_t at)
+        {
+            const House& house = network.houses[houses[at]];
+            return std::make_pair(!house.outline, SquaredDistance(house.position, middle));
+        };
+        const size_t answer =
+            *std::min_element(places.begin(), places.end(), [&](size_t a, size_t b) { return rank(a) < rank(b); });
+        std::swap(houses[places.front()], houses[answer]);
+    }
+}
+
+std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                              const std::vector<uint32_t>& houseStreetOffsets)
 {
     std::map<std::pair<std::string, uint32_t>, Street> streets;
     for (const Road& road : network.roads)
@@ -253,25 +313,53 @@ std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<City
         street.city = city;
         street.places.roads.push_back(static_cast<uint32_t>(&road - network.roads.data()));
         for (const GeoPoint& point : road.points)
-        {
-            street.low = {std::min(street.low.x, point.x), std::min(street.low.y, point.y)};
-            street.high = {std::max(street.high.x, point.x), std::max(street.high.y, point.y)};
-        }
+            Grow(street, point);
     }
     std::vector<Street> sorted;
     for (auto& [key, street] : streets)
         sorted.push_back(std::move(street));
     std::vector<uint32_t> streetOf(network.roads.size(), kNone);
+    // By the street key of each name and city: the street, for the houses that stand alone by that name.
+    std::map<std::pair<std::string, uint32_t>, uint32_t> named;
     for (size_t i = 0; i < sorted.size(); ++i)
     {
         for (const uint32_t road : sorted[i].places.roads)
             streetOf[road] = static_cast<uint32_t>(i);
+        for (const Name& name : sorted[i].names)
+            named.emplace(std::make_pair(StreetKey(name.text), sorted[i].city), static_cast<uint32_t>(i));
     }
     for (size_t house = 0; house < network.houses.size(); ++house)
     {
-        if (const uint32_t street = streetOf[network.houses[house].road]; street != kNone)
+        const House& data = network.houses[house];
+        uint32_t street = kNone;
+        if (!data.alone)
+        {
+            street = streetOf[data.road];
+            if (street != kNone)
+                AddSpelling(sorted[street], data.street);
+        }
+        else if (house < houseStreetOffsets.size() && houseStreetOffsets[house] != kNoSideRecord)
+        {
+            // The street of its name near the same place, or one of the houses alone that spell it so.
+            const uint32_t city = NearestCentre(data.position, centres);
+            const auto [found, added] =
+                named.emplace(std::make_pair(StreetKey(data.street), city), static_cast<uint32_t>(sorted.size()));
+            if (added)
+            {
+                Street& alone = sorted.emplace_back();
+                alone.names = {{std::string(kPlainNameLanguage), data.street}};
+                alone.city = city;
+            }
+            street = found->second;
+            // A street of roads keeps to its roads: its far house stands where it is, and the street where they run.
+            if (sorted[street].places.roads.empty())
+                Grow(sorted[street], data.position);
+        }
+        if (street != kNone)
             sorted[street].places.houses.push_back(static_cast<uint32_t>(house));
     }
+    for (Street& street : sorted)
+        PutAnswersFirst(street.places.houses, network);
     return sorted;
 }
 }  // namespace
@@ -324,7 +412,7 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
         bounds(centre.position);
     }
 
-    const std::vector<Street> streets = StreetsOf(network, centres);
+    const std::vector<Street> streets = StreetsOf(network, centres, map.houseStreetOffsets);
     for (const Street& street : streets)
     {
         const GeoPoint middle{static_cast<int32_t>((int64_t(street.low.x) + street.high.x) / 2),

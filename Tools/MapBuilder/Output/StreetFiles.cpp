@@ -34,9 +34,15 @@ StreetFiles EncodeStreetFiles(const RoadNetwork& network, const std::vector<Stre
     std::vector<size_t> firstRecord;
     for (const StreetPlaces& street : streets)
     {
+        // A street of houses alone names the tiles of the roads they stand by, and their own street's name.
         std::set<uint32_t> tileSet;
         for (const uint32_t road : street.roads)
             tileSet.insert(map.roadTiles.at(road));
+        if (street.roads.empty())
+        {
+            for (const uint32_t house : street.houses)
+                tileSet.insert(map.roadTiles.at(network.houses[house].road));
+        }
         const std::vector<uint32_t> tiles(tileSet.begin(), tileSet.end());
         const size_t count = std::max({Chunks(tiles.size(), MapWriter::kMaxStreetTiles),
                                        Chunks(street.houses.size(), kMaxBlockPoints), size_t{1}});
@@ -44,7 +50,8 @@ StreetFiles EncodeStreetFiles(const RoadNetwork& network, const std::vector<Stre
         for (size_t k = 0; k < count; ++k)
         {
             MapWriter::StreetRecord& record = records.emplace_back();
-            record.name = map.nameOffsets.at(street.roads.front()).front();
+            record.name = street.roads.empty() ? map.houseStreetOffsets.at(street.houses.front())
+                                               : map.nameOffsets.at(street.roads.front()).front();
             record.tiles = Chunk(tiles, MapWriter::kMaxStreetTiles, k);
             if (record.tiles.empty())  // a record for houses alone still names a tile
                 record.tiles = {tiles.front()};

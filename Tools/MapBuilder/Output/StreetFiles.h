@@ -14,7 +14,8 @@
 // section.
 namespace MapBuilder
 {
-// A street of the search index: its roads and its houses (indexes into the network's).
+// A street of the search index: its roads and its houses (indexes into the network's); a street of houses that
+// stand alone has no road.
 struct StreetPlaces
 {
     std::vector<uint32_t> roads;

@@ -40,7 +40,10 @@ void CheckRanges(Verification& verification)
     // By road, its houses of each side in their order along it, as the build groups them.
     std::map<uint32_t, std::pair<std::vector<const House*>, std::vector<const House*>>> sides;
     for (const House& house : verification.network.houses)
-        (house.left ? sides[house.road].first : sides[house.road].second).push_back(&house);
+    {
+        if (!house.alone)
+            (house.left ? sides[house.road].first : sides[house.road].second).push_back(&house);
+    }
     for (const auto& entry : sides)
     {
         const uint32_t road = entry.first;

@@ -6,6 +6,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchTypesContinuousCombinator.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieDataCache.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/INameCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/NameCoverage.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchHierarchy.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenAttributes.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenHitLoading.h"
@@ -63,6 +64,7 @@ public:
     const SearchHierarchy& hierarchy() const { return m_hierarchy; }
     CTrie* trie() const { return m_trie.get(); }
     const CSearchRank& searchRank() const { return m_searchRank; }
+    CNameWordCounts& nameWordCounts() { return m_nameWordCounts; }
 
     // Looks every request word (folded upper-case ASCII) up in the trie with the method, into the results' per
     // word hits: whole words, but the last one as a prefix when the request does not end with a delimiter and it
@@ -92,6 +94,7 @@ private:
     SearchHierarchy m_hierarchy;
     std::unique_ptr<CTrie> m_trie;
     CSearchRank m_searchRank;
+    CNameWordCounts m_nameWordCounts;
     const CMapDataAccess m_mapData;
 };
 

@@ -9,7 +9,8 @@ namespace Search
 struct CExtendedTokenAttributes;
 
 // The rank of a hit, higher is better: a score per type, the entry's priority, the language of the matched names,
-// the distance from the request position, the fuzzy cost, the order among results of the type and the token mask.
+// the distance from the request position, the fuzzy cost, the order among results of the type, the token mask and
+// the words of the result's name left untyped.
 //
 //   const CSearchRank rank;
 //   hit.m_rank = rank.Compute(SearchData::City, hit, 0);  // a city in the request language at 0 m, priority 10,
@@ -22,6 +23,10 @@ public:
     float Compute(SearchData::Type type, const CExtendedTokenAttributes& attributes, int order) const;
     float Compute(SearchData::Type type, float fuzzy, float distance, float base) const;
     float Compute(float fuzzy, float distance, float base) const;
+    // The order score alone: what Compute adds for a hit's place among the results of its type.
+    float OrderScore(int order) const;
+    // What Compute adds for the words of a result's name left untyped.
+    float UntypedWordsScore(uint8_t words) const { return static_cast<float>(words) * m_untypedWordScore; }
 
     void SetTypeScore(SearchData::Type type, float score) { m_typeScore.at(type) = score; }
     void SetPriorityScore(SearchData::Type type, float score) { m_priorityScore.at(type) = score; }
@@ -47,5 +52,8 @@ private:
     float m_fuzzyScore = -80;
     float m_orderScore = -5;
     float m_tokenMaskScore = 3;
+    // Per untyped word: a name typed whole before a longer one that begins with it, as a first token before a
+    // second one is.
+    float m_untypedWordScore = -6;
 };
 }  // namespace Search

@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/NameCoverage.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/FuzzySearchMethod.h"
 
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
@@ -384,14 +385,19 @@ bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResu
                                  streets != nullptr && link < streets->size() ? (*streets)[link].m_target : kNone;
                              return result.m_attributes->at(SearchData::Street).m_target == street;
                          });
+        if (duplicate != list.end() && OwnRank(*duplicate) >= hit.m_rank)
+            continue;
+        std::shared_ptr<std::vector<CExtendedTokenAttributes>> attributes =
+            BacktrackAttributes(search, lists, type, static_cast<uint32_t>(i));
+        CExtendedTokenAttributes& own = attributes->at(type);
+        own.m_untypedWords = UntypedWords(search, type, *entry, *attributes);
+        own.m_rank = hit.m_rank + search.searchRank().UntypedWordsScore(own.m_untypedWords);
         if (duplicate != list.end())
         {
-            if (OwnRank(*duplicate) >= hit.m_rank)
+            if (OwnRank(*duplicate) >= own.m_rank)
                 continue;
             list.erase(duplicate);
         }
-        std::shared_ptr<std::vector<CExtendedTokenAttributes>> attributes =
-            BacktrackAttributes(search, lists, type, static_cast<uint32_t>(i));
         if (IsCategoryType(type))
         {
             const uint32_t worst = attributes->at(type).m_worstLanguageClass;
@@ -403,18 +409,21 @@ bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResu
                 DropCategoriesOver(list, search, languageLimit);
             }
         }
-        const auto place =
-            std::find_if(list.begin(), list.end(),
-                         [&hit](const CFullTextSearchResult& result) { return OwnRank(result) < hit.m_rank; });
+        // Untyped words only lower a rank: no hit after one whose rank before them is no better than the last of a
+        // full list can take a place.
+        const float rank = own.m_rank;
+        const auto place = std::find_if(list.begin(), list.end(),
+                                        [rank](const CFullTextSearchResult& result) { return OwnRank(result) < rank; });
         if (place == list.end() && list.size() >= maxResults)
-            break;
-        const auto inserted =
-            list.emplace(place, results->m_search, std::move(entry), std::move(attributes),
-                         results->m_joins->m_combinator.get(), results->m_languageIndex, results->m_keyboardId);
+        {
+            if (list.empty() || hit.m_rank <= OwnRank(list.back()))
+                break;
+            continue;
+        }
+        list.emplace(place, results->m_search, std::move(entry), std::move(attributes),
+                     results->m_joins->m_combinator.get(), results->m_languageIndex, results->m_keyboardId);
         if (list.size() > maxResults)
             list.pop_back();
-        if (list.size() == maxResults && !list.empty() && std::next(inserted) == list.end())
-            break;
     }
     return list.size() >= maxResults;
 }

@@ -43,6 +43,7 @@ struct CExtendedTokenAttributes : CReducedTokenAttributes
     uint32_t m_parentLinks[kParentLinks] = {kNone, kNone, kNone, kNone};
     float m_chainCost = 0.0f;  // summed along the chained parents
     int32_t m_distance = -1;   // metres from the request position; -1 none
+    uint8_t m_untypedWords = 0;  // of the result's name, none before it is a result (NameCoverage.h)
     float m_rank = 0.0f;
 };
 

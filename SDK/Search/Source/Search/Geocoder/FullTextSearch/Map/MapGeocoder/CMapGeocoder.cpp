@@ -1,5 +1,6 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchTypesContinuousCombinator.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/RequestChecks.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/StreetHouses.h"
@@ -83,6 +84,16 @@ CGeocoderSearchResult AnswerOf(const CFTSearchTask& task, Results results)
         return {Cancelled, {}};
     std::sort(results.begin(), results.end(), CSearchResultRankComparator());
     return {Success, std::move(results)};
+}
+
+// Of a request longer than the words combined, the first words and its house number: the words before the number
+// are cut, not the number ("2 Bayfront Avenue, Galleria Level, Marina Bay Sands 01E").
+std::vector<Root::CString> WithHouseNumberKept(const std::vector<Root::CString>& tokens)
+{
+    const size_t kept = CSearchTypesContinuousCombinator::kMaxWords - 1;
+    std::vector<Root::CString> words(tokens.begin(), tokens.begin() + kept);
+    words.push_back(tokens[StreetHouses::HouseNumberAt(tokens)]);
+    return words;
 }
 
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
@@ -302,8 +313,11 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
     // The pool work holds the task: a caller's reference may end before the last pass does.
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     // The task's own words live as long as the task that the passes hold; other words are copied.
-    const Words words = &tokens == &task.GetTokens() ? Words(running, &task.GetTokens())
-                                                     : std::make_shared<const std::vector<Root::CString>>(tokens);
+    const bool cut = StreetHouses::HouseNumberAt(tokens) < tokens.size() &&
+                     StreetHouses::HouseNumberAt(tokens) >= CSearchTypesContinuousCombinator::kMaxWords;
+    const Words words = cut ? std::make_shared<const std::vector<Root::CString>>(WithHouseNumberKept(tokens))
+                        : &tokens == &task.GetTokens() ? Words(running, &task.GetTokens())
+                                                       : std::make_shared<const std::vector<Root::CString>>(tokens);
     // The fuzzy pass is attached only when the exact one found nothing: an exact answer takes no step more.
     return LaunchWithHouses(running, words, CFullTextSearch::Exact)
         .Then(
@@ -336,7 +350,7 @@ Library::CFuture<Results> CMapGeocoder::LaunchWithHouses(const std::shared_ptr<C
                 if (StreetHouses::HasAddress(found))
                 {
                     // A house reached through a place's name too is exact only on the street the words name best.
-                    if (!StreetHouses::AddressLeansOnPlaces(found))
+                    if (!StreetHouses::AddressLeansOnPlaces(found, *streetWords))
                         return Library::MakeReadyFuture(std::move(found));
                     return Launch(*running, std::move(streetWords), method, /*wholeWords=*/true)
                         .Then([found = std::move(found)](Library::CFuture<Results> streets) mutable

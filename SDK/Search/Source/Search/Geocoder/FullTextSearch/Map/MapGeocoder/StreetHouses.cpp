@@ -4,6 +4,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/AddressPointParser.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/FuzzySearchMethod.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
@@ -125,48 +126,52 @@ bool HasAddress(const Results& results)
                        });
 }
 
-bool AddressLeansOnPlaces(const Results& results)
+bool AddressLeansOnPlaces(const Results& results, const std::vector<Root::CString>& streetWords)
 {
+    StringUtils::Highlighter highlighter(streetWords);
     return std::any_of(results.begin(), results.end(),
-                       [](const std::shared_ptr<CSearchResult>& result)
+                       [&](const std::shared_ptr<CSearchResult>& result)
                        {
                            const COfflineSearchResultId* id = OfflineId(*result);
                            if (!id || id->m_type != SearchData::AddressPoint)
                                return false;
                            const auto& map = static_cast<const CMapSearchResult&>(*result);
+                           bool placeNamed = false;
                            for (size_t type = 0; type < map.m_highlights.size(); ++type)
-                           {
-                               if (type != SearchData::Street && type != SearchData::AddressPoint &&
-                                   !map.m_highlights[type].empty())
-                                   return true;
-                           }
-                           return false;
+                               placeNamed =
+                                   placeNamed || (type != SearchData::Street && type != SearchData::AddressPoint &&
+                                                  !map.m_highlights[type].empty());
+                           if (!placeNamed)
+                               return false;
+                           // A place named as its street is ("Zettlitz" in Zettlitz) is no other place.
+                           std::vector<bool> matched(streetWords.size(), false);
+                           highlighter.Compute(map.m_names[SearchData::Street], matched, FuzzySearchMethod::maxCost);
+                           return std::find(matched.begin(), matched.end(), false) != matched.end();
                        });
 }
 
 Results OnTheBestStreet(Results results, const Results& streets)
 {
-    const COfflineSearchResultId* best = nullptr;
-    float bestRank = -std::numeric_limits<float>::infinity();
+    const CMapSearchResult* best = nullptr;
     for (const std::shared_ptr<CSearchResult>& street : streets)
     {
         const COfflineSearchResultId* id = OfflineId(*street);
-        if (id && id->m_type == SearchData::Street && street->m_rank > bestRank)
-        {
-            best = id;
-            bestRank = street->m_rank;
-        }
+        if (id && id->m_type == SearchData::Street && (!best || street->m_rank > best->m_rank))
+            best = static_cast<const CMapSearchResult*>(street.get());
     }
     if (!best)
         return results;
+    // A name is held by several streets where places part it (one per village, or the two halves of a street
+    // between two quarters): a house on any of them is on the street the words name best.
+    const Root::CString bestName = StringUtils::toUpperAscii(best->m_names[SearchData::Street]);
     for (std::shared_ptr<CSearchResult>& result : results)
     {
         const COfflineSearchResultId* id = OfflineId(*result);
         if (!id || id->m_type != SearchData::AddressPoint)
             continue;
         const auto& map = static_cast<const CMapSearchResult&>(*result);
-        const bool onBest = id->m_iso == best->m_iso && id->m_parentType == SearchData::Street &&
-                            id->m_parentIndex == best->m_entryIndex;
+        const bool onBest = id->m_parentType == SearchData::Street &&
+                            StringUtils::toUpperAscii(map.m_names[SearchData::Street]) == bestName;
         if (onBest || map.m_bApproximateAddress)
             continue;
         auto near = std::make_shared<CMapSearchResult>(map);

@@ -28,11 +28,12 @@ size_t HouseNumberAt(const std::vector<Root::CString>& words);
 std::vector<Root::CString> WithoutWord(const std::vector<Root::CString>& words, size_t at);
 bool HasAddress(const Results& results);
 // Whether an address of the results is reached with words that name a place of it other than its street (a city, a
-// postal code): "Rue du" and the quarter "Jardin Exotique" reach 11 of Rue du Gabian there.
-bool AddressLeansOnPlaces(const Results& results);
-// The results, their addresses on a street other than the best ranked street result of `streets` (the streets the
-// words without the number name) marked approximate: that better named street lacks the number, and another
-// street's house is no exact answer. The results unchanged when `streets` holds no street.
+// postal code), words its street's name lacks: "Rue du" and the quarter "Jardin Exotique" reach 11 of Rue du Gabian
+// there. streetWords: the request's words but the house number.
+bool AddressLeansOnPlaces(const Results& results, const std::vector<Root::CString>& streetWords);
+// The results, their addresses on a street of another name than the best ranked street result of `streets` (the
+// streets the words without the number name) marked approximate: that better named street lacks the number, and
+// another street's house is no exact answer. The results unchanged when `streets` holds no street.
 Results OnTheBestStreet(Results results, const Results& streets);
 // For each street result of the map index, its nearest held houses to the typed number, as address results of
 // that street, the nearer numbers first over all the streets, ranked below the best street; other results are left

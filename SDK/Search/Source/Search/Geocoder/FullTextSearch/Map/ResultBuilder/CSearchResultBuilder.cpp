@@ -1,6 +1,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/CSearchResultBuilder.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchRank.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CDetailParser.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
@@ -11,6 +12,7 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Geo/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -130,12 +132,39 @@ void AddTravelId(CMapSearchResult& result, const CFullTextSearchResult& fr)
         result.m_attributes["travelId"] = Root::CString(std::to_string(travel));
 }
 
+// An address's rank as if it were the first of its type: the addresses of one build take their places by it once
+// every detail is known (PlaceTheAddresses). The others keep the places the search gave them.
 void RecomputeSearchRank(CMapSearchResult& result, CFullTextSearchResult& fr)
 {
-    const uint32_t order = fr.m_order + (result.m_bApproximateAddress ? kApproximateOrder : 0);
+    const SearchData::Type type = fr.m_data->getType();
+    const uint32_t order =
+        type == SearchData::AddressPoint ? 0 : fr.m_order + (result.m_bApproximateAddress ? kApproximateOrder : 0);
     CExtendedTokenAttributes& own = fr.GetAttributes();
-    own.m_rank = fr.m_search->searchRank().Compute(fr.m_data->getType(), own, static_cast<int>(order));
+    own.m_rank = fr.m_search->searchRank().Compute(type, own, static_cast<int>(order));
     result.m_rank = own.m_rank;
+}
+
+// Each address's place among the addresses (the approximate ones below the exact ones), by their ranks with their
+// houses placed: the exact distances of two houses of one street and number order them, which the coarse positions
+// the search ranked them by first left alike.
+void PlaceTheAddresses(std::vector<std::shared_ptr<CSearchResult>>& results)
+{
+    static const CSearchRank rank;
+    std::vector<CMapSearchResult*> addresses;
+    for (const std::shared_ptr<CSearchResult>& result : results)
+    {
+        auto& map = static_cast<CMapSearchResult&>(*result);
+        if (IdOf(map).m_type == SearchData::AddressPoint)
+            addresses.push_back(&map);
+    }
+    std::stable_sort(addresses.begin(), addresses.end(),
+                     [](const CMapSearchResult* a, const CMapSearchResult* b) { return a->m_rank > b->m_rank; });
+    for (size_t at = 0; at < addresses.size(); ++at)
+    {
+        const uint32_t order =
+            static_cast<uint32_t>(at) + (addresses[at]->m_bApproximateAddress ? kApproximateOrder : 0);
+        addresses[at]->m_rank += rank.OrderScore(static_cast<int>(order));
+    }
 }
 
 // What every result of one build reads, copied once for all their continuations.
@@ -203,6 +232,7 @@ struct Collected
         }
         if (failure)
             std::rethrow_exception(failure);
+        PlaceTheAddresses(results);
         return std::move(results);
     }
 };
@@ -255,6 +285,7 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
     {
         if (collected.failure)
             return Library::MakeExceptionalFuture<std::vector<std::shared_ptr<CSearchResult>>>(collected.failure);
+        PlaceTheAddresses(collected.results);
         return Library::MakeReadyFuture(std::move(collected.results));
     }
     std::vector<Library::CFuture<Built>> waiting;

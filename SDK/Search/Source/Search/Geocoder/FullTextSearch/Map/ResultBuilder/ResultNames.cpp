@@ -92,9 +92,15 @@ Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry)
         return {};
     CFullTextSearch& fts = *fr.m_search;
     const CExtendedTokenAttributes& hit = AttributesOf(fr, entry->getType());
+    const bool multilang = fts.pack().GetTypeInfo(entry->getType()).m_hasMultilangNames != 0;
     if (hit.m_nameVariant != 0xFF && hit.m_target == entry->m_index)
-        return entry->getName(fts.nameCache(), hit.m_nameVariant);
-    if (fts.pack().GetTypeInfo(entry->getType()).m_hasMultilangNames == 0)
+    {
+        // Of the variants of one language the first is the name; the others are spellings of it that the words
+        // reach too ("Merchant st" of "Merchant Street"). The first variant is the first of its language.
+        return multilang && hit.m_nameVariant > 0 ? fts.nameCache().getName(entry->getMultilangOffset(), hit.m_language)
+                                                  : entry->getName(fts.nameCache(), hit.m_nameVariant);
+    }
+    if (!multilang)
         return entry->getName(fts.nameCache(), 0);
     return fts.nameCache().getName(entry->getMultilangOffset(), fr.m_languageIndex, fr.m_keyboardId);
 }

@@ -75,6 +75,7 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
     // The best cost found so far is the results' smallest key: +infinity until a match is added.
     results.try_emplace(kInfinity);
     const auto best = [&results] { return results.begin()->first; };
+    const auto reach = [&best] { return std::max(best() + maxCostSpread, oneTypoCost); };
     const size_t n = query.size();
     const TrieTraversalEntryComparator less{n};
     EditCost::RowArena rows(n);
@@ -84,7 +85,7 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
         std::pop_heap(queue.begin(), queue.end(), less);
         TrieTraversalEntry entry = std::move(queue.back());
         queue.pop_back();
-        if (entry.alignment.cost > best() + maxCostSpread)
+        if (entry.alignment.cost > reach())
             continue;
         CTrie* node = entry.node;
         node->read(bundle);
@@ -108,7 +109,7 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
             AddTrieWords(results, whole, node->getData(bundle, true));
         if (!exact && whole + minEditCost <= limit)
             AddTrieWords(results, whole + minEditCost, node->getData(bundle, false));
-        if (entry.alignment.cost > best() + maxCostSpread)
+        if (entry.alignment.cost > reach())
             continue;
         node->readChildren(bundle);
         const uint16_t children = node->getChildrenCount(bundle);
@@ -122,7 +123,7 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
             const EditCost::Alignment& from = entry.alignment;
             const float minimum =
                 EditCost::UpdateRow(from.older, from.previous, row, query, from.lastCharacter, c, from.depth + 1);
-            if (minimum > std::min(limit, best() + maxCostSpread))
+            if (minimum > std::min(limit, reach()))
             {
                 spare = row;
                 continue;

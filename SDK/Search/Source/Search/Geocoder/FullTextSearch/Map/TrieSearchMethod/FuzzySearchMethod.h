@@ -17,7 +17,8 @@ class CTrie;
 // The fuzzy lookup of one query word: the token records of the index words within the weighted edit distance of
 // EditCost.h, by cost. A best-first search over the trie with a priority queue: the entry whose whole query
 // costs least so far first, then the one with the lower bound, then the node with more records below it. Entries
-// more than maxCostSpread above the best cost found are not expanded, and at most maxBranchCount are taken.
+// more than maxCostSpread above the best cost found, and above oneTypoCost, are not expanded, and at most
+// maxBranchCount are taken.
 //
 //   SharedTrieLookupAnswer answer = FuzzySearchMethod::LookUp(search, {"BERLN", /*exact=*/true}, cancel);  // BERLIN
 namespace FuzzySearchMethod
@@ -30,6 +31,9 @@ inline constexpr float maxCostSum = 2.5f;
 // Added for a match of which the query is only a prefix; the limit that the cost of one edit approaches.
 inline constexpr float minEditCost = 0.4f;
 inline constexpr float maxCostSpread = 0.75f;
+// The most one typo costs in a word typed in part: every word one typo away is reached, also where the typed word
+// is another word of the index ("Ria" for "Rua", "Rua" itself a word), which the spread alone would leave.
+inline constexpr float oneTypoCost = 1.0f + minEditCost;
 
 using EditCost::GetEditCost;
 using EditCost::GetMaxCost;
