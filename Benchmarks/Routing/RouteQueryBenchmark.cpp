@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -73,6 +74,65 @@ void BM_EngineRouteQuery(benchmark::State& state)
         }
     }
     ReportQueries(state, samples, queries, failed);
+    state.SetLabel("routes " + hash.Text());
+}
+
+// The same legs over the routing overlay (customized before the first sample), beside the engine's search in the same
+// run: the label counts the legs left to the search over the whole graph and those whose cost differs from the
+// search's by more than 0.01%.
+void BM_OverlayRouteQuery(benchmark::State& state)
+{
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), static_cast<size_t>(state.range(1)));
+    if (maps.pairs.empty())
+        return state.SkipWithError("the maps did not load");
+    EngineLegs legs(maps);
+    std::vector<std::optional<double>> reference;
+    for (size_t leg = 0; leg < legs.Count(); ++leg)
+    {
+        std::list<CGraphElement> path;
+        reference.push_back(legs.Route(leg, path) ? legs.LastCost() : std::nullopt);
+    }
+    {
+        std::list<CGraphElement> path;
+        legs.RouteOverOverlay(0, path);
+    }
+    CLatencySamples samples;
+    RouteHash hash;
+    size_t queries = 0;
+    size_t failed = 0;
+    size_t searched = 0;
+    size_t differ = 0;
+    for (auto _ : state)
+    {
+        for (size_t leg = 0; leg < legs.Count(); ++leg, ++queries)
+        {
+            std::list<CGraphElement> path;
+            const Clock::time_point start = Clock::now();
+            std::optional<EngineLegs::Counts> counts = legs.RouteOverOverlay(leg, path);
+            if (!counts && !legs.LastFallback().empty())
+            {
+                ++searched;
+                path.clear();
+                counts = legs.Route(leg, path);
+            }
+            samples.Record(NanosecondsSince(start));
+            if (counts)
+                hash.Add(path, counts->eta);
+            else
+                hash.AddFailure();
+            failed += !counts;
+            const std::optional<double> cost = counts ? legs.LastCost() : std::nullopt;
+            if (cost.has_value() != reference[leg].has_value() ||
+                (cost && std::abs(*cost - *reference[leg]) > 1e-4 * *reference[leg]))
+            {
+                ++differ;
+            }
+        }
+    }
+    ReportQueries(state, samples, queries, failed);
+    state.counters["searched"] = static_cast<double>(searched);
+    state.counters["differ"] = static_cast<double>(differ);
+    state.counters["overlay_MB"] = static_cast<double>(legs.Overlays().ByteSize()) / 1e6;
     state.SetLabel("routes " + hash.Text());
 }
 
@@ -185,6 +245,13 @@ void EveryMapAndTheShortPasses(benchmark::internal::Benchmark* benchmark)
 }
 BENCHMARK(BM_EngineRouteQuery)
     ->Apply(EveryMapAndTheShortPasses)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_OverlayRouteQuery)
+    ->Apply(EveryMap)
+    ->Apply(TheDenseGrid)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -8,12 +8,13 @@
 namespace RouteCompute
 {
 IComputeExecutor::Ptr ExecutorFactory::GetExecutor(Routing::ERouteVehicle vehicle,
-                                                   const TrafficAvoidSource& trafficAvoids)
+                                                   const TrafficAvoidSource& trafficAvoids,
+                                                   std::shared_ptr<Overlay::RouteOverlays> overlays)
 {
     switch (vehicle)
     {
     case Routing::CarBasic:
-        return std::make_shared<ComputeExecutorCar>(trafficAvoids);
+        return std::make_shared<ComputeExecutorCar>(trafficAvoids, std::move(overlays));
     case Routing::Pedestrian:
         return std::make_shared<ComputeExecutorPed>(trafficAvoids);
     default:
