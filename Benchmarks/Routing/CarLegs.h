@@ -326,8 +326,7 @@ public:
         RouteCompute::Car::CRoutingCar search(status, m_provider, start.get(), target.get(), avoids, settings, false,
                                               {}, static_cast<int>(from.GetStartTime()), NoTraffic,
                                               RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
-        const auto metric =
-            m_overlays.MetricFor(m_provider, search.Settings(), avoids, search.Endpoints().m_nCostScale);
+        const auto metric = m_overlays.MetricFor(m_provider, search);
         if (!metric)
             return std::nullopt;
         uint32_t visited = 0;

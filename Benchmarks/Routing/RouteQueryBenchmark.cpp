@@ -92,10 +92,13 @@ void BM_OverlayRouteQuery(benchmark::State& state)
         std::list<CGraphElement> path;
         reference.push_back(legs.Route(leg, path) ? legs.LastCost() : std::nullopt);
     }
+    // The first leg customizes the metric.
+    const Clock::time_point customizing = Clock::now();
     {
         std::list<CGraphElement> path;
         legs.RouteOverOverlay(0, path);
     }
+    state.counters["customize_ms"] = static_cast<double>(NanosecondsSince(customizing)) / 1e6;
     CLatencySamples samples;
     RouteHash hash;
     size_t queries = 0;

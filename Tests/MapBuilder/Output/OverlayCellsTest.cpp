@@ -50,19 +50,19 @@ std::vector<uint32_t> OffsetsOf(const MapBuilder::RoadNetwork& network)
     return offsets;
 }
 
-// 40 x 40 junctions: level 1 in cells of about 64, level 2 of about 512, each inside one cell of the level above,
-// cut where few roads cross; the same cells on every run.
+// 70 x 70 junctions: level 1 in cells of about 64, level 2 (of eight cells or more) of about 512, each inside one
+// cell of the level above, cut where few roads cross; the same cells on every run.
 TEST(OverlayCellsTest, CutsTheGraphIntoNestedCellsOfTheirSizeAlongFewRoads)
 {
-    const MapBuilder::RoadNetwork network = GridOf(40);
+    const MapBuilder::RoadNetwork network = GridOf(70);
     const MapWriter::OverlayPartition cells = MapBuilder::CutIntoOverlayCells(network, OffsetsOf(network));
     ASSERT_EQ(cells.cellCounts.size(), 2u);
     ASSERT_EQ(cells.junctionOffsets, OffsetsOf(network));
     ASSERT_EQ(cells.parents.size(), 1u);
     ASSERT_EQ(cells.parents[0].size(), cells.cellCounts[0]);
-    // 1,600 junctions: three cells of about 533, each cut into eight.
-    EXPECT_EQ(cells.cellCounts[1], 3u);
-    EXPECT_EQ(cells.cellCounts[0], 24u);
+    // 4,900 junctions: ten cells of about 490, each cut into eight.
+    EXPECT_EQ(cells.cellCounts[1], 10u);
+    EXPECT_EQ(cells.cellCounts[0], 80u);
 
     std::map<uint32_t, size_t> sizes;
     for (const uint32_t cell : cells.cells)
@@ -77,7 +77,7 @@ TEST(OverlayCellsTest, CutsTheGraphIntoNestedCellsOfTheirSizeAlongFewRoads)
     size_t crossing = 0;
     for (const MapBuilder::Road& road : network.roads)
         crossing += cells.cells[road.from] != cells.cells[road.to];
-    // A grid's best cells of 64 are squares of 8 by 8: 32 of its 3,120 roads cross from each.
+    // A grid's best cells of 64 are squares of 8 by 8, 16 of whose roads cross to each side: an eighth of the roads.
     EXPECT_LT(crossing, network.roads.size() / 6);
     EXPECT_EQ(MapBuilder::CutIntoOverlayCells(network, OffsetsOf(network)).cells, cells.cells);
 }

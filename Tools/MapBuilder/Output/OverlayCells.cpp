@@ -99,7 +99,7 @@ MapWriter::OverlayPartition CutIntoOverlayCells(const RoadNetwork& network, cons
     const JunctionGraph graph = GraphOf(network, level0Offsets);
     const size_t count = graph.junctions.size();
     size_t levels = 1;
-    while (count > 2 * size_t{CellSizeOf(levels + 1)} && levels < MapWriter::kOverlayMostLevels)
+    while (count >= kOverlayTopCells * size_t{CellSizeOf(levels + 1)} && levels < MapWriter::kOverlayMostLevels)
         ++levels;
 
     // From the top: each cell of a level cut into the cells of the level below.

@@ -25,7 +25,7 @@ void NearBothEnds(ElementCostContext& candidate)
 }  // namespace
 
 CarTurnPricer::CarTurnPricer(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
-                             const Routing::CAvoids& avoids, uint32_t costScale,
+                             const Routing::CAvoids& avoids, uint32_t costScale, bool targetInRoadBlock,
                              std::shared_ptr<const OverlayTopology> topology)
     : m_pTopology(std::move(topology)), m_settings(settings), m_avoids(avoids)
 {
@@ -34,7 +34,7 @@ CarTurnPricer::CarTurnPricer(MapReaderServiceProvider& provider, const Routing::
     m_pFilters = CreateAdjacentElementFilters(
         Car::CarRoadFilters{std::move(loader), Car::TruckRoadFilter(provider, m_settings.m_routingSettings)});
     m_pCosts = Car::MakeCarCostChain(provider, m_avoids, m_settings,
-                                     {costScale, /*targetInIpmBlock=*/false, &m_dClosestDistance, &m_nVisited});
+                                     {costScale, targetInRoadBlock, &m_dClosestDistance, &m_nVisited});
 }
 
 CarTurnPricer::~CarTurnPricer() = default;
@@ -57,7 +57,7 @@ void CarTurnPricer::TurnsOf(uint32_t node, std::vector<Turn>& turns)
         if (!next)
             continue;
         NearBothEnds(follower);
-        turns.push_back({*next, m_pCosts->EvaluateNode(follower).first});
+        turns.push_back({*next, static_cast<float>(m_pCosts->EvaluateNode(follower).first)});
     }
 }
 }  // namespace RouteCompute::Overlay

@@ -20,16 +20,18 @@ namespace Overlay
 // over each node's road, as if the search had come by it with nothing before it and were near neither end (the
 // estimate's factors, which grow with the distances to the ends, all 1; no stretch after an avoided area or on road
 // class 4 yet; no time of day). Each of those only adds to a search's cost, so a turn costs here at most what any
-// search pays for it.
+// search pays for it. A search whose target lies among the roads of a block has those roads' price waived near it:
+// the metric of such targets waives it everywhere.
 //
-//   CarTurnPricer pricer(provider, search.Settings(), avoids, search.Endpoints().m_nCostScale, topology);
+//   CarTurnPricer pricer(provider, search.Settings(), avoids, search.Endpoints().m_nCostScale, false, topology);
 //   const OverlayMetric metric(topology, [&](uint32_t node, auto& turns) { pricer.TurnsOf(node, turns); });
 class CarTurnPricer
 {
 public:
     // The provider outlives the pricer; the settings and avoids are copied, the settings kept to level 0.
     CarTurnPricer(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
-                  const Routing::CAvoids& avoids, uint32_t costScale, std::shared_ptr<const OverlayTopology> topology);
+                  const Routing::CAvoids& avoids, uint32_t costScale, bool targetInRoadBlock,
+                  std::shared_ptr<const OverlayTopology> topology);
     ~CarTurnPricer();
 
     // Throws what the search's reads throw.

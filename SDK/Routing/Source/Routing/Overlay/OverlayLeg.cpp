@@ -3,10 +3,7 @@
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 #include "Routing/Source/Routing/Overlay/OverlayQuery.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
-#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
-
-#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,12 +50,8 @@ std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology&
 
 const char* RefusalOf(const RouteComputeBase& search, const OverlayMetric& metric)
 {
-    const Track::CWaypoint& target = search.Target();
-    const auto& targetRoad = target.GetCtrlPtProfile().GetNAPRoad();
-    if (!target.IsExact())
+    if (!search.Target().IsExact())
         return "a target that is not exact";
-    if (targetRoad && targetRoad->GetAttribute().GetAttribute(MapReader::IPMblock) != 0)
-        return "a target in a road block";
     if (search.Avoids().HasTmpRoadAvoids() || search.Avoids().HasUserRoadAvoids())
         return "road avoids";
     if (metric.Topology().HasTimedRoads())
@@ -75,6 +68,8 @@ bool Agrees(double searched, double planned)
 OverlayLeg RouteOverOverlay(RouteComputeBase& search, const OverlayMetric& metric, std::list<CGraphElement>& path,
                             uint32_t& visited, int32_t& arrival)
 {
+    if (!search.IsSetUp())
+        return {false, "the search could not be set up"};
     if (const char* refusal = RefusalOf(search, metric))
         return {false, refusal};
     const OverlayTopology& topology = metric.Topology();

@@ -1,7 +1,5 @@
 #include "Routing/Source/Routing/Overlay/OverlayQuery.h"
 
-#include "Routing/Source/Routing/Overlay/Internal/SearchStates.h"
-
 #include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <algorithm>
@@ -15,15 +13,18 @@ namespace RouteCompute::Overlay
 namespace
 {
 constexpr double kUnreached = std::numeric_limits<double>::infinity();
+constexpr uint32_t kNoNode = OverlayTopology::kNone;
 
 struct Label
 {
     double cost = kUnreached;
-    uint64_t from = kNoState;
+    uint32_t from = kNoNode;
     uint8_t cliqueLevel = 0;  // above 0: reached over a clique of that level
 };
 
-// The cells the ends lie in, by level: a node in none of them on a level is searched over that level's cliques.
+// The cells the ends lie in and leave, by level. The query runs over every road of a cell of level 1 that holds an
+// end, and elsewhere over the cliques of the highest level whose cell holds none: a node goes on over the clique of
+// the cell it lies in, and backwards over that of the cell it leaves.
 class QueryLevels
 {
 public:
@@ -36,23 +37,23 @@ public:
             {
                 for (size_t level = 1; level <= m_topology.Levels(); ++level)
                 {
-                    std::vector<uint32_t>& cells = m_endCells[level - 1];
-                    const uint32_t cell = m_topology.Cell(end.node, level);
-                    if (std::find(cells.begin(), cells.end(), cell) == cells.end())
-                        cells.push_back(cell);
+                    Add(level, m_topology.Cell(end.node, level));
+                    Add(level, m_topology.CellFrom(end.node, level));
                 }
             }
         }
     }
 
-    // The highest level whose cell of the node holds no end; 0 where its level-1 cell holds one.
-    size_t Of(uint32_t node) const
+    // The highest level whose cell holds no end; 0 where the level-1 cell holds one. Forwards the node's own cell,
+    // backwards the cell it leaves.
+    size_t Of(uint32_t node, bool forward) const
     {
         size_t level = 0;
         while (level < m_topology.Levels())
         {
+            const uint32_t cell = forward ? m_topology.Cell(node, level + 1) : m_topology.CellFrom(node, level + 1);
             const std::vector<uint32_t>& cells = m_endCells[level];
-            if (std::find(cells.begin(), cells.end(), m_topology.Cell(node, level + 1)) != cells.end())
+            if (std::find(cells.begin(), cells.end(), cell) != cells.end())
                 break;
             ++level;
         }
@@ -60,6 +61,13 @@ public:
     }
 
 private:
+    void Add(size_t level, uint32_t cell)
+    {
+        std::vector<uint32_t>& cells = m_endCells[level - 1];
+        if (std::find(cells.begin(), cells.end(), cell) == cells.end())
+            cells.push_back(cell);
+    }
+
     const OverlayTopology& m_topology;
     std::vector<std::vector<uint32_t>> m_endCells;
 };
@@ -67,77 +75,76 @@ private:
 class Side
 {
 public:
-    using Labels = Root::CFlatHashMap<uint64_t, Label, std::hash<uint64_t>>;
+    using Labels = Root::CFlatHashMap<uint32_t, Label, std::hash<uint32_t>>;
 
     Side(const OverlayMetric& metric, const QueryLevels& levels, bool forward)
         : m_metric(metric), m_levels(levels), m_bForward(forward)
     {
     }
 
-    void Seed(const QueryEnd& end) { Offer(StateOf(end.node, kEntered), end.cost, kNoState, 0); }
+    void Seed(const QueryEnd& end) { Offer(end.node, end.cost, kNoNode, 0); }
     double MinKey() const { return m_queue.empty() ? kUnreached : m_queue.top().first; }
     const Labels& LabelsOf() const { return m_labels; }
 
-    // Settles the next state and offers what follows it; the state settled, none when there was none to settle.
-    std::optional<uint64_t> Step()
+    // Settles the next node and offers what follows it; the node settled, none when there was none to settle.
+    std::optional<uint32_t> Step()
     {
         while (!m_queue.empty())
         {
-            const auto [cost, state] = m_queue.top();
+            const auto [cost, node] = m_queue.top();
             m_queue.pop();
-            if (cost > m_labels.Find(state)->cost)
+            if (cost > m_labels.Find(node)->cost)
                 continue;
-            Expand(state, cost);
-            return state;
+            Expand(node, cost);
+            return node;
         }
         return std::nullopt;
     }
 
 private:
-    void Offer(uint64_t state, double cost, uint64_t from, uint8_t cliqueLevel)
+    void Offer(uint32_t node, double cost, uint32_t from, uint8_t cliqueLevel)
     {
-        Label& label = m_labels[state];
+        Label& label = m_labels[node];
         if (cost < label.cost)
         {
             label = {cost, from, cliqueLevel};
-            m_queue.emplace(cost, state);
+            m_queue.emplace(cost, node);
         }
     }
 
-    void Expand(uint64_t state, double cost)
+    void Expand(uint32_t node, double cost)
     {
-        const uint32_t node = NodeOfState(state);
-        const size_t level = m_levels.Of(node);
-        const std::span<const Turn> turns = m_bForward ? m_metric.TurnsFrom(node) : m_metric.TurnsInto(node);
-        if (level == 0)
+        const size_t level = m_levels.Of(node, m_bForward);
+        const uint32_t at = level == 0   ? OverlayMetric::kNone
+                            : m_bForward ? m_metric.EntryIndex(node, level)
+                                         : m_metric.ExitIndex(node, level);
+        if (at == OverlayMetric::kNone)
         {
-            for (const Turn& turn : turns)
-                Offer(StateOf(turn.to, kEntered), cost + turn.cost, state, 0);
+            for (const Turn& turn : m_bForward ? m_metric.TurnsFrom(node) : m_metric.TurnsInto(node))
+                Offer(turn.to, cost + turn.cost, node, 0);
             return;
         }
-        const uint32_t cell = m_metric.Topology().Cell(node, level);
-        if (RoleOf(state) == kEntered)
+        const OverlayTopology& topology = m_metric.Topology();
+        const auto byClique = static_cast<uint8_t>(level);
+        if (m_bForward)
         {
-            const uint32_t at = m_bForward ? m_metric.EntryIndex(node, level) : m_metric.ExitIndex(node, level);
-            if (at != OverlayMetric::kNone)
+            const uint32_t cell = topology.Cell(node, level);
+            const std::span<const float> row = m_metric.CliqueRow(cell, level, at);
+            const std::span<const uint32_t> exits = m_metric.Exits(cell, level);
+            for (size_t exit = 0; exit < row.size(); ++exit)
             {
-                const std::span<const uint32_t> others =
-                    m_bForward ? m_metric.Exits(cell, level) : m_metric.Entries(cell, level);
-                for (uint32_t other = 0; other < others.size(); ++other)
-                {
-                    const double within =
-                        m_bForward ? m_metric.Clique(cell, level, at, other) : m_metric.Clique(cell, level, other, at);
-                    if (within != kUnreached)
-                        Offer(StateOf(others[other], kCliqued), cost + within, state, static_cast<uint8_t>(level));
-                }
-                return;
+                if (row[exit] != std::numeric_limits<float>::infinity())
+                    Offer(exits[exit], cost + row[exit], node, byClique);
             }
+            return;
         }
-        // Over a clique, or into a cell where no clique starts: on by the turns that leave the cell.
-        for (const Turn& turn : turns)
+        const uint32_t cell = topology.CellFrom(node, level);
+        const std::span<const uint32_t> entries = m_metric.Entries(cell, level);
+        for (uint32_t entry = 0; entry < entries.size(); ++entry)
         {
-            if (m_metric.Crosses(node, turn.to, level) || RoleOf(state) == kEntered)
-                Offer(StateOf(turn.to, kEntered), cost + turn.cost, state, 0);
+            const float within = m_metric.Clique(cell, level, entry, at);
+            if (within != std::numeric_limits<float>::infinity())
+                Offer(entries[entry], cost + within, node, byClique);
         }
     }
 
@@ -145,45 +152,31 @@ private:
     const QueryLevels& m_levels;
     const bool m_bForward;
     Labels m_labels{1024};
-    using Item = std::pair<double, uint64_t>;
+    using Item = std::pair<double, uint32_t>;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> m_queue;
 };
 
-// The cheapest cost at which the other side has reached the node, in either role.
-std::pair<double, uint64_t> BestOf(const Side::Labels& labels, uint32_t node)
-{
-    std::pair<double, uint64_t> best{kUnreached, kNoState};
-    for (const ERole role : {kEntered, kCliqued})
-    {
-        const Label* label = labels.Find(StateOf(node, role));
-        if (label != nullptr && label->cost < best.first)
-            best = {label->cost, StateOf(node, role)};
-    }
-    return best;
-}
-
-// The nodes of one side's states from the end back to the meeting: unpacked, in travel order.
-void Unpack(const OverlayMetric& metric, const Side::Labels& labels, uint64_t meeting, bool forward,
+// The nodes of one side from its end to the meeting (forwards) or from the meeting to its end (backwards), in
+// travel order, each clique unpacked into its roads.
+void Unpack(const OverlayMetric& metric, const Side::Labels& labels, uint32_t meeting, bool forward,
             std::vector<uint32_t>& nodes)
 {
-    std::vector<uint64_t> chain;
-    for (uint64_t state = meeting; state != kNoState; state = labels.Find(state)->from)
-        chain.push_back(state);
+    std::vector<uint32_t> chain;
+    for (uint32_t node = meeting; node != kNoNode; node = labels.Find(node)->from)
+        chain.push_back(node);
     if (forward)
         std::reverse(chain.begin(), chain.end());
-    // chain in travel order; each step from chain[i - 1] to chain[i] is a turn or a clique.
-    nodes.push_back(NodeOfState(chain.front()));
+    nodes.push_back(chain.front());
     for (size_t i = 1; i < chain.size(); ++i)
     {
-        const uint64_t later = forward ? chain[i] : chain[i - 1];
-        const uint8_t cliqueLevel = labels.Find(later)->cliqueLevel;
-        const uint32_t node = NodeOfState(chain[i]);
+        // The step's label is the later node's forwards, the earlier one's backwards: the node reached by it.
+        const uint8_t cliqueLevel = labels.Find(forward ? chain[i] : chain[i - 1])->cliqueLevel;
         if (cliqueLevel == 0)
         {
-            nodes.push_back(node);
+            nodes.push_back(chain[i]);
             continue;
         }
-        const std::vector<uint32_t> within = metric.PathWithin(cliqueLevel, NodeOfState(chain[i - 1]), node);
+        const std::vector<uint32_t> within = metric.PathWithin(cliqueLevel, chain[i - 1], chain[i]);
         nodes.insert(nodes.end(), within.begin(), within.end());
     }
 }
@@ -200,34 +193,28 @@ std::optional<QueryPath> FindOverlayPath(const OverlayMetric& metric, const std:
     for (const QueryEnd& target : targets)
         backward.Seed(target);
     double best = kUnreached;
-    uint64_t meetingForward = kNoState;
-    uint64_t meetingBackward = kNoState;
-    const auto meet = [&](const Side& side, const Side& other, uint64_t state, bool sideIsForward)
-    {
-        const std::pair<double, uint64_t> there = BestOf(other.LabelsOf(), NodeOfState(state));
-        const double total = side.LabelsOf().Find(state)->cost + there.first;
-        if (total < best)
-        {
-            best = total;
-            meetingForward = sideIsForward ? state : there.second;
-            meetingBackward = sideIsForward ? there.second : state;
-        }
-    };
+    uint32_t meeting = kNoNode;
     while (forward.MinKey() + backward.MinKey() < best)
     {
         const bool forwardTurn = forward.MinKey() <= backward.MinKey();
         Side& side = forwardTurn ? forward : backward;
-        const std::optional<uint64_t> settled = side.Step();
+        const std::optional<uint32_t> settled = side.Step();
         if (!settled)
             break;
-        meet(side, forwardTurn ? backward : forward, *settled, forwardTurn);
+        const Label* there = (forwardTurn ? backward : forward).LabelsOf().Find(*settled);
+        const double total = side.LabelsOf().Find(*settled)->cost + (there != nullptr ? there->cost : kUnreached);
+        if (total < best)
+        {
+            best = total;
+            meeting = *settled;
+        }
     }
     if (best == kUnreached)
         return std::nullopt;
     QueryPath path{best, {}};
-    Unpack(metric, forward.LabelsOf(), meetingForward, true, path.nodes);
+    Unpack(metric, forward.LabelsOf(), meeting, true, path.nodes);
     std::vector<uint32_t> after;
-    Unpack(metric, backward.LabelsOf(), meetingBackward, false, after);
+    Unpack(metric, backward.LabelsOf(), meeting, false, after);
     path.nodes.insert(path.nodes.end(), after.begin() + 1, after.end());
     return path;
 }

@@ -25,11 +25,10 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
     size_t levels = 0;
     for (const Map& map : m_maps)
         levels = std::max(levels, map.cells->Levels());
-    m_cells.resize(levels);
+    m_junctionCells.resize(levels);
     m_cellCounts.assign(levels, 0);
 
-    // Each junction's index in its map's cells, and the cells' numbers across the maps.
-    std::vector<std::vector<uint32_t>> junctionCells(m_maps.size());
+    // Each junction's cells, numbered across the maps.
     uint32_t junctions = 0;
     for (size_t m = 0; m < m_maps.size(); ++m)
     {
@@ -38,14 +37,15 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
         m_firstNode.push_back(static_cast<uint32_t>(m_nodeMap.size()));
         m_firstJunction.push_back(junctions);
         junctions += static_cast<uint32_t>(graph.JunctionCount());
-        std::vector<uint32_t>& cellOf = junctionCells[m];
         for (uint32_t junction = 0; junction < graph.JunctionCount(); ++junction)
         {
             const std::optional<uint32_t> index = cells.Find(graph.nodes[junction].offset);
             if (!index)
                 throw std::runtime_error("the overlay cells of " + std::string(m_maps[m].iso.GetText()) +
                                          " leave out the junction at " + std::to_string(graph.nodes[junction].offset));
-            cellOf.push_back(*index);
+            for (size_t level = 1; level <= levels; ++level)
+                m_junctionCells[level - 1].push_back(m_cellCounts[level - 1] +
+                                                     (level <= cells.Levels() ? cells.CellOf(*index, level) : 0));
         }
         for (uint32_t junction = 0; junction < graph.JunctionCount(); ++junction)
         {
@@ -55,11 +55,8 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
                 m_startJunction.push_back(m_firstJunction[m] + junction);
                 const bool open = (entry.to & MapReader::CompactGraph::kOpenEnd) != 0;
                 m_endJunction.push_back(open ? kNone : m_firstJunction[m] + entry.to);
+                m_cellJunction.push_back(m_firstJunction[m] + (open ? junction : entry.to));
                 m_bTimedRoads = m_bTimedRoads || IsTimed(graph, entry);
-                const uint32_t at = cellOf[open ? junction : entry.to];
-                for (size_t level = 1; level <= levels; ++level)
-                    m_cells[level - 1].push_back(m_cellCounts[level - 1] +
-                                                 (level <= cells.Levels() ? cells.CellOf(at, level) : 0));
             }
         }
         for (size_t level = 1; level <= levels; ++level)
@@ -141,8 +138,8 @@ std::optional<uint32_t> OverlayTopology::NodeOf(const CGraphElement& element) co
 
 size_t OverlayTopology::ByteSize() const
 {
-    size_t bytes = (m_nodeMap.size() * 3 + m_arrivals.size() + m_arrivalsStart.size()) * sizeof(uint32_t);
-    for (const std::vector<uint32_t>& cells : m_cells)
+    size_t bytes = (m_nodeMap.size() * 4 + m_arrivals.size() + m_arrivalsStart.size()) * sizeof(uint32_t);
+    for (const std::vector<uint32_t>& cells : m_junctionCells)
         bytes += cells.size() * sizeof(uint32_t);
     return bytes;
 }

@@ -16,10 +16,11 @@ class CGraphElement;
 namespace RouteCompute::Overlay
 {
 // The road graph the overlay runs over, whatever the metric: a node per road leaving a junction of the level-0 graph
-// of each loaded map that has overlay cells (the compact graph's entries, the maps one after another), the junction
-// it ends at, and its cell on every level: the cell of that junction, or of the one it leaves for a road that ends
-// where the map's graph does. Levels above a map's own hold the whole map in one cell; cells are numbered across the
-// maps. Read-only once made.
+// of each loaded map that has overlay cells (the compact graph's entries, the maps one after another), the junctions
+// it leaves and ends at, and the cell of each junction on every level. A node lies in the cell of the junction it
+// ends at (of the one it leaves, for a road that ends where the map's graph does); a node whose two junctions lie in
+// two cells of a level crosses that level's border (Crosses). Levels above a map's own hold the whole map in one
+// cell; cells are numbered across the maps. Read-only once made.
 //
 //   OverlayTopology topology({{iso, graph, cells}});
 //   for (const uint32_t node : topology.Arrivals(*topology.JunctionOf(iso, offset))) ...
@@ -40,10 +41,12 @@ public:
 
     size_t NodeCount() const { return m_nodeMap.size(); }
     size_t JunctionCount() const { return m_arrivalsStart.size() - 1; }
-    size_t Levels() const { return m_cells.size(); }
+    size_t Levels() const { return m_junctionCells.size(); }
     uint32_t CellCount(size_t level) const { return m_cellCounts[level - 1]; }
-    // level 1 to Levels().
-    uint32_t Cell(uint32_t node, size_t level) const { return m_cells[level - 1][node]; }
+    // level 1 to Levels(): the cell the node lies in, and the cell of the junction it leaves.
+    uint32_t Cell(uint32_t node, size_t level) const { return m_junctionCells[level - 1][m_cellJunction[node]]; }
+    uint32_t CellFrom(uint32_t node, size_t level) const { return m_junctionCells[level - 1][m_startJunction[node]]; }
+    bool Crosses(uint32_t node, size_t level) const { return Cell(node, level) != CellFrom(node, level); }
     // The junction the node's road ends at; kNone where the map's graph ends.
     uint32_t EndJunction(uint32_t node) const { return m_endJunction[node]; }
     std::span<const uint32_t> Arrivals(uint32_t junction) const;
@@ -66,10 +69,11 @@ private:
     std::vector<uint32_t> m_nodeMap;        // by node
     std::vector<uint32_t> m_startJunction;  // by node
     std::vector<uint32_t> m_endJunction;    // by node
+    std::vector<uint32_t> m_cellJunction;   // by node: the end junction, or the start one where it has none
     std::vector<uint32_t> m_arrivalsStart;  // by junction, into m_arrivals
     std::vector<uint32_t> m_arrivals;
-    std::vector<std::vector<uint32_t>> m_cells;  // by level from 1, by node
-    std::vector<uint32_t> m_cellCounts;          // by level from 1
+    std::vector<std::vector<uint32_t>> m_junctionCells;  // by level from 1, by junction
+    std::vector<uint32_t> m_cellCounts;                  // by level from 1
     bool m_bTimedRoads = false;
 };
 }  // namespace RouteCompute::Overlay

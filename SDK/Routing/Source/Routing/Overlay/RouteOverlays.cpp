@@ -1,16 +1,21 @@
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Overlay/CarTurnPricer.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/Overlay/OverlayCellsOfMap.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Root/Source/Log/Log.h"
 
+#include <chrono>
 #include <string>
 
 namespace RouteCompute::Overlay
@@ -19,13 +24,19 @@ namespace
 {
 constexpr size_t kKeptMetrics = 2;
 
-std::string MetricKey(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
-                      const Routing::CAvoids& avoids, uint32_t costScale)
+bool TargetInRoadBlock(const RouteComputeBase& search)
+{
+    const auto& road = search.Target().GetCtrlPtProfile().GetNAPRoad();
+    return road && road->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
+}
+
+std::string MetricKey(MapReaderServiceProvider& provider, const RouteComputeBase& search)
 {
     Root::JSONObject json;
-    settings.SerializeToJson(json["settings"]);
-    avoids.SerializeToJson(json["avoids"], *provider.GetMapServices());
-    return std::to_string(costScale) + json.ToCString().GetBuffer();
+    search.Settings().SerializeToJson(json["settings"]);
+    search.Avoids().SerializeToJson(json["avoids"], *provider.GetMapServices());
+    return std::to_string(search.Endpoints().m_nCostScale) + (TargetInRoadBlock(search) ? " block " : " ") +
+           json.ToCString().GetBuffer();
 }
 }  // namespace
 
@@ -56,14 +67,13 @@ std::shared_ptr<const OverlayTopology> RouteOverlays::TopologyFor(MapReaderServi
 }
 
 std::shared_ptr<const OverlayMetric> RouteOverlays::MetricFor(MapReaderServiceProvider& provider,
-                                                              const Routing::CRouteComputeSettings& settings,
-                                                              const Routing::CAvoids& avoids, uint32_t costScale)
+                                                              const RouteComputeBase& search)
 {
     const std::lock_guard lock(m_mutex);
     const std::shared_ptr<const OverlayTopology> topology = TopologyFor(provider);
     if (!topology)
         return nullptr;
-    const std::string key = MetricKey(provider, settings, avoids, costScale);
+    const std::string key = MetricKey(provider, search);
     for (auto kept = m_metrics.begin(); kept != m_metrics.end(); ++kept)
     {
         if (kept->key == key)
@@ -74,9 +84,16 @@ std::shared_ptr<const OverlayMetric> RouteOverlays::MetricFor(MapReaderServicePr
             return m_metrics.back().metric;
         }
     }
-    CarTurnPricer pricer(provider, settings, avoids, costScale, topology);
-    auto metric = std::make_shared<const OverlayMetric>(topology, [&](uint32_t node, std::vector<Turn>& turns)
-                                                        { pricer.TurnsOf(node, turns); });
+    // Each worker reads the maps through a provider of its own.
+    const auto makePrice = [&]
+    {
+        auto maps = std::make_shared<MapReaderServiceProvider>(provider.Maps());
+        auto pricer =
+            std::make_shared<CarTurnPricer>(*maps, search.Settings(), search.Avoids(), search.Endpoints().m_nCostScale,
+                                            TargetInRoadBlock(search), topology);
+        return PriceTurns([maps, pricer](uint32_t node, std::vector<Turn>& turns) { pricer->TurnsOf(node, turns); });
+    };
+    auto metric = std::make_shared<const OverlayMetric>(topology, makePrice);
     if (m_metrics.size() == kKeptMetrics)
         m_metrics.erase(m_metrics.begin());
     m_metrics.push_back({key, metric});

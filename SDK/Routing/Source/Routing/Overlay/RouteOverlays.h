@@ -9,15 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace Routing
-{
-class CAvoids;
-class CRouteComputeSettings;
-}  // namespace Routing
-
 namespace RouteCompute
 {
 class MapReaderServiceProvider;
+class RouteComputeBase;
 
 namespace Overlay
 {
@@ -26,16 +21,15 @@ namespace Overlay
 // search asks for them, the two last asked kept. Made by the routing module, shared by its computations; every call
 // may come from any compute thread and blocks while it reads or customizes.
 //
-//   const auto metric = overlays.MetricFor(provider, search.Settings(), avoids, search.Endpoints().m_nCostScale);
+//   const auto metric = overlays.MetricFor(provider, search);
 //   if (metric) ... FindOverlayPath(*metric, sources, targets) ...
 class RouteOverlays
 {
 public:
-    // The metric of a car search with these settings, avoids and reference speed over the loaded maps; null when no
-    // loaded map has overlay cells. Throws what the maps' reads throw.
-    std::shared_ptr<const OverlayMetric> MetricFor(MapReaderServiceProvider& provider,
-                                                   const Routing::CRouteComputeSettings& settings,
-                                                   const Routing::CAvoids& avoids, uint32_t costScale);
+    // The metric of a set-up car search over the loaded maps: its settings, avoids and reference speed, and whether
+    // its target lies among the roads of a block, whose price the costs waive near it. Null when no loaded map has
+    // overlay cells. Throws what the maps' reads throw.
+    std::shared_ptr<const OverlayMetric> MetricFor(MapReaderServiceProvider& provider, const RouteComputeBase& search);
     // The overlay's memory, for the benchmarks: the topology and the metrics kept.
     size_t ByteSize() const;
 

@@ -96,8 +96,8 @@ ComputeExecutorCar::EOverlayLeg ComputeExecutorCar::SearchOverOverlay(RouteCompu
                                     context.part->GetAvoids(), settings, false, context.recomputeData,
                                     static_cast<int>(context.part->GetFromRequest().GetStartTime()), m_trafficAvoids,
                                     Car::CRoutingCar::EGraph::PlannedWay);
-            const std::shared_ptr<const Overlay::OverlayMetric> metric = m_pOverlays->MetricFor(
-                context.mapAccess, search.Settings(), context.part->GetAvoids(), search.Endpoints().m_nCostScale);
+            const std::shared_ptr<const Overlay::OverlayMetric> metric =
+                m_pOverlays->MetricFor(context.mapAccess, search);
             if (!metric)
                 refusal = "no overlay in the maps";
             else

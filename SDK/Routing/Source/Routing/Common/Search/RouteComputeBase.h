@@ -99,6 +99,8 @@ public:
         std::vector<PricedRoad> roads;     // leaving the junctions the start's seeds end at, each after its seed
         std::vector<PricedRoad> arrivals;  // seeds and such roads that end at the target (its stretch)
     };
+    // Whether the set-up made the search's collaborators: the moves below are asked of a search only when it did.
+    bool IsSetUp() const { return m_bInitialized && m_pFront && m_pFilterManager && m_pCostManager; }
     // Made as ComputeMinPath makes them, kept out of its front. Throws what the search's reads throw.
     FirstMoves StartMoves();
     // What arriving at the target costs after driving arrival, an element into a junction of the target's road, with
