@@ -224,15 +224,16 @@ struct RoutedMaps
             pairs.emplace_back(*from, *to);
     }
 
-    // More than 50 km apart as the crow flies.
-    bool FarApart(const std::pair<uint32_t, uint32_t>& pair) const
+    // Metres apart as the crow flies.
+    double AirMetres(const std::pair<uint32_t, uint32_t>& pair) const
     {
         const Library::LONGPOSITION& a = maps.graph.junctions[pair.first].position;
         const Library::LONGPOSITION& b = maps.graph.junctions[pair.second].position;
         const double north = (a.lY - b.lY) * 1.11195;
         const double east = (a.lX - b.lX) * 1.11195 * std::cos(a.lY / 1e5 * 3.14159265358979 / 180.0);
-        return std::hypot(north, east) > 50000.0;
+        return std::hypot(north, east);
     }
+    bool FarApart(const std::pair<uint32_t, uint32_t>& pair) const { return AirMetres(pair) > 50000.0; }
 
     LoadedRoadMaps maps;
     std::vector<double> hours;

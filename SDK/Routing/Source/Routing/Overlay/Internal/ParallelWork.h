@@ -11,10 +11,11 @@
 namespace RouteCompute::Overlay
 {
 // The customization's workers: a metric is customized once for many queries, on the thread that first asks for it,
-// which waits; its cells (and its nodes' turns) are independent. At most four, one per core.
+// which waits; its cells (and its nodes' turns) are independent. At most two: each worker reads the maps through a
+// provider of its own, whose junctions it keeps.
 inline size_t CustomizationWorkers()
 {
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 2);
 }
 
 // Runs work(worker, item) for every item below count on the workers, items taken in turn; the first exception of a
