@@ -141,6 +141,9 @@ size_t OverlayTopology::ByteSize() const
     size_t bytes = (m_nodeMap.size() * 4 + m_arrivals.size() + m_arrivalsStart.size()) * sizeof(uint32_t);
     for (const std::vector<uint32_t>& cells : m_junctionCells)
         bytes += cells.size() * sizeof(uint32_t);
+    for (const Map& map : m_maps)
+        bytes += map.graph->ByteSize() +
+                 (map.cells->junctionOffsets.size() + map.cells->cells.size()) * sizeof(uint32_t);
     return bytes;
 }
 }  // namespace RouteCompute::Overlay

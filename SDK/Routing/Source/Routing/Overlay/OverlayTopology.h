@@ -58,6 +58,7 @@ public:
     // Whether the maps hold a road whose price or direction changes with the time of day.
     bool HasTimedRoads() const { return m_bTimedRoads; }
     const std::vector<Map>& Maps() const { return m_maps; }
+    // Its memory, the maps' graphs and cells included.
     size_t ByteSize() const;
 
 private:
