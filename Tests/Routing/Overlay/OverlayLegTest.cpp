@@ -8,8 +8,12 @@
 #include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/LegSearch.h"
 
+#include "MapBuilder/Output/MapBuild.h"
+#include "MapWriter/Overlay/OverlayFile.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -104,5 +108,31 @@ A---B---C---F
     const Routing::CComputeRequest target = RequestOn("DE");
     EXPECT_EQ(OverOverlay(start, target).fallback, "the search found no route on the overlay's way");
     EXPECT_EQ(Searched(start, target), "BD DE");
+}
+
+// A map of an older build has no overlay file, and one whose cells leave out its junctions is refused: either way
+// the leg is searched over the whole graph, and the route is the search's.
+//
+//   A---B---C
+TEST_F(OverlayLegTest, AMapWithoutAnOverlayFileIsSearchedOverTheWholeGraph)
+{
+    Load(RoutingTest::ClassedPicture("A---B---C"),
+         [](MapBuilder::MapBuild& build) { build.folder.files.files.erase(MapWriter::EMapFileKind::Overlay); });
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    EXPECT_EQ(OverOverlay(RequestOn("AB"), RequestOn("BC")).fallback, "no overlay");
+    EXPECT_EQ(Searched(RequestOn("AB"), RequestOn("BC")), "BC");
+}
+
+TEST_F(OverlayLegTest, AMapWhoseCellsAreAnothersIsSearchedOverTheWholeGraph)
+{
+    Load(RoutingTest::ClassedPicture("A---B---C"),
+         [](MapBuilder::MapBuild& build)
+         {
+             build.folder.files.files[MapWriter::EMapFileKind::Overlay] =
+                 MapBuilder::CompressedMapFile(MapWriter::EncodeOverlayFile({{16}, {0}, {1}, {}}));
+         });
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    EXPECT_EQ(OverOverlay(RequestOn("AB"), RequestOn("BC")).fallback, "no overlay");
+    EXPECT_EQ(Searched(RequestOn("AB"), RequestOn("BC")), "BC");
 }
 }  // namespace

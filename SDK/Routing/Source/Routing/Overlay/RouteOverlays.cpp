@@ -16,6 +16,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 
 namespace RouteCompute::Overlay
@@ -60,8 +61,16 @@ std::shared_ptr<const OverlayTopology> RouteOverlays::TopologyFor(MapReaderServi
             MapReader::BuildCompactGraph(provider.Maps().facade, map->GetIso(), map->GetMapRectangle(), 0, nullptr);
         maps.push_back({map->GetIso(), std::move(graph), cells.cells});
     }
-    if (!maps.empty())
-        m_pTopology = std::make_shared<const OverlayTopology>(std::move(maps));
+    // Cells that leave out a junction of the map's graph are another build's: none of the maps is planned over.
+    try
+    {
+        if (!maps.empty())
+            m_pTopology = std::make_shared<const OverlayTopology>(std::move(maps));
+    }
+    catch (const std::runtime_error& error)
+    {
+        MORVA_LOG(Warn) << "Routing: " << error.what() << "; their routes are searched";
+    }
     m_nGeneration = provider.GetMapsGeneration();
     return m_pTopology;
 }
