@@ -1,13 +1,14 @@
-// The car's legs over the routing overlay against the search over the whole graph, the reference, on the map the build
-// makes of each extract of Data/osm, between seeded positions along its roads: a leg the overlay routes costs what
-// the search finds (within 0.01%), fails where it fails, and most legs are routed over the overlay; the others are
-// left to the search, each with its reason.
+// The car's and the walker's legs over the routing overlay against the search over the whole graph, the reference,
+// on the map the build makes of each extract of Data/osm, between seeded positions along its roads: a leg the overlay
+// routes costs what the search finds (within 0.01%), fails where it fails, and most legs are routed over the overlay;
+// the others are left to the search, each with its reason.
 #include "Routing/Reference/OsmExtracts.h"
 #include "Routing/Support/MonacoRouting.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
+#include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,49 +44,70 @@ protected:
     std::filesystem::path MapsFolder() const override { return GetParam().MapsFolder(); }
     std::string MapCode() const override { return GetParam().code; }
 
-    Routing::CRouteComputeSettings SettingsOf(Routing::ERouteComputeType type) const
+    // A car's fastest or shortest leg, or a walker's.
+    struct Kind
+    {
+        Routing::ERouteVehicle vehicle;
+        Routing::ERouteComputeType type;
+        const char* name;
+    };
+
+    static Routing::CRouteComputeSettings SettingsOf(const Kind& kind)
     {
         Routing::CRoutingSettings routing = RoutingTest::CarSettings();
-        routing.m_eRouteComputeType = type;
+        routing.m_eVehicle = kind.vehicle;
+        routing.m_eRouteComputeType = kind.type;
         // As a user's settings have it (Data/resources/settings.xml).
         routing.m_bAvoidUnPavedRoads = true;
         return Routing::CRouteComputeSettings(routing);
     }
 
-    // The leg searched over the whole graph.
-    Leg Searched(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
-                 Routing::ERouteComputeType type)
+    // The kind's search of the leg, over the whole graph or kept to a planned way.
+    std::unique_ptr<RouteCompute::RouteComputeBase> SearchOf(const Kind& kind, Routing::CComputeStatus& status,
+                                                             Routing::CRouteComputeSettings& settings,
+                                                             const RouteCompute::Track::CWaypoint* start,
+                                                             RouteCompute::Track::CWaypoint* target,
+                                                             RouteCompute::RouteComputeBase::EGraph graph)
     {
-        Routing::CRouteComputeSettings settings = SettingsOf(type);
-        Routing::CAvoids avoids;
+        if (kind.vehicle == Routing::Pedestrian)
+            return std::make_unique<RouteCompute::Pedestrian::CRoutingPedestrian>(status, *m_provider, start, target,
+                                                                                  m_avoids, settings, NoTraffic, graph);
+        return std::make_unique<RouteCompute::Car::CRoutingCar>(status, *m_provider, start, target, m_avoids, settings,
+                                                                false, RouteCompute::RecomputeRoute(), 0, NoTraffic,
+                                                                graph);
+    }
+
+    // The leg searched over the whole graph.
+    Leg Searched(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to, const Kind& kind)
+    {
+        Routing::CRouteComputeSettings settings = SettingsOf(kind);
         Routing::CComputeStatus status(nullptr, {});
         const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
-        RouteCompute::Car::CRoutingCar search(status, *m_provider, start.get(), target.get(), avoids, settings, false,
-                                              {}, 0, NoTraffic);
+        const auto search =
+            SearchOf(kind, status, settings, start.get(), target.get(), RouteCompute::RouteComputeBase::EGraph::Whole);
         std::list<CGraphElement> path;
         uint32_t visited = 0;
         int32_t arrival = 0;
-        EXPECT_TRUE(search.IsSetUp());
+        EXPECT_TRUE(search->IsSetUp());
         Leg leg;
-        leg.found = search.ComputeMinPath(path, visited, arrival);
-        leg.cost = search.ResultCost();
+        leg.found = search->ComputeMinPath(path, visited, arrival);
+        leg.cost = search->ResultCost();
         return leg;
     }
 
     // The leg over the overlay; none, with the reason in fallback, where it is left to the search.
     std::optional<Leg> OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
-                                   Routing::ERouteComputeType type, std::string& fallback)
+                                   const Kind& kind, std::string& fallback)
     {
-        Routing::CRouteComputeSettings settings = SettingsOf(type);
+        Routing::CRouteComputeSettings settings = SettingsOf(kind);
         settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
-        Routing::CAvoids avoids;
         Routing::CComputeStatus status(nullptr, {});
         const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
-        RouteCompute::Car::CRoutingCar search(status, *m_provider, start.get(), target.get(), avoids, settings, false,
-                                              {}, 0, NoTraffic, RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
-        const auto metric = Overlays().MetricFor(*m_provider, search);
+        const auto search = SearchOf(kind, status, settings, start.get(), target.get(),
+                                     RouteCompute::RouteComputeBase::EGraph::PlannedWay);
+        const auto metric = Overlays().MetricFor(*m_provider, *search);
         if (!metric)
         {
             fallback = "no overlay";
@@ -94,13 +117,13 @@ protected:
         uint32_t visited = 0;
         int32_t arrival = 0;
         const RouteCompute::Overlay::OverlayLeg leg =
-            RouteCompute::Overlay::RouteOverOverlay(search, *metric, path, visited, arrival);
+            RouteCompute::Overlay::RouteOverOverlay(*search, *metric, path, visited, arrival);
         if (!leg.routed)
         {
             fallback = leg.fallbackReason;
             return std::nullopt;
         }
-        return Leg{true, search.ResultCost()};
+        return Leg{true, search->ResultCost()};
     }
 
     // One store for the suite's legs, as the routing module keeps one for its computations.
@@ -116,9 +139,12 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
     const OsmExtract& extract = GetParam();
     const size_t count = RoutingTest::OsmPairCount(extract, "MORVA_OVERLAY_PAIRS");
     const auto pairs = RoutingTest::OsmRulesOf(extract).RandomPairsAlongRoads(count, 2026);
-    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    const Kind kinds[] = {{Routing::CarBasic, Routing::Shortest, "car shortest"},
+                          {Routing::CarBasic, Routing::Fastest, "car fastest"},
+                          {Routing::Pedestrian, Routing::Shortest, "walker"}};
+    for (const Kind& kind : kinds)
     {
-        SCOPED_TRACE(type == Routing::Shortest ? "shortest" : "fastest");
+        SCOPED_TRACE(kind.name);
         size_t routable = 0;
         size_t routed = 0;
         std::map<std::string, size_t> fallbacks;
@@ -127,11 +153,11 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
             const auto& [from, to] = pairs[pair];
             SCOPED_TRACE("pair " + std::to_string(pair) + " " + RoutingTest::Degrees(from) + " " +
                          RoutingTest::Degrees(to));
-            const Routing::CComputeRequest start = RequestNear(from, Routing::CarBasic);
-            const Routing::CComputeRequest target = RequestNear(to, Routing::CarBasic);
-            const Leg searched = Searched(start, target, type);
+            const Routing::CComputeRequest start = RequestNear(from, kind.vehicle);
+            const Routing::CComputeRequest target = RequestNear(to, kind.vehicle);
+            const Leg searched = Searched(start, target, kind);
             std::string fallback;
-            const std::optional<Leg> overlay = OverOverlay(start, target, type, fallback);
+            const std::optional<Leg> overlay = OverOverlay(start, target, kind, fallback);
             routable += searched.found;
             if (!overlay)
             {
@@ -149,9 +175,8 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
         std::string reasons;
         for (const auto& [reason, times] : fallbacks)
             reasons += ", " + std::to_string(times) + " " + reason;
-        std::printf("%s %s: %zu of %zu routes over the overlay; searched: %s\n", extract.name,
-                    type == Routing::Shortest ? "shortest" : "fastest", routed, routable,
-                    reasons.empty() ? "none" : reasons.c_str() + 2);
+        std::printf("%s %s: %zu of %zu routes over the overlay; searched: %s\n", extract.name, kind.name, routed,
+                    routable, reasons.empty() ? "none" : reasons.c_str() + 2);
         // The routes left to the search are those whose best drive pays a price that depends on the way taken (a
         // bad short cut over local roads, a ban over a via road).
         EXPECT_GE(routed * 10, routable * 8);

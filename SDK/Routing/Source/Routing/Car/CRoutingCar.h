@@ -17,17 +17,6 @@ namespace RouteCompute::Car
 class CRoutingCar final : public RouteComputeBase
 {
 public:
-    // The graph a search walks: the whole graph, on the levels its settings name, or the level-0 roads of a way
-    // planned before it runs (the routing overlay's, RouteComputeBase::KeepToRoads), for which it runs no backward
-    // search and no walk round the target for the levels' thresholds: both serve the levels and the search's
-    // pruning. The estimate's factor that reads that walk's class-1 distance then acts nowhere (it acts only 80 km
-    // or more from the target).
-    enum class EGraph
-    {
-        Whole,
-        PlannedWay,
-    };
-
     // oldRoute is read only in a partial recompute and must outlive the search; startTime is seconds since
     // 2001-01-01 00:00 UTC. A set-up that cannot read its maps is recorded in the status, and the search then does
     // not run.

@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Overlay/OverlayQuery.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
@@ -52,6 +53,10 @@ const char* RefusalOf(const RouteComputeBase& search, const OverlayMetric& metri
 {
     if (!search.Target().IsExact())
         return "a target that is not exact";
+    // A walk may keep on the roads for walkers' ends only from a start among them, as no turn of the overlay does.
+    if (search.Settings().m_routingSettings.m_eVehicle == Routing::Pedestrian &&
+        search.Endpoints().m_fromInfo.m_attributes.GetAttribute(MapReader::SpecialRestriction) != 0)
+        return "a walk from roads for walkers' ends only";
     if (search.Avoids().HasTmpRoadAvoids() || search.Avoids().HasUserRoadAvoids())
         return "road avoids";
     if (metric.Topology().HasTimedRoads())

@@ -26,8 +26,8 @@ struct OverlayLeg
 // metric's overlay, and the search's route within those roads. The leg is routed when that route costs what the way
 // costs, within 0.01%: the overlay's turns cost at most what any search pays for them, so no route of the search
 // costs less. Not routed, without a search, where the overlay's turns do not hold the leg's prices: a target that
-// is not exact, roads avoided by the leg's own avoids or its traffic, and roads whose price or direction changes
-// with the time of day. The search must be set up to keep to
+// is not exact, a walk from roads for walkers' ends only, roads avoided by the leg's own avoids or its traffic, and
+// roads whose price or direction changes with the time of day. The search must be set up to keep to
 // level 0; path, visited and arrival are ComputeMinPath's.
 OverlayLeg RouteOverOverlay(RouteComputeBase& search, const OverlayMetric& metric, std::list<CGraphElement>& path,
                             uint32_t& visited, int32_t& arrival);

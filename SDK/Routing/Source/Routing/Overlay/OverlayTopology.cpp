@@ -142,8 +142,8 @@ size_t OverlayTopology::ByteSize() const
     for (const std::vector<uint32_t>& cells : m_junctionCells)
         bytes += cells.size() * sizeof(uint32_t);
     for (const Map& map : m_maps)
-        bytes += map.graph->ByteSize() +
-                 (map.cells->junctionOffsets.size() + map.cells->cells.size()) * sizeof(uint32_t);
+        bytes +=
+            map.graph->ByteSize() + (map.cells->junctionOffsets.size() + map.cells->cells.size()) * sizeof(uint32_t);
     return bytes;
 }
 }  // namespace RouteCompute::Overlay

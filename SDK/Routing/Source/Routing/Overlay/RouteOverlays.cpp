@@ -3,7 +3,7 @@
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
-#include "Routing/Source/Routing/Overlay/CarTurnPricer.h"
+#include "Routing/Source/Routing/Overlay/TurnPricer.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
@@ -25,10 +25,12 @@ namespace
 {
 constexpr size_t kKeptMetrics = 2;
 
+// Only the car's costs price the roads of a block.
 bool TargetInRoadBlock(const RouteComputeBase& search)
 {
     const auto& road = search.Target().GetCtrlPtProfile().GetNAPRoad();
-    return road && road->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
+    return search.Settings().m_routingSettings.m_eVehicle != Routing::Pedestrian && road &&
+           road->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
 }
 
 std::string MetricKey(MapReaderServiceProvider& provider, const RouteComputeBase& search)
@@ -98,8 +100,8 @@ std::shared_ptr<const OverlayMetric> RouteOverlays::MetricFor(MapReaderServicePr
     {
         auto maps = std::make_shared<MapReaderServiceProvider>(provider.Maps());
         auto pricer =
-            std::make_shared<CarTurnPricer>(*maps, search.Settings(), search.Avoids(), search.Endpoints().m_nCostScale,
-                                            TargetInRoadBlock(search), topology);
+            std::make_shared<TurnPricer>(*maps, search.Settings(), search.Avoids(), search.Endpoints().m_nCostScale,
+                                         TargetInRoadBlock(search), topology);
         return PriceTurns([maps, pricer](uint32_t node, std::vector<Turn>& turns) { pricer->TurnsOf(node, turns); });
     };
     auto metric = std::make_shared<const OverlayMetric>(topology, makePrice);

@@ -1,22 +1,19 @@
 #include "Routing/Source/Routing/Common/ComputeExecutors/ComputeExecutorCar.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Common/ComputeExecutors/OverlayLegSearch.h"
 #include "Routing/Source/Routing/Common/GeometryGeneration/GeometryGeneration.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/DirectionMotorized.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
-#include "Routing/Source/Routing/Overlay/OverlayLeg.h"
-#include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
-#include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Root/Source/Log/Log.h"
 
 #include <algorithm>
 #include <limits>
-#include <string>
+#include <memory>
 
 namespace RouteCompute
 {
@@ -48,87 +45,18 @@ bool SearchLeg(RouteComputeContext& context, const TrafficAvoidSource& trafficAv
     return found;
 }
 
-// Why a leg is not even planned over the overlay: a recompute that rejoins the old route, or the search's
-// debugging records, which only the search over the whole graph keeps. Null when it may be.
-const char* RefusalBeforeSetUp(const RouteComputeContext& context)
-{
-    if (context.partialRecompute)
-        return "a partial recompute";
-    if (context.part->GetRCSettings().m_routingSettings.GetGenerateExtInfoFlag())
-        return "the search's debugging records";
-    return nullptr;
-}
-
-// Puts the settings' graph levels back as the caller had them.
-class LevelsKept
-{
-public:
-    LevelsKept(Routing::CRouteComputeSettings& settings, Routing::CRouteComputeSettings::EGraphLevels levels)
-        : m_rSettings(settings), m_eLevels(settings.m_eGraphLevels)
-    {
-        settings.m_eGraphLevels = levels;
-    }
-    ~LevelsKept() { m_rSettings.m_eGraphLevels = m_eLevels; }
-    LevelsKept(const LevelsKept&) = delete;
-    LevelsKept& operator=(const LevelsKept&) = delete;
-
-private:
-    Routing::CRouteComputeSettings& m_rSettings;
-    const Routing::CRouteComputeSettings::EGraphLevels m_eLevels;
-};
 }  // namespace
-
-ComputeExecutorCar::EOverlayLeg ComputeExecutorCar::SearchOverOverlay(RouteComputeContext& context)
-{
-    if (!m_pOverlays)
-        return EOverlayLeg::ToSearch;
-    std::string refusal;
-    if (const char* before = RefusalBeforeSetUp(context))
-        refusal = before;
-    try
-    {
-        // The overlay holds level 0: the search kept to its way climbs no level.
-        Routing::CRouteComputeSettings& settings = context.part->GetRCSettings();
-        const LevelsKept levels(settings, Routing::CRouteComputeSettings::EGraphLevels::Level0);
-        if (refusal.empty())
-        {
-            Car::CRoutingCar search(context.status, context.mapAccess, context.start.get(), context.target.get(),
-                                    context.part->GetAvoids(), settings, false, context.recomputeData,
-                                    static_cast<int>(context.part->GetFromRequest().GetStartTime()), m_trafficAvoids,
-                                    Car::CRoutingCar::EGraph::PlannedWay);
-            const std::shared_ptr<const Overlay::OverlayMetric> metric =
-                m_pOverlays->MetricFor(context.mapAccess, search);
-            if (!metric)
-                refusal = "no overlay in the maps";
-            else
-            {
-                const Overlay::OverlayLeg leg = Overlay::RouteOverOverlay(search, *metric, context.path,
-                                                                          context.searchCounter, context.arrivalTime);
-                if (leg.routed)
-                {
-                    MORVA_LOG(Info) << "Routing: leg routed over the overlay";
-                    return EOverlayLeg::Routed;
-                }
-                refusal = leg.fallbackReason;
-            }
-        }
-    }
-    catch (...)
-    {
-        refusal = "the overlay failed: " + Library::ErrorText(std::current_exception());
-    }
-    context.path.clear();
-    // A stop asked for (a cancel), or a map that failed to read, ends the computation.
-    if (context.status.IsComputeStoped())
-        return EOverlayLeg::Stopped;
-    MORVA_LOG(Info) << "Routing: leg searched over the whole graph: " << refusal;
-    context.status.ResetError();
-    return EOverlayLeg::ToSearch;
-}
 
 bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
 {
-    switch (SearchOverOverlay(context))
+    const auto planned = [&](Routing::CRouteComputeSettings& settings)
+    {
+        return std::make_unique<Car::CRoutingCar>(
+            context.status, context.mapAccess, context.start.get(), context.target.get(), context.part->GetAvoids(),
+            settings, false, context.recomputeData, static_cast<int>(context.part->GetFromRequest().GetStartTime()),
+            m_trafficAvoids, RouteComputeBase::EGraph::PlannedWay);
+    };
+    switch (m_pOverlays ? SearchOverOverlay(context, *m_pOverlays, planned) : EOverlayLeg::ToSearch)
     {
     case EOverlayLeg::Routed:
         return true;

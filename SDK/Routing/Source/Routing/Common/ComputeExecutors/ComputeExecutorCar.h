@@ -43,14 +43,6 @@ protected:
                                       const RecomputeRoute& recomputeData) override;
 
 private:
-    enum class EOverlayLeg
-    {
-        Routed,
-        ToSearch,  // the whole graph must be searched; the reason is logged
-        Stopped,   // the computation was stopped meanwhile, its result in the status
-    };
-    EOverlayLeg SearchOverOverlay(RouteComputeContext& context);
-
     const std::shared_ptr<Overlay::RouteOverlays> m_pOverlays;
 };
 }  // namespace RouteCompute

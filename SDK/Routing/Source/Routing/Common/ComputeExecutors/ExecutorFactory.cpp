@@ -16,7 +16,7 @@ IComputeExecutor::Ptr ExecutorFactory::GetExecutor(Routing::ERouteVehicle vehicl
     case Routing::CarBasic:
         return std::make_shared<ComputeExecutorCar>(trafficAvoids, std::move(overlays));
     case Routing::Pedestrian:
-        return std::make_shared<ComputeExecutorPed>(trafficAvoids);
+        return std::make_shared<ComputeExecutorPed>(trafficAvoids, std::move(overlays));
     default:
         MORVA_LOG(Error) << "Trying to create route compute executor for unsupported type.";
         return nullptr;

@@ -17,8 +17,8 @@ class RouteOverlays;
 class ExecutorFactory
 {
 public:
-    // A new executor on every call, whose searches take their traffic avoids from trafficAvoids and, for a car, run
-    // over the routing overlays when given and they can; null, logged, for any vehicle but CarBasic and Pedestrian.
+    // A new executor on every call, whose searches take their traffic avoids from trafficAvoids and run over the
+    // routing overlays when given and they can; null, logged, for any vehicle but CarBasic and Pedestrian.
     static IComputeExecutor::Ptr GetExecutor(Routing::ERouteVehicle vehicle, const TrafficAvoidSource& trafficAvoids,
                                              std::shared_ptr<Overlay::RouteOverlays> overlays = nullptr);
 };

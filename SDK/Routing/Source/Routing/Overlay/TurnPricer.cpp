@@ -1,4 +1,4 @@
-#include "Routing/Source/Routing/Overlay/CarTurnPricer.h"
+#include "Routing/Source/Routing/Overlay/TurnPricer.h"
 
 #include "Routing/Source/Routing/Car/CarCostChain.h"
 #include "Routing/Source/Routing/Car/CarRoadFilters.h"
@@ -6,6 +6,7 @@
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
+#include "Routing/Source/Routing/Pedestrian/PedestrianCostChain.h"
 
 namespace RouteCompute::Overlay
 {
@@ -24,22 +25,28 @@ void NearBothEnds(ElementCostContext& candidate)
 }
 }  // namespace
 
-CarTurnPricer::CarTurnPricer(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
-                             const Routing::CAvoids& avoids, uint32_t costScale, bool targetInRoadBlock,
-                             std::shared_ptr<const OverlayTopology> topology)
+TurnPricer::TurnPricer(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
+                       const Routing::CAvoids& avoids, uint32_t costScale, bool targetInRoadBlock,
+                       std::shared_ptr<const OverlayTopology> topology)
     : m_pTopology(std::move(topology)), m_settings(settings), m_avoids(avoids)
 {
     m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
     LoadAdjacentElements loader(provider.Junctions(), &m_avoids, m_settings.m_bIgnoreOneWays);
+    if (m_settings.m_routingSettings.m_eVehicle == Routing::Pedestrian)
+    {
+        m_pFilters = CreateAdjacentElementFilters(std::move(loader));
+        m_pCosts = Pedestrian::MakePedestrianCostChain(provider, m_avoids, costScale);
+        return;
+    }
     m_pFilters = CreateAdjacentElementFilters(
         Car::CarRoadFilters{std::move(loader), Car::TruckRoadFilter(provider, m_settings.m_routingSettings)});
     m_pCosts = Car::MakeCarCostChain(provider, m_avoids, m_settings,
                                      {costScale, targetInRoadBlock, &m_dClosestDistance, &m_nVisited});
 }
 
-CarTurnPricer::~CarTurnPricer() = default;
+TurnPricer::~TurnPricer() = default;
 
-void CarTurnPricer::TurnsOf(uint32_t node, std::vector<Turn>& turns)
+void TurnPricer::TurnsOf(uint32_t node, std::vector<Turn>& turns)
 {
     if (m_pTopology->EndJunction(node) == OverlayTopology::kNone)
         return;
