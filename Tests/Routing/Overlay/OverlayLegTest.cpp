@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -31,6 +33,12 @@ protected:
     // The leg as the car's executor tries it over the overlay.
     OverlayOutcome OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
     {
+        return OverOverlay(from, to, m_overlays);
+    }
+
+    OverlayOutcome OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
+                               RouteCompute::Overlay::RouteOverlays& overlays)
+    {
         Routing::CRouteComputeSettings settings = m_settings;
         settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
         const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
@@ -39,7 +47,7 @@ protected:
         RouteCompute::Car::CRoutingCar search(status, *m_provider, start.get(), target.get(), m_avoids, settings, false,
                                               {}, static_cast<int>(from.GetStartTime()), RoutingTest::NoTrafficAvoids(),
                                               RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
-        const auto metric = m_overlays.MetricFor(*m_provider, search);
+        const auto metric = overlays.MetricFor(*m_provider, search);
         if (!metric)
             return {"no overlay", {}};
         std::list<CGraphElement> path;
@@ -84,6 +92,33 @@ A---B---C
     EXPECT_EQ(overlay.fallback, "");
     EXPECT_EQ(overlay.path, "BC CE DE");
     EXPECT_EQ(Searched(start, target), "BC CE DE");
+}
+
+// Customized in the background (as the routing module does for a large map's, here for any): the legs asked for
+// meanwhile are searched over the whole graph, and once the metric is made they go over the overlay.
+TEST_F(OverlayLegTest, ALegAskedForWhileTheMetricIsCustomizedIsSearchedOverTheWholeGraph)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A---B---C
+    |   |
+    D---E
+)");
+    picture.bans = {{"A", "B", "D"}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const Routing::CComputeRequest target = RequestOn("DE");
+    RouteCompute::Overlay::RouteOverlays overlays(
+        RouteCompute::Overlay::RouteOverlays::ECustomization::LargeInTheBackground, 0);
+    EXPECT_EQ(OverOverlay(start, target, overlays).fallback, "no overlay");
+    OverlayOutcome overlay = OverOverlay(start, target, overlays);
+    for (int wait = 0; wait < 500 && !overlay.fallback.empty(); ++wait)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        overlay = OverOverlay(start, target, overlays);
+    }
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.path, "BC CE DE");
 }
 
 // From AB over BC the turn onto CE is banned, and BD is slow: the overlay's turns, which price each turn after the

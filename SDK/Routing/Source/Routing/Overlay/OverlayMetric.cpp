@@ -42,19 +42,29 @@ struct OverlayMetric::Search
     }
 };
 
-OverlayMetric::OverlayMetric(std::shared_ptr<const OverlayTopology> topology, const MakePriceTurns& makePrice)
+namespace
+{
+void ThrowIfStopped(const std::atomic<bool>* stop)
+{
+    if (stop != nullptr && stop->load(std::memory_order_relaxed))
+        throw CustomizationStopped();
+}
+}  // namespace
+
+OverlayMetric::OverlayMetric(std::shared_ptr<const OverlayTopology> topology, const MakePriceTurns& makePrice,
+                             const std::atomic<bool>* stop)
     : m_pTopology(std::move(topology)), m_levels(m_pTopology->Levels())
 {
-    BuildTurns(makePrice);
+    BuildTurns(makePrice, stop);
     NumberCells();
     for (size_t level = 1; level <= m_levels.size(); ++level)
     {
         FindBoundaries(level);
-        Customize(level);
+        Customize(level, stop);
     }
 }
 
-void OverlayMetric::BuildTurns(const MakePriceTurns& makePrice)
+void OverlayMetric::BuildTurns(const MakePriceTurns& makePrice, const std::atomic<bool>* stop)
 {
     // In runs of nodes, each run's turns priced by one worker, then put together in node order.
     constexpr size_t kRun = 4096;
@@ -69,6 +79,7 @@ void OverlayMetric::BuildTurns(const MakePriceTurns& makePrice)
     ForEachOnWorkers(runs, workers,
                      [&](size_t worker, size_t run)
                      {
+                         ThrowIfStopped(stop);
                          std::vector<Turn> turns;
                          for (size_t node = run * kRun; node < std::min(nodes, (run + 1) * kRun); ++node)
                          {
@@ -312,7 +323,7 @@ void OverlayMetric::SearchWithin(const CellNodes& nodes, uint32_t entry, Search&
     }
 }
 
-void OverlayMetric::Customize(size_t level)
+void OverlayMetric::Customize(size_t level, const std::atomic<bool>* stop)
 {
     Level& at = m_levels[level - 1];
     const size_t workers = CustomizationWorkers();
@@ -320,6 +331,7 @@ void OverlayMetric::Customize(size_t level)
     ForEachOnWorkers(m_pTopology->CellCount(level), workers,
                      [&](size_t worker, size_t item)
                      {
+                         ThrowIfStopped(stop);
                          const auto cell = static_cast<uint32_t>(item);
                          const CellNodes nodes = NodesOf(cell, level);
                          const std::span<const uint32_t> entries = Entries(cell, level);

@@ -2,15 +2,23 @@
 
 #include "Routing/Source/Routing/Overlay/OverlayTopology.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace RouteCompute::Overlay
 {
+// A customization given up half way, asked to stop.
+struct CustomizationStopped : std::runtime_error
+{
+    CustomizationStopped() : std::runtime_error("the overlay's customization was stopped") {}
+};
+
 // A move from one road onto the next at the junction between them: the road it leads to and its cost, the next
 // road's own included, in the unit of the metric's compute type.
 struct Turn
@@ -37,8 +45,9 @@ class OverlayMetric
 public:
     static constexpr uint32_t kNone = OverlayTopology::kNone;
 
-    // Customizes on up to four threads; throws what a pricer throws.
-    OverlayMetric(std::shared_ptr<const OverlayTopology> topology, const MakePriceTurns& makePrice);
+    // Customizes on up to two threads; throws what a pricer throws, and CustomizationStopped once stop is set.
+    OverlayMetric(std::shared_ptr<const OverlayTopology> topology, const MakePriceTurns& makePrice,
+                  const std::atomic<bool>* stop = nullptr);
 
     const OverlayTopology& Topology() const { return *m_pTopology; }
     std::span<const Turn> TurnsFrom(uint32_t node) const;
@@ -89,10 +98,10 @@ private:
     };
     struct Search;
 
-    void BuildTurns(const MakePriceTurns& makePrice);
+    void BuildTurns(const MakePriceTurns& makePrice, const std::atomic<bool>* stop);
     void NumberCells();
     void FindBoundaries(size_t level);
-    void Customize(size_t level);
+    void Customize(size_t level, const std::atomic<bool>* stop);
     CellNodes NodesOf(uint32_t cell, size_t level) const;
     // The place of a node of the search among the cell's; the node must lie there (on level 1) or enter a cell of
     // the level below there.

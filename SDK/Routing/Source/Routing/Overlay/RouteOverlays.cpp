@@ -8,6 +8,7 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
+#include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReader/CompactGraph/CompactGraphBuild.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
@@ -15,7 +16,6 @@
 #include "Root/Source/Json/JSONObject.h"
 #include "Root/Source/Log/Log.h"
 
-#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +31,20 @@ bool TargetInRoadBlock(const RouteComputeBase& search)
     const auto& road = search.Target().GetCtrlPtProfile().GetNAPRoad();
     return search.Settings().m_routingSettings.m_eVehicle != Routing::Pedestrian && road &&
            road->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
+}
+
+// A pricer for each worker of a customization, each reading the maps through a provider of its own.
+MakePriceTurns PricersOf(const RoutingMaps& maps, const Routing::CRouteComputeSettings& settings,
+                         const Routing::CAvoids& avoids, uint32_t scale, bool targetInRoadBlock,
+                         const std::shared_ptr<const OverlayTopology>& topology)
+{
+    return [&maps, &settings, &avoids, scale, targetInRoadBlock, &topology]
+    {
+        auto provider = std::make_shared<MapReaderServiceProvider>(maps);
+        auto pricer = std::make_shared<TurnPricer>(*provider, settings, avoids, scale, targetInRoadBlock, topology);
+        return PriceTurns([provider, pricer](uint32_t node, std::vector<Turn>& turns)
+                          { pricer->TurnsOf(node, turns); });
+    };
 }
 
 std::string MetricKey(MapReaderServiceProvider& provider, const RouteComputeBase& search)
@@ -77,6 +91,25 @@ std::shared_ptr<const OverlayTopology> RouteOverlays::TopologyFor(MapReaderServi
     return m_pTopology;
 }
 
+RouteOverlays::RouteOverlays(ECustomization customization, size_t largeTopology)
+    : m_eCustomization(customization), m_nLargeTopology(largeTopology)
+{
+}
+
+RouteOverlays::~RouteOverlays()
+{
+    m_bStop = true;
+    if (m_customizer.joinable())
+        m_customizer.join();
+}
+
+void RouteOverlays::Keep(std::string key, std::shared_ptr<const OverlayMetric> metric)
+{
+    if (m_metrics.size() == kKeptMetrics)
+        m_metrics.erase(m_metrics.begin());
+    m_metrics.push_back({std::move(key), std::move(metric)});
+}
+
 std::shared_ptr<const OverlayMetric> RouteOverlays::MetricFor(MapReaderServiceProvider& provider,
                                                               const RouteComputeBase& search)
 {
@@ -95,20 +128,53 @@ std::shared_ptr<const OverlayMetric> RouteOverlays::MetricFor(MapReaderServicePr
             return m_metrics.back().metric;
         }
     }
-    // Each worker reads the maps through a provider of its own.
-    const auto makePrice = [&]
+    if (m_eCustomization == ECustomization::LargeInTheBackground && topology->NodeCount() > m_nLargeTopology)
     {
-        auto maps = std::make_shared<MapReaderServiceProvider>(provider.Maps());
-        auto pricer =
-            std::make_shared<TurnPricer>(*maps, search.Settings(), search.Avoids(), search.Endpoints().m_nCostScale,
-                                         TargetInRoadBlock(search), topology);
-        return PriceTurns([maps, pricer](uint32_t node, std::vector<Turn>& turns) { pricer->TurnsOf(node, turns); });
-    };
-    auto metric = std::make_shared<const OverlayMetric>(topology, makePrice);
-    if (m_metrics.size() == kKeptMetrics)
-        m_metrics.erase(m_metrics.begin());
-    m_metrics.push_back({key, metric});
+        CustomizeInTheBackground(provider.Maps(), search, key, topology);
+        return nullptr;
+    }
+    auto metric = std::make_shared<const OverlayMetric>(
+        topology, PricersOf(provider.Maps(), search.Settings(), search.Avoids(), search.Endpoints().m_nCostScale,
+                            TargetInRoadBlock(search), topology));
+    Keep(key, metric);
     return metric;
+}
+
+void RouteOverlays::CustomizeInTheBackground(const RoutingMaps& maps, const RouteComputeBase& search, std::string key,
+                                             std::shared_ptr<const OverlayTopology> topology)
+{
+    if (m_bCustomizing)
+        return;
+    if (m_customizer.joinable())
+        m_customizer.join();
+    m_bCustomizing = true;
+    // What the pricers read is copied: the search goes on without waiting.
+    auto settings = std::make_shared<const Routing::CRouteComputeSettings>(search.Settings());
+    auto avoids = std::make_shared<const Routing::CAvoids>(search.Avoids());
+    const uint32_t scale = search.Endpoints().m_nCostScale;
+    const bool targetInRoadBlock = TargetInRoadBlock(search);
+    const uint64_t generation = m_nGeneration;
+    m_customizer = std::thread(
+        [this, maps, settings, avoids, scale, targetInRoadBlock, generation, key = std::move(key),
+         topology = std::move(topology)]
+        {
+            try
+            {
+                auto metric = std::make_shared<const OverlayMetric>(
+                    topology, PricersOf(maps, *settings, *avoids, scale, targetInRoadBlock, topology), &m_bStop);
+                const std::lock_guard lock(m_mutex);
+                // Maps loaded or released meanwhile have another topology.
+                if (m_nGeneration == generation)
+                    Keep(key, std::move(metric));
+            }
+            catch (...)
+            {
+                if (!m_bStop)
+                    MORVA_LOG(Warn) << "Routing: the overlay's customization failed: "
+                                    << Library::ErrorText(std::current_exception());
+            }
+            m_bCustomizing = false;
+        });
 }
 
 size_t RouteOverlays::ByteSize() const

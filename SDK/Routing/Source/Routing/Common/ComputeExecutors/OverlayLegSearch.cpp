@@ -61,7 +61,7 @@ EOverlayLeg SearchOverOverlay(RouteComputeContext& context, Overlay::RouteOverla
             const std::unique_ptr<RouteComputeBase> search = makeSearch(settings);
             const std::shared_ptr<const Overlay::OverlayMetric> metric = overlays.MetricFor(context.mapAccess, *search);
             if (!metric)
-                refusal = "no overlay in the maps";
+                refusal = "no overlay in the maps for it (yet)";
             else
             {
                 const Overlay::OverlayLeg leg = Overlay::RouteOverOverlay(*search, *metric, context.path,

@@ -38,7 +38,8 @@ CComputeJobDispatcher::CComputeJobDispatcher(Routing::IRoutingSignals& signals, 
                                              const RoutingMaps& maps, TrafficAvoidSource trafficAvoids,
                                              TickSource ticks)
     : m_signals(signals), m_engine(engine), m_maps(maps), m_trafficAvoids(std::move(trafficAvoids)),
-      m_pOverlays(std::make_shared<Overlay::RouteOverlays>()),
+      m_pOverlays(
+          std::make_shared<Overlay::RouteOverlays>(Overlay::RouteOverlays::ECustomization::LargeInTheBackground)),
       m_ticks(ticks ? std::move(ticks) : TickSource(&CLowTime::TimeGetTickApp))
 {
 }
