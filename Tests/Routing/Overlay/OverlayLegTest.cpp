@@ -68,6 +68,21 @@ protected:
         return outcome.path;
     }
 
+    // A---B---C with the turn from AB onto BD banned, for a fastest car.
+    //     |   |
+    //     D---E
+    void LoadBannedSquare()
+    {
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A---B---C
+    |   |
+    D---E
+)");
+        picture.bans = {{"A", "B", "D"}};
+        Load(picture);
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+    }
+
     RouteCompute::Overlay::RouteOverlays m_overlays;
 };
 
@@ -78,14 +93,7 @@ protected:
 //       D---E
 TEST_F(OverlayLegTest, ARouteOverTheOverlayDrivesTheRoadsOfTheSearch)
 {
-    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
-A---B---C
-    |   |
-    D---E
-)");
-    picture.bans = {{"A", "B", "D"}};
-    Load(picture);
-    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    LoadBannedSquare();
     const Routing::CComputeRequest start = RequestOn("AB");
     const Routing::CComputeRequest target = RequestOn("DE");
     const OverlayOutcome overlay = OverOverlay(start, target);
@@ -98,14 +106,7 @@ A---B---C
 // meanwhile are searched over the whole graph, and once the metric is made they go over the overlay.
 TEST_F(OverlayLegTest, ALegAskedForWhileTheMetricIsCustomizedIsSearchedOverTheWholeGraph)
 {
-    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
-A---B---C
-    |   |
-    D---E
-)");
-    picture.bans = {{"A", "B", "D"}};
-    Load(picture);
-    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    LoadBannedSquare();
     const Routing::CComputeRequest start = RequestOn("AB");
     const Routing::CComputeRequest target = RequestOn("DE");
     RouteCompute::Overlay::RouteOverlays overlays(
