@@ -68,7 +68,7 @@ EOverlayLeg SearchOverOverlay(RouteComputeContext& context, Overlay::RouteOverla
                                                                           context.searchCounter, context.arrivalTime);
                 if (leg.routed)
                 {
-                    MORVA_LOG(Info) << "Routing: leg routed over the overlay";
+                    MORVA_LOG(Debug) << "Routing: leg routed over the overlay";
                     return EOverlayLeg::Routed;
                 }
                 refusal = leg.fallbackReason;
@@ -82,7 +82,7 @@ EOverlayLeg SearchOverOverlay(RouteComputeContext& context, Overlay::RouteOverla
     context.path.clear();
     if (context.status.IsComputeStoped())
         return EOverlayLeg::Stopped;
-    MORVA_LOG(Info) << "Routing: leg searched over the whole graph: " << refusal;
+    MORVA_LOG(Debug) << "Routing: leg searched over the whole graph: " << refusal;
     context.status.ResetError();
     return EOverlayLeg::ToSearch;
 }
