@@ -85,6 +85,12 @@ find_package(foonathan_memory CONFIG REQUIRED)
 
 # The map builder's areas (libgeos-dev): rings made valid, rivers widened and polygons cut into triangles.
 find_package(GEOS CONFIG REQUIRED)
+# The map builder's routing overlay (libmetis-dev): the road graph cut into nested cells.
+find_path(METIS_INCLUDE_DIR metis.h REQUIRED)
+find_library(METIS_LIBRARY metis REQUIRED)
+add_library(METIS::metis UNKNOWN IMPORTED)
+set_target_properties(METIS::metis PROPERTIES IMPORTED_LOCATION "${METIS_LIBRARY}"
+                                              INTERFACE_INCLUDE_DIRECTORIES "${METIS_INCLUDE_DIR}")
 # OpenStreetMap extracts for the map builder (libosmium2-dev, libprotozero-dev): header-only; PBF blobs need zlib.
 find_path(OSMIUM_INCLUDE_DIR osmium/osm.hpp REQUIRED)
 find_path(PROTOZERO_INCLUDE_DIR protozero/pbf_reader.hpp REQUIRED)

@@ -18,6 +18,8 @@ packages=(
   libosmium2-dev libprotozero-dev
   # The map builder's areas: GEOS makes rings valid, widens rivers and cuts polygons into triangles.
   libgeos-dev
+  # The map builder's routing overlay: METIS cuts the road graph into the nested cells the route query runs over.
+  libmetis-dev
   libmarisa-dev locales tzdata
   # Only the JSON benchmarks: osmium-tool exports GeoJSON from the Monaco extract, RapidJSON is the fast parser they
   # compare with, and iso-codes ships the subdivision list.

@@ -171,7 +171,8 @@ std::string HostUsage()
     command("(none)", "tour the first map: its roads, places, POIs and routing graph around its centre");
     command(kSearchUsage, "find addresses and places");
     command(kReverseUsage, "what lies at a point");
-    command(kRouteUsage, "compute a route, and draw it");
+    command(kRouteUsage, "compute a route, and draw it; with --explain say of each leg whether it went over the "
+                         "routing overlay or was searched over the whole graph, and why");
     command(kDriveUsage, "drive a computed route at the speed of its roads (N times it with --speedup), writing its "
                          "fixes to an NMEA log in the data folder");
     command(kReplayUsage, "replay an NMEA log through the position module, along a route when one is given");

@@ -2,7 +2,7 @@
 
 namespace MorvaHost
 {
-const char* const kRouteUsage = "route \"FROM\" \"TO\" [car|pedestrian] [shortest|fastest] [--svg FILE]";
+const char* const kRouteUsage = "route \"FROM\" \"TO\" [car|pedestrian] [shortest|fastest] [--svg FILE] [--explain]";
 
 namespace
 {
@@ -12,6 +12,7 @@ enum class EOption
     Vehicle,
     Type,
     Svg,
+    Explain,
 };
 
 EOption OptionOf(const std::string& word)
@@ -20,6 +21,8 @@ EOption OptionOf(const std::string& word)
         return EOption::Vehicle;
     if (word == "shortest" || word == "fastest")
         return EOption::Type;
+    if (word == "--explain")
+        return EOption::Explain;
     return word == "--svg" ? EOption::Svg : EOption::None;
 }
 }  // namespace
@@ -35,7 +38,7 @@ RouteWords ReadRouteWords(const std::vector<std::string>& words)
     read.arguments.from = words[0];
     read.arguments.to = words[1];
     read.used = 2;
-    bool seen[4] = {};
+    bool seen[5] = {};
     for (; read.used < words.size(); ++read.used)
     {
         const std::string& word = words[read.used];
@@ -52,6 +55,8 @@ RouteWords ReadRouteWords(const std::vector<std::string>& words)
             read.arguments.vehicle = word == "car" ? Routing::CarBasic : Routing::Pedestrian;
         else if (option == EOption::Type)
             read.arguments.type = word == "shortest" ? Routing::Shortest : Routing::Fastest;
+        else if (option == EOption::Explain)
+            read.arguments.explain = true;
         else if (read.used + 1 == words.size() || words[read.used + 1].empty())
         {
             read.error = std::string("--svg needs the file to write: ") + kRouteUsage;

@@ -8,7 +8,7 @@
 
 // The words of the host's route command after "route":
 //
-//   "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE]
+//   "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [--explain]
 //
 // Each end is a text the search module finds (a street, an address, a place) or "LAT, LON" in degrees. The options
 // come in any order, each at most once; the first word that is none of them starts the host's folders.
@@ -20,7 +20,8 @@ struct RouteArguments
     std::string to;
     Routing::ERouteVehicle vehicle = Routing::CarBasic;
     Routing::ERouteComputeType type = Routing::Fastest;
-    std::string svgFile;  // empty: no picture
+    std::string svgFile;   // empty: no picture
+    bool explain = false;  // print how routing found each leg: over the overlay or searched over the whole graph
 };
 
 struct RouteWords

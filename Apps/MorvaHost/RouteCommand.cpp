@@ -9,6 +9,8 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "PAL/Filesystem/WholeFileWrite.h"
+#include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/CLogManager.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <cstdio>
@@ -31,6 +33,12 @@ void WritePicture(MapReader::ISDKMapReader& reader, const std::string& file,
         throw std::runtime_error("the picture could not be written to " + file + ": " + failed);
     std::printf("picture: %s, the route over %zu roads\n", file.c_str(), roads.size());
 }
+
+// With --explain, routing's word on each leg (routed over the overlay, or searched over the whole graph and why),
+// a Debug line of the legs' search, printed as an "explain:" line.
+constexpr const char* kExplainLegs =
+    R"([{"name": "explain", "classpath": "sdk.routing.source.routing.common.computeexecutors.overlaylegsearch", )"
+    R"("appenders": [{"class": "CConsoleAppender", "format": "explain: %msg\n", "level": "Debug"}]}])";
 }  // namespace
 
 bool ComputeRoute(const RouteArguments& arguments)
@@ -38,6 +46,8 @@ bool ComputeRoute(const RouteArguments& arguments)
     try
     {
         RoutingSession session;
+        if (arguments.explain)
+            Root::CSingleton<Root::CLogManager>::ref().LoadConfigFromJson(kExplainLegs);
         const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session, arguments);
         const std::vector<Library::LONGPOSITION> points = PrintRoute(route);
         if (points.empty())

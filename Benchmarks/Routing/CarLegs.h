@@ -5,6 +5,8 @@
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Overlay/OverlayLeg.h"
+#include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
@@ -32,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -221,15 +224,16 @@ struct RoutedMaps
             pairs.emplace_back(*from, *to);
     }
 
-    // More than 50 km apart as the crow flies.
-    bool FarApart(const std::pair<uint32_t, uint32_t>& pair) const
+    // Metres apart as the crow flies.
+    double AirMetres(const std::pair<uint32_t, uint32_t>& pair) const
     {
         const Library::LONGPOSITION& a = maps.graph.junctions[pair.first].position;
         const Library::LONGPOSITION& b = maps.graph.junctions[pair.second].position;
         const double north = (a.lY - b.lY) * 1.11195;
         const double east = (a.lX - b.lX) * 1.11195 * std::cos(a.lY / 1e5 * 3.14159265358979 / 180.0);
-        return std::hypot(north, east) > 50000.0;
+        return std::hypot(north, east);
     }
+    bool FarApart(const std::pair<uint32_t, uint32_t>& pair) const { return AirMetres(pair) > 50000.0; }
 
     LoadedRoadMaps maps;
     std::vector<double> hours;
@@ -305,8 +309,40 @@ public:
         int32_t arrival = 0;
         if (!search.ComputeMinPath(path, visited, arrival))
             return std::nullopt;
+        m_lastCost = search.ResultCost();
         return Counts{search.ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())};
     }
+
+    // The same leg over the routing overlay, as the car's executor runs it; none when the overlay leaves the leg to
+    // the search over the whole graph.
+    std::optional<Counts> RouteOverOverlay(size_t leg, std::list<CGraphElement>& path)
+    {
+        const auto& [from, to] = m_requests[leg];
+        Routing::CRouteComputeSettings settings = FastestCar();
+        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
+        Routing::CAvoids avoids;
+        Routing::CComputeStatus status(nullptr, {});
+        const auto start = RouteCompute::Track::CWaypoint::Create(m_provider, from, settings);
+        const auto target = RouteCompute::Track::CWaypoint::Create(m_provider, to, settings);
+        RouteCompute::Car::CRoutingCar search(status, m_provider, start.get(), target.get(), avoids, settings, false,
+                                              {}, static_cast<int>(from.GetStartTime()), NoTraffic,
+                                              RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
+        const auto metric = m_overlays.MetricFor(m_provider, search);
+        if (!metric)
+            return std::nullopt;
+        uint32_t visited = 0;
+        int32_t arrival = 0;
+        m_lastFallback =
+            RouteCompute::Overlay::RouteOverOverlay(search, *metric, path, visited, arrival).fallbackReason;
+        if (!m_lastFallback.empty())
+            return std::nullopt;
+        m_lastCost = search.ResultCost();
+        return Counts{search.ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())};
+    }
+    // The cost of the last route found, and why the last leg over the overlay was not routed there.
+    std::optional<double> LastCost() const { return m_lastCost; }
+    const std::string& LastFallback() const { return m_lastFallback; }
+    const RouteCompute::Overlay::RouteOverlays& Overlays() const { return m_overlays; }
 
 private:
     static Library::CFuture<std::list<CRoadAvoid>> NoTraffic(const Routing::CRouteComputeSettings&)
@@ -316,6 +352,9 @@ private:
 
     RouteCompute::MapReaderServiceProvider m_provider;
     std::vector<std::pair<Routing::CComputeRequest, Routing::CComputeRequest>> m_requests;
+    RouteCompute::Overlay::RouteOverlays m_overlays;
+    std::optional<double> m_lastCost;
+    std::string m_lastFallback;
 };
 
 }  // namespace RoutingBenchmark

@@ -4,9 +4,11 @@
 // junctions, the car's fastest route: the engine's search as the route constructor runs it
 // for one leg (set-up, search and reconstruction), beside Routino through its library over the same roads (the
 // OpenStreetMap extract, and the grid written as OpenStreetMap) and the plain Dijkstra over the level-0 graph decoded
-// once into arrays. Each query's wall time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile
-// and the slowest; the CPU column of the engine and the plain Dijkstra is the whole process's. The engine's label is
-// a hash of its routes, which a change made only for speed keeps.
+// once into arrays; and the same legs over the routing overlay, as the car's executor runs them. Each query's wall
+// time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile and the slowest (for the overlay
+// and Routino also by the pair's distance, SamplesByLength); the CPU column of the engine, the overlay and the plain
+// Dijkstra is the whole process's. The engine's and the overlay's labels are a hash of their routes, which a change
+// made only for speed keeps.
 #include "CarLegs.h"
 #include "Library/CLatencySamples.h"
 #include "NetworkOsm.h"
@@ -18,7 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -47,6 +52,35 @@ void ReportQueries(benchmark::State& state, CLatencySamples& samples, size_t que
     state.counters["failed"] = static_cast<double>(failed);
 }
 
+// The samples by how far apart the pair's junctions lie as the crow flies, for how the time grows with the route:
+// under 2 km, 2 to 10, 10 to 50 and over 50 km, reported as "km2_p50_ns", "km10_...", "km50_...", "kmmore_...".
+class SamplesByLength
+{
+public:
+    void Record(double airMetres, int64_t nanoseconds)
+    {
+        const size_t bucket = airMetres < 2000.0 ? 0 : airMetres < 10000.0 ? 1 : airMetres < 50000.0 ? 2 : 3;
+        m_buckets[bucket].Record(nanoseconds);
+    }
+    void Report(benchmark::State& state)
+    {
+        static constexpr const char* kPrefixes[] = {"km2_", "km10_", "km50_", "kmmore_"};
+        for (size_t bucket = 0; bucket < 4; ++bucket)
+            m_buckets[bucket].Report(state, kPrefixes[bucket]);
+    }
+
+private:
+    CLatencySamples m_buckets[4];
+};
+
+// The process's peak resident memory so far, in MB.
+double PeakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void BM_EngineRouteQuery(benchmark::State& state)
 {
     const RoutedMaps maps(static_cast<EMaps>(state.range(0)), static_cast<size_t>(state.range(1)));
@@ -73,6 +107,72 @@ void BM_EngineRouteQuery(benchmark::State& state)
         }
     }
     ReportQueries(state, samples, queries, failed);
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.SetLabel("routes " + hash.Text());
+}
+
+// The same legs over the routing overlay (customized before the first sample), then, for the check, searched over
+// the whole graph in the same run: the label counts the legs left to the search over the whole graph ("searched")
+// and those whose cost differs from the search's by more than 0.01% ("differ"). peak_MB is the process's peak memory
+// when the overlay's legs are done, before the check's searches.
+void BM_OverlayRouteQuery(benchmark::State& state)
+{
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), static_cast<size_t>(state.range(1)));
+    if (maps.pairs.empty())
+        return state.SkipWithError("the maps did not load");
+    EngineLegs legs(maps);
+    // The first leg customizes the metric.
+    const Clock::time_point customizing = Clock::now();
+    {
+        std::list<CGraphElement> path;
+        legs.RouteOverOverlay(0, path);
+    }
+    state.counters["customize_ms"] = static_cast<double>(NanosecondsSince(customizing)) / 1e6;
+    CLatencySamples samples;
+    SamplesByLength byLength;
+    RouteHash hash;
+    size_t queries = 0;
+    size_t failed = 0;
+    size_t searched = 0;
+    std::vector<std::optional<double>> costs(legs.Count());
+    for (auto _ : state)
+    {
+        for (size_t leg = 0; leg < legs.Count(); ++leg, ++queries)
+        {
+            std::list<CGraphElement> path;
+            const Clock::time_point start = Clock::now();
+            std::optional<EngineLegs::Counts> counts = legs.RouteOverOverlay(leg, path);
+            if (!counts && !legs.LastFallback().empty())
+            {
+                ++searched;
+                path.clear();
+                counts = legs.Route(leg, path);
+            }
+            const int64_t took = NanosecondsSince(start);
+            samples.Record(took);
+            byLength.Record(maps.AirMetres(maps.pairs[leg]), took);
+            if (counts)
+                hash.Add(path, counts->eta);
+            else
+                hash.AddFailure();
+            failed += !counts;
+            costs[leg] = counts ? legs.LastCost() : std::nullopt;
+        }
+    }
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+    size_t differ = 0;
+    for (size_t leg = 0; leg < legs.Count(); ++leg)
+    {
+        std::list<CGraphElement> path;
+        const std::optional<double> reference = legs.Route(leg, path) ? legs.LastCost() : std::nullopt;
+        differ += costs[leg].has_value() != reference.has_value() ||
+                  (reference && std::abs(*costs[leg] - *reference) > 1e-4 * *reference);
+    }
+    ReportQueries(state, samples, queries, failed);
+    byLength.Report(state);
+    state.counters["searched"] = static_cast<double>(searched);
+    state.counters["differ"] = static_cast<double>(differ);
+    state.counters["overlay_MB"] = static_cast<double>(legs.Overlays().ByteSize()) / 1e6;
     state.SetLabel("routes " + hash.Text());
 }
 
@@ -115,12 +215,14 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
     for (const auto& [from, to] : maps.pairs)
         waypoints.emplace_back(waypoint(from), waypoint(to));
     CLatencySamples samples;
+    SamplesByLength byLength;
     size_t queries = 0;
     size_t failed = 0;
     for (auto _ : state)
     {
-        for (const auto& [from, to] : waypoints)
+        for (size_t pair = 0; pair < waypoints.size(); ++pair)
         {
+            auto& [from, to] = waypoints[pair];
             ++queries;
             if (!from || !to)
             {
@@ -129,11 +231,14 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
             }
             const Clock::time_point start = Clock::now();
             const bool routed = peer->FastestRoute(*from, *to);
-            samples.Record(NanosecondsSince(start));
+            const int64_t took = NanosecondsSince(start);
+            samples.Record(took);
+            byLength.Record(maps.AirMetres(maps.pairs[pair]), took);
             failed += !routed;
         }
     }
     ReportQueries(state, samples, queries, failed);
+    byLength.Report(state);
 }
 
 void BM_PlainDijkstraRouteQuery(benchmark::State& state)
@@ -185,6 +290,13 @@ void EveryMapAndTheShortPasses(benchmark::internal::Benchmark* benchmark)
 }
 BENCHMARK(BM_EngineRouteQuery)
     ->Apply(EveryMapAndTheShortPasses)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_OverlayRouteQuery)
+    ->Apply(EveryMap)
+    ->Apply(TheDenseGrid)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -73,6 +73,24 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
     EXPECT_EQ(AppsTest::PathPoints(path->Attribute("d")), polyline);
 }
 
+// With --explain the route says of each leg how routing found it: over the routing overlay, or searched over the
+// whole graph and why; without it, nothing of the kind.
+TEST(RouteCommandTest, ExplainSaysHowEachLegWasFound)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"route", "Boulevard Albert 1er", "Avenue de la Costa", "--explain"});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        run.output, R"((^|\n)explain: Routing: leg (routed over the overlay|searched over the whole graph: [^\n]+)\n)"))
+        << run.output;
+    const AppsTest::HostRun plain = AppsTest::RunHost(data, {"route", "Boulevard Albert 1er", "Avenue de la Costa"});
+    ASSERT_TRUE(WIFEXITED(plain.status)) << plain.output;
+    EXPECT_EQ(plain.output.find("Routing: leg "), std::string::npos) << plain.output;
+}
+
 // From the Grande Corniche above Monaco down to Cap-d'Ail the car takes the second exit of a roundabout: one
 // manoeuvre, listed once with its exit, though the junction list holds its entry and its exit.
 TEST(RouteCommandTest, ARoundaboutIsOneManoeuvreNamingItsExit)

@@ -10,6 +10,7 @@
 #include "MapWriter/Graph/JunctionRecord.h"
 #include "MapWriter/Graph/LxElementRecord.h"
 #include "MapWriter/Graph/ProhibitedManeuvers.h"
+#include "MapWriter/Overlay/OverlayFile.h"
 
 #include <cstdint>
 
@@ -56,6 +57,11 @@ void AddJunctionWithBlock(const CSeedFolder& seeds, const char* name, uint8_t le
 
 void WriteGraphSeeds(const CSeedFolder& seeds)
 {
+    // Overlay files: one level, then three nested levels over six junctions.
+    seeds.Add("OverlayCellsFuzzer", "one-level", MapWriter::EncodeOverlayFile({{16, 40, 64}, {0, 1, 1}, {2}, {}}));
+    seeds.Add("OverlayCellsFuzzer", "three-levels",
+              MapWriter::EncodeOverlayFile(
+                  {{16, 40, 64, 90, 120, 200}, {0, 1, 1, 2, 3, 3}, {4, 2, 1}, {{0, 0, 1, 1}, {0, 0}}}));
     MapWriter::ProhibitedManeuverBlock small;
     small.records = {{1, 2, 7}, {7, 3}, {7}, {}};
     AddJunctionWithBlock(seeds, "level0-compact", 0, true, small);

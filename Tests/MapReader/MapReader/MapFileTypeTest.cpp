@@ -25,6 +25,6 @@ TEST(MapFileTypeTest, EveryKindTheWriterWritesHasTheExtensionTheReaderLooksFor)
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(MapWriter::ExtensionOf(static_cast<MapWriter::EMapFileKind>(kind)), read);
     }
-    EXPECT_EQ(static_cast<int>(MapWriter::EMapFileKind::Graph4), MfpFileLastIndex - 1);
+    EXPECT_EQ(static_cast<int>(MapWriter::EMapFileKind::Overlay), MfpFileLastIndex - 1);
 }
 }  // namespace

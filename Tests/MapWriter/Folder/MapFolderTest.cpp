@@ -34,12 +34,12 @@ TEST(MapFolderTest, ExtensionsFollowTheFileKinds)
         {EMapFileKind::Name, ".nam"},   {EMapFileKind::Level2, ".l2g"},    {EMapFileKind::Traffic, ".traffic0"},
         {EMapFileKind::City2D, ".2dc"}, {EMapFileKind::City3D, ".3dc"},    {EMapFileKind::Level9, ".lv9"},
         {EMapFileKind::Area8, ".ar8"},  {EMapFileKind::Header, ".header"}, {EMapFileKind::Heightmap, ".hmp"},
-        {EMapFileKind::Graph0, ".g0"},  {EMapFileKind::Graph4, ".g4"},
+        {EMapFileKind::Graph0, ".g0"},  {EMapFileKind::Graph4, ".g4"},     {EMapFileKind::Overlay, ".ovl"},
     };
     for (const auto& testCase : cases)
         EXPECT_EQ(MapWriter::ExtensionOf(testCase.kind), testCase.extension);
     EXPECT_THROW(MapWriter::ExtensionOf(EMapFileKind::Images), std::invalid_argument);
-    EXPECT_THROW(MapWriter::ExtensionOf(static_cast<EMapFileKind>(49)), std::invalid_argument);
+    EXPECT_THROW(MapWriter::ExtensionOf(static_cast<EMapFileKind>(50)), std::invalid_argument);
 }
 
 TEST(MapFolderTest, FolderNamesCarryCodeProviderAndVersion)

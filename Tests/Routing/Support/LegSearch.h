@@ -10,6 +10,7 @@
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -38,6 +39,12 @@ protected:
     void Load(const MorvaTest::BuiltMaps::MapPicture& picture)
     {
         LoadPicture(picture);
+        m_provider.emplace(RoutingMaps());
+    }
+    // The built map changed before it is written (PictureRouting::LoadPicture).
+    void Load(const MorvaTest::BuiltMaps::MapPicture& picture, const std::function<void(MapBuilder::MapBuild&)>& change)
+    {
+        LoadPicture(picture, change);
         m_provider.emplace(RoutingMaps());
     }
 

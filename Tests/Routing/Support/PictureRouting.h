@@ -10,6 +10,7 @@
 #include "Support/BuiltMaps/PictureMap.h"
 #include "Support/Engine/EngineFixture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +52,14 @@ protected:
         MorvaTest::BuiltMaps::MapPicture drawn;
         drawn.picture = picture;
         LoadPicture(drawn);
+    }
+    // The same, the built map changed before it is written: a file left out or replaced.
+    void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture,
+                     const std::function<void(MapBuilder::MapBuild&)>& change)
+    {
+        MorvaTest::BuiltMaps::PictureMap map = MorvaTest::BuiltMaps::BuildPictureMap(picture);
+        change(map.build);
+        LoadBuiltPicture(picture, std::move(map));
     }
     void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture)
     {

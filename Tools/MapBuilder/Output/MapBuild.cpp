@@ -6,6 +6,7 @@
 #include "MapBuilder/Output/LaneRecords.h"
 #include "MapBuilder/Output/Level0File.h"
 #include "MapBuilder/Output/Logistics.h"
+#include "MapBuilder/Output/OverlayCells.h"
 #include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadCities.h"
 #include "MapBuilder/Output/RoadNames.h"
@@ -177,6 +178,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     for (size_t level = 0; level < kGraphLevels; ++level)
         files.Put(static_cast<MapWriter::EMapFileKind>(static_cast<size_t>(MapWriter::EMapFileKind::Graph0) + level),
                   std::move(graph[level]));
+    files.Put(MapWriter::EMapFileKind::Overlay,
+              MapWriter::EncodeOverlayFile(CutIntoOverlayCells(network, junctions[0])));
     files.Put(MapWriter::EMapFileKind::Cof, std::move(names.sideData));
     files.Put(MapWriter::EMapFileKind::Name, std::move(names.nameFile));
     if (!logistics.content.empty())

@@ -58,6 +58,7 @@ enum class EMapFileKind : uint8_t
     Graph2 = 46,
     Graph3 = 47,
     Graph4 = 48,
+    Overlay = 49,
 };
 
 inline const std::string kPublicTransportExtension = ".pt";
@@ -65,6 +66,6 @@ inline const std::string kImagesFileName = "images.pak";
 inline const std::string kPackageExtension = ".pak";
 inline const std::string kDictionaryExtension = ".dict";
 
-// ".nam" for Name and so on; throws std::invalid_argument for Images and for values outside 1..48.
+// ".nam" for Name and so on; throws std::invalid_argument for Images and for values outside 1..49.
 const std::string& ExtensionOf(EMapFileKind kind);
 }  // namespace MapWriter

@@ -18,14 +18,14 @@ constexpr std::array<EMapFileType, 12> kBoundBeforeTransport = {
     MfpLevel9File, MfpLevel0File, MfpLevel1File, MfpArea2File, MfpArea9File, MfpArea1File,
     MfpArea0File,  MfpSignFile,   MfpNameFile,   MfpNHNameFile, MfpCofFile,  MfpAdrhFile,
 };
-constexpr std::array<EMapFileType, 34> kBoundAfterTransport = {
+constexpr std::array<EMapFileType, 35> kBoundAfterTransport = {
     MfpTownBlockFile, MfpNewArea0File,  MfpNewArea1File,          MfpNewArea2File,       MfpNewArea9File,
     Mfp2DCityMapsFile, Mfp3DCityMapsFile, Mfp3DCityMapsNiceFile,  Mfp3DCityMapsHullFile, MfpLandmarksFile,
     MfpPostalExtFile, MfpPhonemFile,    MfpArabicZipFile,         MfpCamFile,            MfpRIDFile,
     MfpTIDFile,       MfpANHFile,       MfpNHStreetsFile,         MfpArea6File,          MfpArea7File,
     MfpArea8File,     MfpTrafficFile,   MfpMapHeader,             MfpLogisticsFile,      MfpSpeedProfileGraphFile,
     MfpPoiTreeFile,   MfpPoiNameFile,   MfpFtsFile,               MfpHeightmapFile,      MfpGraph0,
-    MfpGraph1,        MfpGraph2,        MfpGraph3,                MfpGraph4,
+    MfpGraph1,        MfpGraph2,        MfpGraph3,                MfpGraph4,             MfpOverlayFile,
 };
 
 // The stems and the folder of the files of the map whose level-2 file is level2: "{folder}/deu.l2g" gives

@@ -63,6 +63,7 @@ constexpr std::array<MapFileKind, MfpFileLastIndex + 1> kKinds = {{
     {"MfpGraph2", ".g2", "level-2 graph file"},
     {"MfpGraph3", ".g3", "level-3 graph file"},
     {"MfpGraph4", ".g4", "level-4 graph file"},
+    {"MfpOverlayFile", ".ovl", "routing overlay file"},
     {"MfpFileLastIndex", nullptr, nullptr},
 }};
 }  // namespace

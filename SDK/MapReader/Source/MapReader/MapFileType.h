@@ -58,12 +58,13 @@ enum EMapFileType : uint8_t
     MfpGraph2 = 46,
     MfpGraph3 = 47,
     MfpGraph4 = 48,
-    MfpFileLastIndex = 49,
+    MfpOverlayFile = 49,  // the routing overlay's cells
+    MfpFileLastIndex = 50,
 };
 
 namespace MapReader
 {
-// Kinds 1 to 48 but 20 have a file slot.
+// Kinds 1 to 49 but 20 have a file slot.
 bool HasFileSlot(EMapFileType type);
 // The extension with its dot (".l2g"); null for a kind without a slot.
 const char* GetMapFileExtension(EMapFileType type);
@@ -73,5 +74,5 @@ std::string DescribeMapFileKind(EMapFileType type);
 EMapFileType FindMapFileType(std::string_view extension);
 }  // namespace MapReader
 
-// The enumerator's name; "MfpNoType" for a value outside 1 to 49.
+// The enumerator's name; "MfpNoType" for a value outside 1 to 50.
 std::ostream& operator<<(std::ostream& stream, EMapFileType type);

@@ -1,24 +1,9 @@
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 
-#include "Routing/Source/Routing/Car/TruckRoadFilter.h"
+#include "Routing/Source/Routing/Car/CarCostChain.h"
+#include "Routing/Source/Routing/Car/CarRoadFilters.h"
 
 #include "Routing/Source/Routing/Common/Adjacency/AdjacentElementFilterManager.h"
-#include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionAttributePenalization.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionAvoidedElement.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionBadShortcutMitigation.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionBasicPenalization.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionCarheuristic.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionClosedRoad.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionDeviseFinalCostAndPriority.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionFerry.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionJunctions.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionProhibitedManoeuvre.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionTrafficAvoids.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionTurnPenalty.h"
-#include "Routing/Source/Routing/Common/Costs/CostFunctionUTurn.h"
-#include "Routing/Source/Routing/Common/Costs/ElementCostManager.h"
-#include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
 #include "Routing/Source/Routing/Common/InverseScouting/InverseScouting.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
@@ -31,21 +16,11 @@
 
 namespace RouteCompute::Car
 {
-namespace
-{
-// The closed-road factor weighs the road itself, ahead of the junction and the turn into it: priced thirty times
-// over, a turn onto a road closed to through traffic sent routes round a block to enter it straight.
-using CarCostManager = ElementCostManager<
-    CostFunctionBasicPenalization, CostFunctionBadShortcutMitigationAvoids, CostFunctionBadShortcutMitigationRC4,
-    CostFunctionFerry, CostFunctionAvoidedElement, CostFunctionAttributePenalization, CostFunctionClosedRoad,
-    CostFunctionJunctions, CostFunctionTurnPenalty, CostFunctionCarheuristic, CostFunctionUTurn,
-    CostFunctionProhibitedManoeuvre, CostFunctionTrafficAvoids, CostFunctionDeviseFinalCostAndPriority>;
-}  // namespace
-
 CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
                          const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
                          Routing::CRouteComputeSettings& settings, bool partialRecompute,
-                         const RecomputeRoute& oldRoute, int startTime, const TrafficAvoidSource& trafficAvoids)
+                         const RecomputeRoute& oldRoute, int startTime, const TrafficAvoidSource& trafficAvoids,
+                         EGraph graph)
     : RouteComputeBase(status, provider, from, to, avoids, settings, /*acceptInexactTarget=*/true,
                        /*ignoreDirection=*/false, /*bothRoadEnds=*/false, startTime, trafficAvoids)
 {
@@ -58,13 +33,13 @@ CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvid
         return;
     }
     MakeCollaborators(
-        [&] { MakeCarCollaborators(status, provider, to, avoids, settings, partialRecompute, oldRoute); });
+        [&] { MakeCarCollaborators(status, provider, to, avoids, settings, partialRecompute, oldRoute, graph); });
 }
 
 void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
                                        Track::CWaypoint* to, Routing::CAvoids& avoids,
                                        Routing::CRouteComputeSettings& settings, bool partialRecompute,
-                                       const RecomputeRoute& oldRoute)
+                                       const RecomputeRoute& oldRoute, EGraph graph)
 {
     if (partialRecompute)
     {
@@ -83,23 +58,25 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
     const bool targetInIpmBlock = targetRoad->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
     // The backward search, the walk around the target and the forward search meet many of the same junctions.
     std::shared_ptr<SearchJunctions> junctions = provider.Junctions();
-    InverseScouting scouting(provider, m_nVisitedVertices, settings, avoids, m_logicBundle, targetInIpmBlock,
-                             junctions.get());
-    LoadAdjacentElements loader(std::move(junctions), &m_nVisitedVertices, m_logicBundle, &avoids,
-                                Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays);
-    m_pFilterManager = CreateAdjacentElementFilters(std::move(scouting), std::move(loader),
-                                                    TruckRoadFilter(provider, settings.m_routingSettings));
+    const bool whole = graph == EGraph::Whole;
+    LoadAdjacentElements loader(junctions, &m_nVisitedVertices, m_logicBundle, &avoids,
+                                Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays,
+                                whole ? LoadAdjacentElements::EThresholds::AroundTarget
+                                      : LoadAdjacentElements::EThresholds::Defaults);
+    CarRoadFilters roads{std::move(loader), TruckRoadFilter(provider, settings.m_routingSettings)};
+    if (whole)
+    {
+        InverseScouting scouting(provider, m_nVisitedVertices, settings, avoids, m_logicBundle, targetInIpmBlock,
+                                 junctions.get());
+        m_pFilterManager = CreateAdjacentElementFilters(std::move(scouting), std::move(roads));
+    }
+    else
+    {
+        m_pFilterManager = CreateAdjacentElementFilters(std::move(roads));
+    }
 
-    const uint32_t scale = m_logicBundle.m_nCostScale;
-    m_pCostManager = std::make_unique<CarCostManager>(
-        FundamentalCostTypeFactory::CreateForComputeType(settings.m_routingSettings.m_eRouteComputeType),
-        CostFunctionBasicPenalization(0, /*fixedSpeed=*/false, provider.GetMapServices()),
-        CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(),
-        CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
-        CostFunctionAttributePenalization(CarAttributePenalizers(), targetInIpmBlock), CostFunctionClosedRoad(30.0, 1.0),
-        CostFunctionJunctions(scale), CostFunctionTurnPenalty(provider),
-        CostFunctionCarheuristic(avoids, &m_dClosestDistance, &m_nVisitedVertices),
-        CostFunctionUTurn(scale, CostFunctionUTurn::GetDefaultPenalizationMatrix()), CostFunctionProhibitedManoeuvre(),
-        CostFunctionTrafficAvoids(avoids), CostFunctionDeviseFinalCostAndPriority());
+    m_pCostManager =
+        MakeCarCostChain(provider, avoids, settings,
+                         {m_logicBundle.m_nCostScale, targetInIpmBlock, &m_dClosestDistance, &m_nVisitedVertices});
 }
 }  // namespace RouteCompute::Car

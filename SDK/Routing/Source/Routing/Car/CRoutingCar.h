@@ -23,12 +23,11 @@ public:
     CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvider& provider, const Track::CWaypoint* from,
                 Track::CWaypoint* to, Routing::CAvoids& avoids, Routing::CRouteComputeSettings& settings,
                 bool partialRecompute, const RecomputeRoute& oldRoute, int startTime,
-                const TrafficAvoidSource& trafficAvoids);
+                const TrafficAvoidSource& trafficAvoids, EGraph graph = EGraph::Whole);
 
 private:
-    void MakeCarCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
-                              Track::CWaypoint* to, Routing::CAvoids& avoids,
-                              Routing::CRouteComputeSettings& settings, bool partialRecompute,
-                              const RecomputeRoute& oldRoute);
+    void MakeCarCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider, Track::CWaypoint* to,
+                              Routing::CAvoids& avoids, Routing::CRouteComputeSettings& settings, bool partialRecompute,
+                              const RecomputeRoute& oldRoute, EGraph graph);
 };
 }  // namespace RouteCompute::Car

@@ -17,11 +17,12 @@ public:
     // Departs now. A set-up that cannot read its maps is recorded in the status, and the search then does not run.
     CRoutingPedestrian(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
                        const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
-                       Routing::CRouteComputeSettings& settings, const TrafficAvoidSource& trafficAvoids);
+                       Routing::CRouteComputeSettings& settings, const TrafficAvoidSource& trafficAvoids,
+                       EGraph graph = EGraph::Whole);
 
 private:
     void MakeWalkingCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
                                   Track::CWaypoint* to, Routing::CAvoids& avoids,
-                                  Routing::CRouteComputeSettings& settings);
+                                  Routing::CRouteComputeSettings& settings, EGraph graph);
 };
 }  // namespace RouteCompute::Pedestrian

@@ -66,16 +66,24 @@ LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReader
 
 LoadAdjacentElements::LoadAdjacentElements(std::shared_ptr<SearchJunctions> junctions, uint32_t* expansionCounter,
                                            LogicBundle bundle, Routing::CAvoids* avoids,
-                                           const Routing::CRouteComputeSettings& settings, bool ignoreOneWays)
+                                           const Routing::CRouteComputeSettings& settings, bool ignoreOneWays,
+                                           EThresholds thresholds)
     : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)),
       m_toTarget(From(m_bundle.m_targetPosition)), m_toStart(From(m_bundle.m_fromInfo.m_primaryPosition)),
       m_pExpansionCounter(expansionCounter), m_pMaps(&junctions->Provider()), m_pJunctions(std::move(junctions))
 {
-    m_distances.Compute(*m_pJunctions, m_bundle.m_toInfo, settings);
+    if (thresholds == EThresholds::AroundTarget)
+        m_distances.Compute(*m_pJunctions, m_bundle.m_toInfo, settings);
 }
 
 LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps)
     : m_store(false), m_pMaps(&maps), m_pJunctions(maps.Junctions())
+{
+}
+
+LoadAdjacentElements::LoadAdjacentElements(std::shared_ptr<SearchJunctions> junctions, Routing::CAvoids* avoids,
+                                           bool ignoreOneWays)
+    : m_pAvoids(avoids), m_store(ignoreOneWays), m_pMaps(&junctions->Provider()), m_pJunctions(std::move(junctions))
 {
 }
 
@@ -86,8 +94,9 @@ std::optional<LoadAdjacentElements::DistancesFrom> LoadAdjacentElements::From(co
 
 size_t LoadAdjacentElements::PositionHash::operator()(const Library::LONGPOSITION_XYZ& position) const
 {
-    return static_cast<size_t>((uint64_t{static_cast<uint32_t>(position.lX)} << 32 | static_cast<uint32_t>(position.lY)) ^
-                               (uint64_t{static_cast<uint32_t>(position.lZ)} << 16));
+    return static_cast<size_t>(
+        (uint64_t{static_cast<uint32_t>(position.lX)} << 32 | static_cast<uint32_t>(position.lY)) ^
+        (uint64_t{static_cast<uint32_t>(position.lZ)} << 16));
 }
 
 const LoadAdjacentElements::EndDistances&

@@ -44,11 +44,22 @@ public:
     // roads read per expansion. The provider and the avoids must outlive the loader.
     LoadAdjacentElements(uint32_t* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
                          Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings, bool ignoreOneWays);
+    // Where the graph-level thresholds come from: the walk around the target, or their defaults for a search that
+    // keeps to level 0 (which neither climbs nor descends by them).
+    enum class EThresholds
+    {
+        AroundTarget,
+        Defaults,
+    };
     // The same, reading through the junctions that the search's other walks (the backward search) share with it.
     LoadAdjacentElements(std::shared_ptr<SearchJunctions> junctions, uint32_t* expansionCounter, LogicBundle bundle,
-                         Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings, bool ignoreOneWays);
+                         Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings, bool ignoreOneWays,
+                         EThresholds thresholds = EThresholds::AroundTarget);
     // Default thresholds, no endpoints, avoids or counter; reads nothing.
     explicit LoadAdjacentElements(MapReaderServiceProvider& maps);
+    // Default thresholds and no endpoints, with the avoids (which may be null and must outlive the loader): the roads
+    // a search may take anywhere on level 0, whatever its ends. Reads nothing.
+    LoadAdjacentElements(std::shared_ptr<SearchJunctions> junctions, Routing::CAvoids* avoids, bool ignoreOneWays);
 
     // Appends the followers of context.m_pEntry; does nothing when the entry is null or another filter suppressed
     // the expansion, and sets m_pEntry to null when the junction reads as nothing. context.m_pSettings must be set.

@@ -1,8 +1,10 @@
 #include "Routing/Source/Routing/Common/ComputeExecutors/ComputeExecutorCar.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Common/ComputeExecutors/OverlayLegSearch.h"
 #include "Routing/Source/Routing/Common/GeometryGeneration/GeometryGeneration.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/DirectionMotorized.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace RouteCompute
 {
@@ -41,10 +44,27 @@ bool SearchLeg(RouteComputeContext& context, const TrafficAvoidSource& trafficAv
     ranOutAfterClimbing = !found && search.RanOutAfterClimbing();
     return found;
 }
+
 }  // namespace
 
 bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
 {
+    const auto planned = [&](Routing::CRouteComputeSettings& settings)
+    {
+        return std::make_unique<Car::CRoutingCar>(
+            context.status, context.mapAccess, context.start.get(), context.target.get(), context.part->GetAvoids(),
+            settings, false, context.recomputeData, static_cast<int>(context.part->GetFromRequest().GetStartTime()),
+            m_trafficAvoids, RouteComputeBase::EGraph::PlannedWay);
+    };
+    switch (m_pOverlays ? SearchOverOverlay(context, *m_pOverlays, planned) : EOverlayLeg::ToSearch)
+    {
+    case EOverlayLeg::Routed:
+        return true;
+    case EOverlayLeg::Stopped:
+        return false;
+    case EOverlayLeg::ToSearch:
+        break;
+    }
     bool ranOutAfterClimbing = false;
     if (SearchLeg(context, m_trafficAvoids, ranOutAfterClimbing))
         return true;

@@ -2,10 +2,18 @@
 
 #include "Routing/Source/Routing/Common/ComputeExecutors/ComputeExecutorBase.h"
 
+#include <memory>
+
 namespace RouteCompute
 {
-// The car's executor: the car search, motorized geometry and junctions, and a partial recompute on long parts
-// near the old route.
+namespace Overlay
+{
+class RouteOverlays;
+}  // namespace Overlay
+
+// The car's executor: the car search, over the routing overlay where it can (else over the whole graph), motorized
+// geometry and junctions, and a partial recompute on long parts near the old route. The verbose log says for each
+// leg which of the two searched it.
 class ComputeExecutorCar : public ComputeExecutorBase
 {
 public:
@@ -16,7 +24,12 @@ public:
     // Recomputes of one part after which none is partial any more.
     static constexpr uint8_t kPartialRecomputeLimit = 2;
 
-    explicit ComputeExecutorCar(TrafficAvoidSource trafficAvoids) : ComputeExecutorBase(std::move(trafficAvoids)) {}
+    // Without overlays every leg is searched over the whole graph.
+    explicit ComputeExecutorCar(TrafficAvoidSource trafficAvoids,
+                                std::shared_ptr<Overlay::RouteOverlays> overlays = nullptr)
+        : ComputeExecutorBase(std::move(trafficAvoids)), m_pOverlays(std::move(overlays))
+    {
+    }
 
     void GenerateGeometry(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
                           Routing::CTrackWPPartInterface* part, RoadCache& roads) override;
@@ -28,5 +41,8 @@ protected:
     bool ComputeExecutor(RouteComputeContext& context) override;
     bool ShouldLaunchPartialRecompute(const PartPtr& part, const WaypointPtr& start, const WaypointPtr& target,
                                       const RecomputeRoute& recomputeData) override;
+
+private:
+    const std::shared_ptr<Overlay::RouteOverlays> m_pOverlays;
 };
 }  // namespace RouteCompute

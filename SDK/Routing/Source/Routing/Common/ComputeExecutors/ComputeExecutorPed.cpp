@@ -1,9 +1,12 @@
 #include "Routing/Source/Routing/Common/ComputeExecutors/ComputeExecutorPed.h"
 
+#include "Routing/Source/Routing/Common/ComputeExecutors/OverlayLegSearch.h"
 #include "Routing/Source/Routing/Common/GeometryGeneration/GeometryGeneration.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/DirectionPedestrian.h"
 #include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+
+#include <memory>
 
 namespace RouteCompute
 {
@@ -22,6 +25,21 @@ void ComputeExecutorPed::GenerateDirections(MapReaderServiceProvider& mapAccess,
 
 bool ComputeExecutorPed::ComputeExecutor(RouteComputeContext& context)
 {
+    const auto planned = [&](Routing::CRouteComputeSettings& settings)
+    {
+        return std::make_unique<Pedestrian::CRoutingPedestrian>(
+            context.status, context.mapAccess, context.start.get(), context.target.get(), context.part->GetAvoids(),
+            settings, m_trafficAvoids, RouteComputeBase::EGraph::PlannedWay);
+    };
+    switch (m_pOverlays ? SearchOverOverlay(context, *m_pOverlays, planned) : EOverlayLeg::ToSearch)
+    {
+    case EOverlayLeg::Routed:
+        return true;
+    case EOverlayLeg::Stopped:
+        return false;
+    case EOverlayLeg::ToSearch:
+        break;
+    }
     Pedestrian::CRoutingPedestrian search(context.status, context.mapAccess, context.start.get(), context.target.get(),
                                           context.part->GetAvoids(), context.part->GetRCSettings(), m_trafficAvoids);
     const bool found = search.ComputeMinPath(context.path, context.searchCounter, context.arrivalTime);

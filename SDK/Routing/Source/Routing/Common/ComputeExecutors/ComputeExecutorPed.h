@@ -2,13 +2,26 @@
 
 #include "Routing/Source/Routing/Common/ComputeExecutors/ComputeExecutorBase.h"
 
+#include <memory>
+
 namespace RouteCompute
 {
-// The walker's executor: the pedestrian search, pedestrian geometry and junctions; never a partial recompute.
+namespace Overlay
+{
+class RouteOverlays;
+}  // namespace Overlay
+
+// The walker's executor: the pedestrian search, over the routing overlay where it can (else over the whole graph),
+// pedestrian geometry and junctions; never a partial recompute.
 class ComputeExecutorPed final : public ComputeExecutorBase
 {
 public:
-    explicit ComputeExecutorPed(TrafficAvoidSource trafficAvoids) : ComputeExecutorBase(std::move(trafficAvoids)) {}
+    // Without overlays every leg is searched over the whole graph.
+    explicit ComputeExecutorPed(TrafficAvoidSource trafficAvoids,
+                                std::shared_ptr<Overlay::RouteOverlays> overlays = nullptr)
+        : ComputeExecutorBase(std::move(trafficAvoids)), m_pOverlays(std::move(overlays))
+    {
+    }
 
     void GenerateGeometry(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
                           Routing::CTrackWPPartInterface* part, RoadCache& roads) override;
@@ -20,5 +33,8 @@ protected:
     bool ComputeExecutor(RouteComputeContext& context) override;
     bool ShouldLaunchPartialRecompute(const PartPtr& part, const WaypointPtr& start, const WaypointPtr& target,
                                       const RecomputeRoute& recomputeData) override;
+
+private:
+    const std::shared_ptr<Overlay::RouteOverlays> m_pOverlays;
 };
 }  // namespace RouteCompute

@@ -8,14 +8,15 @@
 namespace RouteCompute
 {
 IComputeExecutor::Ptr ExecutorFactory::GetExecutor(Routing::ERouteVehicle vehicle,
-                                                   const TrafficAvoidSource& trafficAvoids)
+                                                   const TrafficAvoidSource& trafficAvoids,
+                                                   std::shared_ptr<Overlay::RouteOverlays> overlays)
 {
     switch (vehicle)
     {
     case Routing::CarBasic:
-        return std::make_shared<ComputeExecutorCar>(trafficAvoids);
+        return std::make_shared<ComputeExecutorCar>(trafficAvoids, std::move(overlays));
     case Routing::Pedestrian:
-        return std::make_shared<ComputeExecutorPed>(trafficAvoids);
+        return std::make_shared<ComputeExecutorPed>(trafficAvoids, std::move(overlays));
     default:
         MORVA_LOG(Error) << "Trying to create route compute executor for unsupported type.";
         return nullptr;

@@ -30,7 +30,7 @@ CComputeJobBase::CComputeJobBase(CComputeJobDispatcher& dispatcher, Id id, Routi
     : m_dispatcher(dispatcher), m_pId(std::move(id)), m_eJobType(type), m_mapAccess(dispatcher.Maps()),
       m_provider(m_mapAccess, m_pId,
                  reporter ? std::move(reporter) : JobProgressOf(dispatcher.Signals(), dispatcher.Engine()),
-                 dispatcher.TrafficAvoids())
+                 dispatcher.TrafficAvoids(), dispatcher.Overlays())
 {
     Signals().ComputeCancelRequest.connect(this, &CComputeJobBase::CancelRouteRequest);
 }

@@ -5,6 +5,7 @@
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/CRouteRecomputeJob.h"
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/CScoutComputeJob.h"
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/EmitOnDispatcher.h"
+#include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -37,6 +38,8 @@ CComputeJobDispatcher::CComputeJobDispatcher(Routing::IRoutingSignals& signals, 
                                              const RoutingMaps& maps, TrafficAvoidSource trafficAvoids,
                                              TickSource ticks)
     : m_signals(signals), m_engine(engine), m_maps(maps), m_trafficAvoids(std::move(trafficAvoids)),
+      m_pOverlays(
+          std::make_shared<Overlay::RouteOverlays>(Overlay::RouteOverlays::ECustomization::LargeInTheBackground)),
       m_ticks(ticks ? std::move(ticks) : TickSource(&CLowTime::TimeGetTickApp))
 {
 }

@@ -29,6 +29,10 @@ class CRoutingSettings;
 namespace RouteCompute
 {
 class CComputeJobBase;
+namespace Overlay
+{
+class RouteOverlays;
+}  // namespace Overlay
 class CScoutComputeJob;
 
 // One computation the dispatcher follows until its main task and every alternative are done.
@@ -114,6 +118,8 @@ public:
     Library::CDispatcher& Engine() const { return m_engine; }
     const RoutingMaps& Maps() const { return m_maps; }
     const TrafficAvoidSource& TrafficAvoids() const { return m_trafficAvoids; }
+    // The routing overlays of the maps, shared by every computation of the dispatcher.
+    const std::shared_ptr<Overlay::RouteOverlays>& Overlays() const { return m_pOverlays; }
 
 private:
     void PrimaryComputeFinished(Id id, Routing::IRoutingSignals::Route route);
@@ -150,6 +156,7 @@ private:
     Library::CDispatcher& m_engine;
     const RoutingMaps m_maps;
     const TrafficAvoidSource m_trafficAvoids;
+    const std::shared_ptr<Overlay::RouteOverlays> m_pOverlays;
     const TickSource m_ticks;
     std::mutex m_mutex;
     std::map<Id, CComputeJobProfile> m_registry;  // by the address of the id

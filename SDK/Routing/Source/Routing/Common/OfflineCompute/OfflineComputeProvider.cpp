@@ -28,8 +28,10 @@ void SetComputeType(Routing::IRoute& route, Routing::ERouteComputeType type)
 OfflineComputeProvider::OfflineComputeProvider(MapReaderServiceProvider& mapAccess,
                                                const std::shared_ptr<Routing::IRouteID>& id,
                                                Routing::CComputeStatus::ProgressCallback reporter,
-                                               TrafficAvoidSource trafficAvoids)
-    : m_status(id, std::move(reporter)), m_rMapAccess(mapAccess), m_trafficAvoids(std::move(trafficAvoids))
+                                               TrafficAvoidSource trafficAvoids,
+                                               std::shared_ptr<Overlay::RouteOverlays> overlays)
+    : m_status(id, std::move(reporter)), m_rMapAccess(mapAccess), m_trafficAvoids(std::move(trafficAvoids)),
+      m_pOverlays(std::move(overlays))
 {
 }
 
@@ -91,7 +93,7 @@ bool OfflineComputeProvider::ComputeParts(const std::shared_ptr<Routing::IRoute>
         }
         part->ResetAllComputedInfo();
         const IComputeExecutor::Ptr executor =
-            ExecutorFactory::GetExecutor(part->GetFromRequest().GetRoutePartType(), m_trafficAvoids);
+            ExecutorFactory::GetExecutor(part->GetFromRequest().GetRoutePartType(), m_trafficAvoids, m_pOverlays);
         if (!executor)
         {
             // Offline routes know only cars and walkers: the request list cannot be computed here.

@@ -19,6 +19,10 @@ class IRouteID;
 namespace RouteCompute
 {
 class MapReaderServiceProvider;
+namespace Overlay
+{
+class RouteOverlays;
+}  // namespace Overlay
 
 // One offline computation of one compute job, on the job's worker thread: the parts of a route computed one after
 // another by their vehicles' executors, each part's roads read ahead for its geometry and junctions. Offers the
@@ -34,9 +38,11 @@ class OfflineComputeProvider
 public:
     using Routes = std::vector<std::shared_ptr<Routing::IRoute>>;
 
-    // The searches take their traffic avoids from trafficAvoids (the routing module's traffic on route).
+    // The searches take their traffic avoids from trafficAvoids (the routing module's traffic on route), and the car's
+    // run over overlays (the module's) when they can.
     OfflineComputeProvider(MapReaderServiceProvider& mapAccess, const std::shared_ptr<Routing::IRouteID>& id,
-                           Routing::CComputeStatus::ProgressCallback reporter, TrafficAvoidSource trafficAvoids);
+                           Routing::CComputeStatus::ProgressCallback reporter, TrafficAvoidSource trafficAvoids,
+                           std::shared_ptr<Overlay::RouteOverlays> overlays = nullptr);
 
     // Asks the running computation to stop with csEUserCanceled (an earlier error stays); from any thread. The stop
     // also holds for every later computation: a cancel may come while one is starting.
@@ -70,5 +76,6 @@ private:
     std::atomic<bool> m_bStopRequested{false};
     MapReaderServiceProvider& m_rMapAccess;
     const TrafficAvoidSource m_trafficAvoids;
+    const std::shared_ptr<Overlay::RouteOverlays> m_pOverlays;
 };
 }  // namespace RouteCompute

@@ -38,7 +38,8 @@ OfflineComputeProvider::DirectRecompute(const std::shared_ptr<Routing::CRouteTra
     const PartPtr current = trace ? trace->GetAssociatedWPPartPtr() : nullptr;
     PartPtr copy = current ? PartPtr(PathUtils::UncomputedPathCopy(*current)) : nullptr;
     const IComputeExecutor::Ptr executor =
-        copy ? ExecutorFactory::GetExecutor(copy->GetFromRequest().GetRoutePartType(), m_trafficAvoids) : nullptr;
+        copy ? ExecutorFactory::GetExecutor(copy->GetFromRequest().GetRoutePartType(), m_trafficAvoids, m_pOverlays)
+             : nullptr;
     if (!executor)
     {
         // No route under the vehicle, or one of a vehicle offline routes do not know.
@@ -81,7 +82,8 @@ bool OfflineComputeProvider::RecomputeFollowingParts(Routing::IRoute& result)
     {
         PartPtr following = PartPtr(PathUtils::UncomputedPathCopy(*result.At(i)));
         const IComputeExecutor::Ptr followingExecutor =
-            following ? ExecutorFactory::GetExecutor(following->GetFromRequest().GetRoutePartType(), m_trafficAvoids)
+            following ? ExecutorFactory::GetExecutor(following->GetFromRequest().GetRoutePartType(), m_trafficAvoids,
+                                                     m_pOverlays)
                       : nullptr;
         if (!followingExecutor ||
             !followingExecutor->ExecuteCompute(m_rMapAccess, m_status, following->GetFromWaypoint(),

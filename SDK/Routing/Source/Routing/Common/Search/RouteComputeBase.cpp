@@ -106,6 +106,7 @@ bool RouteComputeBase::RunSearch(std::list<CGraphElement>& path, uint32_t& visit
         return true;
     }
     arrivalTime = static_cast<int32_t>(context.m_pResult->GetNodeETA() + static_cast<uint32_t>(m_nStartTime));
+    m_resultCost = context.m_pResult->GetNodeCost();
     if (m_pTo->GetCtrlPtProfile().GetWayPointType() == Routing::TravelVia)
     {
         SnapInexactTarget(*context.m_pResult);

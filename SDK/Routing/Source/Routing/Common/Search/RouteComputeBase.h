@@ -58,6 +58,17 @@ class RouteComputeBase
 public:
     using LogicBundle = RouteCompute::LogicBundle;
 
+    // The graph a search walks: the whole graph, on the levels its settings name, or the level-0 roads of a way
+    // planned before it runs (KeepToRoads: the routing overlay's), for which the set-ups run no backward search and
+    // no walk round the target for the levels' thresholds: both serve the levels and the search's pruning. The car
+    // estimate's factor that reads that walk's class-1 distance then acts nowhere (it acts only 80 km or more from
+    // the target).
+    enum class EGraph
+    {
+        Whole,
+        PlannedWay,
+    };
+
     // Results of a failed search that have no name in the status.
     static constexpr Routing::CComputeStatus::EResult kBrokenPredecessorChain = Routing::CComputeStatus::EResult(-10);
     static constexpr Routing::CComputeStatus::EResult kNoResult = Routing::CComputeStatus::EResult(-11);
@@ -85,6 +96,36 @@ public:
     // (EGraphLevels::Level0) tells.
     bool RanOutAfterClimbing() const { return m_bRanOutAfterClimbing; }
 
+    // For a caller that plans the search's way before it runs (the routing overlay): the moves the search makes
+    // first and last, priced as it prices them, and the roads it may take.
+    //
+    // A road taken and the cost of the path to its end.
+    struct PricedRoad
+    {
+        CGraphElement road;
+        double cost = 0.0;
+    };
+    struct FirstMoves
+    {
+        std::vector<PricedRoad> roads;     // leaving the junctions the start's seeds end at, each after its seed
+        std::vector<PricedRoad> arrivals;  // seeds and such roads that end at the target (its stretch)
+    };
+    // Whether the set-up made the search's collaborators: the moves below are asked of a search only when it did.
+    bool IsSetUp() const { return m_bInitialized && m_pFront && m_pFilterManager && m_pCostManager; }
+    // Made as ComputeMinPath makes them, kept out of its front. Throws what the search's reads throw.
+    FirstMoves StartMoves();
+    // What arriving at the target costs after driving arrival, an element into a junction of the target's road, with
+    // nothing before it; none when the search would not arrive from it. Throws what the search's reads throw.
+    std::optional<double> CostIntoTarget(const CGraphElement& arrival);
+    // From now on the search takes no road allowed refuses (its seeds are the start's own).
+    void KeepToRoads(std::function<bool(const CGraphElement&)> allowed) { m_allowedRoads = std::move(allowed); }
+    // The cost of the last run's result, in the unit of its compute type; none without one.
+    std::optional<double> ResultCost() const { return m_resultCost; }
+    const LogicBundle& Endpoints() const { return m_logicBundle; }
+    const Track::CWaypoint& Target() const { return *m_pTo; }
+    const Routing::CRouteComputeSettings& Settings() const { return m_rSettings; }
+    const Routing::CAvoids& Avoids() const { return m_rAvoids; }
+
 protected:
     // Reads the endpoints, adjusts the settings, checks the maps connect and prepares the avoids; a fault there is
     // recorded as ComputeMinPath records one. The derived constructor then makes the front and the collaborators.
@@ -107,6 +148,9 @@ protected:
                            double timeZoneOffsetMinutes);
     bool _ComputePath(RestrictionContext& context);
     void _VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes);
+    // The followers of entry into m_followers, cut at the target and allowed, and their (cost, priority) pairs.
+    void PriceFollowers(PriorityFrontEntry* entry, double timeZoneOffsetMinutes,
+                        std::vector<std::pair<double, double>>& prices);
     // The status locks for every report: it hears at once when the closest approach moves (its listener's progress
     // follows that alone), the visited count every 64 expansions and when the search ends (always).
     void _UpdateUi(bool always = false);
@@ -139,12 +183,17 @@ protected:
     double m_dReportedClosestDistance = std::numeric_limits<double>::quiet_NaN();
     LogicBundle m_logicBundle;
     std::vector<std::unique_ptr<PriorityFront>> m_fronts;
-    PriorityFrontEntries m_entries;  // predecessors and fronts point into it
+    PriorityFrontEntries m_entries;                            // predecessors and fronts point into it
+    std::function<bool(const CGraphElement&)> m_allowedRoads;  // none: every road
+    std::optional<double> m_resultCost;
+    std::vector<std::pair<double, double>> m_prices;  // of m_followers
     MapReaderServiceProvider& m_rProvider;
 
 private:
     bool RunSearch(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
     PriorityFrontEntry* SeedEntry(const CGraphElement& stretch, double timeZoneOffsetMinutes);
+    std::vector<CGraphElement> SeedStretches(const ComputeEndpointInfo& endpoint, bool skipSecondary,
+                                             bool forceElements) const;
     // work's answer; false, with the stop recorded in the status, when it throws.
     bool StopsOnFault(const std::function<bool()>& work);
     void SnapInexactTarget(const PriorityFrontEntry& result);

@@ -211,16 +211,25 @@ void RouteComputeBase::SetNecessaryRouteSettings()
 void RouteComputeBase::_InitComputeFront(PriorityFront* front, ComputeEndpointInfo& endpoint, bool skipSecondary,
                                          bool forceElements, double timeZoneOffsetMinutes)
 {
-    const auto seed = [&](const CGraphElement& stretch) { front->Add(SeedEntry(stretch, timeZoneOffsetMinutes)); };
+    for (const CGraphElement& stretch : SeedStretches(endpoint, skipSecondary, forceElements))
+        front->Add(SeedEntry(stretch, timeZoneOffsetMinutes));
+}
+
+std::vector<CGraphElement> RouteComputeBase::SeedStretches(const ComputeEndpointInfo& endpoint, bool skipSecondary,
+                                                           bool forceElements) const
+{
+    std::vector<CGraphElement> stretches;
     if (!skipSecondary && endpoint.m_bHasSecondary)
     {
-        seed(ArtificialStart(endpoint, endpoint.m_secondaryPoint, endpoint.m_secondaryPosition, forceElements));
+        stretches.push_back(
+            ArtificialStart(endpoint, endpoint.m_secondaryPoint, endpoint.m_secondaryPosition, forceElements));
     }
-    seed(ArtificialStart(endpoint, endpoint.m_primaryPoint, endpoint.m_primaryPosition, forceElements));
-    if (const std::optional<CGraphElement> direct = EndStretches::DirectStretch(endpoint, m_logicBundle.m_toInfo))
+    stretches.push_back(ArtificialStart(endpoint, endpoint.m_primaryPoint, endpoint.m_primaryPosition, forceElements));
+    if (std::optional<CGraphElement> direct = EndStretches::DirectStretch(endpoint, m_logicBundle.m_toInfo))
     {
-        seed(*direct);
+        stretches.push_back(std::move(*direct));
     }
+    return stretches;
 }
 
 // A seed is priced as the stretch of road it drives, with nothing before it: no junction, turn or U-turn.

@@ -83,10 +83,11 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
             CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
                       m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
         // A search that climbed may have run out only because a coarse level cannot come down far from the target
-        // (CanGoDown) and its level-0 branches were refused where a coarse element reached their junctions first:
-        // the end is named, the computation not stopped, and the caller may search again on level 0 alone.
+        // (CanGoDown) and its level-0 branches were refused where a coarse element reached their junctions first,
+        // and one kept to a planned way only because the way was not the search's: the end is named, the
+        // computation not stopped, and the caller may search again, on level 0 alone or over the whole graph.
         m_bRanOutAfterClimbing = m_bClimbed;
-        if (m_bClimbed)
+        if (m_bClimbed || m_allowedRoads)
             m_rStatus.SetError(cutOff);
         else
             m_rStatus.StopCompute(cutOff);
@@ -94,11 +95,9 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     return false;
 }
 
-void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes)
+void RouteComputeBase::PriceFollowers(PriorityFrontEntry* entry, double timeZoneOffsetMinutes,
+                                      std::vector<std::pair<double, double>>& prices)
 {
-    ++m_nVisitedVertices;
-    ++m_nExpandedEntries;
-    m_bClimbed = m_bClimbed || entry->Road().Level() > 0;
     AdjacentElementFilteringContext request;
     request.m_pEntry = entry;
     request.m_pMeetingEntry = entry->GetInverseScoutingMeetingEdge();
@@ -115,20 +114,38 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
     // A prohibited manoeuvre is never driven: priced instead, it was the route wherever no legal one exists.
     request.m_bDropProhibited = true;
+    m_pFilterManager->GetAdjacentElements(request, m_followers);
+    if (m_allowedRoads)
+    {
+        std::erase_if(m_followers,
+                      [&](const ElementCostContext& follower) { return !m_allowedRoads(follower.Road().Element()); });
+    }
+    const bool targetSideFixed = m_pTo->IsTargetSideFixed();
+    prices.clear();
+    for (ElementCostContext& follower : m_followers)
+    {
+        EndStretches::CutAtTarget(m_logicBundle.m_toInfo, targetSideFixed, m_rSettings, follower);
+        prices.push_back(m_pCostManager->EvaluateNode(follower));
+    }
+}
 
-    const bool keepDebugLog = m_rSettings.m_routingSettings.GetGenerateExtInfoFlag();
+void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes)
+{
+    ++m_nVisitedVertices;
+    ++m_nExpandedEntries;
+    m_bClimbed = m_bClimbed || entry->Road().Level() > 0;
     // The search's stretch into the target ends there, not at a junction: nothing follows it.
     if (entry->Road().IsArtifEnd())
     {
         _UpdateUi();
         return;
     }
-    const bool targetSideFixed = m_pTo->IsTargetSideFixed();
-    m_pFilterManager->GetAdjacentElements(request, m_followers);
-    for (ElementCostContext& follower : m_followers)
+    const bool keepDebugLog = m_rSettings.m_routingSettings.GetGenerateExtInfoFlag();
+    PriceFollowers(entry, timeZoneOffsetMinutes, m_prices);
+    for (size_t i = 0; i < m_followers.size(); ++i)
     {
-        EndStretches::CutAtTarget(m_logicBundle.m_toInfo, targetSideFixed, m_rSettings, follower);
-        const auto [cost, priority] = m_pCostManager->EvaluateNode(follower);
+        ElementCostContext& follower = m_followers[i];
+        const auto [cost, priority] = m_prices[i];
         const CGraphElement& road = follower.Road().Element();
         if (m_dClosestDistance > follower.m_dDistanceToTarget)
         {

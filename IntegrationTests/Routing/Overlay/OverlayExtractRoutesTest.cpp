@@ -1,0 +1,209 @@
+// The car's and the walker's legs over the routing overlay against the search over the whole graph, the reference,
+// on the map the build makes of each extract of Data/osm, between seeded positions along its roads: a leg the overlay
+// routes costs what the search finds (within 0.01%), fails where it fails, and most legs are routed over the overlay;
+// the others are left to the search, each with its reason.
+#include "Routing/Reference/OsmExtracts.h"
+#include "Routing/Support/MonacoRouting.h"
+
+#include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Overlay/OverlayLeg.h"
+#include "Routing/Source/Routing/Overlay/RouteOverlays.h"
+#include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
+#include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
+#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
+
+#include "Library/Source/Async/CFuture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace
+{
+using RoutingTest::OsmExtract;
+
+Library::CFuture<std::list<CRoadAvoid>> NoTraffic(const Routing::CRouteComputeSettings&)
+{
+    return Library::MakeReadyFuture(std::list<CRoadAvoid>());
+}
+
+struct Leg
+{
+    bool found = false;
+    std::optional<double> cost;  // none where the search answered from its ends alone
+};
+
+class OverlayExtractRoutesTest : public RoutingTest::MonacoRouting, public ::testing::WithParamInterface<OsmExtract>
+{
+protected:
+    std::filesystem::path MapsFolder() const override { return GetParam().MapsFolder(); }
+    std::string MapCode() const override { return GetParam().code; }
+
+    // A car's fastest or shortest leg, or a walker's.
+    struct Kind
+    {
+        Routing::ERouteVehicle vehicle;
+        Routing::ERouteComputeType type;
+        const char* name;
+    };
+
+    static Routing::CRouteComputeSettings SettingsOf(const Kind& kind)
+    {
+        Routing::CRoutingSettings routing = RoutingTest::CarSettings();
+        routing.m_eVehicle = kind.vehicle;
+        routing.m_eRouteComputeType = kind.type;
+        // As a user's settings have it (Data/resources/settings.xml).
+        routing.m_bAvoidUnPavedRoads = true;
+        return Routing::CRouteComputeSettings(routing);
+    }
+
+    // The kind's search of the leg, over the whole graph or kept to a planned way.
+    std::unique_ptr<RouteCompute::RouteComputeBase> SearchOf(const Kind& kind, Routing::CComputeStatus& status,
+                                                             Routing::CRouteComputeSettings& settings,
+                                                             const RouteCompute::Track::CWaypoint* start,
+                                                             RouteCompute::Track::CWaypoint* target,
+                                                             RouteCompute::RouteComputeBase::EGraph graph)
+    {
+        if (kind.vehicle == Routing::Pedestrian)
+            return std::make_unique<RouteCompute::Pedestrian::CRoutingPedestrian>(status, *m_provider, start, target,
+                                                                                  m_avoids, settings, NoTraffic, graph);
+        return std::make_unique<RouteCompute::Car::CRoutingCar>(status, *m_provider, start, target, m_avoids, settings,
+                                                                false, RouteCompute::RecomputeRoute(), 0, NoTraffic,
+                                                                graph);
+    }
+
+    // The leg searched over the whole graph.
+    Leg Searched(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to, const Kind& kind)
+    {
+        Routing::CRouteComputeSettings settings = SettingsOf(kind);
+        Routing::CComputeStatus status(nullptr, {});
+        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
+        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
+        const auto search =
+            SearchOf(kind, status, settings, start.get(), target.get(), RouteCompute::RouteComputeBase::EGraph::Whole);
+        std::list<CGraphElement> path;
+        uint32_t visited = 0;
+        int32_t arrival = 0;
+        EXPECT_TRUE(search->IsSetUp());
+        Leg leg;
+        leg.found = search->ComputeMinPath(path, visited, arrival);
+        leg.cost = search->ResultCost();
+        return leg;
+    }
+
+    // The leg over the overlay; none, with the reason in fallback, where it is left to the search.
+    std::optional<Leg> OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
+                                   const Kind& kind, std::string& fallback)
+    {
+        Routing::CRouteComputeSettings settings = SettingsOf(kind);
+        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
+        Routing::CComputeStatus status(nullptr, {});
+        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
+        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
+        const auto search = SearchOf(kind, status, settings, start.get(), target.get(),
+                                     RouteCompute::RouteComputeBase::EGraph::PlannedWay);
+        const auto metric = Overlays().MetricFor(*m_provider, *search);
+        if (!metric)
+        {
+            fallback = "no overlay";
+            return std::nullopt;
+        }
+        std::list<CGraphElement> path;
+        uint32_t visited = 0;
+        int32_t arrival = 0;
+        const RouteCompute::Overlay::OverlayLeg leg =
+            RouteCompute::Overlay::RouteOverOverlay(*search, *metric, path, visited, arrival);
+        if (!leg.routed)
+        {
+            fallback = leg.fallbackReason;
+            return std::nullopt;
+        }
+        return Leg{true, search->ResultCost()};
+    }
+
+    // One store for the suite's legs, as the routing module keeps one for its computations.
+    static RouteCompute::Overlay::RouteOverlays& Overlays()
+    {
+        static RouteCompute::Overlay::RouteOverlays overlays;
+        return overlays;
+    }
+};
+
+TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
+{
+    const OsmExtract& extract = GetParam();
+    const size_t count = RoutingTest::OsmPairCount(extract, "MORVA_OVERLAY_PAIRS");
+    const auto pairs = RoutingTest::OsmRulesOf(extract).RandomPairsAlongRoads(count, 2026);
+    const Kind kinds[] = {{Routing::CarBasic, Routing::Shortest, "car shortest"},
+                          {Routing::CarBasic, Routing::Fastest, "car fastest"},
+                          {Routing::Pedestrian, Routing::Shortest, "walker"}};
+    for (const Kind& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        size_t routable = 0;
+        size_t routed = 0;
+        std::map<std::string, size_t> fallbacks;
+        for (size_t pair = 0; pair < count; ++pair)
+        {
+            const auto& [from, to] = pairs[pair];
+            SCOPED_TRACE("pair " + std::to_string(pair) + " " + RoutingTest::Degrees(from) + " " +
+                         RoutingTest::Degrees(to));
+            const Routing::CComputeRequest start = RequestNear(from, kind.vehicle);
+            const Routing::CComputeRequest target = RequestNear(to, kind.vehicle);
+            const Leg searched = Searched(start, target, kind);
+            std::string fallback;
+            const std::optional<Leg> overlay = OverOverlay(start, target, kind, fallback);
+            routable += searched.found;
+            if (!overlay)
+            {
+                ++fallbacks[fallback];
+                // Where the overlay's turns lead nowhere, no drive does.
+                EXPECT_TRUE(fallback != "the overlay finds no way between the ends" || !searched.found);
+                continue;
+            }
+            ++routed;
+            ASSERT_TRUE(searched.found) << "the overlay routes a leg the search finds no route for";
+            ASSERT_EQ(overlay->cost.has_value(), searched.cost.has_value());
+            if (searched.cost)
+                EXPECT_NEAR(*overlay->cost, *searched.cost, 1e-4 * *searched.cost);
+        }
+        std::string reasons;
+        for (const auto& [reason, times] : fallbacks)
+            reasons += ", " + std::to_string(times) + " " + reason;
+        std::printf("%s %s: %zu of %zu routes over the overlay; searched: %s\n", extract.name, kind.name, routed,
+                    routable, reasons.empty() ? "none" : reasons.c_str() + 2);
+        // The routes left to the search are those whose best drive pays a price that depends on the way taken (a
+        // bad short cut over local roads, a ban over a via road).
+        EXPECT_GE(routed * 10, routable * 8);
+    }
+}
+
+std::string NameOf(const ::testing::TestParamInfo<OsmExtract>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* c = info.param.name; *c != '\0'; ++c)
+    {
+        if (*c == '-')
+        {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Extracts, OverlayExtractRoutesTest,
+                         ::testing::Values(RoutingTest::kMonaco, RoutingTest::kAndorra, RoutingTest::kKrems,
+                                           RoutingTest::kNorthBayreuth, RoutingTest::kLiechtenstein,
+                                           RoutingTest::kBaltimore, RoutingTest::kSingaporeBayfront,
+                                           RoutingTest::kMoscow),
+                         NameOf);
+}  // namespace

@@ -1,0 +1,149 @@
+#include "Routing/Source/Routing/Overlay/OverlayTopology.h"
+
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace RouteCompute::Overlay
+{
+namespace
+{
+bool IsTimed(const MapReader::CompactGraph& graph, const MapReader::CompactGraph::Entry& entry)
+{
+    const MapReader::CompactGraph::Kind& kind = graph.KindOf(entry);
+    MapReader::CRoadFerryAttribute attributes = graph.attributeLayout;
+    attributes.SetAttribute2(kind.attributes[0], kind.attributes[1]);
+    return attributes.GetAttribute(MapReader::SpeedProfileFlag) != 0 ||
+           attributes.GetAttribute(MapReader::DirectionTrafficInTime) != 0;
+}
+}  // namespace
+
+OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps))
+{
+    size_t levels = 0;
+    for (const Map& map : m_maps)
+        levels = std::max(levels, map.cells->Levels());
+    m_junctionCells.resize(levels);
+    m_cellCounts.assign(levels, 0);
+
+    // Each junction's cells, numbered across the maps.
+    uint32_t junctions = 0;
+    for (size_t m = 0; m < m_maps.size(); ++m)
+    {
+        const MapReader::CompactGraph& graph = *m_maps[m].graph;
+        const MapReader::OverlayCells& cells = *m_maps[m].cells;
+        m_firstNode.push_back(static_cast<uint32_t>(m_nodeMap.size()));
+        m_firstJunction.push_back(junctions);
+        junctions += static_cast<uint32_t>(graph.JunctionCount());
+        for (uint32_t junction = 0; junction < graph.JunctionCount(); ++junction)
+        {
+            const std::optional<uint32_t> index = cells.Find(graph.nodes[junction].offset);
+            if (!index)
+                throw std::runtime_error("the overlay cells of " + std::string(m_maps[m].iso.GetText()) +
+                                         " leave out the junction at " + std::to_string(graph.nodes[junction].offset));
+            for (size_t level = 1; level <= levels; ++level)
+                m_junctionCells[level - 1].push_back(m_cellCounts[level - 1] +
+                                                     (level <= cells.Levels() ? cells.CellOf(*index, level) : 0));
+        }
+        for (uint32_t junction = 0; junction < graph.JunctionCount(); ++junction)
+        {
+            for (const MapReader::CompactGraph::Entry& entry : graph.EntriesOf(junction))
+            {
+                m_nodeMap.push_back(static_cast<uint32_t>(m));
+                m_startJunction.push_back(m_firstJunction[m] + junction);
+                const bool open = (entry.to & MapReader::CompactGraph::kOpenEnd) != 0;
+                m_endJunction.push_back(open ? kNone : m_firstJunction[m] + entry.to);
+                m_cellJunction.push_back(m_firstJunction[m] + (open ? junction : entry.to));
+                m_bTimedRoads = m_bTimedRoads || IsTimed(graph, entry);
+            }
+        }
+        for (size_t level = 1; level <= levels; ++level)
+            m_cellCounts[level - 1] += level <= cells.Levels() ? cells.cellCounts[level - 1] : 1;
+    }
+    m_firstNode.push_back(static_cast<uint32_t>(m_nodeMap.size()));
+    m_firstJunction.push_back(junctions);
+
+    m_arrivalsStart.assign(junctions + 1, 0);
+    for (const uint32_t end : m_endJunction)
+    {
+        if (end != kNone)
+            ++m_arrivalsStart[end + 1];
+    }
+    for (size_t junction = 0; junction < junctions; ++junction)
+        m_arrivalsStart[junction + 1] += m_arrivalsStart[junction];
+    m_arrivals.resize(m_arrivalsStart.back());
+    std::vector<uint32_t> filled(m_arrivalsStart.begin(), m_arrivalsStart.end() - 1);
+    for (uint32_t node = 0; node < m_endJunction.size(); ++node)
+    {
+        if (m_endJunction[node] != kNone)
+            m_arrivals[filled[m_endJunction[node]]++] = node;
+    }
+}
+
+std::span<const uint32_t> OverlayTopology::Arrivals(uint32_t junction) const
+{
+    return {m_arrivals.data() + m_arrivalsStart[junction], m_arrivals.data() + m_arrivalsStart[junction + 1]};
+}
+
+CGraphElement OverlayTopology::ElementOf(uint32_t node) const
+{
+    const size_t m = m_nodeMap[node];
+    const MapReader::CompactGraph& graph = *m_maps[m].graph;
+    const uint32_t junction = m_startJunction[node] - m_firstJunction[m];
+    return graph.ElementOf(junction, graph.entries[node - m_firstNode[m]]);
+}
+
+std::optional<size_t> OverlayTopology::MapIndex(const Library::CIso& iso) const
+{
+    for (size_t m = 0; m < m_maps.size(); ++m)
+    {
+        if (m_maps[m].iso == iso)
+            return m;
+    }
+    return std::nullopt;
+}
+
+std::optional<uint32_t> OverlayTopology::JunctionOf(const Library::CIso& iso, uint32_t offset) const
+{
+    const std::optional<size_t> m = MapIndex(iso);
+    if (!m)
+        return std::nullopt;
+    const std::optional<uint32_t> junction = m_maps[*m].graph->Find(offset);
+    if (!junction)
+        return std::nullopt;
+    return m_firstJunction[*m] + *junction;
+}
+
+std::optional<uint32_t> OverlayTopology::NodeOf(const CGraphElement& element) const
+{
+    if (element.GetGraphLevel() != 0)
+        return std::nullopt;
+    const std::optional<uint32_t> end = JunctionOf(element.GetIso(), element.GetToPointOffset());
+    if (!end)
+        return std::nullopt;
+    for (const uint32_t node : Arrivals(*end))
+    {
+        const size_t m = m_nodeMap[node];
+        const MapReader::CompactGraph& graph = *m_maps[m].graph;
+        const MapReader::CompactGraph::Entry& entry = graph.entries[node - m_firstNode[m]];
+        const MapReader::CompactGraph::Node& start = graph.nodes[m_startJunction[node] - m_firstJunction[m]];
+        if (graph.elements[entry.Element()].roadOffset == element.m_nRoadOffset &&
+            start.Position() == element.GetFromPosition())
+            return node;
+    }
+    return std::nullopt;
+}
+
+size_t OverlayTopology::ByteSize() const
+{
+    size_t bytes = (m_nodeMap.size() * 4 + m_arrivals.size() + m_arrivalsStart.size()) * sizeof(uint32_t);
+    for (const std::vector<uint32_t>& cells : m_junctionCells)
+        bytes += cells.size() * sizeof(uint32_t);
+    for (const Map& map : m_maps)
+        bytes +=
+            map.graph->ByteSize() + (map.cells->junctionOffsets.size() + map.cells->cells.size()) * sizeof(uint32_t);
+    return bytes;
+}
+}  // namespace RouteCompute::Overlay

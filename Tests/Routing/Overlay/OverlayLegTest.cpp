@@ -1,0 +1,174 @@
+// A car leg over the routing overlay of a picture map: the plan's roads and the search kept to them give the route the
+// search over the whole graph gives; where a price depends on the way taken (a ban over a via road), the overlay
+// leaves the leg to that search and says why.
+#include "Routing/Source/Routing/Overlay/OverlayLeg.h"
+#include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Overlay/RouteOverlays.h"
+
+#include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/LegSearch.h"
+
+#include "MapBuilder/Output/MapBuild.h"
+#include "MapWriter/Overlay/OverlayFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <string>
+#include <thread>
+
+namespace
+{
+struct OverlayOutcome
+{
+    std::string fallback;  // empty when routed over the overlay
+    std::string path;
+};
+
+class OverlayLegTest : public RoutingTest::LegSearch
+{
+protected:
+    // The leg as the car's executor tries it over the overlay.
+    OverlayOutcome OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
+    {
+        return OverOverlay(from, to, m_overlays);
+    }
+
+    OverlayOutcome OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
+                               RouteCompute::Overlay::RouteOverlays& overlays)
+    {
+        Routing::CRouteComputeSettings settings = m_settings;
+        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
+        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
+        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
+        Routing::CComputeStatus status(nullptr, {});
+        RouteCompute::Car::CRoutingCar search(status, *m_provider, start.get(), target.get(), m_avoids, settings, false,
+                                              {}, static_cast<int>(from.GetStartTime()), RoutingTest::NoTrafficAvoids(),
+                                              RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
+        const auto metric = overlays.MetricFor(*m_provider, search);
+        if (!metric)
+            return {"no overlay", {}};
+        std::list<CGraphElement> path;
+        uint32_t visited = 0;
+        int32_t arrival = 0;
+        const RouteCompute::Overlay::OverlayLeg leg =
+            RouteCompute::Overlay::RouteOverOverlay(search, *metric, path, visited, arrival);
+        return {leg.fallbackReason, leg.routed ? Names(path) : std::string()};
+    }
+
+    // The leg searched over the whole graph, the reference.
+    std::string Searched(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
+    {
+        const RoutingTest::LegOutcome outcome = Search<RouteCompute::Car::CRoutingCar>(
+            from, to, false, RouteCompute::RecomputeRoute(), static_cast<int>(from.GetStartTime()),
+            RoutingTest::NoTrafficAvoids());
+        EXPECT_TRUE(outcome.computed) << outcome.result;
+        return outcome.path;
+    }
+
+    // A---B---C with the turn from AB onto BD banned, for a fastest car.
+    //     |   |
+    //     D---E
+    void LoadBannedSquare()
+    {
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A---B---C
+    |   |
+    D---E
+)");
+        picture.bans = {{"A", "B", "D"}};
+        Load(picture);
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+    }
+
+    RouteCompute::Overlay::RouteOverlays m_overlays;
+};
+
+// The turn from AB onto BD is banned: the leg goes round by C and E, over the overlay as over the whole graph.
+//
+//   A---B---C
+//       |   |
+//       D---E
+TEST_F(OverlayLegTest, ARouteOverTheOverlayDrivesTheRoadsOfTheSearch)
+{
+    LoadBannedSquare();
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const Routing::CComputeRequest target = RequestOn("DE");
+    const OverlayOutcome overlay = OverOverlay(start, target);
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.path, "BC CE DE");
+    EXPECT_EQ(Searched(start, target), "BC CE DE");
+}
+
+// Customized in the background (as the routing module does for a large map's, here for any): the legs asked for
+// meanwhile are searched over the whole graph, and once the metric is made they go over the overlay.
+TEST_F(OverlayLegTest, ALegAskedForWhileTheMetricIsCustomizedIsSearchedOverTheWholeGraph)
+{
+    LoadBannedSquare();
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const Routing::CComputeRequest target = RequestOn("DE");
+    RouteCompute::Overlay::RouteOverlays overlays(
+        RouteCompute::Overlay::RouteOverlays::ECustomization::LargeInTheBackground, 0);
+    EXPECT_EQ(OverOverlay(start, target, overlays).fallback, "no overlay");
+    OverlayOutcome overlay = OverOverlay(start, target, overlays);
+    for (int wait = 0; wait < 500 && !overlay.fallback.empty(); ++wait)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        overlay = OverOverlay(start, target, overlays);
+    }
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.path, "BC CE DE");
+}
+
+// From AB over BC the turn onto CE is banned, and BD is slow: the overlay's turns, which price each turn after the
+// road before it alone, plan the way the ban forbids; the search kept to it finds no route, and the leg is the
+// search's over the whole graph.
+//
+//   A---B---C---F
+//       |   |
+//       D---E
+TEST_F(OverlayLegTest, ABanOverAViaRoadLeavesTheLegToTheSearch)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A---B---C---F
+    |   |
+    D---E
+)");
+    picture.bans = {{"A", "B", "C", "E"}};
+    picture.speedCategories = {{"AB", 0}, {"BC", 0}, {"CF", 0}, {"CE", 0}, {"BD", 7}, {"DE", 0}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const Routing::CComputeRequest target = RequestOn("DE");
+    EXPECT_EQ(OverOverlay(start, target).fallback, "the search found no route on the overlay's way");
+    EXPECT_EQ(Searched(start, target), "BD DE");
+}
+
+// A map of an older build has no overlay file, and one whose cells leave out its junctions is refused: either way
+// the leg is searched over the whole graph, and the route is the search's.
+//
+//   A---B---C
+TEST_F(OverlayLegTest, AMapWithoutAnOverlayFileIsSearchedOverTheWholeGraph)
+{
+    Load(RoutingTest::ClassedPicture("A---B---C"),
+         [](MapBuilder::MapBuild& build) { build.folder.files.files.erase(MapWriter::EMapFileKind::Overlay); });
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    EXPECT_EQ(OverOverlay(RequestOn("AB"), RequestOn("BC")).fallback, "no overlay");
+    EXPECT_EQ(Searched(RequestOn("AB"), RequestOn("BC")), "BC");
+}
+
+TEST_F(OverlayLegTest, AMapWhoseCellsAreAnothersIsSearchedOverTheWholeGraph)
+{
+    Load(RoutingTest::ClassedPicture("A---B---C"),
+         [](MapBuilder::MapBuild& build)
+         {
+             build.folder.files.files[MapWriter::EMapFileKind::Overlay] =
+                 MapBuilder::CompressedMapFile(MapWriter::EncodeOverlayFile({{16}, {0}, {1}, {}}));
+         });
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    EXPECT_EQ(OverOverlay(RequestOn("AB"), RequestOn("BC")).fallback, "no overlay");
+    EXPECT_EQ(Searched(RequestOn("AB"), RequestOn("BC")), "BC");
+}
+}  // namespace
