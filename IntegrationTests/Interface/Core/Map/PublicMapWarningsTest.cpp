@@ -122,8 +122,9 @@ protected:
     Morva::Map::RadarWarningSettings m_cameras;
 };
 
-// The sign of the next limit stands at its position with the limit in the view's units; a limit of 0 leaves the
-// sign as it was; no position removes it; switched off it goes at once and comes back only with the next result.
+// The sign of the next limit stands at its position with the limit in the view's units, the nearest whole number; a
+// limit of 0 leaves the sign as it was; no position removes it; switched off it goes at once, and switched on it
+// shows the last limit again; new units show it in them at once.
 TEST_F(PublicMapWarningsTest, TheSpeedLimitSignShowsTheNextLimit)
 {
     Publish(SpeedLimit(12.5));
@@ -145,7 +146,15 @@ TEST_F(PublicMapWarningsTest, TheSpeedLimitSignShowsTheNextLimit)
     markers = Markers();
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].GetId(), sign);
-    EXPECT_EQ(Text(markers[0]), "27");
+    EXPECT_EQ(Text(markers[0]), "28");
+    // A 30 mph limit, which is 13.4112 m/s, and a 50 km/h one, 13.8889 m/s: each as it is posted.
+    Publish(SpeedLimit(30 * 0.44704));
+    EXPECT_EQ(Text(Markers()[0]), "30");
+    m_pView->SetUnits(Morva::Map::EUnits::Kilometers);
+    m_engine->OnEngine([] {});
+    EXPECT_EQ(Text(Markers()[0]), "48");
+    Publish(SpeedLimit(50 / 3.6));
+    EXPECT_EQ(Text(Markers()[0]), "50");
     m_pView->SetUnits(Morva::Map::EUnits::Native);
     ::Navigation::CSpeedLimitInfo american = SpeedLimit(22.4);
     american.m_eCountrySignage = ::Navigation::CSpeedLimitInfo::America;
@@ -171,14 +180,16 @@ TEST_F(PublicMapWarningsTest, TheSpeedLimitSignShowsTheNextLimit)
     Publish(SpeedLimit(12.5));
     EXPECT_TRUE(Markers().empty());
     m_pView->ToggleWarnings(EWarningsType::SpeedLimit, true);
-    EXPECT_TRUE(Markers().empty());
+    ASSERT_EQ(Markers().size(), 1u);
+    EXPECT_EQ(Text(Markers()[0]), "45");
     Publish(SpeedLimit(13.9));
     ASSERT_EQ(Markers().size(), 1u);
     EXPECT_EQ(Text(Markers()[0]), "50");
 }
 
 // The next camera shows the picture of its kind with the settings' anchor, else that of Unspecified; settings only
-// for the engine's camera layer leave the view's pictures as they were; switched off, a result leaves the marker.
+// for the engine's camera layer leave the view's pictures as they were, new ones show at once; switched off, a result
+// leaves the marker, and switched on the last camera shows.
 TEST_F(PublicMapWarningsTest, TheNextSpeedCameraShowsThePictureOfItsKind)
 {
     Publish(CameraAhead(Morva::Navigation::ERadarType::RadarStaticSpeed));
@@ -203,19 +214,22 @@ TEST_F(PublicMapWarningsTest, TheNextSpeedCameraShowsThePictureOfItsKind)
     Publish(CameraAhead(Morva::Navigation::ERadarType::Police));
     EXPECT_TRUE(Markers().empty());
     m_pView->ToggleWarnings(EWarningsType::SpeedCam, true);
+    ASSERT_EQ(Markers().size(), 1u);
+    EXPECT_EQ(Markers()[0].m_image, EngineOf(m_cameras.images[Morva::Navigation::ERadarType::Unspecified]));
 
     // Settings without pictures for the view: the camera shows without one.
     Morva::Map::RadarWarningSettings none;
     m_pView->SetRadarWarningSettings(none);
-    Publish(CameraAhead(Morva::Navigation::ERadarType::RadarStaticSpeed));
+    m_engine->OnEngine([] {});
     ASSERT_EQ(Markers().size(), 1u);
     EXPECT_EQ(Markers()[0].m_image, nullptr);
     Publish(CameraAhead(Morva::Navigation::ERadarType::Police, Library::LONGPOSITION::Invalid));
     EXPECT_TRUE(Markers().empty());
 }
 
-// A dangerous turn: its advisory speed in steps of 5 km/h at its start, then its arrows beside the path with the
-// picture of its direction; each turn replaces the last one's markers; switched off, the markers go.
+// A dangerous turn: its advisory speed in steps of 5 of the view's units at its start, never above the speed, then
+// its arrows beside the path with the picture of its direction; each turn replaces the last one's markers; switched
+// off, the markers go, and switched on they come back.
 TEST_F(PublicMapWarningsTest, ADangerousTurnShowsItsArrowsAndAdvisorySpeed)
 {
     Publish(Turn(5, 13.9, ::Navigation::CTurnInfo::Left));
@@ -253,8 +267,16 @@ TEST_F(PublicMapWarningsTest, ADangerousTurnShowsItsArrowsAndAdvisorySpeed)
     m_pView->ToggleWarnings(EWarningsType::Turn, false);
     EXPECT_TRUE(Markers().empty());
     m_pView->ToggleWarnings(EWarningsType::Turn, true);
+    EXPECT_EQ(Markers().size(), 2u);
     Publish(Turn(5, 13.8, ::Navigation::CTurnInfo::Left));
     EXPECT_EQ(Markers().size(), 3u);
+
+    // In miles: a 25 mph advisory speed (11.176 m/s) is 25, 24 mph is 20.
+    m_pView->SetUnits(Morva::Map::EUnits::Miles);
+    Publish(Turn(5, 25 * 0.44704, ::Navigation::CTurnInfo::Left));
+    EXPECT_EQ(Text(Markers()[0]), "25");
+    Publish(Turn(5, 24 * 0.44704, ::Navigation::CTurnInfo::Left));
+    EXPECT_EQ(Text(Markers()[0]), "20");
     Publish(Turn(0, 0.0, ::Navigation::CTurnInfo::Left));
     EXPECT_TRUE(Markers().empty());
 }

@@ -192,8 +192,12 @@ public:
     }
     void SetUnits(EUnits units) override
     {
-        Queue([engineUnits = TypeLinkerTempl<EUnits, ::Map::ISDKMapView::EUnits>()(units)](::Map::ISDKMapView& view)
-              { view.SetUnits(engineUnits); });
+        Queue(
+            [this, engineUnits = TypeLinkerTempl<EUnits, ::Map::ISDKMapView::EUnits>()(units)](::Map::ISDKMapView& view)
+            {
+                view.SetUnits(engineUnits);
+                m_warnings.OnUnitsChanged();
+            });
     }
     Camera* GetCamera() override { return m_camera.get(); }
     MapModel* GetMapModel() override { return &m_model; }
