@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -197,7 +198,7 @@ TEST_F(VoiceCatalogTest, ServerPackagesMergeWithTheVoicesOnTheDevice)
     EXPECT_EQ(Names(m_heard.lists.back().packages), (std::vector<std::string>{kSpeech, "voice-en"}));
 }
 
-// Whatever the server answers, the voices on the device are listed, as a success.
+// Whatever the server answers, the voices on the device are listed, with the server's failure.
 TEST_F(VoiceCatalogTest, AFailedServerListLeavesTheVoicesOnTheDevice)
 {
     const std::pair<const char*, HttpReply> cases[] = {
@@ -209,8 +210,40 @@ TEST_F(VoiceCatalogTest, AFailedServerListLeavesTheVoicesOnTheDevice)
     {
         SCOPED_TRACE(name);
         m_server.Serve("/c/api/list", reply);
-        EXPECT_EQ(Names(Available()), (std::vector<std::string>{kSpeech, "English (Test recording)"}));
+        m_heard.lists.clear();
+        const OperationId id = m_catalog->GetAvailableVoicePackages();
+        ASSERT_TRUE(Dispatch::RunMainQueueUntil([&] { return !m_heard.lists.empty(); }, std::chrono::seconds(20)));
+        EXPECT_EQ(m_heard.lists.back().id, id);
+        EXPECT_NE(m_heard.lists.back().status.kind, OperationStatus::Success);
+        EXPECT_FALSE(m_heard.lists.back().status.message.empty());
+        EXPECT_EQ(Names(m_heard.lists.back().packages),
+                  (std::vector<std::string>{kSpeech, "English (Test recording)"}));
     }
+}
+
+// A sample leaves the voice that speaks as it was: a recording's at once, the speech's once it has been heard; a
+// package that is not on the device says nothing and leaves the voice.
+TEST_F(VoiceCatalogTest, ASampleLeavesTheVoiceThatSpeaks)
+{
+    ServeVoiceList(R"({"path":"de-rec/info2.ini","size":10,"crc":"1"})");
+    const VoicePackages packages = Available();
+    ASSERT_EQ(packages.size(), 3u);
+    const std::shared_ptr<VoicePackage>& speech = packages[0];
+    const std::shared_ptr<VoicePackage>& recording = packages[1];
+    const std::shared_ptr<VoicePackage>& absent = packages[2];
+    m_catalog->SetCurrentVoicePackage(speech);
+    m_catalog->PlaySample(recording);
+    EXPECT_EQ(m_catalog->GetCurrentVoicePackage()->name, kSpeech);
+    m_catalog->PlaySample(absent);
+    m_catalog->SetCurrentVoicePackage(absent);
+    EXPECT_EQ(m_catalog->GetCurrentVoicePackage()->name, kSpeech);
+
+    m_catalog->SetCurrentVoicePackage(recording);
+    m_catalog->PlaySample(speech);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (m_catalog->GetCurrentVoicePackage()->folderName != "eng-rec" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(m_catalog->GetCurrentVoicePackage()->folderName, "eng-rec");
 }
 
 // An installed package reports its progress, then its end with the voice it put on the device, which can speak at
