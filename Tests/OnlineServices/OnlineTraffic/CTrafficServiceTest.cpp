@@ -253,7 +253,8 @@ TEST_F(CTrafficServiceTest, ManyFilesComeInListOrder)
         EXPECT_EQ(tiles[i - 1].m_tile.m_nTile, i);
 }
 
-TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsStayCached)
+// A failed update is no answer for its cells: the next update of them asks the server again.
+TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsAreAskedForAgain)
 {
     const struct
     {
@@ -275,9 +276,13 @@ TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsStayCached)
         const Library::CFuture<CTrafficService::Tiles> tiles = Update({cell});
         ASSERT_TRUE(ResolvesInTime(tiles));
         EXPECT_EQ(MessageOf(tiles.GetException()), "Traffic request timout");
+        const size_t asked = UrlRequests();
         std::vector<int> again = {cell};
-        EXPECT_TRUE(TakeInTime(Update(again)).empty());
-        EXPECT_TRUE(again.empty());
+        const Library::CFuture<CTrafficService::Tiles> retried = Update(again);
+        EXPECT_EQ(again, std::vector<int>{cell});
+        ASSERT_TRUE(ResolvesInTime(retried));
+        EXPECT_TRUE(retried.HasException());
+        EXPECT_EQ(UrlRequests(), asked + 1);
     }
 }
 

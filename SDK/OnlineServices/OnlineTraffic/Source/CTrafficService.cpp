@@ -122,7 +122,19 @@ Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vec
                     tiles.push_back(tile.GetValue());
                 return tiles;
             },
-            m_scheduling.pool);
+            m_scheduling.pool)
+        .OnFailure(
+            "ForgetFailedTrafficCells",
+            // A failed update is no traffic of its cells for 90 s: the next one asks for them again.
+            [expiry = m_pCellExpiry, cells, until = m_pCellExpiry->at(cells.front())](std::exception_ptr failure)
+                -> Tiles
+            {
+                for (const int cell : cells)
+                    if (const auto entry = expiry->find(cell); entry != expiry->end() && entry->second == until)
+                        expiry->erase(entry);
+                std::rethrow_exception(failure);
+            },
+            m_scheduling.engine);
 }
 
 void CTrafficService::ResetService()
@@ -134,22 +146,22 @@ void CTrafficService::RemoveCachedCellRefs(bool expiredOnly)
 {
     if (!expiredOnly)
     {
-        m_mapCellExpiry.clear();
+        m_pCellExpiry->clear();
         return;
     }
     // Compared as a signed distance: the tick wraps after 49.7 days, and a cell cached just before the wrap
     // would otherwise count as expired at once.
     const uint32_t now = m_clock();
-    std::erase_if(m_mapCellExpiry, [now](const auto& entry) { return static_cast<int32_t>(entry.second - now) <= 0; });
+    std::erase_if(*m_pCellExpiry, [now](const auto& entry) { return static_cast<int32_t>(entry.second - now) <= 0; });
 }
 
 void CTrafficService::FilterAndCacheRequestedCellRefs(std::vector<int>& cells)
 {
     RemoveCachedCellRefs(true);
-    std::erase_if(cells, [this](int cell) { return m_mapCellExpiry.contains(cell); });
+    std::erase_if(cells, [this](int cell) { return m_pCellExpiry->contains(cell); });
     const uint32_t expiry = m_clock() + kCellLifetimeMs;
     for (const int cell : cells)
-        m_mapCellExpiry[cell] = expiry;
+        (*m_pCellExpiry)[cell] = expiry;
 }
 
 bool CTrafficService::TrafficAvailable() const

@@ -81,7 +81,8 @@ public:
     void ResetService();
     // false: forgets every cell; true: only those whose 90 s have passed.
     void RemoveCachedCellRefs(bool expiredOnly);
-    // Drops the cells asked for in the last 90 s from cells and enters the rest with a new expiry.
+    // Drops the cells asked for in the last 90 s from cells and enters the rest with a new expiry; an update that
+    // fails forgets its cells again.
     void FilterAndCacheRequestedCellRefs(std::vector<int>& cells);
 
     // Whether the last reply of the server offered traffic.
@@ -95,8 +96,11 @@ private:
     // The accepted addresses of the cells' traffic files.
     Library::CFuture<std::vector<Root::CString>> DownloadTrafficUrls(const std::vector<int>& cells);
 
+    using CellExpiry = std::unordered_map<int, uint32_t>;
+
     const OnlineTrafficScheduling m_scheduling;
-    std::unordered_map<int, uint32_t> m_mapCellExpiry;
+    // On the engine thread; shared with the updates, which forget their cells when they fail.
+    std::shared_ptr<CellExpiry> m_pCellExpiry = std::make_shared<CellExpiry>();
     TickClock m_clock;
     Root::CString m_strDeviceId;
     std::unique_ptr<CGridClustererBase> m_pClusterer;
