@@ -1,7 +1,8 @@
 // The warnings a public map view draws by itself while navigation runs, over the built Monaco: navigation's results
 // given to the engine's navigation module as its analyzers give them, on the engine thread, and the markers that
 // reach the engine view's model: the next speed limit in the view's units, the next speed camera with the picture of
-// its kind, a dangerous turn's arrows and advisory speed; each kind switched off and on.
+// its kind, a dangerous turn's arrows and advisory speed; each kind switched off and on; a view opened while
+// navigation runs.
 #include "Interface/Core/Map/PublicMapViewFixture.h"
 
 #include "Core/Map/Objects/ImageConversions.h"
@@ -279,5 +280,36 @@ TEST_F(PublicMapWarningsTest, ADangerousTurnShowsItsArrowsAndAdvisorySpeed)
     EXPECT_EQ(Text(Markers()[0]), "20");
     Publish(Turn(0, 0.0, ::Navigation::CTurnInfo::Left));
     EXPECT_TRUE(Markers().empty());
+}
+// A view opened while navigation runs asks it for its last results, so that it shows them before the next ones come.
+TEST_F(PublicMapWarningsTest, AViewOpenedWhileNavigationRunsAsksForItsLastResults)
+{
+    struct Heard : sigslot::has_slots<>
+    {
+        void Limit(const ::Navigation::CSpeedLimitInfo&) { ++limits; }
+        int limits = 0;
+    } heard;
+    m_engine->OnEngine(
+        [&]
+        {
+            m_engine->Navigation().AddWarnAnalyzer(::Navigation::ISDKNavigation::ENaviAnalyzer::SpeedLimit);
+            m_engine->Navigation().m_speedLimitChanged.connect(&heard, &Heard::Limit);
+        });
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    int before = 0;
+    m_engine->OnEngine([&] { before = heard.limits; });
+    MorvaTest::CMemoryHostView secondHost{320, 240};
+    Morva::Map::MapView* const second = Create(secondHost, InterfaceTest::StraightDown());
+    ASSERT_NE(second, nullptr);
+    int after = 0;
+    m_engine->OnEngine(
+        [&]
+        {
+            after = heard.limits;
+            heard.disconnect_all();
+        });
+    EXPECT_EQ(after, before + 1);
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    Morva::Map::MapView::DestroyViewInstance(second);
 }
 }  // namespace
