@@ -71,10 +71,11 @@ protected:
         m_server.Serve("/api/traffic",
                        HttpReply::Answer(200, "{\"b\":\"" + m_server.Url("/files/") + "\",\"p\":[" + list + "]}"));
     }
-    Library::CFuture<CTrafficService::Tiles> Update(std::vector<int>& cells)
+    Library::CFuture<CTrafficService::Tiles> Update(std::vector<int>& cells,
+                                                    CTrafficService::EFailedCells failed = {})
     {
         Library::CFuture<CTrafficService::Tiles> tiles;
-        OnDispatcher([&] { tiles = m_service->UpdateTraffic(cells); });
+        OnDispatcher([&] { tiles = m_service->UpdateTraffic(cells, failed); });
         return tiles;
     }
     Library::CFuture<CTrafficService::Tiles> Update(std::vector<int>&& cells) { return Update(cells); }
@@ -253,8 +254,9 @@ TEST_F(CTrafficServiceTest, ManyFilesComeInListOrder)
         EXPECT_EQ(tiles[i - 1].m_tile.m_nTile, i);
 }
 
-// A failed update is no answer for its cells: the next update of them asks the server again.
-TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsAreAskedForAgain)
+// A failed update is no answer for its cells: an update that asks again asks the server; one that waits leaves
+// them out for their 90 s like answered ones.
+TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsAreAskedForAgainOnlyWhenAsked)
 {
     const struct
     {
@@ -277,8 +279,11 @@ TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsAreAskedForAga
         ASSERT_TRUE(ResolvesInTime(tiles));
         EXPECT_EQ(MessageOf(tiles.GetException()), "Traffic request timout");
         const size_t asked = UrlRequests();
+        std::vector<int> waiting = {cell};
+        EXPECT_TRUE(TakeInTime(Update(waiting)).empty());
+        EXPECT_TRUE(waiting.empty());
         std::vector<int> again = {cell};
-        const Library::CFuture<CTrafficService::Tiles> retried = Update(again);
+        const Library::CFuture<CTrafficService::Tiles> retried = Update(again, CTrafficService::EFailedCells::AskAgain);
         EXPECT_EQ(again, std::vector<int>{cell});
         ASSERT_TRUE(ResolvesInTime(retried));
         EXPECT_TRUE(retried.HasException());
