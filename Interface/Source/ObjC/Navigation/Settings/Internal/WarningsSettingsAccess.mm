@@ -9,7 +9,9 @@
 
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace ObjCNavigation
@@ -41,7 +43,8 @@ NSUInteger UnsignedSetting(Getter get, const char* what)
 void SetUnsignedSetting(Setter set, NSUInteger value, const char* what)
 {
     if (const auto manager = Manager(what))
-        (*manager->m_settings.*set)(static_cast<int>(static_cast<std::uint32_t>(value)));
+        (*manager->m_settings.*set)(static_cast<int>(
+            std::min<NSUInteger>(value, static_cast<NSUInteger>(std::numeric_limits<std::int32_t>::max()))));
 }
 
 double DoubleSetting(Getter get, const char* what)
