@@ -1,6 +1,7 @@
 #import "ObjC/Navigation/Settings/Internal/WarningsSettingsAccess.h"
 
 #import "ObjC/Places/Values/MVPoiObject.h"
+#import "ObjC/Private/ValueClasses.h"
 
 #import <Foundation/NSValue.h>
 
@@ -9,9 +10,7 @@
 
 #include "Root/Source/Log/Log.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 namespace ObjCNavigation
@@ -43,8 +42,7 @@ NSUInteger UnsignedSetting(Getter get, const char* what)
 void SetUnsignedSetting(Setter set, NSUInteger value, const char* what)
 {
     if (const auto manager = Manager(what))
-        (*manager->m_settings.*set)(static_cast<int>(
-            std::min<NSUInteger>(value, static_cast<NSUInteger>(std::numeric_limits<std::int32_t>::max()))));
+        (*manager->m_settings.*set)(ObjCPrivate::HeldToInt32(value));
 }
 
 double DoubleSetting(Getter get, const char* what)
