@@ -322,10 +322,19 @@ TEST_F(MVRoutingTest, ARouteReadsItsRoadsCountriesAndAvoids)
 }
 
 // Avenue du Général de Gaulle, above Cap-d'Ail, carries a 10 t limit: a 5 t truck drives it from Avenue du 3
-// Septembre to the Moyenne Corniche, a 12 t one goes round; the route's options, and their copy, are a truck's.
+// Septembre to the Moyenne Corniche, a 12 t one goes round, also when its route is computed again; the route's
+// options, and their copy, are a truck's.
 TEST_F(MVRoutingTest, ATruckKeepsOffARoadTooWeakForIt)
 {
     const std::string avenue = "Avenue du Général De Gaulle";
+    const auto drivesTheAvenue = [&](MVRoute* route)
+    {
+        NSArray* const elements = [route roadElements];
+        for (NSUInteger i = 0; i < [elements count]; ++i)
+            if (MorvaTest::Text([[elements objectAtIndex:i] roadName]) == avenue)
+                return true;
+        return false;
+    };
     for (const double kilograms : {5000.0, 12000.0})
     {
         SCOPED_TRACE(kilograms);
@@ -340,11 +349,13 @@ TEST_F(MVRoutingTest, ATruckKeepsOffARoadTooWeakForIt)
                             withOptions:truck];
         ASSERT_TRUE(RunMainQueueUntil([&] { return [recorder ended]; }, std::chrono::seconds(60)));
         ASSERT_EQ([recorder events], kComputed);
-        std::vector<std::string> names;
-        NSArray* const elements = [[recorder route] roadElements];
-        for (NSUInteger i = 0; i < [elements count]; ++i)
-            names.push_back(MorvaTest::Text([[elements objectAtIndex:i] roadName]));
-        EXPECT_EQ(std::count(names.begin(), names.end(), avenue) > 0, kilograms < 10000.0);
+        EXPECT_EQ(drivesTheAvenue([recorder route]), kilograms < 10000.0);
+        RoutingRecorder* const again = Recorder();
+        [Routing(again) recomputeRoute:[recorder route]];
+        ASSERT_TRUE(RunMainQueueUntil([&] { return [again ended]; }, std::chrono::seconds(60)));
+        ASSERT_EQ([again events], kComputed);
+        EXPECT_EQ(drivesTheAvenue([again route]), kilograms < 10000.0);
+        EXPECT_EQ([[again route] length], [[recorder route] length]);
         MVRoutingOptions* const options = [[[recorder route] options] copy];
         ASSERT_TRUE([options isKindOfClass:[MVRoutingOptionsTruck class]]);
         EXPECT_EQ([options transportMode], MVTransportModeTruck);
