@@ -36,6 +36,11 @@ protected:
     static MorvaTest::CPicture PresentedFrame(MVMapView* view) { return PresentedFrame([view eaglLayer]); }
     static MorvaTest::CPicture PresentedFrame(CAEAGLLayer* layer);
 
+    // The framework's bundle as the framework finds it (by its identifier), with the warning pictures but the police
+    // camera's, each a square of its own size: made on the first call, for the process. A view made after it reads
+    // its warning pictures from it.
+    static void UseFrameworkBundle();
+
     static constexpr std::chrono::milliseconds kFrameStep = MonacoMapViewEngine::kFrameStep;
     static constexpr CGRect kFrame{{0, 0}, {320, 240}};
 
