@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 
 namespace InterfaceTest
@@ -45,6 +46,17 @@ void MVMapViewFixture::UseFrameworkBundle()
     static MorvaTest::TempFolder bundle;
     static const bool made = (MakeFrameworkBundle(bundle.Path("MorvaMaps.bundle")), true);
     ASSERT_TRUE(made);
+}
+
+std::shared_ptr<const MVWarningIcons> MVMapViewFixture::LoadedWarningIcons()
+{
+    const std::shared_ptr<const MVWarningIcons> icons = [MVMapView warningIcons];
+    const auto loaded = [&]
+    {
+        const std::lock_guard lock(const_cast<MVWarningIcons&>(*icons).lock);
+        return icons->loaded;
+    };
+    return icons != nullptr && RunMainQueueUntil(loaded) ? icons : nullptr;
 }
 
 void MVMapViewFixture::SetUp()

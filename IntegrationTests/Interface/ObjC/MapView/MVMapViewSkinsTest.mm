@@ -96,14 +96,8 @@ TEST_F(MVMapViewSkinsTest, ViewsShareTheWarningPicturesOfTheBundle)
                                                                   tilt:0]);
     MVMapView* const second = MakeView([[MVMapView alloc] initWithFrame:kFrame geoCenter:monaco rotation:0 zoom:16
                                                                    tilt:0]);
-    const std::shared_ptr<const MVWarningIcons> icons = [MVMapView warningIcons];
+    const std::shared_ptr<const MVWarningIcons> icons = LoadedWarningIcons();
     ASSERT_NE(nullptr, icons);
-    ASSERT_TRUE(RunMainQueueUntil(
-        [&]
-        {
-            const std::lock_guard lock(const_cast<MVWarningIcons&>(*icons).lock);
-            return icons->loaded;
-        }));
     EXPECT_EQ(icons, [MVMapView warningIcons]);
     ASSERT_NE(nullptr, icons->map.turn);
     EXPECT_EQ(2, icons->map.turn->width);

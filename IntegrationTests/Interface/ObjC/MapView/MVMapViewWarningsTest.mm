@@ -3,7 +3,6 @@
 // its layer category is shown again after being hidden.
 #import "Interface/ObjC/MapView/MVMapViewFixture.h"
 
-#import "ObjC/MapView/Internal/MVMapViewInternal.h"
 #import "ObjC/MapView/MVMapView+Skins.h"
 
 #import <Foundation/NSArray.h>
@@ -11,8 +10,6 @@
 
 #include "Support/ObjC/ObjCTest.h"
 
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,14 +34,7 @@ protected:
         MVGeoCoordinate* const monaco =
             [[[MVGeoCoordinate alloc] initWithLatitude:kLatitude longitude:kLongitude] autorelease];
         m_view = MakeView([[MVMapView alloc] initWithFrame:kFrame geoCenter:monaco rotation:0 zoom:16 tilt:0]);
-        const std::shared_ptr<const MVWarningIcons> icons = [MVMapView warningIcons];
-        ASSERT_NE(nullptr, icons);
-        ASSERT_TRUE(RunMainQueueUntil(
-            [&]
-            {
-                const std::lock_guard lock(const_cast<MVWarningIcons&>(*icons).lock);
-                return icons->loaded;
-            }));
+        ASSERT_NE(nullptr, LoadedWarningIcons());
     }
 
     void ShowSpeedLimits(BOOL visible)
