@@ -44,12 +44,13 @@ CMapLoaderContent::~CMapLoaderContent() = default;
 std::shared_ptr<Morva::MapLoader::MapPackage> CMapLoaderContent::Listed(const std::string& groupId,
                                                                          const std::string& packageId)
 {
-    return State::Find(m_state->Group(groupId), packageId);
+    return m_state->m_maps ? State::Find(m_state->Group(groupId), packageId) : nullptr;
 }
 
 void CMapLoaderContent::Install(const std::shared_ptr<Morva::MapLoader::MapPackage>& package)
 {
-    m_state->WaitForEnds(m_state->m_maps->InstallMapPackage(package));
+    if (m_state->m_maps)
+        m_state->WaitForEnds(m_state->m_maps->InstallMapPackage(package));
 }
 
 bool CMapLoaderContent::WaitForInstalls(size_t count)

@@ -11,7 +11,8 @@ struct CVoiceCatalogVoices::State : VoiceCatalogFixture
     State()
     {
         SetUp();
-        Morva::Audio::ProvideVoiceCatalog(m_catalog);
+        if (!HasFatalFailure())
+            Morva::Audio::ProvideVoiceCatalog(m_catalog);
     }
     ~State() override
     {
@@ -41,6 +42,6 @@ void CVoiceCatalogVoices::FailVoiceList()
 
 std::string CVoiceCatalogVoices::Speaking() const
 {
-    return m_state->m_catalog->GetCurrentVoicePackage()->folderName;
+    return m_state->m_catalog ? m_state->m_catalog->GetCurrentVoicePackage()->folderName : std::string();
 }
 }  // namespace InterfaceTest
