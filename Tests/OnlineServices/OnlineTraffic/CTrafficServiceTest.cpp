@@ -71,10 +71,11 @@ protected:
         m_server.Serve("/api/traffic",
                        HttpReply::Answer(200, "{\"b\":\"" + m_server.Url("/files/") + "\",\"p\":[" + list + "]}"));
     }
-    Library::CFuture<CTrafficService::Tiles> Update(std::vector<int>& cells)
+    Library::CFuture<CTrafficService::Tiles> Update(std::vector<int>& cells,
+                                                    CTrafficService::EFailedCells failed = {})
     {
         Library::CFuture<CTrafficService::Tiles> tiles;
-        OnDispatcher([&] { tiles = m_service->UpdateTraffic(cells); });
+        OnDispatcher([&] { tiles = m_service->UpdateTraffic(cells, failed); });
         return tiles;
     }
     Library::CFuture<CTrafficService::Tiles> Update(std::vector<int>&& cells) { return Update(cells); }
@@ -253,7 +254,9 @@ TEST_F(CTrafficServiceTest, ManyFilesComeInListOrder)
         EXPECT_EQ(tiles[i - 1].m_tile.m_nTile, i);
 }
 
-TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsStayCached)
+// A failed update is no answer for its cells: an update that asks again asks the server; one that waits leaves
+// them out for their 90 s like answered ones.
+TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsAreAskedForAgainOnlyWhenAsked)
 {
     const struct
     {
@@ -275,9 +278,16 @@ TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsStayCached)
         const Library::CFuture<CTrafficService::Tiles> tiles = Update({cell});
         ASSERT_TRUE(ResolvesInTime(tiles));
         EXPECT_EQ(MessageOf(tiles.GetException()), "Traffic request timout");
+        const size_t asked = UrlRequests();
+        std::vector<int> waiting = {cell};
+        EXPECT_TRUE(TakeInTime(Update(waiting)).empty());
+        EXPECT_TRUE(waiting.empty());
         std::vector<int> again = {cell};
-        EXPECT_TRUE(TakeInTime(Update(again)).empty());
-        EXPECT_TRUE(again.empty());
+        const Library::CFuture<CTrafficService::Tiles> retried = Update(again, CTrafficService::EFailedCells::AskAgain);
+        EXPECT_EQ(again, std::vector<int>{cell});
+        ASSERT_TRUE(ResolvesInTime(retried));
+        EXPECT_TRUE(retried.HasException());
+        EXPECT_EQ(UrlRequests(), asked + 1);
     }
 }
 

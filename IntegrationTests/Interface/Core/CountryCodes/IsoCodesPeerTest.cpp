@@ -80,10 +80,11 @@ TEST(IsoCodesPeerTest, EveryCountryOfIso3166Part1)
     EXPECT_EQ(beyond, Codes{"xk"});
 }
 
-// The subdivisions of the table against ISO 3166-2: those of the United States and Canada are all there, each way.
-// Those that differ are the maps' own: India's Dadra and Nagar Haveli and Daman and Diu keep their codes of before
-// their merger ("in-dn", "in-dd"; ISO has "IN-DH" since 2020) and Ladakh (ISO's "IN-LA" since 2019) has no map of its
-// own; the Channel Islands ("gb-cha") and the sovereign base areas ("gb-sb") are no subdivisions of ISO's.
+// The subdivisions of the table against ISO 3166-2: those of the United States, Canada and India are all read, each
+// way. Those that differ are the maps' own: India's Dadra and Nagar Haveli and Daman and Diu keep their codes of
+// before their merger ("in-dn", "in-dd"), and ISO's "IN-DH" (2020) reads as the first one's map; Ladakh's "IN-LA"
+// (2019) has no map of its own and reads as Jammu and Kashmir's; the Channel Islands ("gb-cha") and the sovereign
+// base areas ("gb-sb") are no subdivisions of ISO's.
 TEST(IsoCodesPeerTest, TheSubdivisionsAgainstIso3166Part2)
 {
     Codes iso;
@@ -107,5 +108,16 @@ TEST(IsoCodesPeerTest, TheSubdivisionsAgainstIso3166Part2)
     std::set_difference(mapped.begin(), mapped.end(), table.begin(), table.end(),
                         std::inserter(missing, missing.end()));
     EXPECT_EQ(missing, (Codes{"in-dh", "in-la"}));
+    for (const std::string& code : mapped)
+    {
+        SCOPED_TRACE(code);
+        std::string upper = code;
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
+        EXPECT_NO_THROW(ToEngine()(upper));
+    }
+    EXPECT_EQ(std::string(ToEngine()("IN-LA").GetText()), "i12");
+    EXPECT_EQ(std::string(ToEngine()("in-dh").GetText()), "i32");
+    EXPECT_EQ(ToIso()(ToEngine()("in-dh")), "in-dn");
 }
 }  // namespace

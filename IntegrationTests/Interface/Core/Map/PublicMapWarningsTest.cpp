@@ -1,7 +1,8 @@
 // The warnings a public map view draws by itself while navigation runs, over the built Monaco: navigation's results
 // given to the engine's navigation module as its analyzers give them, on the engine thread, and the markers that
 // reach the engine view's model: the next speed limit in the view's units, the next speed camera with the picture of
-// its kind, a dangerous turn's arrows and advisory speed; each kind switched off and on.
+// its kind, a dangerous turn's arrows and advisory speed; each kind switched off and on; a view opened while
+// navigation runs.
 #include "Interface/Core/Map/PublicMapViewFixture.h"
 
 #include "Core/Map/Objects/ImageConversions.h"
@@ -122,8 +123,9 @@ protected:
     Morva::Map::RadarWarningSettings m_cameras;
 };
 
-// The sign of the next limit stands at its position with the limit in the view's units; a limit of 0 leaves the
-// sign as it was; no position removes it; switched off it goes at once and comes back only with the next result.
+// The sign of the next limit stands at its position with the limit in the view's units, the nearest whole number; a
+// limit of 0 leaves the sign as it was; no position removes it; switched off it goes at once, and switched on it
+// shows the last limit again; new units show it in them at once.
 TEST_F(PublicMapWarningsTest, TheSpeedLimitSignShowsTheNextLimit)
 {
     Publish(SpeedLimit(12.5));
@@ -145,7 +147,15 @@ TEST_F(PublicMapWarningsTest, TheSpeedLimitSignShowsTheNextLimit)
     markers = Markers();
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].GetId(), sign);
-    EXPECT_EQ(Text(markers[0]), "27");
+    EXPECT_EQ(Text(markers[0]), "28");
+    // A 30 mph limit, which is 13.4112 m/s, and a 50 km/h one, 13.8889 m/s: each as it is posted.
+    Publish(SpeedLimit(30 * 0.44704));
+    EXPECT_EQ(Text(Markers()[0]), "30");
+    m_pView->SetUnits(Morva::Map::EUnits::Kilometers);
+    m_engine->OnEngine([] {});
+    EXPECT_EQ(Text(Markers()[0]), "48");
+    Publish(SpeedLimit(50 / 3.6));
+    EXPECT_EQ(Text(Markers()[0]), "50");
     m_pView->SetUnits(Morva::Map::EUnits::Native);
     ::Navigation::CSpeedLimitInfo american = SpeedLimit(22.4);
     american.m_eCountrySignage = ::Navigation::CSpeedLimitInfo::America;
@@ -171,14 +181,16 @@ TEST_F(PublicMapWarningsTest, TheSpeedLimitSignShowsTheNextLimit)
     Publish(SpeedLimit(12.5));
     EXPECT_TRUE(Markers().empty());
     m_pView->ToggleWarnings(EWarningsType::SpeedLimit, true);
-    EXPECT_TRUE(Markers().empty());
+    ASSERT_EQ(Markers().size(), 1u);
+    EXPECT_EQ(Text(Markers()[0]), "45");
     Publish(SpeedLimit(13.9));
     ASSERT_EQ(Markers().size(), 1u);
     EXPECT_EQ(Text(Markers()[0]), "50");
 }
 
 // The next camera shows the picture of its kind with the settings' anchor, else that of Unspecified; settings only
-// for the engine's camera layer leave the view's pictures as they were; switched off, a result leaves the marker.
+// for the engine's camera layer leave the view's pictures as they were, new ones show at once; switched off, a result
+// leaves the marker, and switched on the last camera shows.
 TEST_F(PublicMapWarningsTest, TheNextSpeedCameraShowsThePictureOfItsKind)
 {
     Publish(CameraAhead(Morva::Navigation::ERadarType::RadarStaticSpeed));
@@ -203,19 +215,22 @@ TEST_F(PublicMapWarningsTest, TheNextSpeedCameraShowsThePictureOfItsKind)
     Publish(CameraAhead(Morva::Navigation::ERadarType::Police));
     EXPECT_TRUE(Markers().empty());
     m_pView->ToggleWarnings(EWarningsType::SpeedCam, true);
+    ASSERT_EQ(Markers().size(), 1u);
+    EXPECT_EQ(Markers()[0].m_image, EngineOf(m_cameras.images[Morva::Navigation::ERadarType::Unspecified]));
 
     // Settings without pictures for the view: the camera shows without one.
     Morva::Map::RadarWarningSettings none;
     m_pView->SetRadarWarningSettings(none);
-    Publish(CameraAhead(Morva::Navigation::ERadarType::RadarStaticSpeed));
+    m_engine->OnEngine([] {});
     ASSERT_EQ(Markers().size(), 1u);
     EXPECT_EQ(Markers()[0].m_image, nullptr);
     Publish(CameraAhead(Morva::Navigation::ERadarType::Police, Library::LONGPOSITION::Invalid));
     EXPECT_TRUE(Markers().empty());
 }
 
-// A dangerous turn: its advisory speed in steps of 5 km/h at its start, then its arrows beside the path with the
-// picture of its direction; each turn replaces the last one's markers; switched off, the markers go.
+// A dangerous turn: its advisory speed in steps of 5 of the view's units at its start, never above the speed, then
+// its arrows beside the path with the picture of its direction; each turn replaces the last one's markers; switched
+// off, the markers go, and switched on they come back.
 TEST_F(PublicMapWarningsTest, ADangerousTurnShowsItsArrowsAndAdvisorySpeed)
 {
     Publish(Turn(5, 13.9, ::Navigation::CTurnInfo::Left));
@@ -253,9 +268,48 @@ TEST_F(PublicMapWarningsTest, ADangerousTurnShowsItsArrowsAndAdvisorySpeed)
     m_pView->ToggleWarnings(EWarningsType::Turn, false);
     EXPECT_TRUE(Markers().empty());
     m_pView->ToggleWarnings(EWarningsType::Turn, true);
+    EXPECT_EQ(Markers().size(), 2u);
     Publish(Turn(5, 13.8, ::Navigation::CTurnInfo::Left));
     EXPECT_EQ(Markers().size(), 3u);
+
+    // In miles: a 25 mph advisory speed (11.176 m/s) is 25, 24 mph is 20.
+    m_pView->SetUnits(Morva::Map::EUnits::Miles);
+    Publish(Turn(5, 25 * 0.44704, ::Navigation::CTurnInfo::Left));
+    EXPECT_EQ(Text(Markers()[0]), "25");
+    Publish(Turn(5, 24 * 0.44704, ::Navigation::CTurnInfo::Left));
+    EXPECT_EQ(Text(Markers()[0]), "20");
     Publish(Turn(0, 0.0, ::Navigation::CTurnInfo::Left));
     EXPECT_TRUE(Markers().empty());
+}
+// A view opened while navigation runs asks it for its last results, so that it shows them before the next ones come.
+TEST_F(PublicMapWarningsTest, AViewOpenedWhileNavigationRunsAsksForItsLastResults)
+{
+    struct Heard : sigslot::has_slots<>
+    {
+        void Limit(const ::Navigation::CSpeedLimitInfo&) { ++limits; }
+        int limits = 0;
+    } heard;
+    m_engine->OnEngine(
+        [&]
+        {
+            m_engine->Navigation().AddWarnAnalyzer(::Navigation::ISDKNavigation::ENaviAnalyzer::SpeedLimit);
+            m_engine->Navigation().m_speedLimitChanged.connect(&heard, &Heard::Limit);
+        });
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    int before = 0;
+    m_engine->OnEngine([&] { before = heard.limits; });
+    MorvaTest::CMemoryHostView secondHost{320, 240};
+    Morva::Map::MapView* const second = Create(secondHost, InterfaceTest::StraightDown());
+    ASSERT_NE(second, nullptr);
+    int after = 0;
+    m_engine->OnEngine(
+        [&]
+        {
+            after = heard.limits;
+            heard.disconnect_all();
+        });
+    EXPECT_EQ(after, before + 1);
+    ASSERT_TRUE(m_engine->Idle().WaitForIdle()) << m_engine->Idle().Describe();
+    Morva::Map::MapView::DestroyViewInstance(second);
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // The public map loader over the build's content on the loopback content server: the catalogue's groups and
 // packages, installing with progress (a country's summed over its regions), loading, unloading and uninstalling, each
-// answered on the main thread.
+// answered on the main thread; a country's values and the cache of streamed maps cleared.
 #include "PublicMapLoaderFixture.h"
 
 #include "Support/Content/ContentServer.h"
@@ -15,6 +15,8 @@ using MorvaTest::HttpReply;
 
 class MapLoaderCatalogueTest : public PublicMapLoaderFixture
 {
+protected:
+    std::vector<std::string> RequiredIds() const;
 };
 
 std::vector<std::string> IdsOf(const MapPackages& packages)
@@ -32,6 +34,14 @@ std::vector<std::string> IdsOf(const MapPackageOperations& operations)
     for (const auto& [id, package] : operations)
         packages.push_back(package);
     return IdsOf(packages);
+}
+
+std::vector<std::string> MapLoaderCatalogueTest::RequiredIds() const
+{
+    MapPackages required;
+    for (const auto& [id, package] : m_maps->RequiredPackages())
+        required.push_back(package);
+    return IdsOf(required);
 }
 
 TEST_F(MapLoaderCatalogueTest, TheCataloguesGroupsAndPackagesAnswerUnderTheirOwnIds)
@@ -57,12 +67,7 @@ TEST_F(MapLoaderCatalogueTest, TheCataloguesGroupsAndPackagesAnswerUnderTheirOwn
     EXPECT_GT(germany->subregions[0]->sizeOnDisk, 0u);
     EXPECT_TRUE(Find(europe, "world")->isGlobe);
     EXPECT_EQ(Find(europe, "mco")->status(), EMapLoadStatus::NotInstalled);
-    EXPECT_EQ(IdsOf([this] {
-                  MapPackages required;
-                  for (const auto& [id, package] : m_maps->RequiredPackages())
-                      required.push_back(package);
-                  return required;
-              }()),
+    EXPECT_EQ(RequiredIds(),
               std::vector<std::string>{"world"});
     EXPECT_TRUE(m_heard.bOnMain);
 }
@@ -82,6 +87,22 @@ TEST_F(MapLoaderCatalogueTest, AnHtmlPageForAListIsAFailedAnswerAndTheRequiredPa
     EXPECT_TRUE(m_heard.lists.back().packages.empty());
     EXPECT_EQ(m_heard.lists.back().status.kind, OperationStatus::HttpResponseError);
     EXPECT_EQ(m_maps->RequiredPackages().size(), 1u);
+}
+
+// The required packages outlive the process: after a restart, before any list, an install takes the world map
+// first; a list of another group keeps them.
+TEST_F(MapLoaderCatalogueTest, TheRequiredPackagesOutliveARestart)
+{
+    const std::shared_ptr<MapPackage> monaco = Find(Group("europe"), "mco");
+    ASSERT_TRUE(monaco);
+    RestartAll();
+    EXPECT_EQ(RequiredIds(),
+              std::vector<std::string>{"world"});
+    const MapPackageOperations installs = m_maps->InstallMapPackage(monaco);
+    EXPECT_EQ(IdsOf(installs), (std::vector<std::string>{"mco", "world"}));
+    WaitForEnds(installs);
+    Group("asia");
+    EXPECT_EQ(m_maps->RequiredPackages().count("world"), 1u);
 }
 
 TEST_F(MapLoaderCatalogueTest, AListCancelledRightAfterTheCallAnswersNothing)
@@ -197,6 +218,10 @@ TEST_F(MapLoaderCatalogueTest, ACountryInRegionsInstallsItsRegionsWithTheirSumAs
     ASSERT_TRUE(RunMainQueueUntil([&] { return reported().size() == 3; }));
     EXPECT_EQ(reported(), (std::vector<std::string>{"deu-west", "deu-east", "deu"}));
     EXPECT_EQ(germany->status(), EMapLoadStatus::Loaded);
+    // The country's values are those of its regions' maps.
+    Morva::MapLoader::MapInfo info;
+    EXPECT_TRUE(m_maps->GetMapInfo("DE", info));
+    EXPECT_EQ(info.drivingSide, Morva::MapLoader::EDrivingSide::Right);
 
     // One region unloaded: the other stays loaded, so the country is not reported.
     m_maps->UnloadMapPackages({germany->subregions[0]});
@@ -206,6 +231,16 @@ TEST_F(MapLoaderCatalogueTest, ACountryInRegionsInstallsItsRegionsWithTheirSumAs
     ASSERT_EQ(m_heard.unloaded.size(), 1u);
     EXPECT_EQ(m_heard.unloaded.front().packageId, "deu-west");
     EXPECT_EQ(germany->status(), EMapLoadStatus::Unloaded);
+
+    // Clearing the streamed maps' cache touches no offline map: the region unloaded stays so, the other loaded.
+    m_heard.loaded.clear();
+    m_maps->ClearOnlineMapsCache();
+    OnEngine([] {});
+    RunMainQueueUntil([] { return false; }, std::chrono::milliseconds(0));
+    EXPECT_TRUE(m_heard.loaded.empty());
+    ASSERT_EQ(m_heard.unloaded.size(), 1u);
+    EXPECT_EQ(germany->subregions[0]->status(), EMapLoadStatus::Unloaded);
+    EXPECT_EQ(germany->subregions[1]->status(), EMapLoadStatus::Loaded);
 }
 }  // namespace
 }  // namespace InterfaceTest

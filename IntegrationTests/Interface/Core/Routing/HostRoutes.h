@@ -21,7 +21,7 @@ struct HostRoute
     long metres = 0;
     double seconds = 0;
     std::string polyline;
-    std::vector<long> junctionMetres;  // of the junctions it lists: not the exits of roundabouts
+    std::vector<long> junctionMetres;  // of the junctions it lists: a roundabout at its entry only
     std::string output;
 };
 
@@ -62,14 +62,14 @@ inline LatLon ParsedLatLon(const std::string& latLon)
     return parsed;
 }
 
-// Whether the junctions the host lists come in the route's order among the distances of its maneuvers, each within a
-// metre.
-inline bool HostJunctionsAmong(const std::vector<long>& host, const std::vector<long>& maneuvers)
+// Whether the maneuvers are the junctions the host lists, one for one, each within a metre: a roundabout once.
+inline bool HostJunctionsAre(const std::vector<long>& host, const std::vector<long>& maneuvers)
 {
-    size_t next = 0;
-    for (const long metres : maneuvers)
-        if (next < host.size() && std::abs(metres - host[next]) <= 1)
-            ++next;
-    return next == host.size();
+    if (host.size() != maneuvers.size())
+        return false;
+    for (size_t index = 0; index < host.size(); ++index)
+        if (std::abs(maneuvers[index] - host[index]) > 1)
+            return false;
+    return true;
 }
 }  // namespace InterfaceTest

@@ -57,6 +57,7 @@ TEST_F(RouteManagerTest, AJobThatCannotStartFailsWithItsCode)
     };
     const Case cases[] = {
         {"no waypoints", {}, OfflineMode(), "failed 15"},
+        {"one waypoint", {At(kCasino.latitude, kCasino.longitude)}, OfflineMode(), "failed 15"},
         {"an empty waypoint", {At(kCasino.latitude, kCasino.longitude), nullptr}, OfflineMode(), "failed 15"},
         {"no position", {At(kCasino.latitude, kCasino.longitude), At(91, 0)}, OfflineMode(), "failed 15"},
         {"no mode", Ends(kCasino, kCosta), nullptr, "failed 15"},
@@ -72,15 +73,6 @@ TEST_F(RouteManagerTest, AJobThatCannotStartFailsWithItsCode)
         ASSERT_TRUE(WaitFor(*job));
         EXPECT_EQ(SignalsOf(*job), std::vector<std::string>{c.failure});
     }
-}
-
-TEST_F(RouteManagerTest, OneWaypointStartsNothing)
-{
-    const RouteManager::RouteIDPtr single =
-        m_routes->CalculateRouteWithStops({At(kCasino.latitude, kCasino.longitude)}, OfflineMode());
-    const RouteManager::RouteIDPtr after = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
-    ASSERT_TRUE(WaitFor(*after));
-    EXPECT_TRUE(SignalsOf(*single).empty());
 }
 
 // Two jobs in a row: each signal carries its own job, as a new identity of it.
@@ -248,21 +240,86 @@ TEST_F(RouteManagerTrafficTest, APenaltyAvoidsItsTrafficEvents)
     EXPECT_EQ(UniqueIdsOf(*again), UniqueIdsOf(*direct));
 }
 
-TEST_F(RouteManagerTest, RecalculatingARouteIsANewJob)
+// A route again is a new job with the route's own settings: its service, alternatives, maximum speed and truck
+// dimensions, and no avoid the first job left out.
+TEST_F(RouteManagerTest, RecalculatingARouteIsANewJobWithItsSettings)
 {
     EXPECT_FALSE(m_routes->RecalculateRoute(nullptr));
-    const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), OfflineMode());
+    const RouteComputeMode::Ptr mode = OfflineMode();
+    mode->SetMaxSpeed(30);
+    mode->SetRouteComputeMode(ETransportMode::TransportTruck);
+    mode->RemoveDimensionalRestrictionOption(EVehicleRestrictions::Height);
+    mode->AddDimensionalRestrictionOption(EVehicleRestrictions::Height, 380);
+    mode->RemoveAllGlobalAvoidOptions();
+    const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(kCasino, kCosta), mode);
     ASSERT_TRUE(WaitFor(*job));
+    ASSERT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"}));
     const RoutePtr route = m_signals.Of(*job)[1].route;
-    // The route keeps the default mode's service and alternatives: offline and alone, as the first.
-    route->computeMode->SetRouteComputeService(ERoutingService::Offline);
-    route->computeMode->EnableAlternatives(false);
+    const RouteComputeMode& kept = *route->computeMode;
+    EXPECT_EQ(kept.GetRouteComputeService(), ERoutingService::Offline);
+    EXPECT_FALSE(kept.AreAlternativesEnabled());
+    EXPECT_EQ(kept.GetMaxSpeed(), 30);
+    EXPECT_EQ(kept.GetRouteComputeMode(), ETransportMode::TransportTruck);
+    EXPECT_EQ(kept.GetDimensionalRestrictionRaw().at(EVehicleRestrictions::Height), 380u);
+    EXPECT_TRUE(kept.GetGlobalAvoidsRaw().empty());
+    EXPECT_FALSE(kept.HasStartTime());
+
     const RouteManager::RouteIDPtr again = m_routes->RecalculateRoute(route);
     ASSERT_TRUE(again);
     EXPECT_NE(again->GetRouteProcessID(), job->GetRouteProcessID());
     ASSERT_TRUE(WaitFor(*again));
     ASSERT_EQ(SignalsOf(*again), (std::vector<std::string>{"started", "primary", "finished"}));
-    EXPECT_EQ(m_signals.Of(*again)[1].route->length, route->length);
+    const RoutePtr recomputed = m_signals.Of(*again)[1].route;
+    EXPECT_EQ(recomputed->length, route->length);
+    EXPECT_EQ(recomputed->duration, route->duration);
+    EXPECT_EQ(recomputed->computeMode->GetMaxSpeed(), 30);
+    EXPECT_EQ(recomputed->computeMode->GetDimensionalRestrictionRaw(), kept.GetDimensionalRestrictionRaw());
+}
+
+std::vector<std::string> RoadNamesOf(const Route& route)
+{
+    std::vector<std::string> names;
+    for (const std::shared_ptr<RoadElement>& element : route.GetRoadElements())
+        names.push_back(element->roadName);
+    return names;
+}
+
+// Avenue du Général de Gaulle, above Cap-d'Ail, carries a 10 t limit ("maxweight=10"): from Avenue du 3 Septembre at
+// its west end to the Moyenne Corniche at its east end, a car and a 5 t truck drive it, a 12 t truck goes round.
+TEST_F(RouteManagerTest, ATruckKeepsOffARoadTooWeakForIt)
+{
+    const GeoCoordinates west(43.72300, 7.39529);
+    const GeoCoordinates east(43.72426, 7.40389);
+    const char* const avenue = "Avenue du Général De Gaulle";
+    const struct
+    {
+        const char* name;
+        ETransportMode vehicle;
+        unsigned int kilograms;
+        bool takesTheAvenue;
+    } cases[] = {
+        {"car", ETransportMode::Car, 0, true},
+        {"5 t truck", ETransportMode::TransportTruck, 5000, true},
+        {"12 t truck", ETransportMode::TransportTruck, 12000, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const RouteComputeMode::Ptr mode = OfflineMode();
+        mode->SetRouteComputeMode(c.vehicle);
+        if (c.kilograms != 0)
+        {
+            mode->RemoveDimensionalRestrictionOption(EVehicleRestrictions::TotalWeight);
+            mode->AddDimensionalRestrictionOption(EVehicleRestrictions::TotalWeight, c.kilograms);
+        }
+        const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(west, east), mode);
+        ASSERT_TRUE(WaitFor(*job));
+        const std::vector<InterfaceTest::RouteRecorder::Event> events = m_signals.Of(*job);
+        ASSERT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"}));
+        const std::vector<std::string> names = RoadNamesOf(*events[1].route);
+        EXPECT_EQ(std::count(names.begin(), names.end(), avenue) > 0, c.takesTheAvenue)
+            << testing::PrintToString(names);
+    }
 }
 
 TEST_F(RouteManagerTest, ACancelStopsItsJobOnly)
@@ -284,7 +341,7 @@ GeoCoordinates Parsed(const std::string& latLon)
 }
 
 // Seeded pairs of junctions of car roads of every extract: the public route between the ends the host found is the
-// host's route, its length, duration, geometry and junctions (the host leaves out the exits of roundabouts).
+// host's route, its length, duration, geometry and junctions (a roundabout once, at its entry).
 TEST_F(RouteManagerTest, RoutesAreTheHostsOnEveryExtract)
 {
     for (const MorvaTest::BuiltExtract& extract : MorvaTest::kBuiltExtracts)
@@ -325,7 +382,7 @@ TEST_F(RouteManagerTest, RoutesAreTheHostsOnEveryExtract)
             std::vector<long> maneuvers;
             for (const Maneuver& maneuver : route->maneuvers)
                 maneuvers.push_back(maneuver.distanceFromStart);
-            EXPECT_TRUE(InterfaceTest::HostJunctionsAmong(host.junctionMetres, maneuvers)) << host.output;
+            EXPECT_TRUE(InterfaceTest::HostJunctionsAre(host.junctionMetres, maneuvers)) << host.output;
         }
         EXPECT_GT(routes, 0u);
     }

@@ -1,8 +1,8 @@
-// Annotation views over the engine's frames on the virtual clock: in every frame the layer presents during an
-// animated drag each shown view has its anchor on the engine's projection of its coordinate; views that leave the
-// visible area go to the pool (20 per identifier, none without one) and come back from it; added, moved and removed
-// annotations leave no view behind; a coordinate off the world is refused; the delegate is asked on the main thread,
-// never once it is gone, and a nil view it gives is raised without stopping the views of later frames.
+// Annotation views over the engine's frames on the virtual clock: in every frame the layer presents during an animated
+// drag each shown view has its anchor on the engine's projection of its coordinate; views that leave the visible area
+// go to the pool (20 per identifier, none without one) and come back from it; added, moved and removed annotations
+// leave no view behind (one moved while added too); a coordinate off the world is refused; the delegate is asked on the
+// main thread, never once it is gone, and a nil view it gives is raised without stopping the views of later frames.
 #import "Interface/ObjC/MapView/MVMapViewFixture.h"
 
 #import "ObjC/MapView/Internal/MVMapViewInternal.h"
@@ -325,6 +325,28 @@ TEST_F(MVMapViewAnnotationsTest, LeavesNoViewOfAnAnnotationThatIsGone)
     Advance(kFrameStep);
     EXPECT_EQ(1U, ShownContainers());
     EXPECT_EQ(a, [[a annotationView] annotation]);
+}
+
+// An annotation moved while added is still removed, also from a tree that has divided since it was added: no later
+// frame finds it where it was added.
+TEST_F(MVMapViewAnnotationsTest, AnAnnotationMovedWhileAddedIsStillRemoved)
+{
+    Show();
+    // Far off the view, as many as a node of the tree holds: the next one goes to a child.
+    for (int i = 0; i < 20; ++i)
+        [m_view addAnnotation:Annotation(GeoCoordinates(-40.0 - i * 0.01, -60.0), 0)];
+    MVAnnotation* const b = AnnotationsAt({{200, 150}}, 0)[0];
+    [m_view addAnnotation:b];
+    Advance(kFrameStep);
+    ASSERT_EQ(1U, ShownContainers());
+
+    [b setCoordinate:[[[MVGeoCoordinate alloc] initWithLatitude:-45.0 longitude:-65.0] autorelease]];
+    [m_view removeAnnotation:b];
+    Advance(kFrameStep);
+    Advance(kFrameStep);
+    EXPECT_EQ(0U, ShownContainers());
+    EXPECT_EQ(nil, [b containerView]);
+    EXPECT_EQ(20U, [[m_view annotations] count]);
 }
 
 // The delegate is asked on the main thread only while it lives. A nil view is raised once the annotations waiting

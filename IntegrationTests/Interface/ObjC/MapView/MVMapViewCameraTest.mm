@@ -1,5 +1,5 @@
 // The map view's camera over the engine: conversions between points and coordinates, the values set at once and in
-// a batch, the single animations with their completions, and the transform centre.
+// a batch, the single animations with their completions, a box within insets, and the transform centre.
 #import "Interface/ObjC/MapView/MVMapViewFixture.h"
 
 #import "ObjC/MapView/MVMapView+Camera.h"
@@ -157,6 +157,29 @@ TEST_F(MVMapViewCameraTest, CallsEachCompletionOnceWithItsId)
     [m_view cancelAnimationWithId:slow];
     Advance(kFrameStep * 2);
     EXPECT_EQ(1U, m_completed[slow].size());
+}
+
+// A box shown within insets of 40 points on each side keeps its corners 40 points or more inside the view, and
+// fills the view within them one way.
+TEST_F(MVMapViewCameraTest, ShowsABoxWithinTheInsetsInPoints)
+{
+    const GeoCoordinates southWest{43.72, 7.40};
+    const GeoCoordinates northEast{43.75, 7.44};
+    [m_view setViewBoundingBox:[[[MVGeoBoundingBox alloc] initWithBottomLeft:Coordinate(southWest)
+                                                                    topRight:Coordinate(northEast)] autorelease]
+                withEdgeInsets:UIEdgeInsetsMake(40, 40, 40, 40)
+                      duration:0
+                         curve:MVMapAnimationCurveLinear
+                    completion:Noting()];
+    Advance(kFrameStep * 2);
+    const CGPoint bottomLeft = ScreenPoint(southWest);
+    const CGPoint topRight = ScreenPoint(northEast);
+    EXPECT_GE(bottomLeft.x, 39.0);
+    EXPECT_LE(bottomLeft.y, 201.0);
+    EXPECT_LE(topRight.x, 281.0);
+    EXPECT_GE(topRight.y, 39.0);
+    EXPECT_TRUE(std::abs(bottomLeft.x - 40.0) < 2.0 || std::abs(topRight.y - 40.0) < 2.0)
+        << bottomLeft.x << " " << topRight.y;
 }
 
 // Following the position with its own zoom, the camera takes no zoom: 0, and the completion is never called.

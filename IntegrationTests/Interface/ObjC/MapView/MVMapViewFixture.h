@@ -1,6 +1,7 @@
 #pragma once
 
 #import "Interface/ObjC/MapView/MonacoMapViewEngine.h"
+#import "ObjC/MapView/Internal/MVMapViewInternal.h"
 #import "ObjC/MapView/MVMapView.h"
 
 #include "ObjCRuntime/AutoreleasePool.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,6 +37,13 @@ protected:
     // The last frame the view's layer presented; empty before the first.
     static MorvaTest::CPicture PresentedFrame(MVMapView* view) { return PresentedFrame([view eaglLayer]); }
     static MorvaTest::CPicture PresentedFrame(CAEAGLLayer* layer);
+
+    // The framework's bundle as the framework finds it (by its identifier), with the warning pictures but the police
+    // camera's, each a square of its own size: made on the first call, for the process. A view made after it reads
+    // its warning pictures from it.
+    static void UseFrameworkBundle();
+    // The pictures the views share, once they have been read; null when no view has them.
+    static std::shared_ptr<const MVWarningIcons> LoadedWarningIcons();
 
     static constexpr std::chrono::milliseconds kFrameStep = MonacoMapViewEngine::kFrameStep;
     static constexpr CGRect kFrame{{0, 0}, {320, 240}};

@@ -2,11 +2,63 @@
 
 #import "CoreGraphics/CGBitmapContext.h"
 #import "Dispatch/MainQueueLoop.h"
+#import "ObjC/Private/UIImage+SDK.h"
+
+#import <Foundation/NSBundle.h>
+#import <Foundation/NSData.h>
+#import <Foundation/NSString.h>
+
+#include "Support/Environment/TempFolder.h"
+#include "Support/Interface/Square.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
 
 namespace InterfaceTest
 {
+namespace
+{
+void MakeFrameworkBundle(const std::string& folder)
+{
+    std::filesystem::create_directories(folder + "/Resources");
+    std::filesystem::create_directories(folder + "/Icons");
+    std::ofstream(folder + "/Resources/Info-gnustep.plist")
+        << "{ CFBundleIdentifier = \"com.morvamaps.MorvaMaps\"; CFBundleVersion = \"1.0\"; }\n";
+    int side = 2;
+    for (const char* name : {"turn", "speedLimitAdvisory", "speedLimitEu", "speedLimitUs", "speedLimitChange",
+                             "speedcam_average", "speedcam_red_light", "speedcam_speed", "speedcam_danger_info",
+                             "speedcam_closure", "speedcam_congestion", "speedcam_distance", "speedcam_school_zone",
+                             "speedcam_weight"})
+    {
+        NSData* const png =
+            UIImagePNGRepresentation([UIImage imageWithSdkImage:InterfaceTest::Square(side++, {0, 0, 0, 255})]);
+        [png writeToFile:[NSString stringWithFormat:@"%s/Icons/%s.png", folder.c_str(), name] atomically:NO];
+    }
+    [NSBundle bundleWithPath:[NSString stringWithUTF8String:folder.c_str()]];
+}
+}  // namespace
+
+void MVMapViewFixture::UseFrameworkBundle()
+{
+    static MorvaTest::TempFolder bundle;
+    static const bool made = (MakeFrameworkBundle(bundle.Path("MorvaMaps.bundle")), true);
+    ASSERT_TRUE(made);
+}
+
+std::shared_ptr<const MVWarningIcons> MVMapViewFixture::LoadedWarningIcons()
+{
+    const std::shared_ptr<const MVWarningIcons> icons = [MVMapView warningIcons];
+    const auto loaded = [&]
+    {
+        const std::lock_guard lock(const_cast<MVWarningIcons&>(*icons).lock);
+        return icons->loaded;
+    };
+    return icons != nullptr && RunMainQueueUntil(loaded) ? icons : nullptr;
+}
+
 void MVMapViewFixture::SetUp()
 {
     m_pool.emplace();

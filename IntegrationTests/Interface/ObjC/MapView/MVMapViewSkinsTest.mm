@@ -5,47 +5,19 @@
 
 #import "ObjC/MapView/Internal/MVMapViewInternal.h"
 #import "ObjC/MapView/MVMapView+Skins.h"
-#import "ObjC/Private/UIImage+SDK.h"
 
 #import <Foundation/NSArray.h>
-#import <Foundation/NSBundle.h>
-#import <Foundation/NSData.h>
 #import <Foundation/NSString.h>
 #import <Foundation/NSValue.h>
 
 #include "Core/Navigation/WarningResults.h"
 
-#include "Support/Environment/TempFolder.h"
-#include "Support/Interface/Square.h"
 #include "Support/ObjC/ObjCTest.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace
 {
-// The framework's bundle as the framework finds it (by its identifier), with the warning pictures but the police
-// camera's, each a square of its own size; made once, for the process.
-void MakeFrameworkBundle(const std::string& folder)
-{
-    std::filesystem::create_directories(folder + "/Resources");
-    std::filesystem::create_directories(folder + "/Icons");
-    std::ofstream(folder + "/Resources/Info-gnustep.plist")
-        << "{ CFBundleIdentifier = \"com.morvamaps.MorvaMaps\"; CFBundleVersion = \"1.0\"; }\n";
-    int side = 2;
-    for (const char* name : {"turn", "speedLimitAdvisory", "speedLimitEu", "speedLimitUs", "speedLimitChange",
-                             "speedcam_average", "speedcam_red_light", "speedcam_speed", "speedcam_danger_info",
-                             "speedcam_closure", "speedcam_congestion", "speedcam_distance", "speedcam_school_zone",
-                             "speedcam_weight"})
-    {
-        NSData* const png =
-            UIImagePNGRepresentation([UIImage imageWithSdkImage:InterfaceTest::Square(side++, {0, 0, 0, 255})]);
-        [png writeToFile:[NSString stringWithFormat:@"%s/Icons/%s.png", folder.c_str(), name] atomically:NO];
-    }
-    [NSBundle bundleWithPath:[NSString stringWithUTF8String:folder.c_str()]];
-}
-
 class MVMapViewSkinsTest : public InterfaceTest::MVMapViewFixture
 {
 protected:
@@ -115,9 +87,7 @@ TEST_F(MVMapViewSkinsTest, RaisesForACategoryWithoutALayer)
 // kind, the others keep theirs; once the last view has gone, the next reads them again.
 TEST_F(MVMapViewSkinsTest, ViewsShareTheWarningPicturesOfTheBundle)
 {
-    static MorvaTest::TempFolder bundle;
-    static const bool made = (MakeFrameworkBundle(bundle.Path("MorvaMaps.bundle")), true);
-    ASSERT_TRUE(made);
+    UseFrameworkBundle();
     ReleaseView(m_view);
     ASSERT_EQ(nullptr, [MVMapView warningIcons]);
 
@@ -126,14 +96,8 @@ TEST_F(MVMapViewSkinsTest, ViewsShareTheWarningPicturesOfTheBundle)
                                                                   tilt:0]);
     MVMapView* const second = MakeView([[MVMapView alloc] initWithFrame:kFrame geoCenter:monaco rotation:0 zoom:16
                                                                    tilt:0]);
-    const std::shared_ptr<const MVWarningIcons> icons = [MVMapView warningIcons];
+    const std::shared_ptr<const MVWarningIcons> icons = LoadedWarningIcons();
     ASSERT_NE(nullptr, icons);
-    ASSERT_TRUE(RunMainQueueUntil(
-        [&]
-        {
-            const std::lock_guard lock(const_cast<MVWarningIcons&>(*icons).lock);
-            return icons->loaded;
-        }));
     EXPECT_EQ(icons, [MVMapView warningIcons]);
     ASSERT_NE(nullptr, icons->map.turn);
     EXPECT_EQ(2, icons->map.turn->width);

@@ -10,10 +10,17 @@
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Dispatch/MainQueueLoop.h"
 #include "Library/Source/Dispatcher/CIdleBarrier.h"
+#include "Map/Source/Map/MapModel/ISDKMapModel.h"
+#include "Map/Source/MapView/ISDKMapView.h"
+#include "Map/Source/ViewRegistry/CSDKMapViewManager.h"
+#include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "PAL/System/CVirtualClock.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace InterfaceTest
@@ -64,6 +71,7 @@ struct MonacoMapViewEngine::Rig : MorvaTest::MonacoEngineFixture
         return advanced;
     }
     void TestBody() override {}
+    Context::CEngineContext& Engine() const { return *m_engine; }
 
     PAL::CVirtualClock clock{std::chrono::sys_days{std::chrono::year{2024} / 5 / 1}, std::chrono::seconds(1)};
     std::optional<ProvidedUIThreadDispatcher> dispatcher;
@@ -95,6 +103,36 @@ testing::AssertionResult MonacoMapViewEngine::Advance(std::chrono::milliseconds 
 testing::AssertionResult MonacoMapViewEngine::AdvanceEngine(std::chrono::milliseconds time)
 {
     return m_rig->AdvanceEngine(time);
+}
+
+void MonacoMapViewEngine::PublishSpeedLimit(double metresPerSecond, double latitude, double longitude)
+{
+    ::Navigation::CSpeedLimitInfo info;
+    info.m_nextLimit = Library::SpeedT<double>(metresPerSecond);
+    info.m_nextLimitPosition = Library::LONGPOSITION(static_cast<int32_t>(longitude * 100000.0),
+                                                     static_cast<int32_t>(latitude * 100000.0));
+    m_rig->Engine().OnEngine([&] { m_rig->Engine().Navigation().m_speedLimitChanged.emit(info); });
+}
+
+std::vector<std::string> MonacoMapViewEngine::MarkerTexts()
+{
+    std::vector<std::string> texts;
+    m_rig->Engine().OnEngine(
+        [&]
+        {
+            for (const std::unique_ptr<Map::IBasicView>& view : CSDKMapViewManager::msViews)
+            {
+                auto* const map = dynamic_cast<Map::ISDKMapView*>(view.get());
+                if (map == nullptr)
+                    continue;
+                Map::ISDKMapModel& model = map->MapModel();
+                const std::lock_guard lock(model.m_lock);
+                for (const Map::CMapMarker& marker : model.GetObjects(Map::CMapMarker::Tag{}))
+                    if (!marker.m_removed)
+                        texts.emplace_back(marker.m_styledText.m_text.GetText().GetBuffer());
+            }
+        });
+    return texts;
 }
 
 MorvaTest::CPicture MonacoMapViewEngine::DrawMorvaView(const Morva::Map::Camera::Values& values, int width,

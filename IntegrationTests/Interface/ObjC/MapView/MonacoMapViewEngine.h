@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace InterfaceTest
 {
@@ -34,6 +36,11 @@ public:
     testing::AssertionResult Advance(std::chrono::milliseconds time);
     // The same but for the delivery: what the engine queued for the main thread waits there.
     testing::AssertionResult AdvanceEngine(std::chrono::milliseconds time);
+    // Navigation's next speed limit at the place, as its analyzer publishes it on the engine thread (with
+    // navigation).
+    void PublishSpeedLimit(double metresPerSecond, double latitude, double longitude);
+    // The texts of the markers that the engine's map views hold and have not marked removed, in the order added.
+    std::vector<std::string> MarkerTexts();
     // What a Morva:: map view on a host view of the size draws with the values once the time has passed.
     MorvaTest::CPicture DrawMorvaView(const Morva::Map::Camera::Values& values, int width, int height,
                                       std::chrono::milliseconds time);

@@ -1,9 +1,10 @@
 // MVRouting over the engine with the built Monaco map (and the extracts' maps for the comparison with the host):
 // each object hears its own computation, failures arrive as routing errors, stored routes compute again, penalties
-// keep routes off roads, and the routes are the host's.
+// keep routes off roads, a truck off a road too weak for it, and the routes are the host's.
 #import "Interface/ObjC/Routing/RoutingEngine.h"
 #import "ObjC/Routing/MVRouteSerializer.h"
 #import "ObjC/Routing/MVRouting.h"
+#import "ObjC/Routing/MVRoutingOptionsTruck.h"
 
 #import <Foundation/NSArray.h>
 #import <Foundation/NSString.h>
@@ -320,6 +321,51 @@ TEST_F(MVRoutingTest, ARouteReadsItsRoadsCountriesAndAvoids)
     EXPECT_EQ([[[route maneuvers] lastObject] type], MVManeuverTypeEnd);
 }
 
+// Avenue du Général de Gaulle, above Cap-d'Ail, carries a 10 t limit: a 5 t truck drives it from Avenue du 3
+// Septembre to the Moyenne Corniche, a 12 t one goes round, also when its route is computed again; the route's
+// options, and their copy, are a truck's.
+TEST_F(MVRoutingTest, ATruckKeepsOffARoadTooWeakForIt)
+{
+    const std::string avenue = "Avenue du Général De Gaulle";
+    const auto drivesTheAvenue = [&](MVRoute* route)
+    {
+        NSArray* const elements = [route roadElements];
+        for (NSUInteger i = 0; i < [elements count]; ++i)
+            if (MorvaTest::Text([[elements objectAtIndex:i] roadName]) == avenue)
+                return true;
+        return false;
+    };
+    for (const double kilograms : {5000.0, 12000.0})
+    {
+        SCOPED_TRACE(kilograms);
+        MVRoutingOptionsTruck* const truck = [[[MVRoutingOptionsTruck alloc] init] autorelease];
+        [truck setComputeAlternativeRoutes:NO];
+        [truck setTotalWeight:kilograms];
+        [truck setHeight:3.8];
+        RoutingRecorder* const recorder = Recorder();
+        [Routing(recorder) computeRoute:At(43.72300, 7.39529, MVWaypointTypeStart)
+                                     to:At(43.72426, 7.40389, MVWaypointTypeEnd)
+                                    via:nil
+                            withOptions:truck];
+        ASSERT_TRUE(RunMainQueueUntil([&] { return [recorder ended]; }, std::chrono::seconds(60)));
+        ASSERT_EQ([recorder events], kComputed);
+        EXPECT_EQ(drivesTheAvenue([recorder route]), kilograms < 10000.0);
+        RoutingRecorder* const again = Recorder();
+        [Routing(again) recomputeRoute:[recorder route]];
+        ASSERT_TRUE(RunMainQueueUntil([&] { return [again ended]; }, std::chrono::seconds(60)));
+        ASSERT_EQ([again events], kComputed);
+        EXPECT_EQ(drivesTheAvenue([again route]), kilograms < 10000.0);
+        EXPECT_EQ([[again route] length], [[recorder route] length]);
+        MVRoutingOptions* const options = [[[recorder route] options] copy];
+        ASSERT_TRUE([options isKindOfClass:[MVRoutingOptionsTruck class]]);
+        EXPECT_EQ([options transportMode], MVTransportModeTruck);
+        EXPECT_DOUBLE_EQ([static_cast<MVRoutingOptionsTruck*>(options) totalWeight], kilograms);
+        EXPECT_DOUBLE_EQ([static_cast<MVRoutingOptionsTruck*>(options) height], 3.8);
+        EXPECT_EQ([options departureTime], nil);
+        [options release];
+    }
+}
+
 // Offline, one path from the first waypoint to the last, as a route info.
 TEST_F(MVRoutingTest, ARouteInfoLeavesTheViaPointsOut)
 {
@@ -429,7 +475,7 @@ TEST_F(MVRoutingTest, TheFollowedJobsEmissionsBecomeCallbacks)
 }
 
 // Seeded pairs of junctions of car roads of every extract: the route between the ends the host found is the host's,
-// its length, travel time and junctions (the host leaves out the exits of roundabouts).
+// its length, travel time and junctions (a roundabout once, at its entry).
 TEST_F(MVRoutingTest, RoutesAreTheHostsOnEveryExtract)
 {
     for (const MorvaTest::BuiltExtract& extract : MorvaTest::kBuiltExtracts)
@@ -468,7 +514,7 @@ TEST_F(MVRoutingTest, RoutesAreTheHostsOnEveryExtract)
             NSArray* const made = [route maneuvers];
             for (NSUInteger i = 0; i < [made count]; ++i)
                 maneuvers.push_back(static_cast<long>([[made objectAtIndex:i] distanceFromStart]));
-            EXPECT_TRUE(InterfaceTest::HostJunctionsAmong(host.junctionMetres, maneuvers)) << host.output;
+            EXPECT_TRUE(InterfaceTest::HostJunctionsAre(host.junctionMetres, maneuvers)) << host.output;
         }
         EXPECT_GT(routes, 0u);
     }

@@ -56,16 +56,17 @@ public:
 
     // Answered by AvailableVoicePackagesLoaded: every voice on the device, in the audio module's order, each with
     // the server's data of the package it is the installation of, then the server's packages not on the device.
-    // Without the server (offline, a failed list) the voices on the device alone, still a success.
+    // Without the server (offline, a failed list) the voices on the device alone, with the list's failure.
     virtual OperationId GetAvailableVoicePackages() = 0;
     // Answered by InstalledVoicePackagesLoaded: the voices on the device, each with the server's data of a package
     // an earlier available list named.
     virtual OperationId GetInstalledVoicePackages() = 0;
-    // Queued: the package's voice speaks from then on. A package that is not installed gives the voice no voice.
+    // Queued: the package's voice speaks from then on. A package that is not on the device changes nothing.
     virtual void SetCurrentVoicePackage(std::shared_ptr<VoicePackage> package) = 0;
     // Waited: a new package of the voice that speaks, without the server's data.
     virtual std::shared_ptr<VoicePackage> GetCurrentVoicePackage() = 0;
-    // Queued: the package's voice becomes the current one and says its sample.
+    // Queued: the package's voice says its sample; the current voice speaks again once it has been heard. A package
+    // that is not on the device says nothing.
     virtual void PlaySample(std::shared_ptr<VoicePackage> package) = 0;
     // Waited: the voice that suits the device's language (speech before a recording, else British English, else
     // the first voice); a package of an empty voice when there is none. The current voice stays.

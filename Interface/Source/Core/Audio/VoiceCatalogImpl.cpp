@@ -8,6 +8,7 @@
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/ISDKOnlineVoiceLoader.h"
+#include "Root/Source/Log/Log.h"
 
 #include <stdexcept>
 #include <utility>
@@ -38,9 +39,10 @@ VoiceCatalog::OperationId VoiceCatalogImpl::GetAvailableVoicePackages()
         {
             const auto list = Loader().GetVoiceList();
             Registry().AddOperation(list, id);
-            // A failed list merges as an empty one: the voices on the device are still there.
+            // A failed list merges as an empty one, so that the voices on the device are still listed, but the
+            // answer keeps the server's failure.
             list->RunWithCompletion(
-                [this, id](std::vector<::Online::VoicePackage> records, const Library::AsyncTaskStatus&)
+                [this, id](std::vector<::Online::VoicePackage> records, const Library::AsyncTaskStatus& listed)
                 {
                     if (!Registry().OperationExists(id))
                         return;
@@ -48,9 +50,11 @@ VoiceCatalog::OperationId VoiceCatalogImpl::GetAvailableVoicePackages()
                     const std::shared_ptr<CAsyncVoiceTask> merge = ProcessVoicePackages(records);
                     Registry().AddOperation(merge, id);
                     merge->RunWithCompletion(
-                        [this, id](const std::shared_ptr<VoicePackages>& packages,
-                                   const Library::AsyncTaskStatus& status)
+                        [this, id, listed](const std::shared_ptr<VoicePackages>& packages,
+                                           const Library::AsyncTaskStatus& merged)
                         {
+                            const Library::AsyncTaskStatus& status =
+                                listed.GetStatus() == Library::AsyncTaskStatus::Success ? merged : listed;
                             Finished(id, status,
                                      [packages, id](VoiceCatalogImpl& catalog, const OperationStatus& converted)
                                      { catalog.AvailableVoicePackagesLoaded.emit(id, *packages, converted); });
@@ -87,7 +91,15 @@ VoiceCatalog::OperationId VoiceCatalogImpl::GetInstalledVoicePackages()
 
 void VoiceCatalogImpl::SetCurrentVoicePackage(std::shared_ptr<VoicePackage> package)
 {
-    OnEngine([this, voice = Own(package)->EngineVoice()] { m_services.audio.SetVoice(voice); });
+    // A package that is not on the device would leave navigation without a voice: the voice stays.
+    OnEngine(
+        [this, voice = Own(package)->EngineVoice()]
+        {
+            if (IsVoiceOnTheDevice(voice))
+                m_services.audio.SetVoice(voice);
+            else
+                MORVA_LOG(Warn) << "A voice that is not on the device is not made the current one";
+        });
 }
 
 std::shared_ptr<VoicePackage> VoiceCatalogImpl::GetCurrentVoicePackage()
@@ -99,14 +111,7 @@ std::shared_ptr<VoicePackage> VoiceCatalogImpl::GetCurrentVoicePackage()
 
 void VoiceCatalogImpl::PlaySample(std::shared_ptr<VoicePackage> package)
 {
-    // A speech sample is spoken later, on the sound thread, with the speech voice set then: the package's voice
-    // stays the current one.
-    OnEngine(
-        [this, voice = Own(package)->EngineVoice()]
-        {
-            m_services.audio.SetVoice(voice);
-            m_services.audio.PlaySample();
-        });
+    OnEngine([this, voice = Own(package)->EngineVoice()] { m_samples.Play(voice); });
 }
 
 std::shared_ptr<VoicePackage> VoiceCatalogImpl::AutodetectVoicePackage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Audio/SampleVoice.h"
 #include "Core/Audio/VoiceCatalog.h"
 #include "Core/Audio/VoicePackageImpl.h"
 
@@ -105,6 +106,7 @@ private:
                      const Library::AsyncTaskStatus& status);
 
     VoiceCatalogServices m_services;
+    CSampleVoice m_samples{m_services.audio};  // on the engine thread
     std::unordered_map<Root::CString, std::shared_ptr<VoicePackageImpl>> m_packages;
     Library::CAsyncTaskPtr<std::vector<::Online::VoicePackage>> m_pendingVoiceList;
 };

@@ -88,10 +88,11 @@ public:
     virtual OperationId AttachRunningMapPackageInstallations() = 0;
     // Waited: whether a map of the maps folder other than the world overview map is loaded.
     virtual bool IsAnyMapLoaded() = 0;
-    // Waited: the loaded map's values of the country (ISO 3166), Unknown and km/h when none is loaded; false, info
-    // unchanged, for a code the interface does not know.
+    // Waited: the loaded map's values of the country (ISO 3166), those of a loaded region of a country in regions,
+    // Unknown and km/h when none is loaded; false, info unchanged, for a code the interface does not know.
     virtual bool GetMapInfo(const std::string& countryIso, MapInfo& info) = 0;
-    // Waited: every map unloaded, the streamed maps' cache deleted, the maps of the maps folder loaded again.
+    // Waited: the streamed maps unloaded and their cache deleted; the offline maps stay loaded or unloaded as they
+    // were.
     virtual void ClearOnlineMapsCache() = 0;
 
 protected:

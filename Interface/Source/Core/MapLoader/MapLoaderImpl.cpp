@@ -32,6 +32,10 @@ MapLoaderImp::MapLoaderImp(const MapLoaderServices& services)
     signals.MapsLoadFailed.connect(this, &MapLoaderImp::MapLoadFailedSlot);
     signals.MapsDidRelease.connect(this, &MapLoaderImp::MapReleasedSlot);
     signals.MapsReleaseFailed.connect(this, &MapLoaderImp::MapReleaseFailedSlot);
+    std::lock_guard lock(m_requiredMutex);
+    m_requiredRecords.Load();
+    for (const auto& [id, record] : m_requiredRecords.Records())
+        m_required[id.GetBuffer()] = Package(record);
 }
 
 MapLoaderImp::~MapLoaderImp()
@@ -63,12 +67,14 @@ MapLoaderImp::OperationId MapLoaderImp::GetMapPackagesForGroup(const std::string
         {
             const MapPackages packages = Packages(records);
             std::lock_guard lock(m_requiredMutex);
-            m_required.clear();
             for (size_t i = 0; i < records.size(); ++i)
             {
                 if (records[i].mRequired)
                     m_required[packages[i]->packageId] = std::static_pointer_cast<MapPackageImpl>(packages[i]);
+                else
+                    m_required.erase(packages[i]->packageId);
             }
+            m_requiredRecords.Update(records);
             return packages;
         },
         [](MapLoaderImp& loader, OperationId id, const MapPackages& packages, const OperationStatus& status)
@@ -133,6 +139,18 @@ bool MapLoaderImp::IsAnyMapLoaded()
     return loaded;
 }
 
+// The country's map, or for a country in regions the map of one of its loaded regions, which share its header
+// values; on the engine thread.
+std::shared_ptr<const MapReader::IMap> MapLoaderImp::LoadedMapOfCountry(const Library::CIso& country) const
+{
+    if (std::shared_ptr<const MapReader::IMap> map = Maps().GetMap(country))
+        return map;
+    for (const Library::CIso& code : Maps().GetLoadedMaps())
+        if (code != country && Maps().GetRegionCountryIso(code) == country)
+            return Maps().GetMap(code);
+    return nullptr;
+}
+
 bool MapLoaderImp::GetMapInfo(const std::string& countryIso, MapInfo& info)
 {
     Library::CIso code;
@@ -147,7 +165,7 @@ bool MapLoaderImp::GetMapInfo(const std::string& countryIso, MapInfo& info)
     OnEngineWaited(
         [this, code, &info]
         {
-            const std::shared_ptr<const MapReader::IMap> map = Maps().GetMap(code);
+            const std::shared_ptr<const MapReader::IMap> map = LoadedMapOfCountry(code);
             if (!map)
             {
                 info = MapInfo();
@@ -166,9 +184,14 @@ void MapLoaderImp::ClearOnlineMapsCache()
     OnEngineWaited(
         [this]
         {
-            Maps().UnloadMaps(Maps().GetLoadedMaps());
+            // Only the streamed maps read the cache: the offline ones stay as the user left them.
+            std::vector<Library::CIso> online;
+            for (const Library::CIso& code : Maps().GetLoadedMaps())
+                if (const std::shared_ptr<const MapReader::IMap> map = Maps().GetMap(code); map && map->IsOnline())
+                    online.push_back(code);
+            if (!online.empty())
+                Maps().UnloadMaps(online);
             Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref().DeleteCachedMaps();
-            Maps().LoadMaps(Maps().GetAvailableOfflineMaps(Root::CFilePath()));
         });
 }
 

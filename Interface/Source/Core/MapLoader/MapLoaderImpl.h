@@ -3,6 +3,7 @@
 #include "Core/MapLoader/MapLoader.h"
 #include "Core/MapLoader/MapLoaderServices.h"
 #include "Core/MapLoader/MapPackageImpl.h"
+#include "Core/MapLoader/RequiredPackages.h"
 
 #include "Library/Source/Async/AsyncTaskStatus.h"
 #include "Library/Source/Codes/CIso.h"
@@ -26,6 +27,11 @@ namespace Morva::Operations
 {
 class OperationsManagerImpl;
 }  // namespace Morva::Operations
+
+namespace MapReader
+{
+class IMap;
+}  // namespace MapReader
 
 namespace Morva::MapLoader
 {
@@ -70,7 +76,8 @@ public:
     // The codes under which the packages' maps load, in order: "wcl" for the globe, a country's regions', a region's,
     // else the country's. Codes that are empty or unknown are left out.
     static std::vector<Library::CIso> GetLoadUnloadIsoForPackages(const MapPackages& packages);
-    // The catalogue's packages marked required, from the last package list of a group, by id.
+    // The catalogue's packages marked required, by id, as the package lists of every group named them (of an
+    // earlier run too).
     std::unordered_map<std::string, MapPackageImplPtr> RequiredPackages() const;
 
 private:
@@ -84,6 +91,7 @@ private:
     ::Online::ISDKOnlineMapLoader& Loader() const { return m_services->loader; }
     MapReader::IMapManager& Maps() const { return m_services->maps; }
     MapPackageImplPtr Package(const ::Online::MapPackage& record) const;
+    std::shared_ptr<const MapReader::IMap> LoadedMapOfCountry(const Library::CIso& country) const;
     void OnEngine(std::function<void()>&& work) const;
     // Runs on the engine thread while the caller waits (at once there).
     void OnEngineWaited(std::function<void()>&& work) const;
@@ -150,6 +158,7 @@ private:
 
     const std::shared_ptr<const MapLoaderServices> m_services;
     mutable std::mutex m_requiredMutex;
+    CRequiredPackages m_requiredRecords;
     std::unordered_map<std::string, MapPackageImplPtr> m_required;
     ::Online::CCountrySplitProgress m_countrySplit;
 };

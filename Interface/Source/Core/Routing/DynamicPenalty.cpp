@@ -1,17 +1,19 @@
 #include "Core/Routing/DynamicPenalty.h"
 
+#include "Core/Private/CountryCodes/IsoConversion.h"
+
 #include <utility>
 
 namespace Morva::Router
 {
 void DynamicPenalty::AddCountryAvoid(const std::string& code)
 {
-    m_countries.insert(code);
+    m_countries.insert(LowerCaseIsoCode(code));
 }
 
 void DynamicPenalty::RemoveCountryAvoid(const std::string& code)
 {
-    m_countries.erase(code);
+    m_countries.erase(LowerCaseIsoCode(code));
 }
 
 void DynamicPenalty::RemoveAllCountryAvoids()

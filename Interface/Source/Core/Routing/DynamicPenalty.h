@@ -22,7 +22,8 @@ namespace Morva::Router
 class DynamicPenalty
 {
 public:
-    // ISO 3166 codes; a code that is no ISO 3166 code fails the computation (code 15).
+    // ISO 3166 codes in any letter case, kept in lower case ("AT" and "at" are one country); a code that is no ISO
+    // 3166 code fails the computation (code 15).
     void AddCountryAvoid(const std::string& code);
     void RemoveCountryAvoid(const std::string& code);
     void RemoveAllCountryAvoids();

@@ -2,6 +2,7 @@
 
 #include "Core/Private/CountryCodes/IsoConversion.h"
 #include "Core/Routing/SettingsConversions.h"
+#include "Core/Routing/TruckDimensions.h"
 
 #include "Root/Source/Log/Log.h"
 
@@ -46,12 +47,11 @@ void SetCountryAvoids(Routing::CRoutingSettings& settings, const RouteComputeMod
 
 void SetDimensionalRestrictions(Routing::CRoutingSettings& settings, const RouteComputeMode& mode)
 {
-    // The stored form, as the mode holds it: SetDimensionalRestriction would shift it.
     for (const auto& [kind, value] : mode.GetDimensionalRestrictionRaw())
     {
         const auto index = static_cast<size_t>(kind);
         if (index < settings.m_arrDimensionalRestrictions.size())
-            settings.m_arrDimensionalRestrictions[index] = value;
+            settings.m_arrDimensionalRestrictions[index] = StoredDimension(kind, value);
     }
 }
 

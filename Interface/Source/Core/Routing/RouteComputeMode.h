@@ -65,7 +65,8 @@ public:
     virtual void RemoveAllAltertiveOptions() = 0;
     virtual const Alternatives& GetAlternativeSetRaw() const = 0;
 
-    // The country's entry stays when its last option is removed; only the remove-all operations erase entries.
+    // Country codes are ISO 3166 codes in any letter case ("DE" and "de" name one country), kept in lower case. The
+    // country's entry stays when its last option is removed; only the remove-all operations erase entries.
     virtual void AddCountryRouteComputeOption(const std::string& iso, ERoutingOption option) = 0;
     virtual void RemoveCountryRouteComputeOption(const std::string& iso, ERoutingOption option) = 0;
     virtual void RemoveAllCountryRouteComputeOption(const std::string& iso) = 0;
@@ -77,6 +78,9 @@ public:
     virtual void RemoveDimensionalRestrictionOption(EVehicleRestrictions kind) = 0;
     virtual void RemoveAllDimensionalRestrictionOptions() = 0;
     virtual const Restrictions& GetDimensionalRestrictionRaw() const = 0;
+
+    // Whether SetStartTime was called: a mode without a departure of its own leaves now, with live traffic.
+    virtual bool HasStartTime() const = 0;
 
 protected:
     // Destroyed only through the factory's shared pointer.

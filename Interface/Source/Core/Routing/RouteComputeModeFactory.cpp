@@ -1,5 +1,7 @@
 #include "Core/Routing/Internal/RouteComptueModeImpl.h"
+#include "Core/Private/CountryCodes/IsoConversion.h"
 #include "Core/Routing/SettingsConversions.h"
+#include "Core/Routing/TruckDimensions.h"
 
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Root/Source/Log/Log.h"
@@ -21,13 +23,18 @@ std::chrono::system_clock::time_point RouteComptueModeImpl::GetStartTime() const
 
 void RouteComptueModeImpl::AddCountryRouteComputeOption(const std::string& iso, ERoutingOption option)
 {
-    m_countryOptions[iso].insert(option);
+    m_countryOptions[LowerCaseIsoCode(iso)].insert(option);
 }
 
 void RouteComptueModeImpl::RemoveCountryRouteComputeOption(const std::string& iso, ERoutingOption option)
 {
-    if (const auto country = m_countryOptions.find(iso); country != m_countryOptions.end())
+    if (const auto country = m_countryOptions.find(LowerCaseIsoCode(iso)); country != m_countryOptions.end())
         country->second.erase(option);
+}
+
+void RouteComptueModeImpl::RemoveAllCountryRouteComputeOption(const std::string& iso)
+{
+    m_countryOptions.erase(LowerCaseIsoCode(iso));
 }
 
 namespace
@@ -117,8 +124,11 @@ void ResetModeToDefaultRouteComputeSettings(RouteComputeMode& mode, const Routin
 
     mode.RemoveAllDimensionalRestrictionOptions();
     for (size_t kind = 0; kind < settings.m_arrDimensionalRestrictions.size(); ++kind)
-        mode.AddDimensionalRestrictionOption(static_cast<EVehicleRestrictions>(kind),
-                                             settings.m_arrDimensionalRestrictions[kind]);
+    {
+        const auto restriction = static_cast<EVehicleRestrictions>(kind);
+        mode.AddDimensionalRestrictionOption(restriction,
+                                             ModeDimension(restriction, settings.m_arrDimensionalRestrictions[kind]));
+    }
 
     mode.SetNearestAccessiblePointSetup(DefaultNapSetup(settings.m_eNAPSetup));
     mode.SetNearestAccessiblePointStrategy(DefaultNapStrategy(settings.m_eNAPStrategy));

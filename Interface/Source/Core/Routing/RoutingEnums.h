@@ -73,7 +73,8 @@ enum class ERoutingAlternatives : int32_t
     AvoidLongestRoads = 3,
 };
 
-// A truck dimension, numbered as the engine's; values are in the engine's stored unit of the kind.
+// A truck dimension, numbered as the engine's; a mode's value counts kilograms for the weights (0 to 5) and
+// centimetres for the lengths and sizes (6 to 15).
 enum class EVehicleRestrictions : int32_t
 {
     TotalWeight = 0,

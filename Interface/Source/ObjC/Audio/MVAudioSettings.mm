@@ -1,5 +1,7 @@
 #import "ObjC/Audio/MVAudioSettings.h"
 
+#import "ObjC/Private/ValueClasses.h"
+
 #include "Core/Audio/AudioSettings.h"
 
 namespace
@@ -128,7 +130,7 @@ AudioSettings& Settings()
 
 - (void)setGoAlongDistance:(NSUInteger)distance
 {
-    Settings().SetGoAlongDistance(static_cast<int>(distance));
+    Settings().SetGoAlongDistance(ObjCPrivate::HeldToInt32(distance));
 }
 
 - (NSUInteger)immediatelyDistance
@@ -138,7 +140,7 @@ AudioSettings& Settings()
 
 - (void)setImmediatelyDistance:(NSUInteger)distance
 {
-    Settings().SetImmediatelyDistance(static_cast<int>(distance));
+    Settings().SetImmediatelyDistance(ObjCPrivate::HeldToInt32(distance));
 }
 
 - (void)resetToDefault

@@ -20,7 +20,7 @@ typedef NS_ENUM(NSInteger, MVDrivingSide) {
 
 - (instancetype)initWithMapInfo:(const Morva::MapLoader::MapInfo&)info;
 - (MVDrivingSide)drivingSide;
-// A value outside the engine's table reads as left.
+// A value outside the engine's table reads as unknown.
 + (MVDrivingSide)drivingSideFromSDKDrivingSide:(Morva::MapLoader::EDrivingSide)side;
 // The constant's name; nil for another value.
 + (NSString*)drivingSideToString:(MVDrivingSide)side;

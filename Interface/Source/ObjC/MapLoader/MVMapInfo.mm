@@ -18,12 +18,13 @@
 {
     switch (side)
     {
-    case Morva::MapLoader::EDrivingSide::Unknown:
-        return MVDrivingSideUnknown;
+    case Morva::MapLoader::EDrivingSide::Left:
+        return MVDrivingSideLeft;
     case Morva::MapLoader::EDrivingSide::Right:
         return MVDrivingSideRight;
     default:
-        return MVDrivingSideLeft;
+        // A side the engine does not name is not known to be either.
+        return MVDrivingSideUnknown;
     }
 }
 

@@ -105,7 +105,7 @@ typedef NS_ENUM(NSInteger, MVMapLoadResult) {
 - (MVAsyncTask*)updateMapPackages:(NSArray*)packages;
 // Waited: nil for a code the framework does not know (or nil).
 - (MVMapInfo*)getMapInfo:(NSString*)countryIso;
-// Waited: every map unloaded, the streamed maps' cache deleted, the installed maps loaded again.
+// Waited: the streamed maps unloaded and their cache deleted; the offline maps stay loaded or unloaded as they were.
 - (void)clearOnlineMapsCache;
 
 // The object of the package's id, made on first sight, from now on showing this package (also among the subregions

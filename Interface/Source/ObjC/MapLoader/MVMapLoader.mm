@@ -329,9 +329,8 @@ MVAsyncTask* Task(OperationId id)
                 {
                     MVMapLoader* const object = heldSelf.Get();
                     const id<MVMapLoaderDelegate> delegate = [object delegate];
-                    // Without the callback no one follows the installations: the request stays as it was.
-                    if (![delegate respondsToSelector:@selector(mapLoader:didRequestMapPackagesUpdate:fromTask:)])
-                        return;
+                    // The request ends and its installations report their progress and end, whether the delegate
+                    // hears the request itself or not.
                     [heldTask.Get() setTaskStatus:status];
                     NSMutableDictionary* const installs = [NSMutableDictionary dictionary];
                     for (const auto& [installId, updated] : updates)
@@ -341,9 +340,10 @@ MVAsyncTask* Task(OperationId id)
                         [object attachInstallOperationSignals:install forPackage:converted];
                         [installs setObject:converted forKey:install];
                     }
-                    [delegate mapLoader:object
-                        didRequestMapPackagesUpdate:[[installs copy] autorelease]
-                                           fromTask:heldTask.Get()];
+                    if ([delegate respondsToSelector:@selector(mapLoader:didRequestMapPackagesUpdate:fromTask:)])
+                        [delegate mapLoader:object
+                            didRequestMapPackagesUpdate:[[installs copy] autorelease]
+                                               fromTask:heldTask.Get()];
                 });
     return task;
 }

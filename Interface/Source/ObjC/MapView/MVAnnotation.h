@@ -5,7 +5,7 @@
 // the coordinate on the map view at the last placement. Main thread; the map view's placement reads the coordinate
 // and writes the screen point on its engine's thread, so those two are read and set atomically. The map view finds an
 // annotation by the coordinate of the moment it was added: move an annotation by removing it, changing the
-// coordinate and adding it again.
+// coordinate and adding it again (one moved while added is still removed, found at length).
 //
 //   MVAnnotation* harbour = [[MVAnnotation alloc] init];
 //   [harbour setCoordinate:[[[MVGeoCoordinate alloc] initWithLatitude:43.7350 longitude:7.4215] autorelease]];

@@ -163,7 +163,9 @@ void RaiseUnlessAnnotations(NSArray* annotations)
     for (NSUInteger i = 0; i < [annotations count]; ++i)
     {
         MVAnnotation* const annotation = [annotations objectAtIndex:i];
-        [_annotations removeData:annotation atSdkCoordinate:SdkCoordinateOf(annotation)];
+        // One moved without being removed first is not where it was added.
+        if (![_annotations removeData:annotation atSdkCoordinate:SdkCoordinateOf(annotation)])
+            [_annotations removeDataAnywhere:annotation];
         [[annotation containerView] removeFromSuperview];
         [annotation setContainerView:nil];
         // A view given to it now would be shown over the map until the next placement.

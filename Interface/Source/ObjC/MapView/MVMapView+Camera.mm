@@ -376,7 +376,13 @@ int PixelCoordinate(CGFloat pixels)
     const Morva::Position::GeoBoundingBox box =
         boundingBox != nil ? [boundingBox sdkBoundingBox] : Morva::Position::GeoBoundingBox{};
     const bool plain = UIEdgeInsetsEqualToEdgeInsets(insets, UIEdgeInsetsZero);
-    const Morva::Rectangle<double> margin{insets.left, insets.top, insets.right, insets.bottom};
+    // The camera's margin is a share of the view on each side, the insets are points.
+    const CGRect bounds = [self bounds];
+    const double width = CGRectGetWidth(bounds);
+    const double height = CGRectGetHeight(bounds);
+    const Morva::Rectangle<double> margin{width > 0 ? insets.left / width : 0, height > 0 ? insets.top / height : 0,
+                                          width > 0 ? insets.right / width : 0,
+                                          height > 0 ? insets.bottom / height : 0};
     return [self addAnimationToMap:[=]
                  {
                      if (camera == nullptr)

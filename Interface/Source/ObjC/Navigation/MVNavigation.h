@@ -182,7 +182,7 @@ typedef NS_ENUM(NSInteger, MVNavigationNotification) {
 // The voice instruction of the manoeuvre ahead again, asked about as any other.
 - (void)replayLastInstructionAudioFeedback;
 
-// The Morva:: transport mode's constant: 0 Unknown, 1 Pedestrian, 3 Car; any other raises NSInvalidArgumentException
-// ("Unsupported Morva::Router::ETransportMode value - <value>").
+// The Morva:: transport mode's constant: 0 Unknown, 1 Pedestrian, 3 Car, 8 Truck; any other raises
+// NSInvalidArgumentException ("Unsupported Morva::Router::ETransportMode value - <value>").
 + (MVTransportMode)transportModeFrom:(Morva::Router::ETransportMode)mode;
 @end

@@ -270,6 +270,8 @@ std::shared_ptr<Morva::Router::Route> SdkRoute(MVRoute* route)
         return MVTransportModePedestrian;
     case ETransportMode::Car:
         return MVTransportModeCar;
+    case ETransportMode::TransportTruck:
+        return MVTransportModeTruck;
     default:
         break;
     }

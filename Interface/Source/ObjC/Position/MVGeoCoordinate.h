@@ -24,7 +24,7 @@
 // A plain init is latitude, longitude and altitude 0.
 - (instancetype)initWithLatitude:(double)latitude longitude:(double)longitude;
 - (instancetype)initWithLatitude:(double)latitude longitude:(double)longitude altitude:(double)altitude;
-// Latitude and longitude of the engine's value; the altitude stays 0.
+// The engine's value; an unset altitude is 0.
 - (instancetype)initWithSdkCoordinate:(const Morva::Position::GeoCoordinates&)coordinate;
 
 - (double)latitude;

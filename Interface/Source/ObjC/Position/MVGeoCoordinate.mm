@@ -44,7 +44,10 @@ std::int64_t ScaledHashPart(double degrees)
 
 - (instancetype)initWithSdkCoordinate:(const Morva::Position::GeoCoordinates&)coordinate
 {
-    return [self initWithLatitude:coordinate.latitude longitude:coordinate.longitude];
+    const bool hasAltitude = coordinate.altitude != Morva::Position::GeoCoordinates::kUnset;
+    return [self initWithLatitude:coordinate.latitude
+                        longitude:coordinate.longitude
+                         altitude:hasAltitude ? coordinate.altitude : 0.0];
 }
 
 - (instancetype)initWithCoder:(NSCoder*)coder

@@ -38,6 +38,14 @@ inline NSUInteger Widened(std::int32_t value)
     return static_cast<NSUInteger>(static_cast<NSInteger>(value));
 }
 
+// An unsigned count or distance of the interface as the engine's signed 32 bits: what lies beyond is the largest, not
+// its low bits.
+inline std::int32_t HeldToInt32(NSUInteger value)
+{
+    constexpr auto kLargest = static_cast<NSUInteger>(INT32_MAX);
+    return static_cast<std::int32_t>(value < kLargest ? value : kLargest);
+}
+
 // Whole metres or seconds of a double, truncated toward zero: negative ones and NaN count as 0, those beyond 64 bits
 // as the largest, not as undefined behaviour.
 inline NSUInteger WholeUnsigned(double value)

@@ -33,7 +33,8 @@
 // MVWaypoint: the start, the via points, the end.
 - (NSArray*)waypoints;
 - (MVGeoBoundingBox*)box;
-// Nil for a route of a vehicle that the options have no constant for (a bicycle, a truck).
+// MVRoutingOptionsTruck for a transport truck's route; nil for a route of a vehicle that the options have no constant
+// for (a bicycle, a delivery truck).
 - (MVRoutingOptions*)options;
 // Metres.
 - (NSUInteger)length;

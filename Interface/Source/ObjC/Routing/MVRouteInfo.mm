@@ -1,6 +1,9 @@
 #import "ObjC/Routing/MVRouteInfo.h"
 
 #import "ObjC/Routing/Internal/RoutingOptionsTables.h"
+#import "ObjC/Routing/MVRoutingOptionsTruck.h"
+
+#include <optional>
 
 @implementation MVRouteInfo
 
@@ -15,8 +18,10 @@
         return nil;
     _sdkRouteInfoPtr = info;
     _box = [[MVGeoBoundingBox alloc] initWithSdkBoundingBox:info->boundingBox];
-    if (info->computeMode && MorvaObjC::PublicTransportMode(info->computeMode->GetRouteComputeMode()))
-        _options = [[MVRoutingOptions alloc] initWithSdkRoutingMode:info->computeMode];
+    if (const std::optional<MVTransportMode> mode =
+            info->computeMode ? MorvaObjC::PublicTransportMode(info->computeMode->GetRouteComputeMode()) : std::nullopt)
+        _options = [(*mode == MVTransportModeTruck ? [MVRoutingOptionsTruck alloc] : [MVRoutingOptions alloc])
+            initWithSdkRoutingMode:info->computeMode];
     _length = static_cast<NSUInteger>(static_cast<NSInteger>(info->length));
     _duration = info->duration;
     NSMutableArray* const waypoints = [NSMutableArray arrayWithCapacity:info->waypoints.size()];

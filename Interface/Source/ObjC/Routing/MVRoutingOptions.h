@@ -28,6 +28,7 @@ typedef NS_ENUM(NSInteger, MVTransportMode) {
     MVTransportModeUnknown = 0,
     MVTransportModeCar = 1,
     MVTransportModePedestrian = 2,
+    MVTransportModeTruck = 3,  // a transport truck: MVRoutingOptionsTruck's dimensions keep it off roads too small
 };
 
 // What the avoid sets hold, as NSNumber.
@@ -52,9 +53,11 @@ typedef NS_ENUM(NSInteger, MVRoutingAvoid) {
 
 // Fastest by car, no avoids of its own, no departure time (now, with live traffic where there is some), alternatives.
 - (instancetype)init;
-// The mode's values; its departure time is now when it has none of its own. Raises NSInvalidArgumentException for a
-// transport mode that has no constant here (a bicycle, a truck: "Unsupported Morva::Router::ETransportMode value -
-// N").
+// Options of the same values; a copy of options without a departure time has none either.
+- (id)copyWithZone:(NSZone*)zone;
+// The mode's values; no departure time when it has none of its own. Raises NSInvalidArgumentException for a
+// transport mode that has no constant here (a bicycle, a delivery truck: "Unsupported Morva::Router::ETransportMode
+// value - N").
 - (instancetype)initWithSdkRoutingMode:(const Morva::Router::RouteComputeMode::Ptr&)mode;
 
 - (MVRoutingType)routingType;

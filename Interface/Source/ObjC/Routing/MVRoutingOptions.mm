@@ -55,6 +55,8 @@ std::optional<ETransportMode> EngineTransportMode(MVTransportMode mode)
         return ETransportMode::Car;
     case MVTransportModePedestrian:
         return ETransportMode::Pedestrian;
+    case MVTransportModeTruck:
+        return ETransportMode::TransportTruck;
     }
     return std::nullopt;
 }
@@ -129,7 +131,7 @@ NSDate* DateOf(std::chrono::system_clock::time_point time)
     _countryAvoids = [countries copy];
     _globalAvoids = [Avoids(mode->GetGlobalAvoidsRaw()) copy];
     _generateExtendedInfo = mode->GetShouldGenerateExtendedInfo();
-    _departureTime = [DateOf(mode->GetStartTime()) retain];
+    _departureTime = mode->HasStartTime() ? [DateOf(mode->GetStartTime()) retain] : nil;
     _computeAlternativeRoutes = mode->AreAlternativesEnabled();
     return self;
 }
@@ -144,7 +146,15 @@ NSDate* DateOf(std::chrono::system_clock::time_point time)
 
 - (id)copyWithZone:(NSZone*)zone
 {
-    return [[MVRoutingOptions allocWithZone:zone] initWithSdkRoutingMode:[self generateSdkRoutingMode]];
+    MVRoutingOptions* const copy = [[[self class] allocWithZone:zone] init];
+    copy->_routingType = _routingType;
+    copy->_transportMode = _transportMode;
+    copy->_globalAvoids = [_globalAvoids copy];
+    copy->_countryAvoids = [_countryAvoids copy];
+    copy->_departureTime = [_departureTime retain];
+    copy->_computeAlternativeRoutes = _computeAlternativeRoutes;
+    copy->_generateExtendedInfo = _generateExtendedInfo;
+    return copy;
 }
 
 - (MVRoutingType)routingType
@@ -297,6 +307,8 @@ NSDate* DateOf(std::chrono::system_clock::time_point time)
         return @"MVTransportModeCar";
     case MVTransportModePedestrian:
         return @"MVTransportModePedestrian";
+    case MVTransportModeTruck:
+        return @"MVTransportModeTruck";
     }
     return nil;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The options of a truck: the options of any route with the truck's dimensions, which the route keeps clear of roads
-// that forbid them. Weights in the engine's units of the map's weight restrictions, lengths and sizes in metres; a
-// dimension of 0 or below is not set (the engine's default stays). Main thread.
+// The options of a truck: the options of any route, a transport truck as the vehicle, and the truck's dimensions, which
+// the route keeps clear of roads that forbid them. Weights in kilograms, lengths and sizes in metres; a dimension of
+// 0 or below is not set (the engine's default stays). Main thread.
 //
 //   MVRoutingOptionsTruck* truck = [[[MVRoutingOptionsTruck alloc] init] autorelease];
 //   [truck setTotalWeight:40000];
@@ -16,8 +16,12 @@
     double _dimensions[16];
 }
 
+// The base options by a transport truck, no dimension set.
+- (instancetype)init;
 // The base options and the mode's dimensions.
 - (instancetype)initWithSdkRoutingMode:(const Morva::Router::RouteComputeMode::Ptr&)mode;
+// Options of the same values and dimensions.
+- (id)copyWithZone:(NSZone*)zone;
 
 - (double)totalWeight;
 - (void)setTotalWeight:(double)value;
@@ -52,8 +56,8 @@
 - (double)height;
 - (void)setHeight:(double)value;
 
-// The base mode with each dimension set replacing the engine's: a weight as a whole number, a length or size in
-// centimetres; a value beyond what the engine stores (2^32 - 1) is stored as that.
+// The base mode with each dimension set replacing the engine's: a weight in whole kilograms, a length or size in
+// whole centimetres; a value beyond what the mode holds (2^32 - 1) is held as that.
 - (Morva::Router::RouteComputeMode::Ptr)generateSdkRoutingMode;
 - (NSString*)debugDescription;
 @end

@@ -1,6 +1,8 @@
 #import "ObjC/Routing/MVRoutingOptionsTruck.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 
 namespace
@@ -39,6 +41,14 @@ unsigned int Stored(int kind, double value)
 
 @implementation MVRoutingOptionsTruck
 
+- (instancetype)init
+{
+    if (!(self = [super init]))
+        return nil;
+    [self setTransportMode:MVTransportModeTruck];
+    return self;
+}
+
 - (instancetype)initWithSdkRoutingMode:(const RouteComputeMode::Ptr&)mode
 {
     if (!(self = [super initWithSdkRoutingMode:mode]))
@@ -54,7 +64,9 @@ unsigned int Stored(int kind, double value)
 
 - (id)copyWithZone:(NSZone*)zone
 {
-    return [[MVRoutingOptionsTruck allocWithZone:zone] initWithSdkRoutingMode:[self generateSdkRoutingMode]];
+    MVRoutingOptionsTruck* const copy = [super copyWithZone:zone];
+    std::copy(std::begin(_dimensions), std::end(_dimensions), copy->_dimensions);
+    return copy;
 }
 
 MV_TRUCK_DIMENSION(totalWeight, setTotalWeight, 0)

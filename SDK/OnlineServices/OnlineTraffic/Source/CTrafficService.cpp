@@ -67,12 +67,12 @@ Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(const st
 {
     std::vector<int> cells;
     m_pClusterer->ClusterRoute(route, cells);
-    return UpdateTraffic(cells);
+    return UpdateTraffic(cells, EFailedCells::AskAgain);
 }
 
-Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vector<int>& cells)
+Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vector<int>& cells, EFailedCells failed)
 {
-    FilterAndCacheRequestedCellRefs(cells);
+    FilterAndCacheRequestedCellRefs(cells, failed);
     if (cells.empty())
         return Library::MakeReadyFuture(Tiles());
 
@@ -122,7 +122,20 @@ Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vec
                     tiles.push_back(tile.GetValue());
                 return tiles;
             },
-            m_scheduling.pool);
+            m_scheduling.pool)
+        .OnFailure(
+            "MarkFailedTrafficCells",
+            // A failed update is no traffic of its cells: a later update that asks again does not take them as
+            // answered. Cells asked for anew meanwhile have another expiry and keep it.
+            [expiry = m_pCellExpiry, cells, until = m_pCellExpiry->at(cells.front()).expiry](
+                std::exception_ptr failure) -> Tiles
+            {
+                for (const int cell : cells)
+                    if (const auto entry = expiry->find(cell); entry != expiry->end() && entry->second.expiry == until)
+                        entry->second.failed = true;
+                std::rethrow_exception(failure);
+            },
+            m_scheduling.engine);
 }
 
 void CTrafficService::ResetService()
@@ -134,22 +147,29 @@ void CTrafficService::RemoveCachedCellRefs(bool expiredOnly)
 {
     if (!expiredOnly)
     {
-        m_mapCellExpiry.clear();
+        m_pCellExpiry->clear();
         return;
     }
     // Compared as a signed distance: the tick wraps after 49.7 days, and a cell cached just before the wrap
     // would otherwise count as expired at once.
     const uint32_t now = m_clock();
-    std::erase_if(m_mapCellExpiry, [now](const auto& entry) { return static_cast<int32_t>(entry.second - now) <= 0; });
+    std::erase_if(*m_pCellExpiry,
+                  [now](const auto& entry) { return static_cast<int32_t>(entry.second.expiry - now) <= 0; });
 }
 
-void CTrafficService::FilterAndCacheRequestedCellRefs(std::vector<int>& cells)
+void CTrafficService::FilterAndCacheRequestedCellRefs(std::vector<int>& cells, EFailedCells failed)
 {
     RemoveCachedCellRefs(true);
-    std::erase_if(cells, [this](int cell) { return m_mapCellExpiry.contains(cell); });
+    std::erase_if(cells,
+                  [this, failed](int cell)
+                  {
+                      const auto entry = m_pCellExpiry->find(cell);
+                      return entry != m_pCellExpiry->end() &&
+                             !(failed == EFailedCells::AskAgain && entry->second.failed);
+                  });
     const uint32_t expiry = m_clock() + kCellLifetimeMs;
     for (const int cell : cells)
-        m_mapCellExpiry[cell] = expiry;
+        (*m_pCellExpiry)[cell] = CellRequest{expiry, false};
 }
 
 bool CTrafficService::TrafficAvailable() const

@@ -1,9 +1,9 @@
 #pragma once
 
 // The client of the online traffic server. Given a position, a rectangle or a route it finds the grid cells that
-// cover it, leaves out the cells asked for in the last 90 s, asks the server for the traffic files of the others,
-// fetches them, unpacks and parses each into one traffic tile, and answers with the tiles in the order of the
-// server's file list. At most kMaxParallelDownloads files are handed to the downloader at a time, so a list of
+// cover it, leaves out the cells asked for in the last 90 s (a route's cells whose update failed are asked for
+// again), asks the server for the traffic files of the others, fetches them, unpacks and parses each into one
+// traffic tile, and answers with the tiles in the order of the server's file list. At most kMaxParallelDownloads files are handed to the downloader at a time, so a list of
 // thousands of files does not queue thousands of requests. Called on the engine thread; the replies are read
 // on the worker pool of the scheduling it is made with, the downloads started on its engine thread.
 //
@@ -73,16 +73,26 @@ public:
     Library::CFuture<Tiles> UpdateTraffic(const Library::LONGPOSITION& pos);
     // A ready empty list for a rectangle with left > right or bottom > top.
     Library::CFuture<Tiles> UpdateTraffic(const Library::LONGRECT& rect);
+    // Cells that failed are asked for again.
     Library::CFuture<Tiles> UpdateTraffic(const std::shared_ptr<Routing::IRoute>& route);
+    // Whether cells whose update failed in the last 90 s are asked for again: a route's traffic, which an application
+    // asked for, is; the traffic around the vehicle waits, so a failing server is not asked again at every fix.
+    enum class EFailedCells
+    {
+        Wait,
+        AskAgain
+    };
+
     // The cells are filtered in place; a ready empty list when none is left, and then nothing is sent.
-    Library::CFuture<Tiles> UpdateTraffic(std::vector<int>& cells);
+    Library::CFuture<Tiles> UpdateTraffic(std::vector<int>& cells, EFailedCells failed = EFailedCells::Wait);
 
     // Forgets every cell asked for, so each is asked for anew.
     void ResetService();
     // false: forgets every cell; true: only those whose 90 s have passed.
     void RemoveCachedCellRefs(bool expiredOnly);
-    // Drops the cells asked for in the last 90 s from cells and enters the rest with a new expiry.
-    void FilterAndCacheRequestedCellRefs(std::vector<int>& cells);
+    // Drops the cells asked for in the last 90 s from cells (but for failed ones to ask again) and enters the rest
+    // with a new expiry; an update that fails marks its cells failed.
+    void FilterAndCacheRequestedCellRefs(std::vector<int>& cells, EFailedCells failed = EFailedCells::Wait);
 
     // Whether the last reply of the server offered traffic.
     bool TrafficAvailable() const;
@@ -95,8 +105,16 @@ private:
     // The accepted addresses of the cells' traffic files.
     Library::CFuture<std::vector<Root::CString>> DownloadTrafficUrls(const std::vector<int>& cells);
 
+    struct CellRequest
+    {
+        uint32_t expiry;
+        bool failed;
+    };
+    using CellExpiry = std::unordered_map<int, CellRequest>;
+
     const OnlineTrafficScheduling m_scheduling;
-    std::unordered_map<int, uint32_t> m_mapCellExpiry;
+    // On the engine thread; shared with the updates, which mark their cells when they fail.
+    std::shared_ptr<CellExpiry> m_pCellExpiry = std::make_shared<CellExpiry>();
     TickClock m_clock;
     Root::CString m_strDeviceId;
     std::unique_ptr<CGridClustererBase> m_pClusterer;

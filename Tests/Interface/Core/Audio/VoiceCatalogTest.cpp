@@ -1,31 +1,18 @@
-#include "Core/Audio/VoiceCatalogImpl.h"
+#include "Interface/Core/Audio/VoiceCatalogFixture.h"
 
-#include "Audio/Source/Audio/Module/CSDKAudio.h"
-#include "Core/Operations/OperationsManagerImpl.h"
-#include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Crypto/CCrc32.h"
-#include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
-#include "OnlineServices/OnlineServices/Source/VoiceLoader/CSDKOnlineVoiceLoader.h"
-#include "Support/Audio/TestVoices.h"
-#include "Support/Interface/MainQueueFixture.h"
-#include "Support/Library/ScopedCommonPool.h"
-#include "Support/Online/OnlineTestSupport.h"
-#include "Support/Samples/OnlineAnswers.h"
-
-#include "Dispatch/MainQueueLoop.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
 {
-using Morva::Audio::VoiceCatalogImpl;
+using InterfaceTest::VoiceCatalogHeard;
+using InterfaceTest::kSpeech;
 using Morva::Audio::VoicePackage;
 using Morva::Audio::VoicePackages;
 using Morva::Operations::OperationId;
@@ -33,39 +20,6 @@ using Morva::Operations::OperationStatus;
 using MorvaTest::HttpReply;
 using EStatus = VoicePackage::EStatus;
 namespace Answers = MorvaTest::OnlineAnswers;
-
-// The speech engine's voice, as the device lists it.
-constexpr const char* kSpeech = "English (English (America))";
-
-// What the catalogue's signals told, each with whether it came on the main thread.
-struct CHeard : Morva::Sigslot::has_slots<>
-{
-    void Listed(const OperationId id, const VoicePackages& packages, const OperationStatus& status)
-    {
-        lists.push_back({id, packages, status});
-        bOnMain = bOnMain && Dispatch::IsMainThread();
-    }
-    void Progress(const OperationId, const std::shared_ptr<VoicePackage>&,
-                  const Morva::PackageInstaller::PackageInstallProgress& sizes)
-    {
-        progress.push_back(sizes);
-    }
-    void Finished(const OperationId id, const std::shared_ptr<VoicePackage>& package, const OperationStatus& status)
-    {
-        finished.push_back({id, {package}, status});
-        bOnMain = bOnMain && Dispatch::IsMainThread();
-    }
-    struct Answer
-    {
-        OperationId id;
-        VoicePackages packages;
-        OperationStatus status;
-    };
-    std::vector<Answer> lists;
-    std::vector<Answer> finished;
-    std::vector<Morva::PackageInstaller::PackageInstallProgress> progress;
-    bool bOnMain = true;
-};
 
 std::string FileEntry(const std::string& path, const std::string& content, uint32_t crc, const std::string& url)
 {
@@ -81,90 +35,8 @@ uint32_t Crc(const std::string& bytes)
                                     static_cast<unsigned int>(bytes.size()), 0);
 }
 
-// The project's test voices on the device, an audio module over them, the voice loader over a content server on the
-// loopback that may serve package files over plain http, and the catalogue over both, answering on the main queue.
-class VoiceCatalogTest : public CContentServerTest
+class VoiceCatalogTest : public InterfaceTest::VoiceCatalogFixture
 {
-protected:
-    void SetUp() override
-    {
-        WriteOnlineSettings(R"(<ProductServer><object><connect_url value=")" + m_server.Url("") +
-                            R"("/><allow_loopback_http value="true"/></object></ProductServer>)");
-        CContentServerTest::SetUp();
-        Downloader().Initialize();
-        ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable(VoicesFolder().GetBuffer())), "");
-        m_audio.SetVoicesFolder(VoicesFolder());
-        m_audio.Initialize();
-        OnDispatcher([this] { m_loader.emplace(m_pProductServer.get(), Dispatcher()); });
-        m_ui.emplace();
-        m_catalog = std::make_shared<VoiceCatalogImpl>(Morva::Audio::VoiceCatalogServices{
-            m_audio, *m_loader, Dispatcher(), Library::CThreadPoolManager::CommonThreadPool()});
-        m_catalog->AvailableVoicePackagesLoaded.connect(&m_heard, &CHeard::Listed);
-        m_catalog->InstalledVoicePackagesLoaded.connect(&m_heard, &CHeard::Listed);
-        m_catalog->VoicePackageInstallProgress.connect(&m_heard, &CHeard::Progress);
-        m_catalog->VoicePackageInstallFinished.connect(&m_heard, &CHeard::Finished);
-        m_catalog->VoicePackageUninstallFinished.connect(&m_heard, &CHeard::Finished);
-    }
-    void TearDown() override
-    {
-        OnDispatcher([] { Morva::Operations::OperationsManagerImpl::SharedOperationsManager().RemoveAllOperations(); });
-        m_catalog.reset();
-        m_ui.reset();
-        OnDispatcher([this] { m_loader.reset(); });
-        m_audio.Deinitialize();
-        Downloader().Deinitialize();
-        CContentServerTest::TearDown();
-    }
-
-    static Root::CFilePath VoicesFolder()
-    {
-        return Library::CStorageFolders::GetPath(Library::CStorageFolders::PathVoices, Root::CFilePath());
-    }
-    static Library::CHttpDownloader& Downloader() { return Root::CSingleton<Library::CHttpDownloader>::ref(); }
-
-    VoicePackages Available()
-    {
-        const size_t before = m_heard.lists.size();
-        const OperationId id = m_catalog->GetAvailableVoicePackages();
-        EXPECT_TRUE(
-            Dispatch::RunMainQueueUntil([&] { return m_heard.lists.size() > before; }, std::chrono::seconds(20)));
-        if (m_heard.lists.size() <= before)
-            return {};
-        EXPECT_EQ(m_heard.lists.back().id, id);
-        EXPECT_EQ(m_heard.lists.back().status.kind, OperationStatus::Success);
-        return m_heard.lists.back().packages;
-    }
-    CHeard::Answer Finish(OperationId id)
-    {
-        EXPECT_TRUE(Dispatch::RunMainQueueUntil([&] { return !m_heard.finished.empty(); }, std::chrono::seconds(30)));
-        if (m_heard.finished.empty())
-            return {};
-        EXPECT_EQ(m_heard.finished.back().id, id);
-        return m_heard.finished.back();
-    }
-    static std::vector<std::string> Names(const VoicePackages& packages)
-    {
-        std::vector<std::string> names;
-        for (const auto& package : packages)
-            names.push_back(package->packageId);
-        return names;
-    }
-    // The list of "de-rec", which is not on the device, and of the recorded voice, which is (as "eng-rec").
-    void ServeVoiceList(const std::string& deRecFiles)
-    {
-        m_server.Serve("/c/api/list",
-                       HttpReply::Answer(
-                           200, Answers::Reply(R"({"list":[{"id":"voice-de","title":"Deutsch","files":[)" + deRecFiles +
-                                               R"(]},{"id":"voice-en","title":"English recorded",)"
-                                               R"("files":[{"path":"eng-rec/info2.ini","size":1,"crc":"1"}]}]})")));
-    }
-
-    const MorvaTest::ScopedCommonPool m_commonPool;
-    Audio::CSDKAudio m_audio{Library::CThreadPoolManager::CommonThreadPool()};
-    std::optional<Online::CSDKOnlineVoiceLoader> m_loader;
-    std::optional<InterfaceTest::ProvidedUIThreadDispatcher> m_ui;
-    std::shared_ptr<VoiceCatalogImpl> m_catalog;
-    CHeard m_heard;
 };
 
 // The voices on the device come first in the audio module's order, each with the server's data of the package it is
@@ -197,7 +69,7 @@ TEST_F(VoiceCatalogTest, ServerPackagesMergeWithTheVoicesOnTheDevice)
     EXPECT_EQ(Names(m_heard.lists.back().packages), (std::vector<std::string>{kSpeech, "voice-en"}));
 }
 
-// Whatever the server answers, the voices on the device are listed, as a success.
+// Whatever the server answers, the voices on the device are listed, with the server's failure.
 TEST_F(VoiceCatalogTest, AFailedServerListLeavesTheVoicesOnTheDevice)
 {
     const std::pair<const char*, HttpReply> cases[] = {
@@ -209,8 +81,40 @@ TEST_F(VoiceCatalogTest, AFailedServerListLeavesTheVoicesOnTheDevice)
     {
         SCOPED_TRACE(name);
         m_server.Serve("/c/api/list", reply);
-        EXPECT_EQ(Names(Available()), (std::vector<std::string>{kSpeech, "English (Test recording)"}));
+        m_heard.lists.clear();
+        const OperationId id = m_catalog->GetAvailableVoicePackages();
+        ASSERT_TRUE(Dispatch::RunMainQueueUntil([&] { return !m_heard.lists.empty(); }, std::chrono::seconds(20)));
+        EXPECT_EQ(m_heard.lists.back().id, id);
+        EXPECT_NE(m_heard.lists.back().status.kind, OperationStatus::Success);
+        EXPECT_FALSE(m_heard.lists.back().status.message.empty());
+        EXPECT_EQ(Names(m_heard.lists.back().packages),
+                  (std::vector<std::string>{kSpeech, "English (Test recording)"}));
     }
+}
+
+// A sample leaves the voice that speaks as it was: a recording's at once, the speech's once it has been heard; a
+// package that is not on the device says nothing and leaves the voice.
+TEST_F(VoiceCatalogTest, ASampleLeavesTheVoiceThatSpeaks)
+{
+    ServeVoiceList(R"({"path":"de-rec/info2.ini","size":10,"crc":"1"})");
+    const VoicePackages packages = Available();
+    ASSERT_EQ(packages.size(), 3u);
+    const std::shared_ptr<VoicePackage>& speech = packages[0];
+    const std::shared_ptr<VoicePackage>& recording = packages[1];
+    const std::shared_ptr<VoicePackage>& absent = packages[2];
+    m_catalog->SetCurrentVoicePackage(speech);
+    m_catalog->PlaySample(recording);
+    EXPECT_EQ(m_catalog->GetCurrentVoicePackage()->name, kSpeech);
+    m_catalog->PlaySample(absent);
+    m_catalog->SetCurrentVoicePackage(absent);
+    EXPECT_EQ(m_catalog->GetCurrentVoicePackage()->name, kSpeech);
+
+    m_catalog->SetCurrentVoicePackage(recording);
+    m_catalog->PlaySample(speech);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (m_catalog->GetCurrentVoicePackage()->folderName != "eng-rec" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(m_catalog->GetCurrentVoicePackage()->folderName, "eng-rec");
 }
 
 // An installed package reports its progress, then its end with the voice it put on the device, which can speak at
@@ -230,7 +134,7 @@ TEST_F(VoiceCatalogTest, InstalledVoiceSpeaksAndItsRemovalLeavesAVoice)
     const std::shared_ptr<VoicePackage> german = Available().back();
 
     const OperationId id = m_catalog->InstallVoicePackage(german);
-    const CHeard::Answer end = Finish(id);
+    const VoiceCatalogHeard::Answer end = Finish(id);
     EXPECT_EQ(end.status.kind, OperationStatus::Success) << end.status.message;
     EXPECT_EQ(end.packages.front(), german);
     EXPECT_EQ(german->status, EStatus::Installed);
@@ -287,7 +191,7 @@ TEST_F(VoiceCatalogTest, FailedInstallationsEndWithTheirReason)
         m_server.Serve("/c/api/install", c.install);
         m_server.Serve("/files/info2.ini", c.file);
         m_heard.finished.clear();
-        const CHeard::Answer end = Finish(m_catalog->InstallVoicePackage(german));
+        const VoiceCatalogHeard::Answer end = Finish(m_catalog->InstallVoicePackage(german));
         EXPECT_NE(end.status.kind, OperationStatus::Success);
         EXPECT_FALSE(end.status.message.empty());
         EXPECT_EQ(german->status, EStatus::NotInstalled);
@@ -306,7 +210,7 @@ TEST_F(VoiceCatalogTest, VoicesNotFromTheServerAreNotUninstalled)
         SCOPED_TRACE(voice->name);
         const EStatus before = voice->status;
         m_heard.finished.clear();
-        const CHeard::Answer end = Finish(m_catalog->UninstallVoicePackage(voice));
+        const VoiceCatalogHeard::Answer end = Finish(m_catalog->UninstallVoicePackage(voice));
         EXPECT_EQ(end.status.kind, OperationStatus::Error);
         EXPECT_EQ(voice->status, before);
     }

@@ -21,23 +21,20 @@ using EngineKind = Map::AnimationValueType;
 
 constexpr float kSinglePrecision = 1e-6f;
 
-// The single setter limits the tilt to the engine's range; a batch and the way back do not.
-TEST(CameraConversionsTest, TiltsAreLimitedOnlyBySetTilt)
+// Tilts are limited to the engine's range; the way back is not.
+TEST(CameraConversionsTest, TiltsAreLimitedToTheEnginesRange)
 {
     const struct
     {
         float degrees;
         float limited;
-        float unlimited;
     } cases[] = {
-        {120.0f, 0.0f, 0.523598f}, {90.0f, 0.0f, 0.0f},         {45.0f, -0.785398f, -0.785398f},
-        {0.0f, -1.570796f, -1.570796f}, {-10.0f, -1.570796f, -1.745328f},
+        {120.0f, 0.0f}, {90.0f, 0.0f}, {45.0f, -0.785398f}, {0.0f, -1.570796f}, {-10.0f, -1.570796f},
     };
     for (const auto& tilt : cases)
     {
         SCOPED_TRACE(tilt.degrees);
         EXPECT_NEAR(Morva::Map::EngineTilt(tilt.degrees), tilt.limited, kSinglePrecision);
-        EXPECT_NEAR(Morva::Map::EngineTiltUnlimited(tilt.degrees), tilt.unlimited, kSinglePrecision);
     }
     EXPECT_NEAR(Morva::Map::PublicTilt(0.0f), 90.0f, 1e-4f);
     EXPECT_NEAR(Morva::Map::PublicTilt(-1.570796f), 0.0f, 1e-4f);
@@ -99,8 +96,9 @@ TEST(CameraConversionsTest, BoxesAndRectanglesKeepTheirCorners)
     EXPECT_EQ(toBox(Library::LONGRECT()), Morva::Position::GeoBoundingBox());
 }
 
-// A batch keeps its order and curve; tilt and screen centre swap their numbers, rotation and tilt become radians
-// without limits, zoom levels and centres pass as they are, and kinds outside the table are skipped.
+// A batch keeps its order and curve; tilt and screen centre swap their numbers, rotation and tilt become radians (a
+// tilt limited as the single setter limits it), zoom levels and centres pass as they are, and kinds outside the
+// table are skipped.
 TEST(CameraConversionsTest, BatchesBecomeEngineStepsInOrder)
 {
     BatchAnimation first(Curve::Decelerate, 800);
@@ -117,7 +115,7 @@ TEST(CameraConversionsTest, BatchesBecomeEngineStepsInOrder)
     EXPECT_EQ(steps[0].m_eCurve, EngineCurve::Decelerate);
     EXPECT_EQ(steps[0].m_dwDuration, 800u);
     ASSERT_EQ(steps[0].m_Values.size(), 5u);
-    EXPECT_NEAR(steps[0].m_Values.at(EngineKind::Tilt).m_fValue, 1.047197f, kSinglePrecision);
+    EXPECT_NEAR(steps[0].m_Values.at(EngineKind::Tilt).m_fValue, 0.0f, kSinglePrecision);
     EXPECT_EQ(steps[0].m_Values.at(EngineKind::ScreenCenter).m_Point, Library::Point2(0.5f, 0.7f));
     EXPECT_NEAR(steps[0].m_Values.at(EngineKind::Rotation).m_fValue, 3.141592f, kSinglePrecision);
     EXPECT_EQ(steps[0].m_Values.at(EngineKind::Zoom).m_fValue, 16.5f);

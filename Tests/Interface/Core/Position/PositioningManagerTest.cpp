@@ -72,7 +72,10 @@ protected:
         return latitudes;
     }
 
-    static GeoPosition At(double latitude, double speed = 0.0) { return GeoPosition({latitude, 7.42}, speed, 0.0); }
+    static GeoPosition At(double latitude, double speed = 0.0)
+    {
+        return GeoPosition({latitude, 7.42, 61.5}, speed, 0.0);
+    }
 
     PositioningManager& m_positioning = PositioningManager::SharedPositioningManager();
     InterfaceTest::ProvidedUIThreadDispatcher m_dispatcher;
@@ -96,7 +99,9 @@ TEST_F(PositioningManagerTest, PositionsOfTheChosenSourceReachTheMainThreadOnceE
     ASSERT_FALSE(m_recorder.positions.empty());
     EXPECT_NEAR(m_recorder.positions[0].speed, 18.0, 1e-9);
     EXPECT_DOUBLE_EQ(m_recorder.positions[0].course, 0.0);
+    EXPECT_DOUBLE_EQ(m_recorder.positions[0].coordinates.altitude, 61.5);
     EXPECT_NEAR(m_positioning.LastValidLocation().coordinates.latitude, 43.732, 1e-5);
+    EXPECT_DOUBLE_EQ(m_positioning.LastValidLocation().coordinates.altitude, 61.5);
     EXPECT_TRUE(m_recorder.onTheMainThread);
 }
 

@@ -119,6 +119,35 @@ TEST(ModeSettingsTest, AvoidsAreSetEverywhereAndPerCountry)
     EXPECT_THROW(SettingsFromMode(mode), std::invalid_argument);
 }
 
+// The mode's kilograms and centimetres become the maps' kilograms and millimetres, which the route search compares
+// with the roads' limits: a 4.00 m truck is 4000 mm high, a 40 t one 40000 kg heavy.
+TEST(ModeSettingsTest, TruckDimensionsBecomeTheMapsForm)
+{
+    const struct
+    {
+        EVehicleRestrictions kind;
+        unsigned int value;
+        uint32_t stored;
+    } cases[] = {
+        {EVehicleRestrictions::TotalWeight, 40000, 40000u},   {EVehicleRestrictions::UnladenWeight, 7, 7u},
+        {EVehicleRestrictions::Height, 400, 4000u},           {EVehicleRestrictions::TotalLength, 1650, 16500u},
+        {EVehicleRestrictions::Width, 4294967295u, 4294967295u},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const RouteComputeMode::Ptr mode = PlainMode();
+        mode->AddDimensionalRestrictionOption(c.kind, c.value);
+        EXPECT_EQ(SettingsFromMode(mode).m_arrDimensionalRestrictions[static_cast<size_t>(c.kind)], c.stored);
+    }
+    const RouteComputeMode::Ptr defaults = RouteComputeModeFactory::CreateDefaultRouteComputeMode();
+    const CRoutingSettings& engine = CRoutingSettings::GetDefaultSettings();
+    EXPECT_EQ(defaults->GetDimensionalRestrictionRaw().at(EVehicleRestrictions::Height) * 10,
+              engine.m_arrDimensionalRestrictions[Routing::Height]);
+    EXPECT_EQ(defaults->GetDimensionalRestrictionRaw().at(EVehicleRestrictions::TotalWeight),
+              engine.m_arrDimensionalRestrictions[Routing::TotalWeight]);
+}
+
 TEST(ModeSettingsTest, ValuesOutOfRangeKeepDefaultsOrFallBack)
 {
     const CRoutingSettings& defaults = CRoutingSettings::GetDefaultSettings();
@@ -126,7 +155,6 @@ TEST(ModeSettingsTest, ValuesOutOfRangeKeepDefaultsOrFallBack)
     mode->SetRouteComputeType(ERoutingType(5));
     mode->SetRouteComputeService(ERoutingService(8));
     mode->AddDimensionalRestrictionOption(EVehicleRestrictions(16), 5);
-    mode->AddDimensionalRestrictionOption(EVehicleRestrictions::Height, 400);
     mode->SetNearestAccessiblePointSetup(ENearestAccessiblePointSetup(4));
     mode->SetNearestAccessiblePointStrategy(ENearestAccessiblePointStrategy(2));
     mode->SetStartTime(std::chrono::system_clock::now());
@@ -136,7 +164,6 @@ TEST(ModeSettingsTest, ValuesOutOfRangeKeepDefaultsOrFallBack)
     const CRoutingSettings settings = SettingsFromMode(mode);
     EXPECT_EQ(settings.m_eRouteComputeType, defaults.m_eRouteComputeType);
     EXPECT_EQ(settings.m_eService, defaults.m_eService);
-    EXPECT_EQ(settings.m_arrDimensionalRestrictions[15], 400u);
     EXPECT_EQ(settings.m_eNAPSetup, Routing::AllPoints);
     EXPECT_EQ(settings.m_eNAPStrategy, Routing::ChangeWaypointTargetRoads);
     EXPECT_FALSE(settings.m_bCanUseTraffic);

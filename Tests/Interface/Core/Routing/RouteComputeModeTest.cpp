@@ -52,17 +52,22 @@ TEST(RouteComputeModeTest, StartTimeIsNowUntilSetAndThenTurnsTrafficOff)
     EXPECT_FALSE(mode->GetUseTraffic());
 }
 
+// A code in any letter case names one country ("DE" and "de"), kept in lower case.
 TEST(RouteComputeModeTest, CountryEntriesStayUntilRemovedWhole)
 {
     const RouteComputeMode::Ptr mode =
         RouteComputeModeFactory::CreateRouteComputeMode(ERoutingType::Fastest, ETransportMode::Car, {}, {});
-    mode->AddCountryRouteComputeOption("de", ERoutingOption::TollRoads);
-    mode->AddCountryRouteComputeOption("de", ERoutingOption::TollRoads);
+    mode->AddCountryRouteComputeOption("DE", ERoutingOption::TollRoads);
+    mode->AddCountryRouteComputeOption("de", ERoutingOption::Ferries);
+    ASSERT_EQ(mode->GetCountryRouteComputeOptionsRaw().size(), 1u);
+    EXPECT_EQ(mode->GetCountryRouteComputeOptionsRaw().at("de"),
+              (RouteComputeMode::Options{ERoutingOption::TollRoads, ERoutingOption::Ferries}));
+    mode->RemoveCountryRouteComputeOption("De", ERoutingOption::Ferries);
     mode->RemoveCountryRouteComputeOption("de", ERoutingOption::TollRoads);
     mode->RemoveCountryRouteComputeOption("fr", ERoutingOption::TollRoads);
     ASSERT_EQ(mode->GetCountryRouteComputeOptionsRaw().size(), 1u);
     EXPECT_TRUE(mode->GetCountryRouteComputeOptionsRaw().at("de").empty());
-    mode->RemoveAllCountryRouteComputeOption("de");
+    mode->RemoveAllCountryRouteComputeOption("DE");
     EXPECT_TRUE(mode->GetCountryRouteComputeOptionsRaw().empty());
 }
 
@@ -153,13 +158,15 @@ TEST(RouteComputeModeTest, EngineSettingsBecomeTheDefaultMode)
         {"dimensions and speed",
          [](Routing::CRoutingSettings& s)
          {
-             s.m_arrDimensionalRestrictions[15] = 400;
+             s.m_arrDimensionalRestrictions[0] = 12000;  // kg
+             s.m_arrDimensionalRestrictions[15] = 4000;  // mm
              s.m_cbVehicleMaxSpeed = 90;
              s.m_bCanUseTraffic = false;
          },
          [](RouteComputeMode& m)
          {
-             EXPECT_EQ(m.GetDimensionalRestrictionRaw().at(EVehicleRestrictions::Height), 400u);
+             EXPECT_EQ(m.GetDimensionalRestrictionRaw().at(EVehicleRestrictions::TotalWeight), 12000u);
+             EXPECT_EQ(m.GetDimensionalRestrictionRaw().at(EVehicleRestrictions::Height), 400u);  // cm
              EXPECT_EQ(m.GetDimensionalRestrictionRaw().at(EVehicleRestrictions::Width), 0u);
              EXPECT_EQ(m.GetMaxSpeed(), 255);
              EXPECT_FALSE(m.GetUseTraffic());

@@ -109,6 +109,11 @@ TEST_F(MVAudioSettingsTest, TheInstructionsMannerIsShared)
     EXPECT_EQ([other goAlongDistance], 1000u);
     Sdk().SetImmediatelyDistance(-5);
     EXPECT_EQ([other immediatelyDistance], static_cast<NSUInteger>(-5));
+    // Beyond the engine's 32 bits a distance is the largest, not its low bits.
+    [m_settings setImmediatelyDistance:(NSUInteger{1} << 32) + 80];
+    EXPECT_EQ(Sdk().GetImmediatelyDistance(), 2147483647);
+    [m_settings setGoAlongDistance:3000000000u];
+    EXPECT_EQ(Sdk().GetGoAlongDistance(), 2147483647);
 }
 
 // The abstract base raises, naming the method.

@@ -213,6 +213,8 @@ TEST_F(MVMapLoaderTest, PackagesReadTheirSdkPackage)
     EXPECT_EQ([MVMapLoaderMapPackage statusToString:static_cast<MVMapLoaderMapPackageStatus>(6)], nil);
     EXPECT_EQ([MVMapInfo drivingSideToString:static_cast<MVDrivingSide>(3)], nil);
     EXPECT_EQ([MVMapInfo drivingSideFromSDKDrivingSide:Morva::MapLoader::EDrivingSide::Unknown], MVDrivingSideUnknown);
+    EXPECT_EQ([MVMapInfo drivingSideFromSDKDrivingSide:static_cast<Morva::MapLoader::EDrivingSide>(7)],
+              MVDrivingSideUnknown);
     EXPECT_EQ([[m_loader getMapInfo:@"gb"] drivingSide], MVDrivingSideLeft);
     EXPECT_EQ([m_loader getMapInfo:@"zz"], nil);
 
@@ -247,7 +249,7 @@ TEST_F(MVMapLoaderTest, OnePackageObjectPerIdShowingTheNewestPackage)
 }
 
 // Each request answers its own task once, with the registry's objects; a delegate without the callback still sees
-// the task's status, except an update's, which nobody follows then.
+// the task's status, an update's too.
 TEST_F(MVMapLoaderTest, RequestsAnswerTheirOwnTask)
 {
     MVMapLoaderTestDelegate* const delegate = [[MVMapLoaderTestDelegate new] autorelease];
@@ -269,7 +271,7 @@ TEST_F(MVMapLoaderTest, RequestsAnswerTheirOwnTask)
     m_sdk->OnMapGroupsLoaded.emit([unheard operationId], {}, OperationStatus{OperationStatus::Timeout, "late"});
     m_sdk->OnUpdateRequestFinished.emit([update operationId], {}, m_success);
     EXPECT_EQ([unheard status], MVTaskStatusTimeout);
-    EXPECT_EQ([update status], MVTaskStatusNotCompleted);
+    EXPECT_EQ([update status], MVTaskStatusSuccess);
 }
 
 // An installation reports to the delegate, its progress and then its end, under its task; the installations of an

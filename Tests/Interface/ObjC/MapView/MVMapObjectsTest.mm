@@ -127,16 +127,18 @@ TEST_F(MVMapObjectsTest, SettersConvertIntoTheWrappedObject)
     [marker setVisibility:NO];
     EXPECT_FALSE([marker ptrMapMarker]->visible);
 
-    // Insets are points of the image: without one they are no pixels; with one of scale 2, rounded pixels.
+    // Insets are points of the image: without one they are no pixels; with one of scale 2, rounded pixels, also
+    // when the image comes after them.
     const UIEdgeInsets insets = UIEdgeInsetsMake(1.25, 2, 0.75, -1.25);
     [marker setClickableAreaInsets:insets];
     EXPECT_EQ((Morva::Rectangle<int>{0, 0, 0, 0}), [marker ptrMapMarker]->clickableInsets);
     [marker setImage:Picture(8, 255, 2)];
-    EXPECT_EQ((Morva::Rectangle<int>{0, 0, 0, 0}), [marker ptrMapMarker]->clickableInsets);
+    EXPECT_EQ((Morva::Rectangle<int>{4, 3, -3, 2}), [marker ptrMapMarker]->clickableInsets);
     [marker setClickableAreaInsets:insets];
     EXPECT_EQ((Morva::Rectangle<int>{4, 3, -3, 2}), [marker ptrMapMarker]->clickableInsets);
     [marker setImage:nil];
     EXPECT_EQ(nullptr, [marker ptrMapMarker]->image);
+    EXPECT_EQ((Morva::Rectangle<int>{0, 0, 0, 0}), [marker ptrMapMarker]->clickableInsets);
 
     MVMapPolyline* const line = [[[MVMapPolyline alloc] initWithCoordinates:nil] autorelease];
     EXPECT_EQ(0U, [line ptrMapPolyline]->vertices.size());

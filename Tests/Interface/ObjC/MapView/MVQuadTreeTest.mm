@@ -118,8 +118,8 @@ TEST_F(MVQuadTreeTest, RaisesForPointsOutsideTheRootAndNoCapacity)
     EXPECT_EQ("maxNodePoints parameter must be at least 1", empty.reason);
 }
 
-// Removal finds the very object given, only through the nodes that contain the coordinate it is given; children
-// left empty go, the node's own points stay.
+// Removal finds the very object given, only through the nodes that contain the coordinate it is given (or through
+// every node); children left empty go, the node's own points stay.
 TEST_F(MVQuadTreeTest, RemovesTheGivenObjectAndCutsEmptyChildren)
 {
     MVQuadTree* const tree = WorldTree(1);
@@ -136,6 +136,11 @@ TEST_F(MVQuadTreeTest, RemovesTheGivenObjectAndCutsEmptyChildren)
     EXPECT_FALSE([tree removeData:Payload() atSdkCoordinate:GeoCoordinates(-10.0, -10.0)]);
     EXPECT_FALSE([tree removeData:b atSdkCoordinate:GeoCoordinates()]);
     EXPECT_TRUE([tree removeData:b atSdkCoordinate:GeoCoordinates(-10.0, -10.0)]);
+    // Found anywhere, where its object's place is not known.
+    id const moved = Payload();
+    ASSERT_TRUE([tree insertPoint:Point({-10.0, -10.0}, moved)]);
+    EXPECT_TRUE([tree removeDataAnywhere:moved]);
+    EXPECT_FALSE([tree removeDataAnywhere:moved]);
     NSArray* const left = [tree pointsInSdkRegion:kWorld];
     ASSERT_EQ(2U, [left count]);
     EXPECT_EQ(a, [left objectAtIndex:1]);

@@ -405,7 +405,8 @@ TEST_F(MVNavigationTest, QueriesAndCommandsReachTheManager)
         MVTransportMode expected;
     } modes[] = {{Morva::Router::ETransportMode::Car, MVTransportModeCar},
                  {Morva::Router::ETransportMode::Pedestrian, MVTransportModePedestrian},
-                 {Morva::Router::ETransportMode::Unknown, MVTransportModeUnknown}};
+                 {Morva::Router::ETransportMode::Unknown, MVTransportModeUnknown},
+                 {Morva::Router::ETransportMode::TransportTruck, MVTransportModeTruck}};
     for (const auto& c : modes)
         EXPECT_EQ([MVNavigation transportModeFrom:c.mode], c.expected);
     const MorvaTest::Raised raised =
@@ -461,6 +462,7 @@ TEST_F(MVNavigationTest, EachUpdateReachesTheDelegateConverted)
     m_manager->OnFinishReached.emit();
     m_manager->OnTransportModeChanged.emit(Morva::Router::ETransportMode::Car);
     m_manager->OnTransportModeChanged.emit(Morva::Router::ETransportMode::Bicycle);
+    m_manager->OnTransportModeChanged.emit(Morva::Router::ETransportMode::TransportTruck);
     OnRouteInfo left;
     left.distanceToEnd = 1234;
     left.timeToEnd = 95;
@@ -494,6 +496,7 @@ TEST_F(MVNavigationTest, EachUpdateReachesTheDelegateConverted)
                                                          "finish",
                                                          "transport 1",
                                                          "transport 0",
+                                                         "transport 3",
                                                          "onroute 1234 95",
                                                          "route 980",
                                                          "route nil",

@@ -109,7 +109,8 @@ TEST_F(MVWarningSettingsTest, TopicsReadAndChangeTheEnginesValues)
     EXPECT_EQ(m_engine->m_speedLimitInCity, 10);
 }
 
-// Speeds are whole km/h truncated toward zero; distances cross as 32 bits, widened back with their sign.
+// Speeds are whole km/h truncated toward zero; distances cross as 32 bits, widened back with their sign, and what
+// lies beyond them is the largest (not its low bits: 2^32 + 5 m is no 5 m, 3e9 m no negative distance).
 TEST_F(MVWarningSettingsTest, NumbersCrossAsTheEnginesIntegers)
 {
     Provide();
@@ -128,8 +129,13 @@ TEST_F(MVWarningSettingsTest, NumbersCrossAsTheEnginesIntegers)
     }
     NavigationManagerServiceLocator::Service()->m_settings->SetRadarSearchDistance(-1);
     EXPECT_EQ([[m_settings speedCamera] searchDistance], std::numeric_limits<NSUInteger>::max());
-    [[m_settings speedCamera] setSearchDistance:(NSUInteger{1} << 32) + 5];
-    EXPECT_EQ(m_engine->m_radarWarnDistance, 5);
+    for (const NSUInteger beyond : {(NSUInteger{1} << 32) + 5, NSUInteger{3000000000}})
+    {
+        [[m_settings speedCamera] setSearchDistance:beyond];
+        EXPECT_EQ(m_engine->m_radarWarnDistance, std::numeric_limits<int32_t>::max());
+    }
+    [[m_settings speedCamera] setSearchDistance:2147483647u];
+    EXPECT_EQ(m_engine->m_radarWarnDistance, std::numeric_limits<int32_t>::max());
 }
 
 NSArray* Numbers(const std::vector<NSInteger>& values)

@@ -48,7 +48,8 @@ TEST_F(MVGeoCoordinateTest, IsEqualWithinAHundredThousandthOfADegreeAndAMillimet
     EXPECT_FALSE([reference isEqual:[[NSObject new] autorelease]]);
 }
 
-TEST_F(MVGeoCoordinateTest, CrossesToTheEngineWithoutItsAltitude)
+// The engine's positions have heights from the fix; its map points have none.
+TEST_F(MVGeoCoordinateTest, CrossesToTheEngineWithoutItsAltitudeAndBackWithTheEngines)
 {
     MVGeoCoordinate* const coordinate = Coordinate(43.7384, 7.4246, 55.0);
     const GeoCoordinates sdk = [coordinate sdkCoordinate];
@@ -58,7 +59,10 @@ TEST_F(MVGeoCoordinateTest, CrossesToTheEngineWithoutItsAltitude)
 
     MVGeoCoordinate* const back =
         [[[MVGeoCoordinate alloc] initWithSdkCoordinate:GeoCoordinates(43.7384, 7.4246, 55.0)] autorelease];
-    EXPECT_EQ(0.0, [back altitude]);
+    EXPECT_EQ(55.0, [back altitude]);
+    MVGeoCoordinate* const ground =
+        [[[MVGeoCoordinate alloc] initWithSdkCoordinate:GeoCoordinates(43.7384, 7.4246)] autorelease];
+    EXPECT_EQ(0.0, [ground altitude]);
     MVGeoCoordinate* const plain = [[MVGeoCoordinate new] autorelease];
     EXPECT_EQ(0.0, [plain latitude]);
     EXPECT_EQ(0.0, [plain longitude]);

@@ -32,7 +32,8 @@ MVPosition* Position(MVGeoCoordinate* coordinate, double speed, double course = 
                                             course:course] autorelease];
 }
 
-// Both ways without the coordinate's altitude; a position without a coordinate is at 0, 0 with altitude 0.
+// To the engine without the coordinate's altitude, back with the fix's; a position without a coordinate is at 0, 0
+// with altitude 0.
 TEST_F(MVPositionTest, CrossesToTheEngineAndBack)
 {
     const GeoPosition sdk = [Position(Coordinate(43.7384, 7.4246, 60.0), 36.0) sdkCoordinate];
@@ -48,7 +49,7 @@ TEST_F(MVPositionTest, CrossesToTheEngineAndBack)
     engine.longitudeAccuracy = 8.0;
     MVPosition* const back = [[[MVPosition alloc] initWithSdkPosition:engine] autorelease];
     EXPECT_EQ([[back coordinate] latitude], 48.1);
-    EXPECT_EQ([[back coordinate] altitude], 0.0);
+    EXPECT_EQ([[back coordinate] altitude], 250.0);
     EXPECT_EQ([back longitudeAccuracy], 8.0);
     EXPECT_EQ([back latitudeAccuracy], 0.0);
     EXPECT_EQ([back speed], 72.0);
@@ -104,8 +105,7 @@ TEST_F(MVPositionTest, RoadClassesBecomeRoadTypes)
     EXPECT_EQ(Text([MVPositionInfo roadTypeToString:static_cast<MVRoadType>(9)]), "Unknown MVRoadType 9");
 }
 
-// Navigation's current street: its texts as they are (one that is not UTF-8 as nil), its coordinate without an
-// altitude.
+// Navigation's current street: its texts as they are (one that is not UTF-8 as nil), its coordinate as it is.
 TEST_F(MVPositionTest, TheCurrentStreetBecomesPositionInformation)
 {
     Morva::Navigation::StreetInfo street;
@@ -120,12 +120,12 @@ TEST_F(MVPositionTest, TheCurrentStreetBecomesPositionInformation)
     street.roadClass = Morva::Navigation::RoadClass::Ferries;
     MVPositionInfo* const info = [[[MVPositionInfo alloc] initWithStreetInfo:street] autorelease];
     EXPECT_EQ([[info coordinate] latitude], 43.7384);
-    EXPECT_EQ([[info coordinate] altitude], 0.0);
+    EXPECT_EQ([[info coordinate] altitude], 40.0);
     EXPECT_EQ(Text([info street]), "Boulevard Albert 1er");
     EXPECT_EQ([info numberRight], nil);
     EXPECT_EQ([info roadType], MVRoadTypeFerries);
     EXPECT_EQ(Text([info debugDescription]),
-              "\nCoordinate: {\nLatitude: 43.738400\nLongitude: 7.424600\nAltitude: 0.000000\n}\nCountry: MC\n"
+              "\nCoordinate: {\nLatitude: 43.738400\nLongitude: 7.424600\nAltitude: 40.000000\n}\nCountry: MC\n"
               "City: Monaco\nRoadNumber: D6007\nArea: Monte-Carlo\nStreet: Boulevard Albert 1er\nNumberLeft: 1\n"
               "NumberRight: (null)\nRoadType: MVRoadTypeFerries\n");
 }

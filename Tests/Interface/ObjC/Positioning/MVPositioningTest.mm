@@ -270,7 +270,7 @@ TEST_F(MVPositioningTest, TheNmeaLogRecordsThePositionsWhileItIsOn)
     EXPECT_EQ(fixes, 3u) << text;
 }
 
-// The controls reach the replay as they are given, the object keeping its own account of them.
+// The controls reach the replay, the object keeping its own account of them: the speed it reports is the replay's.
 TEST_F(MVPositioningTest, SimulatorControlsReachItsSource)
 {
     MVSimulatorPositionSource* const simulator = [[MVSimulatorPositionSource new] autorelease];
@@ -285,7 +285,7 @@ TEST_F(MVPositioningTest, SimulatorControlsReachItsSource)
         double set;
         double kept;
         float given;
-    } multipliers[] = {{0.25, 0.5, 0.25f}, {2.0, 2.0, 2.0f}, {1e300, 1e300, FLT_MAX}, {-1.0, 0.5, -1.0f}};
+    } multipliers[] = {{0.25, 0.5, 0.5f}, {2.0, 2.0, 2.0f}, {1e300, 1e300, FLT_MAX}, {-1.0, 0.5, 0.5f}};
     for (const auto& c : multipliers)
     {
         SCOPED_TRACE(c.set);
@@ -293,8 +293,10 @@ TEST_F(MVPositioningTest, SimulatorControlsReachItsSource)
         EXPECT_EQ([simulator speedMultiplier], c.kept);
         EXPECT_EQ(recording->multipliers.back(), c.given);
     }
+    const size_t given = recording->multipliers.size();
     [simulator setSpeedMultiplier:std::nan("")];
-    EXPECT_TRUE(std::isnan([simulator speedMultiplier]));
+    EXPECT_EQ([simulator speedMultiplier], 0.5);
+    EXPECT_EQ(recording->multipliers.size(), given);
 
     [simulator start];
     EXPECT_FALSE([simulator isPaused]);

@@ -1,6 +1,7 @@
 #import "ObjC/Routing/MVManeuverExit.h"
 #import "ObjC/Routing/MVManeuverRoundabout.h"
 #import "ObjC/Routing/MVRoute.h"
+#import "ObjC/Routing/MVRoutingOptionsTruck.h"
 #import "ObjC/Routing/MVRouting.h"
 
 #import <Foundation/NSValue.h>
@@ -124,12 +125,21 @@ TEST_F(MVRouteTest, WithoutARouteThereIsNothingToWrap)
     EXPECT_EQ([[MVRoadElement alloc] initWithSdkElement:nullptr], nil);
 }
 
-// A route of a vehicle the options have no constant for keeps its other values.
-TEST_F(MVRouteTest, TheOptionsOfATruckRouteAreNone)
+// A truck's route has a truck's options with its dimensions; a route of a vehicle the options have no constant for
+// has none and keeps its other values.
+TEST_F(MVRouteTest, TheOptionsOfATruckRouteAreATrucks)
 {
     const std::shared_ptr<Route> truck = RouteOf(3);
     truck->computeMode->SetRouteComputeMode(ETransportMode::TransportTruck);
-    MVRoute* const route = Wrapped(truck);
+    truck->computeMode->RemoveDimensionalRestrictionOption(EVehicleRestrictions::Height);
+    truck->computeMode->AddDimensionalRestrictionOption(EVehicleRestrictions::Height, 380);
+    MVRoutingOptions* const options = [Wrapped(truck) options];
+    ASSERT_TRUE([options isKindOfClass:[MVRoutingOptionsTruck class]]);
+    EXPECT_EQ([options transportMode], MVTransportModeTruck);
+    EXPECT_DOUBLE_EQ([static_cast<MVRoutingOptionsTruck*>(options) height], 3.8);
+    const std::shared_ptr<Route> bicycle = RouteOf(5);
+    bicycle->computeMode->SetRouteComputeMode(ETransportMode::Bicycle);
+    MVRoute* const route = Wrapped(bicycle);
     EXPECT_EQ([route options], nil);
     EXPECT_EQ([route length], 1170u);
     const std::shared_ptr<Route> car = RouteOf(4);

@@ -73,7 +73,8 @@ TEST_F(MVRoutingOptionsTest, TypesModesAndAvoidsGoByTheirTables)
         ETransportMode engine;
     } modes[] = {{MVTransportModeUnknown, ETransportMode::Unknown},
                  {MVTransportModeCar, ETransportMode::Car},
-                 {MVTransportModePedestrian, ETransportMode::Pedestrian}};
+                 {MVTransportModePedestrian, ETransportMode::Pedestrian},
+                 {MVTransportModeTruck, ETransportMode::TransportTruck}};
     for (const auto& c : modes)
     {
         SCOPED_TRACE(c.mode);
@@ -96,7 +97,8 @@ TEST_F(MVRoutingOptionsTest, TypesModesAndAvoidsGoByTheirTables)
     for (const auto& c : avoids)
         EXPECT_EQ([MVRoutingOptions sdkOptionToAvoid:c.option], c.avoid) << static_cast<int>(c.option);
     EXPECT_EQ(MorvaTest::Text([MVRoutingOptions routingTypeToString:MVRoutingTypeEconomic]), "MVRoutingTypeEconomic");
-    EXPECT_EQ([MVRoutingOptions transportModeToString:static_cast<MVTransportMode>(3)], nil);
+    EXPECT_EQ(MorvaTest::Text([MVRoutingOptions transportModeToString:MVTransportModeTruck]), "MVTransportModeTruck");
+    EXPECT_EQ([MVRoutingOptions transportModeToString:static_cast<MVTransportMode>(4)], nil);
 }
 
 TEST_F(MVRoutingOptionsTest, AvoidsAreAddedToTheDefaultsEverywhereAndPerCountry)
@@ -130,26 +132,55 @@ TEST_F(MVRoutingOptionsTest, AVehicleOfNoConstantRaises)
     EXPECT_EQ(raised.reason, "Unsupported Morva::Router::ETransportMode value - 2");
 }
 
-// A copy is made through the mode, whose departure is now when the options had none: the copy leaves then, without
-// live traffic.
-TEST_F(MVRoutingOptionsTest, ACopyHasADepartureTime)
+// A copy is the options again: without a departure of their own it leaves when it is computed, with live traffic;
+// options made from a mode without a start time have no departure either.
+TEST_F(MVRoutingOptionsTest, ACopyKeepsLiveTraffic)
 {
     MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
     [options setRoutingType:MVRoutingTypeShortest];
+    [options setCountryAvoids:[NSDictionary dictionaryWithObject:Avoids(MVRoutingAvoidFerries, 9) forKey:@"AT"]];
+    [options generateExtendedInfo:Number(1)];
     MVRoutingOptions* const copy = [[options copy] autorelease];
-    ASSERT_NE([copy departureTime], nil);
-    EXPECT_LT(std::abs([[copy departureTime] timeIntervalSinceNow]), 5.0);
+    EXPECT_EQ([copy departureTime], nil);
+    EXPECT_TRUE([copy generateSdkRoutingMode]->GetUseTraffic());
     EXPECT_EQ([copy routingType], MVRoutingTypeShortest);
-    EXPECT_FALSE([copy generateSdkRoutingMode]->GetUseTraffic());
+    EXPECT_TRUE([[copy countryAvoids] isEqual:[options countryAvoids]]);
+    EXPECT_TRUE([copy generateSdkRoutingMode]->GetShouldGenerateExtendedInfo());
+    MVRoutingOptions* const fromMode =
+        [[[MVRoutingOptions alloc] initWithSdkRoutingMode:[options generateSdkRoutingMode]] autorelease];
+    EXPECT_EQ([fromMode departureTime], nil);
+    EXPECT_TRUE([fromMode generateSdkRoutingMode]->GetUseTraffic());
+
+    NSDate* const departure = [NSDate dateWithTimeIntervalSince1970:1559377815];
+    [options setDepartureTime:departure];
+    EXPECT_TRUE([[[[options copy] autorelease] departureTime] isEqual:departure]);
+    EXPECT_FALSE([[[options copy] autorelease] generateSdkRoutingMode]->GetUseTraffic());
 }
 
+// "DE" and "de" name one country: its avoids are those of both.
+TEST_F(MVRoutingOptionsTest, CountryCodesInAnyLetterCaseAreOneCountry)
+{
+    MVRoutingOptions* const options = [[[MVRoutingOptions alloc] init] autorelease];
+    NSMutableDictionary* const countries = [NSMutableDictionary dictionary];
+    [countries setObject:[NSSet setWithObject:Number(MVRoutingAvoidTollRoads)] forKey:@"DE"];
+    [countries setObject:[NSSet setWithObject:Number(MVRoutingAvoidFerries)] forKey:@"de"];
+    [options setCountryAvoids:countries];
+    const RouteComputeMode::Ptr mode = [options generateSdkRoutingMode];
+    ASSERT_EQ(mode->GetCountryRouteComputeOptionsRaw().count("de"), 1u);
+    EXPECT_EQ(mode->GetCountryRouteComputeOptionsRaw().at("de"),
+              (RouteComputeMode::Options{ERoutingOption::TollRoads, ERoutingOption::Ferries}));
+}
+
+// A truck's options drive a transport truck, in kilograms and metres, and come back so from its mode and its copy.
 TEST_F(MVRoutingOptionsTest, ATrucksDimensionsComeBackFromItsMode)
 {
     MVRoutingOptionsTruck* const truck = [[[MVRoutingOptionsTruck alloc] init] autorelease];
+    EXPECT_EQ([truck transportMode], MVTransportModeTruck);
     [truck setTotalWeight:40000];
     [truck setTotalLength:16.5];
     [truck setWidth:1e300];  // beyond what the engine stores
     const RouteComputeMode::Ptr mode = [truck generateSdkRoutingMode];
+    EXPECT_EQ(mode->GetRouteComputeMode(), ETransportMode::TransportTruck);
     const RouteComputeMode::Restrictions& restrictions = mode->GetDimensionalRestrictionRaw();
     EXPECT_EQ(restrictions.at(EVehicleRestrictions::TotalWeight), 40000u);
     EXPECT_EQ(restrictions.at(EVehicleRestrictions::TotalLength), 1650u);
@@ -167,6 +198,7 @@ TEST_F(MVRoutingOptionsTest, ATrucksDimensionsComeBackFromItsMode)
     for (MVRoutingOptionsTruck* const back : {built, copied})
     {
         ASSERT_TRUE([back isKindOfClass:[MVRoutingOptionsTruck class]]);
+        EXPECT_EQ([back transportMode], MVTransportModeTruck);
         EXPECT_DOUBLE_EQ([back totalWeight], 40000.0);
         EXPECT_DOUBLE_EQ([back totalLength], 16.5);
     }

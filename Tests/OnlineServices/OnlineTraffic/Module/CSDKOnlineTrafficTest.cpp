@@ -182,6 +182,36 @@ TEST_F(CSDKOnlineTrafficTest, ARouteIsFetchedAlongItsCells)
     EXPECT_NE(requests.front().body.find(std::string("\x07\x00\x2B\x00\x08\x00\x2B\x00", 8)), std::string::npos);
 }
 
+// A route's traffic that failed is no answer: asked for again it is fetched again, and fails again while the server
+// fails. Once fetched, the route's cells are answered for their 90 s.
+TEST_F(CSDKOnlineTrafficTest, AFailedRouteIsAskedForAgain)
+{
+    m_server.Serve("/files/a.bin", HttpReply::Answer(500, "oops"));
+    const auto route = RoutingTest::LineRoute({{{{742000, 4373000}, {743000, 4373500}}}});
+    const auto update = [&]
+    {
+        Library::CFuture<bool> done;
+        OnDispatcher([&] { done = m_module->UpdateTraffic(std::shared_ptr<Routing::IRoute>(route)); });
+        return done;
+    };
+    const Library::CFuture<bool> failed = update();
+    ASSERT_TRUE(ResolvesInTime(failed));
+    EXPECT_TRUE(failed.HasException());
+    EXPECT_EQ(UrlRequests(), 1u);
+
+    const Library::CFuture<bool> again = update();
+    ASSERT_TRUE(ResolvesInTime(again));
+    EXPECT_TRUE(again.HasException());
+    EXPECT_EQ(UrlRequests(), 2u);
+
+    const MapWriter::Bytes file = MapWriter::EncodeTrafficReply(MorvaTest::TrafficReplySamples::TmcTileData(7));
+    m_server.Serve("/files/a.bin", HttpReply::Answer(200, std::string(file.begin(), file.end())));
+    EXPECT_TRUE(TakeInTime(update()));
+    EXPECT_EQ(UrlRequests(), 3u);
+    EXPECT_FALSE(TakeInTime(update()));
+    EXPECT_EQ(UrlRequests(), 3u);
+}
+
 TEST_F(CSDKOnlineTrafficTest, NoTilesOrAFailedDecodingAreReported)
 {
     m_server.Serve("/api/traffic", HttpReply::Answer(200, "{\"b\":\"" + m_server.Url("/files/") + "\",\"e\":1}"));

@@ -72,6 +72,8 @@ public:
                                     const AnimationProperties& properties) = 0;
     virtual unsigned int SetMapRectangle(const Position::GeoBoundingBox& box,
                                          const AnimationProperties& properties) = 0;
+    // The margin as shares of the view: left and right of its width, top and bottom of its height, each pair
+    // together under 1 (else the box fills the view, with an error logged).
     virtual unsigned int SetMapRectangleWithMargin(const Position::GeoBoundingBox& box, const Rectangle<double>& margin,
                                                    const AnimationProperties& properties) = 0;
     virtual Position::GeoCoordinates GetPosition() const = 0;

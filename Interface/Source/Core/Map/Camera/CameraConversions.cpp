@@ -37,7 +37,7 @@ std::optional<::Map::AnimationValueType> EngineKind(AnimationValueType kind)
     {
     case AnimationValueType::Position: return ::Map::AnimationValue(EnginePosition(value.position));
     case AnimationValueType::Rotation: return ::Map::AnimationValue(Radians(value.value));
-    case AnimationValueType::Tilt: return ::Map::AnimationValue(EngineTiltUnlimited(value.value));
+    case AnimationValueType::Tilt: return ::Map::AnimationValue(EngineTilt(value.value));
     case AnimationValueType::ScreenCenter: return ::Map::AnimationValue(value.point.x, value.point.y);
     case AnimationValueType::ZoomLevel: break;
     }

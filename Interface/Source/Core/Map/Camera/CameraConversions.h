@@ -33,13 +33,9 @@ constexpr float Degrees(float radians)
     return radians * 180.0f / kPi;
 }
 
-// Limited to the engine's range: above 90 is the horizon, below 0 straight down.
+// Limited to the engine's range, by the single setter and in batches alike: above 90 is the horizon, below 0
+// straight down (the engine camera takes any angle, the sky too).
 float EngineTilt(float degrees);
-// Not limited, as batches pass it.
-constexpr float EngineTiltUnlimited(float degrees)
-{
-    return Radians(degrees - 90.0f);
-}
 constexpr float PublicTilt(float radians)
 {
     return Degrees(radians) + 90.0f;

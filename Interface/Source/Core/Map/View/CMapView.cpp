@@ -186,14 +186,21 @@ public:
     {
         Queue([](::Map::ISDKMapView& view) { view.PointerCanceled(); });
     }
+    // The map manager's language is engine state its readers use there: set where they read it.
     void SetLanguage(const std::string& language) override
     {
-        m_context.Maps().SetLangTag(Library::CLangTag(Root::CString(language.c_str())));
+        m_engine.RunAsync(Library::CDispatchedHandler::Create(
+            kHandlerName, [maps = &m_context.Maps(), tag = Library::CLangTag(Root::CString(language.c_str()))]
+            { maps->SetLangTag(tag); }));
     }
     void SetUnits(EUnits units) override
     {
-        Queue([engineUnits = TypeLinkerTempl<EUnits, ::Map::ISDKMapView::EUnits>()(units)](::Map::ISDKMapView& view)
-              { view.SetUnits(engineUnits); });
+        Queue(
+            [this, engineUnits = TypeLinkerTempl<EUnits, ::Map::ISDKMapView::EUnits>()(units)](::Map::ISDKMapView& view)
+            {
+                view.SetUnits(engineUnits);
+                m_warnings.OnUnitsChanged();
+            });
     }
     Camera* GetCamera() override { return m_camera.get(); }
     MapModel* GetMapModel() override { return &m_model; }

@@ -71,7 +71,8 @@ public:
     // Queued: the engine's graphics released once the last view is gone; while the framework stops.
     static void Deinitialize();
 
-    // The language of map names, for the whole process (every view and every reader of names).
+    // The language of map names, for the whole process (every view and every reader of names); queued for the
+    // engine thread.
     virtual void SetLanguage(const std::string& language) = 0;
     virtual void SetUnits(EUnits units) = 0;
     // Owned by the view; null until it is ready or when the engine could not make it.

@@ -10,12 +10,13 @@
 #include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
 #include "Navigation/Source/Analyzers/Results/CSpeedLimitInfo.h"
 #include "Navigation/Source/Analyzers/Results/CTurnInfo.h"
-#include "Navigation/Source/Interface/INavigationSignals.h"
+#include "Navigation/Source/Interface/ISDKNavigation.h"
 #include "Renderer/Source/3D/Resources/CImage.h"
 
 #include "Root/Source/String/CString.h"
 #include "Root/Source/String/CStringHashKey.h"
 
+#include <cmath>
 #include <string>
 
 namespace Morva::Map
@@ -38,6 +39,22 @@ constexpr float kRoundSignTextY = 0.484f;
 // The public view's units whose speeds are in miles per hour, by their numbers (the engine view only keeps them).
 constexpr int32_t kUnitsMiles = 1;
 constexpr int32_t kUnitsNative = 2;
+
+using Analyzer = ::Navigation::ISDKNavigation::ENaviAnalyzer;
+
+// Metres per second in kilometres or miles per hour.
+double SpeedIn(double metresPerSecond, bool miles)
+{
+    return metresPerSecond * (miles ? kMilesPerHourPerMetrePerSecond : kKilometresPerHourPerMetrePerSecond);
+}
+
+// A dangerous turn's speed in steps of 5 of its units, never above it; the hundredths are dropped first, so that a
+// 25 mph advisory that reaches here 24.9999 mph fast stays 25.
+int32_t AdvisorySpeed(double speed)
+{
+    const int32_t whole = Router::TruncatedToInt32(std::floor(std::round(speed * 100.0) / 100.0));
+    return whole / 5 * 5;
+}
 
 std::shared_ptr<Library::CImage> EngineImage(const std::shared_ptr<const Image>& image)
 {
@@ -78,6 +95,10 @@ void CInMapWarnings::Attach(::Map::ISDKMapView& view, ::Navigation::INavigationS
     navigation->m_speedLimitChanged.connect(this, &CInMapWarnings::OnSpeedLimit);
     navigation->m_dangerTurnChanged.connect(this, &CInMapWarnings::OnTurn);
     navigation->m_radarChanged.connect(this, &CInMapWarnings::OnSpeedCam);
+    // A view opened while driving shows what navigation knows already.
+    if (auto* const module = dynamic_cast<::Navigation::ISDKNavigation*>(navigation))
+        for (const Analyzer analyzer : {Analyzer::SpeedLimit, Analyzer::Radar, Analyzer::DangerTurn})
+            module->NotifyWithLastValue(analyzer);
 }
 
 void CInMapWarnings::Detach()
@@ -95,12 +116,17 @@ void CInMapWarnings::SetMapWarningSettings(const MapWarningSettings& settings)
     m_pictures.speedLimitUs = EngineImage(settings.speedLimitUs);
     m_pictures.speedLimitChange = EngineImage(settings.speedLimitChange);
     m_pictures.turn = EngineImage(settings.turn);
+    m_pictures.turnMirrored.reset();
     if (m_pictures.turn)
     {
         auto mirrored = std::make_shared<Library::CImage>(m_pictures.turn->Copy());
         mirrored->FlipX();
         m_pictures.turnMirrored = std::move(mirrored);
     }
+    if (m_pView == nullptr)
+        return;
+    DrawSpeedLimit();
+    DrawTurn();
 }
 
 void CInMapWarnings::SetRadarWarningSettings(const RadarWarningSettings& settings)
@@ -113,7 +139,11 @@ void CInMapWarnings::SetRadarWarningSettings(const RadarWarningSettings& setting
     engine.mAnchor = Library::Point2(settings.anchor.x, settings.anchor.y);
     const std::lock_guard lock(m_lock);
     if (settings.target != RadarWarningSettings::ETarget::SpeedCamLayer)
+    {
         m_radar = engine;
+        if (m_pView != nullptr)
+            DrawSpeedCam();
+    }
     if (settings.target != RadarWarningSettings::ETarget::InMapWarning && m_pView != nullptr)
         m_pView->SetWarningSettings(engine);
 }
@@ -125,64 +155,93 @@ void CInMapWarnings::Toggle(EWarningsType type, bool enabled)
         return;
     const std::lock_guard lock(m_lock);
     m_enabled[index] = enabled;
-    if (enabled || m_pView == nullptr)
+    if (m_pView == nullptr)
         return;
     switch (type)
     {
     case EWarningsType::SpeedLimit:
-        Remove(m_speedLimit);
+        DrawSpeedLimit();
         break;
     case EWarningsType::SpeedCam:
-        Remove(m_speedCam);
+        DrawSpeedCam();
         break;
     case EWarningsType::Turn:
-        for (::Map::CMapMarker& marker : m_turn)
-            Remove(marker);
+        DrawTurn();
         break;
     }
+}
+
+void CInMapWarnings::OnUnitsChanged()
+{
+    const std::lock_guard lock(m_lock);
+    if (m_pView == nullptr)
+        return;
+    DrawSpeedLimit();
+    DrawTurn();
 }
 
 void CInMapWarnings::OnSpeedLimit(const ::Navigation::CSpeedLimitInfo& info)
 {
     const std::lock_guard lock(m_lock);
-    if (m_pView == nullptr)
+    // No limit: the sign on the map stays as it was.
+    if (info.m_nextLimitPosition.IsValid() && info.m_nextLimit.value() == 0.0)
         return;
-    if (!info.m_nextLimitPosition.IsValid() || !Enabled(EWarningsType::SpeedLimit))
+    m_lastSpeedLimit = info;
+    m_nativeMiles = info.m_eSpeedUnits == ::Navigation::CSpeedLimitInfo::Mph;
+    if (m_pView != nullptr)
+        DrawSpeedLimit();
+}
+
+void CInMapWarnings::OnSpeedCam(const ::Navigation::CRadarInfo& info)
+{
+    const std::lock_guard lock(m_lock);
+    m_lastSpeedCam = info;
+    if (m_pView != nullptr)
+        DrawSpeedCam();
+}
+
+void CInMapWarnings::OnTurn(const ::Navigation::CTurnInfo& info)
+{
+    const std::lock_guard lock(m_lock);
+    m_lastTurn = info;
+    if (m_pView != nullptr)
+        DrawTurn();
+}
+
+bool CInMapWarnings::InMiles(bool nativeMiles) const
+{
+    const auto units = static_cast<int32_t>(m_pView->GetUnits());
+    return units == kUnitsMiles || (units == kUnitsNative && nativeMiles);
+}
+
+void CInMapWarnings::DrawSpeedLimit()
+{
+    if (!m_lastSpeedLimit || !m_lastSpeedLimit->m_nextLimitPosition.IsValid() || !Enabled(EWarningsType::SpeedLimit))
         return Remove(m_speedLimit);
+    const ::Navigation::CSpeedLimitInfo& info = *m_lastSpeedLimit;
     const bool american = info.m_eCountrySignage == ::Navigation::CSpeedLimitInfo::America;
     m_speedLimit.m_position = info.m_nextLimitPosition.d();
     m_speedLimit.m_imageAnchor = Library::Point2(0.5f, 0.5f);
     m_speedLimit.m_imageCollision = true;
     m_speedLimit.m_textAnchor = Library::Point2(0.5f, american ? kUsSignTextY : kRoundSignTextY);
     m_speedLimit.m_image = american ? m_pictures.speedLimitUs : m_pictures.speedLimitEu;
-    const double limit = info.m_nextLimit.value();
-    // No limit: the sign on the map stays as it was.
-    if (limit == 0.0)
-        return;
     m_speedLimit.m_minZoom = kLeastZoom;
     m_speedLimit.m_maxZoom = kMostZoom;
     m_speedLimit.m_textPivot = Library::Point2(0.5f, 0.5f);
-    const auto units = static_cast<int32_t>(m_pView->GetUnits());
-    const bool miles =
-        units == kUnitsMiles || (units == kUnitsNative && info.m_eSpeedUnits == ::Navigation::CSpeedLimitInfo::Mph);
-    const double factor = miles ? kMilesPerHourPerMetrePerSecond : kKilometresPerHourPerMetrePerSecond;
-    SetText(m_speedLimit, Router::TruncatedToInt32(limit * factor), american ? kUsSignText : kBlack, kBlack);
+    // A posted limit is a whole number in its units: the nearest one, as a 30 mph limit reaches here 29.99 mph fast.
+    const double speed = SpeedIn(info.m_nextLimit.value(), InMiles(m_nativeMiles));
+    SetText(m_speedLimit, Router::TruncatedToInt32(std::round(speed)), american ? kUsSignText : kBlack, kBlack);
     Show(m_speedLimit);
 }
 
-void CInMapWarnings::OnSpeedCam(const ::Navigation::CRadarInfo& info)
+void CInMapWarnings::DrawSpeedCam()
 {
-    const std::lock_guard lock(m_lock);
-    if (m_pView == nullptr)
-        return;
-    if (!info.m_position.IsValid())
+    if (!m_lastSpeedCam || !m_lastSpeedCam->m_position.IsValid() || !Enabled(EWarningsType::SpeedCam))
         return Remove(m_speedCam);
-    if (!Enabled(EWarningsType::SpeedCam))
-        return;
-    std::shared_ptr<Library::CImage> picture = m_radar.mImages[::Map::ToRadarType(info.m_eRadarType)];
+    std::shared_ptr<Library::CImage> picture = m_radar.mImages[::Map::ToRadarType(m_lastSpeedCam->m_eRadarType)];
     if (!picture)
         picture = m_radar.mImages[::Map::ERadarType::Unspecified];
-    m_speedCam.m_position = info.m_position.d();
+    m_speedCam.m_position = m_lastSpeedCam->m_position.d();
     m_speedCam.m_imageAnchor = m_radar.mAnchor;
     m_speedCam.m_imageCollision = true;
     m_speedCam.m_image = std::move(picture);
@@ -191,24 +250,20 @@ void CInMapWarnings::OnSpeedCam(const ::Navigation::CRadarInfo& info)
     Show(m_speedCam);
 }
 
-void CInMapWarnings::OnTurn(const ::Navigation::CTurnInfo& info)
+void CInMapWarnings::DrawTurn()
 {
-    const std::lock_guard lock(m_lock);
-    if (m_pView == nullptr)
-        return;
     for (::Map::CMapMarker& marker : m_turn)
         Remove(marker);
     m_turn.clear();
-    if (!Enabled(EWarningsType::Turn))
+    if (!m_lastTurn || !Enabled(EWarningsType::Turn))
         return;
+    const ::Navigation::CTurnInfo& info = *m_lastTurn;
     if (!info.m_geometry.empty() && info.m_distance > 0.0)
     {
         ::Map::CMapMarker advisory = WarningMarker(info.m_geometry.front(), m_pictures.speedLimitAdvisory);
         advisory.m_textAnchor = Library::Point2(0.5f, kRoundSignTextY);
         advisory.m_textPivot = Library::Point2(0.5f, 0.5f);
-        // In steps of 5 km/h, whatever the view's units.
-        const int32_t kilometresPerHour = Router::TruncatedToInt32(info.m_speed.value() * 3.6);
-        SetText(advisory, kilometresPerHour / 5 * 5, kWhite, kWhite);
+        SetText(advisory, AdvisorySpeed(SpeedIn(info.m_speed.value(), InMiles(m_nativeMiles))), kWhite, kWhite);
         m_turn.push_back(std::move(advisory));
         Show(m_turn.back());
     }

@@ -16,6 +16,9 @@ TypeLinkerTempl<::Position::CLocation, Position::GeoPosition>::operator()(const 
 {
     Position::GeoCoordinates where;
     Position::GeoCoordinatesFactory::GetFromDOUBLEPOSITION(where, fix.m_position);
+    // The fix's height with it: a position without one has none either.
+    if (where.IsValidGeo())
+        where.altitude = fix.m_altitude.value();
     Position::GeoPosition position(where, fix.m_speed.value() * kKmhPerMetrePerSecond,
                                    fix.m_course.IsValid() ? fix.m_course.Get() : 0.0);
     position.latitudeAccuracy = fix.m_accuracy.value();

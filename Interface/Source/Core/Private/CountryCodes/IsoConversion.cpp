@@ -88,6 +88,13 @@ constexpr std::pair<const char*, const char*> kIsoPairs[] = {
 };
 // clang-format on
 
+// Codes ISO gave after the maps were cut, each read as the map that holds its land: Ladakh (2019) in Jammu and
+// Kashmir's, Dadra and Nagar Haveli and Daman and Diu (2020) in Dadra and Nagar Haveli's. Read only, never written.
+constexpr std::pair<const char*, const char*> kLaterIsoCodes[] = {
+    {"in-la", "i12"},
+    {"in-dh", "i32"},
+};
+
 IsoConvertMap MakeConvertMap()
 {
     IsoConvertMap map;
@@ -96,6 +103,12 @@ IsoConvertMap MakeConvertMap()
     return map;
 }
 }  // namespace
+
+std::string LowerCaseIsoCode(std::string iso)
+{
+    std::transform(iso.begin(), iso.end(), iso.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return iso;
+}
 
 const IsoConvertMap& GetConvertMap()
 {
@@ -119,13 +132,15 @@ Library::CIso TypeLinkerTempl<std::string, Library::CIso>::operator()(const std:
 {
     if (iso.empty())
         return Library::CIso::GetInvalid();
-    std::string lower = iso;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string lower = LowerCaseIsoCode(iso);
     const IsoConvertMap& table = GetConvertMap();
     const auto found =
         std::find_if(table.begin(), table.end(), [&lower](const auto& entry) { return entry.second == lower; });
     if (found != table.end())
         return found->first;
+    for (const auto& [code, key] : kLaterIsoCodes)
+        if (lower == code)
+            return Library::CIso(key);
     MORVA_LOG(Error) << "Unknown 3166-2 iso code to convert: " << iso;
     throw std::invalid_argument("Unknown 3166-2 iso code");
 }

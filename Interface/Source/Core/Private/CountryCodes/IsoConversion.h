@@ -19,6 +19,9 @@ namespace Morva
 {
 using IsoConvertMap = std::unordered_multimap<Library::CIso, std::string>;
 
+// The code in the table's letter case: "DE-BY" as "de-by".
+std::string LowerCaseIsoCode(std::string iso);
+
 const IsoConvertMap& GetConvertMap();
 
 // Engine code to ISO code, after the running engine's map manager's normalisation (a code under which a map was loaded
@@ -29,9 +32,10 @@ template <> struct TypeLinkerTempl<Library::CIso, std::string>
     std::string operator()(const Library::CIso& iso) const;
 };
 
-// ISO code to engine code, in any letter case; the empty text gives the invalid code. A code the table does not hold
-// logs the error "Unknown 3166-2 iso code to convert: " and the text, and throws std::invalid_argument
-// "Unknown 3166-2 iso code".
+// ISO code to engine code, in any letter case; the empty text gives the invalid code. Besides the table's codes it
+// reads the two Indian codes ISO gave since the maps were cut ("in-la", "in-dh") as the maps that hold their land
+// ("i12", "i32"), which convert back to their own codes. A code of neither logs the error "Unknown 3166-2 iso code
+// to convert: " and the text, and throws std::invalid_argument "Unknown 3166-2 iso code".
 template <> struct TypeLinkerTempl<std::string, Library::CIso>
 {
     Library::CIso operator()(const std::string& iso) const;

@@ -54,7 +54,7 @@ public:
 
     void AddCountryRouteComputeOption(const std::string& iso, ERoutingOption option) override;
     void RemoveCountryRouteComputeOption(const std::string& iso, ERoutingOption option) override;
-    void RemoveAllCountryRouteComputeOption(const std::string& iso) override { m_countryOptions.erase(iso); }
+    void RemoveAllCountryRouteComputeOption(const std::string& iso) override;
     void RemoveAllCountryRouteComputeOption() override { m_countryOptions.clear(); }
     const CountryOptions& GetCountryRouteComputeOptionsRaw() const override { return m_countryOptions; }
 
@@ -65,6 +65,8 @@ public:
     void RemoveDimensionalRestrictionOption(EVehicleRestrictions kind) override { m_restrictions.erase(kind); }
     void RemoveAllDimensionalRestrictionOptions() override { m_restrictions.clear(); }
     const Restrictions& GetDimensionalRestrictionRaw() const override { return m_restrictions; }
+
+    bool HasStartTime() const override { return m_startTimeSet; }
 
 private:
     std::chrono::system_clock::time_point m_startTime;  // read only once set

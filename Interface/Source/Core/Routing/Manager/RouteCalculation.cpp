@@ -42,12 +42,32 @@ Library::LONGPOSITION NavigablePositionOf(const Waypoint& waypoint)
     return position;
 }
 
+// The kind of route part the offline search computes for the vehicle: motor vehicles drive the road search, which
+// takes the settings' vehicle (a truck's dimensions, say) from the settings; walkers walk.
+Routing::ERouteVehicle PartVehicle(Routing::ERouteVehicle vehicle)
+{
+    switch (vehicle)
+    {
+    case Routing::CarAdvanced:
+    case Routing::PublicBus:
+    case Routing::Taxi:
+    case Routing::HighOccupancyVehicle:
+    case Routing::TransportTruck:
+    case Routing::DeliveryTruck:
+    case Routing::EmergencyVehicle:
+        return Routing::CarBasic;
+    default:
+        return vehicle;
+    }
+}
+
 // As the host binds its ends: the request at the position asked for, on the road found there.
 Routing::CComputeRequest RequestAt(const Library::LONGPOSITION& position, const Routing::CComputeRequest::RoadPtr& road,
                                    const Waypoint& waypoint, Routing::ERouteVehicle vehicle)
 {
-    return Routing::CComputeRequest(road, position, position, 0, Routing::Exact, vehicle, Library::Heading::Invalid,
-                                    Root::CString(waypoint.name), 0.0, Library::LONGRECT::Invalid);
+    return Routing::CComputeRequest(road, position, position, 0, Routing::Exact, PartVehicle(vehicle),
+                                    Library::Heading::Invalid, Root::CString(waypoint.name), 0.0,
+                                    Library::LONGRECT::Invalid);
 }
 
 // Under the settings' own service (Automatic, say) the engine would not bind the requests to their roads, and every
@@ -150,11 +170,6 @@ void SelectRoads(const ComputeJob& job, const RouteManager::Waypoints& waypoints
         requests.push_back(RequestAt(NavigablePositionOf(*waypoints[index]), found.road, *waypoints[index],
                                      job.settings.m_eVehicle));
     }
-    if (requests.size() < 2)
-    {
-        MORVA_LOG(Error) << "Invalid number of endpoints (" << requests.size() << ")!";
-        return;
-    }
     const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(departure.time_since_epoch()).count();
     requests.front().SetStartTime(static_cast<int>(seconds - kRequestTimeOrigin));
     CalculateByRouteSettings(job, requests);
@@ -222,9 +237,10 @@ void ApplyTrafficAvoids(Routing::ISDKRouting& routing, const DynamicPenalty& pen
     }
 }
 
+// A route runs between two waypoints at least: one alone is answered as a missing one is.
 bool AreValid(const RouteManager::Waypoints& waypoints)
 {
-    if (waypoints.empty())
+    if (waypoints.size() < 2)
         return false;
     for (const std::shared_ptr<Waypoint>& waypoint : waypoints)
         if (!waypoint || !waypoint->navigablePosition.IsValidGeo())

@@ -3,6 +3,7 @@
 #include "Core/Routing/Manager/EngineRoutes.h"
 #include "Core/Routing/Manager/Internal/RouteManagerImp.h"
 #include "Core/Routing/ManeuverFactory.h"
+#include "Core/Routing/TruckDimensions.h"
 #include "Core/Routing/WholeUnits.h"
 #include "Core/Routing/RouteImpl.h"
 
@@ -10,6 +11,7 @@
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/Routing/Track/Route/RoundaboutManoeuvre.h"
 #include "Root/Source/Log/Log.h"
 
 #include <optional>
@@ -51,7 +53,9 @@ void AddParts(Route& made, const Routing::IRoute& route)
         made.waypoints.push_back(PublicWaypoint(part->GetToRequest(),
                                                 index + 1 == parts ? EWaypointType::End : EWaypointType::Via,
                                                 part->IsPassed() ? EWaypointStatus::Reached : EWaypointStatus::Ahead));
-        for (size_t junction = 0; junction < part->GetJunctionsCount(); ++junction)
+        // A roundabout is one maneuver, at its entry, which names the exit taken; the junction of its exit is none.
+        for (size_t junction = 0; junction < part->GetJunctionsCount();
+             junction = Routing::NextManoeuvre(*part, junction))
         {
             Maneuver maneuver;
             if (ManeuverFactory::CreateManeuver(maneuver, part->GetJunctionAt(static_cast<int>(junction))))
@@ -60,7 +64,38 @@ void AddParts(Route& made, const Routing::IRoute& route)
     }
 }
 
-// Type and vehicle as the first part was computed with; the avoids of the whole route over the default mode's.
+// The job's own choices, which a recomputation makes again: service, alternatives, truck dimensions, maximum speed,
+// nearest-accessible-point handling and the switches. No start time: a recomputation leaves now.
+void SetJobChoices(RouteComputeMode& mode, const Routing::CRoutingSettings& settings)
+{
+    if (settings.m_eService >= Routing::Offline && settings.m_eService <= Routing::Automatic)
+        mode.SetRouteComputeService(static_cast<ERoutingService>(settings.m_eService));
+    mode.EnableAlternatives(settings.m_bComputeAlternatives);
+    mode.RemoveAllAltertiveOptions();
+    for (const Routing::ERouteAlternativeType type : settings.m_setAlternativeChoices)
+        if (const std::optional<ERoutingAlternatives> alternative = AlternativeOfEngine(type))
+            mode.AddAltertiveOption(*alternative);
+    mode.RemoveAllDimensionalRestrictionOptions();
+    for (size_t kind = 0; kind < settings.m_arrDimensionalRestrictions.size(); ++kind)
+    {
+        const auto restriction = static_cast<EVehicleRestrictions>(kind);
+        mode.AddDimensionalRestrictionOption(restriction,
+                                             ModeDimension(restriction, settings.m_arrDimensionalRestrictions[kind]));
+    }
+    mode.SetMaxSpeed(settings.m_cbVehicleMaxSpeed);
+    if (settings.m_eNAPSetup >= Routing::OnlyStartingPoint && settings.m_eNAPSetup <= Routing::AllPoints)
+        mode.SetNearestAccessiblePointSetup(static_cast<ENearestAccessiblePointSetup>(settings.m_eNAPSetup));
+    if (settings.m_eNAPStrategy == Routing::ChangeWaypointTargetRoads ||
+        settings.m_eNAPStrategy == Routing::UsePedestrianArtificialRouteParts)
+        mode.SetNearestAccessiblePointStrategy(static_cast<ENearestAccessiblePointStrategy>(settings.m_eNAPStrategy));
+    mode.SetEnableNearestAccessiblePoint(settings.m_EnableNAP);
+    mode.SetUseTraffic(settings.m_bCanUseTraffic);
+    mode.SetShouldUseSpeedProfiles(settings.m_bUseSpeedProfiles);
+    mode.SetShouldGenerateExtendedInfo(settings.m_GenerateExtendedInfo);
+}
+
+// Type, vehicle and the job's choices as the first part was computed with; the avoids of the whole route in place of
+// the default mode's (an avoid the job left out stays out).
 void SetComputeMode(RouteComputeMode& mode, Routing::IRoute& route)
 {
     if (route.PartCount() > 0)
@@ -75,8 +110,11 @@ void SetComputeMode(RouteComputeMode& mode, Routing::IRoute& route)
             vehicle = ETransportMode::Car;
         }
         mode.SetRouteComputeMode(*vehicle);
+        SetJobChoices(mode, first);
     }
     const Routing::CRoutingSettings& settings = route.GetRoutingSettings();
+    mode.RemoveAllGlobalAvoidOptions();
+    mode.RemoveAllCountryRouteComputeOption();
     for (const GlobalAvoidFlag& avoid : kGlobalAvoidFlags)
         if (settings.*avoid.flag)
             mode.AddGlobalAvoidOption(avoid.option);

@@ -38,7 +38,7 @@ enum class ERouteManagerError : int32_t
     ReconstructRouteFailed = 8,
     WrongFromPoint = 9,  // also: offline, the start has no road
     WaypointWithoutRoad = 13,  // offline, a later waypoint has no road
-    OutOfMap = 15,  // also: invalid or missing waypoints, no compute mode
+    OutOfMap = 15,  // also: invalid or missing waypoints, fewer than two, no compute mode
     OnlineRoutingUnavailable = 18,
     FromAndToPointsTooClose = 21,
     NoErrorRecorded = 25,

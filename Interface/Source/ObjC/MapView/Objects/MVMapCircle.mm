@@ -1,12 +1,11 @@
 #import "ObjC/MapView/Objects/MVMapCircle.h"
 
 #import "ObjC/MapView/Objects/Internal/MapObjectValues.h"
+#import "ObjC/Private/ValueClasses.h"
 
 #import <Foundation/NSString.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 @implementation MVMapCircle
 
@@ -53,8 +52,7 @@
 {
     _lineWidth = lineWidth;
     if (_ptrMapCircle)
-        _ptrMapCircle->lineWidth = static_cast<std::int32_t>(
-            std::min<NSUInteger>(lineWidth, static_cast<NSUInteger>(std::numeric_limits<std::int32_t>::max())));
+        _ptrMapCircle->lineWidth = ObjCPrivate::HeldToInt32(lineWidth);
     [self refreshInMapView];
 }
 

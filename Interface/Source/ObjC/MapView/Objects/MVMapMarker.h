@@ -34,8 +34,8 @@
 - (void)setMinZoomLevel:(CGFloat)zoomLevel;
 - (CGFloat)maxZoomLevel;
 - (void)setMaxZoomLevel:(CGFloat)zoomLevel;
-// Points of the image, converted to its pixels (by the image's scale, rounded) when set: set before the marker has
-// an image they are no pixels; a later image does not convert them again.
+// Points of the image, in its pixels (by the image's scale, rounded) whenever the insets or the image are set;
+// without an image they are no pixels.
 - (UIEdgeInsets)clickableAreaInsets;
 - (void)setClickableAreaInsets:(UIEdgeInsets)insets;
 

@@ -5,6 +5,11 @@
 
 #import <Foundation/NSString.h>
 
+@interface MVMapMarker ()
+// The insets in pixels of the current image into the wrapped marker.
+- (void)convertClickableAreaInsets;
+@end
+
 @implementation MVMapMarker
 
 - (instancetype)initWithCoordinate:(MVGeoCoordinate*)coordinate image:(UIImage*)image
@@ -40,6 +45,8 @@
     _image = image;
     if (_ptrMapMarker)
         _ptrMapMarker->image = MapObjectValues::SdkImage(image);
+    // The insets are points of the image: in pixels of the new one.
+    [self convertClickableAreaInsets];
     [self refreshInMapView];
 }
 
@@ -88,13 +95,19 @@
 - (void)setClickableAreaInsets:(UIEdgeInsets)insets
 {
     _clickableAreaInsets = insets;
+    [self convertClickableAreaInsets];
+    [self refreshInMapView];
+}
+
+- (void)convertClickableAreaInsets
+{
     const double scale = _image != nil ? [_image scale] : 0.0;
+    const UIEdgeInsets& insets = _clickableAreaInsets;
     if (_ptrMapMarker)
         _ptrMapMarker->clickableInsets = {MapObjectValues::Int32(insets.left * scale, /*round=*/true),
                                           MapObjectValues::Int32(insets.top * scale, /*round=*/true),
                                           MapObjectValues::Int32(insets.right * scale, /*round=*/true),
                                           MapObjectValues::Int32(insets.bottom * scale, /*round=*/true)};
-    [self refreshInMapView];
 }
 
 - (std::shared_ptr<Morva::Map::MapMarker>)ptrMapMarker

@@ -49,6 +49,8 @@
 // 0. Children left all empty are dropped. YES when a point was removed.
 - (BOOL)removeData:(id)data atCoordinate:(MVGeoCoordinate*)coordinate;
 - (BOOL)removeData:(id)data atSdkCoordinate:(const Morva::Position::GeoCoordinates&)coordinate;
+// The same searching every node: for a point whose object's place changed since.
+- (BOOL)removeDataAnywhere:(id)data;
 // The objects of the points inside the region: a node's own points first, then its children's in the order
 // north-east, north-west, south-east, south-west; nil when the region misses this node's (or is not valid, or nil).
 - (NSArray*)pointsInRegion:(MVGeoBoundingBox*)region;

@@ -4,6 +4,7 @@
 #import <Foundation/NSException.h>
 #import <Foundation/NSString.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -22,6 +23,9 @@ const GeoCoordinates kZero(0.0, 0.0, 0.0);
 - (instancetype)initWithSdkRegion:(const GeoBoundingBox&)region
                     maxNodePoints:(NSUInteger)maxNodePoints
                             depth:(NSUInteger)depth;
+// The point of the data from this node's own points, else through the child that removes it; children left all
+// empty are dropped.
+- (BOOL)removeData:(id)data below:(const std::function<BOOL(MVQuadTree*)>&)removeFromChild;
 @end
 
 namespace
@@ -135,8 +139,18 @@ std::vector<MVQuadTree*> Children(MVQuadTree* node)
 
 - (BOOL)removeData:(id)data atSdkCoordinate:(const GeoCoordinates&)coordinate
 {
-    if (!_sdkRegion.ContainsCoordinate(coordinate))
-        return NO;
+    return _sdkRegion.ContainsCoordinate(coordinate) &&
+           [self removeData:data
+                      below:[&](MVQuadTree* child) { return [child removeData:data atSdkCoordinate:coordinate]; }];
+}
+
+- (BOOL)removeDataAnywhere:(id)data
+{
+    return [self removeData:data below:[&](MVQuadTree* child) { return [child removeDataAnywhere:data]; }];
+}
+
+- (BOOL)removeData:(id)data below:(const std::function<BOOL(MVQuadTree*)>&)removeFromChild
+{
     for (NSUInteger i = 0; i < [_points count]; ++i)
         if ([[_points objectAtIndex:i] data] == data)
         {
@@ -145,7 +159,7 @@ std::vector<MVQuadTree*> Children(MVQuadTree* node)
         }
     for (MVQuadTree* child : Children(self))
     {
-        if (![child removeData:data atSdkCoordinate:coordinate])
+        if (!removeFromChild(child))
             continue;
         if ([_northWest isEmpty] && [_northEast isEmpty] && [_southWest isEmpty] && [_southEast isEmpty])
         {

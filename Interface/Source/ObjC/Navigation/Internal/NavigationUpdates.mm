@@ -69,7 +69,7 @@ template <class Record, class Make> NSArray* ListOrNil(const std::vector<Record>
 // The transport mode's constant, or Unknown where transportModeFrom: has none.
 MVTransportMode KnownTransportMode(ETransportMode mode)
 {
-    if (mode != ETransportMode::Pedestrian && mode != ETransportMode::Car)
+    if (mode != ETransportMode::Pedestrian && mode != ETransportMode::Car && mode != ETransportMode::TransportTruck)
         return MVTransportModeUnknown;
     return [MVNavigation transportModeFrom:mode];
 }

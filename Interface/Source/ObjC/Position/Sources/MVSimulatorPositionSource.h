@@ -31,8 +31,7 @@
 // From the start again after the end.
 - (BOOL)repeat;
 - (void)setRepeat:(BOOL)repeat;
-// Kept as at least 0.5 (NaN as it is); the source is given the value itself, in single precision (0 and less are
-// ignored there).
+// At least 0.5, and the source runs at what this reports (in single precision); a NaN changes nothing.
 - (double)speedMultiplier;
 - (void)setSpeedMultiplier:(double)multiplier;
 // As this object's controls left it (YES until the first start or stop), not as the engine reports it.

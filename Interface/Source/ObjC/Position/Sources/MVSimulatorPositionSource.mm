@@ -68,9 +68,12 @@ template <class Control> void Apply(const std::shared_ptr<Simulator>& source, co
 
 - (void)setSpeedMultiplier:(double)multiplier
 {
-    _speedMultiplier = std::isnan(multiplier) ? multiplier : std::max(multiplier, kSlowest);
+    if (std::isnan(multiplier))
+        return;
+    const double kept = std::max(multiplier, kSlowest);
+    _speedMultiplier = kept;
     Apply(_sdkPositionSource, "setSpeedMultiplier:",
-          [=](Simulator& source) { source.SetSpeedMultiplier(Morva::SinglePrecision(multiplier)); });
+          [=](Simulator& source) { source.SetSpeedMultiplier(Morva::SinglePrecision(kept)); });
 }
 
 - (BOOL)isPaused

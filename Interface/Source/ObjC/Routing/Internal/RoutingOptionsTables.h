@@ -22,6 +22,8 @@ inline std::optional<MVTransportMode> PublicTransportMode(Morva::Router::ETransp
         return MVTransportModeCar;
     case Morva::Router::ETransportMode::Pedestrian:
         return MVTransportModePedestrian;
+    case Morva::Router::ETransportMode::TransportTruck:
+        return MVTransportModeTruck;
     default:
         return std::nullopt;
     }

@@ -232,10 +232,14 @@ void CSDKAudio::SetSoundTimeline(std::function<void(const SoundEvent&)> timeline
 
 void CSDKAudio::PlaySample()
 {
+    Play(CreateSampleAudioInput());
+}
+
+std::shared_ptr<AudioInput> CSDKAudio::CreateSampleAudioInput()
+{
     if (m_eSoundSystem == SoundSystemTTS)
-        Play(std::make_shared<AudioInputText>(m_pSoundTranslate->Translate("test.wav", Root::CString())));
-    else
-        Play(std::make_shared<AudioInputFile>(m_currentVoice.m_path / "test.wav"));
+        return std::make_shared<AudioInputText>(m_pSoundTranslate->Translate("test.wav", Root::CString()));
+    return std::make_shared<AudioInputFile>(m_currentVoice.m_path / "test.wav");
 }
 
 int CSDKAudio::GetBufferingTime()

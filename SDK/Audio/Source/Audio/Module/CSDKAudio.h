@@ -42,6 +42,7 @@ public:
     void RedirectTextOutput(std::function<void(const Root::CString&)> redirect) override;
     void RedirectPCMOutput(PCMRedirect redirect) override;
     void PlaySample() override;
+    std::shared_ptr<AudioInput> CreateSampleAudioInput() override;
     Root::CString GetDefaultTtsLocale() override { return CVoiceManager::GetDefaultTTSLocale(); }
     int GetBufferingTime() override;
 

@@ -91,6 +91,9 @@ public:
     // the first Play, empty to stop.
     virtual void SetSoundTimeline(std::function<void(const SoundEvent&)> timeline) = 0;
     virtual void PlaySample() = 0;
+    // What PlaySample plays, not queued: "test.wav" of a recorded voice, the sample text of a speech voice (spoken
+    // with the speech voice set when it is decoded).
+    virtual std::shared_ptr<AudioInput> CreateSampleAudioInput() = 0;
     virtual Root::CString GetDefaultTtsLocale() = 0;
     virtual int GetBufferingTime() = 0;
 

@@ -19,7 +19,7 @@ using CategoriesGetter = std::vector<Morva::Places::EPoiCategory> (Morva::Naviga
 using CategoriesSetter =
     void (Morva::Navigation::WarningsSettings::*)(const std::vector<Morva::Places::EPoiCategory>&);
 
-// Metres and counts: the 32-bit value widened with its sign; the low 32 bits of the argument stored.
+// Metres and counts: the 32-bit value widened with its sign; the argument stored, held to 2^31 - 1.
 NSUInteger UnsignedSetting(Getter get, const char* what);
 void SetUnsignedSetting(Setter set, NSUInteger value, const char* what);
 // Speeds in km/h: whole ones, the argument truncated toward zero (and held to 32 bits, NaN as 0).

@@ -1,6 +1,7 @@
 #import "ObjC/Navigation/Settings/Internal/WarningsSettingsAccess.h"
 
 #import "ObjC/Places/Values/MVPoiObject.h"
+#import "ObjC/Private/ValueClasses.h"
 
 #import <Foundation/NSValue.h>
 
@@ -41,7 +42,7 @@ NSUInteger UnsignedSetting(Getter get, const char* what)
 void SetUnsignedSetting(Setter set, NSUInteger value, const char* what)
 {
     if (const auto manager = Manager(what))
-        (*manager->m_settings.*set)(static_cast<int>(static_cast<std::uint32_t>(value)));
+        (*manager->m_settings.*set)(ObjCPrivate::HeldToInt32(value));
 }
 
 double DoubleSetting(Getter get, const char* what)
