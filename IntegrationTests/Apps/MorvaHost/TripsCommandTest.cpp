@@ -1,8 +1,8 @@
 // The host's trip log commands on every built map, as their users run them: a drive along a computed route written
 // as an NMEA log, replayed into the trip log, listed and drawn; each checked against what does not come from the trip
 // log: the fixes of the log and the route's length, the reverse command at the trip's ends, Python's json and an
-// independent reader of the trip files and of the preview's polyline (Tests/Waylog/Peer/tripfile.py), and the
-// listing of a second run of the host.
+// independent reader of the trip files and of the preview's polyline (Tests/Waylog/Peer/tripfile.py), the listing of
+// a second run of the host, and a second recording of the same log.
 #include "Apps/MorvaHost/HostRun.h"
 #include "Apps/MorvaHost/SvgPath.h"
 
@@ -19,6 +19,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,21 @@ protected:
     MorvaTest::TempFolder m_data;
 };
 
+// Each file below the folder by its path there, with its bytes.
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(folder))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), folder).string()] =
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
 TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
 {
     const Drive& drive = GetParam();
@@ -104,9 +121,18 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     const std::vector<MorvaTest::MatchGroups> summary =
         MorvaTest::MatchesIn(recorded.output, "\nrecorded: ([0-9]+) fixes, 1 trip saved, 0 discarded\n");
     ASSERT_EQ(summary.size(), 1u) << recorded.output;
-    const size_t published = std::stoul(summary[0][1]);
-    // Every fix of the log, and on a loaded core the positions the module adds in a tunnel between them.
-    EXPECT_GE(published, fixes);
+    // One published position per fix of the log: through a tunnel the module carries the position on only while the
+    // source is silent, and this one is not.
+    EXPECT_EQ(std::stoul(summary[0][1]), fixes);
+
+    // The same log recorded again into an emptied trip log gives the same trip file, byte for byte, and the same
+    // lines.
+    const std::map<std::string, std::string> firstFiles = FilesBelow(Path("res/waylog"));
+    std::filesystem::remove_all(Path("res/waylog"));
+    const AppsTest::HostRun rerecorded = Host({"trips", "record", "drive.nmea", "--virtual"});
+    ExpectRan(rerecorded);
+    EXPECT_EQ(AppsTest::WithoutMachineLines(rerecorded.output), AppsTest::WithoutMachineLines(recorded.output));
+    EXPECT_EQ(FilesBelow(Path("res/waylog")), firstFiles);
 
     const AppsTest::HostRun listed = Host({"trips", "list", "--json", "--svg", Path("trip.svg")});
     ExpectRan(listed);
@@ -130,23 +156,21 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     EXPECT_EQ(metadata["countries"][0].GetValueAsString(), drive.extract.code);
     EXPECT_EQ(metadata["transport"][0].GetValueAsString(), "car");
 
-    // The trip file as the independent reader reads it: every fix of the log in order, and of the positions added
-    // those that did not come while the one before was in processing.
+    // The trip file as the independent reader reads it: the fixes of the log, one frame each, in order, each later
+    // than the one before.
     const std::string folder = group["folder"].GetValueAsString().GetBuffer();
     Root::JSONObject stored;
     ASSERT_EQ(MorvaTest::DecodeTripGroup(Path(folder), stored), "");
     Root::JSONObject& frames = stored["trips"][0]["file"]["frames"];
-    EXPECT_LE(frames.GetArray().size(), published);
-    size_t found = 0;
-    for (size_t i = 0; i < frames.GetArray().size() && found < fixes; ++i)
+    ASSERT_EQ(frames.GetArray().size(), fixes);
+    for (size_t i = 0; i < fixes; ++i)
     {
-        if (std::fabs(frames[i]["latitude"].GetValueAsDouble() / 10.0 - log["fixes"][found][0].GetValueAsDouble()) <
-                1.0 &&
-            std::fabs(frames[i]["longitude"].GetValueAsDouble() / 10.0 - log["fixes"][found][1].GetValueAsDouble()) <
-                1.0)
-            ++found;
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_NEAR(frames[i]["latitude"].GetValueAsDouble() / 10.0, log["fixes"][i][0].GetValueAsDouble(), 1.0);
+        EXPECT_NEAR(frames[i]["longitude"].GetValueAsDouble() / 10.0, log["fixes"][i][1].GetValueAsDouble(), 1.0);
+        if (i > 0)
+            EXPECT_GT(frames[i]["time"].GetValueAsInt(), frames[i - 1]["time"].GetValueAsInt());
     }
-    EXPECT_EQ(found, fixes);
 
     // The preview: 30 of the fixes, the first at the start, drawn as the trip's path over the roads.
     Root::JSONObject& preview = trip["previewPoints"];
