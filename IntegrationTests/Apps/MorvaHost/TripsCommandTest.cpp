@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,15 @@ std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folde
             std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     return files;
+}
+
+// The name of the one group folder below the trip log's folder.
+std::string LatestGroupName(const std::filesystem::path& waylog)
+{
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(waylog))
+        if (entry.is_directory())
+            return entry.path().filename().string();
+    return {};
 }
 
 TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
@@ -202,6 +212,60 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     std::string first = AppsTest::WithoutMachineLines(listed.output);
     first.erase(first.find(picture), first.find('\n', first.find(picture)) + 1 - first.find(picture));
     EXPECT_EQ(AppsTest::WithoutMachineLines(again.output), first);
+}
+
+// A receiver that falls silent in a tunnel (no sky): the drive's fixes inside the Tunnel Rocher Palais but its first
+// few taken out of the log. Through the gap the module carries the position on by itself, once a second, each
+// position in its own time, so that the stored trip holds more frames than the log has fixes and goes forward in time
+// all through; a second recording stores the same.
+TEST(TripsTunnelTest, AReceiverSilentInATunnelIsCarriedOnOnceASecondInItsOwnTime)
+{
+    const MorvaTest::TempFolder data;
+    MorvaTest::CopyBuiltMaps(kDrives[0].extract, data.Path("maps"));
+    ExpectRan(AppsTest::RunHost(
+        data, {"drive", kDrives[0].from, kDrives[0].to, "drive.nmea", "--speedup", "0.5", "--virtual"}));
+    const AppsTest::HostRun replayed = AppsTest::RunHost(data, {"replay", "drive.nmea", "--virtual"});
+    ExpectRan(replayed);
+    const std::vector<MorvaTest::MatchGroups> inTunnel =
+        MorvaTest::MatchesIn(replayed.output, "\nfix ([0-9]+) [^\n]* on Tunnel Rocher Palais,");
+    ASSERT_GT(inTunnel.size(), 30u) << replayed.output;
+    // Each epoch of the log is its GGA line and its RMC line; fix N is epoch N.
+    const size_t silentFrom = std::stoul(inTunnel.front()[1]) + 5, silentTo = std::stoul(inTunnel.back()[1]) - 5;
+    std::istringstream log(data.ReadFile("drive.nmea"));
+    std::string kept;
+    size_t epochs = 0, line = 0;
+    for (std::string text; std::getline(log, text); ++line)
+    {
+        const size_t epoch = line / 2 + 1;
+        if (epoch >= silentFrom && epoch <= silentTo)
+            continue;
+        kept += text + "\n";
+        epochs += line % 2;
+    }
+    data.WriteFile("silent.nmea", kept);
+
+    const AppsTest::HostRun recorded = AppsTest::RunHost(data, {"trips", "record", "silent.nmea", "--virtual"});
+    ExpectRan(recorded);
+    const std::vector<MorvaTest::MatchGroups> summary =
+        MorvaTest::MatchesIn(recorded.output, "\nrecorded: ([0-9]+) fixes, 1 trip saved, 0 discarded\n");
+    ASSERT_EQ(summary.size(), 1u) << recorded.output;
+    const size_t carried = std::stoul(summary[0][1]) - epochs;
+    EXPECT_GT(carried, 10u) << recorded.output;
+    EXPECT_LE(carried, silentTo - silentFrom + 1) << recorded.output;
+    Root::JSONObject group;
+    ASSERT_EQ(MorvaTest::DecodeTripGroup(data.Path("res/waylog/" + LatestGroupName(data.Path("res/waylog"))), group),
+              "");
+    Root::JSONObject& frames = group["trips"][0]["file"]["frames"];
+    ASSERT_EQ(frames.GetArray().size(), epochs + carried);
+    for (size_t i = 1; i < frames.GetArray().size(); ++i)
+        EXPECT_GT(frames[i]["time"].GetValueAsInt(), frames[i - 1]["time"].GetValueAsInt()) << "frame " << i;
+
+    const std::map<std::string, std::string> firstFiles = FilesBelow(data.Path("res/waylog"));
+    std::filesystem::remove_all(data.Path("res/waylog"));
+    const AppsTest::HostRun rerecorded = AppsTest::RunHost(data, {"trips", "record", "silent.nmea", "--virtual"});
+    ExpectRan(rerecorded);
+    EXPECT_EQ(AppsTest::WithoutMachineLines(rerecorded.output), AppsTest::WithoutMachineLines(recorded.output));
+    EXPECT_EQ(FilesBelow(data.Path("res/waylog")), firstFiles);
 }
 
 // The trip log's folder on a small file system of its own (a mount namespace, no need to be root): a trip recorded,
