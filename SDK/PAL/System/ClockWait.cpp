@@ -281,7 +281,8 @@ public:
         state.busy = m_nClockThreadsBusy.load() + state.away;
         for (const CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
-            if (!wait->m_pBusy || !wait->m_bParked || (wait->m_pThread && wait->m_pThread->held))
+            // A held thread waits for its turn, unless a wake for something else has it looking again.
+            if (!wait->m_pBusy || !wait->m_bParked || (wait->m_pThread && wait->m_pThread->held && !wait->m_bWoken))
                 continue;
             if (wait->m_bWoken || wait->m_deadline <= now)
                 ++state.busy;
