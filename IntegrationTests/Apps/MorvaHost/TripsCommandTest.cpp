@@ -16,6 +16,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -214,10 +215,10 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     EXPECT_EQ(AppsTest::WithoutMachineLines(again.output), first);
 }
 
-// A receiver that falls silent in a tunnel (no sky): the drive's fixes inside the Tunnel Rocher Palais but its first
-// few taken out of the log. Through the gap the module carries the position on by itself, once a second, each
-// position in its own time, so that the stored trip holds more frames than the log has fixes and goes forward in time
-// all through; a second recording stores the same.
+// The drive through the Tunnel Rocher Palais replayed: one position per epoch. Then a receiver that falls silent in
+// the tunnel (no sky): the drive's fixes inside the tunnel but its first few taken out of the log. Through the gap the
+// module carries the position on by itself, once a second, each position in its own time, so that the stored trip
+// holds more frames than the log has fixes and goes forward in time all through; a second recording stores the same.
 TEST(TripsTunnelTest, AReceiverSilentInATunnelIsCarriedOnOnceASecondInItsOwnTime)
 {
     const MorvaTest::TempFolder data;
@@ -226,12 +227,17 @@ TEST(TripsTunnelTest, AReceiverSilentInATunnelIsCarriedOnOnceASecondInItsOwnTime
         data, {"drive", kDrives[0].from, kDrives[0].to, "drive.nmea", "--speedup", "0.5", "--virtual"}));
     const AppsTest::HostRun replayed = AppsTest::RunHost(data, {"replay", "drive.nmea", "--virtual"});
     ExpectRan(replayed);
+    // A receiver that goes on fixing through the tunnel: one published position per epoch of the log.
+    const std::string driven = data.ReadFile("drive.nmea");
+    const size_t logEpochs = std::count(driven.begin(), driven.end(), '\n') / 2;
+    EXPECT_NE(replayed.output.find("\nreplayed: " + std::to_string(logEpochs) + " fixes, "), std::string::npos)
+        << replayed.output;
     const std::vector<MorvaTest::MatchGroups> inTunnel =
         MorvaTest::MatchesIn(replayed.output, "\nfix ([0-9]+) [^\n]* on Tunnel Rocher Palais,");
     ASSERT_GT(inTunnel.size(), 30u) << replayed.output;
     // Each epoch of the log is its GGA line and its RMC line; fix N is epoch N.
     const size_t silentFrom = std::stoul(inTunnel.front()[1]) + 5, silentTo = std::stoul(inTunnel.back()[1]) - 5;
-    std::istringstream log(data.ReadFile("drive.nmea"));
+    std::istringstream log(driven);
     std::string kept;
     size_t epochs = 0, line = 0;
     for (std::string text; std::getline(log, text); ++line)
