@@ -28,8 +28,9 @@ namespace
 constexpr int32_t kHeadingSpan = 300;     // milliseconds of one eased turn of the device heading
 constexpr double kHistoryLength = 100.0;  // metres of recent fixes that road snapping matches
 // The tunnel's estimate stands in for a source that has fallen silent (a receiver under rock), not beside one
-// that goes on fixing: it starts once a second fix is half a second overdue and goes on once a second until the
-// next one comes. Its due times then never meet a fix of a source at a whole number of fixes a second.
+// that goes on fixing: it starts once the next fix of a source at one fix a second is half a second overdue, and goes
+// on once a second until one comes. Its due times then never meet a fix of a source at a whole number of fixes a
+// second.
 constexpr int32_t kTunnelSilence = 1500;  // milliseconds after the newest fix before the first carried-on position
 constexpr int32_t kTunnelPeriod = 1000;   // milliseconds between carried-on positions in a tunnel
 }  // namespace
@@ -331,9 +332,9 @@ void CSDKPosition::OnTunnelTick()
     carried.m_raw = m_bundle.m_interpolated;
     // The interpolated location keeps the calendar time of the fix it was carried on from: a stored drive would go
     // back in time at the source's next fix.
-    if (m_lastSourceFix.m_runtime.Get() != 0)
+    if (m_lastSourceFix)
         carried.m_raw.m_utc =
-            m_lastSourceFix.m_utc + std::chrono::milliseconds(carried.m_raw.m_runtime - m_lastSourceFix.m_runtime);
+            m_lastSourceFix->m_utc + std::chrono::milliseconds(carried.m_raw.m_runtime - m_lastSourceFix->m_runtime);
     Library::CFuture<CLocationBundle> snapped;
     try
     {

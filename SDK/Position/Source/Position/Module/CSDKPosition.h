@@ -134,7 +134,7 @@ private:
     // Until the device gives an attitude heading the bundle's stays invalid, so that no one reads the animator's
     // start (north) as the device's.
     bool m_bAttitudeReceived = false;
-    uint32_t m_nTunnelTimer = 0;  // 0 while none is scheduled
-    CLocation m_lastSourceFix;    // the raw location of the source's newest fix
+    uint32_t m_nTunnelTimer = 0;               // 0 while none is scheduled
+    std::optional<CLocation> m_lastSourceFix;  // the raw location of the source's newest fix
 };
 }  // namespace Position
