@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs the program that uses the engine as an application would (Apps/MorvaApiDemo) in both its flavours, the C++ one
 # over the Morva:: interface and the Objective-C one over the MV classes, each through its whole scenario in one run
-# (from the start to the route, then the navigation, map and trips steps along the route it computed), which print the
-# same lines (their simulated trip's figures within a clock tick's move): prints them once, or on a difference both
-# flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says why and fails the run. Their
-# starts use the project's loopback services (Tools/MorvaServices) as the online session's server: one answering the
-# session's token request and serving as the content server the build's map content and voice content, one failing, and
-# an address where none listens. The route step's route must be the host's route command's between the same two streets
+# (from the start to the route, then the navigation, map and trips steps along the route it computed), on the engine's
+# virtual clock (--virtual: every step's timed work, the drives too, moved on only while the engine is idle), so that
+# both print the same lines, byte for byte, on one loaded core as on fifteen quiet ones: prints them once, or on a
+# difference both flavours' and exits 1; a flavour that fails, or logs an error on its normal run, says why and fails
+# the run. Both run in one application folder of the run's own (scripts/lay-out-api-demo.sh), so that another run of
+# the same build does not meet this one. Their starts use the project's loopback services (Tools/MorvaServices) as
+# the online session's server: one answering the session's token request and serving as the content server the
+# build's map content and voice content, one failing, and an address where none listens. The route step's route must be the host's route command's between the same two streets
 # (MorvaHost, beside the demo in the build folder). Then each flavour's navigation and trips steps run alone along the
 # host's drive between those streets, and the two print the same lines too; the navigation's the same as the run's along
 # the route. Each WAV file a navigation step writes of what it said must hold what its lines say, and be speech; along
@@ -39,6 +41,9 @@ for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services"
 done
 [ -f "$maps/catalogue.json" ] || { echo "error: $maps not found: build MorvaContent first" >&2; exit 2; }
 [ -f "$voices/catalogue.json" ] || { echo "error: $voices not found: build MorvaVoiceContent first" >&2; exit 2; }
+# The application in a folder of the run's own, so that another run of the same build does not meet this one.
+"$root/scripts/lay-out-api-demo.sh" "$build" "$work/application"
+application="$work/application"
 
 # The content server answers the lists of maps and of voices on one path, so one catalogue names both: the map
 # content's groups with the voice content's voices, over their storage folders.
@@ -112,36 +117,6 @@ sys.exit(1 if faults else 0)
 MEASURE
 }
 
-# Both flavours' lines of a whole run, equal but for its trip: a simulated drive, whose fixes the clock stamps (its day
-# and times are left out) and whose simulator moves by the time that passed between its ticks, so that a late tick
-# moves a fix by a metre or two: the trip's coordinates may differ by 0.0002 degree, its metres by 1%. On a
-# difference, both flavours' lines.
-same_lines() {
-  python3 - "$1" "$2" <<'COMPARE'
-import difflib, re, sys
-number = re.compile(r"-?[0-9]+(?:\.[0-9]+)?")
-def unclocked(path):
-    return [re.sub(r"^(trips: trip on )[0-9-]+ from [0-9:]+ to [0-9:]+ UTC", r"\1DAY from TIME to TIME UTC", line)
-            for line in open(path).read().splitlines()]
-def near(a, b):
-    x, y = float(a), float(b)
-    if "." in a or "." in b:
-        return abs(x - y) <= 0.0002
-    return abs(x - y) <= max(1.0, 0.01 * max(abs(x), abs(y)))
-def alike(a, b):
-    if a == b:
-        return True
-    if not (a.startswith("trips: ") and b.startswith("trips: ")) or number.split(a) != number.split(b):
-        return False
-    return all(near(x, y) for x, y in zip(number.findall(a), number.findall(b)))
-ours, theirs = unclocked(sys.argv[1]), unclocked(sys.argv[2])
-if len(ours) == len(theirs) and all(alike(a, b) for a, b in zip(ours, theirs)):
-    sys.exit(0)
-sys.stdout.writelines(line + "\n" for line in difflib.unified_diff(
-    ours, theirs, "C++ (MorvaApiDemo)", "Objective-C (MorvaApiDemoObjC)", lineterm=""))
-sys.exit(1)
-COMPARE
-}
 # A navigation step's lines without those of what it said.
 unsaid() {
   grep -v '^navigation: \(said [0-9]* sentences\|sentences, shortest first\)' "$1"
@@ -158,19 +133,21 @@ scenario() {
   mkdir "$at"
   # The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
   for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-    "$programs/$flavour" --map "$map" "$answering" "$failing" "$absent" >"$at/$flavour.txt" 2>"$at/$flavour.log" ||
+    "$application/$flavour" --virtual --map "$map" "$answering" "$failing" "$absent" >"$at/$flavour.txt" \
+      2>"$at/$flavour.log" ||
       { cat "$at/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
     if grep '^E ' "$at/$flavour.log" >&2; then
       echo "error: $flavour logged the errors above on a normal run" >&2
       exit 1
     fi
   done
-  if ! same_lines "$at/MorvaApiDemo.txt" "$at/MorvaApiDemoObjC.txt"; then
+  if ! diff -u --label "C++ (MorvaApiDemo)" --label "Objective-C (MorvaApiDemoObjC)" "$at/MorvaApiDemo.txt" \
+       "$at/MorvaApiDemoObjC.txt"; then
     echo "error: the two flavours printed different lines (above)" >&2
     exit 1
   fi
-  check_said "$programs/navigation.wav" "$at/MorvaApiDemo.txt"
-  check_said "$programs/Resources/MorvaApiDemoObjC/navigation.wav" "$at/MorvaApiDemoObjC.txt"
+  check_said "$application/navigation.wav" "$at/MorvaApiDemo.txt"
+  check_said "$application/Resources/MorvaApiDemoObjC/navigation.wav" "$at/MorvaApiDemoObjC.txt"
 
   # The host's commands on a copy of the same map, between the streets the route step went between.
   mkdir "$at/drive"
@@ -279,7 +256,7 @@ run_alone() {
   local name="$1" flavour
   shift
   for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-    "$programs/$flavour" --map "$map" "$@" >"$at/$flavour-$name.txt" 2>"$at/$flavour-$name.log" ||
+    "$application/$flavour" --virtual --map "$map" "$@" >"$at/$flavour-$name.txt" 2>"$at/$flavour-$name.log" ||
       { cat "$at/$flavour-$name.log" >&2; echo "error: the $name step of $flavour failed" >&2; exit 1; }
     if grep '^E ' "$at/$flavour-$name.log" >&2; then
       echo "error: the $name step of $flavour logged the errors above" >&2

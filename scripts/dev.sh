@@ -2,9 +2,10 @@
 # Set-up and build entry point.
 #   scripts/dev.sh run    install dependencies, build and run the host program (build/release: g++, optimised), then
 #                         the interface's demo in both flavours (scripts/api-demo.sh)
-#   scripts/dev.sh test   install dependencies, build with clang and sanitizers (build/test), check that every header
-#                         and source file compiles alone, run every test and fuzz; then build the benchmarks in the
-#                         host's tree and run the speed guard there
+#   scripts/dev.sh test   install dependencies, check that the programs the tests call are there, build with clang
+#                         and sanitizers (build/test), check that every header and source file compiles alone, run
+#                         every test and fuzz; then build the benchmarks in the host's tree and run the speed guard
+#                         there
 #   scripts/dev.sh quick  the clang build, then only the quick tests (Tests/, labelled quick; the integration tests
 #                         of IntegrationTests/ read the built maps of the extracts or run peer tools)
 #   scripts/dev.sh bench  install dependencies, build the benchmarks in the host's tree and run them all
@@ -37,6 +38,7 @@ slowest_steps() {
 # tree, optimised, where the speed guard runs them.
 build_tests() {
   phase "install" scripts/install-deps.sh
+  phase "tool check" scripts/check-tools.sh
   CC=clang CXX=clang++ phase "configure" configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON \
     -DMORVA_BUILD_TESTS=ON -DMORVA_BUILD_FUZZERS=ON -DMORVA_BUILD_BENCHMARKS=OFF -DMORVA_WERROR=ON
   phase "layer check" scripts/check-layers.sh build/test

@@ -4,6 +4,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang lld libclang-rt-14-dev
+  # llvm-symbolizer (llvm-14's, named without its version): the sanitizers name frames with it, and the leak check's
+  # suppressions of the Objective-C runtime (scripts/lsan.supp) match only named frames.
+  llvm
   libgtest-dev libgmock-dev libbenchmark-dev
   libutfcpp-dev libcjson-dev libtinyxml2-dev libcurl4-openssl-dev libssl-dev
   zlib1g-dev lzma-dev libbrotli-dev libopenjp2-7-dev libzstd-dev liblzo2-dev libjpeg-dev libpng-dev

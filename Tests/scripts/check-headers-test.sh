@@ -61,8 +61,11 @@ for file in SDK/Base/Leaning.h Apps/Host/Leaning.h Tests/Support/Help/Leaning.h 
             Interface/Source/ObjC/View/View.h SDK/Base/Leaning.cpp; do
   grep -q "^error: $file does not compile alone:" <<<"$output" || fail "$file was not refused"
 done
+# The compiler quotes names as the locale it was handed says ('Value', or UTF-8 quotes when Python gave it C.UTF-8 for
+# the C locale), which this shell's grep may read byte by byte: the patterns take any quotes.
 grep -q "Leaning.h:2:.*Length.* does not name a type" <<<"$output" || fail "the compiler's reason was not given"
-grep -q "Kit.h:6:.*declaration of .Value. with no type" <<<"$output" || fail "the Objective-C header's reason was not given"
+grep -q "Kit.h:6:.*declaration of .*Value.* with no type" <<<"$output" ||
+  fail "the Objective-C header's reason was not given"
 for file in SDK/Base/Length.h SDK/Base/Route.h SDK/Base/Defined.h Tools/Writer/Fine.h SDK/Base/Route.cpp \
   SDK/Base/Alone.cpp Interface/Source/Core/Values/Value.h; do
   if grep -q "$file" <<<"$output"; then fail "$file was refused"; fi

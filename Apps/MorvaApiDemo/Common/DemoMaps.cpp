@@ -46,14 +46,13 @@ std::string MapNames()
     return names;
 }
 
-std::optional<std::vector<char*>> WordsAfterTheMapChoice(int argc, char** argv)
+std::optional<std::vector<char*>> WordsAfterTheMapChoice(std::vector<char*> words)
 {
-    std::vector<char*> words(argv, argv + argc);
-    if (argc < 2 || std::string(argv[1]) != "--map")
+    if (words.size() < 2 || std::string(words[1]) != "--map")
         return words;
     for (const DemoMap& map : kMaps)
     {
-        if (argc > 2 && map.name == std::string(argv[2]))
+        if (words.size() > 2 && map.name == std::string(words[2]))
         {
             s_chosen = &map;
             words.erase(words.begin() + 1, words.begin() + 3);
@@ -61,7 +60,7 @@ std::optional<std::vector<char*>> WordsAfterTheMapChoice(int argc, char** argv)
         }
     }
     std::fprintf(stderr, "MorvaApiDemo: --map names one of the maps %s, not \"%s\"\n", MapNames().c_str(),
-                 argc > 2 ? argv[2] : "");
+                 words.size() > 2 ? words[2] : "");
     return std::nullopt;
 }
 }  // namespace MorvaApiDemo

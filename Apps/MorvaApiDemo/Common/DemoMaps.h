@@ -45,5 +45,5 @@ std::string MapNames();
 
 // The words of the command line without a leading "--map NAME", which chooses NAME's map as the run's; nothing, with
 // the reason on the standard error, when NAME names none of the maps.
-std::optional<std::vector<char*>> WordsAfterTheMapChoice(int argc, char** argv);
+std::optional<std::vector<char*>> WordsAfterTheMapChoice(std::vector<char*> words);
 }  // namespace MorvaApiDemo

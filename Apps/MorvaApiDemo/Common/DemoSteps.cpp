@@ -1,11 +1,13 @@
 #include "MorvaApiDemo/Common/DemoSteps.h"
 
+#include "MorvaApiDemo/Common/DemoClock.h"
+
 #include "Dispatch/Dispatch.h"
-#include "Dispatch/MainQueueLoop.h"
 
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace MorvaApiDemo
 {
@@ -26,8 +28,19 @@ void StartNext(const std::shared_ptr<StepsRun>& run)
         run->finished = true;
         return;
     }
+    const std::optional<dispatch_time_t> start = StepStart(run->next);
     const Step& step = run->steps[run->next++];
-    dispatch_async(dispatch_get_main_queue(), [run, &step] { step.run(StepRun(run, step.name)); });
+    const auto runStep = [run, &step] { step.run(StepRun(run, step.name)); };
+    if (!start)
+        return dispatch_async(dispatch_get_main_queue(), runStep);
+    if (dispatch_time(DISPATCH_TIME_NOW, 0) > *start)
+    {
+        run->failure = std::string("the step before ") + step.name + " took more than its " +
+                       std::to_string(kStepTime.count()) + " minutes of the virtual clock";
+        run->finished = true;
+        return;
+    }
+    dispatch_after(*start, dispatch_get_main_queue(), runStep);
 }
 }  // namespace
 
@@ -50,8 +63,8 @@ bool RunSteps(std::span<const Step> steps)
     auto run = std::make_shared<StepsRun>();
     run->steps = steps;
     StartNext(run);
-    if (!Dispatch::RunMainQueueUntil([&] { return run->finished; }, std::chrono::minutes(10)))
-        run->failure = "the steps did not finish within ten minutes";
+    if (!RunMainQueueUntil([&] { return run->finished; }, kStepTime * static_cast<int>(steps.size())))
+        run->failure = "the steps did not finish within " + std::to_string(kStepTime.count()) + " minutes each";
     if (run->failure)
         std::fprintf(stderr, "MorvaApiDemo: %s\n", run->failure->c_str());
     return !run->failure;

@@ -39,6 +39,7 @@ struct Step
     std::function<void(const StepRun& step)> run;
 };
 
-// False when a step failed or the steps did not all finish within ten minutes of the engine's clock.
+// False when a step failed or the steps did not all finish within ten minutes each of the engine's clock
+// (DemoClock.h: kStepTime).
 bool RunSteps(std::span<const Step> steps);
 }  // namespace MorvaApiDemo

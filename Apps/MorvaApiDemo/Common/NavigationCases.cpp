@@ -1,6 +1,7 @@
 #include "MorvaApiDemo/Common/NavigationCases.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
+#include "MorvaApiDemo/Common/MainQueuePoll.h"
 
 #include "Dispatch/Dispatch.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -91,15 +91,15 @@ void End(const Run& run, const std::string& failure)
                    });
 }
 
-// From the main queue, as a run loop's timer would, until the step has ended or the time is up.
-void AwaitArrival(const Run& run, std::chrono::steady_clock::time_point deadline)
+// From the main queue, as a run loop's timer would: the step ends without the arrival unless it has ended by then.
+void AwaitArrival(const Run& run)
 {
-    if (run->ended)
-        return;
-    if (std::chrono::steady_clock::now() > deadline)
-        return End(run, "the drive's positions ended without the arrival");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    dispatch_async(dispatch_get_main_queue(), [run, deadline] { AwaitArrival(run, deadline); });
+    AfterOnMainQueue(kArrivalTime,
+                     [run]
+                     {
+                         if (!run->ended)
+                             End(run, "the drive's positions ended without the arrival");
+                     });
 }
 
 NavigationEvents Events(const Run& run)
@@ -121,7 +121,7 @@ NavigationEvents Events(const Run& run)
             run->warnings.insert(WarningWords(warning));
     };
     events.arrived = [run] { End(run, {}); };
-    events.replayed = [run] { AwaitArrival(run, std::chrono::steady_clock::now() + kArrivalTime); };
+    events.replayed = [run] { AwaitArrival(run); };
     events.said = [run](HeardSound sentence)
     {
         if (!run->ended)
@@ -142,10 +142,10 @@ std::string ManeuverWords(const HeardManeuver& maneuver)
 {
     // By type: 0 to 15, then the sixteen roundabouts (16 to 31), then 32 to 38.
     static const char* const kBefore[] = {
-        "continue",  "start",      "bear left",          "bear right", "arrive",          "reach the stop",
-        "keep left", "keep right", "turn left",          "return to the route", "turn right", "turn sharp left",
+        "continue",         "start",          "bear left",     "bear right",          "arrive",     "reach the stop",
+        "keep left",        "keep right",     "turn left",     "return to the route", "turn right", "turn sharp left",
         "turn sharp right", "go straight on", "make a U-turn", "make a U-turn"};
-    static const char* const kAfter[] = {"take the ferry",  "cross the border",         "take the exit on the right",
+    static const char* const kAfter[] = {"take the ferry",  "cross the border",          "take the exit on the right",
                                          "follow the road", "take the exit on the left", "join the motorway",
                                          "enter the tunnel"};
     constexpr std::uint32_t kRoundabouts = 16;

@@ -70,15 +70,16 @@ std::optional<DemoServers> ServersOfCommandLine(int argc, char** argv)
         return DemoServers{argv[1], argv[2], argv[3]};
     const char* const program = argc > 0 ? argv[0] : "MorvaApiDemo";
     std::fprintf(stderr,
-                 "usage: %s [--map NAME] ANSWERING FAILING ABSENT\n"
-                 "       %s [--map NAME] map OUT.png | navigate DRIVE.nmea OUT.wav | trips DRIVE.nmea\n"
+                 "usage: %s [--virtual] [--map NAME] ANSWERING FAILING ABSENT\n"
+                 "       %s [--virtual] [--map NAME] map OUT.png | navigate DRIVE.nmea OUT.wav | trips DRIVE.nmea\n"
                  "Uses the framework as an application would, its online session's server the loopback services at "
                  "the address ANSWERING, then those at FAILING, which fail, then none at ABSENT (scripts/api-demo.sh "
                  "starts them), from the start to a drive along the route it computes, writing voice.wav, "
                  "navigation.wav and map.png in the application's folder. The other forms run one step alone on the "
                  "maps a run installed: the map written as OUT.png, the navigation along a recorded drive saying its "
                  "instructions into OUT.wav, or the trip log along a recorded drive. The steps use the places of the "
-                 "map NAME: %s.\n",
+                 "map NAME: %s. With --virtual on the engine's virtual clock, which moves only while the engine is "
+                 "idle, at once from one due event to the next.\n",
                  program, program, MapNames().c_str());
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "MorvaApiDemo/Common/TripCases.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
+#include "MorvaApiDemo/Common/MainQueuePoll.h"
 #include "MorvaApiDemo/Common/RouteCases.h"
 #include "MorvaApiDemo/Common/TripListing.h"
 
@@ -14,7 +15,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace MorvaApiDemo
@@ -28,8 +28,6 @@ constexpr double kPace = 8.0;
 constexpr std::chrono::seconds kLastPosition{1};
 // What the trip's closing may take: the address of its finish, the writing of its group.
 constexpr std::chrono::seconds kClosing{60};
-
-using Clock = std::chrono::steady_clock;
 
 struct TripsRun;
 using Run = std::shared_ptr<TripsRun>;
@@ -86,20 +84,16 @@ void End(const Run& run, const std::string& failure)
                    });
 }
 
-// From a later delivery of the main queue, as a run loop's timer would: work once the time has come, unless the step
-// has ended by then.
-void At(const Run& run, Clock::time_point due, std::function<void()> work)
+// From a later delivery of the main queue, as a run loop's timer would: work once the time has passed, unless the
+// step has ended by then.
+void After(const Run& run, std::chrono::seconds time, std::function<void()> work)
 {
-    dispatch_async(dispatch_get_main_queue(),
-                   [run, due, work = std::move(work)]
-                   {
-                       if (run->ended)
-                           return;
-                       if (Clock::now() >= due)
-                           return work();
-                       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                       At(run, due, work);
-                   });
+    AfterOnMainQueue(time,
+                     [run, work = std::move(work)]
+                     {
+                         if (!run->ended)
+                             work();
+                     });
 }
 
 void OnMain(const std::weak_ptr<TripsRun>& weak, std::function<void(const Run&)> work)
@@ -155,13 +149,13 @@ void StopRecording(const Run& run)
         return End(run, "no position of the drive reached the trip log");
     run->recording = false;
     run->tripLog->StopTripRecording();
-    At(run, Clock::now() + kClosing,
-       [run]
-       {
-           if (!run->closed)
-               End(run, "the trip was not stored within " + std::to_string(kClosing.count()) +
-                            " s: the engine's log says why");
-       });
+    After(run, kClosing,
+          [run]
+          {
+              if (!run->closed)
+                  End(run, "the trip was not stored within " + std::to_string(kClosing.count()) +
+                               " s: the engine's log says why");
+          });
 }
 
 // The trip log is no class of the public interface: an application reaches it where the running engine's context
@@ -193,12 +187,12 @@ void Record(const Run& run)
                       {
                           if (!failure.empty())
                               return End(run, failure);
-                          At(run, Clock::now() + kLastPosition,
-                             [run]
-                             {
-                                 run->trips.end();
-                                 StopRecording(run);
-                             });
+                          After(run, kLastPosition,
+                                [run]
+                                {
+                                    run->trips.end();
+                                    StopRecording(run);
+                                });
                       });
 }
 }  // namespace
@@ -212,7 +206,8 @@ void RunTripsStep(const StepRun& step, const Framework& framework, const TripsAp
         if (const std::string failure = CopyDriveIntoDocuments(log, applicationFolder, copy); !failure.empty())
             return step.Finish(failure);
     }
-    const auto run = std::make_shared<TripsRun>(TripsRun{step, framework, trips, copy, nullptr, {}, false, false, false});
+    const auto run =
+        std::make_shared<TripsRun>(TripsRun{step, framework, trips, copy, nullptr, {}, false, false, false});
     PointSessionAt(framework.overrides, framework.resources, kNoServer);
     framework.start(kAppKey, kAppSecret,
                     [run](long result)

@@ -6,8 +6,10 @@
 // on the maps an earlier run installed, which writes the view's first complete frame; "MorvaApiDemo navigate
 // DRIVE.nmea OUT.wav" the navigation step alone on them, along the recorded drive, which writes what it said;
 // "MorvaApiDemo trips DRIVE.nmea" the trips step alone on them, which records the drive as a trip and lists the trip
-// log. A leading "--map NAME" runs any of them on another map's places (Common/DemoMaps.h).
+// log. A leading "--map NAME" runs any of them on another map's places (Common/DemoMaps.h), and a "--virtual" before
+// it on the engine's virtual clock (Common/DemoClock.h).
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
+#include "MorvaApiDemo/Common/DemoClock.h"
 #include "MorvaApiDemo/Common/DemoMaps.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Cpp/CustomPoiStep.h"
@@ -28,7 +30,8 @@
 
 int main(int argc, char** argv)
 {
-    std::optional<std::vector<char*>> words = MorvaApiDemo::WordsAfterTheMapChoice(argc, argv);
+    std::optional<std::vector<char*>> words =
+        MorvaApiDemo::WordsAfterTheMapChoice(MorvaApiDemo::WordsAfterTheClockChoice(argc, argv));
     if (!words)
         return 2;
     argc = static_cast<int>(words->size());

@@ -314,11 +314,10 @@ void Touch(UIGestureRecognizer* recognizer, std::vector<CGPoint> points, UIGestu
     [self poll:"no frame was drawn" until:[=] { return show->_view->framesPresented > now + 2; } then:then];
 }
 
-// Once the time has passed on the real clock, which the engine's runs on here.
+// Once the time has passed on the main queue's clock, the engine's.
 - (void)after:(std::chrono::milliseconds)time then:(const std::function<void()>&)then
 {
-    const auto due = std::chrono::steady_clock::now() + time;
-    [self poll:"no time passed" until:[=] { return std::chrono::steady_clock::now() >= due; } then:then];
+    MorvaApiDemo::AfterOnMainQueue(time, then);
 }
 
 // The layer is opaque: what it shows is the frame's colours, whatever alpha the engine's blending left in it.

@@ -16,20 +16,20 @@
 
 #import <Foundation/NSURL.h>
 
+#include "MorvaApiDemo/Common/MainQueuePoll.h"
 #include "MorvaApiDemo/Common/NavigationCases.h"
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace
 {
 using MorvaApiDemo::HeardWarning;
 using Computed = std::function<void(int32_t, std::string)>;
-using Clock = std::chrono::steady_clock;
+using Clock = MorvaApiDemo::MainQueueClock;
 
 // How long without a position before the replay counts as at its end: the log gives one a second.
 constexpr std::chrono::seconds kReplayEnded{5};
@@ -57,10 +57,10 @@ void WatchTheReplay(const std::shared_ptr<Drive>& drive)
 {
     if (drive->ended)
         return;
-    if (Clock::now() - drive->lastPosition > kReplayEnded)
+    const Clock::duration quiet = Clock::now() - drive->lastPosition;
+    if (quiet >= kReplayEnded)
         return drive->events.replayed();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    dispatch_async(dispatch_get_main_queue(), [drive] { WatchTheReplay(drive); });
+    MorvaApiDemo::AfterOnMainQueue(kReplayEnded - quiet, [drive] { WatchTheReplay(drive); });
 }
 
 HeardWarning Placed(HeardWarning::EKind kind, MVWarning* warning)

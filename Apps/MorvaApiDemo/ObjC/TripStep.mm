@@ -11,18 +11,18 @@
 #import <Foundation/NSString.h>
 #import <Foundation/NSURL.h>
 
+#include "MorvaApiDemo/Common/MainQueuePoll.h"
 #include "MorvaApiDemo/Common/RouteCases.h"
 #include "MorvaApiDemo/Common/TripCases.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <utility>
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
+using Clock = MorvaApiDemo::MainQueueClock;
 
 // How long without a position before the replay counts as at its end: at eight times its pace the log gives one
 // every eighth of a second.
@@ -43,13 +43,13 @@ void WatchTheReplay(const std::shared_ptr<Watch>& watch)
 {
     if (watch->ended)
         return;
-    if (Clock::now() - watch->lastPosition > kReplayEnded)
+    const Clock::duration quiet = Clock::now() - watch->lastPosition;
+    if (quiet >= kReplayEnded)
     {
         watch->ended = true;
         return std::exchange(watch->replayed, {})(std::string());
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    dispatch_async(dispatch_get_main_queue(), [watch] { WatchTheReplay(watch); });
+    MorvaApiDemo::AfterOnMainQueue(kReplayEnded - quiet, [watch] { WatchTheReplay(watch); });
 }
 }  // namespace
 

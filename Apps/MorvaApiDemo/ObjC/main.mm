@@ -6,10 +6,12 @@
 // on the maps an earlier run installed, which writes the map view's first complete frame, then drives its gestures;
 // "MorvaApiDemoObjC navigate DRIVE.nmea OUT.wav" the navigation step alone on them, along the recorded drive, which
 // writes what it said; "MorvaApiDemoObjC trips DRIVE.nmea" the trips step, which records the drive as a trip and
-// lists the trip log. A leading "--map NAME" runs any of them on another map's places (Common/DemoMaps.h).
+// lists the trip log. A leading "--map NAME" runs any of them on another map's places (Common/DemoMaps.h), and a
+// "--virtual" before it on the engine's virtual clock (Common/DemoClock.h).
 #import "ObjCRuntime/AutoreleasePool.h"
 
 #include "MorvaApiDemo/Common/ApplicationDocuments.h"
+#include "MorvaApiDemo/Common/DemoClock.h"
 #include "MorvaApiDemo/Common/DemoMaps.h"
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/ObjC/CustomPoiStep.h"
@@ -31,7 +33,8 @@
 int main(int argc, char** argv)
 {
     ObjCRuntime::AutoreleasePool pool;
-    std::optional<std::vector<char*>> words = MorvaApiDemo::WordsAfterTheMapChoice(argc, argv);
+    std::optional<std::vector<char*>> words =
+        MorvaApiDemo::WordsAfterTheMapChoice(MorvaApiDemo::WordsAfterTheClockChoice(argc, argv));
     if (!words)
         return 2;
     argc = static_cast<int>(words->size());

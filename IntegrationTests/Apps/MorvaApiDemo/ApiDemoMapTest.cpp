@@ -27,29 +27,24 @@
 
 namespace
 {
-using AppsTest::LeaveInTheDemosFolder;
-
-// The map step's words.
-AppsTest::HostRun RunDemo(const std::string& picture)
-{
-    return AppsTest::RunDemo({"map", picture});
-}
 
 TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
 {
     MorvaTest::TempFolder data;
     const std::filesystem::path monaco = AppsTest::CopyDefaultMap(data);
     ASSERT_FALSE(monaco.empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    LeaveInTheDemosFolder(monaco);
-    const AppsTest::HostRun demo = RunDemo(data.Path("demo.png"));
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
+    application.Leave(monaco);
+    const AppsTest::HostRun demo = application.Run({"map", data.Path("demo.png")});
     ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
     ASSERT_EQ(WEXITSTATUS(demo.status), 0) << demo.output;
     for (const char* line : {"map: route: 1170 m, 116 s\n", "map: shown: the route and a pin on Boulevard Albert 1er\n",
                              "map: wrote demo.png, 1024x768\n"})
         EXPECT_NE(demo.output.find(line), std::string::npos) << line << demo.output;
     std::smatch camera;
-    ASSERT_TRUE(std::regex_search(demo.output, camera,
-                                  std::regex(R"(map: camera at ([0-9.]+), ([0-9.]+), zoom ([0-9.]+)\n)")))
+    ASSERT_TRUE(
+        std::regex_search(demo.output, camera, std::regex(R"(map: camera at ([0-9.]+), ([0-9.]+), zoom ([0-9.]+)\n)")))
         << demo.output;
     MorvaTest::CPicture drawn;
     ASSERT_TRUE(MorvaTest::ReadPng(data.Path("demo.png"), drawn));
@@ -76,11 +71,13 @@ TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
 TEST(ApiDemoMapTest, WithoutAnInstalledMapTheStepSaysWhy)
 {
     MorvaTest::TempFolder data;
-    LeaveInTheDemosFolder({});
-    for (const std::filesystem::path& program : {MorvaTest::ApiDemoProgram(), MorvaTest::ApiDemoObjCProgram()})
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
+    application.Leave({});
+    for (const std::filesystem::path& program : {application.Program(), application.ObjCProgram()})
     {
         SCOPED_TRACE(program.filename().string());
-        const AppsTest::HostRun demo = AppsTest::RunDemo({"map", data.Path("demo.png")}, program);
+        const AppsTest::HostRun demo = AppsTest::DemoApplication::Run(program, {"map", data.Path("demo.png")});
         ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
         EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
         EXPECT_NE(demo.output.find("MorvaApiDemo: map: no map is installed in "), std::string::npos) << demo.output;
@@ -106,11 +103,14 @@ TEST(ApiDemoMapTest, TheObjectiveCFlavourDrawsAndMovesAsTheCppOne)
     MorvaTest::TempFolder data;
     const std::filesystem::path monaco = AppsTest::CopyDefaultMap(data);
     ASSERT_FALSE(monaco.empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    LeaveInTheDemosFolder(monaco);
-    const AppsTest::HostRun cpp = RunDemo(data.Path("cpp.png"));
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
+    application.Leave(monaco);
+    const AppsTest::HostRun cpp = application.Run({"map", data.Path("cpp.png")});
     ASSERT_TRUE(WIFEXITED(cpp.status)) << cpp.output;
     ASSERT_EQ(WEXITSTATUS(cpp.status), 0) << cpp.output;
-    const AppsTest::HostRun objc = AppsTest::RunDemo({"map", data.Path("objc.png")}, MorvaTest::ApiDemoObjCProgram());
+    const AppsTest::HostRun objc =
+        AppsTest::DemoApplication::Run(application.ObjCProgram(), {"map", data.Path("objc.png")});
     ASSERT_TRUE(WIFEXITED(objc.status)) << objc.output;
     ASSERT_EQ(WEXITSTATUS(objc.status), 0) << objc.output;
     std::string lines = MapLines(cpp.output);

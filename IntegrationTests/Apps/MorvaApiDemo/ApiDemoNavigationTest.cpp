@@ -145,9 +145,11 @@ TEST(ApiDemoNavigationTest, TheDemosDriveIsTheHostsNavigation)
     const std::vector<double> instructions = HostInstructions(spoken.output);
     ASSERT_FALSE(instructions.empty()) << spoken.output;
 
-    AppsTest::LeaveInTheDemosFolder(monaco);
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
+    application.Leave(monaco);
     const std::string wav = data.Path("navigation.wav");
-    const AppsTest::HostRun demo = AppsTest::RunDemo({"navigate", data.Path("drive.nmea"), wav});
+    const AppsTest::HostRun demo = application.Run({"navigate", data.Path("drive.nmea"), wav});
     ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
     ASSERT_EQ(WEXITSTATUS(demo.status), 0) << demo.output;
     EXPECT_NE(demo.output.find("navigation: route of " + std::to_string(expected.length) + " m computed offline"),
@@ -210,8 +212,9 @@ TEST(ApiDemoNavigationTest, TheDemosDriveIsTheHostsNavigation)
 TEST(ApiDemoNavigationTest, WithoutADriveTheStepSaysWhy)
 {
     const MorvaTest::TempFolder out;
-    const AppsTest::HostRun demo =
-        AppsTest::RunDemo({"navigate", "/nonexistent/drive.nmea", out.Path("navigation.wav")});
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
+    const AppsTest::HostRun demo = application.Run({"navigate", "/nonexistent/drive.nmea", out.Path("navigation.wav")});
     ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
     EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
     EXPECT_NE(demo.output.find("MorvaApiDemo: navigation: no drive to replay at /nonexistent/drive.nmea"),
@@ -232,11 +235,13 @@ TEST(ApiDemoNavigationTest, WordsOfNoRunAreRefusedWithTheReason)
          "MorvaApiDemo: --map names one of the maps monaco (the default), liechtenstein, not \"atlantis\""},
         {{"--map"}, "--map names one of the maps monaco (the default), liechtenstein, not \"\""},
     };
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
     for (const auto& refused : kCases)
     {
-        for (const std::filesystem::path& program : {MorvaTest::ApiDemoProgram(), MorvaTest::ApiDemoObjCProgram()})
+        for (const std::filesystem::path& program : {application.Program(), application.ObjCProgram()})
         {
-            const AppsTest::HostRun demo = AppsTest::RunDemo(refused.words, program);
+            const AppsTest::HostRun demo = AppsTest::DemoApplication::Run(program, refused.words);
             ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
             EXPECT_EQ(WEXITSTATUS(demo.status), 2) << program << " " << refused.words.front() << ": " << demo.output;
             EXPECT_NE(demo.output.find(refused.said), std::string::npos) << program << ": " << demo.output;

@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -88,14 +87,12 @@ TEST(ApiDemoTripsTest, TheDemosTripIsTheHostsTrip)
         data, {"drive", "Boulevard Albert 1er", "Avenue de la Costa", "drive.nmea", "--speedup", "2", "--virtual"});
     ASSERT_TRUE(Ran(driven)) << driven.output;
 
-    // The host records at the drive's pace on its own clocks, as the demo's replay runs, both at once. On the virtual
-    // clock the replay's first fix would come at run time 0, which the trip log reads as a fix without one, and its
-    // first second would not count as moving.
-    std::future<AppsTest::HostRun> recording =
-        std::async(std::launch::async, [&data] { return AppsTest::RunHost(data, {"trips", "record", "drive.nmea"}); });
-    AppsTest::LeaveInTheDemosFolder(monaco);
-    const AppsTest::HostRun demo = AppsTest::RunDemo({"trips", data.Path("drive.nmea")});
-    const AppsTest::HostRun recorded = recording.get();
+    // Both on the virtual clock, the host's recording and the demo's.
+    const AppsTest::HostRun recorded = AppsTest::RunHost(data, {"trips", "record", "drive.nmea", "--virtual"});
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
+    application.Leave(monaco);
+    const AppsTest::HostRun demo = application.Run({"trips", data.Path("drive.nmea")});
     ASSERT_TRUE(Ran(recorded)) << recorded.output;
     ASSERT_NE(recorded.output.find("\nrecorded: "), std::string::npos) << recorded.output;
     const AppsTest::HostRun listed = AppsTest::RunHost(data, {"trips", "list"});
@@ -127,11 +124,13 @@ TEST(ApiDemoTripsTest, WithoutADriveOrAMapTheStepSaysWhy)
         {"/nonexistent/drive.nmea", "MorvaApiDemo: trips: no drive to replay at /nonexistent/drive.nmea"},
         {data.Path("drive.nmea"), "MorvaApiDemo: trips: no map is installed: the demo's steps install Monaco"},
     };
-    AppsTest::LeaveInTheDemosFolder({});
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
+    application.Leave({});
     for (const auto& failing : kCases)
     {
         SCOPED_TRACE(failing.drive);
-        const AppsTest::HostRun demo = AppsTest::RunDemo({"trips", failing.drive});
+        const AppsTest::HostRun demo = application.Run({"trips", failing.drive});
         ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
         EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
         EXPECT_NE(demo.output.find(failing.reason), std::string::npos) << demo.output;

@@ -1,8 +1,8 @@
 // The host's trip log commands on every built map, as their users run them: a drive along a computed route written
 // as an NMEA log, replayed into the trip log, listed and drawn; each checked against what does not come from the trip
 // log: the fixes of the log and the route's length, the reverse command at the trip's ends, Python's json and an
-// independent reader of the trip files and of the preview's polyline (Tests/Waylog/Peer/tripfile.py), and the
-// listing of a second run of the host.
+// independent reader of the trip files and of the preview's polyline (Tests/Waylog/Peer/tripfile.py), the listing of
+// a second run of the host, and a second recording of the same log.
 #include "Apps/MorvaHost/HostRun.h"
 #include "Apps/MorvaHost/SvgPath.h"
 
@@ -16,9 +16,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,30 @@ protected:
     MorvaTest::TempFolder m_data;
 };
 
+// Each file below the folder by its path there, with its bytes.
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(folder))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), folder).string()] =
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// The name of the one group folder below the trip log's folder.
+std::string LatestGroupName(const std::filesystem::path& waylog)
+{
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(waylog))
+        if (entry.is_directory())
+            return entry.path().filename().string();
+    return {};
+}
+
 TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
 {
     const Drive& drive = GetParam();
@@ -104,9 +132,18 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     const std::vector<MorvaTest::MatchGroups> summary =
         MorvaTest::MatchesIn(recorded.output, "\nrecorded: ([0-9]+) fixes, 1 trip saved, 0 discarded\n");
     ASSERT_EQ(summary.size(), 1u) << recorded.output;
-    const size_t published = std::stoul(summary[0][1]);
-    // Every fix of the log, and on a loaded core the positions the module adds in a tunnel between them.
-    EXPECT_GE(published, fixes);
+    // One published position per fix of the log: through a tunnel the module carries the position on only while the
+    // source is silent, and this one is not.
+    EXPECT_EQ(std::stoul(summary[0][1]), fixes);
+
+    // The same log recorded again into an emptied trip log gives the same trip file, byte for byte, and the same
+    // lines.
+    const std::map<std::string, std::string> firstFiles = FilesBelow(Path("res/waylog"));
+    std::filesystem::remove_all(Path("res/waylog"));
+    const AppsTest::HostRun rerecorded = Host({"trips", "record", "drive.nmea", "--virtual"});
+    ExpectRan(rerecorded);
+    EXPECT_EQ(AppsTest::WithoutMachineLines(rerecorded.output), AppsTest::WithoutMachineLines(recorded.output));
+    EXPECT_EQ(FilesBelow(Path("res/waylog")), firstFiles);
 
     const AppsTest::HostRun listed = Host({"trips", "list", "--json", "--svg", Path("trip.svg")});
     ExpectRan(listed);
@@ -130,23 +167,21 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     EXPECT_EQ(metadata["countries"][0].GetValueAsString(), drive.extract.code);
     EXPECT_EQ(metadata["transport"][0].GetValueAsString(), "car");
 
-    // The trip file as the independent reader reads it: every fix of the log in order, and of the positions added
-    // those that did not come while the one before was in processing.
+    // The trip file as the independent reader reads it: the fixes of the log, one frame each, in order, each later
+    // than the one before.
     const std::string folder = group["folder"].GetValueAsString().GetBuffer();
     Root::JSONObject stored;
     ASSERT_EQ(MorvaTest::DecodeTripGroup(Path(folder), stored), "");
     Root::JSONObject& frames = stored["trips"][0]["file"]["frames"];
-    EXPECT_LE(frames.GetArray().size(), published);
-    size_t found = 0;
-    for (size_t i = 0; i < frames.GetArray().size() && found < fixes; ++i)
+    ASSERT_EQ(frames.GetArray().size(), fixes);
+    for (size_t i = 0; i < fixes; ++i)
     {
-        if (std::fabs(frames[i]["latitude"].GetValueAsDouble() / 10.0 - log["fixes"][found][0].GetValueAsDouble()) <
-                1.0 &&
-            std::fabs(frames[i]["longitude"].GetValueAsDouble() / 10.0 - log["fixes"][found][1].GetValueAsDouble()) <
-                1.0)
-            ++found;
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_NEAR(frames[i]["latitude"].GetValueAsDouble() / 10.0, log["fixes"][i][0].GetValueAsDouble(), 1.0);
+        EXPECT_NEAR(frames[i]["longitude"].GetValueAsDouble() / 10.0, log["fixes"][i][1].GetValueAsDouble(), 1.0);
+        if (i > 0)
+            EXPECT_GT(frames[i]["time"].GetValueAsInt(), frames[i - 1]["time"].GetValueAsInt());
     }
-    EXPECT_EQ(found, fixes);
 
     // The preview: 30 of the fixes, the first at the start, drawn as the trip's path over the roads.
     Root::JSONObject& preview = trip["previewPoints"];
@@ -178,6 +213,65 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     std::string first = AppsTest::WithoutMachineLines(listed.output);
     first.erase(first.find(picture), first.find('\n', first.find(picture)) + 1 - first.find(picture));
     EXPECT_EQ(AppsTest::WithoutMachineLines(again.output), first);
+}
+
+// The drive through the Tunnel Rocher Palais replayed: one position per epoch. Then a receiver that falls silent in
+// the tunnel (no sky): the drive's fixes inside the tunnel but its first few taken out of the log. Through the gap the
+// module carries the position on by itself, once a second, each position in its own time, so that the stored trip
+// holds more frames than the log has fixes and goes forward in time all through; a second recording stores the same.
+TEST(TripsTunnelTest, AReceiverSilentInATunnelIsCarriedOnOnceASecondInItsOwnTime)
+{
+    const MorvaTest::TempFolder data;
+    MorvaTest::CopyBuiltMaps(kDrives[0].extract, data.Path("maps"));
+    ExpectRan(AppsTest::RunHost(
+        data, {"drive", kDrives[0].from, kDrives[0].to, "drive.nmea", "--speedup", "0.5", "--virtual"}));
+    const AppsTest::HostRun replayed = AppsTest::RunHost(data, {"replay", "drive.nmea", "--virtual"});
+    ExpectRan(replayed);
+    // A receiver that goes on fixing through the tunnel: one published position per epoch of the log.
+    const std::string driven = data.ReadFile("drive.nmea");
+    const size_t logEpochs = std::count(driven.begin(), driven.end(), '\n') / 2;
+    EXPECT_NE(replayed.output.find("\nreplayed: " + std::to_string(logEpochs) + " fixes, "), std::string::npos)
+        << replayed.output;
+    const std::vector<MorvaTest::MatchGroups> inTunnel =
+        MorvaTest::MatchesIn(replayed.output, "\nfix ([0-9]+) [^\n]* on Tunnel Rocher Palais,");
+    ASSERT_GT(inTunnel.size(), 30u) << replayed.output;
+    // Each epoch of the log is its GGA line and its RMC line; fix N is epoch N.
+    const size_t silentFrom = std::stoul(inTunnel.front()[1]) + 5, silentTo = std::stoul(inTunnel.back()[1]) - 5;
+    std::istringstream log(driven);
+    std::string kept;
+    size_t epochs = 0, line = 0;
+    for (std::string text; std::getline(log, text); ++line)
+    {
+        const size_t epoch = line / 2 + 1;
+        if (epoch >= silentFrom && epoch <= silentTo)
+            continue;
+        kept += text + "\n";
+        epochs += line % 2;
+    }
+    data.WriteFile("silent.nmea", kept);
+
+    const AppsTest::HostRun recorded = AppsTest::RunHost(data, {"trips", "record", "silent.nmea", "--virtual"});
+    ExpectRan(recorded);
+    const std::vector<MorvaTest::MatchGroups> summary =
+        MorvaTest::MatchesIn(recorded.output, "\nrecorded: ([0-9]+) fixes, 1 trip saved, 0 discarded\n");
+    ASSERT_EQ(summary.size(), 1u) << recorded.output;
+    const size_t carried = std::stoul(summary[0][1]) - epochs;
+    EXPECT_GT(carried, 10u) << recorded.output;
+    EXPECT_LE(carried, silentTo - silentFrom + 1) << recorded.output;
+    Root::JSONObject group;
+    ASSERT_EQ(MorvaTest::DecodeTripGroup(data.Path("res/waylog/" + LatestGroupName(data.Path("res/waylog"))), group),
+              "");
+    Root::JSONObject& frames = group["trips"][0]["file"]["frames"];
+    ASSERT_EQ(frames.GetArray().size(), epochs + carried);
+    for (size_t i = 1; i < frames.GetArray().size(); ++i)
+        EXPECT_GT(frames[i]["time"].GetValueAsInt(), frames[i - 1]["time"].GetValueAsInt()) << "frame " << i;
+
+    const std::map<std::string, std::string> firstFiles = FilesBelow(data.Path("res/waylog"));
+    std::filesystem::remove_all(data.Path("res/waylog"));
+    const AppsTest::HostRun rerecorded = AppsTest::RunHost(data, {"trips", "record", "silent.nmea", "--virtual"});
+    ExpectRan(rerecorded);
+    EXPECT_EQ(AppsTest::WithoutMachineLines(rerecorded.output), AppsTest::WithoutMachineLines(recorded.output));
+    EXPECT_EQ(FilesBelow(data.Path("res/waylog")), firstFiles);
 }
 
 // The trip log's folder on a small file system of its own (a mount namespace, no need to be root): a trip recorded,

@@ -7,7 +7,9 @@
 #include "PAL/System/ClockSource.h"
 #include "Root/Source/Debug/Check.h"
 
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -20,6 +22,8 @@ struct dispatch_queue_s
     std::mutex mutex;
     PAL::CClockCondition queued;
     std::deque<dispatch_block_t> deliveries;
+    // By due time; those of one moment in the order they came (a multimap keeps that order).
+    std::multimap<PAL::EngineClock::time_point, dispatch_block_t> timed;
 };
 
 namespace
@@ -31,21 +35,39 @@ dispatch_queue_s& MainQueue()
     return *queue;
 }
 
-std::optional<dispatch_block_t> NextDelivery(dispatch_queue_s& queue, const std::function<bool()>& done,
-                                             PAL::EngineClock::time_point deadline)
+// Under the queue's lock: the timed deliveries whose time has come, queued.
+void QueueDue(dispatch_queue_s& queue)
+{
+    const PAL::EngineClock::time_point now = PAL::EngineClock::now();
+    while (!queue.timed.empty() && queue.timed.begin()->first <= now)
+    {
+        queue.deliveries.push_back(std::move(queue.timed.begin()->second));
+        queue.timed.erase(queue.timed.begin());
+    }
+}
+
+std::optional<dispatch_block_t> TakeNextDelivery(dispatch_queue_s& queue, const std::function<bool()>& done,
+                                                 PAL::EngineClock::time_point deadline)
 {
     std::unique_lock lock(queue.mutex);
-    while (queue.deliveries.empty())
+    for (QueueDue(queue); queue.deliveries.empty(); QueueDue(queue))
     {
         // done() runs without the lock: it may queue deliveries itself.
         lock.unlock();
         if (done())
             return std::nullopt;
         lock.lock();
+        QueueDue(queue);
         if (!queue.deliveries.empty())
             break;
-        if (!queue.queued.WaitUntil(lock, deadline) && queue.deliveries.empty())
-            return std::nullopt;
+        const PAL::EngineClock::time_point wake =
+            queue.timed.empty() ? deadline : std::min(deadline, queue.timed.begin()->first);
+        if (!queue.queued.WaitUntil(lock, wake) && PAL::EngineClock::now() >= deadline)
+        {
+            QueueDue(queue);
+            if (queue.deliveries.empty())
+                return std::nullopt;
+        }
     }
     dispatch_block_t delivery = std::move(queue.deliveries.front());
     queue.deliveries.pop_front();
@@ -64,6 +86,24 @@ void dispatch_async(dispatch_queue_t queue, dispatch_block_t block)
     {
         std::lock_guard lock(queue->mutex);
         queue->deliveries.push_back(std::move(block));
+    }
+    queue->queued.NotifyAll();
+}
+
+dispatch_time_t dispatch_time(dispatch_time_t when, std::int64_t delta)
+{
+    const std::int64_t from = when == DISPATCH_TIME_NOW ? PAL::EngineClock::now().time_since_epoch().count()
+                                                        : static_cast<std::int64_t>(when);
+    return static_cast<dispatch_time_t>(std::max<std::int64_t>(0, from + delta));
+}
+
+void dispatch_after(dispatch_time_t when, dispatch_queue_t queue, dispatch_block_t block)
+{
+    MORVA_CHECK_OR_THROW(queue == &MainQueue() && block, queue, static_cast<bool>(block));
+    const PAL::EngineClock::time_point due(std::chrono::nanoseconds(static_cast<std::int64_t>(when)));
+    {
+        std::lock_guard lock(queue->mutex);
+        queue->timed.emplace(due, std::move(block));
     }
     queue->queued.NotifyAll();
 }
@@ -97,7 +137,7 @@ bool RunMainQueueUntil(const std::function<bool()>& done, std::chrono::nanosecon
     dispatch_queue_s& queue = MainQueue();
     while (!done())
     {
-        std::optional<dispatch_block_t> next = NextDelivery(queue, done, deadline);
+        std::optional<dispatch_block_t> next = TakeNextDelivery(queue, done, deadline);
         if (!next)
             return done();
         // What the delivery holds is released in its pool too.
@@ -107,5 +147,34 @@ bool RunMainQueueUntil(const std::function<bool()>& done, std::chrono::nanosecon
         delivery();
     }
     return true;
+}
+
+bool RunOneDelivery()
+{
+    MORVA_CHECK_OR_THROW(IsMainThread());
+    dispatch_queue_s& queue = MainQueue();
+    dispatch_block_t delivery;
+    {
+        std::lock_guard lock(queue.mutex);
+        QueueDue(queue);
+        if (queue.deliveries.empty())
+            return false;
+        delivery = std::move(queue.deliveries.front());
+        queue.deliveries.pop_front();
+    }
+    ObjCRuntime::AutoreleasePool pool;
+    delivery();
+    return true;
+}
+
+std::optional<PAL::EngineClock::time_point> NextDelivery()
+{
+    dispatch_queue_s& queue = MainQueue();
+    std::lock_guard lock(queue.mutex);
+    if (!queue.deliveries.empty())
+        return PAL::EngineClock::now();
+    if (queue.timed.empty())
+        return std::nullopt;
+    return queue.timed.begin()->first;
 }
 }  // namespace Dispatch

@@ -2,6 +2,8 @@
 
 #include "PAL/System/ClockWait.h"
 
+#include <optional>
+
 namespace PAL
 {
 CVirtualClock::CVirtualClock(std::chrono::system_clock::time_point wall, std::chrono::nanoseconds tick)
@@ -19,6 +21,20 @@ void CVirtualClock::Advance(std::chrono::nanoseconds step)
         m_nTickNs.fetch_add(step.count());
     }
     WakeClockWaits();
+}
+
+int64_t CVirtualClock::TickNs() const
+{
+    if (const std::optional<HeldTime> held = HeldTimeOfThisThread())
+        return held->tickNs;
+    return m_nTickNs.load();
+}
+
+int64_t CVirtualClock::UnixNs() const
+{
+    if (const std::optional<HeldTime> held = HeldTimeOfThisThread())
+        return held->unixNs;
+    return m_nUnixNs.load();
 }
 
 void CVirtualClock::AdvanceTo(EngineClock::time_point tick)

@@ -25,8 +25,9 @@ public:
     void Advance(std::chrono::nanoseconds step);
     void AdvanceTo(EngineClock::time_point tick);
 
-    int64_t TickNs() const override { return m_nTickNs.load(); }
-    int64_t UnixNs() const override { return m_nUnixNs.load(); }
+    // A clock thread that a hold keeps back (CClockHold) reads the time before the move.
+    int64_t TickNs() const override;
+    int64_t UnixNs() const override;
     bool MovesByItself() const override { return false; }
 
 private:

@@ -3,16 +3,30 @@
 #include "PAL/System/ParkOnWord.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace PAL
 {
+// A thread that StartClockThread started, as the hold sees it.
+struct ClockThread
+{
+    std::string name;
+    // Its order of start, which orders those of one name.
+    std::uint64_t started = 0;
+    // Read without the lock by the thread's looks at the time.
+    std::atomic<bool> held{false};
+    ClockThread* next = nullptr;
+};
+
 namespace
 {
 // The count that the calling thread's work is in, null while it runs nothing counted.
 thread_local std::atomic<std::size_t>* t_pBusy = nullptr;
 // Set on a thread that StartClockThread started.
 thread_local bool t_bClockThread = false;
+thread_local ClockThread* t_pClockThread = nullptr;
 
 // A wait is listed where the clock's moves must reach it: on a clock that moves only when told, and on a clock
 // thread whatever the clock, as one may be installed while it waits. Other waits on the host's clocks are not,
@@ -40,6 +54,7 @@ public:
         std::lock_guard lock(m_mutex);
         wait.m_bListed = true;
         wait.m_pBusy = t_pBusy;
+        wait.m_pThread = t_pClockThread;
         wait.m_pNext = m_pFirst;
         if (m_pFirst)
             m_pFirst->m_pPrev = &wait;
@@ -132,8 +147,9 @@ public:
         for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
             // A wait without a deadline ends on its notifier's wake alone: woken by every move, each idle pool
-            // worker went round its park for nothing, and a drive spent most of its time in those switches.
-            if (wait->m_deadline == CClockWait::kNever)
+            // worker went round its park for nothing, and a drive spent most of its time in those switches. A held
+            // thread is woken when it is let go.
+            if (wait->m_deadline == CClockWait::kNever || (wait->m_pThread && wait->m_pThread->held))
                 continue;
             wait->m_word.fetch_add(wait->m_nBump);
             WakeParked(wait->m_word);
@@ -177,6 +193,84 @@ public:
         ++m_nChanges;
     }
 
+    void AddThread(ClockThread& thread)
+    {
+        std::lock_guard lock(m_mutex);
+        thread.started = m_nThreadsStarted++;
+        thread.next = m_pThreads;
+        m_pThreads = &thread;
+    }
+
+    void RemoveThread(ClockThread& thread)
+    {
+        std::lock_guard lock(m_mutex);
+        for (ClockThread** link = &m_pThreads; *link; link = &(*link)->next)
+        {
+            if (*link == &thread)
+            {
+                *link = thread.next;
+                break;
+            }
+        }
+    }
+
+    // Marks the clock threads parked with a deadline at or before the moment held, at the time before the move.
+    void Hold(EngineClock::time_point moment)
+    {
+        std::lock_guard lock(m_mutex);
+        m_heldTime = HeldTime{ClockSource().TickNs(), ClockSource().UnixNs()};
+        for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
+        {
+            if (wait->m_pThread && wait->m_bParked && wait->m_deadline <= moment)
+                wait->m_pThread->held = true;
+        }
+        ++m_nChanges;
+    }
+
+    void EndHold()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            for (ClockThread* thread = m_pThreads; thread; thread = thread->next)
+                thread->held = false;
+            ++m_nChanges;
+        }
+        WakeAll();
+    }
+
+    std::optional<HeldTime> HeldTimeOf(const ClockThread& thread)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!thread.held)
+            return std::nullopt;
+        return m_heldTime;
+    }
+
+    bool ReleaseNext()
+    {
+        std::lock_guard lock(m_mutex);
+        ClockThread* first = nullptr;
+        for (ClockThread* thread = m_pThreads; thread; thread = thread->next)
+        {
+            if (thread->held && (!first || thread->name < first->name ||
+                                 (thread->name == first->name && thread->started < first->started)))
+                first = thread;
+        }
+        if (!first)
+            return false;
+        first->held = false;
+        ++m_nChanges;
+        for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
+        {
+            if (wait->m_pThread == first)
+            {
+                wait->m_word.fetch_add(wait->m_nBump);
+                WakeParked(wait->m_word);
+            }
+        }
+        return true;
+    }
+
     ClockWaitsState Read()
     {
         const EngineClock::time_point now = EngineClock::now();
@@ -187,7 +281,8 @@ public:
         state.busy = m_nClockThreadsBusy.load() + state.away;
         for (const CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
-            if (!wait->m_pBusy || !wait->m_bParked)
+            // A held thread waits for its turn, unless a wake for something else has it looking again.
+            if (!wait->m_pBusy || !wait->m_bParked || (wait->m_pThread && wait->m_pThread->held && !wait->m_bWoken))
                 continue;
             if (wait->m_bWoken || wait->m_deadline <= now)
                 ++state.busy;
@@ -212,6 +307,10 @@ private:
     std::mutex m_mutex;
     CClockWait* m_pFirst = nullptr;
     uint64_t m_nChanges = 0;
+    ClockThread* m_pThreads = nullptr;
+    std::uint64_t m_nThreadsStarted = 0;
+    // The time before the move of the hold that lives.
+    HeldTime m_heldTime{0, 0};
     std::size_t m_nAway = 0;
     // Of the work away, what waits on a pending time limit; and the peers that hold an answer back.
     std::size_t m_nAwayOnLimit = 0;
@@ -241,11 +340,19 @@ std::shared_ptr<CThreadHandle> StartClockThread(std::function<void()> fn, const 
         return nullptr;
     busy.fetch_add(1);
     auto thread = CLowThread::ThreadCreate(
-        [fn = std::move(fn), &busy]
+        [fn = std::move(fn), &busy, name]
         {
+            ClockThread thread;
+            thread.name = name;
+            CClockWaitList::Get().AddThread(thread);
             t_bClockThread = true;
-            const CCountedWork counted(busy, CCountedWork::ECounted::Already);
-            fn();
+            t_pClockThread = &thread;
+            {
+                const CCountedWork counted(busy, CCountedWork::ECounted::Already);
+                fn();
+            }
+            t_pClockThread = nullptr;
+            CClockWaitList::Get().RemoveThread(thread);
         },
         name, priority);
     if (!thread)
@@ -326,6 +433,28 @@ void CClockWait::ParkOnWord(std::uint32_t seen) const
     if (left <= EngineClock::duration::zero())
         return;
     ParkWhileWordIs(m_word, seen, std::chrono::steady_clock::now() + left);
+}
+
+CClockHold::CClockHold(EngineClock::time_point moment)
+{
+    CClockWaitList::Get().Hold(moment);
+}
+
+CClockHold::~CClockHold()
+{
+    CClockWaitList::Get().EndHold();
+}
+
+bool CClockHold::ReleaseNext() const
+{
+    return CClockWaitList::Get().ReleaseNext();
+}
+
+std::optional<HeldTime> HeldTimeOfThisThread()
+{
+    if (!t_pClockThread || !t_pClockThread->held.load())
+        return std::nullopt;
+    return CClockWaitList::Get().HeldTimeOf(*t_pClockThread);
 }
 
 bool MarkClockWaitsWoken(const void* key)

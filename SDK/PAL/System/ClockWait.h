@@ -138,9 +138,42 @@ private:
     // waits for is ready never leaves the engine looking idle.
     bool m_bParked = false;
     bool m_bWoken = false;
+    // The clock thread that waits; null for other threads.
+    struct ClockThread* m_pThread = nullptr;
     CClockWait* m_pPrev = nullptr;
     CClockWait* m_pNext = nullptr;
 };
+
+// A move of a clock that moves only when told with the clock threads that come due at its moment kept back, for the
+// mover to let go of one at a time, each once the engine is idle again: a clock thread parked with a deadline at or
+// before the moment still reads the time before the move (its wait is not due, and a wake for anything else finds
+// none of its work due either) until it is let go. The threads due at one moment then go on in the same order on
+// every run, by name, whatever the machine runs first: a replayed fix and a timer's tick of the same millisecond
+// reach the dispatcher in one order. One hold at a time; threads that are not clock threads are never held.
+//
+//   const PAL::CClockHold hold(due);   // before the move
+//   clock.AdvanceTo(due);
+//   do { WaitForIdle(); } while (hold.ReleaseNext());
+class CClockHold
+{
+public:
+    explicit CClockHold(EngineClock::time_point moment);
+    // Lets go of the threads still held, all at once.
+    ~CClockHold();
+    CClockHold(const CClockHold&) = delete;
+    CClockHold& operator=(const CClockHold&) = delete;
+
+    // Lets the first of the held threads go and wakes it; false when none is held.
+    bool ReleaseNext() const;
+};
+
+// While the calling thread is held (CClockHold), the tick and wall time it still reads; none otherwise.
+struct HeldTime
+{
+    int64_t tickNs;
+    int64_t unixNs;
+};
+std::optional<HeldTime> HeldTimeOfThisThread();
 
 // Before the word of the waits on key changes and is woken: the barrier counts them busy again from here. True when
 // a wait on key is listed: then wake every thread on the word, since each of them is counted as woken.

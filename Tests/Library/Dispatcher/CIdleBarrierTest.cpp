@@ -8,6 +8,7 @@
 #include "Support/Library/VirtualTime.h"
 #include "Support/Threads/CGate.h"
 
+#include "PAL/System/CClockCondition.h"
 #include "PAL/System/ClockWait.h"
 #include "PAL/System/ParkOnWord.h"
 
@@ -17,7 +18,10 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -235,6 +239,51 @@ TEST_F(CIdleBarrierTest, AWaitWokenForNothingKeepsItsDeadline)
     word.fetch_add(1);
     PAL::WakeParked(word);
     CLowThread::ThreadJoin(waiter);
+}
+
+// Two clock threads due at the same moments go on one after the other, each once the engine is idle again, by name
+// whatever the machine runs first (here the one started first, and so likely to run first, is the later name): each
+// records its name and the moment it reads when its time comes.
+TEST_F(CIdleBarrierTest, ClockThreadsDueAtOneMomentGoOnOneAfterTheOtherByName)
+{
+    constexpr int kRounds = 50;
+    const PAL::EngineClock::time_point origin = PAL::EngineClock::now();
+    std::mutex recorded;
+    std::vector<std::string> order;
+    const auto waiter = [&](const std::string& name)
+    {
+        return PAL::StartClockThread(
+            [&, name]
+            {
+                PAL::CClockCondition never;
+                std::mutex mutex;
+                std::unique_lock lock(mutex);
+                for (int round = 1; round <= kRounds; ++round)
+                {
+                    const PAL::EngineClock::time_point due = origin + round * 10ms;
+                    while (never.WaitUntil(lock, due))
+                    {
+                    }
+                    const auto at =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(PAL::EngineClock::now() - origin);
+                    const std::lock_guard record(recorded);
+                    order.push_back(name + " " + std::to_string(at.count()));
+                }
+            },
+            name, CLowThread::Priority::Normal);
+    };
+    const auto later = waiter("BWaiter");
+    const auto earlier = waiter("AWaiter");
+    ASSERT_TRUE(m_idle.Advance(m_clock, kRounds * 10ms)) << m_idle.Describe();
+    CLowThread::ThreadJoin(later);
+    CLowThread::ThreadJoin(earlier);
+    std::vector<std::string> expected;
+    for (int round = 1; round <= kRounds; ++round)
+    {
+        expected.push_back("AWaiter " + std::to_string(round * 10));
+        expected.push_back("BWaiter " + std::to_string(round * 10));
+    }
+    EXPECT_EQ(order, expected);
 }
 
 // A clock thread lists its wait on a condition's word, and a notification marks it woken and bumps the word before

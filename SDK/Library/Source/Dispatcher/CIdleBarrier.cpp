@@ -139,8 +139,22 @@ CIdleBarrier::ERun CIdleBarrier::RunUntil(PAL::CVirtualClock& clock, const std::
         const PAL::EngineClock::time_point now(std::chrono::nanoseconds(clock.TickNs()));
         if (now >= end)
             return ERun::TimeRanOut;
-        clock.AdvanceTo(std::min(settled->value_or(end), end));
+        if (!MoveTo(clock, std::min(settled->value_or(end), end), limit))
+            return ERun::NotIdle;
     }
+}
+
+bool CIdleBarrier::MoveTo(PAL::CVirtualClock& clock, PAL::EngineClock::time_point moment,
+                          std::chrono::milliseconds limit) const
+{
+    const PAL::CClockHold hold(moment);
+    clock.AdvanceTo(moment);
+    do
+    {
+        if (!WaitForIdle(limit))
+            return false;
+    } while (hold.ReleaseNext());
+    return true;
 }
 
 bool CIdleBarrier::Advance(PAL::CVirtualClock& clock, std::chrono::nanoseconds step,

@@ -1,9 +1,11 @@
 #pragma once
 
 // Tells when the engine is idle: the dispatcher has no handler queued or running, no pool has a task queued or
-// running, no request is on the network, and every clock thread (the timer, the time watchers, a log replay, the sound thread) waits with nothing
-// due (PAL/System/ClockWait.h). A test or the host moves a virtual clock only then, so that what deadlines decide
-// (a snap's time limit, a recompute's hold-off) does not depend on the machine's speed or load.
+// running, no request is on the network, and every clock thread (the timer, the time watchers, a log replay, the sound
+// thread) waits with nothing due (PAL/System/ClockWait.h). A test or the host moves a virtual clock only then, so that
+// what deadlines decide (a snap's time limit, a recompute's hold-off) does not depend on the machine's speed or load;
+// and the threads due at the moment it moves to go on one after another, in a fixed order, so that their hand-offs (a
+// replayed fix and a timer's tick of the same millisecond) reach the dispatcher in the same order on every run.
 //
 //   PAL::CVirtualClock clock(std::chrono::sys_days{std::chrono::year{2024} / 5 / 1});
 //   PAL::CInstalledClock installed(clock);         // before the engine arms its timers
@@ -71,6 +73,10 @@ private:
     Activity ReadActivity() const;
     // The next due deadline of an idle engine (none: nothing is due); none at all when it is not idle.
     std::optional<std::optional<PAL::EngineClock::time_point>> IdleNextDue() const;
+    // The clock moved to the moment, and the work due then let go one wait at a time (PAL::CClockHold), each once the
+    // engine is idle again: what comes due at one moment goes on in the same order on every run. False when the
+    // engine was not idle within the limit.
+    bool MoveTo(PAL::CVirtualClock& clock, PAL::EngineClock::time_point moment, std::chrono::milliseconds limit) const;
 
     const CDispatcher& m_dispatcher;
     const CThreadPoolManager& m_pools;

@@ -6,6 +6,7 @@
 #include "Support/ObjC/ObjCTest.h"
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -81,6 +82,37 @@ TEST_F(MainQueueTest, WaitsOnTheEnginesClock)
     EXPECT_FALSE(RunMainQueueUntil([] { return false; }, std::chrono::seconds(1)));
     mover.join();
     EXPECT_TRUE(pastTime.load());
+}
+
+// A delivery after a time comes when the engine's clock has reached it, after what was queued before it came due;
+// those of one moment in the order they were handed over. NextDelivery tells a clock that moves only when told how
+// far to move: to the earliest one, and to now while one is queued.
+TEST_F(MainQueueTest, DeliversAfterATimeOnTheEnginesClock)
+{
+    PAL::CVirtualClock clock(std::chrono::sys_days{std::chrono::year{2026} / 3 / 29});
+    PAL::CInstalledClock installed(clock);
+    std::vector<std::string> order;
+    const dispatch_time_t start = dispatch_time(DISPATCH_TIME_NOW, 0);
+    dispatch_after(dispatch_time(start, 2'000'000'000), dispatch_get_main_queue(), [&] { order.push_back("2 s"); });
+    dispatch_after(dispatch_time(start, 1'000'000'000), dispatch_get_main_queue(), [&] { order.push_back("1 s"); });
+    dispatch_after(dispatch_time(start, 1'000'000'000), dispatch_get_main_queue(),
+                   [&] { order.push_back("1 s, second"); });
+    ASSERT_EQ(Dispatch::NextDelivery(), PAL::EngineClock::now() + std::chrono::seconds(1));
+    EXPECT_FALSE(RunMainQueueUntil([] { return false; }, std::chrono::seconds(0)));
+    EXPECT_TRUE(order.empty());
+
+    clock.Advance(std::chrono::seconds(1));
+    dispatch_async(dispatch_get_main_queue(), [&] { order.push_back("queued"); });
+    EXPECT_EQ(Dispatch::NextDelivery(), PAL::EngineClock::now());
+    EXPECT_FALSE(RunMainQueueUntil([] { return false; }, std::chrono::seconds(0)));
+    EXPECT_EQ((std::vector<std::string>{"queued", "1 s", "1 s, second"}), order);
+
+    // The main loop's own wait ends at the delivery's time, before its timeout.
+    std::thread mover([&] { clock.Advance(std::chrono::seconds(1)); });
+    EXPECT_TRUE(RunMainQueueUntil([&] { return order.size() == 4; }, std::chrono::seconds(60)));
+    mover.join();
+    EXPECT_EQ("2 s", order.back());
+    EXPECT_EQ(Dispatch::NextDelivery(), std::nullopt);
 }
 
 TEST_F(MainQueueTest, IsRunOnlyOnTheMainThread)

@@ -17,6 +17,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -26,6 +27,11 @@ namespace
 {
 constexpr int32_t kHeadingSpan = 300;     // milliseconds of one eased turn of the device heading
 constexpr double kHistoryLength = 100.0;  // metres of recent fixes that road snapping matches
+// The tunnel's estimate stands in for a source that has fallen silent (a receiver under rock), not beside one
+// that goes on fixing: it starts once the next fix of a source at one fix a second is half a second overdue, and goes
+// on once a second until one comes. Its due times then never meet a fix of a source at a whole number of fixes a
+// second.
+constexpr int32_t kTunnelSilence = 1500;  // milliseconds after the newest fix before the first carried-on position
 constexpr int32_t kTunnelPeriod = 1000;   // milliseconds between carried-on positions in a tunnel
 }  // namespace
 
@@ -66,10 +72,7 @@ void CSDKPosition::Initialize()
                                                   MapMatching::FacadeImpl::Mover::Walker));
     // The settings' defaults are the module's: 5 s of prediction, 500 ms course turns, 1.5 s motion spans.
     m_interpolator.Initialize(CVehicleInterpolationSettings());
-    if (m_nTunnelTimer != 0)
-        m_timer.Cancel(m_nTunnelTimer);
-    m_nTunnelTimer = m_timer.Schedule(
-        "PositionTunnel", kTunnelPeriod, [this] { OnTunnelTick(); }, true);
+    ArmTunnelTimer(kTunnelPeriod);
     m_initialised = true;
 }
 
@@ -207,6 +210,8 @@ void CSDKPosition::ProcessFix(const CLocationBundle& bundle)
 {
     if (!m_initialised || !m_roadSnapping)
         return;
+    m_lastSourceFix = bundle.m_raw;
+    ArmTunnelTimer(kTunnelSilence);
     const uint64_t fix = ++m_nFixes;
     Library::CFuture<CLocationBundle> snapped;
     try
@@ -307,13 +312,29 @@ void CSDKPosition::ProcessStatus(const CLocationStatus& status)
     m_statusChanged.emit(m_bundle.m_status);
 }
 
+void CSDKPosition::ArmTunnelTimer(int32_t delay)
+{
+    if (m_nTunnelTimer != 0)
+        m_timer.Cancel(m_nTunnelTimer);
+    m_nTunnelTimer = m_timer.Schedule(
+        "PositionTunnel", delay, [this] { OnTunnelTick(); }, /*repeat=*/false);
+}
+
 void CSDKPosition::OnTunnelTick()
 {
-    if (!m_initialised || !m_roadSnapping || !m_interpolator.IsInTunnel())
+    if (!m_initialised)
+        return;
+    ArmTunnelTimer(kTunnelPeriod);
+    if (!m_roadSnapping || !m_interpolator.IsInTunnel())
         return;
     UpdateInterpolator();
     CLocationBundle carried;
     carried.m_raw = m_bundle.m_interpolated;
+    // The interpolated location keeps the calendar time of the fix it was carried on from: a stored drive would go
+    // back in time at the source's next fix.
+    if (m_lastSourceFix)
+        carried.m_raw.m_utc =
+            m_lastSourceFix->m_utc + std::chrono::milliseconds(carried.m_raw.m_runtime - m_lastSourceFix->m_runtime);
     Library::CFuture<CLocationBundle> snapped;
     try
     {

@@ -39,12 +39,12 @@ class ISDKReverseGeocoder;
 namespace Position
 {
 // The position module: fixes from the source are queued to the dispatcher, road-snapped, stored as the current
-// bundle, published and handed to the vehicle interpolator; through a tunnel a carried-on position is published
-// once a second; the device heading is eased; the trace along the current route follows the snapped positions.
-// The published bundles are written to an NMEA log on request. Everything but the source's slots and
-// GetCurrentRouteTrace runs on the dispatcher. The engine context makes it over the map reader facade, the map
-// manager, the search module's reverse geocoder, its dispatcher, timer and common pool, which outlive it; matching
-// and map reads run on the pool.
+// bundle, published and handed to the vehicle interpolator; through a tunnel where the source falls silent a
+// carried-on position is published once a second until its next fix; the device heading is eased; the trace along the
+// current route follows the snapped positions. The published bundles are written to an NMEA log on request. Everything
+// but the source's slots and GetCurrentRouteTrace runs on the dispatcher. The engine context makes it over the map
+// reader facade, the map manager, the search module's reverse geocoder, its dispatcher, timer and common pool, which
+// outlive it; matching and map reads run on the pool.
 class CSDKPosition final : public ISDKPosition, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
@@ -101,8 +101,11 @@ private:
     bool TakeTurn(uint64_t fix);
     void ProcessHeading(const CLocationAttitude& attitude, Library::Timestamp::Runtime_t received);
     void ProcessStatus(const CLocationStatus& status);
-    // Every second while the interpolator reports a tunnel: its position, snapped, published.
+    // Once the source's fixes stop, every second while the interpolator reports a tunnel: its position, stamped with
+    // its own time, snapped, published.
     void OnTunnelTick();
+    // The next tunnel tick delay milliseconds from now, in place of the one armed.
+    void ArmTunnelTimer(int32_t delay);
     void DisconnectSource();
     template <class F> void OnDispatcher(const char* name, F&& work);
 
@@ -131,6 +134,7 @@ private:
     // Until the device gives an attitude heading the bundle's stays invalid, so that no one reads the animator's
     // start (north) as the device's.
     bool m_bAttitudeReceived = false;
-    uint32_t m_nTunnelTimer = 0;  // 0 while none is scheduled
+    uint32_t m_nTunnelTimer = 0;               // 0 while none is scheduled
+    std::optional<CLocation> m_lastSourceFix;  // the raw location of the source's newest fix
 };
 }  // namespace Position

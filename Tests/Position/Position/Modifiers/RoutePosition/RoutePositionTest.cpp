@@ -13,6 +13,7 @@
 namespace
 {
 using Position::MapMatching::ComputeSnapPointResult;
+using Position::MapMatching::EMover;
 using Position::MapMatching::ERoutePositionState;
 using Position::MapMatching::RoutePosition;
 using MeridianPoints::North;
@@ -79,6 +80,12 @@ TEST(RoutePosition, SnappedPointsWithinTheNoiseGiveNoHeading)
     EXPECT_EQ(MeasureOnRoute(*south.trajectory, kRouteId, Snapped(south.road, 493.0, 500.0)),
               RoutePosition::OutOfRoute())
         << "7 m north on a route south: a U-turn";
+    // A walker's snapped points step back and forth over more than the noise where the legs of a stair's zigzag lie a
+    // few metres apart: its heading puts it off the route no more.
+    const RoutePosition walked =
+        MeasureOnRoute(*south.trajectory, kRouteId, Snapped(south.road, 493.0, 500.0), EMover::Walker);
+    EXPECT_EQ(walked.state, ERoutePositionState::OnRoute);
+    EXPECT_NEAR(walked.distance, length - 500.0, 1.2);
 }
 
 // A route that ends where it touches its last road, as a route to a junction does: that passage is one point, and a

@@ -120,12 +120,12 @@ std::optional<double> AlongTheRouteAhead(const ITrajectory& route, const Library
 }
 }  // namespace
 
-RoutePosition MeasureOnRoute(ITrajectory& route, uint32_t routeId, const ComputeSnapPointResult& snap)
+RoutePosition MeasureOnRoute(ITrajectory& route, uint32_t routeId, const ComputeSnapPointResult& snap, EMover mover)
 {
     const auto road = snap.currentCandidate->GetRoadData();
     if (!road || !route.IsPartOfTrajectory(road->GetId()))
         return RoutePosition::OutOfRoute();
-    if (RunsAgainst(route.CurrentHeading(), SnappedHeading(snap)))
+    if (mover == EMover::Vehicle && RunsAgainst(route.CurrentHeading(), SnappedHeading(snap)))
         return RoutePosition::OutOfRoute();
 
     const double distance = route.DistanceFromStart().value();
@@ -161,17 +161,19 @@ Library::CFuture<RoutePosition> ComputeRoutePosition(Trajectory::CTrajectoryFact
                                                      std::weak_ptr<const void> owner)
 {
     const uint32_t routeId = trace && trace->GetRoute() ? trace->GetRoute()->GetId() : RoutePosition::kNoRouteId;
+    const EMover mover =
+        trace && trace->GetCurrentVehicleType() == Routing::Pedestrian ? EMover::Walker : EMover::Vehicle;
     return trajectories.Create(Trajectory::Policy::Incremental, trace)
         .Then(
             "RoutePosition",
-            [snap, owner = std::move(owner), routeId](Library::CFuture<std::unique_ptr<ITrajectory>> created)
+            [snap, owner = std::move(owner), routeId, mover](Library::CFuture<std::unique_ptr<ITrajectory>> created)
             {
                 if (owner.expired())
                     throw std::logic_error("Road snapping doesnt exist");
                 const std::unique_ptr<ITrajectory> route = created.GetValue();
                 if (!route)
                     return RoutePosition::OutOfRoute();
-                return MeasureOnRoute(*route, routeId, snap);
+                return MeasureOnRoute(*route, routeId, snap, mover);
             },
             trajectories.Pool());
 }

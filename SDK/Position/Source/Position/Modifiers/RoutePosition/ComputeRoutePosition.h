@@ -44,5 +44,13 @@ Library::CFuture<RoutePosition> ComputeRoutePosition(Trajectory::CTrajectoryFact
                                                      std::weak_ptr<const void> owner);
 
 // The measuring step on the route's trajectory, positioned at the trace's distance from the route start.
-RoutePosition MeasureOnRoute(ITrajectory& route, uint32_t routeId, const ComputeSnapPointResult& snap);
+// Who travels: a walker's snapped heading tells nothing of running against the route (a stair's zigzags, footways
+// walked either way, a turn on the spot, steps within the noise), so only a vehicle's puts it off the route.
+enum class EMover
+{
+    Vehicle,
+    Walker,
+};
+RoutePosition MeasureOnRoute(ITrajectory& route, uint32_t routeId, const ComputeSnapPointResult& snap,
+                             EMover mover = EMover::Vehicle);
 }  // namespace Position::MapMatching
