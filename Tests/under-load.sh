@@ -3,16 +3,26 @@
 # time: faults of timing, above all those at a process's exit, show under load that a quiet machine hides.
 #   Tests/under-load.sh SECONDS BINARY FILTER [BINARY FILTER ...]
 #   Tests/under-load.sh SECONDS -- COMMAND [ARGUMENT ...]    (a command that is no test binary, such as a fuzz run)
+#   Tests/under-load.sh SECONDS --own-load -- COMMAND [ARGUMENT ...]
+# With --own-load the command itself is the load: it runs again and again in as many processes at once as there are
+# cores and one more, each beside the others, and no busy loop spins (for a command that keeps its core busy, such
+# as fuzz runs: the cores do the runs' work instead of the loops', so a budget holds more of them).
 # Each run of a timed budget has 300 s, so that a hung one is named within it. With a budget of 0 (one round) a run
 # is judged by its results alone, however long the load makes it: the caller's time limit is the guard of a hang.
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 SECONDS BINARY FILTER [BINARY FILTER ...] | $0 SECONDS -- COMMAND [ARGUMENT ...]" >&2
+  echo "usage: $0 SECONDS BINARY FILTER [BINARY FILTER ...] | $0 SECONDS [--own-load] -- COMMAND [ARGUMENT ...]" >&2
   exit 2
 }
 budget="$1"
 shift
+own_load=false
+if [[ "${1:-}" == "--own-load" ]]; then
+  own_load=true
+  shift
+  [[ "${1:-}" == "--" ]] || usage
+fi
 command=()
 if [[ "${1:-}" == "--" ]]; then
   shift
@@ -25,40 +35,70 @@ fi
 load=()
 stop_load() {
   for pid in "${load[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Reaped, so that none outlives the run.
+  (( ${#load[@]} == 0 )) || wait "${load[@]}" 2>/dev/null || true
 }
 trap stop_load EXIT
-for _ in $(seq "$(nproc)"); do
-  (while :; do :; done) &
-  load+=("$!")
-done
+if ! $own_load; then
+  for _ in $(seq "$(nproc)"); do
+    (while :; do :; done) &
+    load+=("$!")
+  done
+fi
 
 cap=()
 (( budget > 0 )) && cap=(timeout 300)
 
-log="$(mktemp)"
-trap 'stop_load; rm -f "$log"' EXIT
+logs="$(mktemp -d)"
+trap 'stop_load; rm -rf "$logs"' EXIT
 args=("$@")
-rounds=0
 end=$((SECONDS + budget))
-while (( rounds == 0 || SECONDS < end )); do
-  if (( ${#command[@]} > 0 )); then
-    if ! "${cap[@]}" "${command[@]}" >"$log" 2>&1; then
-      tail -n 40 "$log"
-      echo "round $((rounds + 1)): ${command[*]} failed under load"
-      echo "$rounds passed, 1 failed"
-      exit 1
+
+# The rounds of one process of the run, until the budget is spent (one at least): "passed N" in its log's last line,
+# or the failed round's output and "failed".
+rounds() {
+  local log="$1" rounds=0
+  while (( rounds == 0 || SECONDS < end )); do
+    if (( ${#command[@]} > 0 )); then
+      if ! "${cap[@]}" "${command[@]}" >"$log.round" 2>&1; then
+        tail -n 40 "$log.round" >"$log"
+        echo "round $((rounds + 1)): ${command[*]} failed under load" >>"$log"
+        echo "failed $rounds" >>"$log"
+        return 1
+      fi
+    else
+      for (( i = 0; i < ${#args[@]}; i += 2 )); do
+        if ! "${cap[@]}" "${args[i]}" --gtest_filter="${args[i + 1]}" --gtest_brief=1 >"$log.round" 2>&1; then
+          cat "$log.round" >"$log"
+          echo "round $((rounds + 1)): ${args[i]} --gtest_filter=${args[i + 1]} failed under load" >>"$log"
+          echo "failed $rounds" >>"$log"
+          return 1
+        fi
+      done
     fi
     rounds=$((rounds + 1))
-    continue
-  fi
-  for (( i = 0; i < ${#args[@]}; i += 2 )); do
-    if ! "${cap[@]}" "${args[i]}" --gtest_filter="${args[i + 1]}" --gtest_brief=1 >"$log" 2>&1; then
-      cat "$log"
-      echo "round $((rounds + 1)): ${args[i]} --gtest_filter=${args[i + 1]} failed under load"
-      echo "$rounds passed, 1 failed"
-      exit 1
-    fi
   done
-  rounds=$((rounds + 1))
+  echo "passed $rounds" >"$log"
+}
+# A process that ended with no line of its own counts as failed, none of its rounds passed.
+
+processes=1
+$own_load && processes=$(( $(nproc) + 1 ))
+workers=()
+for (( p = 0; p < processes; ++p )); do
+  rounds "$logs/$p" &
+  workers+=("$!")
 done
-echo "$rounds passed, 0 failed"
+passed=0
+failed=0
+for (( p = 0; p < processes; ++p )); do
+  wait "${workers[p]}" || true
+  last="$(tail -n 1 "$logs/$p" 2>/dev/null)"
+  if [[ "$last" != passed* ]]; then
+    head -n -1 "$logs/$p" 2>/dev/null
+    failed=$((failed + 1))
+  fi
+  passed=$((passed + ${last##* }))
+done
+echo "$passed passed, $failed failed"
+(( failed == 0 ))

@@ -9,8 +9,9 @@
 #   scripts/dev.sh quick  the clang build, then only the quick tests (Tests/, labelled quick; the integration tests
 #                         of IntegrationTests/ read the built maps of the extracts or run peer tools)
 #   scripts/dev.sh bench  install dependencies, build the benchmarks in the host's tree and run them all
-#   scripts/dev.sh guard [--keep]  build the benchmarks in the host's tree and run the speed guard; --keep writes its
-#                                  ratios into Benchmarks/speed-guard.txt (a change that moves one keeps it so)
+#   scripts/dev.sh guard [--keep]  build the benchmarks in the host's tree and run the speed guard; --keep runs it five
+#                                  times and writes the median ratios into Benchmarks/speed-guard.txt (a change that
+#                                  moves one keeps it so), refusing a row whose five runs spread more than 1.2
 #   scripts/dev.sh tsan [CTEST ARGS]  build the tests with ThreadSanitizer (build/tsan) and run them, or the
 #                                     suites the arguments select (e.g. -R 'LibraryTests\.CHttp')
 set -euo pipefail
@@ -101,7 +102,9 @@ case "${1:-}" in
     ;;
   guard)
     build_benchmarks
-    phase "speed guard" scripts/speed-guard.py "${@:2}" build/release
+    keep=()
+    [[ "${2:-}" == "--keep" ]] && keep=(--keep --runs 5)
+    phase "speed guard" scripts/speed-guard.py "${keep[@]}" build/release
     ;;
   *)
     echo "usage: scripts/dev.sh run|test|quick|bench|guard [--keep]|tsan" >&2

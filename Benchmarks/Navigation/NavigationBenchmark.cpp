@@ -9,6 +9,8 @@
 //                              to the position source until the engine is idle
 //   BM_FixPositionAlone        the same fixes with no navigation module, the position module alone following the
 //                              route (the baseline)
+//   BM_NavigatedDriveMemory    the same drive with navigation in a fresh engine: peak_MB, the peak resident set
+//                              above what the process held before, beside maps_MB, the bytes of the maps' files
 //   BM_DetourReaction          the vehicle leaves the route, at each of several places onto another road: counters
 //                              p50_ms and p95_ms of the wall time from the recompute's start (the fix that asked
 //                              for it through navigation's slots) to the new route navigation follows, and held_min_ms/held_max_ms, the drive time from the first fix off
@@ -18,6 +20,8 @@
 #include "Navigation/MonacoRoots.h"
 
 #include "MonacoRoots.h"
+
+#include "Library/PeakMemory.h"
 
 #include "DriveReplay/DriveEngine.h"
 #include "DriveReplay/DriveRun.h"
@@ -40,6 +44,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -182,6 +187,33 @@ void BM_FixPositionAlone(benchmark::State& state)
     FixCosts(state, false);
 }
 BENCHMARK(BM_FixPositionAlone)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+// The peak memory of the navigated drive: the engine made, the route computed and the drive from the casino to the
+// stadium navigated with every analyzer on, in one pass; peak_MB above what the process held before, beside the
+// bytes of the maps' files (maps_MB, its floor).
+void BM_NavigatedDriveMemory(benchmark::State& state)
+{
+    const MonacoRoots roots;
+    double mapBytes = 0.0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MorvaTest::DefaultMapsFolder()))
+        mapBytes += entry.is_regular_file() ? static_cast<double>(entry.file_size()) : 0.0;
+    double peakBytes = 0.0;
+    for (auto _ : state)
+    {
+        const PeakMemory mark;
+        {
+            CDriveRun run({});
+            const auto route = RequireRoute(run, {kCasino, kStadium});
+            run.Navigate(route);
+            CRouteDriver driver({{route, std::nullopt}});
+            run.Drive(driver);
+            peakBytes = mark.PeakAboveMarkBytes();
+        }
+    }
+    state.counters["peak_MB"] = peakBytes / 1e6;
+    state.counters["maps_MB"] = mapBytes / 1e6;
+}
+BENCHMARK(BM_NavigatedDriveMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // When the recompute started and when navigation took up the route it found, on the wall clock. The routing module
 // posts its start signal from the job's worker, so on few cores the engine thread may see it only once the search is

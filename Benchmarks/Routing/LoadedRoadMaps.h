@@ -19,7 +19,8 @@ namespace RoutingBenchmark
 {
 // Built maps loaded over fresh file roots by an engine made through its context, with the modules a benchmark
 // names (the pools run, on which the search for connections between maps runs), and their level-0 graph decoded
-// once into arrays from every junction of the builds. Empty when the maps do not load.
+// once into arrays from every junction of the builds unless the benchmark has it already. Empty when the maps do
+// not load.
 //
 //   const LoadedRoadMaps monaco({{"mco", MorvaTest::Monaco().build}});
 //   if (monaco.graph.JunctionCount() == 0) ...
@@ -27,8 +28,14 @@ class LoadedRoadMaps
 {
 public:
     using Build = std::pair<std::string, const MapBuilder::MapBuild&>;  // map code, its build
+    enum class ELevel0
+    {
+        Decoded,
+        NotDecoded,
+    };
 
-    explicit LoadedRoadMaps(const std::vector<Build>& builds, std::vector<Context::EModule> modules = {})
+    explicit LoadedRoadMaps(const std::vector<Build>& builds, std::vector<Context::EModule> modules = {},
+                            ELevel0 level0 = ELevel0::Decoded)
     {
         Library::Filesystem::FileInitialize("res", "app");
         std::vector<Library::CIso> codes;
@@ -40,7 +47,8 @@ public:
             seeds.push_back({codes.back(), build.junctionOffsets[0]});
         }
         m_engine = std::make_unique<Context::CEngineContext>(Context::EngineOptions{.modules = std::move(modules)});
-        if (m_engine->Maps().LoadOfflineMaps(Root::CFilePath("maps"), codes))
+        m_bLoaded = m_engine->Maps().LoadOfflineMaps(Root::CFilePath("maps"), codes);
+        if (m_bLoaded && level0 == ELevel0::Decoded)
             graph = MorvaTest::RoutingGraph::DecodeLevel0(Reader(), seeds);
     }
     LoadedRoadMaps(const LoadedRoadMaps&) = delete;
@@ -51,6 +59,7 @@ public:
         Library::Filesystem::FileInitialize("", "");
     }
 
+    bool Loaded() const { return m_bLoaded; }
     Context::CEngineContext& Engine() const { return *m_engine; }
     MapReader::CSDKMapReader& Reader() const { return m_engine->MapReader(); }
     RouteCompute::RoutingMaps RoutingMaps() const { return m_engine->RoutingMaps(); }
@@ -58,6 +67,7 @@ public:
 private:
     MorvaTest::ScopedMorvaRoots m_roots;
     std::unique_ptr<Context::CEngineContext> m_engine;
+    bool m_bLoaded = false;
 
 public:
     MorvaTest::RoutingGraph::DecodedRoadGraph graph;

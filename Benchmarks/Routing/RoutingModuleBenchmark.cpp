@@ -5,65 +5,18 @@
 // the hop to the route compute pool and the signals' hop to the engine dispatcher; the ratio of the two times is
 // the cost of all that (the goal is at most 1.3).
 #include "CarLegs.h"
+#include "RouteSignal.h"
 
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <future>
-#include <memory>
-#include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace
 {
 using namespace RoutingBenchmark;
-
-// The route of one computation, or null for its error; set once, from the engine dispatcher.
-class RouteSignal final : public sigslot::has_slots<sigslot::multi_threaded_local>
-{
-public:
-    RouteSignal(Routing::ISDKRouting& routing, Routing::IRoutingSignals::Id id) : m_id(std::move(id))
-    {
-        routing.PrimaryComputeFinished.connect(this, &RouteSignal::OnRoute);
-        routing.RouteComputeError.connect(this, &RouteSignal::OnError);
-    }
-    ~RouteSignal() override { disconnect_all(); }
-
-    // Throws when neither came within the deadline.
-    Routing::IRoutingSignals::Route Wait()
-    {
-        std::future<Routing::IRoutingSignals::Route> route = m_route.get_future();
-        if (route.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
-            throw std::runtime_error("no routes signal within 60 s");
-        return route.get();
-    }
-
-private:
-    void OnRoute(Routing::IRoutingSignals::Id id, Routing::IRoutingSignals::Route route)
-    {
-        if (id == m_id && !m_bSet)
-        {
-            m_bSet = true;
-            m_route.set_value(std::move(route));
-        }
-    }
-    void OnError(Routing::IRoutingSignals::Id id, Routing::IRoutingSignals::Result result)
-    {
-        if (id == m_id && !m_bSet && result != Routing::CComputeStatus::csEAlternativeFailed)
-        {
-            m_bSet = true;
-            m_route.set_value(nullptr);
-        }
-    }
-
-    const Routing::IRoutingSignals::Id m_id;
-    bool m_bSet = false;  // on the dispatcher only
-    std::promise<Routing::IRoutingSignals::Route> m_route;
-};
 
 Routing::CRoutingSettings ModuleSettings()
 {
