@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ protected:
         DriveNorth(kX, kY, 10.0, 40, 5400);
         Stop();
         m_roots.Folder().WriteFile("data/" + group + "/stats", stats);
+    }
+    static std::string RandomBytes(size_t count)
+    {
+        std::mt19937 random(131);
+        std::string bytes(count, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random());
+        return bytes;
     }
     // A trip being recorded when the process ended in the middle of writing a frame.
     void RecordAndCut()
@@ -304,6 +313,10 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         {"killed between the index and the stats", [&] { SaveIndexOnly(group); }, 3},
         {"a trip cut mid-frame while recording", [&] { RecordAndCut(); }, 2},
         {"a trip file of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/x.log", "MvTL"); }, 2},
+        {"a trip file cut", [&] { Cut(group + "/20230308-212640.log", 100); }, 1},
+        {"a trip file emptied", [&] { Cut(group + "/20230308-212640.log", 0); }, 1},
+        {"a trip file overwritten", [&] { m_roots.Folder().WriteFile("data/" + group + "/20230308-212640.log",
+                                                                     RandomBytes(600)); }, 1},
     };
     for (const auto& c : cases)
     {
@@ -332,6 +345,34 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         DriveNorth(kX, kY, 10.0, 40, 7200);
         Stop();
         EXPECT_EQ(StoredTrips().size(), c.trips + 1);
+    }
+}
+
+// A trip deleted from its group counts in the totals no more, in this run and in the next.
+TEST_F(CSDKWaylogTest, ADeletedTripLeavesTheTotals)
+{
+    for (const int start : {0, 3600, 7200 + 3600})
+    {
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40, start);
+        Stop();
+    }
+    ASSERT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 1170.0, 3.0);
+    std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+    ASSERT_EQ(trips.size(), 3u);
+    trips[1]->Delete();
+    for (const bool restarted : {false, true})
+    {
+        SCOPED_TRACE(restarted ? "the next run" : "this run");
+        if (restarted)
+            Restart();
+        const std::shared_ptr<Waylog::IStatistics> total = m_waylog->GetStatistics();
+        EXPECT_NEAR(total->GetDistance().value(), 780.0, 2.0);
+        EXPECT_DOUBLE_EQ(total->GetDuration().value(), 78.0);
+        EXPECT_EQ(total->GetFinishTime() - total->GetStartTime(), 7200 + 3600 + 39);
+        ASSERT_EQ(m_waylog->GetGroups().size(), 1u);
+        EXPECT_EQ(m_waylog->GetGroups()[0]->GetTripsCount(), 2);
+        EXPECT_NEAR(m_waylog->GetGroups()[0]->GetStatistics()->GetDistance().value(), 780.0, 2.0);
     }
 }
 
