@@ -92,8 +92,7 @@ TEST_F(TripIoTest, TheEndsAreTheFirstAndLastFixesWithAPosition)
     lost.m_utc = Library::Timestamp::MorvaUtc_t::FromNumber(700000000);
     CLocation untimed = FixAt(1000300, 4000000, 12);
     untimed.m_utc = Library::Timestamp::MorvaUtc_t();
-    const auto trip =
-        Recorded({untimed, lost, FixAt(1000000, 4000000, 3), FixAt(1000200, 4000000, 9), lost, untimed});
+    const auto trip = Recorded({untimed, lost, FixAt(1000000, 4000000, 3), FixAt(1000200, 4000000, 9), lost, untimed});
     EXPECT_EQ(trip->GetStartPoint()->position, Library::LONGPOSITION(1000300, 4000000));
     EXPECT_EQ(trip->GetFinishPoint()->position, Library::LONGPOSITION(1000300, 4000000));
     EXPECT_EQ(trip->GetStatistics()->GetStartTime().Get(), 700000000 + 978307200);

@@ -315,8 +315,8 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         {"a trip file of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/x.log", "MvTL"); }, 2},
         {"a trip file cut", [&] { Cut(group + "/20230308-212640.log", 100); }, 1},
         {"a trip file emptied", [&] { Cut(group + "/20230308-212640.log", 0); }, 1},
-        {"a trip file overwritten", [&] { m_roots.Folder().WriteFile("data/" + group + "/20230308-212640.log",
-                                                                     RandomBytes(600)); }, 1},
+        {"a trip file overwritten",
+         [&] { m_roots.Folder().WriteFile("data/" + group + "/20230308-212640.log", RandomBytes(600)); }, 1},
     };
     for (const auto& c : cases)
     {

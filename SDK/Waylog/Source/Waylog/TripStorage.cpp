@@ -51,7 +51,8 @@ bool ListsWholeTrips(Group& group)
 {
     const std::vector<std::shared_ptr<ITrip>> trips = group.GetTrips();
     return std::all_of(trips.begin(), trips.end(),
-                       [](const std::shared_ptr<ITrip>& trip) { return StoredMetadata(trip->GetIdentifier()).has_value(); });
+                       [](const std::shared_ptr<ITrip>& trip)
+                       { return StoredMetadata(trip->GetIdentifier()).has_value(); });
 }
 }  // namespace
 
