@@ -45,9 +45,25 @@ void Forget(Morva::PermanentSignals::Slot* receiver)
     Morva::PermanentSignals::RemoveAndDestroySlots({receiver});
 }
 
-bool Cancelled(MVTask* task)
+// Whether the task's answer is to be given (it was not cancelled), the task then completed with the status.
+bool Answering(MVTask* task, MVTaskStatus status)
 {
-    return [task status] == MVTaskStatusCancelled;
+    if ([task status] == MVTaskStatusCancelled)
+        return false;
+    [task setStatus:status];
+    return true;
+}
+
+// A request the places refused is answered Error on a later turn of the main queue, never inside its call.
+void AnswerRefused(MVTask* task, const std::function<void()>& answer)
+{
+    const Retained<MVTask> held(task);
+    dispatch_async(dispatch_get_main_queue(),
+                   [=]
+                   {
+                       if (Answering(held.Get(), MVTaskStatusError))
+                           answer();
+                   });
 }
 
 // The place of the POI of the id, for the object asked about (held until the answer).
@@ -62,12 +78,15 @@ MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceComp
         {
             if (loaded != id)
                 return false;
-            if (!Cancelled(heldTask.Get()))
+            if (Answering(heldTask.Get(), MVTaskStatusSuccess))
                 completion([[[MVPlace alloc] initWithSdkPlace:place] autorelease]);
             return true;
         });
     if (!Manager().LoadPoiObject(id))
+    {
         Forget(receiver);
+        AnswerRefused(task, [completion] { completion(nil); });
+    }
     return task;
 }
 }  // namespace
@@ -116,12 +135,15 @@ MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceComp
                                    {
                                        if (loaded.cityId != id)
                                            return false;
-                                       if (!Cancelled(heldTask.Get()))
+                                       if (Answering(heldTask.Get(), MVTaskStatusSuccess))
                                            completion([NSString stringWithUTF8String:loaded.name.c_str()]);
                                        return true;
                                    });
     if (!Manager().LoadCityObject(CityObject(Morva::Position::GeoCoordinates(), id)))
+    {
         Forget(receiver);
+        AnswerRefused(task, [completion] { completion(nil); });
+    }
     return task;
 }
 
@@ -139,19 +161,15 @@ MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceComp
             {
                 if (!sdk || answered != sdk)
                     return false;
-                if (!Cancelled(heldTask.Get()))
+                const bool found = state == Morva::Search::SearchResultState::Success;
+                if (Answering(heldTask.Get(), found ? MVTaskStatusSuccess : MVTaskStatusError))
                     completion(MorvaObjC::PlacesOfSdk(places), [MVRequest resultStateFromSdkState:state]);
                 return true;
             });
     if (!Manager().SearchPlaces(sdk))
     {
         Forget(receiver);
-        dispatch_async(dispatch_get_main_queue(),
-                       [=]
-                       {
-                           if (!Cancelled(heldTask.Get()))
-                               completion([NSArray array], MVSearchResultStateError);
-                       });
+        AnswerRefused(task, [completion] { completion([NSArray array], MVSearchResultStateError); });
     }
     return task;
 }
