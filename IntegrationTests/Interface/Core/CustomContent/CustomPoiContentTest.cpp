@@ -98,7 +98,8 @@ protected:
     std::vector<std::shared_ptr<CustomPoiSearchResult>> Find(const std::string& query)
     {
         const size_t before = m_searches.searches.size();
-        Geocoder::SharedGeocoder()->Search({.query = query, .location = kCasino});
+        Geocoder::SharedGeocoder()->Search(
+            std::make_shared<const SearchRequest>(SearchRequest{.query = query, .location = kCasino}));
         EXPECT_TRUE(WaitUntil([&] { return m_searches.searches.size() > before; }));
         std::vector<std::shared_ptr<CustomPoiSearchResult>> found;
         if (m_searches.searches.size() > before)
