@@ -213,6 +213,26 @@ TEST_F(CustomPoiContentTest, LoadingAgainReplacesAndUnloadingRemoves)
     Geocoder::SharedGeocoder()->GetDataProviders()->RemoveCustomPoi(own);
 }
 
+// The application's clear of its search records takes its own custom POIs out of the search, not the content's,
+// which are still on the map.
+TEST_F(CustomPoiContentTest, ClearingTheApplicationsRecordsLeavesTheContentsPois)
+{
+    WriteWritable(kFile, KiosksJson());
+    Geocoder::SharedGeocoder()->GetDataProviders()->Add(CustomPoiData{.title = "Qzv Kiosk Own", .position = kCasino});
+    const std::shared_ptr<JSONPoiProvider> kiosks = JSONPoiProvider::Create(kFile);
+    ASSERT_TRUE(kiosks);
+    EXPECT_FALSE(FoundId(KioskName(7)).bytes.empty());
+    Geocoder::SharedGeocoder()->GetDataProviders()->Clear();
+    EXPECT_EQ(KiosksDrawn().size(), size_t(kPoiCount));
+    EXPECT_FALSE(FoundId(KioskName(7)).bytes.empty());
+    const auto found = Find("Qzv Kiosk Own");
+    EXPECT_TRUE(std::none_of(found.begin(), found.end(),
+                             [](const auto& result)
+                             { return result->names[size_t(CustomNames::Title)] == "Qzv Kiosk Own"; }));
+    kiosks->Unload();
+    EXPECT_TRUE(FoundId(KioskName(7)).bytes.empty());
+}
+
 // A file that does not load registers nothing and adds no record; the log says why. A file without POIs loads.
 TEST_F(CustomPoiContentTest, BrokenFilesAreRefusedWithTheReason)
 {
