@@ -87,12 +87,12 @@ TEST_F(MVPlacesTest, AnIdOfNoObjectIsAnsweredNilLater)
     MVCityObject* const city =
         [[[MVCityObject alloc] initWithSdkCityObject:CityObject({43.7384, 7.4246}, damaged)] autorelease];
     std::vector<std::string> answers;
-    MVTask* const place = [m_places loadPoiObjectPlace:poi
-                                        withCompletion:[&](MVPlace* found)
-                                        { answers.push_back(found == nil ? "no place" : "a place"); }];
-    MVTask* const name = [m_places loadCityObjectName:city
-                                       withCompletion:[&](NSString* found)
-                                       { answers.push_back(found == nil ? "no name" : "a name"); }];
+    MVTask* const place =
+        [m_places loadPoiObjectPlace:poi
+                      withCompletion:[&](MVPlace* found) { answers.push_back(found == nil ? "no place" : "a place"); }];
+    MVTask* const name =
+        [m_places loadCityObjectName:city
+                      withCompletion:[&](NSString* found) { answers.push_back(found == nil ? "no name" : "a name"); }];
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(RunMainQueueUntil([&] { return answers.size() == 2; }));
     m_engine.Settle();
