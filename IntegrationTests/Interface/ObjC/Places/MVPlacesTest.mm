@@ -65,7 +65,7 @@ TEST_F(MVPlacesTest, APickedPoiIsAnsweredToTheRequestsOfItsId)
     MVTask* const cancelled = [m_places loadPoiObjectPlace:first withCompletion:[&](MVPlace*) { ++cancelledAnswers; }];
     EXPECT_EQ([cancelled status], MVTaskStatusNotCompleted);
     [cancelled cancel];
-    MVTask* const reported =
+    MVTask* const secondTask =
         [m_places loadPoiInfoPlace:second
                     withCompletion:[&](MVPlace* place) { secondAnswers.push_back(MorvaTest::Text([place name])); }];
     EXPECT_TRUE(firstAnswers.empty());
@@ -73,7 +73,7 @@ TEST_F(MVPlacesTest, APickedPoiIsAnsweredToTheRequestsOfItsId)
     m_engine.Settle();
     EXPECT_EQ(firstAnswers, std::vector<std::string>(2, named[0].first));
     EXPECT_EQ(secondAnswers, std::vector<std::string>{named[1].first});
-    EXPECT_EQ([reported status], MVTaskStatusSuccess);
+    EXPECT_EQ([secondTask status], MVTaskStatusSuccess);
     EXPECT_EQ(cancelledAnswers, 0);
     EXPECT_EQ([cancelled status], MVTaskStatusCancelled);
 }
