@@ -78,14 +78,17 @@ TEST_F(MVPlacesTest, APickedPoiIsAnsweredToTheRequestsOfItsId)
     EXPECT_EQ([cancelled status], MVTaskStatusCancelled);
 }
 
-// A POI or a city whose stored id holds no engine id (damaged, of another version) is refused: answered nil, Error,
-// on a later turn of the main queue.
+// A POI or a city whose stored id holds no engine id (damaged, of another version) is refused, one the maps do not hold
+// is not found: each answered nil, Error, after the call returned.
 TEST_F(MVPlacesTest, AnIdOfNoObjectIsAnsweredNilLater)
 {
     const Morva::ObjectId damaged(std::vector<uint8_t>{0xFF, 0x01, 0x02});
     MVPoiObject* const poi = [[[MVPoiObject alloc] initWithSdkPoi:PoiObject({43.7394, 7.4278}, damaged)] autorelease];
     MVCityObject* const city =
         [[[MVCityObject alloc] initWithSdkCityObject:CityObject({43.7384, 7.4246}, damaged)] autorelease];
+    // A POI's id as a city's: the maps hold no city of it.
+    MVCityObject* const notACity = [[[MVCityObject alloc]
+        initWithSdkCityObject:CityObject({43.7384, 7.4246}, m_engine.NamedPois().front().second)] autorelease];
     std::vector<std::string> answers;
     MVTask* const place =
         [m_places loadPoiObjectPlace:poi
@@ -93,12 +96,16 @@ TEST_F(MVPlacesTest, AnIdOfNoObjectIsAnsweredNilLater)
     MVTask* const name =
         [m_places loadCityObjectName:city
                       withCompletion:[&](NSString* found) { answers.push_back(found == nil ? "no name" : "a name"); }];
+    MVTask* const missing =
+        [m_places loadCityObjectName:notACity
+                      withCompletion:[&](NSString* found) { answers.push_back(found == nil ? "no city" : "a city"); }];
     EXPECT_TRUE(answers.empty());
-    ASSERT_TRUE(RunMainQueueUntil([&] { return answers.size() == 2; }));
+    ASSERT_TRUE(RunMainQueueUntil([&] { return answers.size() == 3; }));
     m_engine.Settle();
-    EXPECT_EQ(answers, (std::vector<std::string>{"no place", "no name"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"no place", "no name", "no city"}));
     EXPECT_EQ([place status], MVTaskStatusError);
     EXPECT_EQ([name status], MVTaskStatusError);
+    EXPECT_EQ([missing status], MVTaskStatusError);
 }
 
 TEST_F(MVPlacesTest, APickedCityIsNamed)

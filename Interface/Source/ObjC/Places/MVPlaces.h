@@ -34,12 +34,12 @@ using MVPlacesCompletion = std::function<void(NSArray* places, MVSearchResultSta
 + (void)destroySharedInstance;
 - (instancetype)initSingleton;
 
-// The POI's place. An object without a POI id, or one whose id holds no engine id (stored by another version, damaged),
-// or no running engine, is answered nil, Error. A POI that the maps no longer hold is never answered.
+// The POI's place. An object without a POI id, one whose id holds no engine id (stored by another version, damaged), a
+// POI that the maps no longer hold, or no running engine: nil, Error.
 - (MVTask*)loadPoiObjectPlace:(MVPoiObject*)poi withCompletion:(const MVPlaceCompletion&)completion;
 // The same for a POI navigation reported.
 - (MVTask*)loadPoiInfoPlace:(MVPoiInfo*)poi withCompletion:(const MVPlaceCompletion&)completion;
-// The city's name; refused as a POI is. A city that the maps no longer hold is never answered.
+// The city's name; nil, Error, as for a POI.
 - (MVTask*)loadCityObjectName:(MVCityObject*)city withCompletion:(const MVCityNameCompletion&)completion;
 // Answered once: with the places, or Cancelled without places when another search started before this one was
 // answered. A request the places refuse (nil, a group or category outside the enumerations, no running engine) is

@@ -66,25 +66,46 @@ void AnswerRefused(MVTask* task, const std::function<void()>& answer)
                    });
 }
 
-// The place of the POI of the id, for the object asked about (held until the answer).
+// The two receivers of one request, its answer and its failure: the first to come for the request ends both.
+struct Receivers
+{
+    Morva::PermanentSignals::Slot* answer = nullptr;
+    Morva::PermanentSignals::Slot* failure = nullptr;
+};
+
+// The place of the POI of the id, for the object asked about (held until the answer); nil when the POI cannot be
+// read.
 MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceCompletion& completion)
 {
     MVBlockTask* const task = [[MVBlockTask new] autorelease];
     const Retained<NSObject> heldPoi(poi);
     const Retained<MVBlockTask> heldTask(task);
-    Morva::PermanentSignals::Slot* const receiver = Receive<const Morva::ObjectId&, const Place&>(
+    const auto receivers = std::make_shared<Receivers>();
+    receivers->answer = Receive<const Morva::ObjectId&, const Place&>(
         Manager().PoiObjectLoaded,
         [=](const Morva::ObjectId& loaded, const Place& place)
         {
             if (loaded != id)
                 return false;
+            Forget(receivers->failure);
             if (Answering(heldTask.Get(), MVTaskStatusSuccess))
                 completion([[[MVPlace alloc] initWithSdkPlace:place] autorelease]);
             return true;
         });
+    receivers->failure = Receive<const Morva::ObjectId&>(Manager().PoiObjectNotLoaded,
+                                                         [=](const Morva::ObjectId& missing)
+                                                         {
+                                                             if (missing != id)
+                                                                 return false;
+                                                             Forget(receivers->answer);
+                                                             if (Answering(heldTask.Get(), MVTaskStatusError))
+                                                                 completion(nil);
+                                                             return true;
+                                                         });
     if (!Manager().LoadPoiObject(id))
     {
-        Forget(receiver);
+        Forget(receivers->answer);
+        Forget(receivers->failure);
         AnswerRefused(task, [completion] { completion(nil); });
     }
     return task;
@@ -129,19 +150,32 @@ MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceComp
     const Morva::ObjectId id = city ? [city cityId] : Morva::ObjectId();
     const Retained<MVCityObject> heldCity(city);
     const Retained<MVBlockTask> heldTask(task);
-    Morva::PermanentSignals::Slot* const receiver =
+    const auto receivers = std::make_shared<Receivers>();
+    receivers->answer =
         Receive<const CityObject&>(Manager().CityObjectLoaded,
                                    [=](const CityObject& loaded)
                                    {
                                        if (loaded.cityId != id)
                                            return false;
+                                       Forget(receivers->failure);
                                        if (Answering(heldTask.Get(), MVTaskStatusSuccess))
                                            completion([NSString stringWithUTF8String:loaded.name.c_str()]);
                                        return true;
                                    });
+    receivers->failure = Receive<const CityObject&>(Manager().CityObjectNotLoaded,
+                                                    [=](const CityObject& missing)
+                                                    {
+                                                        if (missing.cityId != id)
+                                                            return false;
+                                                        Forget(receivers->answer);
+                                                        if (Answering(heldTask.Get(), MVTaskStatusError))
+                                                            completion(nil);
+                                                        return true;
+                                                    });
     if (!Manager().LoadCityObject(CityObject(Morva::Position::GeoCoordinates(), id)))
     {
-        Forget(receiver);
+        Forget(receivers->answer);
+        Forget(receivers->failure);
         AnswerRefused(task, [completion] { completion(nil); });
     }
     return task;
