@@ -20,8 +20,11 @@ std::string CopyDriveIntoDocuments(const std::filesystem::path& log, const std::
     if (!std::filesystem::is_regular_file(log))
         return "no drive to replay at " + log.string() + " (MorvaHost drive \"" + TheMap().start.street + "\" \"" +
                TheMap().end.street + "\" FILE writes one)";
-    copy = ApplicationDocuments(applicationFolder) / "drive.nmea";
+    // An empty log replays nothing: its source is unavailable, never running nor finished.
     std::error_code error;
+    if (std::filesystem::file_size(log, error) == 0 && !error)
+        return "the drive at " + log.string() + " is empty: it has no position to replay";
+    copy = ApplicationDocuments(applicationFolder) / "drive.nmea";
     std::filesystem::copy_file(log, copy, std::filesystem::copy_options::overwrite_existing, error);
     if (error)
         return "the drive could not be copied to " + copy.string() + ": " + error.message();

@@ -18,8 +18,8 @@ namespace MorvaApiDemo
 std::filesystem::path ApplicationDocuments(const std::filesystem::path& applicationFolder);
 
 // A recorded drive of the demo's command line (an NMEA log) copied into the folder as "drive.nmea", over an earlier
-// copy, where the framework reads files: the copy's path in copy; the reason when there is no such file or it could
-// not be copied, else nothing.
+// copy, where the framework reads files: the copy's path in copy; the reason when there is no such file, it is empty
+// or it could not be copied, else nothing.
 std::string CopyDriveIntoDocuments(const std::filesystem::path& log, const std::filesystem::path& applicationFolder,
                                    std::filesystem::path& copy);
 

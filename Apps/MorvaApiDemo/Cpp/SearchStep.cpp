@@ -61,9 +61,10 @@ struct Searches : Morva::Sigslot::has_slots<>
         Geocoder::SharedGeocoder()->DetailCompleted.connect(this, &Searches::OnDetail);
         ReverseGeocoder::SharedReverseGeocoder()->ReverseSearchCompleted.connect(this, &Searches::OnAddress);
     }
-    void OnSearch(const std::string& query, SearchResultState state, const SearchResults& answered)
+    void OnSearch(const std::shared_ptr<const SearchRequest>& request, SearchResultState state,
+                  const SearchResults& answered)
     {
-        if (query != waitedText || !searched)
+        if (request != waitedSearch || !searched)
             return;
         results = answered;
         std::vector<FoundResult> found;
@@ -90,7 +91,7 @@ struct Searches : Morva::Sigslot::has_slots<>
         std::exchange(addressed, {})(std::move(addresses), {});
     }
 
-    std::string waitedText;
+    std::shared_ptr<const SearchRequest> waitedSearch;
     GeoCoordinates around;
     SearchResults results;
     std::shared_ptr<const DetailRequest> waitedDetail;
@@ -108,14 +109,12 @@ SearchApi CppSearchApi()
     SearchApi api;
     api.search = [searches](const std::string& text, Degrees around, auto answer)
     {
-        searches->waitedText = text;
         searches->around = GeoCoordinates(around.latitude, around.longitude);
         searches->searched = std::move(answer);
         // In the engine's own language, as the host searches.
-        SearchRequest request;
-        request.query = text;
-        request.location = searches->around;
-        Geocoder::SharedGeocoder()->Search(request);
+        searches->waitedSearch =
+            std::make_shared<const SearchRequest>(SearchRequest{.query = text, .location = searches->around});
+        Geocoder::SharedGeocoder()->Search(searches->waitedSearch);
     };
     api.position = [searches](std::size_t index, auto answer)
     {

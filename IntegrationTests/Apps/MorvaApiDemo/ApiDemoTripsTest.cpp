@@ -111,6 +111,31 @@ TEST(ApiDemoTripsTest, TheDemosTripIsTheHostsTrip)
     AppsTest::ExpectNoErrorLine(demo);
 }
 
+// An empty drive, with the map installed, is refused at once in each flavour, with its reason; the C++ one's replay
+// waited for its end for good.
+TEST(ApiDemoTripsTest, AnEmptyDriveIsRefusedWithItsReason)
+{
+    MorvaTest::TempFolder data;
+    const std::filesystem::path monaco = AppsTest::CopyDefaultMap(data);
+    ASSERT_FALSE(monaco.empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    std::ofstream(data.Path("empty.nmea")).close();
+    AppsTest::LeaveInTheDemosFolder(monaco);
+    for (const std::filesystem::path& program : {MorvaTest::ApiDemoProgram(), MorvaTest::ApiDemoObjCProgram()})
+        for (const std::vector<std::string>& words :
+             {std::vector<std::string>{"trips", data.Path("empty.nmea")},
+              std::vector<std::string>{"navigate", data.Path("empty.nmea"), data.Path("navigation.wav")}})
+        {
+            SCOPED_TRACE(program.filename().string() + " " + words[0]);
+            const AppsTest::HostRun demo = AppsTest::RunDemo(words, program);
+            ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
+            EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
+            EXPECT_NE(demo.output.find(": the drive at " + data.Path("empty.nmea") +
+                                       " is empty: it has no position to replay"),
+                      std::string::npos)
+                << demo.output;
+        }
+}
+
 // A step that cannot record says why, and fails the run.
 TEST(ApiDemoTripsTest, WithoutADriveOrAMapTheStepSaysWhy)
 {

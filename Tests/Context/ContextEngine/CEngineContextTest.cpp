@@ -3,8 +3,10 @@
 #include "Context/Source/ContextEngine/MadeModule.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Context/ContextEngine/EngineSteps.h"
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -17,7 +19,6 @@
 #include "Routing/Support/PictureRouting.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Support/Library/VirtualTime.h"
-#include "Context/ContextEngine/EngineSteps.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Roots/FileLayerFixture.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
@@ -38,6 +39,7 @@ namespace
 using namespace std::chrono_literals;
 using Context::CEngineContext;
 using Context::EModule;
+using Context::EngineOptions;
 
 class CEngineContextTest : public MorvaTest::FileLayerFixture
 {
@@ -197,6 +199,41 @@ TEST_F(CEngineContextTest, TheTripLogRecordsWhatThePositionModulePublishes)
     const Library::CFuture<Library::CVoid> stopped = waylog.StopTripRecordingAsync();
     ASSERT_TRUE(engine.Idle().RunUntil(clock, [&] { return stopped.IsReady(); }, 10s) ==
                 Library::CIdleBarrier::ERun::Done);
+}
+
+// The engine stopped while a trip is open (390 m in 39 s): the trip is closed and stored, and no trip waits in the
+// intermediate file for the next start.
+TEST_F(CEngineContextTest, StoppingTheEngineStoresTheOpenTrip)
+{
+    PAL::CVirtualClock clock(MorvaTest::kVirtualWall);
+    const EngineOptions options{.modules = {EModule::Waylog}, .virtualClock = &clock};
+    Root::CFilePath intermediate;
+    {
+        CEngineContext engine(options);
+        Waylog::CSDKWaylog& waylog = engine.Waylog();
+        intermediate = waylog.GetIntermediateLogPath();
+        waylog.StartTripRecording();
+        Position::CLocationBundle bundle;
+        for (int i = 0; i < 40; ++i)
+        {
+            bundle.m_raw =
+                Position::CLocation(Library::DOUBLEPOSITION(742460, 4373840 + 9.0 * i), units::length::meter_t(0.0),
+                                    units::length::meter_t(5.0), Library::Heading(0.0f), Library::SpeedT<double>(10.0),
+                                    Library::Timestamp::Runtime_t::FromNumber(1000 * (i + 1)),
+                                    Library::Timestamp::MorvaUtc_t::FromNumber(700000000 + i));
+            engine.OnEngine([&] { engine.Position().m_locationUpdated(bundle); });
+            ASSERT_TRUE(engine.Idle().WaitForIdle()) << engine.Idle().Describe();
+        }
+        ASSERT_NE(waylog.GetCurrentTrip(), nullptr);
+        EXPECT_TRUE(Library::CFile::Exists(intermediate));
+    }
+    EXPECT_FALSE(Library::CFile::Exists(intermediate));
+    CEngineContext next(options);
+    const std::vector<std::shared_ptr<Waylog::IGroup>> groups = next.Waylog().GetGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = groups[0]->GetTrips();
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0]->GetGeometry().size(), 40u);
 }
 
 // Every test's engine starts afresh: the maps one context loaded are not loaded in the next.

@@ -43,9 +43,16 @@ protected:
     }
 };
 
-// Distance between fixes both more accurate than 30 m; time too when their run times are less than 30 s apart.
+// Distance between fixes both more accurate than 30 m; time too when they are less than 30 s apart by both clocks
+// they carry: a receiver's time stamp that steps back or far ahead, or is missing (the time of day without its date),
+// adds none.
 TEST_F(TripIoTest, OnlyAccurateFixesCloseInTimeAddMovingTime)
 {
+    const auto timed = [](CLocation fix, int utc)
+    {
+        fix.m_utc = Library::Timestamp::MorvaUtc_t::FromNumber(utc);
+        return fix;
+    };
     const struct
     {
         const char* name;
@@ -57,6 +64,9 @@ TEST_F(TripIoTest, OnlyAccurateFixesCloseInTimeAddMovingTime)
         {"30 s later", FixAt(1000100, 4000000, 30), true, 0.0},
         {"accuracy 30 m", FixAt(1000100, 4000000, 10, 10.0, 90.0f, 30.0), false, 0.0},
         {"no position", CLocation(), false, 0.0},
+        {"1 s later by run time, 900 s earlier by UTC", timed(FixAt(1000100, 4000000, 1), 700000000 - 900), true, 0.0},
+        {"1 s later by run time, a day later by UTC", timed(FixAt(1000100, 4000000, 1), 700000000 + 86400), true, 0.0},
+        {"without a time stamp", timed(FixAt(1000100, 4000000, 1), 0), true, 0.0},
     };
     for (const auto& c : cases)
     {
@@ -65,21 +75,28 @@ TEST_F(TripIoTest, OnlyAccurateFixesCloseInTimeAddMovingTime)
         EXPECT_EQ(trip->GetStatistics()->GetDistance().value() > 70.0, c.distance);
         EXPECT_DOUBLE_EQ(trip->GetStatistics()->GetDuration().value(), c.seconds);
     }
-    // Read back from a file a track has no run times: distance alone.
-    CLocation first = FixAt(1000000, 4000000, 0), second = FixAt(1000100, 4000000, 5);
-    first.m_runtime = second.m_runtime = Library::Timestamp::Runtime_t();
-    EXPECT_DOUBLE_EQ(Recorded({first, second})->GetStatistics()->GetDuration().value(), 0.0);
+    // Read back from a file a track has no run times: its UTC tells its moving time.
+    CLocation first = FixAt(1000000, 4000000, 0), second = FixAt(1000100, 4000000, 5),
+              third = FixAt(1000200, 4000000, 40);
+    first.m_runtime = second.m_runtime = third.m_runtime = Library::Timestamp::Runtime_t();
+    EXPECT_DOUBLE_EQ(Recorded({first, second, third})->GetStatistics()->GetDuration().value(), 5.0);
+    // Beside a fix with a run time, a fix without one adds no time.
+    EXPECT_DOUBLE_EQ(Recorded({first, FixAt(1000100, 4000000, 5)})->GetStatistics()->GetDuration().value(), 0.0);
 }
 
-// The ends are the first and the last fix with a position; the times those of the first and the last fix.
+// The ends are the first and the last fix with a position; the times those of the first and the last fix with a time
+// stamp.
 TEST_F(TripIoTest, TheEndsAreTheFirstAndLastFixesWithAPosition)
 {
     CLocation lost;
     lost.m_utc = Library::Timestamp::MorvaUtc_t::FromNumber(700000000);
-    const auto trip = Recorded({lost, FixAt(1000000, 4000000, 3), FixAt(1000200, 4000000, 9), lost});
-    EXPECT_EQ(trip->GetStartPoint()->position, Library::LONGPOSITION(1000000, 4000000));
-    EXPECT_EQ(trip->GetFinishPoint()->position, Library::LONGPOSITION(1000200, 4000000));
+    CLocation untimed = FixAt(1000300, 4000000, 12);
+    untimed.m_utc = Library::Timestamp::MorvaUtc_t();
+    const auto trip = Recorded({untimed, lost, FixAt(1000000, 4000000, 3), FixAt(1000200, 4000000, 9), lost, untimed});
+    EXPECT_EQ(trip->GetStartPoint()->position, Library::LONGPOSITION(1000300, 4000000));
+    EXPECT_EQ(trip->GetFinishPoint()->position, Library::LONGPOSITION(1000300, 4000000));
     EXPECT_EQ(trip->GetStatistics()->GetStartTime().Get(), 700000000 + 978307200);
+    EXPECT_EQ(trip->GetStatistics()->GetFinishTime().Get(), 700000000 + 978307200);
 }
 
 TEST_F(TripIoTest, ThePreviewTakesThirtyPointsSpreadOverTheTrack)

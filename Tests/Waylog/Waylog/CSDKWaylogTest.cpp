@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ protected:
         DriveNorth(kX, kY, 10.0, 40, 5400);
         Stop();
         m_roots.Folder().WriteFile("data/" + group + "/stats", stats);
+    }
+    static std::string RandomBytes(size_t count)
+    {
+        std::mt19937 random(131);
+        std::string bytes(count, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random());
+        return bytes;
     }
     // A trip being recorded when the process ended in the middle of writing a frame.
     void RecordAndCut()
@@ -145,25 +154,69 @@ TEST_F(CSDKWaylogTest, ALongSilenceOrAJumpSplitsTheJourney)
     EXPECT_EQ(starts, (std::vector<std::string>{"started 700000000", "started 700014479", "started 700014519"}));
 }
 
-// The process ended with a trip open: the next run's first position goes on with it, days later.
-TEST_F(CSDKWaylogTest, AnOpenTripGoesOnInTheNextRun)
+// The process ended with a trip open (390 m in 39 s): the next run's first position goes on with it only where it
+// would not split from it; else the trip is closed and stored as it was, moving time and all, and the position opens
+// the next.
+TEST_F(CSDKWaylogTest, ATripLeftOpenGoesOnOnlyWithADriveThatContinuesIt)
 {
-    m_waylog->StartTripRecording();
-    DriveNorth(kX, kY, 10.0, 20);
-    Restart();
-    EXPECT_TRUE(HasIntermediateFile());
-    EXPECT_FALSE(m_waylog->IsTripRecording());
-    m_waylog->StartTripRecording();
-    DriveNorth(kX, kY + 200.0 / 1.11226, 10.0, 20, 3 * 86400);
-    Stop();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"started 700000000", "started 700000000", "finished 700000000",
-                                                  "saved res/waylog/current -> "
-                                                  "res/waylog/20240501/20230308-202640.log"}));
-    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
-    ASSERT_EQ(trips.size(), 1u);
-    EXPECT_EQ(trips[0]->GetGeometry().size(), 40u);
-    EXPECT_NEAR(trips[0]->GetStatistics()->GetDistance().value(), 390.0, 1.0);
-    EXPECT_EQ(trips[0]->GetStatistics()->GetFinishTime() - trips[0]->GetStatistics()->GetStartTime(), 3 * 86400 + 19);
+    const struct
+    {
+        const char* name;
+        double north;  // metres from the harbour where the next run's drive starts
+        int second;    // the second it starts at
+        std::vector<std::string> events;
+        std::vector<size_t> fixes;
+        std::vector<double> moving;
+    } cases[] = {
+        {"a minute later, where it stopped",
+         400.0,
+         100,
+         {"started 700000000", "started 700000000", "finished 700000000",
+          "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log"},
+         {80},
+         {78.0}},
+        {"three days later",
+         400.0,
+         3 * 86400,
+         {"started 700000000", "finished 700000000",
+          "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log", "started 700259200",
+          "finished 700259200", "saved res/waylog/current -> res/waylog/20240501/20230311-202640.log"},
+         {40, 40},
+         {39.0, 39.0}},
+        {"a minute later, 8 km away",
+         8000.0,
+         100,
+         {"started 700000000", "finished 700000000",
+          "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log", "started 700000100",
+          "finished 700000100", "saved res/waylog/current -> res/waylog/20240501/20230308-202820.log"},
+         {40, 40},
+         {39.0, 39.0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
+        Restart();
+        const size_t before = Events().size();
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40);
+        Restart();
+        EXPECT_TRUE(HasIntermediateFile());
+        EXPECT_FALSE(m_waylog->IsTripRecording());
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY + c.north / 1.11226, 10.0, 40, c.second);
+        Stop();
+        const std::vector<std::string> events = Events();
+        EXPECT_EQ(std::vector<std::string>(events.begin() + static_cast<ptrdiff_t>(before), events.end()), c.events);
+        const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+        ASSERT_EQ(trips.size(), c.fixes.size());
+        for (size_t i = 0; i < trips.size(); ++i)
+        {
+            EXPECT_EQ(trips[i]->GetGeometry().size(), c.fixes[i]);
+            EXPECT_DOUBLE_EQ(trips[i]->GetStatistics()->GetDuration().value(), c.moving[i]);
+        }
+        EXPECT_FALSE(HasIntermediateFile());
+    }
 }
 
 // The vehicle and the country known when a trip opens, and those told while it is open, are noted in it.
@@ -260,6 +313,10 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         {"killed between the index and the stats", [&] { SaveIndexOnly(group); }, 3},
         {"a trip cut mid-frame while recording", [&] { RecordAndCut(); }, 2},
         {"a trip file of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/x.log", "MvTL"); }, 2},
+        {"a trip file cut", [&] { Cut(group + "/20230308-212640.log", 100); }, 1},
+        {"a trip file emptied", [&] { Cut(group + "/20230308-212640.log", 0); }, 1},
+        {"a trip file overwritten",
+         [&] { m_roots.Folder().WriteFile("data/" + group + "/20230308-212640.log", RandomBytes(600)); }, 1},
     };
     for (const auto& c : cases)
     {
@@ -289,6 +346,57 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         Stop();
         EXPECT_EQ(StoredTrips().size(), c.trips + 1);
     }
+}
+
+// A trip deleted from its group counts in the totals no more, in this run and in the next.
+TEST_F(CSDKWaylogTest, ADeletedTripLeavesTheTotals)
+{
+    for (const int start : {0, 3600, 7200 + 3600})
+    {
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40, start);
+        Stop();
+    }
+    ASSERT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 1170.0, 3.0);
+    std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+    ASSERT_EQ(trips.size(), 3u);
+    trips[1]->Delete();
+    for (const bool restarted : {false, true})
+    {
+        SCOPED_TRACE(restarted ? "the next run" : "this run");
+        if (restarted)
+            Restart();
+        const std::shared_ptr<Waylog::IStatistics> total = m_waylog->GetStatistics();
+        EXPECT_NEAR(total->GetDistance().value(), 780.0, 2.0);
+        EXPECT_DOUBLE_EQ(total->GetDuration().value(), 78.0);
+        EXPECT_EQ(total->GetFinishTime() - total->GetStartTime(), 7200 + 3600 + 39);
+        ASSERT_EQ(m_waylog->GetGroups().size(), 1u);
+        EXPECT_EQ(m_waylog->GetGroups()[0]->GetTripsCount(), 2);
+        EXPECT_NEAR(m_waylog->GetGroups()[0]->GetStatistics()->GetDistance().value(), 780.0, 2.0);
+    }
+}
+
+// A receiver that gives some fixes without their date (GGA alone): they are recorded, but tell no time; the drive
+// stays one trip, its times and moving time those of the fixes that tell one.
+TEST_F(CSDKWaylogTest, FixesWithoutATimeStampNeitherSplitNorTime)
+{
+    m_waylog->StartTripRecording();
+    for (int i = 0; i < 60; ++i)
+    {
+        Position::CLocation fix = FixNorth(kX, kY, 10.0 * i, i);
+        if (i % 7 == 3)
+            fix.m_utc = Library::Timestamp::MorvaUtc_t();
+        Publish(fix);
+    }
+    Stop();
+    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0]->GetGeometry().size(), 60u);
+    const std::shared_ptr<Waylog::IStatistics> statistics = trips[0]->GetStatistics();
+    EXPECT_NEAR(statistics->GetDistance().value(), 590.0, 1.0);
+    // 59 steps, 17 of them to or from one of the 9 fixes without a time stamp.
+    EXPECT_DOUBLE_EQ(statistics->GetDuration().value(), 42.0);
+    EXPECT_EQ(statistics->GetFinishTime() - statistics->GetStartTime(), 58);
 }
 
 // A disk that takes nothing more while a group is saved: its old index stays whole, and the next run lists the new

@@ -98,7 +98,8 @@ protected:
     std::vector<std::shared_ptr<CustomPoiSearchResult>> Find(const std::string& query)
     {
         const size_t before = m_searches.searches.size();
-        Geocoder::SharedGeocoder()->Search({.query = query, .location = kCasino});
+        Geocoder::SharedGeocoder()->Search(
+            std::make_shared<const SearchRequest>(SearchRequest{.query = query, .location = kCasino}));
         EXPECT_TRUE(WaitUntil([&] { return m_searches.searches.size() > before; }));
         std::vector<std::shared_ptr<CustomPoiSearchResult>> found;
         if (m_searches.searches.size() > before)
@@ -210,6 +211,26 @@ TEST_F(CustomPoiContentTest, LoadingAgainReplacesAndUnloadingRemoves)
     EXPECT_EQ(left[0]->names[size_t(CustomNames::Title)], "Qzv Kiosk Own");
     EXPECT_EQ(Content().GetContainers().size(), registered - 1);
     Geocoder::SharedGeocoder()->GetDataProviders()->RemoveCustomPoi(own);
+}
+
+// The application's clear of its search records takes its own custom POIs out of the search, not the content's,
+// which are still on the map.
+TEST_F(CustomPoiContentTest, ClearingTheApplicationsRecordsLeavesTheContentsPois)
+{
+    WriteWritable(kFile, KiosksJson());
+    Geocoder::SharedGeocoder()->GetDataProviders()->Add(CustomPoiData{.title = "Qzv Kiosk Own", .position = kCasino});
+    const std::shared_ptr<JSONPoiProvider> kiosks = JSONPoiProvider::Create(kFile);
+    ASSERT_TRUE(kiosks);
+    EXPECT_FALSE(FoundId(KioskName(7)).bytes.empty());
+    Geocoder::SharedGeocoder()->GetDataProviders()->Clear();
+    EXPECT_EQ(KiosksDrawn().size(), size_t(kPoiCount));
+    EXPECT_FALSE(FoundId(KioskName(7)).bytes.empty());
+    const auto found = Find("Qzv Kiosk Own");
+    EXPECT_TRUE(std::none_of(found.begin(), found.end(),
+                             [](const auto& result)
+                             { return result->names[size_t(CustomNames::Title)] == "Qzv Kiosk Own"; }));
+    kiosks->Unload();
+    EXPECT_TRUE(FoundId(KioskName(7)).bytes.empty());
 }
 
 // A file that does not load registers nothing and adds no record; the log says why. A file without POIs loads.

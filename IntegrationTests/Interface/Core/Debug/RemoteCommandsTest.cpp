@@ -118,7 +118,7 @@ TEST_F(RemoteCommandsTest, CommandsAnswerAtOnceOrAreRefused)
         {R"(MapLoader.InstallMapPackage("mco");)", kFailure},
         {R"(MapLoader.UninstallMapPackage("mco");)", kFailure},
         {R"(MapLoader.LoadMapPackage(["mco","none"]);)", kFailure},
-        {R"(MapLoader.UnloadMapPackage(["mco","none"]);)", kSuccess},
+        {R"(MapLoader.UnloadMapPackage(["mco","none"]);)", kFailure},
         {"MapLoader.GetInstalledMapPackages();", "handlers.mapLoader.installedMapPackages([]);\n"},
         {"MapLoader.DebugMapPackages();", "handlers.mapLoader.installedMapPackages([]);\n"},
         {"Route.SetAlternatives(1);", std::nullopt},

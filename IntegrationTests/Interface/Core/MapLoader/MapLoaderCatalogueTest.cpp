@@ -105,13 +105,32 @@ TEST_F(MapLoaderCatalogueTest, TheRequiredPackagesOutliveARestart)
     EXPECT_EQ(m_maps->RequiredPackages().count("world"), 1u);
 }
 
-TEST_F(MapLoaderCatalogueTest, AListCancelledRightAfterTheCallAnswersNothing)
+// A list cancelled while the server keeps silent, or right after the call returned, is answered once, Cancelled
+// without records, and leaves the registry.
+TEST_F(MapLoaderCatalogueTest, AListCancelledIsAnsweredCancelledOnce)
 {
-    const OperationId id = m_maps->GetMapGroups();
-    Morva::Operations::OperationsManagerImpl::SharedOperationsManager().CancelOperation(id);
+    Morva::Operations::OperationsManagerImpl& registry =
+        Morva::Operations::OperationsManagerImpl::SharedOperationsManager();
+    m_content.SetChange("/c/api/list", [](HttpReply) { return HttpReply::Act(HttpReply::EAction::Silence); });
+    const OperationId packages = m_maps->GetMapPackagesForGroup("europe");
     OnEngine([] {});
-    RunMainQueueUntil([] { return false; }, std::chrono::seconds(2));
-    EXPECT_TRUE(m_heard.groups.empty());
+    EXPECT_TRUE(registry.OperationExists(packages));
+    registry.CancelOperation(packages);
+    ASSERT_TRUE(RunMainQueueUntil([&] { return !m_heard.lists.empty(); }));
+    const OperationId groups = m_maps->GetMapGroups();
+    registry.CancelOperation(groups);
+    ASSERT_TRUE(RunMainQueueUntil([&] { return !m_heard.groups.empty(); }));
+    OnEngine([] {});
+    RunMainQueueUntil([] { return false; }, std::chrono::milliseconds(200));
+    ASSERT_EQ(m_heard.lists.size(), 1u);
+    EXPECT_EQ(m_heard.lists[0].id, packages);
+    EXPECT_EQ(m_heard.lists[0].status.kind, OperationStatus::Cancelled);
+    EXPECT_TRUE(m_heard.lists[0].packages.empty());
+    ASSERT_EQ(m_heard.groups.size(), 1u);
+    EXPECT_EQ(m_heard.groups[0].first, groups);
+    EXPECT_TRUE(m_heard.groups[0].second.empty());
+    EXPECT_FALSE(registry.OperationExists(packages));
+    EXPECT_FALSE(registry.OperationExists(groups));
 }
 
 TEST_F(MapLoaderCatalogueTest, AnInstalledPackageLoadsUnloadsAndUninstalls)

@@ -258,7 +258,9 @@ TEST_F(PlacesManagerTest, ANewerSearchAnswersTheOlderCancelled)
 
 // Refused at once, and never answered: no request, a group or category outside the enumerations, ids without an
 // engine id. A POI id of a content provider that is not there is taken, but no place comes for it.
-TEST_F(PlacesManagerTest, RefusedRequestsAreNeverAnswered)
+// Requests that cannot be read are refused (false) and never answered; a POI or a city that the maps do not hold is
+// answered as not loaded, with the id it was asked with.
+TEST_F(PlacesManagerTest, RefusedRequestsAndObjectsTheMapsDoNotHold)
 {
     EXPECT_FALSE(m_places.SearchPlaces(nullptr));
     EXPECT_FALSE(m_places.SearchPlaces(RequestAround(kCasino, static_cast<EPoiGroup>(15), EPoiCategory::Unknown)));
@@ -274,7 +276,13 @@ TEST_F(PlacesManagerTest, RefusedRequestsAreNeverAnswered)
     // The provider's 16-bit number ends the bytes: one no container is registered under.
     bytes[bytes.size() - 2] = 0x7F;
     EXPECT_TRUE(m_places.LoadPoiObject(ObjectId(bytes)));
+    const ObjectId poi(pois.front()->GetId().Serialize().GetBytes());
+    EXPECT_TRUE(m_places.LoadCityObject(CityObject(kCasino, poi)));
+    ASSERT_TRUE(WaitUntil([&] { return !m_answers.missingPois.empty() && !m_answers.missingCities.empty(); }));
     Settle();
+    EXPECT_EQ(m_answers.missingPois, std::vector<ObjectId>{ObjectId(bytes)});
+    ASSERT_EQ(m_answers.missingCities.size(), 1u);
+    EXPECT_EQ(m_answers.missingCities[0].cityId, poi);
     EXPECT_TRUE(m_answers.pois.empty());
     EXPECT_TRUE(m_answers.cities.empty());
     EXPECT_TRUE(m_answers.found.empty());

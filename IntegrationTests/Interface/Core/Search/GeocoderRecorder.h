@@ -14,6 +14,7 @@ class GeocoderRecorder : public Morva::Sigslot::has_slots<>
 public:
     struct Search
     {
+        std::shared_ptr<const Morva::Search::SearchRequest> request;
         std::string query;
         Morva::Search::SearchResultState state;
         Morva::Search::SearchResults results;
@@ -35,10 +36,10 @@ public:
     std::vector<Detail> details;
 
 private:
-    void OnSearch(const std::string& query, Morva::Search::SearchResultState state,
-                  const Morva::Search::SearchResults& results)
+    void OnSearch(const std::shared_ptr<const Morva::Search::SearchRequest>& request,
+                  Morva::Search::SearchResultState state, const Morva::Search::SearchResults& results)
     {
-        searches.push_back({query, state, results});
+        searches.push_back({request, request ? request->query : std::string(), state, results});
     }
     void OnDetail(const std::shared_ptr<const Morva::Search::DetailRequest>& request,
                   Morva::Search::SearchResultState state,

@@ -63,7 +63,7 @@ protected:
     InterfaceTest::GeocoderRecorder::Search Ask(const SearchRequest& request)
     {
         const size_t before = m_answers.searches.size();
-        m_geocoder.Search(request);
+        EXPECT_TRUE(m_geocoder.Search(std::make_shared<const SearchRequest>(request)));
         EXPECT_TRUE(WaitForSearches(before + 1));
         return m_answers.searches.size() > before ? m_answers.searches.back()
                                                   : InterfaceTest::GeocoderRecorder::Search{};
@@ -128,25 +128,34 @@ TEST_F(GeocoderTest, ThePoisOfACategoryComeWithTheirRequest)
 }
 
 // A new search cancels the one still running, whose answer may come before or after the new one's; each answer carries
-// its own text, and nothing arrives inside the call.
-TEST_F(GeocoderTest, SearchesInARowAnswerEachWithTheirText)
+// its own request, also when both searched one text, and nothing arrives inside the call.
+TEST_F(GeocoderTest, SearchesInARowAnswerEachWithTheirRequest)
 {
-    m_geocoder.Search({.query = "Boulevard", .location = kCasino});
-    m_geocoder.Search({.query = "Rue Grimaldi", .location = kCasino});
-    EXPECT_TRUE(m_answers.searches.empty());
-    ASSERT_TRUE(WaitForSearches(2));
-    const auto answerTo = [&](const std::string& query)
+    for (const char* second : {"Rue Grimaldi", "Boulevard"})
     {
-        return *std::find_if(m_answers.searches.begin(), m_answers.searches.end(),
-                             [&](const auto& answer) { return answer.query == query; });
-    };
-    const auto first = answerTo("Boulevard");
-    EXPECT_TRUE(first.state == SearchResultState::Success || first.state == SearchResultState::Cancelled);
-    if (first.state == SearchResultState::Cancelled)
-        EXPECT_TRUE(first.results.empty());
-    const auto second = answerTo("Rue Grimaldi");
-    EXPECT_EQ(second.state, SearchResultState::Success);
-    EXPECT_FALSE(second.results.empty());
+        SCOPED_TRACE(second);
+        m_answers.searches.clear();
+        const auto first =
+            std::make_shared<const SearchRequest>(SearchRequest{.query = "Boulevard", .location = kCasino});
+        const auto next = std::make_shared<const SearchRequest>(SearchRequest{.query = second, .location = kCasino});
+        ASSERT_TRUE(m_geocoder.Search(first));
+        ASSERT_TRUE(m_geocoder.Search(next));
+        EXPECT_TRUE(m_answers.searches.empty());
+        ASSERT_TRUE(WaitForSearches(2));
+        ASSERT_EQ(m_answers.searches.size(), 2u);
+        const auto& one = m_answers.searches[0];
+        const auto& other = m_answers.searches[1];
+        ASSERT_TRUE((one.request == first && other.request == next) || (one.request == next && other.request == first));
+        const auto& firstAnswer = one.request == first ? one : other;
+        EXPECT_TRUE(firstAnswer.state == SearchResultState::Success ||
+                    firstAnswer.state == SearchResultState::Cancelled);
+        if (firstAnswer.state == SearchResultState::Cancelled)
+            EXPECT_TRUE(firstAnswer.results.empty());
+        const auto& nextAnswer = one.request == next ? one : other;
+        EXPECT_EQ(nextAnswer.state, SearchResultState::Success);
+        EXPECT_FALSE(nextAnswer.results.empty());
+    }
+    EXPECT_FALSE(m_geocoder.Search(nullptr));
 }
 
 // The application's records are found by text with their own payload; removed, they are not.

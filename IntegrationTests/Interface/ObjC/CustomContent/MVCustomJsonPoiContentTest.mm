@@ -3,6 +3,7 @@
 #import "ObjC/CustomContent/MVCustomJsonPoiContent.h"
 #import "Interface/ObjC/Search/MonacoSearchEngine.h"
 #import "ObjC/Private/UIImage+SDK.h"
+#import "ObjC/Search/MVSearch.h"
 
 #import <Foundation/NSArray.h>
 #import <Foundation/NSString.h>
@@ -91,6 +92,27 @@ TEST_F(MVCustomJsonPoiContentTest, ThePoisStayOnTheMapUntilUnloaded)
     EXPECT_EQ([content retainCount], 1u);
     [content unload];
     [content release];
+}
+
+// The application's clear of its search records leaves the content's POIs in the search: they are still on the map.
+TEST_F(MVCustomJsonPoiContentTest, ClearingTheSearchDataLeavesThePoisInTheSearch)
+{
+    MVCustomJsonPoiContent* const content =
+        [[[MVCustomJsonPoiContent alloc] initWithContentsOfFile:[NSString stringWithUTF8String:kFile]] autorelease];
+    MVSearch* const search = [[[MVSearch alloc] init] autorelease];
+    [[search customDataSources] clearAllData];
+    size_t found = 0;
+    bool answered = false;
+    [search startSearchRequest:[[[MVSearchRequest alloc] initWithQuery:@"Qzv Kiosk" atLocation:nil] autorelease]
+                withCompletion:[&](NSArray* results, MVSearchResultState)
+                {
+                    for (NSUInteger at = 0; at < [results count]; ++at)
+                        found += [[results objectAtIndex:at] type] == MVSearchResultTypeCustomPoi ? 1 : 0;
+                    answered = true;
+                }];
+    ASSERT_TRUE(RunMainQueueUntil([&] { return answered; }));
+    EXPECT_EQ(found, kKiosks.size());
+    [content unload];
 }
 
 // Each icon is asked of the data source on the main thread with the content; an image it gives comes back by its

@@ -44,7 +44,7 @@ protected:
 };
 
 // Each request takes the answer for its own POI: two for one POI both, one for another POI (as navigation reported
-// it) its own; a request whose task reads cancelled when its answer comes is not completed.
+// it) its own, each task then a success; a request cancelled before its answer comes is not completed.
 TEST_F(MVPlacesTest, APickedPoiIsAnsweredToTheRequestsOfItsId)
 {
     const auto named = m_engine.NamedPois();
@@ -63,15 +63,49 @@ TEST_F(MVPlacesTest, APickedPoiIsAnsweredToTheRequestsOfItsId)
     [m_places loadPoiObjectPlace:first
                   withCompletion:[&](MVPlace* place) { firstAnswers.push_back(MorvaTest::Text([place name])); }];
     MVTask* const cancelled = [m_places loadPoiObjectPlace:first withCompletion:[&](MVPlace*) { ++cancelledAnswers; }];
-    [cancelled setStatus:MVTaskStatusCancelled];
-    [m_places loadPoiInfoPlace:second
-                withCompletion:[&](MVPlace* place) { secondAnswers.push_back(MorvaTest::Text([place name])); }];
+    EXPECT_EQ([cancelled status], MVTaskStatusNotCompleted);
+    [cancelled cancel];
+    MVTask* const secondTask =
+        [m_places loadPoiInfoPlace:second
+                    withCompletion:[&](MVPlace* place) { secondAnswers.push_back(MorvaTest::Text([place name])); }];
     EXPECT_TRUE(firstAnswers.empty());
     ASSERT_TRUE(RunMainQueueUntil([&] { return firstAnswers.size() == 2 && secondAnswers.size() == 1; }));
     m_engine.Settle();
     EXPECT_EQ(firstAnswers, std::vector<std::string>(2, named[0].first));
     EXPECT_EQ(secondAnswers, std::vector<std::string>{named[1].first});
+    EXPECT_EQ([secondTask status], MVTaskStatusSuccess);
     EXPECT_EQ(cancelledAnswers, 0);
+    EXPECT_EQ([cancelled status], MVTaskStatusCancelled);
+}
+
+// A POI or a city whose stored id holds no engine id (damaged, of another version) is refused, one the maps do not hold
+// is not found: each answered nil, Error, after the call returned.
+TEST_F(MVPlacesTest, AnIdOfNoObjectIsAnsweredNilLater)
+{
+    const Morva::ObjectId damaged(std::vector<uint8_t>{0xFF, 0x01, 0x02});
+    MVPoiObject* const poi = [[[MVPoiObject alloc] initWithSdkPoi:PoiObject({43.7394, 7.4278}, damaged)] autorelease];
+    MVCityObject* const city =
+        [[[MVCityObject alloc] initWithSdkCityObject:CityObject({43.7384, 7.4246}, damaged)] autorelease];
+    // A POI's id as a city's: the maps hold no city of it.
+    MVCityObject* const notACity = [[[MVCityObject alloc]
+        initWithSdkCityObject:CityObject({43.7384, 7.4246}, m_engine.NamedPois().front().second)] autorelease];
+    std::vector<std::string> answers;
+    MVTask* const place =
+        [m_places loadPoiObjectPlace:poi
+                      withCompletion:[&](MVPlace* found) { answers.push_back(found == nil ? "no place" : "a place"); }];
+    MVTask* const name =
+        [m_places loadCityObjectName:city
+                      withCompletion:[&](NSString* found) { answers.push_back(found == nil ? "no name" : "a name"); }];
+    MVTask* const missing =
+        [m_places loadCityObjectName:notACity
+                      withCompletion:[&](NSString* found) { answers.push_back(found == nil ? "no city" : "a city"); }];
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(RunMainQueueUntil([&] { return answers.size() == 3; }));
+    m_engine.Settle();
+    EXPECT_EQ(answers, (std::vector<std::string>{"no place", "no name", "no city"}));
+    EXPECT_EQ([place status], MVTaskStatusError);
+    EXPECT_EQ([name status], MVTaskStatusError);
+    EXPECT_EQ([missing status], MVTaskStatusError);
 }
 
 TEST_F(MVPlacesTest, APickedCityIsNamed)

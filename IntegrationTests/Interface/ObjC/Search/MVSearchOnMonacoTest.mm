@@ -290,6 +290,49 @@ protected:
     MVGeoCoordinate* m_centre = nil;
 };
 
+// Searches of one text one right after the other: the engine cancels the earlier, and each completion takes the
+// answer to its own request. On one MVSearch the replaced one is never completed; on two, the first is completed
+// Cancelled (or with its results, when it ended first) and the second with its results.
+TEST_F(MVSearchOnMonacoTest, SearchesOfOneTextEachTakeTheirOwnAnswer)
+{
+    const auto start = [&](MVSearch* search, int& count, MVSearchResultState& state, NSUInteger& results)
+    {
+        [search startSearchRequest:[[[MVSearchRequest alloc] initWithQuery:@"Boulevard"
+                                                                atLocation:m_centre] autorelease]
+                    withCompletion:[&](NSArray* found, MVSearchResultState answered)
+                    {
+                        ++count;
+                        state = answered;
+                        results = [found count];
+                    }];
+    };
+    int replacedCount = 0, firstCount = 0, secondCount = 0;
+    MVSearchResultState replaced = MVSearchResultStateError, first = MVSearchResultStateError,
+                        second = MVSearchResultStateError;
+    NSUInteger replacedResults = 0, firstResults = 0, secondResults = 0;
+    start(m_search, replacedCount, replaced, replacedResults);
+    start(m_search, firstCount, first, firstResults);
+    ASSERT_TRUE(RunMainQueueUntil([&] { return firstCount > 0; }));
+    m_engine.Settle();
+    EXPECT_EQ(replacedCount, 0);
+    EXPECT_EQ(firstCount, 1);
+    EXPECT_EQ(first, MVSearchResultStateSuccess);
+    EXPECT_GT(firstResults, 0u);
+
+    MVSearch* const other = [[[MVSearch alloc] init] autorelease];
+    firstCount = 0;
+    start(m_search, firstCount, first, firstResults);
+    start(other, secondCount, second, secondResults);
+    ASSERT_TRUE(RunMainQueueUntil([&] { return firstCount > 0 && secondCount > 0; }));
+    m_engine.Settle();
+    EXPECT_EQ(firstCount, 1);
+    EXPECT_TRUE(first == MVSearchResultStateCancelled || first == MVSearchResultStateSuccess) << first;
+    EXPECT_EQ(first == MVSearchResultStateCancelled, firstResults == 0u);
+    EXPECT_EQ(secondCount, 1);
+    EXPECT_EQ(second, MVSearchResultStateSuccess);
+    EXPECT_GT(secondResults, 0u);
+}
+
 // Streets, an address, a city, POIs with accented names, a POI category and a typed coordinate: each result, and the
 // detail of each map result, is the Morva:: one it was made from, its highlights covering the letters the engine's
 // cover.

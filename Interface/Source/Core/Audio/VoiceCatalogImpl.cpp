@@ -34,21 +34,29 @@ VoiceCatalogImpl::~VoiceCatalogImpl() = default;
 VoiceCatalog::OperationId VoiceCatalogImpl::GetAvailableVoicePackages()
 {
     const OperationId id = Registry().GenerateId();
+    // Cancelled, the list or the merge completes nobody: the request is answered Cancelled, with no voices.
+    const auto cancelled = [this, id]
+    {
+        Finished(id, Library::AsyncTaskStatus(Library::AsyncTaskStatus::Cancelled),
+                 [id](VoiceCatalogImpl& catalog, const OperationStatus& status)
+                 { catalog.AvailableVoicePackagesLoaded.emit(id, {}, status); });
+    };
     OnEngine(
-        [this, id]
+        [this, id, cancelled]
         {
             const auto list = Loader().GetVoiceList();
-            Registry().AddOperation(list, id);
+            Registry().AddOperation(list, id, cancelled);
             // A failed list merges as an empty one, so that the voices on the device are still listed, but the
             // answer keeps the server's failure.
             list->RunWithCompletion(
-                [this, id](std::vector<::Online::VoicePackage> records, const Library::AsyncTaskStatus& listed)
+                [this, id, cancelled](std::vector<::Online::VoicePackage> records,
+                                      const Library::AsyncTaskStatus& listed)
                 {
                     if (!Registry().OperationExists(id))
                         return;
                     Registry().RemoveOperation(id);
                     const std::shared_ptr<CAsyncVoiceTask> merge = ProcessVoicePackages(records);
-                    Registry().AddOperation(merge, id);
+                    Registry().AddOperation(merge, id, cancelled);
                     merge->RunWithCompletion(
                         [this, id, listed](const std::shared_ptr<VoicePackages>& packages,
                                            const Library::AsyncTaskStatus& merged)
@@ -70,7 +78,13 @@ VoiceCatalog::OperationId VoiceCatalogImpl::GetInstalledVoicePackages()
 {
     const OperationId id = Registry().GenerateId();
     const auto task = std::make_shared<CAsyncAudioTask>(m_services.audio, m_services.engine);
-    Registry().AddOperation(task, id);
+    Registry().AddOperation(task, id,
+                            [this, id]
+                            {
+                                Finished(id, Library::AsyncTaskStatus(Library::AsyncTaskStatus::Cancelled),
+                                         [id](VoiceCatalogImpl& catalog, const OperationStatus& status)
+                                         { catalog.InstalledVoicePackagesLoaded.emit(id, {}, status); });
+                            });
     OnEngine(
         [this, id, task]
         {

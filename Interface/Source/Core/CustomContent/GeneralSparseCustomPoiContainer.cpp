@@ -1,7 +1,7 @@
 #include "Core/CustomContent/GeneralSparseCustomPoiContainer.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
-#include "Core/Search/Geocoder.h"
+#include "Core/Search/ContentSearchRecords.h"
 #include "Core/Search/SearchData.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
@@ -86,7 +86,7 @@ bool GeneralSparseCustomPoiContainer::Init(short providerId)
         return false;
     m_nProviderId = providerId;
     if (const std::shared_ptr<const CCustomSparsePoiProvider::Pois> pois = m_pProvider->GetPois())
-        m_recordIds = Search::Geocoder::SharedGeocoder()->GetDataProviders()->Add(RecordsOf(*pois));
+        m_recordIds = Search::AddContentPois(RecordsOf(*pois));
     return true;
 }
 
@@ -100,7 +100,7 @@ void GeneralSparseCustomPoiContainer::DeInit()
         m_nProviderId = -1;
         ids = std::exchange(m_recordIds, {});
     }
-    Search::Geocoder::SharedGeocoder()->GetDataProviders()->RemoveCustomPois(ids);
+    Search::RemoveContentPois(ids);
 }
 
 MapReader::IPoiProvider* GeneralSparseCustomPoiContainer::GetPoiProvider()

@@ -101,7 +101,16 @@ MapLoaderImp::OperationId MapLoaderImp::Request(
         [this, id, task = std::move(task), convert = std::move(convert), emit = std::move(emit)]
         {
             const Library::CAsyncTaskPtr<std::vector<TRecord>> request = task();
-            Registry().AddOperation(request, id);
+            // Cancelled, the task completes nobody: the request is answered Cancelled, with no records.
+            Registry().AddOperation(request, id,
+                                    [loader = weak_from_this(), id, emit]
+                                    {
+                                        if (const std::shared_ptr<MapLoaderImp> self = loader.lock())
+                                            self->Finished(
+                                                id, Library::AsyncTaskStatus(Library::AsyncTaskStatus::Cancelled),
+                                                [id, emit](MapLoaderImp& answering, const OperationStatus& status)
+                                                { emit(answering, id, TAnswer(), status); });
+                                    });
             request->RunWithCompletion(
                 [this, id, convert, emit](std::vector<TRecord> records, const Library::AsyncTaskStatus& status)
                 {

@@ -90,9 +90,11 @@ bool COnlineImpl::IsAuthenticatedWithAccount() const
     return Ask(&::Online::ISDKOnline::IsAuthenticatedWithAccount);
 }
 
+// The session queues the switch on the engine thread itself: queued twice, a query made right after it would be
+// answered before it.
 void COnlineImpl::EnableOnlineMapStreaming(bool enable) const
 {
-    Queue([enable](::Online::ISDKOnline& session) { session.EnableOnlineMapStreaming(enable); });
+    m_session.EnableOnlineMapStreaming(enable);
 }
 
 bool COnlineImpl::IsEnabledOnlineMapStreaming() const

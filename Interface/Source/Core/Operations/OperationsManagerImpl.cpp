@@ -24,10 +24,11 @@ OperationId OperationsManagerImpl::GenerateId()
     return ++m_nLastId;
 }
 
-bool OperationsManagerImpl::AddOperation(std::shared_ptr<Library::CAsyncTaskBase> task, OperationId id)
+bool OperationsManagerImpl::AddOperation(std::shared_ptr<Library::CAsyncTaskBase> task, OperationId id,
+                                         CancelledAnswer cancelled)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_operations.emplace(id, std::move(task)).second)
+    if (!m_operations.emplace(id, Operation{std::move(task), std::move(cancelled)}).second)
     {
         MORVA_LOG(Error) << "Operation id " << id << " is already used by another operation!";
         return false;
@@ -62,24 +63,27 @@ void OperationsManagerImpl::CancelOperation(OperationId id)
         nullptr,
         [this, id]
         {
-            std::shared_ptr<Library::CAsyncTaskBase> task;
+            Operation operation;
             {
                 std::lock_guard lock(m_mutex);
                 if (const auto found = m_operations.find(id); found != m_operations.end())
-                    task = found->second;
+                    operation = found->second;
             }
-            if (task)
-                task->Cancel();
+            if (!operation.task)
+                return;
+            operation.task->Cancel();
+            if (operation.cancelled)
+                operation.cancelled();
         }));
 }
 
 void OperationsManagerImpl::RemoveAllOperations()
 {
     std::lock_guard lock(m_mutex);
-    for (const auto& [id, task] : m_operations)
+    for (const auto& [id, operation] : m_operations)
     {
-        if (task)
-            task->RemoveHandlers();
+        if (operation.task)
+            operation.task->RemoveHandlers();
     }
     m_operations.clear();
 }

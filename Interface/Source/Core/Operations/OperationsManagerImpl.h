@@ -3,6 +3,7 @@
 #include "Core/Operations/OperationsManager.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -32,14 +33,19 @@ public:
 
     // Lock-free: two threads never get the same id.
     OperationId GenerateId();
+    // What answers an operation that was cancelled, whose task then completes nobody: it reports the Cancelled
+    // status as its completion would (and, as it would, removes the id). On the engine thread.
+    using CancelledAnswer = std::function<void()>;
+
     // False, with the error "Operation id N is already used by another operation!" and the first task kept, for an id
-    // registered already. The task may be empty.
-    bool AddOperation(std::shared_ptr<Library::CAsyncTaskBase> task, OperationId id);
+    // registered already. The task may be empty; an operation registered without an answer of its own is answered
+    // by its task's owner when cancelled, or not at all.
+    bool AddOperation(std::shared_ptr<Library::CAsyncTaskBase> task, OperationId id, CancelledAnswer cancelled = {});
     // An unknown id logs the error "Operation with id N not found!".
     void RemoveOperation(OperationId id);
     bool OperationExists(OperationId id);
-    // Looked up on the engine thread, after the registrations queued there before it; the entry stays registered
-    // until its user removes it.
+    // Looked up on the engine thread, after the registrations queued there before it: the task cancelled, then its
+    // answer given. The entry stays registered until the answer or its user removes it.
     void CancelOperation(OperationId id) override;
     // No handler of a removed task runs any more; the tasks are not cancelled.
     void RemoveAllOperations();
@@ -50,7 +56,13 @@ public:
 private:
     OperationsManagerImpl() = default;
 
-    std::unordered_map<OperationId, std::shared_ptr<Library::CAsyncTaskBase>> m_operations;
+    struct Operation
+    {
+        std::shared_ptr<Library::CAsyncTaskBase> task;
+        CancelledAnswer cancelled;
+    };
+
+    std::unordered_map<OperationId, Operation> m_operations;
     std::mutex m_mutex;
     std::atomic<OperationId> m_nLastId{0};
 };

@@ -1,5 +1,7 @@
 #include "Core/Places/PoiClassification.h"
 
+#include "Root/Source/Log/Log.h"
+
 #include <array>
 #include <span>
 #include <stdexcept>
@@ -102,5 +104,18 @@ TypeLinkerTempl<MapReader::EPoiGroup, Places::EPoiGroup>::operator()(const MapRe
         break;
     }
     return Public::Unknown;
+}
+
+Places::EPoiGroup Places::PublicGroupOf(MapReader::EPoiGroup group)
+{
+    try
+    {
+        return TypeLinkerTempl<MapReader::EPoiGroup, EPoiGroup>()(group);
+    }
+    catch (const std::invalid_argument& error)
+    {
+        MORVA_LOG(Warn) << "A POI of the engine's group " << static_cast<int>(group) << ": " << error.what();
+        return EPoiGroup::Unknown;
+    }
 }
 }  // namespace Morva

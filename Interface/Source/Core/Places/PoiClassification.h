@@ -238,4 +238,11 @@ template <> struct TypeLinkerTempl<MapReader::EPoiGroup, Places::EPoiGroup>
 {
     Places::EPoiGroup operator()(const MapReader::EPoiGroup& group) const;
 };
+
+namespace Places
+{
+// The public group of an engine POI's group, a deprecated one as Unknown: one POI of such a group (an old map's)
+// is shown without a group rather than failing the search or the place it is part of. Logged as a warning.
+EPoiGroup PublicGroupOf(MapReader::EPoiGroup group);
+}  // namespace Places
 }  // namespace Morva

@@ -130,6 +130,23 @@ void DataProviderImpl::Clear()
     m_history.Clear();
     m_contacts.Clear();
     m_favorites.Clear();
-    m_customPois.Clear();
+    const std::lock_guard lock(m_contentMutex);
+    m_customPois.Clear(m_contentIds);
+}
+
+std::vector<int> DataProviderImpl::AddContentPois(const std::vector<CustomPoiData>& records)
+{
+    const std::lock_guard lock(m_contentMutex);
+    std::vector<int> ids = AddAll(m_customPois, records);
+    m_contentIds.insert(ids.begin(), ids.end());
+    return ids;
+}
+
+void DataProviderImpl::RemoveContentPois(const std::vector<int>& ids)
+{
+    const std::lock_guard lock(m_contentMutex);
+    m_customPois.Remove(ids);
+    for (const int id : ids)
+        m_contentIds.erase(id);
 }
 }  // namespace Morva::Search

@@ -51,8 +51,7 @@ std::shared_ptr<DetailPoi> Poi(const ::Search::CDetailPoi& engine)
     AssignGeo(*out, engine);
     out->category = TypeLinkerTempl<MapReader::EPoiType, Places::EPoiCategory>()(
         static_cast<MapReader::EPoiType>(engine.m_nCategory));
-    out->group =
-        TypeLinkerTempl<MapReader::EPoiGroup, Places::EPoiGroup>()(static_cast<MapReader::EPoiGroup>(engine.m_nGroup));
+    out->group = Places::PublicGroupOf(static_cast<MapReader::EPoiGroup>(engine.m_nGroup));
     // The engine holds the entry point itself, not an offset.
     out->entryCoordinate = Degrees(engine.m_entryPoint);
     out->name = engine.m_name.GetBuffer();

@@ -27,10 +27,10 @@ void OnMain(std::function<void(Geocoder&)>&& emit)
         dispatcher->Dispatch([emit = std::move(emit)] { emit(*Geocoder::SharedGeocoder()); });
 }
 
-void AnswerSearch(const std::string& query, SearchResultState state, SearchResults results)
+void AnswerSearch(const std::shared_ptr<const SearchRequest>& request, SearchResultState state, SearchResults results)
 {
-    OnMain([query, state, results = std::move(results)](Geocoder& geocoder)
-           { geocoder.SearchCompleted.emit(query, state, results); });
+    OnMain([request, state, results = std::move(results)](Geocoder& geocoder)
+           { geocoder.SearchCompleted.emit(request, state, results); });
 }
 
 void AnswerDetail(const std::shared_ptr<const DetailRequest>& request, SearchResultState state,
@@ -58,17 +58,18 @@ Library::CDispatcher* EngineThread()
 }
 
 // Continuations run on the completing thread, as the engine finished.
-void StartSearch(const SearchRequest& request, const std::shared_ptr<::Search::CSearchDataProviders>& providers)
+void StartSearch(const std::shared_ptr<const SearchRequest>& request,
+                 const std::shared_ptr<::Search::CSearchDataProviders>& providers)
 {
-    Library::FutureOfCall([&] { return EngineGeocoder().Search(convertRequest(request, providers)); })
+    Library::FutureOfCall([&] { return EngineGeocoder().Search(convertRequest(*request, providers)); })
         .Then(
-            [query = request.query](Library::CFuture<::Search::CGeocoderSearchResult> answered)
+            [request](Library::CFuture<::Search::CGeocoderSearchResult> answered)
             {
                 ::Search::CGeocoderSearchResult answer = answered.GetValue();
-                AnswerSearch(query, PublicState(answer.m_state), convertSearchResults(answer.m_results));
+                AnswerSearch(request, PublicState(answer.m_state), convertSearchResults(answer.m_results));
             },
             Library::InlineExecutor())
-        .OnFailure([query = request.query](std::exception_ptr) { AnswerSearch(query, SearchResultState::Error, {}); },
+        .OnFailure([request](std::exception_ptr) { AnswerSearch(request, SearchResultState::Error, {}); },
                    Library::InlineExecutor());
 }
 
@@ -95,16 +96,19 @@ Geocoder* Geocoder::SharedGeocoder()
 
 GeocoderImpl::GeocoderImpl() : m_data(std::make_shared<DataProviderImpl>()) {}
 
-void GeocoderImpl::Search(const SearchRequest& request)
+bool GeocoderImpl::Search(const std::shared_ptr<const SearchRequest>& request)
 {
+    if (!request)
+        return false;
     Library::CDispatcher* const engine = EngineThread();
     if (!engine)
     {
-        AnswerSearch(request.query, SearchResultState::Error, {});
-        return;
+        AnswerSearch(request, SearchResultState::Error, {});
+        return true;
     }
     engine->RunAsync(Library::CDispatchedHandler::Create(nullptr, [request, providers = m_data->GetDataProviders()]
                                                          { StartSearch(request, providers); }));
+    return true;
 }
 
 bool GeocoderImpl::GetDetail(const std::shared_ptr<const DetailRequest>& request)

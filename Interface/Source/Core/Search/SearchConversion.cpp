@@ -40,8 +40,7 @@ std::shared_ptr<SearchResult> MapResult(const ::Search::CMapSearchResult& engine
         TypeLinkerTempl<std::shared_ptr<::Search::CSearchResultId>, std::shared_ptr<SearchResultId>>()(engine.m_id);
     result->poiCategory = TypeLinkerTempl<MapReader::EPoiType, Places::EPoiCategory>()(
         static_cast<MapReader::EPoiType>(engine.m_poiCategoryId));
-    result->poiGroup = TypeLinkerTempl<MapReader::EPoiGroup, Places::EPoiGroup>()(
-        static_cast<MapReader::EPoiGroup>(engine.m_poiGroupId));
+    result->poiGroup = Places::PublicGroupOf(static_cast<MapReader::EPoiGroup>(engine.m_poiGroupId));
     return result;
 }
 

@@ -37,7 +37,8 @@ public:
     virtual void RemoveFavorites(const std::vector<int>& ids) = 0;
     virtual void RemoveCustomPois(const std::vector<int>& ids) = 0;
 
-    // Every record of the four kinds; the ids go on counting.
+    // Every record of the four kinds the application added; the ids go on counting. The custom POIs of loaded custom
+    // content stay: their content is still on the map (ContentSearchRecords.h).
     virtual void Clear() = 0;
 
 protected:

@@ -41,7 +41,6 @@ typedef NS_ENUM(NSInteger, MVOnlineStatus) {
 @interface MVOnlineSession : NSObject
 {
     std::unordered_set<Morva::PermanentSignals::Slot*> _slots;
-    BOOL _onlineMapsEnabled;
     ObjCRuntime::WeakReference _delegate;
     NSInteger _status;
 }
@@ -67,7 +66,7 @@ typedef NS_ENUM(NSInteger, MVOnlineStatus) {
 - (NSString*)accessToken;
 // An NSNumber holding a BOOL: NO while no token is held, or when signed on without an account.
 - (NSNumber*)isAuthenticatedWithAccount;
-// NO for a new session, whatever the engine streams; changed only by the setter.
+// Whether the engine streams online maps now, whoever switched it; NO while the framework does not run.
 - (BOOL)onlineMapsEnabled;
 - (void)setOnlineMapsEnabled:(BOOL)enabled;
 

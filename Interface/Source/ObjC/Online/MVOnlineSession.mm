@@ -64,7 +64,6 @@ int Milliseconds(double seconds)
 {
     if (!(self = [super init]))
         return nil;
-    _onlineMapsEnabled = NO;
     const std::shared_ptr<Morva::Online::OnlineManager> manager = Manager();
     if (!manager)
         return self;
@@ -144,14 +143,15 @@ int Milliseconds(double seconds)
     return [NSNumber numberWithBool:manager && manager->IsAuthenticatedWithAccount()];
 }
 
+// The engine's own state: a session made while streaming is on tells so.
 - (BOOL)onlineMapsEnabled
 {
-    return _onlineMapsEnabled;
+    const auto manager = Manager();
+    return manager && manager->IsEnabledOnlineMapStreaming();
 }
 
 - (void)setOnlineMapsEnabled:(BOOL)enabled
 {
-    _onlineMapsEnabled = enabled;
     if (const auto manager = Manager())
         manager->EnableOnlineMapStreaming(enabled);
 }

@@ -3,7 +3,8 @@
 // The places of an application: the place of a POI picked on a map view or reported by navigation, the name of a
 // picked city, and the places of a POI group or category around a position, each answered once through its
 // completion on the main thread, after the call returned. Every call is made on the main thread; each returns a
-// task, whose status, when it reads MVTaskStatusCancelled as the answer comes, keeps the completion from being called.
+// task (MVBlockTask), not completed until the answer comes, then Success, or Error for a request refused or a search
+// that failed; cancelled before, it keeps the completion from being called.
 //
 //   MVPlaces* places = [MVPlaces sharedPlaces];
 //   [places loadPoiObjectPlace:picked withCompletion:[](MVPlace* place) { ... }];
@@ -33,11 +34,12 @@ using MVPlacesCompletion = std::function<void(NSArray* places, MVSearchResultSta
 + (void)destroySharedInstance;
 - (instancetype)initSingleton;
 
-// The POI's place. A POI that the maps no longer hold, or an object without a POI id, is never answered.
+// The POI's place. An object without a POI id, one whose id holds no engine id (stored by another version, damaged), a
+// POI that the maps no longer hold, or no running engine: nil, Error.
 - (MVTask*)loadPoiObjectPlace:(MVPoiObject*)poi withCompletion:(const MVPlaceCompletion&)completion;
 // The same for a POI navigation reported.
 - (MVTask*)loadPoiInfoPlace:(MVPoiInfo*)poi withCompletion:(const MVPlaceCompletion&)completion;
-// The city's name. A city that the maps no longer hold, or an object without a city id, is never answered.
+// The city's name; nil, Error, as for a POI.
 - (MVTask*)loadCityObjectName:(MVCityObject*)city withCompletion:(const MVCityNameCompletion&)completion;
 // Answered once: with the places, or Cancelled without places when another search started before this one was
 // answered. A request the places refuse (nil, a group or category outside the enumerations, no running engine) is

@@ -45,29 +45,69 @@ void Forget(Morva::PermanentSignals::Slot* receiver)
     Morva::PermanentSignals::RemoveAndDestroySlots({receiver});
 }
 
-bool Cancelled(MVTask* task)
+// Whether the task's answer is to be given (it was not cancelled), the task then completed with the status.
+bool Answering(MVTask* task, MVTaskStatus status)
 {
-    return [task status] == MVTaskStatusCancelled;
+    if ([task status] == MVTaskStatusCancelled)
+        return false;
+    [task setStatus:status];
+    return true;
 }
 
-// The place of the POI of the id, for the object asked about (held until the answer).
+// A request the places refused is answered Error on a later turn of the main queue, never inside its call.
+void AnswerRefused(MVTask* task, const std::function<void()>& answer)
+{
+    const Retained<MVTask> held(task);
+    dispatch_async(dispatch_get_main_queue(),
+                   [=]
+                   {
+                       if (Answering(held.Get(), MVTaskStatusError))
+                           answer();
+                   });
+}
+
+// The two receivers of one request, its answer and its failure: the first to come for the request ends both.
+struct Receivers
+{
+    Morva::PermanentSignals::Slot* answer = nullptr;
+    Morva::PermanentSignals::Slot* failure = nullptr;
+};
+
+// The place of the POI of the id, for the object asked about (held until the answer); nil when the POI cannot be
+// read.
 MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceCompletion& completion)
 {
     MVBlockTask* const task = [[MVBlockTask new] autorelease];
     const Retained<NSObject> heldPoi(poi);
     const Retained<MVBlockTask> heldTask(task);
-    Morva::PermanentSignals::Slot* const receiver = Receive<const Morva::ObjectId&, const Place&>(
+    const auto receivers = std::make_shared<Receivers>();
+    receivers->answer = Receive<const Morva::ObjectId&, const Place&>(
         Manager().PoiObjectLoaded,
         [=](const Morva::ObjectId& loaded, const Place& place)
         {
             if (loaded != id)
                 return false;
-            if (!Cancelled(heldTask.Get()))
+            Forget(receivers->failure);
+            if (Answering(heldTask.Get(), MVTaskStatusSuccess))
                 completion([[[MVPlace alloc] initWithSdkPlace:place] autorelease]);
             return true;
         });
+    receivers->failure = Receive<const Morva::ObjectId&>(Manager().PoiObjectNotLoaded,
+                                                         [=](const Morva::ObjectId& missing)
+                                                         {
+                                                             if (missing != id)
+                                                                 return false;
+                                                             Forget(receivers->answer);
+                                                             if (Answering(heldTask.Get(), MVTaskStatusError))
+                                                                 completion(nil);
+                                                             return true;
+                                                         });
     if (!Manager().LoadPoiObject(id))
-        Forget(receiver);
+    {
+        Forget(receivers->answer);
+        Forget(receivers->failure);
+        AnswerRefused(task, [completion] { completion(nil); });
+    }
     return task;
 }
 }  // namespace
@@ -110,18 +150,34 @@ MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceComp
     const Morva::ObjectId id = city ? [city cityId] : Morva::ObjectId();
     const Retained<MVCityObject> heldCity(city);
     const Retained<MVBlockTask> heldTask(task);
-    Morva::PermanentSignals::Slot* const receiver =
+    const auto receivers = std::make_shared<Receivers>();
+    receivers->answer =
         Receive<const CityObject&>(Manager().CityObjectLoaded,
                                    [=](const CityObject& loaded)
                                    {
                                        if (loaded.cityId != id)
                                            return false;
-                                       if (!Cancelled(heldTask.Get()))
+                                       Forget(receivers->failure);
+                                       if (Answering(heldTask.Get(), MVTaskStatusSuccess))
                                            completion([NSString stringWithUTF8String:loaded.name.c_str()]);
                                        return true;
                                    });
+    receivers->failure = Receive<const CityObject&>(Manager().CityObjectNotLoaded,
+                                                    [=](const CityObject& missing)
+                                                    {
+                                                        if (missing.cityId != id)
+                                                            return false;
+                                                        Forget(receivers->answer);
+                                                        if (Answering(heldTask.Get(), MVTaskStatusError))
+                                                            completion(nil);
+                                                        return true;
+                                                    });
     if (!Manager().LoadCityObject(CityObject(Morva::Position::GeoCoordinates(), id)))
-        Forget(receiver);
+    {
+        Forget(receivers->answer);
+        Forget(receivers->failure);
+        AnswerRefused(task, [completion] { completion(nil); });
+    }
     return task;
 }
 
@@ -139,19 +195,15 @@ MVTask* LoadPoiPlace(const Morva::ObjectId& id, NSObject* poi, const MVPlaceComp
             {
                 if (!sdk || answered != sdk)
                     return false;
-                if (!Cancelled(heldTask.Get()))
+                const bool found = state == Morva::Search::SearchResultState::Success;
+                if (Answering(heldTask.Get(), found ? MVTaskStatusSuccess : MVTaskStatusError))
                     completion(MorvaObjC::PlacesOfSdk(places), [MVRequest resultStateFromSdkState:state]);
                 return true;
             });
     if (!Manager().SearchPlaces(sdk))
     {
         Forget(receiver);
-        dispatch_async(dispatch_get_main_queue(),
-                       [=]
-                       {
-                           if (!Cancelled(heldTask.Get()))
-                               completion([NSArray array], MVSearchResultStateError);
-                       });
+        AnswerRefused(task, [completion] { completion([NSArray array], MVSearchResultStateError); });
     }
     return task;
 }

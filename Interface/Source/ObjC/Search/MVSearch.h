@@ -2,9 +2,8 @@
 
 // Text search and result details for an application: each answered once through its completion block on the main
 // thread, where the calls are made too. An MVSearch waits for one text search and one detail request at a time: a new
-// one of a kind replaces the one waiting, whose completion is then never called. Answers are told apart by the query
-// text, so two searches of the same text in a row both take the first answer of that text (the second completion
-// then gets the first search's Cancelled), and every MVSearch waiting for a text takes the first answer of it.
+// one of a kind replaces the one waiting, whose completion is then never called. Each takes the answer to the very
+// request it sent: two searches of one text, or two MVSearch objects asking the same, each get their own.
 //
 //   MVSearch* search = [[MVSearch alloc] init];
 //   [search startSearchRequest:request
@@ -25,6 +24,7 @@
 #import "ObjC/Search/MVSearchResultDetailRequest.h"
 
 #include "Core/Private/PermanentSignals.h"
+#include "Core/Search/SearchRequest.h"
 
 #include <functional>
 #include <memory>
@@ -40,9 +40,10 @@ struct MVSearchWaiting;
 @interface MVSearch : NSObject
 {
     MVSearchCustomDataSource* _customDataSources;
-    MVSearchRequest* _request;
-    MVSearchResultDetailRequest* _detailRequest;
     std::unique_ptr<MVSearchWaiting> _waiting;
+    // The requests sent for the search and the detail waited for: their answers carry them.
+    std::shared_ptr<const Morva::Search::SearchRequest> _sentSearch;
+    std::shared_ptr<const Morva::Search::DetailRequest> _sentDetail;
     std::unordered_set<Morva::PermanentSignals::Slot*> _slots;
 }
 

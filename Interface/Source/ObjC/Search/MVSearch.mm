@@ -1,7 +1,6 @@
 #import "ObjC/Search/MVSearch.h"
 
 #import "Dispatch/Dispatch.h"
-#import "ObjC/Search/Internal/SearchValues.h"
 #import "ObjCRuntime/WeakReference.h"
 
 #include "Core/Private/SignalToLambda.h"
@@ -103,7 +102,9 @@ MVSearchResultDetail* Wrapped(const std::shared_ptr<SearchResultDetail>& detail)
 
 @interface MVSearch ()
 - (void)connectSignals;
-- (void)answerSearch:(const std::string&)query state:(SearchResultState)state results:(const SearchResults&)results;
+- (void)answerSearch:(const std::shared_ptr<const SearchRequest>&)request
+               state:(SearchResultState)state
+             results:(const SearchResults&)results;
 - (void)answerDetail:(const std::shared_ptr<const DetailRequest>&)request
                state:(SearchResultState)state
               detail:(const std::shared_ptr<SearchResultDetail>&)detail;
@@ -127,8 +128,6 @@ MVSearchResultDetail* Wrapped(const std::shared_ptr<SearchResultDetail>& detail)
 {
     Morva::PermanentSignals::RemoveAndDestroySlots(_slots);
     [_customDataSources release];
-    [_request release];
-    [_detailRequest release];
     [super dealloc];
 }
 
@@ -137,14 +136,17 @@ MVSearchResultDetail* Wrapped(const std::shared_ptr<SearchResultDetail>& detail)
     _slots.max_load_factor(1.0f);
     Geocoder& geocoder = *Geocoder::SharedGeocoder();
     const ObjCRuntime::WeakReference weakSelf(self);
-    _slots.insert(Morva::SignalToLambda<const std::string&, SearchResultState, const SearchResults&>::Create(
-        [weakSelf](const std::string& query, SearchResultState state, const SearchResults& results)
-        {
-            MVSearch* const search = weakSelf.Get();
-            if (search != nil)
-                [search answerSearch:query state:state results:results];
-        },
-        geocoder.SearchCompleted));
+    _slots.insert(
+        Morva::SignalToLambda<const std::shared_ptr<const SearchRequest>&, SearchResultState, const SearchResults&>::
+            Create(
+                [weakSelf](const std::shared_ptr<const SearchRequest>& request, SearchResultState state,
+                           const SearchResults& results)
+                {
+                    MVSearch* const search = weakSelf.Get();
+                    if (search != nil)
+                        [search answerSearch:request state:state results:results];
+                },
+                geocoder.SearchCompleted));
     _slots.insert(Morva::SignalToLambda<const std::shared_ptr<const DetailRequest>&, SearchResultState,
                                         const std::shared_ptr<SearchResultDetail>&>::
                       Create(
@@ -165,16 +167,11 @@ MVSearchResultDetail* Wrapped(const std::shared_ptr<SearchResultDetail>& detail)
 
 - (void)startSearchRequest:(MVSearchRequest*)request withCompletion:(const MVSearchCompletion&)completion
 {
-    [request retain];
-    [_request release];
-    _request = request;
     _waiting->search = completion;
     const std::uint64_t number = ++_waiting->searches;
-    if (request != nil)
-    {
-        Geocoder::SharedGeocoder()->Search([request sdkRequest]);
+    _sentSearch = request != nil ? std::make_shared<const SearchRequest>([request sdkRequest]) : nullptr;
+    if (_sentSearch && Geocoder::SharedGeocoder()->Search(_sentSearch))
         return;
-    }
     const ObjCRuntime::WeakReference weakSelf(self);
     dispatch_async(
         dispatch_get_main_queue(),
@@ -184,22 +181,21 @@ MVSearchResultDetail* Wrapped(const std::shared_ptr<SearchResultDetail>& detail)
 - (void)startSearchDetailRequest:(MVSearchResultDetailRequest*)request
                   withCompletion:(const MVSearchDetailCompletion&)completion
 {
-    [request retain];
-    [_detailRequest release];
-    _detailRequest = request;
     _waiting->detail = completion;
     const std::uint64_t number = ++_waiting->details;
-    if (request != nil && Geocoder::SharedGeocoder()->GetDetail([request sdkRequest]))
+    _sentDetail = request != nil ? [request sdkRequest] : nullptr;
+    if (_sentDetail && Geocoder::SharedGeocoder()->GetDetail(_sentDetail))
         return;
     const ObjCRuntime::WeakReference weakSelf(self);
     dispatch_async(dispatch_get_main_queue(),
                    [=] { [weakSelf.Get() completeDetail:number with:nil state:MVSearchResultStateError]; });
 }
 
-// Told apart by the text sent, a nil query's the empty one.
-- (void)answerSearch:(const std::string&)query state:(SearchResultState)state results:(const SearchResults&)results
+- (void)answerSearch:(const std::shared_ptr<const SearchRequest>&)request
+               state:(SearchResultState)state
+             results:(const SearchResults&)results
 {
-    if (_request == nil || query != MorvaObjC::Utf8Of([_request query]))
+    if (!_sentSearch || request != _sentSearch)
         return;
     NSMutableArray* const wrapped = [NSMutableArray arrayWithCapacity:results.size()];
     for (const std::shared_ptr<SearchResult>& result : results)
@@ -212,10 +208,7 @@ MVSearchResultDetail* Wrapped(const std::shared_ptr<SearchResultDetail>& detail)
                state:(SearchResultState)state
               detail:(const std::shared_ptr<SearchResultDetail>&)detail
 {
-    if (_detailRequest == nil || !request)
-        return;
-    const std::shared_ptr<SearchResultId> waited = [_detailRequest ptrSdkResultId];
-    if (!waited || !waited->equals(request->resultId.get()))
+    if (!_sentDetail || request != _sentDetail)
         return;
     [self completeDetail:_waiting->details with:Wrapped(detail) state:[MVRequest resultStateFromSdkState:state]];
 }
@@ -225,8 +218,7 @@ MVSearchResultDetail* Wrapped(const std::shared_ptr<SearchResultDetail>& detail)
 {
     if (number != _waiting->searches)
         return;
-    [_request release];
-    _request = nil;
+    _sentSearch.reset();
     if (const MVSearchCompletion completion = std::exchange(_waiting->search, {}))
         completion(results, state);
 }
@@ -235,8 +227,7 @@ MVSearchResultDetail* Wrapped(const std::shared_ptr<SearchResultDetail>& detail)
 {
     if (number != _waiting->details)
         return;
-    [_detailRequest release];
-    _detailRequest = nil;
+    _sentDetail.reset();
     if (const MVSearchDetailCompletion completion = std::exchange(_waiting->detail, {}))
         completion(detail, state);
 }

@@ -23,7 +23,8 @@
 - (void)addFavorites:(NSArray*)favorites;
 - (void)addContacts:(NSArray*)contacts;
 - (void)addCustomPois:(NSArray*)customPois;
-// Every record of every kind, for every MVSearch.
+// Every record of every kind the application added, for every MVSearch; the POIs of loaded custom content
+// (MVCustomJsonPoiContent) stay in the search while they are on the map.
 - (void)clearAllData;
 // "<MVSearchCustomDataSource: address>\n"
 - (NSString*)debugDescription;

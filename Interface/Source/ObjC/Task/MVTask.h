@@ -2,7 +2,7 @@
 
 // The tasks that public requests return: MVTask holds a request's final status and its text, MVAsyncTask a request
 // that runs as an engine task under an operation id, by which it is cancelled, MVBlockTask one answered by a
-// completion block.
+// completion block, which a cancel made before the answer keeps from being called.
 //
 //   MVAsyncTask* task = [loader installMapPackage:package];
 //   [task cancel];                                             // on the engine thread, through the operation id
@@ -70,5 +70,9 @@ typedef NS_ENUM(NSInteger, MVTaskStatus) {
 - (NSString*)debugDescription;
 @end
 
+// Not completed until its request is answered; then Success, or Error for a request refused. On the main thread.
 @interface MVBlockTask : MVTask
+- (instancetype)init;
+// Cancelled while not completed: the request's completion is not called. Nothing once answered.
+- (void)cancel;
 @end

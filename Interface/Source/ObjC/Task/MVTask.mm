@@ -138,4 +138,18 @@ NSString* const kStatusNames[] = {
 @end
 
 @implementation MVBlockTask
+
+- (instancetype)init
+{
+    if ((self = [super init]))
+        _status = MVTaskStatusNotCompleted;
+    return self;
+}
+
+- (void)cancel
+{
+    if (_status == MVTaskStatusNotCompleted)
+        _status = MVTaskStatusCancelled;
+}
+
 @end

@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,10 @@ namespace Context
 namespace
 {
 std::atomic<CEngineContext*> g_running{nullptr};
+
+// What the closing of the trip open at shutdown may take (the addresses of its finish, the writing of its group): a
+// guard against a geocoder that never answers, far above what the closing takes.
+constexpr std::chrono::milliseconds kTripClosingBound{60000};
 
 bool Asks(const EngineOptions& options, EModule module)
 {
@@ -304,6 +309,7 @@ void CEngineContext::Deinitialize()
     m_bStopped = true;
     if (m_bEngineThread)
     {
+        StopTripRecording();
         OnEngine(
             [this]
             {
@@ -324,6 +330,18 @@ void CEngineContext::Deinitialize()
     m_compactGraphs.reset();
     m_maps.reset();
     g_running = nullptr;
+}
+
+// A trip still open is closed and stored while the modules its closing asks run: only a crash leaves one for the next
+// run to pick up. Off the engine thread, which the closing needs.
+void CEngineContext::StopTripRecording()
+{
+    if (!m_modules->waylog)
+        return;
+    LogStep("stop", "trip log");
+    if (m_modules->waylog->StopTripRecordingAsync().WaitFor(kTripClosingBound) != Library::EFutureStatus::Ready)
+        MORVA_LOG(Error) << "The open trip was not closed within " << kTripClosingBound.count()
+                         << " ms: it stays for the next run";
 }
 
 // The engine thread's last handler: the maps, the pools and the session, the process's own set-up; then the

@@ -231,8 +231,9 @@ private:
     // Emits the outcome, once.
     void Report(SDKContextInitResult result);
     void ReportFailure(const std::exception_ptr& failure);
-    // Shutdown's phases, on the dispatcher thread: what the modules' phase started, then the core, the engine thread's
-    // last handler.
+    // Shutdown's phases: the trip log's open trip closed, on the caller's thread; then, on the dispatcher thread, what
+    // the modules' phase started, then the core, the engine thread's last handler.
+    void StopTripRecording();
     void StopModules();
     void StopCore();
 

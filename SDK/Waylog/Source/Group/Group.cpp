@@ -29,6 +29,31 @@ bool WriteWhole(const Root::CFilePath& path, const Root::CString& text)
     MORVA_LOG(Error) << "Unable to save waylog group file " << path.GetBuffer();
     return false;
 }
+
+// The sum of the trips' own statistics, as their metadata in the index holds them; null for no trip. An entry whose
+// metadata holds none adds nothing.
+std::shared_ptr<Statistics> SumOf(const std::vector<GroupEntry>& entries)
+{
+    if (entries.empty())
+        return nullptr;
+    auto sum = std::make_shared<Statistics>();
+    for (const GroupEntry& entry : entries)
+    {
+        Root::JSONObject metadata;
+        auto trip = std::make_shared<Statistics>();
+        try
+        {
+            if (metadata.Load(entry.metadata.GetBuffer(), entry.metadata.GetBufferSize()) && trip->FromJson(metadata))
+                *sum << std::shared_ptr<IStatistics>(trip);
+        }
+        catch (const std::exception& error)
+        {
+            MORVA_LOG(Error) << "Waylog trip of unreadable statistics: " << entry.path.GetBuffer() << ": "
+                             << error.what();
+        }
+    }
+    return sum;
+}
 }  // namespace
 
 std::shared_ptr<IStatistics> Group::GetStatistics() const
@@ -155,16 +180,17 @@ Group& Group::operator<<(const std::shared_ptr<TripIo>& trip)
     return *this;
 }
 
+// The group's statistics summed again over the trips that stay: they count the deleted trip no more.
 void Group::DeleteTrip(const std::shared_ptr<TripIo>& trip)
 {
     const std::lock_guard lock(m_mutex);
+    LoadMetadataLocked();
     GroupEntry* entry = FindLocked(trip);
     if (entry == nullptr)
         return;
     m_index.erase(m_index.begin() + (entry - m_index.data()));
     m_nTripsCount = static_cast<int64_t>(m_index.size());
-    if (m_index.empty())
-        m_statistics.reset();
+    m_statistics = SumOf(m_index);
     SaveLocked();
 }
 

@@ -47,6 +47,7 @@ public:
     // Adds a closed trip: its statistics merged into the group's, its entry appended to the index; not saved.
     // Null is logged as "Corrupted Trip".
     Group& operator<<(const std::shared_ptr<TripIo>& trip);
+    // Removes the trip's entry, sums the statistics of the trips left again and saves.
     void DeleteTrip(const std::shared_ptr<TripIo>& trip) override;
     void UpdateMetadata(const std::shared_ptr<TripIo>& trip) override;
 

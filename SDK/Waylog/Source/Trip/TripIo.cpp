@@ -7,6 +7,7 @@
 #include "Library/Source/Geo/Geometry.h"
 #include "Root/Source/Log/Log.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Waylog
@@ -15,14 +16,43 @@ namespace
 {
 // Fixes less accurate than this add neither distance nor time.
 constexpr double kAccurateMetres = 30.0;
-// Fixes farther apart than this in run time add no time: the vehicle stood or the receiver was off.
-constexpr int kMovingGap = 30000;
+// Fixes this far apart add no time: the vehicle stood or the receiver was off.
+constexpr int kMovingGapSeconds = 30;
 
 bool IsAccurate(const Position::CLocation& location)
 {
     return location.IsValid() && location.m_accuracy.value() < kAccurateMetres;
 }
+
+// The seconds moved from one fix to the next: their UTC step, when both clocks they carry tell a step forward of
+// less than 30 s. Fixes read back from a file carry no run time: their UTC alone tells. A fix with a run time next
+// to one without adds none, nor does a fix without a time stamp or a UTC step back or far ahead (a receiver's bad
+// time stamp).
+std::optional<int> MovingSeconds(const Position::CLocation& last, const Position::CLocation& next)
+{
+    if (!HasTimeStamp(last) || !HasTimeStamp(next))
+        return std::nullopt;
+    const int seconds = next.m_utc - last.m_utc;
+    if (seconds < 0 || seconds >= kMovingGapSeconds)
+        return std::nullopt;
+    const bool lastTimed = last.m_runtime.Get() != 0;
+    const bool nextTimed = next.m_runtime.Get() != 0;
+    if (lastTimed != nextTimed)
+        return std::nullopt;
+    if (lastTimed)
+    {
+        const int64_t milliseconds = next.m_runtime - last.m_runtime;
+        if (milliseconds < 0 || milliseconds >= kMovingGapSeconds * 1000)
+            return std::nullopt;
+    }
+    return seconds;
+}
 }  // namespace
+
+bool HasTimeStamp(const Position::CLocation& location)
+{
+    return location.m_utc.Get() != 0;
+}
 
 bool TripIo::Create()
 {
@@ -56,10 +86,14 @@ TripIo& TripIo::operator<<(const Position::CLocation& location)
 {
     if (m_writer.IsOpen())
         m_writer << location;
-    const Library::Timestamp::Unix_t time(location.m_utc);
-    if (m_geometry.empty())
-        m_statistics->SetStartTime(time);
-    m_statistics->SetFinishTime(time);
+    // The times are those of the fixes that tell one.
+    if (HasTimeStamp(location))
+    {
+        const Library::Timestamp::Unix_t time(location.m_utc);
+        if (m_statistics->GetStartTime().Get() == 0)
+            m_statistics->SetStartTime(time);
+        m_statistics->SetFinishTime(time);
+    }
     if (location.IsValid())
     {
         if (!m_startPoint->position.IsValid())
@@ -69,9 +103,8 @@ TripIo& TripIo::operator<<(const Position::CLocation& location)
     m_geometry.push_back(location);
     if (IsAccurate(m_lastLocation) && IsAccurate(location))
     {
-        if (m_lastLocation.m_runtime.Get() != 0 && location.m_runtime.Get() != 0 &&
-            location.m_runtime - m_lastLocation.m_runtime < kMovingGap)
-            m_statistics->AddDuration(units::time::second_t(location.m_utc - m_lastLocation.m_utc));
+        if (const std::optional<int> moved = MovingSeconds(m_lastLocation, location))
+            m_statistics->AddDuration(units::time::second_t(*moved));
         m_statistics->AddDistance(units::length::meter_t(
             Library::Geometry::HaversineDistance(m_lastLocation.m_position, location.m_position)));
     }

@@ -8,6 +8,9 @@
 
 namespace Waylog
 {
+// Whether the fix carries a UTC time stamp: 0 is none (a receiver that told the time of day without the date).
+bool HasTimeStamp(const Position::CLocation& location);
+
 // A trip bound to its file: recorded through a TripBinaryWriter location by location, then closed with its metadata,
 // moved into its group's folder, or discarded; a stored trip rewrites its metadata or deletes its file. Always
 // held by a shared pointer (std::make_shared).
@@ -19,8 +22,8 @@ namespace Waylog
 //   if (trip->Close() && trip->MoveTo(target)) *group << trip;
 //
 // Adding a location updates the statistics: the start and finish times and points, and, between two valid fixes
-// both more accurate than 30 m, the great-circle distance and, when their run times are less than 30 s apart, the
-// time between them.
+// both more accurate than 30 m, the great-circle distance and, when they are less than 30 s apart, the time between
+// them (the moving time).
 class TripIo final : public TripJson, public std::enable_shared_from_this<TripIo>
 {
 public:
@@ -29,8 +32,9 @@ public:
 
     // Starts the file anew; false, logging "Unable to create travel log", when it cannot be created.
     bool Create();
-    // Reads back the file of a recording that did not end, each location added as it was recorded, and makes the
-    // file ready to be written on; the frame of the last of them. None, changing nothing, when it holds none.
+    // Reads back the file of a recording that did not end, each location added as it was recorded (its moving time
+    // told by the fixes' UTC, as they were stored without their run time), and makes the file ready to be written
+    // on; the frame of the last of them. None, changing nothing, when it holds none.
     std::optional<BinaryFrame> Recover();
     // Reopens the recovered file after its last frame; false, logging "Unable to append to travel log".
     bool Append(const BinaryFrame& last);

@@ -137,7 +137,7 @@ Library::CFuture<Library::CVoid> CSDKWaylog::LocationUpdatedAsync(const Position
                        Library::InlineExecutor());
 }
 
-Library::CFuture<Library::CVoid> CSDKWaylog::RecordLocation(const Position::CLocation& location)
+Library::CFuture<Library::CVoid> CSDKWaylog::RecordLocation(const Position::CLocation& location, bool resume)
 {
     std::shared_ptr<TripIo> opened;
     {
@@ -150,29 +150,50 @@ Library::CFuture<Library::CVoid> CSDKWaylog::RecordLocation(const Position::CLoc
             *m_currentTrip << location;
             return Library::MakeReadyFuture();
         }
-        opened = OpenTripLocked();
-        *opened << location;
-        AddCurrentVehicleTypeToTrip();
-        AddCurrentMapToTrip();
+        const bool left = Library::CFile::Exists(m_storage.GetIntermediateLogPath());
+        // A trip of an earlier run that could not be stored: it stays for the next position to try again.
+        if (left && !resume)
+            return Library::MakeReadyFuture();
+        opened = left ? ResumeTripLocked() : nullptr;
+        if (opened && ShouldSplitTrip(opened->GetLastLocation(), location))
+            opened.reset();
+        else
+        {
+            if (!opened)
+                opened = CreateTripLocked();
+            *opened << location;
+            AddCurrentVehicleTypeToTrip();
+            AddCurrentMapToTrip();
+        }
     }
+    // The trip of an earlier run ends where this one would split from it: it is closed, and this position opens
+    // the next.
+    if (!opened)
+        return CloseTrip().Then([this, location](Library::CFuture<Library::CVoid>)
+                                { return RecordLocation(location, /*resume=*/false); },
+                                Library::InlineExecutor());
     return ReverseGeocode(opened->GetStartPoint())
         .Then([this, opened](Library::CFuture<bool>) { m_tripStarted(opened); }, Library::InlineExecutor());
 }
 
-std::shared_ptr<TripIo> CSDKWaylog::OpenTripLocked()
+// Read back and made ready to be written on; none, changing nothing, when the file holds no fix.
+std::shared_ptr<TripIo> CSDKWaylog::ResumeTripLocked()
 {
     auto trip = std::make_shared<TripIo>();
     trip->SetFilename(m_storage.GetIntermediateLogPath());
-    const std::optional<BinaryFrame> last =
-        Library::CFile::Exists(trip->GetFilename()) ? trip->Recover() : std::nullopt;
-    if (last)
-        trip->Append(*last);
-    else
-    {
-        trip = std::make_shared<TripIo>();
-        trip->SetFilename(m_storage.GetIntermediateLogPath());
-        trip->Create();
-    }
+    const std::optional<BinaryFrame> last = trip->Recover();
+    if (!last)
+        return nullptr;
+    trip->Append(*last);
+    m_currentTrip = trip;
+    return trip;
+}
+
+std::shared_ptr<TripIo> CSDKWaylog::CreateTripLocked()
+{
+    auto trip = std::make_shared<TripIo>();
+    trip->SetFilename(m_storage.GetIntermediateLogPath());
+    trip->Create();
     m_currentTrip = trip;
     return trip;
 }

@@ -25,7 +25,8 @@ class TripIo;
 //
 // Positions: the slot, on the dispatcher, takes a position only when none is being processed (the others are dropped,
 // never queued) and processes it on the pool: a split closes the open trip first; with no trip open, the trip of an
-// earlier run left in the intermediate file goes on, or a new one starts; then the position is appended. One lock
+// earlier run left in the intermediate file goes on, unless the position splits from it (it is then closed as any
+// trip is), or a new one starts; then the position is appended. One lock
 // guards the open trip, the group cache, the vehicle and the country; it is never held while asking the geocoder,
 // waiting for the dispatcher or emitting. A trip is closed once: taken out of the open slot when its closing starts.
 // A position still in processing when recording stops is dropped.
@@ -64,10 +65,12 @@ public:
     Root::CFilePath GetIntermediateLogPath() const { return m_storage.GetIntermediateLogPath(); }
 
 private:
-    // Appends the position, opening a trip first when none is.
-    Library::CFuture<Library::CVoid> RecordLocation(const Position::CLocation& location);
-    // The trip of the intermediate file: resumed from it, or new. Locked.
-    std::shared_ptr<TripIo> OpenTripLocked();
+    // Appends the position, opening a trip first when none is: the one an earlier run left in the intermediate file
+    // when the position goes on with it (resume), else a new one.
+    Library::CFuture<Library::CVoid> RecordLocation(const Position::CLocation& location, bool resume = true);
+    // Locked. The trip left in the intermediate file, read back; none when it holds no fix.
+    std::shared_ptr<TripIo> ResumeTripLocked();
+    std::shared_ptr<TripIo> CreateTripLocked();
     // The closing after the finish's address: closed, moved into its group, announced.
     void FinishTrip(const std::shared_ptr<TripIo>& trip);
     // Locked.

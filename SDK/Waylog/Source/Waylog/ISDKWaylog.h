@@ -17,8 +17,9 @@ namespace Waylog
 // The trip log: between StartTripRecording and StopTripRecording it records the vehicle's positions into trips,
 // splits the journey where the vehicle jumped more than 5 km or was silent for more than two hours, gives each trip's
 // ends their addresses, and stores every trip longer than 300 m and 15 s, named after its start, in a group of at
-// most 30; shorter ones are discarded. A trip still open when the engine stops stays in its file and goes on with the
-// first position recorded after the next start.
+// most 30; shorter ones are discarded. The engine's stop stops recording, closing the open trip; a trip a crash left
+// open stays in its file, and the first position recorded after the next start goes on with it, unless it splits
+// from it: the trip is then closed as any is.
 //
 //   waylog.m_tripSaved.connect(&listener, &Listener::Saved);
 //   waylog.StartTripRecording();

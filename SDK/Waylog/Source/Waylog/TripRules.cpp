@@ -19,8 +19,12 @@ bool ShouldSplitTrip(const Position::CLocation& last, const Position::CLocation&
     if (!last.IsValid() || !next.IsValid())
         return false;
     const double metres = Library::Geometry::HaversineDistance(last.m_position, next.m_position);
-    const int seconds = next.m_utc - last.m_utc;
-    return metres > kSplitMetres || seconds > kSplitSeconds;
+    if (metres > kSplitMetres)
+        return true;
+    // A fix without a time stamp (an NMEA epoch without its date) tells no silence.
+    if (!HasTimeStamp(last) || !HasTimeStamp(next))
+        return false;
+    return next.m_utc - last.m_utc > kSplitSeconds;
 }
 
 bool IsTripValid(const std::shared_ptr<TripIo>& trip)

@@ -13,7 +13,7 @@ namespace Waylog
 class TripIo;
 
 // Where one trip ends and the next begins: between two valid fixes more than 5000 m apart, or more than 7200 s
-// apart by their UTC time stamps (a negative difference never splits).
+// apart by their UTC time stamps (a negative difference, or a fix without one, never splits by time).
 bool ShouldSplitTrip(const Position::CLocation& last, const Position::CLocation& next);
 // Whether a closed trip is kept: more than 300 m from its start to its finish in a straight line, more than 300 m
 // recorded and more than 15 s moving.

@@ -45,6 +45,15 @@ int64_t FinishOf(const Group& group)
     const std::shared_ptr<IStatistics> statistics = group.GetStatistics();
     return statistics ? int64_t{statistics->GetFinishTime().Get()} : INT64_MIN;
 }
+
+// Every trip the group lists has its file, a whole trip file: one cut, emptied or overwritten is no trip to list.
+bool ListsWholeTrips(Group& group)
+{
+    const std::vector<std::shared_ptr<ITrip>> trips = group.GetTrips();
+    return std::all_of(trips.begin(), trips.end(),
+                       [](const std::shared_ptr<ITrip>& trip)
+                       { return StoredMetadata(trip->GetIdentifier()).has_value(); });
+}
 }  // namespace
 
 Root::CFilePath TripStorage::BuildGroupFilename() const
@@ -133,8 +142,9 @@ std::shared_ptr<Statistics> TripStorage::GetStatistics(const std::vector<std::sh
     return total;
 }
 
-// A group is taken as stored when its statistics and index read, and the count of the one, the entries of the other
-// and the trip files of the folder agree; anything else is what a crash between two writes or a full disk leaves.
+// A group is taken as stored when its statistics and index read, the count of the one, the entries of the other and
+// the trip files of the folder agree, and each trip file reads; anything else is what a crash between two writes, a
+// full disk or a damaged file leaves.
 std::shared_ptr<Group> TripStorage::LoadGroup(const Root::CFilePath& folder) const
 {
     std::vector<Root::CFilePath> trips;
@@ -147,7 +157,8 @@ std::shared_ptr<Group> TripStorage::LoadGroup(const Root::CFilePath& folder) con
     if (indexed && group->LoadStatistics())
     {
         const int64_t counted = group->GetTripsCount();
-        if (group->LoadMetadata() && group->GetTripsCount() == counted && counted == static_cast<int64_t>(trips.size()))
+        if (group->LoadMetadata() && group->GetTripsCount() == counted &&
+            counted == static_cast<int64_t>(trips.size()) && ListsWholeTrips(*group))
             return group;
     }
     MORVA_LOG(Warn) << "Waylog group made again from its trips: " << folder.GetBuffer();

@@ -1,7 +1,9 @@
+#include "Core/Audio/VoiceCatalog.h"
 #include "Core/Context/Context.h"
-#include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/MapLoader/MapLoader.h"
+#include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
+#include "Core/Operations/OperationsManager.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
@@ -148,6 +150,49 @@ TEST_P(ContextStartTest, FiftyStartsAndStopsLeaveNothingRunning)
         EXPECT_EQ(Context::CEngineContext::Current(), nullptr);
         ASSERT_EQ(MorvaTest::ThreadNames(), before);
     }
+}
+
+// The voice list of the started framework cancelled right after the call returned: answered once, on the main thread,
+// Cancelled with no voices, and gone from the operations registry (a cancel of it then changes nothing).
+TEST(ContextOperationsTest, ACancelledVoiceListIsAnsweredCancelled)
+{
+    const CApplication application(EServer::Answering);
+    // The framework stopped however the test ends.
+    struct Stop
+    {
+        ~Stop() { Morva::Context::Deinitialize(); }
+    } stop;
+    ASSERT_EQ(Start(application).result, ContextInitResult::Succeeded);
+    Morva::Audio::VoiceCatalog* const catalog = Morva::Audio::VoiceCatalog::SharedVoiceCatalog();
+    ASSERT_NE(catalog, nullptr);
+    struct Answer
+    {
+        Morva::Operations::OperationId id = 0;
+        size_t voices = 0;
+        Morva::Operations::OperationStatus::Kind kind = Morva::Operations::OperationStatus::Unknown;
+    };
+    std::vector<Answer> answers;
+    struct Listener : Morva::Sigslot::has_slots<>
+    {
+        std::vector<Answer>* heard = nullptr;
+        void Listed(const Morva::Operations::OperationId id, const Morva::Audio::VoicePackages& packages,
+                    const Morva::Operations::OperationStatus& status)
+        {
+            heard->push_back({id, packages.size(), status.kind});
+        }
+    } listener;
+    listener.heard = &answers;
+    catalog->AvailableVoicePackagesLoaded.connect(&listener, &Listener::Listed);
+    const Morva::Operations::OperationId id = catalog->GetAvailableVoicePackages();
+    Morva::Operations::OperationsManager::SharedOperationsManager().CancelOperation(id);
+    ASSERT_TRUE(Dispatch::RunMainQueueUntil([&] { return !answers.empty(); }, std::chrono::seconds(20)));
+    Morva::Operations::OperationsManager::SharedOperationsManager().CancelOperation(id);
+    Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].id, id);
+    EXPECT_EQ(answers[0].kind, Morva::Operations::OperationStatus::Cancelled);
+    EXPECT_EQ(answers[0].voices, 0u);
+    listener.disconnect_all();
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ContextStartTest,

@@ -135,6 +135,30 @@ TEST_F(OperationsManagerTest, ACancelRightAfterTheCallReturnsCancelsTheTask)
     EXPECT_EQ(task->cancels, 1);
 }
 
+// A cancelled task completes nobody: the answer the request registered with it is given instead, on the engine thread
+// after the task's cancel, once per cancel of a task still registered; none for one removed first.
+TEST_F(OperationsManagerTest, ACancelledOperationIsAnsweredByItsRequest)
+{
+    const auto task = std::make_shared<CNotingTask>();
+    const OperationId id = Registry().GenerateId();
+    std::vector<std::string> heard;
+    ASSERT_TRUE(Registry().AddOperation(task, id,
+                                        [&]
+                                        {
+                                            heard.push_back(
+                                                std::string(CLowThread::ThreadIsMain() ? "engine" : "other") +
+                                                (task->cancels == 1 ? " after the cancel" : ""));
+                                            Registry().RemoveOperation(id);
+                                        }));
+    Registry().CancelOperation(id);
+    m_engine.OnEngine([] {});
+    EXPECT_EQ(heard, std::vector<std::string>{"engine after the cancel"});
+    EXPECT_FALSE(Registry().OperationExists(id));
+    Registry().CancelOperation(id);
+    m_engine.OnEngine([] {});
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 // Emptied at the stop: no id exists any more and no handler of a removed task runs; the tasks are not cancelled.
 TEST_F(OperationsManagerTest, RemovingAllDropsTheHandlersWithoutCancelling)
 {

@@ -57,6 +57,23 @@ TEST_F(DataProvidersTest, ARemovalTouchesItsKindOnly)
     EXPECT_TRUE(Titles(m_engine->m_contacts).empty());
 }
 
+// The custom content's POIs stay through the application's clear, which takes every record it added; their content
+// removes them.
+TEST_F(DataProvidersTest, AClearLeavesTheContentsPois)
+{
+    const std::vector<int> content = m_data.AddContentPois({{.title = "Kiosk Cup"}, {.title = "Kiosk Tea"}});
+    m_data.Add(CustomPoiData{.title = "Own"});
+    m_data.Add(FavoritesData{.title = "Home"});
+    m_data.Clear();
+    EXPECT_EQ(Titles(m_engine->m_customPois), (Titled{"Kiosk Cup", "Kiosk Tea"}));
+    EXPECT_TRUE(Titles(m_engine->m_favorites).empty());
+    m_data.RemoveContentPois(content);
+    EXPECT_TRUE(Titles(m_engine->m_customPois).empty());
+    m_data.Add(CustomPoiData{.title = "Own"});
+    m_data.Clear();
+    EXPECT_TRUE(Titles(m_engine->m_customPois).empty());
+}
+
 // A search walks the records as they were when it took them; the next one sees the changes.
 TEST_F(DataProvidersTest, ARunningSearchKeepsWhatItTook)
 {

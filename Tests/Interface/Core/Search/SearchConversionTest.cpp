@@ -184,11 +184,30 @@ TEST_F(SearchConversionTest, DetailsKeepTheirPlaceAndTheFieldsOfTheirKind)
     EXPECT_TRUE(empty->pois.empty());
 }
 
-// A POI of a deprecated group has no public group: the conversion fails, and the geocoder answers Error.
-TEST_F(SearchConversionTest, ADeprecatedGroupFailsTheConversion)
+// A POI of a deprecated group (an old map's) has no public group: it is kept as Unknown, and the results and POIs
+// beside it are not lost with it.
+TEST_F(SearchConversionTest, APoiOfADeprecatedGroupIsKeptWithoutAGroup)
 {
-    auto map = std::make_shared<::Search::CMapSearchResult>();
-    map->m_poiGroupId = static_cast<uint32_t>(-9002);
-    EXPECT_THROW(convertSearchResults({map}), std::invalid_argument);
+    auto deprecated = std::make_shared<::Search::CMapSearchResult>();
+    deprecated->m_poiGroupId = static_cast<uint32_t>(-9002);
+    auto food = std::make_shared<::Search::CMapSearchResult>();
+    food->m_poiGroupId = 301;
+    const SearchResults results = convertSearchResults({deprecated, food});
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(std::static_pointer_cast<MapSearchResult>(results[0])->poiGroup, Morva::Places::EPoiGroup::Unknown);
+    EXPECT_EQ(std::static_pointer_cast<MapSearchResult>(results[1])->poiGroup,
+              Morva::Places::EPoiGroup::Food_and_Drink);
+
+    auto old = std::make_shared<::Search::CDetailPoi>();
+    old->m_nGroup = static_cast<uint32_t>(-9000);
+    auto restaurant = std::make_shared<::Search::CDetailPoi>();
+    restaurant->m_nGroup = 301;
+    auto category = std::make_shared<::Search::CDetailPoiCategory>();
+    category->m_pois = {old, restaurant};
+    const auto pois = std::dynamic_pointer_cast<DetailPoiCategory>(convertDetail(category));
+    ASSERT_TRUE(pois);
+    ASSERT_EQ(pois->pois.size(), 2u);
+    EXPECT_EQ(pois->pois[0]->group, Morva::Places::EPoiGroup::Unknown);
+    EXPECT_EQ(pois->pois[1]->group, Morva::Places::EPoiGroup::Food_and_Drink);
 }
 }  // namespace

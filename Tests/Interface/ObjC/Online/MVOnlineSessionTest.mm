@@ -87,8 +87,8 @@ TEST_F(MVOnlineSessionTest, AChangeAfterTheSessionWentReachesNobody)
     EXPECT_TRUE(delegate->statuses.empty());
 }
 
-// The commands reach the engine's session: the timeout in whole milliseconds with no total limit, streaming switched
-// without the new session reading it back; the token and whether an account is signed on are read from it.
+// The commands reach the engine's session: the timeout in whole milliseconds with no total limit, streaming switched;
+// the token, whether an account is signed on and whether streaming is on (for a new session too) are read from it.
 TEST_F(MVOnlineSessionTest, CommandsAndQueriesReachTheEnginesSession)
 {
     m_engine.Connect("T0K3N");
@@ -105,8 +105,9 @@ TEST_F(MVOnlineSessionTest, CommandsAndQueriesReachTheEnginesSession)
     [session setOnlineMapsEnabled:YES];
     EXPECT_TRUE([session onlineMapsEnabled]);
     m_engine.Settle();
-    EXPECT_FALSE([[[[MVOnlineSession alloc] initSingleton] autorelease] onlineMapsEnabled]);
+    EXPECT_TRUE([[[[MVOnlineSession alloc] initSingleton] autorelease] onlineMapsEnabled]);
     [session setOnlineMapsEnabled:NO];
+    EXPECT_FALSE([session onlineMapsEnabled]);
     m_engine.Settle();
 }
 

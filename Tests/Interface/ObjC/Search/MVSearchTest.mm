@@ -15,6 +15,27 @@ namespace
 {
 using namespace Morva::Search;
 using Morva::Position::GeoCoordinates;
+}  // namespace
+
+// The requests an MVSearch sent, which the tests answer as the geocoder would.
+@interface MVSearch (SentRequests)
+- (std::shared_ptr<const SearchRequest>)sentSearch;
+- (std::shared_ptr<const DetailRequest>)sentDetail;
+@end
+
+@implementation MVSearch (SentRequests)
+- (std::shared_ptr<const SearchRequest>)sentSearch
+{
+    return _sentSearch;
+}
+- (std::shared_ptr<const DetailRequest>)sentDetail
+{
+    return _sentDetail;
+}
+@end
+
+namespace
+{
 
 // What the completions of one test heard, in order.
 struct Heard
@@ -72,58 +93,75 @@ protected:
                                      (detail != nil ? MorvaTest::Text(NSStringFromClass([detail class])) : "nil"));
         };
     }
-    static void Answer(const std::string& query, SearchResultState state, const SearchResults& results)
+    static void Answer(const std::shared_ptr<const SearchRequest>& request, SearchResultState state,
+                       const SearchResults& results)
     {
-        Geocoder::SharedGeocoder()->SearchCompleted.emit(query, state, results);
+        Geocoder::SharedGeocoder()->SearchCompleted.emit(request, state, results);
     }
-    static void AnswerDetail(const std::shared_ptr<SearchResultId>& id, SearchResultState state,
+    // Another request of the same text.
+    static std::shared_ptr<const SearchRequest> Like(const std::shared_ptr<const SearchRequest>& request)
+    {
+        return std::make_shared<const SearchRequest>(*request);
+    }
+    static void AnswerDetail(const std::shared_ptr<const DetailRequest>& request, SearchResultState state,
                              const std::shared_ptr<SearchResultDetail>& detail)
     {
-        Geocoder::SharedGeocoder()->DetailCompleted.emit(std::make_shared<DetailRequest>(id), state, detail);
+        Geocoder::SharedGeocoder()->DetailCompleted.emit(request, state, detail);
     }
     MVSearch* Search() { return [[[MVSearch alloc] init] autorelease]; }
 
     Heard m_heard;
 };
 
-// Each answer goes to the search that waits for its text: results of every kind in order, those of no known kind
-// left out; the completion runs once.
-TEST_F(MVSearchTest, AnAnswerCompletesTheSearchOfItsText)
+// Each answer goes to the search that sent its request, not to one of the same text: results of every kind in order,
+// those of no known kind left out; the completion runs once.
+TEST_F(MVSearchTest, AnAnswerCompletesTheSearchOfItsRequest)
 {
     MVSearch* const search = Search();
     [search startSearchRequest:Request(@"Grace") withCompletion:Completion("grace")];
-    Answer("Princesse", SearchResultState::Success, {Street(1)});
+    const std::shared_ptr<const SearchRequest> sent = [search sentSearch];
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->query, "Grace");
+    Answer(Like(sent), SearchResultState::Success, {Street(1)});
     EXPECT_TRUE(m_heard.searches.empty());
     auto typed = std::make_shared<CoordinateSearchResult>();
-    Answer("Grace", SearchResultState::Success,
+    Answer(sent, SearchResultState::Success,
            {Street(1), typed, nullptr, std::make_shared<ContactSearchResult>(), std::make_shared<HistorySearchResult>(),
             std::make_shared<CustomPoiSearchResult>(), std::make_shared<FavoriteSearchResult>()});
-    Answer("Grace", SearchResultState::Success, {Street(2)});
+    Answer(sent, SearchResultState::Success, {Street(2)});
     EXPECT_EQ(m_heard.searches,
               (std::vector<std::string>{"grace 0: MVSearchResultTypeMap MVSearchResultTypeCoordinate "
                                         "MVSearchResultTypeContact MVSearchResultTypeHistory "
                                         "MVSearchResultTypeCustomPoi MVSearchResultTypeFavorite"}));
 }
 
-// A new search replaces the one waiting, whose completion is never called; every MVSearch waiting for a text takes
-// the first answer of it.
+// A new search replaces the one waiting, whose completion is never called, whatever its text: the first search's
+// Cancelled is its own, never the second's; two MVSearch objects searching one text each take their own answer.
 TEST_F(MVSearchTest, SearchesInARowAndSearchesOfOneText)
 {
-    MVSearch* const search = Search();
-    [search startSearchRequest:Request(@"Boulevard") withCompletion:Completion("first")];
-    [search startSearchRequest:Request(@"Grace") withCompletion:Completion("second")];
-    Answer("Boulevard", SearchResultState::Cancelled, {});
-    Answer("Grace", SearchResultState::Success, {Street(1)});
-    EXPECT_EQ(m_heard.searches, (std::vector<std::string>{"second 0: MVSearchResultTypeMap"}));
+    for (NSString* const second : {@"Grace", @"Boulevard"})
+    {
+        SCOPED_TRACE(MorvaTest::Text(second));
+        m_heard.searches.clear();
+        MVSearch* const search = Search();
+        [search startSearchRequest:Request(@"Boulevard") withCompletion:Completion("first")];
+        const std::shared_ptr<const SearchRequest> first = [search sentSearch];
+        [search startSearchRequest:Request(second) withCompletion:Completion("second")];
+        Answer(first, SearchResultState::Cancelled, {});
+        EXPECT_TRUE(m_heard.searches.empty());
+        Answer([search sentSearch], SearchResultState::Success, { Street(1) });
+        EXPECT_EQ(m_heard.searches, (std::vector<std::string>{"second 0: MVSearchResultTypeMap"}));
+    }
 
     m_heard.searches.clear();
+    MVSearch* const search = Search();
     MVSearch* const other = Search();
-    [search startSearchRequest:Request(@"Grace") withCompletion:Completion("again")];
+    [search startSearchRequest:Request(@"Grace") withCompletion:Completion("one")];
     [other startSearchRequest:Request(@"Grace") withCompletion:Completion("other")];
-    Answer("Grace", SearchResultState::Success, {Street(1)});
-    Answer("Grace", SearchResultState::Success, {Street(2), Street(3)});
-    EXPECT_EQ(m_heard.searches,
-              (std::vector<std::string>{"again 0: MVSearchResultTypeMap", "other 0: MVSearchResultTypeMap"}));
+    Answer([other sentSearch], SearchResultState::Success, { Street(2), Street(3) });
+    Answer([search sentSearch], SearchResultState::Success, { Street(1) });
+    EXPECT_EQ(m_heard.searches, (std::vector<std::string>{"other 0: MVSearchResultTypeMap MVSearchResultTypeMap",
+                                                          "one 0: MVSearchResultTypeMap"}));
 }
 
 // A search started from inside a completion waits with its own completion and gets its own answer.
@@ -138,8 +176,8 @@ TEST_F(MVSearchTest, ASearchStartedInACompletionKeepsItsCompletion)
                     outer(results, state);
                     [search startSearchRequest:Request(@"Albert") withCompletion:inner];
                 }];
-    Answer("Grace", SearchResultState::Success, {});
-    Answer("Albert", SearchResultState::Success, {Street(3)});
+    Answer([search sentSearch], SearchResultState::Success, {});
+    Answer([search sentSearch], SearchResultState::Success, { Street(3) });
     EXPECT_EQ(m_heard.searches, (std::vector<std::string>{"outer 0:", "inner 0: MVSearchResultTypeMap"}));
 }
 
@@ -154,11 +192,14 @@ TEST_F(MVSearchTest, ANilRequestCompletesLaterWithAnError)
     EXPECT_EQ(m_heard.searches, (std::vector<std::string>{"nil 1:"}));
 
     [search startSearchRequest:nil withCompletion:Completion("replaced")];
+    EXPECT_FALSE([search sentSearch]);
     [search startSearchRequest:Request(nil) withCompletion:Completion("no query")];
+    ASSERT_TRUE([search sentSearch]);
+    EXPECT_EQ([search sentSearch]->query, "");
     MVSearch* const gone = [[MVSearch alloc] init];
     [gone startSearchRequest:nil withCompletion:Completion("gone")];
     [gone release];
-    Answer("", SearchResultState::Success, {});
+    Answer([search sentSearch], SearchResultState::Success, {});
     RunMainQueueUntil([] { return false; }, std::chrono::milliseconds(0));
     EXPECT_EQ(m_heard.searches, (std::vector<std::string>{"nil 1:", "no query 0:"}));
 }
@@ -168,23 +209,29 @@ TEST_F(MVSearchTest, AReleasedSearchIsAnsweredToNobody)
 {
     MVSearch* const search = [[MVSearch alloc] init];
     [search startSearchRequest:Request(@"Grace") withCompletion:Completion("released")];
+    const std::shared_ptr<const SearchRequest> sent = [search sentSearch];
     [search release];
-    Answer("Grace", SearchResultState::Success, {Street(1)});
+    Answer(sent, SearchResultState::Success, {Street(1)});
     EXPECT_TRUE(m_heard.searches.empty());
 }
 
-// The answer of a detail request is told by an equal id, not the same object; each data type is its own class.
-TEST_F(MVSearchTest, ADetailAnswerCompletesTheRequestOfAnEqualId)
+// The answer of a detail request is told by the very request sent, not another of an equal id (another MVSearch's,
+// or one of another language); each data type is its own class.
+TEST_F(MVSearchTest, ADetailAnswerCompletesTheRequestSent)
 {
     MVSearch* const search = Search();
     MVMapSearchResult* const street = [MVMapSearchResult mapSearchResultWithSdkResult:Street(7)];
     [search startSearchDetailRequest:[[[MVSearchResultDetailRequest alloc] initWithResult:street atLocation:nil]
                                          autorelease]
                       withCompletion:DetailCompletion("street")];
-    AnswerDetail(Street(8)->resultId, SearchResultState::Success, std::make_shared<DetailStreet>());
+    AnswerDetail(std::make_shared<DetailRequest>(Street(8)->resultId), SearchResultState::Success,
+                 std::make_shared<DetailStreet>());
+    AnswerDetail(std::make_shared<DetailRequest>(Street(7)->resultId), SearchResultState::Success,
+                 std::make_shared<DetailStreet>());
     EXPECT_TRUE(m_heard.details.empty());
-    AnswerDetail(Street(7)->resultId, SearchResultState::Success, std::make_shared<DetailStreet>());
-    AnswerDetail(Street(7)->resultId, SearchResultState::Success, std::make_shared<DetailStreet>());
+    const std::shared_ptr<const DetailRequest> sent = [search sentDetail];
+    AnswerDetail(sent, SearchResultState::Success, std::make_shared<DetailStreet>());
+    AnswerDetail(sent, SearchResultState::Success, std::make_shared<DetailStreet>());
     EXPECT_EQ(m_heard.details, (std::vector<std::string>{"street 0 MVSearchResultDetailStreet"}));
 
     // A class per data type; none for no detail or an unknown type.
@@ -215,7 +262,7 @@ TEST_F(MVSearchTest, ADetailAnswerCompletesTheRequestOfAnEqualId)
         [search startSearchDetailRequest:[[[MVSearchResultDetailRequest alloc] initWithResult:street atLocation:nil]
                                              autorelease]
                           withCompletion:DetailCompletion("kind")];
-        AnswerDetail(Street(7)->resultId, SearchResultState::Error, c.first);
+        AnswerDetail([search sentDetail], SearchResultState::Error, c.first);
         EXPECT_EQ(m_heard.details, (std::vector<std::string>{std::string("kind 1 ") + c.second}));
     }
 }

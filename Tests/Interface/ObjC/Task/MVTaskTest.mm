@@ -102,6 +102,20 @@ TEST_F(MVTaskTest, CopiesAndEquality)
                                                          task]));
 }
 
+// A block task waits, not completed, for its answer; cancelled before it, it reads cancelled, which keeps its
+// completion from being called; once answered a cancel changes nothing.
+TEST_F(MVTaskTest, ABlockTaskIsCancelledUntilItsAnswer)
+{
+    MVBlockTask* const waiting = [[[MVBlockTask alloc] init] autorelease];
+    EXPECT_EQ([waiting status], MVTaskStatusNotCompleted);
+    [waiting cancel];
+    EXPECT_EQ([waiting status], MVTaskStatusCancelled);
+    MVBlockTask* const answered = [[[MVBlockTask alloc] init] autorelease];
+    [answered setStatus:MVTaskStatusSuccess];
+    [answered cancel];
+    EXPECT_EQ([answered status], MVTaskStatusSuccess);
+}
+
 // A task that notes its cancel.
 class CCancelledTask : public Library::CAsyncTaskBase
 {

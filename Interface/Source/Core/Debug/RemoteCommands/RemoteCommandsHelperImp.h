@@ -86,8 +86,8 @@ private:
     // The change of the package of the id in the package list (after fetching the installed ones); failure when none
     // has it.
     bool ChangePackage(const Arguments& arguments, bool fetchInstalled, PackageChange change);
-    // The change of the installed packages of the list's ids; failure when none has one, if answerFound.
-    bool ChangeLoad(const Arguments& arguments, LoadChange change, bool answerFound);
+    // The change of the installed packages of the list's ids; failure when none has one.
+    bool ChangeLoad(const Arguments& arguments, LoadChange change);
     bool GetMapGroups(const Arguments& arguments);
     bool GetMapPackagesForGroup(const Arguments& arguments);
     bool InstallMapPackage(const Arguments& arguments);

@@ -63,7 +63,7 @@ bool RemoteCommandsHelperImp::UninstallMapPackage(const Arguments& arguments)
     return ChangePackage(arguments, /*fetchInstalled=*/true, &MapLoader::MapLoader::UninstallMapPackage);
 }
 
-bool RemoteCommandsHelperImp::ChangeLoad(const Arguments& arguments, LoadChange change, bool answerFound)
+bool RemoteCommandsHelperImp::ChangeLoad(const Arguments& arguments, LoadChange change)
 {
     MapLoader::MapLoader* const loader = Loader();
     if (!loader)
@@ -74,19 +74,18 @@ bool RemoteCommandsHelperImp::ChangeLoad(const Arguments& arguments, LoadChange 
     const bool found =
         std::any_of(packages.begin(), packages.end(),
                     [](const std::shared_ptr<MapLoader::MapPackage>& package) { return package != nullptr; });
-    SendAnswer(StateAnswer(found || !answerFound));
+    SendAnswer(StateAnswer(found));
     return true;
 }
 
 bool RemoteCommandsHelperImp::LoadMapPackage(const Arguments& arguments)
 {
-    return ChangeLoad(arguments, &MapLoader::MapLoader::LoadMapPackages, /*answerFound=*/true);
+    return ChangeLoad(arguments, &MapLoader::MapLoader::LoadMapPackages);
 }
 
-// Answered as done whatever the ids find.
 bool RemoteCommandsHelperImp::UnloadMapPackage(const Arguments& arguments)
 {
-    return ChangeLoad(arguments, &MapLoader::MapLoader::UnloadMapPackages, /*answerFound=*/false);
+    return ChangeLoad(arguments, &MapLoader::MapLoader::UnloadMapPackages);
 }
 
 bool RemoteCommandsHelperImp::GetInstalledMapPackages(const Arguments&)

@@ -18,7 +18,7 @@ Place PlaceOfPoi(const MapReader::IPoi& poi, const MapReader::CPoiDetail& detail
     place.coordinates = TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(poi.GetPosition());
     place.locationInfo = TypeLinkerTempl<MapReader::CPoiDetail, LocationInfo>()(detail);
     place.category = TypeLinkerTempl<MapReader::EPoiType, EPoiCategory>()(poi.GetCategory());
-    place.group = TypeLinkerTempl<MapReader::EPoiGroup, EPoiGroup>()(poi.GetGroup());
+    place.group = PublicGroupOf(poi.GetGroup());
     if (!poi.GetMapIso().IsEmpty())
         place.countryIso = TypeLinkerTempl<Library::CIso, std::string>()(poi.GetMapIso());
     return place;

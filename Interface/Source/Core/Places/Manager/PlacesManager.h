@@ -32,8 +32,13 @@ public:
 
     // On the main thread; connect and disconnect there too. The POI's id as it was asked for, and its place.
     Sigslot::signal<const ObjectId&, const Place&> PoiObjectLoaded;
+    // The POI asked for could not be read: the maps no longer hold it (its map unloaded, an id of an older map), or a
+    // read failed. With the id as it was asked for.
+    Sigslot::signal<const ObjectId&> PoiObjectNotLoaded;
     // The city as it was asked for, its name and city type filled in.
     Sigslot::signal<const CityObject&> CityObjectLoaded;
+    // The city asked for could not be read, as for a POI.
+    Sigslot::signal<const CityObject&> CityObjectNotLoaded;
     // The request answered, its outcome and its places in the order of their source; online places are
     // PetrolStation or Parking.
     Sigslot::signal<const std::shared_ptr<const PlaceRequest>&, Search::SearchResultState,
@@ -48,10 +53,11 @@ public:
     // connected.
     static PlacesManager* SharedPlacesManager();
 
-    // Returns at once: true when the POI is being read, then answered once by PoiObjectLoaded. False, and no answer,
-    // while no engine runs or for an id that holds no engine id. A POI the maps no longer hold is not answered.
+    // Returns at once: true when the POI is being read, then answered once by PoiObjectLoaded, or by
+    // PoiObjectNotLoaded when it cannot be. False, and no answer, while no engine runs or for an id that holds no
+    // engine id.
     virtual bool LoadPoiObject(ObjectId poiId) = 0;
-    // The same for a city, answered once by CityObjectLoaded.
+    // The same for a city, answered once by CityObjectLoaded or CityObjectNotLoaded.
     virtual bool LoadCityObject(CityObject city) = 0;
     // Waits while the engine thread chooses the source. True when a search started: it is answered once by
     // PlacesFound with this request, by its places, or Cancelled without places when a newer search started first.

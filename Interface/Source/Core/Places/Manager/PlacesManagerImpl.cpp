@@ -160,14 +160,17 @@ void ReadPoi(const MapReader::CObjectId& id, const ObjectId& poiId, std::weak_pt
             engine)
         .Then(
             "Place of a POI: answer",
-            [reading, poiId, answers = std::move(answers)](Library::CFuture<MapReader::IName::Ptr> brand)
+            [reading, poiId, answers](Library::CFuture<MapReader::IName::Ptr> brand)
             {
                 const MapReader::IName::Ptr brandName = brand.GetValue();
                 Place place = PlaceOfPoi(*reading->poi, reading->detail, reading->name.get(), brandName.get());
                 OnMain(answers, [poiId, place = std::move(place)](Answers& alive)
                        { alive.owner.PoiObjectLoaded.emit(poiId, place); });
             },
-            engine);
+            engine)
+        .OnFailure([poiId, answers](std::exception_ptr)
+                   { OnMain(answers, [poiId](Answers& alive) { alive.owner.PoiObjectNotLoaded.emit(poiId); }); },
+                   engine);
 }
 
 void ReadCity(const MapReader::CObjectId& id, CityObject city, std::weak_ptr<Answers> answers)
@@ -175,17 +178,21 @@ void ReadCity(const MapReader::CObjectId& id, CityObject city, std::weak_ptr<Ans
     Library::FutureOfCall([&id] { return Context::CEngineContext::Running().MapReader().GetCityCenter(id); })
         .Then(
             "Name of a city",
-            [city = std::move(city),
-             answers = std::move(answers)](Library::CFuture<MapReader::ICityCenter::Ptr> found) mutable
+            [city, answers](Library::CFuture<MapReader::ICityCenter::Ptr> found)
             {
                 const MapReader::ICityCenter::Ptr centre = found.GetValue();
                 if (!centre)
-                    return;
-                city.name = centre->GetName().GetBuffer();
-                city.cityType = static_cast<uint8_t>(centre->GetCityType());
-                OnMain(answers, [city = std::move(city)](Answers& alive) { alive.owner.CityObjectLoaded.emit(city); });
+                    throw std::runtime_error("no city of the id");
+                CityObject named = city;
+                named.name = centre->GetName().GetBuffer();
+                named.cityType = static_cast<uint8_t>(centre->GetCityType());
+                OnMain(answers,
+                       [named = std::move(named)](Answers& alive) { alive.owner.CityObjectLoaded.emit(named); });
             },
-            Context::CEngineContext::Running().Dispatcher());
+            Context::CEngineContext::Running().Dispatcher())
+        .OnFailure([city, answers](std::exception_ptr)
+                   { OnMain(answers, [city](Answers& alive) { alive.owner.CityObjectNotLoaded.emit(city); }); },
+                   Context::CEngineContext::Running().Dispatcher());
 }
 
 // Online searches answer with the state their task ended in.

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -38,10 +39,11 @@ public:
             m_records.erase(id);
         Publish();
     }
-    void Clear()
+    // Every record but those of the kept ids.
+    void Clear(const std::set<int>& kept = {})
     {
         const std::lock_guard lock(m_mutex);
-        m_records.clear();
+        std::erase_if(m_records, [&](const auto& record) { return !kept.contains(record.first); });
         Publish();
     }
 
@@ -62,7 +64,8 @@ private:
 };
 
 // The custom search data of the process, owned by the geocoder, which puts its provider set into every search. Ids
-// come from one counter shared by the four kinds, starting at 1.
+// come from one counter shared by the four kinds, starting at 1. The custom POIs of the maps' custom content are kept
+// apart from the application's (ContentSearchRecords.h): Clear leaves them.
 class DataProviderImpl final : public SearchDataProviders
 {
 public:
@@ -86,7 +89,11 @@ public:
     void RemoveFavorites(const std::vector<int>& ids) override;
     void RemoveCustomPois(const std::vector<int>& ids) override;
 
+    // The application's records; the custom content's stay, as their content is still on the map.
     void Clear() override;
+
+    std::vector<int> AddContentPois(const std::vector<CustomPoiData>& records);
+    void RemoveContentPois(const std::vector<int>& ids);
 
     // The engine's view of the four kinds, the same set for the object's life.
     std::shared_ptr<::Search::CSearchDataProviders> GetDataProviders() const { return m_providers; }
@@ -101,5 +108,8 @@ private:
     RecordsById<::Search::CCustomPoiData> m_customPois;
     const std::shared_ptr<::Search::CSearchDataProviders> m_providers;
     std::atomic<int> m_nextId{1};
+    // Held while the content's ids change and while Clear runs, so that a clear never takes a content record.
+    std::mutex m_contentMutex;
+    std::set<int> m_contentIds;
 };
 }  // namespace Morva::Search

@@ -23,10 +23,10 @@ namespace Morva::Search
 // Throws std::invalid_argument for an id whose country is no ISO 3166 code (SearchResultIdConversion.h).
 ::Search::CDetailRequest convertRequest(const std::shared_ptr<const DetailRequest>& request);
 
-// In the engine's order; a kind the public side does not know is left out. Throws std::invalid_argument for a POI
-// of a deprecated group (PoiClassification.h).
+// In the engine's order; a kind the public side does not know is left out. A POI of a deprecated group is kept
+// without a group (PoiClassification.h).
 SearchResults convertSearchResults(const std::vector<std::shared_ptr<::Search::CSearchResult>>& results);
 
-// Null for no detail or a kind the public side does not know. Throws as convertSearchResults does.
+// Null for no detail or a kind the public side does not know; its POIs as convertSearchResults has them.
 std::shared_ptr<SearchResultDetail> convertDetail(const std::shared_ptr<::Search::CMapSearchResultDetail>& detail);
 }  // namespace Morva::Search

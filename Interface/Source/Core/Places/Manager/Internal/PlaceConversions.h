@@ -12,7 +12,7 @@
 namespace Morva::Places
 {
 // A POI of the maps and what was read of it, as a place without an identifier; a missing name or brand leaves its
-// text empty. Throws std::invalid_argument for a POI of a deprecated group (PoiClassification.h).
+// text empty; a POI of a deprecated group has none (PoiClassification.h).
 Place PlaceOfPoi(const MapReader::IPoi& poi, const MapReader::CPoiDetail& detail, const MapReader::IName* name,
                  const MapReader::IName* brand);
 
