@@ -125,7 +125,7 @@ TEST(ApiDemoTripsTest, WithoutADriveOrAMapTheStepSaysWhy)
         std::string reason;
     } kCases[] = {
         {"/nonexistent/drive.nmea", "MorvaApiDemo: trips: no drive to replay at /nonexistent/drive.nmea"},
-        {data.Path("drive.nmea"), "MorvaApiDemo: trips: no map is installed: the demo's steps install Monaco"},
+        {data.Path("drive.nmea"), "MorvaApiDemo: trips: the map of Monaco (mco) is not installed (offline maps: the world overview)"},
     };
     AppsTest::LeaveInTheDemosFolder({});
     for (const auto& failing : kCases)
