@@ -3,8 +3,9 @@
 // land use, water, sea, roads at the widths the skin gives their types, and from zoom 14 its buildings) inside the
 // box the extract was cut to: per class (land, sea, water, green, buildings) the drawn pixels and the reference's
 // agree on at least 90% of their union from zoom 13 in and 80% at zooms 10 to 12, a pixel's edge a pixel away; the
-// roads are drawn on both but not scored. At every zoom the roads in view load (at zoom 7 to 10 they never did). On a
-// failure the frame, both pictures by class and their difference go to picture-failures/.
+// roads are drawn on both but not scored. At every zoom the roads in view load (at zoom 7 to 10 they never did), and
+// from zoom 10 to 13 the globe around the map shows no sea of the earth texture's navy, on which the extract's own sea
+// was a pale rectangle. On a failure the frame, both pictures by class and their difference go to picture-failures/.
 #include "Map/Source/LayerLinks/MapLayerLinks.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
@@ -151,6 +152,28 @@ Ref::ClassRaster Classify(const MorvaTest::CPicture& frame, const MorvaTest::CPi
     return raster;
 }
 
+// The earth texture's sea, from its shallows to its deep (scripts/make-earth-texture.py), which near the ground takes
+// the map's sea colour.
+constexpr Colour kTextureSea{0x1E, 0x4E, 0x8C};
+constexpr Colour kTextureDeepSea{0x12, 0x34, 0x6A};
+
+// The share of the frame's pixels in the earth texture's own sea colours, or between them.
+double TextureSeaShare(const MorvaTest::CPicture& frame)
+{
+    size_t navy = 0;
+    const size_t pixels = frame.m_vecPixels.size() / 4;
+    for (size_t i = 0; i < pixels; ++i)
+    {
+        const uint8_t* rgb = &frame.m_vecPixels[4 * i];
+        const auto within = [](int value, int a, int b) { return value >= std::min(a, b) - 8 && value <= std::max(a, b) + 8; };
+        navy += within(rgb[0], kTextureSea.r, kTextureDeepSea.r) && within(rgb[1], kTextureSea.g, kTextureDeepSea.g) &&
+                        within(rgb[2], kTextureSea.b, kTextureDeepSea.b)
+                    ? 1
+                    : 0;
+    }
+    return pixels > 0 ? static_cast<double>(navy) / static_cast<double>(pixels) : 0.0;
+}
+
 // A picture of a class raster, a colour per class.
 MorvaTest::CPicture Painted(const Ref::ClassRaster& raster)
 {
@@ -280,6 +303,10 @@ TEST_P(ZoomReferencePictureTest, EachZoomDrawsTheExtractsLandSeaWaterGreenAndBui
         ShowMap(/*buildings=*/false);
         Advance(std::chrono::milliseconds(200));
         const Ref::ClassRaster drawn = Classify(frame, LastFrame(), m_palette);
+        // From zoom 9 in the globe around the map shows the map's sea, so that the extract's own is no pale
+        // rectangle on the texture's navy.
+        if (zoom >= 10.0f && zoom <= 13.0f)
+            EXPECT_LT(TextureSeaShare(frame), 0.001) << "the globe's navy sea around the map";
         const Ref::ClassRaster reference = Reference(frame.m_nWidth, frame.m_nHeight);
         const std::array<double, Ref::kMapClassCount> shares = Ref::Agreement(drawn, reference);
         bool failed = false;
