@@ -6,7 +6,6 @@
 // roads are drawn on both but not scored. At every zoom the roads in view load (at zoom 7 to 10 they never did), and
 // from zoom 10 to 13 the globe around the map shows no sea of the earth texture's navy, on which the extract's own sea
 // was a pale rectangle. On a failure the frame, both pictures by class and their difference go to picture-failures/.
-#include "Map/Source/LayerLinks/MapLayerLinks.h"
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
 #include "Support/Environment/BuildPaths.h"
@@ -212,8 +211,6 @@ protected:
 
     void SetUp() override
     {
-        // Every layer the host's view makes.
-        Map::LinkMapLayers();
         MorvaTest::EngineMapViewFixture::SetUp();
         if (HasFatalFailure())
             return;
