@@ -12,6 +12,7 @@
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/RoutingSession.h"
 #include "MorvaHost/ShaderFailure.h"
+#include "MorvaHost/TappedRoad.h"
 
 #include "Map/Source/LayerLinks/MapLayerLinks.h"
 #include "Map/Source/Map/Debug/RoadElement/CRoadElementLogModel.h"
@@ -35,6 +36,7 @@
 #include "Renderer/Source/3D/Resources/Shaders/CShader.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -230,10 +232,26 @@ std::vector<Map::CScreenLabel> Picked(const C3DMapView& view, const Library::CPo
     return view.ObjectsAtPoint(Library::Point2i(tap.m_iX, tap.m_iY));
 }
 
-void PrintPicked(MapReader::ISDKMapReader& maps, const Library::CPointerEventArgs& tap,
-                 const std::vector<Map::CScreenLabel>& picked)
+// A tap reaches the road whose centre line lies within this many pixels of it: half a main road's ribbon near the
+// ground and a fingertip's slack.
+constexpr double kTapReachPixels = 10.0;
+
+// Ground metres within a tap's reach at the view's camera; engine thread.
+double TapReach(C3DMapView& view)
 {
-    const std::string text = DescribePicked(maps, picked);
+    return kTapReachPixels * view.GetCamera().GetGroundMpp();
+}
+
+void PrintPicked(Context::CEngineContext& context, const Library::CPointerEventArgs& tap,
+                 const std::vector<Map::CScreenLabel>& picked, double reach)
+{
+    std::string text = DescribePicked(context.MapReader(), picked);
+    const auto position = std::find_if(picked.begin(), picked.end(), [](const Map::CScreenLabel& label)
+                                       { return label.GetType() == Map::ELabelType::LtMapPosition; });
+    if (position != picked.end())
+        if (const std::string road = TappedRoad(*context.Search().GetReverseGeocoder(), position->GetPosition(), reach);
+            !road.empty())
+            text = road + "; " + text;
     std::printf("tap %d,%d: %s\n", tap.m_iX, tap.m_iY, text.empty() ? "nothing, no map under it" : text.c_str());
 }
 
@@ -369,6 +387,7 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
     {
         std::vector<Library::CPointerEventArgs> taps;
         std::vector<std::vector<Map::CScreenLabel>> picked;
+        double reach = 0.0;
         for (const ScriptedEvent& scripted : sent)
         {
             if (scripted.rest)
@@ -395,10 +414,11 @@ bool RunFrames(const MapArguments& arguments, Context::CEngineContext& context, 
             {
                 for (const Library::CPointerEventArgs& tap : taps)
                     picked.push_back(Picked(view, tap));
+                reach = TapReach(view);
             });
         // The names are read while the engine runs on.
         for (size_t k = 0; k < taps.size(); ++k)
-            PrintPicked(context.MapReader(), taps[k], picked[k]);
+            PrintPicked(context, taps[k], picked[k], reach);
         if (!taps.empty())
             context.OnEngine([&] { PrintRoadElement(view); });
     };

@@ -18,9 +18,11 @@
 #include <vector>
 
 // A frame of the roads of a town of each built extract (Monte-Carlo, Andorra la Vella, Krems, Neudrossenfeld) at zoom
-// 15 and 17 on a 480 by 320 view straight down, its road tiles loaded and uploaded, beside the renderer's replay of the
-// same draw calls under the same camera: what the view and its roads layer add to the engine's drawing of their draw
-// calls. The loops run on the engine's thread; the CPU column is the whole process's (llvmpipe's rasterising threads
+// 11, 12, 13 (the globe's first level, where the roads of a whole region are in view), 15, 16 and 17 on a 480 by 320
+// view straight down, its road tiles loaded and uploaded: a frame at zoom 11 to 13 costs no more than twice one at
+// zoom 16 of the same town, since only the road types a person sees from there are drawn; and at zoom 15 and 17 beside
+// the renderer's replay of the same draw calls under the same camera: what the view and its roads layer add to the
+// engine's drawing of their draw calls. The loops run on the engine's thread; the CPU column is the whole process's (llvmpipe's rasterising threads
 // included), and "engine_ms" and "in_gl_ms" split the engine thread's CPU per frame into its own work and its time
 // inside GL calls. And a pan across each town over road tiles never loaded, frame by frame: its worst frame beside its
 // median.
@@ -106,6 +108,14 @@ void TownsAndZooms(benchmark::internal::Benchmark* benchmark)
             benchmark->Args({town, zoom});
 }
 
+// Zooming out from the streets to the region: the zooms a frame's cost is compared across.
+void TownsAndEveryZoom(benchmark::internal::Benchmark* benchmark)
+{
+    for (int64_t town = 0; town < static_cast<int64_t>(std::size(BuiltTowns::kTowns)); ++town)
+        for (int64_t zoom : {11, 12, 13, 15, 16, 17})
+            benchmark->Args({town, zoom});
+}
+
 void BM_RoadsFrame(benchmark::State& state)
 {
     const Town& town = TownOf(state);
@@ -163,7 +173,7 @@ void BM_RoadsDrawCallsReplay(benchmark::State& state)
     state.counters["draw calls"] = static_cast<double>(roads.m_vecObjects.size());
 }
 
-BENCHMARK(BM_RoadsFrame)->Apply(TownsAndZooms)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadsFrame)->Apply(TownsAndEveryZoom)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoadsPanAcrossUnloadedTiles)->Apply(BuiltTowns::EachTown)->Iterations(kPanFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadsDrawCallsReplay)
     ->Apply(TownsAndZooms)

@@ -205,9 +205,8 @@ void RunNavigationStep(const StepRun& step, const Framework& framework, const Na
             // A failed start stops the framework before it answers.
             if (result == 3)
                 return run->step.Finish("the framework did not start");
-            // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
-            if (!CountryMapLoaded())
-                return End(run, "no map is installed: the demo's steps install Monaco (scripts/api-demo.sh runs them)");
+            if (const std::string missing = MissingMapOfTheRun(); !missing.empty())
+                return End(run, missing);
             const DemoMap& map = TheMap();
             run->step.Print(std::string("from ") + map.start.street + " to " + map.end.street + " along " +
                             (run->log.empty() ? "the route, simulated" : run->log.filename().string()));

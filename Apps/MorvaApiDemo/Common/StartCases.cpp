@@ -122,10 +122,16 @@ std::string LoadedMaps()
     return maps.empty() ? "none" : maps;
 }
 
-bool CountryMapLoaded()
+std::string MissingMapOfTheRun()
 {
+    const DemoMap& map = TheMap();
     const std::vector<std::string> codes = LoadedMapCodes();
-    return std::any_of(codes.begin(), codes.end(), [](const std::string& iso) { return !iso.empty(); });
+    if (std::find(codes.begin(), codes.end(),
+                  Morva::TypeLinkerTempl<Library::CIso, std::string>()(Library::CIso(map.packageId))) != codes.end())
+        return {};
+    return "the map of " + std::string(map.title) + " (" + map.packageId + ") is not installed (offline maps: " +
+           LoadedMaps() + "): the demo's whole run on it installs it, as scripts/api-demo.sh BUILD_DIR " + map.name +
+           " runs it";
 }
 
 void StopLater(const StepRun& step, const Framework& framework, std::function<void()> next)

@@ -54,8 +54,10 @@ std::string DescribeStart(long result);
 // The offline maps the running engine has loaded, by their ISO codes ("mc, the world overview"), or "none". Read from
 // the engine itself: the public interface lists maps once it has its map loader.
 std::string LoadedMaps();
-// Whether the running engine has loaded the map of a country, the world overview aside.
-bool CountryMapLoaded();
+// Why the run's map (TheMap) is not there for a step to run on, and what installs it; nothing when the running
+// engine has loaded it. The framework's bundle comes with no country's map, and a whole run installs its own map only:
+// a step run alone after a run on another map finds that one.
+std::string MissingMapOfTheRun();
 
 // How a flavour starts the framework, with the application's key and secret (its result to started, on the main
 // thread), stops it, and where its resources and its override folder are.

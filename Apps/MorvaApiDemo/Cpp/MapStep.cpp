@@ -1,6 +1,5 @@
 #include "MorvaApiDemo/Cpp/MapStep.h"
 
-#include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/MainQueuePoll.h"
 #include "MorvaApiDemo/Common/MapCases.h"
 #include "MorvaApiDemo/Common/StartCases.h"
@@ -11,7 +10,6 @@
 #include "Core/Context/Context.h"
 #include "Core/Map/View/MapView.h"
 #include "Core/Places/PickedObjects/ProxyObjects.h"
-#include "Core/MapLoader/MapLoader.h"
 
 #include <cmath>
 #include <functional>
@@ -253,11 +251,8 @@ void ShowMap(const StepRun& step, const std::filesystem::path& picture)
                 delete run;
                 return failed.Finish("the framework did not start");
             }
-            // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
-            Morva::MapLoader::MapLoader* const maps = Morva::MapLoader::MapLoader::SharedMapLoader();
-            if (maps == nullptr || !maps->IsAnyMapLoaded())
-                return run->Stop("no map is installed in " + ApplicationDocuments(ProgramFolder()).string() +
-                                 ": the demo's steps install Monaco (scripts/api-demo.sh runs them)");
+            if (const std::string missing = MissingMapOfTheRun(); !missing.empty())
+                return run->Stop(missing);
             // Near where the route's box puts it, so that the roads load at the level they are drawn at.
             Morva::Map::Camera::Values values;
             values.center = Morva::Position::GeoCoordinates((TheMap().start.latitude + TheMap().end.latitude) / 2,

@@ -2,7 +2,6 @@
 
 #import "CoreGraphics/CGBitmapContext.h"
 #import "ObjC/Context/MVContext.h"
-#import "ObjC/MapLoader/MVMapLoader.h"
 #import "ObjC/MapView/MVMapView+Annotations.h"
 #import "ObjC/MapView/MVMapView+Camera.h"
 #import "ObjC/MapView/MVMapView+Gestures.h"
@@ -26,9 +25,9 @@
 #import <Foundation/NSString.h>
 #import <Foundation/NSValue.h>
 
-#include "MorvaApiDemo/Common/ApplicationDocuments.h"
 #include "MorvaApiDemo/Common/MainQueuePoll.h"
 #include "MorvaApiDemo/Common/MapCases.h"
+#include "MorvaApiDemo/Common/StartCases.h"
 #include "MorvaApiDemo/ObjC/StartStep.h"
 
 #include <atomic>
@@ -154,12 +153,9 @@ void Touch(UIGestureRecognizer* recognizer, std::vector<CGPoint> points, UIGestu
 
 - (void)start
 {
-    // The framework's bundle comes with no country's map: the demo's install step installs Monaco.
-    if ([[[MVMapLoader sharedMapLoader] readInstalledPackages] count] == 0)
+    if (const std::string missing = MorvaApiDemo::MissingMapOfTheRun(); !missing.empty())
     {
-        [self stop:"no map is installed in " +
-                   MorvaApiDemo::ApplicationDocuments(MorvaApiDemo::ApplicationFolder()).string() +
-                   ": the demo's steps install Monaco (scripts/api-demo.sh runs them)"];
+        [self stop:missing];
         return;
     }
     const CGRect frame = CGRectMake(0, 0, MorvaApiDemo::kMapWidth, MorvaApiDemo::kMapHeight);

@@ -66,22 +66,42 @@ TEST(ApiDemoMapTest, TheDemosFrameIsTheHostsMap)
     EXPECT_LE(match.nDiffering, static_cast<int>(1024 * 768 * MorvaTest::kRenderAllowedShare)) << host.output;
 }
 
-// The bundle comes with no country's map: without an install the step fails in either flavour, saying why, and
-// writes nothing.
-TEST(ApiDemoMapTest, WithoutAnInstalledMapTheStepSaysWhy)
+// The bundle comes with no country's map: without an install, or after a run on another map (Liechtenstein's, as
+// scripts/api-demo.sh leaves the folder), the step fails in either flavour, saying which map it lacks and what
+// installs it (it failed with "error 9" of the route manager), and writes nothing.
+TEST(ApiDemoMapTest, WithoutItsInstalledMapTheStepSaysWhichAndWhatInstallsIt)
 {
+    std::filesystem::path liechtenstein;
+    for (const auto& folder : std::filesystem::directory_iterator(MorvaTest::ExtractMapsFolder("liechtenstein")))
+        if (folder.path().filename().string().starts_with("lie."))
+            liechtenstein = folder.path();
+    ASSERT_FALSE(liechtenstein.empty()) << "no Liechtenstein map in " << MorvaTest::ExtractMapsFolder("liechtenstein");
+    const struct
+    {
+        std::filesystem::path left;
+        const char* loaded;
+    } cases[] = {{{}, "the world overview"}, {liechtenstein, "the world overview, li"}};
     MorvaTest::TempFolder data;
     const AppsTest::DemoApplication application;
     ASSERT_TRUE(application.LaidOut());
-    application.Leave({});
-    for (const std::filesystem::path& program : {application.Program(), application.ObjCProgram()})
+    for (const auto& c : cases)
     {
-        SCOPED_TRACE(program.filename().string());
-        const AppsTest::HostRun demo = AppsTest::DemoApplication::Run(program, {"map", data.Path("demo.png")});
-        ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
-        EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
-        EXPECT_NE(demo.output.find("MorvaApiDemo: map: no map is installed in "), std::string::npos) << demo.output;
-        EXPECT_FALSE(data.Exists("demo.png"));
+        SCOPED_TRACE(c.loaded);
+        application.Leave(c.left);
+        for (const std::filesystem::path& program : {application.Program(), application.ObjCProgram()})
+        {
+            SCOPED_TRACE(program.filename().string());
+            const AppsTest::HostRun demo = AppsTest::DemoApplication::Run(program, {"map", data.Path("demo.png")});
+            ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
+            EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
+            EXPECT_NE(demo.output.find("MorvaApiDemo: map: the map of Monaco (mco) is not installed (offline maps: " +
+                                       std::string(c.loaded) +
+                                       "): the demo's whole run on it installs it, as scripts/api-demo.sh BUILD_DIR "
+                                       "monaco runs it"),
+                      std::string::npos)
+                << demo.output;
+            EXPECT_FALSE(data.Exists("demo.png"));
+        }
     }
 }
 

@@ -147,7 +147,7 @@ TEST(ApiDemoTripsTest, WithoutADriveOrAMapTheStepSaysWhy)
         std::string reason;
     } kCases[] = {
         {"/nonexistent/drive.nmea", "MorvaApiDemo: trips: no drive to replay at /nonexistent/drive.nmea"},
-        {data.Path("drive.nmea"), "MorvaApiDemo: trips: no map is installed: the demo's steps install Monaco"},
+        {data.Path("drive.nmea"), "MorvaApiDemo: trips: the map of Monaco (mco) is not installed (offline maps: the world overview)"},
     };
     const AppsTest::DemoApplication application;
     ASSERT_TRUE(application.LaidOut());

@@ -356,7 +356,8 @@ TEST(MapCommandTest, GesturesMoveTheCameraThroughTheInputQueue)
 }
 
 // A tap on a label picks its object and prints it by name: a POI and a place over Monaco, and a speed camera of
-// Avenue Paul Doumer by its radar type and limit, each before the map position under it.
+// Avenue Paul Doumer by its radar type and limit, each before the map position under it; a tap on a drawn road names
+// the road first (it named none).
 TEST(MapCommandTest, ATapPicksThePoiPlaceOrCameraUnderIt)
 {
     const struct
@@ -365,11 +366,13 @@ TEST(MapCommandTest, ATapPicksThePoiPlaceOrCameraUnderIt)
         const char* printed;
     } cases[] = {
         {{"--center", "43.74251,7.41983", "--zoom", "16", "--gesture", "tap:662,414"},
-         "tap 662,414: POI \"Pharmacie Azurea\" at 43.74171, 7.42507; map position at"},
+         "tap 662,414: road \"Avenue Camille Blanc\"; POI \"Pharmacie Azurea\" at 43.74171, 7.42507; map position at"},
         {{"--center", "43.74251,7.41983", "--zoom", "16", "--gesture", "tap:590,170"},
          "tap 590,170: city centre \"Beausoleil\" at 43.74828, 7.42197; map position at"},
         {{"--center", "43.75815,7.47175", "--zoom", "17", "--size", "480x320", "--gesture", "tap:222,144"},
-         "tap 222,144: speed camera (radar type 1, limit 50) at 43.75815, 7.47099; map position at"},
+         "speed camera (radar type 1, limit 50) at 43.75815, 7.47099; map position at"},
+        {{"--center", "43.73920,7.42143", "--zoom", "17", "--size", "256x192", "--gesture", "tap:128,96"},
+         "tap 128,96: road \"Boulevard Princesse Charlotte\"; "},
     };
     MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();

@@ -53,7 +53,7 @@ TEST_F(SkinsAndTextCommandTest, TheSkinsCommandListsWhatTheSetsResolve)
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     for (const char* line : {"skins: res/skin/skin_config.xml, sets day, default, night", "  night: night, default",
-                             "active: night, default", "objects: 482 resolved, 0 failed", "map/colors/colors.area",
+                             "active: night, default", "objects: 485 resolved, 0 failed", "map/colors/colors.area",
                              "map/cityBuildings/colors.city2d"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(run.output.find("\nW "), std::string::npos) << run.output;

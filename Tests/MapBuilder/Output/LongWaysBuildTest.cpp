@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,8 @@ TEST(LongWaysBuildTest, ATrackOfHundredsOfPointsAndALongFerryEachBecomeOneRoadOf
     ASSERT_EQ(map.network.roads.size(), 3u);
     EXPECT_EQ(map.network.roads[map.track].points.size(), LongWaysMap::kTrackPoints);
     EXPECT_EQ(map.network.roads[map.ferry].points.size(), LongWaysMap::kFerryPoints);
-    // The ferry is on both simplified levels; the track, a local road, on level 1 but not on the overview.
+    // The ferry is on both simplified levels; the track, a local road, on neither: level 1 holds the roads up to the
+    // local connecting ones, which a person sees from zoom 11 to 13.
     const auto roadsOf = [&map](int lod)
     {
         std::vector<size_t> roads;
@@ -30,9 +30,7 @@ TEST(LongWaysBuildTest, ATrackOfHundredsOfPointsAndALongFerryEachBecomeOneRoadOf
         return roads;
     };
     EXPECT_EQ(roadsOf(2), std::vector<size_t>{map.ferry});
-    const std::vector<size_t> level1 = roadsOf(1);
-    EXPECT_NE(std::find(level1.begin(), level1.end(), map.ferry), level1.end());
-    EXPECT_NE(std::find(level1.begin(), level1.end(), map.track), level1.end());
+    EXPECT_EQ(roadsOf(1), std::vector<size_t>{map.ferry});
 
     const MorvaTest::TempFolder storage;
     MapBuilder::StagedMapFolder staged(storage.Path(), map.build.folder);

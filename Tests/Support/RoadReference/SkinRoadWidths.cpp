@@ -11,8 +11,6 @@ namespace MorvaTest::RoadReference
 {
 namespace
 {
-constexpr double kLeastBorder = 1.5;
-
 std::string Text(const std::filesystem::path& file)
 {
     std::ifstream in(file);
@@ -83,6 +81,6 @@ double SkinRoadWidths::ValueOf(const Function& function, double zoom)
 double SkinRoadWidths::Across(ERoadStyle style, double zoom) const
 {
     const Style& s = m_styles[static_cast<size_t>(style)];
-    return s.scale * ValueOf(s.width, zoom) + 2.0 * std::max(kLeastBorder, s.borderScale * ValueOf(s.border, zoom));
+    return s.scale * ValueOf(s.width, zoom) + 2.0 * s.borderScale * ValueOf(s.border, zoom);
 }
 }  // namespace MorvaTest::RoadReference

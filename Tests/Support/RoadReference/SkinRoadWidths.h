@@ -17,7 +17,7 @@ class SkinRoadWidths
 public:
     explicit SkinRoadWidths(const std::filesystem::path& skin);
 
-    // Pixels across the road and both its borders at the zoom level (a border is at least 1.5 pixels).
+    // Pixels across the road and both its borders at the zoom level.
     double Across(ERoadStyle style, double zoom) const;
 
 private:

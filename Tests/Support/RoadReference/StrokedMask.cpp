@@ -12,7 +12,7 @@ StrokedMask Stroke(const std::vector<StrokedLine>& lines, int width, int height)
         cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), &cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), &cairo_destroy);
     cairo_set_antialias(cairo.get(), CAIRO_ANTIALIAS_NONE);
-    cairo_set_line_cap(cairo.get(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_cap(cairo.get(), CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
     cairo_set_source_rgba(cairo.get(), 0.0, 0.0, 0.0, 1.0);
     for (const StrokedLine& line : lines)

@@ -44,9 +44,22 @@ std::vector<LandArea> BuildSea(const std::vector<CoastPiece>& coastline, const s
     return areas;
 }
 
+std::vector<LandArea> BuildLand(const std::optional<ExtractBounds>& bounds)
+{
+    if (!bounds)
+        return {};
+    const GeoPoint& sw = bounds->southWest;
+    const GeoPoint& ne = bounds->northEast;
+    const GeoPoint se{ne.x, sw.y};
+    const GeoPoint nw{sw.x, ne.y};
+    return {{0, kLandKind, {Triangle{sw, se, ne}, Triangle{sw, ne, nw}}}};
+}
+
 std::vector<LandArea> BuildLandAndSea(Extract& extract)
 {
-    std::vector<LandArea> areas = BuildAreas(extract.landUse, extract.waterLines, extract.skipped);
+    std::vector<LandArea> areas = BuildLand(extract.bounds);
+    std::vector<LandArea> uses = BuildAreas(extract.landUse, extract.waterLines, extract.skipped);
+    std::move(uses.begin(), uses.end(), std::back_inserter(areas));
     std::vector<LandArea> sea = BuildSea(extract.coastline, extract.bounds, extract.skipped);
     std::move(sea.begin(), sea.end(), std::back_inserter(areas));
     return areas;

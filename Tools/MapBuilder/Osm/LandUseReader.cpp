@@ -43,28 +43,47 @@ void LandUseReader::way(const osmium::Way& way)
     if (!kind && !width && relations == m_relationsOfWay.end())
         return;
     std::optional<WayLine> line = LineOf(way);
+    // A way the extract's box cut keeps its parts inside, as a cut road does.
+    const std::vector<WayLine> parts = line ? std::vector<WayLine>{} : PartsOf(way);
     if (relations != m_relationsOfWay.end())
         for (AreaRelation* relation : relations->second)
         {
             if (line)
                 relation->lines[way.id()] = *line;
             else
-                relation->broken = true;
+                relation->cutLines[way.id()] = parts;
         }
     if (!kind && !width)
         return;
-    if (!line)
+    if (width)
     {
-        ++m_skipped.areas;
-        m_skipped.Note("area " + std::to_string(way.id()) + ": a node is not in the extract; left out");
+        if (line)
+            m_extract.waterLines.push_back({way.id(), *width, std::move(line->points)});
+        else
+            KeepCutWaterLine(way.id(), *width, parts);
         return;
     }
-    if (width)
-        m_extract.waterLines.push_back({way.id(), *width, std::move(line->points)});
-    else if (line->nodes.size() >= 4 && line->nodes.front() == line->nodes.back())
+    const bool closed = way.nodes().size() >= 4 && way.nodes().front().ref() == way.nodes().back().ref();
+    if (!line && closed)
+        m_cutAreas.push_back({way.id(), *kind, parts});
+    else if (line && closed)
         m_extract.outlines.push_back({way.id(), *kind, {std::move(line->points)}, {}});
     else
         ++m_skipped.areas;
+}
+
+void LandUseReader::KeepCutWaterLine(int64_t way, double width, const std::vector<WayLine>& parts)
+{
+    if (parts.empty())
+    {
+        ++m_skipped.areas;
+        m_skipped.Note("waterway " + std::to_string(way) + ": no two neighbouring nodes in the extract; left out");
+        return;
+    }
+    for (const WayLine& part : parts)
+        m_extract.waterLines.push_back({way, width, part.points});
+    m_skipped.Note("waterway " + std::to_string(way) + ": leaves the extract; " + std::to_string(parts.size()) +
+                   " part(s) inside kept");
 }
 
 LandUseExtract LandUseReader::Take(const std::optional<ExtractBounds>& bounds, Skipped& skipped)
@@ -74,17 +93,29 @@ LandUseExtract LandUseReader::Take(const std::optional<ExtractBounds>& bounds, S
         skipped.Note(std::move(message));
     LandUseExtract extract = std::move(m_extract);
     const auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
-    std::sort(extract.outlines.begin(), extract.outlines.end(), byId);
-    std::sort(extract.waterLines.begin(), extract.waterLines.end(),
-              [](const WaterLine& a, const WaterLine& b) { return a.way < b.way; });
+    std::stable_sort(extract.waterLines.begin(), extract.waterLines.end(),
+                     [](const WaterLine& a, const WaterLine& b) { return a.way < b.way; });
+    // The closed ways the box cut, closed along it.
+    for (CutArea& area : m_cutAreas)
+    {
+        std::optional<RelationRings> rings = RingsOfCutWay(std::move(area.parts), bounds);
+        if (!rings)
+        {
+            ++skipped.areas;
+            skipped.Note("area " + std::to_string(area.way) + ": leaves the extract, nothing inside to close; left out");
+            continue;
+        }
+        skipped.Note("area " + std::to_string(area.way) + ": leaves the extract; closed along its edge");
+        extract.outlines.push_back({area.way, area.kind, std::move(rings->outers), std::move(rings->inners)});
+    }
+    std::stable_sort(extract.outlines.begin(), extract.outlines.end(), byId);
     for (const auto& [id, relation] : m_relations)
     {
         std::optional<RelationRings> rings = RingsOf(relation.rings, bounds);
         if (!rings)
         {
             ++skipped.areas;
-            skipped.Note("multipolygon " + std::to_string(id) +
-                         ": a member without its nodes or a ring that does not close; left out");
+            skipped.Note("multipolygon " + std::to_string(id) + ": a ring that does not close, or none inside; left out");
             continue;
         }
         extract.outlines.push_back({id, relation.kind, std::move(rings->outers), std::move(rings->inners)});

@@ -28,9 +28,10 @@ public:
     void relationsRead() override;
     void way(const osmium::Way& way) override;
 
-    // What is left out (a node outside the extract, a ring that does not close) is counted and named in skipped,
-    // after what it already names; a multipolygon the extract was cut through is cut to the bounds (RingsOf,
-    // Rings.h).
+    // What is left out (a ring that does not close, a way with no two neighbouring nodes inside) is counted and named
+    // in skipped, after what it already names. What the extract's box cut keeps its parts inside: a water line up to
+    // the edge, as a cut road; a closed way, and a multipolygon the extract was cut through, closed along the bounds
+    // (RingsOf, RingsOfCutWay, Rings.h).
     LandUseExtract Take(const std::optional<ExtractBounds>& bounds, Skipped& skipped);
 
 private:
@@ -39,9 +40,19 @@ private:
         uint8_t kind = 0;
         AreaRelation rings;
     };
+    // A closed way of an area kind that the box cut, closed once the bounds are known.
+    struct CutArea
+    {
+        int64_t way = 0;
+        uint8_t kind = 0;
+        std::vector<WayLine> parts;
+    };
+
+    void KeepCutWaterLine(int64_t way, double width, const std::vector<WayLine>& parts);
 
     std::map<int64_t, LandUseRelation> m_relations;
     std::map<int64_t, std::vector<AreaRelation*>> m_relationsOfWay;
+    std::vector<CutArea> m_cutAreas;
     LandUseExtract m_extract;
     Skipped m_skipped;  // of the ways, until taken
 };

@@ -27,4 +27,28 @@ std::optional<WayLine> LineOf(const osmium::Way& way)
     }
     return line;
 }
+
+std::vector<WayLine> PartsOf(const osmium::Way& way)
+{
+    std::vector<WayLine> parts;
+    WayLine part;
+    const auto end = [&]
+    {
+        if (part.nodes.size() >= 2)
+            parts.push_back(std::move(part));
+        part = {};
+    };
+    for (const osmium::NodeRef& node : way.nodes())
+    {
+        if (!node.location().valid())
+        {
+            end();
+            continue;
+        }
+        part.nodes.push_back(node.ref());
+        part.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+    }
+    end();
+    return parts;
+}
 }  // namespace MapBuilder

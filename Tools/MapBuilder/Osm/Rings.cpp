@@ -185,10 +185,15 @@ std::optional<RelationRings> RingsOf(const AreaRelation& relation, const std::op
     for (const auto& [way, inner] : relation.members)
     {
         const auto line = relation.lines.find(way);
-        if (line == relation.lines.end())
-            cut = true;
-        else
+        if (line != relation.lines.end())
+        {
             (inner ? inners : outers).push_back(line->second);
+            continue;
+        }
+        cut = true;
+        if (const auto parts = relation.cutLines.find(way); parts != relation.cutLines.end())
+            (inner ? inners : outers).insert((inner ? inners : outers).end(), parts->second.begin(),
+                                             parts->second.end());
     }
     JoinedRings outerRings = JoinRings(std::move(outers));
     JoinedRings innerRings = JoinRings(std::move(inners));
@@ -197,5 +202,13 @@ std::optional<RelationRings> RingsOf(const AreaRelation& relation, const std::op
     if (!outerRings.open.empty() || !innerRings.open.empty() || outerRings.rings.empty())
         return std::nullopt;
     return RelationRings{std::move(outerRings.rings), std::move(innerRings.rings)};
+}
+
+std::optional<RelationRings> RingsOfCutWay(std::vector<WayLine> parts, const std::optional<ExtractBounds>& bounds)
+{
+    if (!bounds || parts.empty())
+        return std::nullopt;
+    // The parts by the ends they share: the way's first and last part meet at its closing node.
+    return CutToBox(JoinRings(std::move(parts)), {}, *bounds);
 }
 }  // namespace MapBuilder

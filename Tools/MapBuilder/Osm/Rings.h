@@ -34,7 +34,9 @@ struct AreaRelation
 {
     std::vector<std::pair<int64_t, bool>> members;  // way, inner
     std::map<int64_t, WayLine> lines;
-    bool broken = false;  // a member's node is not in the extract
+    // The members the extract's box cut (nodes beyond it left out): their parts inside (PartsOf, OsmItems.h).
+    std::map<int64_t, std::vector<WayLine>> cutLines;
+    bool broken = false;  // a member's node is not in the extract, and its parts are not kept
 };
 
 struct RelationRings
@@ -47,7 +49,12 @@ struct RelationRings
 // cut through, some of its member ways left out (they lie outside the box: an extract keeps every way it touches,
 // whole), is cut to the box: its rings closed along the box's edge where they run out of it, the side of their open
 // lines the area lies on taken from the ring they make with the gaps crossed straight (the shortest such ring);
-// holes cut open are left out.
-// None for a cut relation without bounds, and for one a member of which lacks a node.
+// holes cut open are left out. A member cut by the box gives its parts inside, which end near the box's edge, and
+// its relation is cut as well.
+// None for a cut relation without bounds, and for a broken one.
 std::optional<RelationRings> RingsOf(const AreaRelation& relation, const std::optional<ExtractBounds>& bounds);
+
+// A closed way of an area the extract's box cut, from its parts inside, closed along the box's edge as a cut
+// multipolygon's outer ring is; none without bounds or without a part.
+std::optional<RelationRings> RingsOfCutWay(std::vector<WayLine> parts, const std::optional<ExtractBounds>& bounds);
 }  // namespace MapBuilder

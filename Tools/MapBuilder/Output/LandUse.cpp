@@ -202,7 +202,8 @@ std::vector<LandArea> AreasOfLevel(const std::vector<LandArea>& areas, const Are
 {
     std::vector<LandArea> shown;
     for (const LandArea& area : areas)
-        if (TwiceAreaOf(area) >= level.leastTwiceArea)
+        // The flat map clears to the land's colour: the extract's box of land (BuildLand) is for the globe's levels.
+        if (TwiceAreaOf(area) >= level.leastTwiceArea && (level.lod > 0 || area.kind != kLandKind))
             shown.push_back(area);
     return shown;
 }

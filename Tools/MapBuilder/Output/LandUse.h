@@ -31,7 +31,7 @@ inline constexpr AreaLevel kAreaLevels[] = {
 
 inline constexpr int32_t kAreaCellSize = 1000;  // 1e-5 degree: the area tree's grid step, 0.01 degree
 
-// The areas a level shows.
+// The areas a level shows: those large enough for it, the extract's box of land on the globe's levels only.
 std::vector<LandArea> AreasOfLevel(const std::vector<LandArea>& areas, const AreaLevel& level);
 // Twice the area of the triangle, in square 1e-5 degrees.
 int64_t TwiceArea(const Triangle& triangle);

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-// The road files of levels of detail 1 and 2 (".lv1", ".lv0"): the more important roads and the ferries, their
+// The road files of levels of detail 1 and 2 (".lv1", ".lv0"): the roads a person sees from that far (up to the
+// local connecting roads at level 1, around zoom 11 to 13; up to the major roads at level 2) and the ferries, their
 // lines simplified, in larger tiles (Tiles.h) with a rectangle index of the level's tiers. The records carry the
 // roads' side-data offsets, so that they keep their names. Level 3 is the world overview map's alone.
 namespace MapBuilder
@@ -22,8 +23,8 @@ struct SimplifiedLevel
 };
 
 inline constexpr SimplifiedLevel kSimplifiedLevels[] = {
-    {MapWriter::EMapFileKind::Level1, 1, 4, 5000, 5},
-    {MapWriter::EMapFileKind::Level0, 2, 3, 20000, 25},
+    {MapWriter::EMapFileKind::Level1, 1, 3, 5000, 5},
+    {MapWriter::EMapFileKind::Level0, 2, 2, 20000, 25},
 };
 
 struct SimplifiedRoad

@@ -157,8 +157,8 @@ float DistanceToSegment(const Library::Point2& p, const Library::Point2& a, cons
     return (p - (a + ab * t)).Length();
 }
 
-// Every piece of every name laid out stands on a segment of its own street line, turned along it and reading from
-// left to right; several streets get their names.
+// Every piece of every name laid out stands on its own street line, turned along it (along a segment, or the chord of
+// a gentle bend) and reading from left to right; several streets get their names.
 TEST_F(RoadLabelsTest, EveryNameLiesAlongItsRoadAndReadsFromLeftToRight)
 {
     LookDown(kMonteCarlo, kStreetDistance);
@@ -186,20 +186,19 @@ TEST_F(RoadLabelsTest, EveryNameLiesAlongItsRoadAndReadsFromLeftToRight)
                             EXPECT_GE(along.x, -1e-3f) << "upside down";
                             const Library::Point2 centre =
                                 label.position + Library::Point2(label.size.cx * 0.5f, label.size.cy * 0.5f);
-                            // The nearest segment: the piece's centre on it, its baseline parallel to it.
-                            float nearest = 1e9f;
-                            float cross = 1.0f;
-                            for (size_t i = 0; i + 1 < screen.size(); ++i)
+                            // The piece's centre on the line, and both ends of its baseline within its height of
+                            // the line: it runs along the road, on a segment or on the chord of a gentle bend.
+                            const auto offLine = [&screen](const Library::Point2& point)
                             {
-                                const float distance = DistanceToSegment(centre, screen[i], screen[i + 1]);
-                                if (distance >= nearest)
-                                    continue;
-                                nearest = distance;
-                                const Library::Point2 d = screen[i + 1] - screen[i];
-                                cross = std::abs(d.x * along.y - d.y * along.x) / std::max(d.Length(), 1e-6f);
-                            }
-                            EXPECT_LT(nearest, 3.0f);
-                            EXPECT_LT(cross, 0.02f) << "not along its road";
+                                float nearest = 1e9f;
+                                for (size_t i = 0; i + 1 < screen.size(); ++i)
+                                    nearest = std::min(nearest, DistanceToSegment(point, screen[i], screen[i + 1]));
+                                return nearest;
+                            };
+                            const Library::Point2 half = along * (label.size.cx * 0.5f);
+                            EXPECT_LT(offLine(centre), 3.0f);
+                            EXPECT_LE(offLine(centre - half), static_cast<float>(label.size.cy)) << "not along its road";
+                            EXPECT_LE(offLine(centre + half), static_cast<float>(label.size.cy)) << "not along its road";
                         }
                     }
                 }

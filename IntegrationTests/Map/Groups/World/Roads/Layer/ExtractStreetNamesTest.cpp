@@ -1,7 +1,8 @@
 // Street names on the built map of every extract of Data/osm, at street zoom over a named part of it: each label
 // placed names a road of the extract (read apart with libosmium) and lies on that road's line as the view projects
 // the extract's nodes, reads left to right and covers no other; every shield shows a number of the extract's roads;
-// and at three zooms, the share of the named streets long enough on screen for their name that carry it.
+// and at zoom 17 and three camera distances, the share of the named streets long enough on screen for their name
+// that carry it.
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 #include "Map/Source/Map/Views/C3DMapView.h"
 
@@ -22,6 +23,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -142,6 +144,36 @@ protected:
         return length;
     }
 
+    // Engine thread: of the named streets whose lines within the screen are longer than their name would be (at the
+    // median width of a letter of the names placed on screen), how many carry their name on screen.
+    std::pair<size_t, size_t> CarryingOfLongEnough()
+    {
+        const auto width = static_cast<float>(m_Size.cx);
+        const auto height = static_cast<float>(m_Size.cy);
+        std::set<std::string> labelled;
+        std::vector<float> letterWidths;
+        for (const MorvaTest::PlacedStreetName& name : MorvaTest::PlacedStreetNames(View(), *m_pRoads))
+        {
+            if (!name.OnScreen(width, height))
+                continue;
+            EXPECT_EQ(m_osm.lines.count(name.name), 1u) << name.name << " names no highway of the extract";
+            labelled.insert(name.name);
+            letterWidths.push_back(name.Width() / static_cast<float>(std::max<size_t>(name.name.size(), 1)));
+        }
+        std::sort(letterWidths.begin(), letterWidths.end());
+        const float letterWidth = letterWidths.empty() ? 7.0f : letterWidths[letterWidths.size() / 2];
+        size_t longEnough = 0;
+        size_t carrying = 0;
+        for (const auto& [name, lines] : m_osm.lines)
+        {
+            if (ShownLength(lines) <= letterWidth * static_cast<float>(name.size()))
+                continue;
+            ++longEnough;
+            carrying += labelled.count(name);
+        }
+        return {carrying, longEnough};
+    }
+
     MorvaTest::RoadReference::OsmRoadNames m_osm;
     Map::CRoadsGroup* m_pRoads = nullptr;
 };
@@ -177,12 +209,15 @@ TEST_P(ExtractStreetNamesTest, PlacedNamesLieOnTheirRoadsReadLeftToRightAndNoneO
 
 // Of the names placed on screen, the median width of a letter; a named street counts when its lines within the
 // screen are longer than its name would be at that width. The share of those that carry their name on screen is
-// printed per zoom (the layer leaves names out where they would cover others, so no share is asked for).
-TEST_P(ExtractStreetNamesTest, TheShareOfNamedStreetsLongerThanTheirNameThatCarryIt)
+// printed at zoom 17 and three camera distances (the layer leaves names out where they would cover others, and
+// names are drawn whole or word by word, never letter by letter, where the line runs straight for them, so no share
+// is asked for); at zoom 17 no two names overlap (a name that lost its place was drawn over its winner while it faded
+// out).
+TEST_P(ExtractStreetNamesTest, TheShareOfNamedStreetsThatCarryTheirNameAndNoneOverlapAtZoom17)
 {
-    const auto width = static_cast<float>(m_Size.cx);
-    const auto height = static_cast<float>(m_Size.cy);
-    for (const float distance : {250.0f, 500.0f, 1000.0f})
+    float zoom17 = 0.0f;
+    OnEngine([&] { zoom17 = View().ConvertZoomLevelToDistance(17.0f); });
+    for (const float distance : {zoom17, 250.0f, 500.0f, 1000.0f})
     {
         SCOPED_TRACE(distance);
         LookDown(GetParam().centre, distance);
@@ -190,32 +225,17 @@ TEST_P(ExtractStreetNamesTest, TheShareOfNamedStreetsLongerThanTheirNameThatCarr
         OnEngine(
             [&]
             {
-                std::set<std::string> labelled;
-                std::vector<float> letterWidths;
-                for (const MorvaTest::PlacedStreetName& name : MorvaTest::PlacedStreetNames(View(), *m_pRoads))
-                {
-                    if (!name.OnScreen(width, height))
-                        continue;
-                    EXPECT_EQ(m_osm.lines.count(name.name), 1u) << name.name << " names no highway of the extract";
-                    labelled.insert(name.name);
-                    letterWidths.push_back(name.Width() / static_cast<float>(std::max<size_t>(name.name.size(), 1)));
-                }
-                std::sort(letterWidths.begin(), letterWidths.end());
-                const float letterWidth = letterWidths.empty() ? 7.0f : letterWidths[letterWidths.size() / 2];
-                size_t longEnough = 0;
-                size_t carrying = 0;
-                for (const auto& [name, lines] : m_osm.lines)
-                {
-                    if (ShownLength(lines) <= letterWidth * static_cast<float>(name.size()))
-                        continue;
-                    ++longEnough;
-                    carrying += labelled.count(name);
-                }
+                const auto [carrying, longEnough] = CarryingOfLongEnough();
+                const double share =
+                    longEnough > 0 ? static_cast<double>(carrying) / static_cast<double>(longEnough) : 0.0;
                 std::printf("%s at %.0f: %zu of %zu named streets long enough for their name carry it (%.0f%%)\n",
-                            GetParam().name, static_cast<double>(distance), carrying, longEnough,
-                            longEnough > 0 ? 100.0 * static_cast<double>(carrying) / static_cast<double>(longEnough)
-                                           : 0.0);
+                            GetParam().name, static_cast<double>(distance), carrying, longEnough, 100.0 * share);
                 EXPECT_GT(longEnough, 0u);
+                if (distance != zoom17)
+                    return;
+                for (const auto& [one, other] :
+                     MorvaTest::OverlappingStreetNames(MorvaTest::PlacedStreetNames(View(), *m_pRoads)))
+                    ADD_FAILURE() << one << " over " << other;
             });
     }
 }

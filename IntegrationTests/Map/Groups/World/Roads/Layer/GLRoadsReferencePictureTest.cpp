@@ -1,13 +1,15 @@
 // The roads layer of the engine's own map view over each extract's built map against a reference drawing of each
 // extract's own highways (read apart with libosmium, stroked by cairo at the widths the skin gives their road types):
 // on the flat map at least 95% of the drawn road pixels lie on a way and 95% of the ways' pixels are drawn, on the
-// globe's first level 85% and 90%, and every road type of the view is drawn.
+// globe's first level 85% and 90%, and every road type of the view is drawn. A type narrower than 1.5 pixels is drawn
+// by neither, and on the globe's first level the roads up to the local connecting ones alone.
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
 #include "Support/EngineMapView/EngineMapViewFixture.h"
 #include "Support/EngineMapView/ExtractViews.h"
 #include "Support/RoadReference/OsmRoads.h"
 #include "Support/RoadReference/SkinRoadWidths.h"
+#include "Support/MapReference/MapClassRaster.h"
 #include "Support/RoadReference/StrokedMask.h"
 
 #include "Renderer/Source/3D/Engine/CEngine.h"
@@ -63,9 +65,14 @@ protected:
             [&]
             {
                 const double zoom = View().GetZoomLevel();
+                const bool globe = View().GetLod() > 0;
                 for (const Ref::OsmRoad& road : m_roads)
                 {
                     Ref::StrokedLine line{{}, m_widths.Across(road.style, zoom)};
+                    const bool minor = road.style == Ref::ERoadStyle::LocalHigh || road.style == Ref::ERoadStyle::Local ||
+                                       road.style == Ref::ERoadStyle::LocalMinor || road.style == Ref::ERoadStyle::Other;
+                    if (line.width < MorvaTest::MapReference::kLeastRoadPixels || (globe && minor))
+                        continue;
                     for (const Library::LONGPOSITION& position : road.line)
                     {
                         Library::Point2 screen;

@@ -38,6 +38,8 @@ public:
     {
         return Library::CSize{static_cast<int>(text.GetText().GetBufferSize()) * m_nCharWidth, 12};
     }
+    // A view 280 pixels wide.
+    bool IsInView(const Point2& screen) const override { return screen.x >= 0.0f && screen.x <= 280.0f; }
 
     int m_nCharWidth = 10;
 
@@ -235,6 +237,79 @@ TEST(StreetLabelLayoutTest, ANameSplitsAtItsFirstSpace)
 
 // A label claims squares twice its height a side along its baseline, as many as its width needs, the last at the
 // baseline's end.
+// A line of 20-pixel segments, each shorter than the name, from x = 0 to 300 at y = 100 (the name 130 pixels wide),
+// in a view 280 pixels wide:
+//
+//   gentle     ~~~~~~~~~~~~~~~~~~~~~~~~~~   1 pixel up and down: the whole name on the middle of its part in view
+//   zigzag     /\/\/\/\/\/\/\/\/\/\/\/\/\/\   15 pixels up and down: no label
+//   half       /\/\/\/\/\/\/\____________   straight from x = 140 on: the name there, past the middle, in view
+//
+// Before, a line whose segments were all shorter than its name carried none.
+TEST(StreetLabelLayoutTest, ANameLiesWhereTheLineRunsStraightForItsLength)
+{
+    const auto line = [](float wave, float straightFrom)
+    {
+        std::vector<Point2> points;
+        for (int i = 0; i <= 15; ++i)
+        {
+            const float x = 20.0f * static_cast<float>(i);
+            points.emplace_back(x, 100.0f + (x >= straightFrom ? 0.0f : (i % 2 == 0 ? wave : -wave)));
+        }
+        return points;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Point2> points;
+        bool placed;
+        float leastX;  // of the label's centre
+    } cases[] = {
+        {"gentle", line(1.0f, 1000.0f), true, 120.0f},
+        {"zigzag", line(15.0f, 1000.0f), false, 0.0f},
+        {"half", line(15.0f, 140.0f), true, 200.0f},
+        {"too short", {{0, 100}, {20, 101}, {40, 100}, {60, 101}}, false, 0.0f},
+    };
+    const Root::CStringHashKey name("Rue Grimaldi");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const LineOnScreen screen(c.points);
+        EXPECT_TRUE(Map::LayOutStreetName(screen, name, c.points.size() / 2).empty());
+        const std::vector<Map::Label> labels = Map::LayOutStreetNameAlongLine(screen, name);
+        ASSERT_EQ(labels.size(), c.placed ? 1u : 0u);
+        if (!c.placed)
+            continue;
+        const Point2 centre = labels[0].position + Point2(static_cast<float>(labels[0].size.cx) * 0.5f,
+                                                          static_cast<float>(labels[0].size.cy) * 0.5f);
+        EXPECT_GE(centre.x, c.leastX);
+        EXPECT_LE(centre.x + static_cast<float>(labels[0].size.cx) * 0.5f, 280.0f);
+        EXPECT_NEAR(centre.y, 100.0f, 1.5f);
+        EXPECT_TRUE(labels[0].angle.Get() < 2.0f || labels[0].angle.Get() > 358.0f) << labels[0].angle.Get();
+    }
+}
+
+// A line straight for 80 pixels, then bent up by 30 degrees for 110 more: the whole name (130 pixels) fits neither
+// leg and bends too much across them, its words each fit one: "Rue" level on the first, "Grimaldi" turned about 30
+// degrees on the second.
+TEST(StreetLabelLayoutTest, TheWordsOfANameLieOnStraightLegsOfABentLine)
+{
+    std::vector<Point2> points;
+    for (int i = 0; i <= 8; ++i)
+        points.emplace_back(10.0f * static_cast<float>(i), 100.0f);
+    for (int i = 1; i <= 11; ++i)
+        points.push_back(Along({80.0f, 100.0f}, 30.0f, 10.0f * static_cast<float>(i)));
+    const std::vector<Map::Label> labels =
+        Map::LayOutStreetNameAlongLine(LineOnScreen(points), Root::CStringHashKey("Rue Grimaldi"));
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(std::string(labels[0].text.GetText().GetBuffer()), "Rue");
+    EXPECT_EQ(std::string(labels[1].text.GetText().GetBuffer()), "Grimaldi");
+    EXPECT_NEAR((labels[0].angle - Library::AngleDegrees(0.0f)).Range180().Get(), 0.0f, 1.0f);
+    EXPECT_NEAR(labels[1].angle.Get(), 30.0f, 5.0f);
+}
+
+// A label 60 pixels wide and 12 high, centred at (40, 26): its squares 14.4 pixels a side (the text's height and a
+// fifth of it around) from one end of its baseline to the other, 12 pixels apart, so that a neighbour's name may
+// come as close as a person still reads apart (they were twice its height, from a square's width in).
 TEST(StreetLabelLayoutTest, CoverSquaresRunAlongTheRotatedBaseline)
 {
     const struct
@@ -243,9 +318,9 @@ TEST(StreetLabelLayoutTest, CoverSquaresRunAlongTheRotatedBaseline)
         float angle;
         std::vector<Point2> centres;
     } cases[] = {
-        {"level", 0.0f, {{30, 26}, {50, 26}, {70, 26}}},
-        {"upright", 90.0f, {{40, 36}, {40, 16}, {40, -4}}},
-        {"falling", 270.0f, {{40, 16}, {40, 36}, {40, 56}}},
+        {"level", 0.0f, {{10, 26}, {22, 26}, {34, 26}, {46, 26}, {58, 26}, {70, 26}}},
+        {"upright", 90.0f, {{40, 56}, {40, 44}, {40, 32}, {40, 20}, {40, 8}, {40, -4}}},
+        {"falling", 270.0f, {{40, -4}, {40, 8}, {40, 20}, {40, 32}, {40, 44}, {40, 56}}},
     };
     for (const auto& c : cases)
     {
@@ -255,13 +330,13 @@ TEST(StreetLabelLayoutTest, CoverSquaresRunAlongTheRotatedBaseline)
         ASSERT_EQ(squares.size(), c.centres.size());
         for (size_t i = 0; i < squares.size(); ++i)
         {
-            EXPECT_NEAR(squares[i].left, c.centres[i].x - 12.0f, 1e-3f) << i;
-            EXPECT_NEAR(squares[i].top, c.centres[i].y - 12.0f, 1e-3f) << i;
-            EXPECT_NEAR(squares[i].right - squares[i].left, 24.0f, 1e-3f) << i;
-            EXPECT_NEAR(squares[i].bottom - squares[i].top, 24.0f, 1e-3f) << i;
+            EXPECT_NEAR(squares[i].left, c.centres[i].x - 7.2f, 1e-3f) << i;
+            EXPECT_NEAR(squares[i].top, c.centres[i].y - 7.2f, 1e-3f) << i;
+            EXPECT_NEAR(squares[i].right - squares[i].left, 14.4f, 1e-3f) << i;
+            EXPECT_NEAR(squares[i].bottom - squares[i].top, 14.4f, 1e-3f) << i;
         }
     }
-    EXPECT_EQ(Map::CoverSquares({Map::Label{Root::CStringHashKey("A"), 0.0f, {0, 0}, {1, 12}}}).size(), 1u);
+    EXPECT_EQ(Map::CoverSquares({Map::Label{Root::CStringHashKey("A"), 0.0f, {0, 0}, {1, 12}}}).size(), 2u);
     EXPECT_TRUE(Map::CoverSquares({Map::Label{Root::CStringHashKey("A"), 0.0f, {0, 0}, {10, 0}}}).empty());
 }
 }  // namespace

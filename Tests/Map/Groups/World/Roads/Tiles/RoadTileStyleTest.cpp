@@ -127,7 +127,7 @@ TEST_F(RoadTileStyleTest, EveryShippedTypeIsDrawnNearTheGroundAndNoneBeforeTheSe
     for (size_t type = CRoadType::RtMotorway; type <= CRoadType::RtRailway; ++type)
     {
         SCOPED_TRACE(type);
-        EXPECT_TRUE(style.IsTypeVisible(type, Camera(0.5f)));
+        EXPECT_TRUE(style.IsTypeVisible(type, Camera(0.5f, /*zoom=*/19.0f)));
         EXPECT_FALSE(unset.IsTypeVisible(type, Camera(0.5f)));
         EXPECT_FALSE(unset.FillPathInstanceData(instance, type, Camera(0.5f)));
     }
@@ -137,7 +137,7 @@ TEST_F(RoadTileStyleTest, EveryShippedTypeIsDrawnNearTheGroundAndNoneBeforeTheSe
     EXPECT_EQ(instance.mWidthScales, Library::Point2(1.0f, 1.0f));
 }
 
-// Motorways: widths 8 at zoom 15 and 18 at zoom 18, borders 1.25 and 2, the far distance function f(g) = 20 + (g −
+// Motorways: widths 7 at zoom 15 and 18 at zoom 18, borders 1.25 and 2, the far distance function f(g) = 20 + (g −
 // 1) × 19980 / 4999; the night skin keeps the widths and dims the colours.
 TEST_F(RoadTileStyleTest, AnInstanceCarriesTheTypesColoursWidthsAndDistance)
 {
@@ -152,11 +152,11 @@ TEST_F(RoadTileStyleTest, AnInstanceCarriesTheTypesColoursWidthsAndDistance)
         Library::Point2 widthScales;
     };
     const std::vector<Case> cases = {
-        // w = 8 × 2 = 16; b = max(1.5 × 2, 1.25 × 2) = 3 (the minimum); (16 + 6) × 0.5 / 3.
-        {"default", 15.0f, 2.0f, 0.5f, 0xe892a2ff, 0xb85a6aff, Library::Point2(22.0f * 0.5f / 3.0f, 3.0f)},
+        // w = 7 × 2 = 14; b = 1.25 × 2 = 2.5; (14 + 5) × 0.5 / 3.
+        {"default", 15.0f, 2.0f, 0.5f, 0xe892a2ff, 0xb85a6aff, Library::Point2(19.0f * 0.5f / 3.0f, 2.5f)},
         // w = 18; b = 2; (18 + 4) × 3 / 3.
         {"default", 18.0f, 1.0f, 3.0f, 0xe892a2ff, 0xb85a6aff, Library::Point2(22.0f, 2.0f)},
-        {"night", 15.0f, 2.0f, 0.5f, 0x8c4a58ff, 0x4e2830ff, Library::Point2(22.0f * 0.5f / 3.0f, 3.0f)},
+        {"night", 15.0f, 2.0f, 0.5f, 0x8c4a58ff, 0x4e2830ff, Library::Point2(19.0f * 0.5f / 3.0f, 2.5f)},
     };
     for (const Case& c : cases)
     {
@@ -172,6 +172,37 @@ TEST_F(RoadTileStyleTest, AnInstanceCarriesTheTypesColoursWidthsAndDistance)
         EXPECT_NEAR(instance.mWidthScales.y, c.widthScales.y, 1e-4f);
         EXPECT_NEAR(instance.mMaxDistance, 20.0f + 19980.0f / 4999.0f, 1e-3f);
         EXPECT_EQ(instance.mMasksScales, Library::Point3(5.0f, 5.0f, 5.0f));
+    }
+}
+
+// Local streets as the camera rises: 6 points across with their borders at zoom 17 in their own white, 2.05 at zoom
+// 14.5 paler (0.4 + 0.6 × 0.55 of the way from the land's colour), none at zoom 13 under 1.5 points, where every
+// street with a border of 1.5 points on each side used to cover the land.
+TEST_F(RoadTileStyleTest, LocalStreetsThinAndFadeIntoTheLandAsTheCameraRises)
+{
+    struct Case
+    {
+        float zoom;
+        bool visible;
+        float share;  // of the street's own colour over the land's
+    };
+    const Case cases[] = {{17.0f, true, 1.0f}, {14.5f, true, 0.4f + 0.6f * 0.55f}, {13.0f, false, 0.0f}};
+    Load("default");
+    const Map::CRoadTileStyle style = StyleOf(0, 0.0f);
+    const Library::Point4 land = Rgba(0xf2efe9ff);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.zoom);
+        const Map::RoadStyleCamera camera = Camera(0.5f, c.zoom);
+        EXPECT_EQ(style.IsTypeVisible(CRoadType::RtLocal, camera), c.visible);
+        if (!c.visible)
+            continue;
+        Map::CPathInstance instance;
+        ASSERT_TRUE(style.FillPathInstanceData(instance, CRoadType::RtLocal, camera));
+        const Library::Point4 white = Rgba(0xffffffff);
+        ExpectNear(instance.mColor, Library::Point4(land.x + (white.x - land.x) * c.share,
+                                                    land.y + (white.y - land.y) * c.share,
+                                                    land.z + (white.z - land.z) * c.share, 1.0f));
     }
 }
 

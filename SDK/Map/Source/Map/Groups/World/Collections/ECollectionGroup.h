@@ -21,9 +21,9 @@ enum class ECollectionGroup : int32_t
     RoadSign = 8,
     ScreenPoi = 9,        // screen-anchored POIs
     StreetName = 10,
-    Poi = 11,
-    FeatureName = 12,     // woodland, building and brunnel names
-    MinorStreetName = 13,
+    MinorStreetName = 11,  // before the POIs: a person finds the way by the streets' names first
+    Poi = 12,
+    FeatureName = 13,      // woodland, building and brunnel names
     HouseNumber = 14,
 };
 }  // namespace Map

@@ -45,6 +45,7 @@ Renderer::CGeometryGroup::EProcessingMode CGlobeGroup::ms_eProcessingMode =
 float CGlobeGroup::ms_fAtmosphereRadius = 1.1f * C3DMapView::ms_fGlobeRadius;
 Library::Point3 CGlobeGroup::ms_vNormalizedLightDir = Library::Point3(1.0f, 0.0f, 0.0f);
 float CGlobeGroup::ms_fGlobeLightingCoeficient = 1.0f;
+float CGlobeGroup::ms_fMapColours = 0.0f;
 
 CGlobeGroup::CGlobeGroup() = default;
 
@@ -61,6 +62,7 @@ void CGlobeGroup::Init()
     m_ptrDetailedGrid = FromSkin<Library::CEffect>(skins, "map/globe/effects/effect.globe_detailed_grid");
     m_ptrTransition =
         FromSkin<Library::COneParameterFunctionObject>(skins, "map/globe/functions/function.effects_transition");
+    m_ptrMapColours = FromSkin<Library::COneParameterFunctionObject>(skins, "map/globe/functions/function.map_colours");
     m_ptrSpecular = FromSkin<Library::CEffect>(skins, "map/globe/effects/effect.globe_specular_with_lights");
     m_ptrSpace = FromSkin<Library::CEffect>(skins, "map/globe/effects/effect.space");
     m_ptrAtmosphere = FromSkin<Library::CEffect>(skins, "map/globe/effects/effect.atmosphere");
@@ -73,6 +75,7 @@ void CGlobeGroup::Clear()
     m_ptrDetailedFlat.Reset();
     m_ptrDetailedGrid.Reset();
     m_ptrTransition.Reset();
+    m_ptrMapColours.Reset();
 }
 
 void CGlobeGroup::Update(float /*frameTime*/)
@@ -169,8 +172,12 @@ void CGlobeGroup::UpdateLight()
         ms_vNormalizedLightDir = length == 1.0f || length == 0.0f ? light : light / length;
     }
     // Without the function the coefficient stays as it was.
+    const float groundKm = m_pMapView->GetCamera().GetGroundDistance() * 0.001f;
     if (const Library::COneParameterFunctionObject* transition = m_ptrTransition.Get())
-        ms_fGlobeLightingCoeficient = transition->GetValue(m_pMapView->GetCamera().GetGroundDistance() * 0.001f);
+        ms_fGlobeLightingCoeficient = transition->GetValue(groundKm);
+    // Without the function the texture keeps its own colours.
+    const Library::COneParameterFunctionObject* mapColours = m_ptrMapColours.Get();
+    ms_fMapColours = mapColours != nullptr ? mapColours->GetValue(groundKm) : 0.0f;
 }
 
 Library::Point3 CGlobeGroup::GetSunlightDirection(uint32_t time)
@@ -228,4 +235,5 @@ REGISTER_STATIC_MEMBER(ms_eProcessingMode, 0x10000)
 REGISTER_STATIC_MEMBER_ALIAS(ms_fAtmosphereRadius, "ms_fAtmosphereRadius", 0)
 REGISTER_STATIC_MEMBER_ALIAS(ms_vNormalizedLightDir, "ms_vNormalizedLightDir", 0)
 REGISTER_STATIC_MEMBER_ALIAS(ms_fGlobeLightingCoeficient, "ms_fGlobeLightingCoeficient", 0)
+REGISTER_STATIC_MEMBER_ALIAS(ms_fMapColours, "ms_fMapColours", 0)
 END_REGISTER_CLASS()

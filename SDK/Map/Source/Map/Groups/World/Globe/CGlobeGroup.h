@@ -42,9 +42,9 @@ public:
     EProcessingMode GetProcessingMode() const override { return ms_eProcessingMode; }
     void SetProcessingMode(EProcessingMode mode) const override { ms_eProcessingMode = mode; }
     void Update(float frameTime) override;
-    // Takes the effects and the transition function from the skin; the grid is hidden.
+    // Takes the effects and the transition functions from the skin; the grid is hidden.
     void Init() override;
-    // Lets go of the near view's effects and the transition function.
+    // Lets go of the near view's effects and the transition functions.
     void Clear() override;
 
     void ShowGrid(bool show) { m_bShowGrid = show; }
@@ -70,6 +70,8 @@ public:
     static float ms_fAtmosphereRadius;
     static Library::Point3 ms_vNormalizedLightDir;
     static float ms_fGlobeLightingCoeficient;
+    // The share of the map's own land and sea colours the earth texture takes (0 far out, 1 near the ground).
+    static float ms_fMapColours;
 
 private:
     void UpdateLight();
@@ -79,6 +81,7 @@ private:
     // The engine time of the last sun update; 0 first, so that the first frame updates.
     uint32_t m_nSunTime = 0;
     Library::ResPtr<Library::COneParameterFunctionObject> m_ptrTransition;
+    Library::ResPtr<Library::COneParameterFunctionObject> m_ptrMapColours;
     Library::ResPtr<Library::CEffect> m_ptrDetailed;
     Library::ResPtr<Library::CEffect> m_ptrDetailedFlat;
     Library::ResPtr<Library::CEffect> m_ptrDetailedGrid;

@@ -27,8 +27,9 @@ bool Project(const C3DMapView& view, const CSurfacePosition& position, Library::
 class ViewStreetScreen : public IStreetScreen
 {
 public:
-    ViewStreetScreen(const C3DMapView& view, const StreetPolyline& line, const Renderer::CTextStyleParams& style)
-        : m_View(view), m_Points(line.GetGeometry()), m_Style(style)
+    ViewStreetScreen(const C3DMapView& view, const StreetPolyline& line, const Renderer::CTextStyleParams& style,
+                     const Library::TRect<float>& bounds)
+        : m_View(view), m_Points(line.GetGeometry()), m_Style(style), m_Bounds(bounds)
     {
     }
 
@@ -61,11 +62,17 @@ public:
     {
         return m_View.GetDrawer().GetTextExtent(m_Style, text);
     }
+    bool IsInView(const Library::Point2& screen) const override
+    {
+        return screen.x >= m_Bounds.left && screen.x <= m_Bounds.right && screen.y >= m_Bounds.top &&
+               screen.y <= m_Bounds.bottom;
+    }
 
 private:
     const C3DMapView& m_View;
     const std::vector<CSurfacePosition>& m_Points;
     const Renderer::CTextStyleParams& m_Style;
+    const Library::TRect<float>& m_Bounds;
 };
 }  // namespace
 
@@ -102,19 +109,25 @@ void PolylineNameView::UpdateAndDraw(C3DMapView& view, CCollectionRegion& region
     for (NameData& instance : m_instances)
         instance.labels.clear();
     const Renderer::CTextStyleParams style(m_pResources->GetTextStyle(m_eType));
-    const ViewStreetScreen screen(view, *m_pLine, style);
+    const ViewStreetScreen screen(view, *m_pLine, style, region.m_Bounds);
     const std::vector<uint64_t>& segments = m_pLine->GetNameInstanceIndices();
     for (size_t i = 0; i < m_instances.size(); ++i)
     {
         NameData& instance = m_instances[i];
         instance.labels = LayOutStreetName(screen, *m_pName, static_cast<size_t>(segments[i]));
+        // A line of segments each shorter than the name, bending gently, carries it where it runs straight.
+        if (instance.labels.empty())
+            instance.labels = LayOutStreetNameAlongLine(screen, *m_pName);
         if (instance.labels.empty())
             continue;
         const bool placed = region.TryPlaceAll(CoverSquares(instance.labels));
         uint8_t alpha = 255;
         if (!view.m_DebugGuiData.m_bDrawAllCollections)
             alpha = instance.fade.GetCurrentAlpha(view, placed);
-        if (alpha > 0)
+        // A label that lost its place to another is not drawn over it while it would fade out.
+        if (!placed && !view.m_DebugGuiData.m_bDrawAllCollections)
+            instance.labels.clear();
+        else if (alpha > 0)
             DrawStreetName(view, style, instance.labels, alpha);
     }
 }

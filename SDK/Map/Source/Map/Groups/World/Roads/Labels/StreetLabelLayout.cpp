@@ -10,6 +10,13 @@ namespace Map
 namespace
 {
 constexpr float kPi = 3.141592f;
+// A straight stretch keeps its line within this share of the text's height of its chord.
+constexpr float kStretchBend = 0.5f;
+// Half the side of the squares that claim a label's screen space, in its text's height: the text and a little room
+// around it.
+constexpr float kCoverHalfSide = 0.6f;
+// Pixels between the points where a line is looked at for whether it runs in view.
+constexpr float kViewProbePixels = 8.0f;
 
 bool IsMeasured(const Library::CSize& size)
 {
@@ -143,6 +150,168 @@ std::vector<Label> LayOutStreetName(const IStreetScreen& screen, const Root::CSt
     return labels;
 }
 
+namespace
+{
+// A line's points on screen with the distance along it to each, and the part of it in view.
+struct LineInView
+{
+    std::vector<Library::Point2> points;
+    std::vector<float> along;
+    float first = -1.0f;  // where it first runs in view; -1 for never
+    float last = -1.0f;   // where it last does
+
+    // The point at a distance along the line.
+    Library::Point2 At(float distance) const
+    {
+        const size_t next = static_cast<size_t>(std::upper_bound(along.begin(), along.end(), distance) - along.begin());
+        if (next >= points.size())
+            return points.back();
+        const float span = along[next] - along[next - 1];
+        return span > 0.0f ? points[next - 1] + (points[next] - points[next - 1]) * ((distance - along[next - 1]) / span)
+                           : points[next];
+    }
+
+    // Whether the stretch from one distance to another keeps within bend pixels of its chord, which is nearly as
+    // long as the stretch (a line folded back on itself is no straight one).
+    bool IsStraight(float from, float to, float bend) const
+    {
+        const Library::Point2 a = At(from);
+        const Library::Point2 chord = At(to) - a;
+        const float length = chord.Length();
+        if (length < 0.9f * (to - from))
+            return false;
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            if (along[i] <= from || along[i] >= to)
+                continue;
+            const Library::Point2 off = points[i] - a;
+            if (std::abs(off.x * chord.y - off.y * chord.x) / length > bend)
+                return false;
+        }
+        return true;
+    }
+};
+
+// The runs of the line's points that project (a point beyond the loaded terrain does not), each with the part of
+// it in view, found every few pixels along it: a long segment may cross the view with both its ends beyond it.
+std::vector<LineInView> ProjectLine(const IStreetScreen& screen)
+{
+    std::vector<LineInView> runs;
+    LineInView run;
+    const auto end = [&]
+    {
+        if (run.points.size() >= 2)
+            runs.push_back(std::move(run));
+        run = {};
+    };
+    for (size_t i = 0; i < screen.PointCount(); ++i)
+    {
+        Library::Point2 point;
+        if (!screen.PointOnScreen(i, point))
+        {
+            end();
+            continue;
+        }
+        run.along.push_back(run.points.empty() ? 0.0f : run.along.back() + (point - run.points.back()).Length());
+        run.points.push_back(point);
+    }
+    end();
+    for (LineInView& line : runs)
+        for (size_t i = 0; i + 1 < line.points.size(); ++i)
+        {
+            const float span = line.along[i + 1] - line.along[i];
+            const int steps = std::max(1, static_cast<int>(std::ceil(span / kViewProbePixels)));
+            for (int k = 0; k <= steps; ++k)
+            {
+                const float t = static_cast<float>(k) / static_cast<float>(steps);
+                if (!screen.IsInView(line.points[i] + (line.points[i + 1] - line.points[i]) * t))
+                    continue;
+                line.first = line.first < 0.0f ? line.along[i] + t * span : line.first;
+                line.last = line.along[i] + t * span;
+            }
+        }
+    return runs;
+}
+
+// The pieces laid one after another along the line from a distance on, each on a straight stretch of its own width
+// in view, a gap apart; none when one does not fit so. The pieces run in reading order left to right.
+std::vector<Label> PiecesFrom(const LineInView& line, const IStreetScreen& screen,
+                              const std::vector<std::pair<Root::CStringHashKey, Library::CSize>>& pieces, float start,
+                              float gap)
+{
+    std::vector<Label> labels;
+    float at = start;
+    for (const auto& [text, size] : pieces)
+    {
+        const float from = at;
+        const float to = at + static_cast<float>(size.cx);
+        if (to > line.last)
+            return {};
+        const Library::Point2 a = line.At(from);
+        const Library::Point2 b = line.At(to);
+        if (!screen.IsInView(a) || !screen.IsInView(b) ||
+            !line.IsStraight(from, to, kStretchBend * static_cast<float>(size.cy)))
+            return {};
+        labels.push_back(Label{text, UprightAngle(a, b), line.At(0.5f * (from + to)) - Half(size), size});
+        at = to + gap;
+    }
+    return labels;
+}
+}  // namespace
+
+std::vector<Label> LayOutStreetNameAlongLine(const IStreetScreen& screen, const Root::CStringHashKey& name)
+{
+    const Library::CSize whole = screen.TextSize(name);
+    if (!IsMeasured(whole) || screen.PointCount() < 2)
+        return {};
+    // The whole name as one piece, then its words.
+    std::vector<std::vector<std::pair<Root::CStringHashKey, Library::CSize>>> layouts{{{name, whole}}};
+    std::vector<std::pair<Root::CStringHashKey, Library::CSize>> words;
+    for (Root::CStringHashKey rest = name; !rest.GetText().IsEmpty();)
+    {
+        auto [word, after] = SplitByDelimiter(rest, /*reverse=*/false);
+        const Library::CSize size = screen.TextSize(word);
+        if (!IsMeasured(size))
+            return {};
+        words.emplace_back(std::move(word), size);
+        rest = std::move(after);
+    }
+    if (words.size() > 1)
+        layouts.push_back(words);
+    const float gap = 0.3f * static_cast<float>(whole.cy);
+    const std::vector<LineInView> runs = ProjectLine(screen);
+    for (const std::vector<std::pair<Root::CStringHashKey, Library::CSize>>& pieces : layouts)
+    {
+        float length = gap * static_cast<float>(pieces.size() - 1);
+        for (const auto& [text, size] : pieces)
+            length += static_cast<float>(size.cx);
+        for (const LineInView& line : runs)
+        {
+            if (line.first < 0.0f || line.last - line.first < length)
+                continue;
+            // From the middle of the part in view outwards, every quarter of the name's length.
+            const float middle = 0.5f * (line.first + line.last) - 0.5f * length;
+            for (float shift = 0.0f; middle - shift >= line.first || middle + shift <= line.last - length;
+                 shift += 0.25f * length)
+                for (const float start : {middle - shift, middle + shift})
+                {
+                    if (start < line.first || start + length > line.last)
+                        continue;
+                    // Words read left to right: along a line drawn right to left they go from its end back.
+                    std::vector<std::pair<Root::CStringHashKey, Library::CSize>> ordered = pieces;
+                    if (line.At(start + length).x < line.At(start).x)
+                        std::reverse(ordered.begin(), ordered.end());
+                    std::vector<Label> labels = PiecesFrom(line, screen, ordered, start, gap);
+                    if (!labels.empty() && TurnsGently(labels))
+                        return labels;
+                    if (shift == 0.0f)
+                        break;
+                }
+        }
+    }
+    return {};
+}
+
 std::vector<Library::TRect<float>> CoverSquares(const std::vector<Label>& labels)
 {
     std::vector<Library::TRect<float>> squares;
@@ -158,11 +327,13 @@ std::vector<Library::TRect<float>> CoverSquares(const std::vector<Label>& labels
         const Library::Point2 centre = label.position + Half(label.size);
         const Library::Point2 start(centre.x - c * w * 0.5f, centre.y + s * w * 0.5f);
         const Library::Point2 end(centre.x + c * w * 0.5f, centre.y - s * w * 0.5f);
-        const int count = std::max(1, static_cast<int>(std::ceil((w + h * 0.5f) / (2.0f * h))));
-        for (int i = 1; i <= count; ++i)
+        // Evenly from one end of the baseline to the other, no farther apart than the text is high.
+        const float half = kCoverHalfSide * h;
+        const int gaps = std::max(1, static_cast<int>(std::ceil(w / h)));
+        for (int i = 0; i <= gaps; ++i)
         {
-            const Library::Point2 at = start + (end - start) * (static_cast<float>(i) / static_cast<float>(count));
-            squares.push_back(Library::TRect<float>{at.x - h, at.y - h, at.x + h, at.y + h});
+            const Library::Point2 at = start + (end - start) * (static_cast<float>(i) / static_cast<float>(gaps));
+            squares.push_back(Library::TRect<float>{at.x - half, at.y - half, at.x + half, at.y + half});
         }
     }
     return squares;

@@ -33,6 +33,8 @@ public:
     // The geographic middle of the segment from point index to point index + 1, on screen.
     virtual bool SegmentMiddleOnScreen(size_t index, Library::Point2& screen) const = 0;
     virtual Library::CSize TextSize(const Root::CStringHashKey& text) const = 0;
+    // Whether a screen point lies within the view.
+    virtual bool IsInView(const Library::Point2& screen) const = 0;
 };
 
 // Neighbouring pieces turned against each other by more than this are no label.
@@ -54,7 +56,16 @@ std::pair<Root::CStringHashKey, Root::CStringHashKey> SplitByDelimiter(const Roo
 //   for (const Map::Label& label : Map::LayOutStreetName(screen, name, segment)) Draw(label);
 std::vector<Label> LayOutStreetName(const IStreetScreen& screen, const Root::CStringHashKey& name, size_t segment);
 
-// The squares that stand for the rotated labels when they claim screen space: along each one's baseline, as many
-// as its width needs, each twice its height a side.
+// The name along the line's part in view where it runs straight enough, for a line whose segments are all shorter
+// than the name or that bends gently: whole, on a stretch as long as the name that keeps within half the text's
+// height of its chord, else word by word, each word on such a stretch of its own, a third of the text's height
+// apart, neighbours turned by no more than cMaxAngleDiffTolerance. Each is centred on the line and turned along its
+// chord; of the places that fit, the one nearest the middle of the part in view, tried every quarter of the name's
+// length out from it; a point that does not project splits the line. None when nothing fits or the name measures
+// nothing.
+std::vector<Label> LayOutStreetNameAlongLine(const IStreetScreen& screen, const Root::CStringHashKey& name);
+
+// The squares that stand for the rotated labels when they claim screen space: along each one's baseline from one end
+// to the other, no farther apart than its height, each 1.2 times its height a side.
 std::vector<Library::TRect<float>> CoverSquares(const std::vector<Label>& labels);
 }  // namespace Map

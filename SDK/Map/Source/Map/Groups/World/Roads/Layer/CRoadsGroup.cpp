@@ -132,12 +132,12 @@ bool CRoadsGroup::ShouldUpdate() const
     return !m_bTooHigh;
 }
 
-void CRoadsGroup::UpdateElementsToRead(const MapReader::Lod& lod)
+std::vector<MapReader::TElementType::EType> CRoadsGroup::ElementsToRead(const MapReader::Lod& lod) const
 {
-    m_elements.clear();
+    std::vector<MapReader::TElementType::EType> elements;
     const CRoadTileStyle::Settings* settings = GetRoadsSettings();
     if (settings == nullptr)
-        return;
+        return elements;
     const float groundKm = RoadStyleCameraOf(*m_pMapView).groundKm;
     for (const auto& [type, record] : *settings)
     {
@@ -146,10 +146,11 @@ void CRoadsGroup::UpdateElementsToRead(const MapReader::Lod& lod)
         const MapReader::TElementType::EType element =
             lod.GetValue() == 0 ? CRoadType::GetElementByType0(type) : CRoadType::GetElementByType123(type);
         if (element != MapReader::TElementType::None &&
-            std::find(m_elements.begin(), m_elements.end(), element) == m_elements.end())
-            m_elements.push_back(element);
+            std::find(elements.begin(), elements.end(), element) == elements.end())
+            elements.push_back(element);
     }
-    std::sort(m_elements.begin(), m_elements.end());
+    std::sort(elements.begin(), elements.end());
+    return elements;
 }
 
 const std::vector<Library::LONGRECT>& CRoadsGroup::GetLodGrid(const MapReader::Lod& lod)
@@ -203,7 +204,7 @@ CRoadsObject& CRoadsGroup::ObjectOf(const Library::LONGRECT& cell, const MapRead
 
 void CRoadsGroup::UpdateGeometry(const MapReader::Lod& lod, bool draw)
 {
-    UpdateElementsToRead(lod);
+    m_elements = ElementsToRead(lod);
     auto* collections = dynamic_cast<CCollectionsGroup*>(
         m_pMapView->GetGeometryGroupByClass(&CCollectionsGroup::m_ClassInfo));
     m_labels->RefreshRectGlyph();
@@ -217,7 +218,7 @@ void CRoadsGroup::UpdateGeometry(const MapReader::Lod& lod, bool draw)
         CRoadsObject& object = ObjectOf(cell, lod);
         object.SetApproxDistance(distance * 0.001f);
         object.LoadGeometry(*this);
-        if (!object.IsComplete() && !object.IsEmpty())
+        if (!object.IsLoadedFor(m_elements))
             m_DataState.AddResource(/*pending=*/true);
         if (uploaded <= kCommitBudget)
             uploaded += object.UpdateGeometry(*this);
@@ -288,6 +289,7 @@ float CRoadsGroup::GetGeometryCoverage(const MapReader::Lod& lod)
 {
     const ProximityCheck proximity(m_pMapView->GetViewCamera().GetPosition().l(), GetMaxVisibleRadius());
     CRoadGroupManager& tiles = m_pMapView->GetRoadTiles();
+    const std::vector<MapReader::TElementType::EType> wanted = ElementsToRead(lod);
     float total = 0.0f;
     float ready = 0.0f;
     for (const Library::LONGRECT& cell : GetLodGrid(lod))
@@ -298,7 +300,7 @@ float CRoadsGroup::GetGeometryCoverage(const MapReader::Lod& lod)
         auto* object = dynamic_cast<CRoadsObject*>(tiles.FindAndTouch(CTile(cell, lod)));
         if (object == nullptr)
             continue;
-        if (object->IsComplete() || object->IsEmpty())
+        if (object->IsLoadedFor(wanted))
             ready += 1.0f;
         else if (object->GetLoadState().IsAwaiting())
             ready += 0.5f;

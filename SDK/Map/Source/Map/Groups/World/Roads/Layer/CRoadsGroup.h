@@ -75,7 +75,8 @@ public:
     std::vector<float> GetLoadStatus(const std::vector<MapReader::Lod>& lods) override;
     float GetMaxVisibleDistance() const override { return m_fMaxVisibleDistance; }
     using C3DMapBaseGroup::GetGeometryCoverage;
-    // Visible cells loaded count 1, cells with loads under way 0.5, others 0; 0 without a visible cell.
+    // Visible cells with the road types of the camera loaded count 1, cells with loads under way 0.5, others 0; 0
+    // without a visible cell.
     float GetGeometryCoverage(const MapReader::Lod& lod);
 
     // The cell size of a level in 1e-5 degree.
@@ -106,7 +107,8 @@ private:
     bool ShouldUpdate() const;
     // The frame's visible distance, height bound and visible area, from the camera's height above the ground.
     void UpdateVisibility();
-    void UpdateElementsToRead(const MapReader::Lod& lod);
+    // The element types of the road types that show at the frame's camera, sorted.
+    std::vector<MapReader::TElementType::EType> ElementsToRead(const MapReader::Lod& lod) const;
     // Advances every visible cell's object; with draw, appends the draw calls of those with geometry.
     void UpdateGeometry(const MapReader::Lod& lod, bool draw);
     CRoadsObject& ObjectOf(const Library::LONGRECT& cell, const MapReader::Lod& lod);

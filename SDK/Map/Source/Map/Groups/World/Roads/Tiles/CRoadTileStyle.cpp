@@ -3,6 +3,7 @@
 #include "Map/Source/Map/Groups/World/Roads/Tiles/RoadTypeStyle.h"
 #include "Map/Source/Map/Objects/PathGeometryObject/CPathGeometryObject.h"
 
+#include "Renderer/Source/3D/Resources/CColor.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 
 #include <algorithm>
@@ -14,8 +15,14 @@ namespace
 {
 // The distance function of a type gives kilometres; tile distances compare against metres.
 constexpr float kDistanceFactor = 1000.0f;
-// A border is never thinner than this many device-independent pixels.
-constexpr float kMinBorderPixels = 1.5f;
+// The share of its own colour a road keeps at its least width, over the land's colour.
+constexpr float kLeastColourShare = 0.4f;
+
+Library::Point4 Faded(const Library::Point4& colour, const Library::Point4& land, float share)
+{
+    return Library::Point4(land.x + (colour.x - land.x) * share, land.y + (colour.y - land.y) * share,
+                           land.z + (colour.z - land.z) * share, colour.w);
+}
 
 const Library::ResPtr<Library::CTexture>& Available(const Library::ResPtr<Library::CTexture>& own,
                                                     const Library::ResPtr<Library::CTexture>& fallback)
@@ -41,6 +48,9 @@ void CRoadTileStyle::SetCurrentSettings(const Settings* settings, Library::CSkin
     mDefaultMasks.mask = SkinTexture(skins, "map/roads/textures/mask_none");
     mDefaultMasks.oneway = SkinTexture(skins, "map/roads/textures/mask_oneway");
     mDefaultMasks.closed = SkinTexture(skins, "map/roads/textures/mask_closed");
+    const Library::ResPtr<Library::CColor> land(skins.Get(Root::CString("map/colors/background")));
+    if (land.Get() != nullptr)
+        mLandColour = land->GetFloatVec4(Root::CString());
 }
 
 const CRoadSettings* CRoadTileStyle::SettingsOf(size_t pathType) const
@@ -54,7 +64,7 @@ const CRoadSettings* CRoadTileStyle::SettingsOf(size_t pathType) const
 bool CRoadTileStyle::IsTypeVisible(size_t pathType, const RoadStyleCamera& camera) const
 {
     const CRoadSettings* settings = SettingsOf(pathType);
-    return settings != nullptr &&
+    return settings != nullptr && GetRoadAcross(camera.zoom, *settings) >= kLeastRoadAcross &&
            IsTypeVisibleBase(mLod, camera.groundKm, settings->m_fMaxGroundDistance, mApproxDistance,
                              settings->m_resMaxDistanceByGroundDistance, kDistanceFactor);
 }
@@ -94,11 +104,16 @@ bool CRoadTileStyle::FillPathInstanceData(CPathInstance& instance, size_t pathTy
     if (settings == nullptr)
         return false;
     const CLinearSeqmentsTwoColorsFunction::Colors colors = GetRoadColors(camera.zoom, *settings);
-    instance.mColor = colors.m_first;
-    instance.mBorderColor = colors.m_second;
+    const float across = GetRoadAcross(camera.zoom, *settings);
+    const float share =
+        across >= kFadedRoadAcross
+            ? 1.0f
+            : kLeastColourShare + (1.0f - kLeastColourShare) * std::max(0.0f, across - kLeastRoadAcross) /
+                                      (kFadedRoadAcross - kLeastRoadAcross);
+    instance.mColor = Faded(colors.m_first, mLandColour, share);
+    instance.mBorderColor = Faded(colors.m_second, mLandColour, share);
     const float width = GetRoadWidth(camera.zoom, *settings) * camera.deviceScale;
-    const float border =
-        std::max(kMinBorderPixels * camera.deviceScale, GetBorderWidth(camera.zoom, *settings) * camera.deviceScale);
+    const float border = GetBorderWidth(camera.zoom, *settings) * camera.deviceScale;
     // The ribbon is built mPathGeometryWidth wide; scaled, it and both borders cover width + 2 × border pixels.
     instance.mWidthScales = Library::Point2((width + 2.0f * border) * camera.unitsPerPixel /
                                                 CPathGeometryObject::mPathGeometryWidth,

@@ -75,5 +75,7 @@ private:
     float mApproxDistance = 0.0f;
     const Settings* mRoadSettings = nullptr;
     RoadMasks mDefaultMasks;
+    // Thin roads fade towards it; white until the skin gives the map's background.
+    Library::Point4 mLandColour{1.0f, 1.0f, 1.0f, 1.0f};
 };
 }  // namespace Map

@@ -201,6 +201,17 @@ void CRoadsObject::AssignTo(const CTile& cell, const std::shared_ptr<RoadLoadCon
     target->mLoadState.Await(context);
 }
 
+bool CRoadsObject::IsLoadedFor(const std::vector<MapReader::TElementType::EType>& wanted) const
+{
+    if (mComplete || mEmpty)
+        return true;
+    if (mReadState != EReadState::Read || mLoadState.IsAwaiting() || mLoadState.HasQueuedGeometry() ||
+        mLoadState.HasQueuedNames())
+        return false;
+    return std::none_of(mRoadTiles.begin(), mRoadTiles.end(), [&wanted](const auto& tile)
+                        { return std::binary_search(wanted.begin(), wanted.end(), tile->GetType()); });
+}
+
 void CRoadsObject::CompleteWhenDone(const std::shared_ptr<RoadTileServices>& services)
 {
     if (mLoadState.IsAwaiting() || mLoadState.HasQueuedGeometry() || mLoadState.HasQueuedNames() || !mRoadTiles.empty())

@@ -54,6 +54,9 @@ public:
     EReadState GetReadState() const { return mReadState; }
     bool IsEmpty() const { return mEmpty; }
     bool IsComplete() const { return mComplete; }
+    // Whether every road tile of the element types wanted (sorted) is in: complete, empty, or read with only road
+    // tiles of other types left over, which a lower camera reads.
+    bool IsLoadedFor(const std::vector<MapReader::TElementType::EType>& wanted) const;
     // Road tiles passed over because their element type is not read at the layer's level.
     uint64_t GetSkippedRoadTiles() const { return mSkippedRoadTiles; }
     CRoadTileLoadState& GetLoadState() { return mLoadState; }

@@ -31,6 +31,11 @@ float GetBorderWidth(float zoom, const CRoadSettings& settings)
     return settings.m_fBorderScale * (width != nullptr ? width->GetValue(zoom) : kDefaultBorderWidth);
 }
 
+float GetRoadAcross(float zoom, const CRoadSettings& settings)
+{
+    return GetRoadWidth(zoom, settings) + 2.0f * GetBorderWidth(zoom, settings);
+}
+
 CLinearSeqmentsTwoColorsFunction::Colors GetRoadColors(float zoom, const CRoadSettings& settings)
 {
     if (const CLinearSeqmentsTwoColorsFunction* colors = settings.mColorsByZoomLevel.Get())

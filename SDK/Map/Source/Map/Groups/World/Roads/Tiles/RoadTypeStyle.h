@@ -23,6 +23,12 @@ bool IsTypeVisibleBase(const MapReader::Lod& lod, float groundDistance, float ma
 float GetRoadWidth(float zoom, const CRoadSettings& settings);
 // The border scale times the border-width function at the zoom, or times 2 without one.
 float GetBorderWidth(float zoom, const CRoadSettings& settings);
+// Points across a road of the type at the zoom: its width and both its borders.
+float GetRoadAcross(float zoom, const CRoadSettings& settings);
+// A road narrower than this many points is not drawn at its zoom; up to kFadedRoadAcross it is drawn paler, as far
+// as it is narrower: minor roads thin and fade out as the camera rises.
+inline constexpr float kLeastRoadAcross = 1.5f;
+inline constexpr float kFadedRoadAcross = 2.5f;
 // Road colour then border colour at the zoom; white and black without a colour function.
 CLinearSeqmentsTwoColorsFunction::Colors GetRoadColors(float zoom, const CRoadSettings& settings);
 }  // namespace Map

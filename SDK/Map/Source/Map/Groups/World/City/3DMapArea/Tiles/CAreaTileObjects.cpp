@@ -185,10 +185,15 @@ void CAreaTileObjects::Build(AreasLoadContext& load, C3DMapView& view, size_t& b
             continue;
         }
         m_mapObjects.emplace(id, std::move(mesh));
-        m_vecRects.push_back(rect.rect);
         UpdateSizes();
         ++built;
     }
+    // In the tile's order, whatever order they were built in: the map paints a cell's rectangles in it, so that what
+    // lies inside another area shows over it.
+    m_vecRects.clear();
+    for (const AreasLoadContext::RectData& rect : load.rects)
+        if (HasGeometry(rect.rect->GetId()))
+            m_vecRects.push_back(rect.rect);
     if (allBuilt)
         m_vecPending.clear();
 }

@@ -43,7 +43,7 @@ public:
 
     void ProcessGeometry(const std::shared_ptr<MapReader::IAreaTile>& tile, C3DMapView& view,
                          const AreaLoading& loading, size_t& built);
-    // The rectangles whose meshes are built, in build order.
+    // The rectangles whose meshes are built, in the tile's order (the order they are painted in).
     const std::vector<std::shared_ptr<MapReader::IAreaRect>>& GetAreaRects() const { return m_vecRects; }
     Renderer::CGeometryObject* GetGeometryObject(const MapReader::CObjectId& rect) const;
     bool HasGeometry(const MapReader::CObjectId& rect) const { return m_mapObjects.contains(rect); }
