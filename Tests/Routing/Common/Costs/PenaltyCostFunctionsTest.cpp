@@ -374,26 +374,35 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
         uint32_t leftName;
         uint32_t nameOffset;
         double hours;  // added
+        double detour = 800.9;
+        bool returns = true;  // the return clears the record
     };
     const Case cases[] = {
         {"back onto the road left", 4, 2, kLeftRoadName, kLeftRoadName, 15 * 800.0 / 20000},
-        {"onto another road", 4, 2, kLeftRoadName, 78, 0.0},
-        {"still on local roads", 4, 4, kLeftRoadName, kLeftRoadName, 0.0},
-        {"not coming from a local road", 3, 2, kLeftRoadName, kLeftRoadName, 0.0},
+        // The detour before the road rejoined is what counts.
+        {"back after 100 m", 4, 2, kLeftRoadName, kLeftRoadName, 15 * 150.0 / 20000, 150.0},
+        // Shorter than a block: the mouth of a side street, no way round through the neighbourhood.
+        {"back after 99 m", 4, 2, kLeftRoadName, kLeftRoadName, 0.0, 149.0},
+        {"back after 9.3 m", 4, 2, kLeftRoadName, kLeftRoadName, 0.0, 59.3},
+        {"onto another road", 4, 2, kLeftRoadName, 78, 0.0, 800.9, false},
+        {"still on local roads", 4, 4, kLeftRoadName, kLeftRoadName, 0.0, 800.9, false},
+        {"not coming from a local road", 3, 2, kLeftRoadName, kLeftRoadName, 0.0, 800.9, false},
         // Unnamed roads share the no-name offset; one is not told from another.
-        {"from an unnamed road onto another", 4, 2, kNoName, kNoName, 0.0},
+        {"from an unnamed road onto another", 4, 2, kNoName, kNoName, 0.0, 800.9, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CostCandidate candidate(Attributes{{MapReader::RoadClass, c.roadClass}},
-                                Attributes{{MapReader::RoadClass, c.entryClass}});
+        // The entry's record holds the detour; the candidate's the 50 m of the road rejoined too.
+        CostCandidate candidate(RoutingTest::ElementWith({{MapReader::RoadClass, c.roadClass}}),
+                                CostCandidate::EntryElement({{MapReader::RoadClass, c.entryClass}}),
+                                {static_cast<int>(c.leftName), c.detour - 50.0});
         candidate.context.m_element.m_nNameOffset = c.nameOffset;
         candidate.context.m_nRC4EntryNameOffset = c.leftName;
-        candidate.context.m_dRC4Distance = 800.9;
+        candidate.context.m_dRC4Distance = c.detour;
         const auto [cost, messages] = After(CostFunctionBadShortcutMitigationRC4(), candidate, 1.0);
         EXPECT_DOUBLE_EQ(cost, 1.0 + c.hours);
-        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.hours > 0 ? 0u : c.leftName);
+        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.returns ? 0u : c.leftName);
         EXPECT_EQ(messages, c.hours > 0 ? Messages{"RC4 bad shortcut detected!"} : Messages{});
     }
 }

@@ -65,10 +65,14 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
         context.Road().Attribute(MapReader::RoadClass) == kLocalRoads ||
         context.Road().NameOffset() != context.m_nRC4EntryNameOffset)
         return;
-    costAndPriority.first +=
-        fundamentalType->GetCostOfInMetresPenalty(DetourPenaltyMetres(context.m_dRC4Distance), kDetourSpeed);
+    // The return ends the stretch either way. The record holds the road rejoined too: the detour is what the entry's
+    // record held, and one shorter than a block is no way round through the neighbourhood.
+    const double stretch = context.m_dRC4Distance;
     context.m_nRC4EntryNameOffset = 0;
     context.m_dRC4Distance = 0.0;
+    if (context.m_pEntry->GetLastRC4EntryPointRecord().second < kShortestBadShortcutMetres)
+        return;
+    costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(DetourPenaltyMetres(stretch), kDetourSpeed);
     CostSupport::AddMessage(context, "RC4 bad shortcut detected!");
 }
 }  // namespace RouteCompute

@@ -23,7 +23,12 @@ private:
 };
 
 // The same for a detour over local roads (class 4) that returns to the road it left: 15 times the distance
-// driven on class 4, priced at 20 km/h, and the class-4 record is cleared.
+// driven on class 4 (the road rejoined included), priced at 20 km/h, and the class-4 record is cleared. A detour
+// shorter than a block (kShortestBadShortcutMetres, from leaving the road to rejoining it) is the geometry of a
+// junction (a side street's mouth, a link between two nodes of the road), no rat run: its return clears the record
+// and costs nothing, as 15 times its length at 20 km/h outweighed what it could save.
+inline constexpr double kShortestBadShortcutMetres = 100.0;
+
 class CostFunctionBadShortcutMitigationRC4
 {
 public:
