@@ -1,5 +1,6 @@
 // Rules of the car search that decide which roads a route takes: a return onto a road left for local roads is a bad
-// short cut only beyond the mouth of a side street.
+// short cut only beyond the mouth of a side street, and a road open only for access to what lies on it is no
+// through road.
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 
 #include "Routing/Support/ClassedPicture.h"
@@ -59,5 +60,43 @@ Y-----Z-----A--------B-----F
     const RoutingTest::LegOutcome outcome = Route("YZ", "BF");
     ASSERT_TRUE(outcome.computed) << outcome.result;
     EXPECT_EQ(outcome.path, "Ring AB Ring");
+}
+
+// BC is open only for access to what lies on it ("motor_vehicle=destination"), fast and 40 m long; the way round over
+// E and F is slow (8 km/h). Priced 13 times its time, BC was still the quicker way through, and through traffic
+// drove it. Entered from a road open to all it now costs what a prohibited manoeuvre costs, except within 1.5 km of
+// a start or a destination on it: a route may begin or end there.
+//
+//   A-----B---C-----D
+//         |   |
+//         E---F
+TEST_F(CarRoadRulesTest, ARoadForAccessOnlyIsNoThroughRoadButARouteMayStartOrEndOnIt)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-----B---C-----D
+      |   |
+      E---F
+)");
+    picture.speedCategories = {{"AB", 4}, {"BC", 4}, {"CD", 4}, {"BE", 7}, {"EF", 7}, {"FC", 7}};
+    picture.access = {{"BC", {{"motor_vehicle", "destination"}}}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const struct
+    {
+        const char* from;
+        const char* to;
+        const char* path;
+    } cases[] = {
+        {"AB", "CD", "BE EF CF CD"},
+        {"AB", "BC", "BC"},
+        {"BC", "CD", "CD"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const RoutingTest::LegOutcome outcome = Route(c.from, c.to);
+        ASSERT_TRUE(outcome.computed) << outcome.result;
+        EXPECT_EQ(outcome.path, c.path);
+    }
 }
 }  // namespace

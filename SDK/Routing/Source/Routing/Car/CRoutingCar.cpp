@@ -81,6 +81,7 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
 
     const auto& targetRoad = to->GetCtrlPtProfile().GetNAPRoad();
     const bool targetInIpmBlock = targetRoad->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
+    const bool startInIpmBlock = m_logicBundle.m_fromInfo.m_attributes.GetAttribute(MapReader::IPMblock) != 0;
     // The backward search, the walk around the target and the forward search meet many of the same junctions.
     std::shared_ptr<SearchJunctions> junctions = provider.Junctions();
     InverseScouting scouting(provider, m_nVisitedVertices, settings, avoids, m_logicBundle, targetInIpmBlock,
@@ -96,7 +97,8 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
         CostFunctionBasicPenalization(0, /*fixedSpeed=*/false, provider.GetMapServices()),
         CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(),
         CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
-        CostFunctionAttributePenalization(CarAttributePenalizers(), targetInIpmBlock), CostFunctionClosedRoad(30.0, 1.0),
+        CostFunctionAttributePenalization(CarAttributePenalizers(), {.target = targetInIpmBlock, .start = startInIpmBlock}),
+        CostFunctionClosedRoad(30.0, 1.0),
         CostFunctionJunctions(scale), CostFunctionTurnPenalty(provider),
         CostFunctionCarheuristic(avoids, &m_dClosestDistance, &m_nVisitedVertices),
         CostFunctionUTurn(scale, CostFunctionUTurn::GetDefaultPenalizationMatrix()), CostFunctionProhibitedManoeuvre(),

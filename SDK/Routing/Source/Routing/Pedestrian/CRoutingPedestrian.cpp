@@ -69,7 +69,7 @@ void CRoutingPedestrian::MakeWalkingCollaborators(Routing::CComputeStatus& statu
         FundamentalCostTypeFactory::CreateFundamentalType(FundamentalCostTypeFactory::Shortest),
         CostFunctionBasicPenalization(kWalkingSpeed, /*fixedSpeed=*/true, provider.GetMapServices()),
         CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids, kWalkersLeaveAside),
-        CostFunctionAttributePenalization(PedestrianAttributePenalizers(), /*targetInIPMBlock=*/false),
+        CostFunctionAttributePenalization(PedestrianAttributePenalizers(), {}),
         CostFunctionClosedRoad(1.0, 1.5), CostFunctionDeviseFinalCostAndPriority());
 }
 }  // namespace RouteCompute::Pedestrian
