@@ -23,10 +23,30 @@ protected:
                                                       static_cast<int>(start.GetStartTime()),
                                                       RoutingTest::NoTrafficAvoids());
     }
+    // The fastest path from YZ to BF over a picture of the Ring: YZ, ZA, AD, DE, EB and BF (class 3, 60 km/h but
+    // 20 km/h round the bend A, D, E, B), the local link AB and the side street ZH (60 km/h).
+    std::string OverTheRing(const std::string& drawing)
+    {
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(drawing);
+        for (const char* ring : {"YZ", "ZA", "AD", "DE", "EB", "BF"})
+        {
+            picture.classes[ring] = 3;
+            picture.names[ring] = "Ring";
+            picture.speedCategories[ring] = 4;
+        }
+        for (const char* bend : {"AD", "DE", "EB"})
+            picture.speedCategories[bend] = 6;
+        picture.speedCategories["AB"] = picture.speedCategories["ZH"] = 4;
+        Load(picture);
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+        const RoutingTest::LegOutcome outcome = Route("YZ", "BF");
+        EXPECT_TRUE(outcome.computed) << outcome.result;
+        return outcome.path;
+    }
 };
 
-// The Ring (class 3) runs from Y round D and E to F, at 60 km/h but 20 km/h round its bend of 210 m; AB is a local
-// link of 90 m at 60 km/h across the bend, and ZH a side street. Through the link the Ring is left for a local road
+// The Ring runs from Y round D and E to F, at 60 km/h but 20 km/h round its bend of 210 m; AB is a local link of
+// 90 m across the bend. Through the link the Ring is left for a local road
 // and rejoined: once priced as a bad short cut (15 times the link and the Ring's next 60 m at 20 km/h, seven
 // minutes), it sent the route round the bend. A stretch of local roads shorter than 100 m is the mouth of a side
 // street, no way round through the neighbourhood.
@@ -40,7 +60,7 @@ protected:
 //               D--------E
 TEST_F(CarRoadRulesTest, AReturnOntoTheRoadLeftOverLessThan100MetresIsNoBadShortCut)
 {
-    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+    EXPECT_EQ(OverTheRing(R"(
       H
       |
 Y-----Z-----A--------B-----F
@@ -48,18 +68,8 @@ Y-----Z-----A--------B-----F
             |        |
             |        |
             D--------E
-)",
-                                                                            {{"YZ", 3}, {"ZA", 3}, {"AD", 3},
-                                                                             {"DE", 3}, {"EB", 3}, {"BF", 3}});
-    for (const char* ring : {"YZ", "ZA", "AD", "DE", "EB", "BF"})
-        picture.names[ring] = "Ring";
-    picture.speedCategories = {{"YZ", 4}, {"ZA", 4}, {"ZH", 4}, {"AB", 4}, {"AD", 6},
-                               {"DE", 6}, {"EB", 6}, {"BF", 4}};
-    Load(picture);
-    UseVehicle(Routing::CarBasic, Routing::Fastest);
-    const RoutingTest::LegOutcome outcome = Route("YZ", "BF");
-    ASSERT_TRUE(outcome.computed) << outcome.result;
-    EXPECT_EQ(outcome.path, "Ring AB Ring");
+)"),
+              "Ring AB Ring");
 }
 
 // BC is open only for access to what lies on it ("motor_vehicle=destination"), fast and 40 m long; the way round over
@@ -98,5 +108,31 @@ A-----B---C-----D
         ASSERT_TRUE(outcome.computed) << outcome.result;
         EXPECT_EQ(outcome.path, c.path);
     }
+}
+
+// The same Ring with a link of 110 m, where BF has lanes of its own ("through|right" eastwards): the map keeps
+// another side-data record for it than for ZA, whose name offset the stretch carries. Told by that offset alone, the
+// return onto the Ring passed for one onto another road, and the route took the link unpriced; told by the Ring's
+// names, it is a bad short cut, and the route goes round the bend.
+//
+//         H
+//         |
+//   Y-----Z-----A-----------B--[> through|right]--F
+//               |           |
+//               |           |
+//               |           |
+//               D-----------E
+TEST_F(CarRoadRulesTest, AReturnOntoTheRoadLeftIsToldByItsNamesWhateverItsLanes)
+{
+    EXPECT_EQ(OverTheRing(R"(
+      H
+      |
+Y-----Z-----A-----------B--[> through|right]--F
+            |           |
+            |           |
+            |           |
+            D-----------E
+)"),
+              "Ring Ring Ring Ring Ring");
 }
 }  // namespace

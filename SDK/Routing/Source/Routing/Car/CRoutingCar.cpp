@@ -95,7 +95,7 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
     m_pCostManager = std::make_unique<CarCostManager>(
         FundamentalCostTypeFactory::CreateForComputeType(settings.m_routingSettings.m_eRouteComputeType),
         CostFunctionBasicPenalization(0, /*fixedSpeed=*/false, provider.GetMapServices()),
-        CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(),
+        CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(provider),
         CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
         CostFunctionAttributePenalization(CarAttributePenalizers(), {.target = targetInIpmBlock, .start = startInIpmBlock}),
         CostFunctionClosedRoad(30.0, 1.0),

@@ -32,7 +32,18 @@ inline constexpr double kShortestBadShortcutMetres = 100.0;
 class CostFunctionBadShortcutMitigationRC4
 {
 public:
+    // A return is told by the name offset (the road's side-data record) alone.
+    CostFunctionBadShortcutMitigationRC4() = default;
+    // With the map access a return is told by the road's names too: the side data of roads of one name differs
+    // where their lanes or signs do. provider: the search's, which outlives it.
+    explicit CostFunctionBadShortcutMitigationRC4(MapReaderServiceProvider& provider) : m_pProvider(&provider) {}
+
     void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                   const FundamentalType& fundamentalType) const;
+
+private:
+    bool ReturnsToTheRoadLeft(const ElementCostContext& context) const;
+
+    MapReaderServiceProvider* m_pProvider = nullptr;
 };
 }  // namespace RouteCompute
