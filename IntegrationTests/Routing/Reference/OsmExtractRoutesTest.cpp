@@ -442,6 +442,40 @@ TEST_F(OsmExtractRoutesOverTheStartTest, NoRouteComesRoundThroughItsStartToTurnF
     }
 }
 
+// Krems, pair 126: from the S 5 near the extract's east edge. Restriction 269675 allows only the way straight on at
+// node 484830016, the edge, onto a way the extract lacks; the only other way there is the ramp back west (way
+// 29735434), a turn of 176 degrees. Routino, which leaves out a restriction onto a way it lacks, drives 4.2 km by that
+// turn back round the ban. The map bans it, so the answer is "no route", as the extract's own rules say: no legal
+// drive, and the drive by the ramp breaks the restriction.
+class OsmExtractRoutesRoundABanTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kKrems; }
+};
+
+TEST_F(OsmExtractRoutesRoundABanTest, NoRouteTurnsBackRoundAnOnlyStraightOnBanAtTheExtractsEdge)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const Library::LONGPOSITION& from = ends[2 * 126];
+    const Library::LONGPOSITION& to = ends[2 * 126 + 1];
+    ASSERT_EQ(Degrees(from), "\"48.40417, 15.66121\"");
+    EXPECT_FALSE(OsmPricedRoutes(rules).Best(from, to, OsmPricedRoutes::Fastest));
+    const Library::LONGPOSITION alongTheS5(1566726, 4840674);  // node 484827450
+    const Library::LONGPOSITION edge(1567152, 4840825);        // node 484830016
+    const Library::LONGPOSITION ramp(1567060, 4840797);        // node 1207393413
+    const std::vector<OsmCarRules::Breach> breaches = rules.Breaches({alongTheS5, edge, ramp});
+    ASSERT_EQ(breaches.size(), 1u);
+    EXPECT_EQ(breaches[0].what, "a turn restricted at node 484830016 from way 41195225 onto way 29735434");
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        const PairRoute& route = RouteOf(from, to, type);
+        EXPECT_FALSE(route.routed);
+        EXPECT_TRUE(route.words.starts_with("no route: ")) << route.words;
+    }
+}
+
 // Singapore's bay front, pairs 11 and 86 of the seeded positions along roads: the destination lies behind the start
 // on a one-way road. Both route types drove the few metres back against it; the drive round, where the roads have
 // one, is the route, and "no route" where they have none.
@@ -490,16 +524,14 @@ INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
 // drive near its target (the route leaves it four nodes before the end).
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99}), SuiteName);
-// Pairs 1 and 39 end on a one-way service road a car enters after turning round at a dead end. Pair 179 starts where
-// a one-way service road leaves Sheares Avenue, at the avenue's node: the start was taken for one left only along the
-// avenue, which leads to roads cut off from the rest, and was answered "no route". Of 500 seeded pairs 164 of 167
-// fastest routes are within 1% (98.2%): the search's bad short cut over local roads tells a return by the road's
-// side-data record, which the built map shares only between roads of one name with the same lanes and signs, so
-// the returns onto Bayfront Avenue of pairs 87, 389 and 441 pass for other roads and the routes take the short cut
-// that the best drive, priced as the search means to price it, avoids.
+// Pairs 1 and 39 end on a one-way service road a car enters after turning round at a dead end, and pair 87 returns
+// onto Bayfront Avenue, whose ways' side data differ by their lanes, after a stretch of local roads: a bad short cut
+// the search tells by the avenue's names. Pair 179 starts where a one-way service road leaves Sheares Avenue, at the
+// avenue's node: the start was taken for one left only along the avenue, which leads to roads cut off from the rest,
+// and was answered "no route".
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 99, 98, 99, 0, 9,
-                                                       {1, 39, 179}}),
+                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 99, 99, 99, 0, 9,
+                                                       {1, 39, 87, 179}}),
                          SuiteName);
 // Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
