@@ -368,7 +368,11 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsSeldomLongerThanTheFastest)
 // drives of the rules, which leave turn restrictions aside as it does, and here barriers, which its graph lacks:
 // within 1% where both cut the extract alike. North of Bayreuth 92 of 97 agree (100 pairs), each of the others
 // shorter by pgRouting, by 1% to 20%: 9 in 10 at least.
-// The rules check holds every shortest route to no less than those drives.
+// The rules check holds every shortest route to no less than those drives. In the same answer pgRouting is asked
+// for the seeded pairs the engine answered "no route": where it drives one from a vertex at the start to a vertex
+// at the destination, so do the rules through barriers and turn restrictions, which its graph lacks (Moscow, pair
+// 129: a "block" closes the service road; Singapore, pair 274: a U-turn on Raffles Avenue is banned), and the engine's
+// "no route" is the extract's.
 TEST_P(OsmExtractRoutesTest, ShortestDrivesAgreeWithPgRouting)
 {
     const size_t count = Count("MORVA_OSM_PEER_PAIRS");
@@ -376,8 +380,31 @@ TEST_P(OsmExtractRoutesTest, ShortestDrivesAgreeWithPgRouting)
     std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> pairs;
     for (size_t pair = 0; pair < count; ++pair)
         pairs.emplace_back(junctions[2 * pair], junctions[2 * pair + 1]);
+    std::vector<size_t> unrouted;
+    for (size_t pair = 0; pair < Count("MORVA_OSM_RULE_PAIRS"); ++pair)
+    {
+        if (Ends()[2 * pair] != Ends()[2 * pair + 1] && !CarRoute(pair, Routing::Shortest).routed)
+        {
+            unrouted.push_back(pair);
+            pairs.emplace_back(Ends()[2 * pair], Ends()[2 * pair + 1]);
+        }
+    }
     const MorvaTest::RoutingGraph::PeerAnswer peer = MorvaTest::RoutingGraph::AskPgRouting(Extract().Path(), pairs);
     ASSERT_EQ(peer.routes.size(), pairs.size()) << peer.failure;
+    size_t peerRouted = 0;
+    for (size_t i = 0; i < unrouted.size(); ++i)
+    {
+        const MorvaTest::RoutingGraph::PeerRoute& theirs = peer.routes[count + i];
+        if (!theirs.metres ||
+            std::max(theirs.fromSnapMetres, theirs.toSnapMetres) > MorvaTest::RoutingGraph::kPeerSnapMetres)
+            continue;
+        ++peerRouted;
+        EXPECT_TRUE(Rules().ShortestMetres(Ends()[2 * unrouted[i]], Ends()[2 * unrouted[i] + 1],
+                                           OsmCarRules::EBarriers::Passed))
+            << Pair(unrouted[i]) << ": \"no route\" where pgRouting drives " << *theirs.metres << " m";
+    }
+    std::cout << Extract().name << ": of " << unrouted.size() << " pairs without a route, pgRouting drives "
+              << peerRouted << " from and to its own vertices, each through a barrier or a turn restriction\n";
     size_t within = 0;
     size_t compared = 0;
     for (size_t pair = 0; pair < count; ++pair)
