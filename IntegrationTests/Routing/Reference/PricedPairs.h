@@ -7,6 +7,7 @@
 
 #include "Library/Source/Geo/Geometry.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/RoutingGraph/OsmCarRulesData.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
 #include <gtest/gtest.h>

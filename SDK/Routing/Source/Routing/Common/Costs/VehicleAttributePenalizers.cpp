@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/Costs/CostFunctionProhibitedManoeuvre.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+#include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
 
 #include <algorithm>
