@@ -7,7 +7,6 @@
 
 #include "Library/Source/Geo/Geometry.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
-#include "Support/RoutingGraph/OsmCarRulesData.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
 #include <gtest/gtest.h>
@@ -73,9 +72,8 @@ inline PricedOutcome ExpectWithinOnePercent(
         if (from == to)
             continue;
         const std::optional<OsmPricedRoutes::Drive> best = priced.Best(from, to, pricing);
-        // The reference agrees with itself: its best drive's points are priced as the drive cost. (Not yet a walk's:
-        // where a path passes one map point twice, on two nodes, the points of a walk read back as other nodes.)
-        if (best && !rules.Read().walker)
+        // The reference agrees with itself: its best drive's points are priced as the drive cost.
+        if (best)
         {
             EXPECT_NEAR(priced.Price(best->points, pricing).cost, best->cost, 1e-9 * best->cost)
                 << "pair " << pair << " " << Degrees(from) << " " << Degrees(to);
