@@ -42,7 +42,8 @@ using RoutingTest::Degrees;
 using RoutingTest::OsmExtract;
 using RoutingTest::PairRoute;
 
-// What holds on an extract, as bars against regressions: routes within 1% of the best drive, per 100 routed; routes
+// What holds on an extract, as bars against regressions: routes strictly within 1% of the best drive, per 100 routed
+// (of 500 seeded pairs at least 99 in 100 on every extract); routes
 // between positions along roads that break a rule (each printed: the open faults of the extract); shortest drives of
 // the rules within 1% of pgRouting's, per 10.
 struct ExtractCase
@@ -367,7 +368,11 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsSeldomLongerThanTheFastest)
 // drives of the rules, which leave turn restrictions aside as it does, and here barriers, which its graph lacks:
 // within 1% where both cut the extract alike. North of Bayreuth 92 of 97 agree (100 pairs), each of the others
 // shorter by pgRouting, by 1% to 20%: 9 in 10 at least.
-// The rules check holds every shortest route to no less than those drives.
+// The rules check holds every shortest route to no less than those drives. In the same answer pgRouting is asked
+// for the seeded pairs the engine answered "no route": where it drives one from a vertex at the start to a vertex
+// at the destination, so do the rules through barriers and turn restrictions, which its graph lacks (Moscow, pair
+// 129: a "block" closes the service road; Singapore, pair 274: a U-turn on Raffles Avenue is banned), and the engine's
+// "no route" is the extract's.
 TEST_P(OsmExtractRoutesTest, ShortestDrivesAgreeWithPgRouting)
 {
     const size_t count = Count("MORVA_OSM_PEER_PAIRS");
@@ -375,8 +380,31 @@ TEST_P(OsmExtractRoutesTest, ShortestDrivesAgreeWithPgRouting)
     std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> pairs;
     for (size_t pair = 0; pair < count; ++pair)
         pairs.emplace_back(junctions[2 * pair], junctions[2 * pair + 1]);
+    std::vector<size_t> unrouted;
+    for (size_t pair = 0; pair < Count("MORVA_OSM_RULE_PAIRS"); ++pair)
+    {
+        if (Ends()[2 * pair] != Ends()[2 * pair + 1] && !CarRoute(pair, Routing::Shortest).routed)
+        {
+            unrouted.push_back(pair);
+            pairs.emplace_back(Ends()[2 * pair], Ends()[2 * pair + 1]);
+        }
+    }
     const MorvaTest::RoutingGraph::PeerAnswer peer = MorvaTest::RoutingGraph::AskPgRouting(Extract().Path(), pairs);
     ASSERT_EQ(peer.routes.size(), pairs.size()) << peer.failure;
+    size_t peerRouted = 0;
+    for (size_t i = 0; i < unrouted.size(); ++i)
+    {
+        const MorvaTest::RoutingGraph::PeerRoute& theirs = peer.routes[count + i];
+        if (!theirs.metres ||
+            std::max(theirs.fromSnapMetres, theirs.toSnapMetres) > MorvaTest::RoutingGraph::kPeerSnapMetres)
+            continue;
+        ++peerRouted;
+        EXPECT_TRUE(Rules().ShortestMetres(Ends()[2 * unrouted[i]], Ends()[2 * unrouted[i] + 1],
+                                           OsmCarRules::EBarriers::Passed))
+            << Pair(unrouted[i]) << ": \"no route\" where pgRouting drives " << *theirs.metres << " m";
+    }
+    std::cout << Extract().name << ": of " << unrouted.size() << " pairs without a route, pgRouting drives "
+              << peerRouted << " from and to its own vertices, each through a barrier or a turn restriction\n";
     size_t within = 0;
     size_t compared = 0;
     for (size_t pair = 0; pair < count; ++pair)
@@ -441,6 +469,40 @@ TEST_F(OsmExtractRoutesOverTheStartTest, NoRouteComesRoundThroughItsStartToTurnF
     }
 }
 
+// Krems, pair 126: from the S 5 near the extract's east edge. Restriction 269675 allows only the way straight on at
+// node 484830016, the edge, onto a way the extract lacks; the only other way there is the ramp back west (way
+// 29735434), a turn of 176 degrees. Routino, which leaves out a restriction onto a way it lacks, drives 4.2 km by that
+// turn back round the ban. The map bans it, so the answer is "no route", as the extract's own rules say: no legal
+// drive, and the drive by the ramp breaks the restriction.
+class OsmExtractRoutesRoundABanTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kKrems; }
+};
+
+TEST_F(OsmExtractRoutesRoundABanTest, NoRouteTurnsBackRoundAnOnlyStraightOnBanAtTheExtractsEdge)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const Library::LONGPOSITION& from = ends[2 * 126];
+    const Library::LONGPOSITION& to = ends[2 * 126 + 1];
+    ASSERT_EQ(Degrees(from), "\"48.40417, 15.66121\"");
+    EXPECT_FALSE(OsmPricedRoutes(rules).Best(from, to, OsmPricedRoutes::Fastest));
+    const Library::LONGPOSITION alongTheS5(1566726, 4840674);  // node 484827450
+    const Library::LONGPOSITION edge(1567152, 4840825);        // node 484830016
+    const Library::LONGPOSITION ramp(1567060, 4840797);        // node 1207393413
+    const std::vector<OsmCarRules::Breach> breaches = rules.Breaches({alongTheS5, edge, ramp});
+    ASSERT_EQ(breaches.size(), 1u);
+    EXPECT_EQ(breaches[0].what, "a turn restricted at node 484830016 from way 41195225 onto way 29735434");
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        const PairRoute& route = RouteOf(from, to, type);
+        EXPECT_FALSE(route.routed);
+        EXPECT_TRUE(route.words.starts_with("no route: ")) << route.words;
+    }
+}
+
 // Singapore's bay front, pairs 11 and 86 of the seeded positions along roads: the destination lies behind the start
 // on a one-way road. Both route types drove the few metres back against it; the drive round, where the roads have
 // one, is the route, and "no route" where they have none.
@@ -473,33 +535,32 @@ TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReache
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 95, 95, 95}),
+INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99}),
                          SuiteName);
 INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kAndorra, 95, 95, 95}), SuiteName);
-INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 95, 95, 95}),
+                         ::testing::Values(ExtractCase{RoutingTest::kAndorra, 99, 99, 99}), SuiteName);
+INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 99, 99, 99}),
                          SuiteName);
 INSTANTIATE_TEST_SUITE_P(NorthBayreuth, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 95, 95, 95}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 99, 99, 99}), SuiteName);
 // Liechtenstein: of 29 seeded junction pairs the rules find no drive for two that pgRouting drives (12.9 and 20.6 km),
 // and pgRouting is shorter by 2 to 7% for three.
 INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 95, 95, 95, 0, 8}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 99, 99, 99, 0, 8}), SuiteName);
+// Of 500 seeded pairs 431 of 433 fastest routes are within 1%; of the first 30, pair 22 is 10.8% slower than the best
+// drive near its target (the route leaves it four nodes before the end).
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 95, 95, 95}), SuiteName);
-// Of the 100 first pairs 26 of 26 shortest and 25 of 26 fastest routes are within 1%. The fastest route of pair 77
-// goes round a loop of 264 m where the best drive returns onto Bayfront Avenue over a 28 m service link: the search's
-// bad short cut over local roads tells a return by the road's side-data record, which the built map shares only
-// between roads of one name with the same lanes, so the loop's return passes for another road. Pairs 1 and 39 end on a
-// one-way service road a car enters after turning round at a dead end, and pair 87 comes round by a via road of a
-// ban that holds only for those who come onto it from Bayfront Avenue. Pair 179 starts where a one-way service road
-// leaves Sheares Avenue, at the avenue's node: the start was taken for one left only along the avenue, which leads
-// to roads cut off from the rest, and was answered "no route".
+                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99}), SuiteName);
+// Pairs 1 and 39 end on a one-way service road a car enters after turning round at a dead end, and pair 87 returns
+// onto Bayfront Avenue, whose ways' side data differ by their lanes, after a stretch of local roads: a bad short cut
+// the search tells by the avenue's names. Pair 179 starts where a one-way service road leaves Sheares Avenue, at the
+// avenue's node: the start was taken for one left only along the avenue, which leads to roads cut off from the rest,
+// and was answered "no route".
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 95, 95, 95, 0, 9,
+                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 99, 99, 99, 0, 9,
                                                        {1, 39, 87, 179}}),
                          SuiteName);
 // Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 95, 95, 95, 0, 9, {5, 37, 62, 99}}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, 9, {5, 37, 62, 99}}), SuiteName);
 }  // namespace

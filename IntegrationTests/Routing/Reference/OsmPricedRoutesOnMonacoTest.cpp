@@ -42,24 +42,25 @@ TEST(OsmPricedRoutesOnMonacoTest, TurnsAreMeasuredAsTheSearchMeasuresThem)
     EXPECT_FALSE(passes(*pastValFleuri, At(43.7597186, 7.4727836)));  // on the first one-way of Rue du Val Fleuri
 }
 
-// North from the harbour the best drive leaves the Avenue Prince Rainier III (D 6007) round the one-way loop way
-// 153244248 and rejoins it 13 m on, dodging a left turn: a return onto a named road left for local roads, which the
-// search prices at 15 times the stretch (the loop and the element rejoined) at 20 km/h. The drive's own price counts
-// it, the best drive's cost (a floor) does not, and a shortest search prices none; a drive without one is priced
-// exactly as the best drive costs.
-TEST(OsmPricedRoutesOnMonacoTest, ABadShortCutIsPricedOnADrivesOwnPriceOnly)
+// North from the harbour a drive may leave the Avenue Prince Rainier III (D 6007) round the one-way loop way 153244248
+// and rejoin it 13 m on, dodging a left turn: a return onto a named road left for local roads, which the search
+// prices at 15 times the stretch (the loop and the element rejoined) at 20 km/h. The best drive weighs it as the
+// search does, with its stretch carried on, so that its cost is the price of its own points, as a drive without one
+// is; the shipped reference's best drive priced none and was a floor under its own price.
+TEST(OsmPricedRoutesOnMonacoTest, TheBestDriveCostsWhatItsOwnPointsArePriced)
 {
-    const auto best = Priced().Best(At(43.73439, 7.41624), At(43.75274, 7.41805), OsmPricedRoutes::Fastest);
-    const auto plain = Priced().Best(At(43.75822, 7.47156), At(43.76873, 7.46605), OsmPricedRoutes::Fastest);
-    ASSERT_TRUE(best && plain);
-    const OsmPricedRoutes::Drive own = Priced().Price(best->points, OsmPricedRoutes::Fastest);
-    EXPECT_EQ(own.shortCuts, 1u);
-    const double stretchMetres = (own.cost - best->cost) * 20'000.0 / 15.0;
-    EXPECT_GT(stretchMetres, 50.0);  // the loop alone
-    EXPECT_LT(stretchMetres, 3'050.0);
-    EXPECT_EQ(Priced().Price(best->points, OsmPricedRoutes::Shortest).shortCuts, 0u);
-    const OsmPricedRoutes::Drive plainOwn = Priced().Price(plain->points, OsmPricedRoutes::Fastest);
-    EXPECT_EQ(plainOwn.shortCuts, 0u);
-    EXPECT_NEAR(plainOwn.cost, plain->cost, 1e-9);
+    for (const auto& [from, to] : {std::pair{At(43.73439, 7.41624), At(43.75274, 7.41805)},
+                                   std::pair{At(43.75822, 7.47156), At(43.76873, 7.46605)}})
+    {
+        for (const OsmPricedRoutes::EPricing pricing : {OsmPricedRoutes::Shortest, OsmPricedRoutes::Fastest})
+        {
+            const auto best = Priced().Best(from, to, pricing);
+            ASSERT_TRUE(best);
+            const OsmPricedRoutes::Drive own = Priced().Price(best->points, pricing);
+            EXPECT_NEAR(own.cost, best->cost, 1e-9 * best->cost);
+            EXPECT_EQ(own.shortCuts, best->shortCuts);
+            EXPECT_NEAR(own.metres, best->metres, 1e-6);
+        }
+    }
 }
 }  // namespace

@@ -28,23 +28,19 @@ namespace RoutingTest
 struct PricedOutcome
 {
     size_t routed = 0;    // pairs both the engine and the reference route
-    size_t within = 0;    // of those, within 1% of the best drive, or no dearer than its bad short cuts priced
+    size_t within = 0;    // of those, within 1% of the best drive
     size_t breaking = 0;  // routes that break one of the rules
     size_t unrouted = 0;  // pairs the reference routes and the engine does not
 };
 
 // The routes of the type between the pairs (pair i from ends[2i] to ends[2i + 1], the first count) beside the best
 // drives of the reference: the distribution printed with every pair off by more than 1% and its cause; at least
-// withinOnePercentOf100 per 100 within 1%, and every pair the reference routes routed. The best drive prices no bad
-// short cut (a return onto a road left for a class-4 stretch, which the search prices): where it takes one, a route
-// that costs no more than 1% over the best drive's own price with its short cuts counts as within, since by the
-// search's whole rules the best drive is no cheaper. Lengths are compared for the
+// withinOnePercentOf100 per 100 within 1%, and every pair the reference routes routed. Lengths are compared for the
 // shortest type, and for the fastest the durations by the rules' timing of the route's own roads (the route's own
 // durations against that timing are printed apart). Each route is held to the rules too, and each breach printed.
 // Each pair more than 1% off says where the difference comes from: the engine's route priced by the same rules costs
 // more than the best drive (the search missed it, as where the drive passes far enough from the target for the search
-// to climb to coarser graph levels there, which keep minor roads out; or the drive returns onto a road
-// it left for a class-4 stretch, which the search prices and the rules do not), costs the same (a tie of costs), or
+// to climb to coarser graph levels there, which keep minor roads out), costs the same (a tie of costs), or
 // costs less (the engine's costs are not the rules': a cost rule differs, or the route takes what the reference
 // forbids), and where the route leaves the best drive.
 inline PricedOutcome ExpectWithinOnePercent(
@@ -62,7 +58,6 @@ inline PricedOutcome ExpectWithinOnePercent(
         double gap;  // the route's length or duration over the best drive's, less 1
         size_t pair;
         std::string why;
-        bool shortCutPriced = false;  // off by more than 1%, but no dearer than the best drive's short cuts priced
     };
     std::vector<Gap> gaps;
     std::map<std::string, size_t> causes;
@@ -77,6 +72,12 @@ inline PricedOutcome ExpectWithinOnePercent(
         if (from == to)
             continue;
         const std::optional<OsmPricedRoutes::Drive> best = priced.Best(from, to, pricing);
+        // The reference agrees with itself: its best drive's points are priced as the drive cost.
+        if (best)
+        {
+            EXPECT_NEAR(priced.Price(best->points, pricing).cost, best->cost, 1e-9 * best->cost)
+                << "pair " << pair << " " << Degrees(from) << " " << Degrees(to);
+        }
         const PairRoute route = routeOf(from, to);
         if (!route.routed || !best || best->metres <= 0.0)
         {
@@ -96,7 +97,6 @@ inline PricedOutcome ExpectWithinOnePercent(
         const double gap =
             type == Routing::Shortest ? route.metres / best->metres - 1.0 : own.seconds / best->seconds - 1.0;
         std::string why;
-        bool shortCutPriced = false;
         if (std::abs(gap) > 0.01)
         {
             // The search climbs to coarser graph levels, which keep minor roads out, at junctions farther from the
@@ -105,27 +105,18 @@ inline PricedOutcome ExpectWithinOnePercent(
             double farthest = 0.0;
             for (const Library::LONGPOSITION& point : best->points)
                 farthest = std::max(farthest, Library::Geometry::HaversineDistance(point, to));
-            // The search prices a return onto a road left for a class-4 stretch (a bad short cut); the best drive
-            // does not, its own price does. The gap is the rules' timing of both drives, so how the route model times
-            // the route's own roads (its end pieces by class) never makes it: that ratio is printed beside, not taken
-            // for the cause.
-            const OsmPricedRoutes::Drive bestPriced = priced.Price(best->points, pricing);
-            const bool shortCut = own.cost > best->cost * 1.0001 && bestPriced.shortCuts > 0;
-            shortCutPriced = shortCut && own.cost <= bestPriced.cost * 1.01;
-            why = shortCutPriced ? "the best drive takes a bad short cut; with it priced as the search prices it, "
-                                   "the route is no dearer"
-                  : shortCut     ? "the best drive takes a bad short cut, and the route is dearer even with it priced"
-                  : own.cost > best->cost * 1.0001 ? "the search missed the cheaper drive"
+            // The gap is the rules' timing of both drives, so how the route model times the route's own roads (its
+            // end pieces by class) never makes it: that ratio is printed beside, not taken for the cause.
+            why = own.cost > best->cost * 1.0001   ? "the search missed the cheaper drive"
                   : own.cost < best->cost * 0.9999 ? "the route is cheaper than the reference allows"
                                                    : "a tie of costs";
             ++causes[why];
             std::ostringstream detail;
             detail << why << ": route " << route.metres << " m, " << route.seconds << " s, cost " << own.cost
                    << " (" << own.junctions << " junctions, " << own.turns << " turns, " << own.turnsBack
-                   << " back); reference " << best->metres << " m, " << best->seconds << " s, cost " << best->cost
-                   << " (" << best->junctions << ", " << best->turns << ", " << best->turnsBack << ")";
-            if (shortCut)
-                detail << ", " << bestPriced.cost << " with its " << bestPriced.shortCuts << " short cuts priced";
+                   << " back, " << own.shortCuts << " short cuts); reference " << best->metres << " m, " << best->seconds
+                   << " s, cost " << best->cost << " (" << best->junctions << ", " << best->turns << ", "
+                   << best->turnsBack << ", " << best->shortCuts << ")";
             if (type != Routing::Shortest)
                 detail << "; the route's own duration is " << route.seconds / own.seconds
                        << " times its roads' time by the rules";
@@ -145,7 +136,7 @@ inline PricedOutcome ExpectWithinOnePercent(
                        << best->points.size() << " nodes";
             why = detail.str();
         }
-        gaps.push_back({gap, pair, why, shortCutPriced});
+        gaps.push_back({gap, pair, why});
     }
     EXPECT_FALSE(gaps.empty());
     if (gaps.empty())
@@ -153,13 +144,11 @@ inline PricedOutcome ExpectWithinOnePercent(
     std::sort(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.gap < b.gap; });
     const auto percent = [&](size_t at) { return gaps[std::min(at, gaps.size() - 1)].gap * 100; };
     outcome.routed = gaps.size();
-    const size_t shortCutsPriced =
-        size_t(std::count_if(gaps.begin(), gaps.end(), [](const Gap& g) { return g.shortCutPriced; }));
-    outcome.within = shortCutsPriced + size_t(std::count_if(gaps.begin(), gaps.end(),
-                                                            [](const Gap& g) { return std::abs(g.gap) <= 0.01; }));
+    outcome.within =
+        size_t(std::count_if(gaps.begin(), gaps.end(), [](const Gap& g) { return std::abs(g.gap) <= 0.01; }));
     std::cout << (type == Routing::Shortest ? "shortest length" : "fastest duration")
               << " against the best drive priced by the search's rules: " << outcome.within << " of " << gaps.size()
-              << " within 1% (" << shortCutsPriced << " once the best drive's bad short cuts are priced); lowest "
+              << " within 1%; lowest "
               << percent(0) << "%, median " << percent(gaps.size() / 2) << "%, 90% " << percent(gaps.size() * 9 / 10)
               << "%, worst " << percent(gaps.size() - 1) << "%; " << outcome.breaking << " routes breaking a rule\n";
     std::sort(durationRatios.begin(), durationRatios.end());

@@ -196,6 +196,31 @@ TEST(RoadTagsTest, AccessTagsCloseARoadOrKeepItForItsDestinationsForCarsAndWalke
     }
 }
 
+// Walkers keep off motorways and their links whatever "access" says, unless "foot" lets them on; a trunk road is
+// theirs unless its tags say otherwise.
+TEST(RoadTagsTest, WalkersKeepOffMotorwaysUnlessTheirFootTagLetsThemOn)
+{
+    using MapBuilder::EAccess;
+    const struct
+    {
+        Tags tags;
+        EAccess walker;
+    } cases[] = {
+        {{{"highway", "motorway"}}, EAccess::Closed},
+        {{{"highway", "motorway_link"}}, EAccess::Closed},
+        {{{"highway", "motorway"}, {"access", "yes"}}, EAccess::Closed},
+        {{{"highway", "motorway"}, {"foot", "yes"}}, EAccess::Open},
+        {{{"highway", "motorway_link"}, {"foot", "permissive"}}, EAccess::Open},
+        {{{"highway", "trunk"}}, EAccess::Open},
+        {{{"highway", "trunk"}, {"foot", "no"}}, EAccess::Closed},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.tags.front().second) + (c.tags.size() > 1 ? " " + std::string(c.tags[1].first) : ""));
+        EXPECT_EQ(MapWayTags(c.tags).attributes.walkerAccess, c.walker);
+    }
+}
+
 // A ferry carries walkers; cars only where its tags say so.
 TEST(RoadTagsTest, AFerryCarriesCarsOnlyWhereItsTagsSaySo)
 {

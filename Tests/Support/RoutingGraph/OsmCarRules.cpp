@@ -186,11 +186,14 @@ public:
                     (tags["ref"] ? std::string("\n") + tags["ref"] : "");
         if (m_data.walker)
         {
-            // Walkers go both ways; a way that is not open to them is theirs only at its ends.
+            // Walkers go both ways; a way that is not open to them is theirs only at its ends. A motorway is none of
+            // theirs unless its "foot" tag says.
             road.forward = road.backward = true;
-            road.access = AccessOf(tags, {"foot", "access"}).value_or(EAccess::Open) == EAccess::Open
-                              ? EAccess::Open
-                              : EAccess::Closed;
+            const bool motorway = kind == "motorway" || kind == "motorway_link";
+            const std::optional<EAccess> access =
+                motorway ? AccessOf(tags, {"foot"}) : AccessOf(tags, {"foot", "access"});
+            road.access = access.value_or(motorway ? EAccess::Closed : EAccess::Open) == EAccess::Open ? EAccess::Open
+                                                                                                      : EAccess::Closed;
         }
         const size_t kindIndex = size_t(std::find(std::begin(kCarRoads), std::end(kCarRoads), kind) - kCarRoads);
         std::tie(road.roadClass, road.speedCategory) = walkway ? std::pair<uint8_t, uint8_t>{4, 7}

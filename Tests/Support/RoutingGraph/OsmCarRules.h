@@ -32,7 +32,8 @@ public:
     };
 
     // Whose rules: a car's as above, or a walker's, who takes the walkways too, by "foot" and "access" (a way not
-    // open to walkers is theirs only at the route's ends, as a closed road is a car's), both ways along every way,
+    // open to walkers is theirs only at the route's ends, as a closed road is a car's; a motorway is open to them only
+    // where its "foot" tag says), both ways along every way,
     // through every barrier, keeping no turn restriction and turning back anywhere.
     enum class ETraveller
     {

@@ -71,14 +71,16 @@ struct OsmCarRules::Data
 
     // The points that are nodes of car roads, each with its index and once in a row. Where nodes lie at one position
     // (ways that pass it more than once, junctions drawn on top of each other) the nodes taken are those that roads
-    // join from one point to the next wherever they can; the route may pass from one such node to another there.
+    // join from one point to the next wherever they can, and of those the ones that pass least from one such node to
+    // another there (a path that passes one point twice, on two nodes, reads back as it was walked).
     std::vector<std::pair<size_t, NodeId>> NodesAlong(const std::vector<Library::LONGPOSITION>& points) const
     {
         struct Point
         {
             size_t index;
             std::vector<NodeId> nodes;  // the first read first
-            std::vector<size_t> steps;  // per node, the steps no road joins on the cheapest way there
+            // per node, on the cheapest way there: the steps no road joins, then the passes between nodes at a point
+            std::vector<std::pair<size_t, size_t>> steps;
             std::vector<size_t> from;   // per node, the node of the point before on that way
             std::vector<size_t> entry;  // per node, the node of this point it was entered by
         };
@@ -98,22 +100,24 @@ struct OsmCarRules::Data
                     point.nodes.push_back(other->second);
             }
             const size_t n = point.nodes.size();
-            point.steps.assign(n, 0);
+            point.steps.assign(n, {0, 0});
             point.from.assign(n, 0);
             point.entry.assign(n, 0);
             for (size_t j = 0; j < n && !along.empty(); ++j)
             {
                 const Point& before = along.back();
-                point.steps[j] = SIZE_MAX;
+                point.steps[j] = {SIZE_MAX, SIZE_MAX};
                 for (size_t b = 0; b < before.nodes.size(); ++b)
                 {
                     // Entered by the node itself, or by another node here and passed on to it.
                     size_t entry = j;
                     for (size_t e = 0; e < n && !joined(before.nodes[b], point.nodes[entry]); ++e)
                         entry = e;
-                    const size_t steps = before.steps[b] + (joined(before.nodes[b], point.nodes[entry]) ? 0 : 1);
+                    const bool entered = joined(before.nodes[b], point.nodes[entry]);
+                    const std::pair<size_t, size_t> steps{before.steps[b].first + (entered ? 0 : 1),
+                                                          before.steps[b].second + (entered && entry != j ? 1 : 0)};
                     if (steps < point.steps[j])
-                        point.steps[j] = steps, point.from[j] = b, point.entry[j] = joined(before.nodes[b], point.nodes[entry]) ? entry : j;
+                        point.steps[j] = steps, point.from[j] = b, point.entry[j] = entered ? entry : j;
                 }
             }
             along.push_back(std::move(point));

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <queue>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,15 +30,20 @@ constexpr double kTurnPenalty = 0.008;  // the default turn preference's, hours 
 constexpr double kTurnBackMetres = 4000.0;
 constexpr double kLocalTurnBackMetres = 12000.0;
 constexpr uint8_t kLocalRoads = 4;
-// Roads only for access to what lies on them cost this many times their price, except near a target on one.
+// Roads only for access to what lies on them cost this many times their price, except near a start or target on one.
 constexpr double kDestinationFactor = 13.0;
 // Unpaved roads cost a car this many times their price: its settings avoid them by default.
 constexpr double kUnpavedFactor = 13.0;
-constexpr double kDestinationNearTarget = 1500.0;  // metres
+constexpr double kDestinationNearEnd = 1500.0;  // metres
+// Entering a road for access only from a road open to all, away from the route's ends, costs what a prohibited
+// manoeuvre costs the search: 12,000 km, or 200 hours.
+constexpr double kThroughDestinationMetres = 12'000'000.0;
+constexpr double kThroughDestinationHours = 200.0;
 constexpr double kWalkingKmh = 4.0;                // a pedestrian's top speed, which caps every level
-// A return onto the road left for a stretch of local roads within this many metres is a bad short cut, priced as
-// kShortCutFactor times the stretch at kShortCutSpeed metres per hour.
+// A return onto the road left for a stretch of local roads of at least kShortestShortCut and within kShortCutStretch
+// metres is a bad short cut, priced as kShortCutFactor times the stretch at kShortCutSpeed metres per hour.
 constexpr double kShortCutStretch = 3000.0;
+constexpr double kShortestShortCut = 100.0;
 constexpr double kShortCutFactor = 15.0;
 constexpr double kShortCutSpeed = 20'000.0;
 
@@ -49,11 +56,16 @@ struct Element
 
 // An element driven one way: index 2e along its nodes, 2e + 1 against them.
 using Directed = size_t;
-// Where a drive ends, as the prices of roads for access only depend on it.
-struct Target
+// Where a drive starts and ends, as the prices of roads for access only depend on it.
+struct End
 {
     NodeId node = 0;
     bool onDestinationRoad = false;  // one of the car roads at the node is for access only
+};
+struct Ends
+{
+    End start;
+    End target;
 };
 // The restrictions over via ways a drive is under: each one's index and how many of its via ways it has driven.
 using Progress = std::vector<std::pair<size_t, size_t>>;
@@ -72,8 +84,9 @@ struct OsmPricedRoutes::Graph
     std::vector<Element> elements;
     std::map<NodeId, std::vector<Directed>> leaving;  // the directed elements that start at each junction
     std::map<NodeId, size_t> roadsAt;                 // elements that meet at each junction
-    // A step between two nodes: the directed element it is on and the index of its first node in driving order.
-    std::map<std::pair<NodeId, NodeId>, std::pair<Directed, size_t>> stepOf;
+    // A step between two nodes: the directed elements it is on (more than one where ways overlap) and the index of
+    // its first node in driving order on each.
+    std::multimap<std::pair<NodeId, NodeId>, std::pair<Directed, size_t>> stepOf;
     std::multimap<NodeId, std::pair<Directed, size_t>> onIt;  // each node: the directed elements over it, its index
 
     explicit Graph(const OsmCarRules::Data& rules) : data(rules)
@@ -175,15 +188,28 @@ struct OsmPricedRoutes::Graph
     {
         return pricing == Shortest ? metres : metres / kReferenceSpeed;
     }
-    Target TargetAt(NodeId node) const
+    End EndAt(NodeId node) const
     {
         const auto [first, last] = onIt.equal_range(node);
         return {node,
                 std::any_of(first, last,
                             [&](const auto& on) { return WayOf(on.second.first).access == EAccess::Destination; })};
     }
+    // Whether a road for access only that the element drives up to node `to` (in driving order) is the way out of
+    // the start's or into the target's: the search weighs an element by where it ends, the target or its far end.
+    bool NearAnEndOnADestinationRoad(Directed d, size_t to, const Ends& ends) const
+    {
+        const NodeId end = NodeOf(d, to) == ends.target.node ? ends.target.node : NodeOf(d, Nodes(d) - 1);
+        const auto near = [&](const End& at)
+        {
+            return at.onDestinationRoad && Library::Geometry::HaversineDistance(data.positionOf.at(end),
+                                                                                data.positionOf.at(at.node)) <
+                                               kDestinationNearEnd;
+        };
+        return near(ends.target) || near(ends.start);
+    }
     // metres of the element up to node `to` (in driving order), as the search prices them on the way to the target.
-    double PieceCost(Directed d, double metres, size_t to, const Target& target, EPricing pricing) const
+    double PieceCost(Directed d, double metres, size_t to, const Ends& ends, EPricing pricing) const
     {
         const OsmCarRules::Data::Way& way = WayOf(d);
         if (data.walker)
@@ -193,12 +219,7 @@ struct OsmPricedRoutes::Graph
         // A motorway counts as paved whatever its surface.
         if (way.unpaved && !way.controlledAccess)
             cost *= kUnpavedFactor;
-        // The search weighs the element by where it ends: the target, or the element's far end.
-        const NodeId end = NodeOf(d, to) == target.node ? target.node : NodeOf(d, Nodes(d) - 1);
-        if (way.access == EAccess::Destination &&
-            !(target.onDestinationRoad &&
-              Library::Geometry::HaversineDistance(data.positionOf.at(end), data.positionOf.at(target.node)) <
-                  kDestinationNearTarget))
+        if (way.access == EAccess::Destination && !NearAnEndOnADestinationRoad(d, to, ends))
             cost *= kDestinationFactor;
         if (way.controlledAccess)
             cost *= 0.98;
@@ -244,8 +265,9 @@ struct OsmPricedRoutes::Graph
 
     // What entering the next element adds as a bad short cut, the stretch carried on as the search carries it: on
     // from each element within its 3 km whatever the road, or begun where the drive enters a local road; the length
-    // of the element entered counts, the one the drive returns on too.
-    double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, EPricing pricing, Drive& drive) const
+    // of the element entered counts, the one the drive returns on too. A return ends the stretch; one whose detour
+    // (before the element returned on) is shorter than kShortestShortCut costs nothing.
+    double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, Drive& drive) const
     {
         const OsmCarRules::Data::Way& from = WayOf(in);
         const OsmCarRules::Data::Way& to = WayOf(out);
@@ -256,13 +278,15 @@ struct OsmPricedRoutes::Graph
             stretch = Stretch{from.name, metres};
         else
             stretch.reset();
-        if (pricing == Shortest || !stretch || stretch->left.empty() || from.roadClass != kLocalRoads ||
-            to.roadClass == kLocalRoads || to.name != stretch->left)
+        if (!stretch || stretch->left.empty() || from.roadClass != kLocalRoads || to.roadClass == kLocalRoads ||
+            to.name != stretch->left)
             return 0.0;
-        const double penalty = kShortCutFactor * std::trunc(stretch->metres) / kShortCutSpeed;
+        const double stretchMetres = stretch->metres;
         stretch.reset();
+        if (stretchMetres - metres < kShortestShortCut)
+            return 0.0;
         ++drive.shortCuts;
-        return penalty;
+        return kShortCutFactor * std::trunc(stretchMetres) / kShortCutSpeed;
     }
 
     // The restrictions over via ways under way after driving on from one directed element onto the next; none
@@ -294,7 +318,8 @@ struct OsmPricedRoutes::Graph
 
     // What driving on from one directed element, entered at its node `from`, onto the next at their shared junction
     // adds; none where a car may not. The drive's counts are kept in it.
-    std::optional<double> Transition(Directed in, size_t from, Directed out, EPricing pricing, Drive& drive) const
+    std::optional<double> Transition(Directed in, size_t from, Directed out, const Ends& ends, EPricing pricing,
+                                     Drive& drive) const
     {
         const NodeId at = NodeOf(out, 0);
         if (data.barriers.contains(at) || data.Restricted(at, Of(in).way, Of(out).way))
@@ -311,6 +336,15 @@ struct OsmPricedRoutes::Graph
                 return std::nullopt;
             cost += PenaltyCost(WayOf(out).roadClass == kLocalRoads ? kLocalTurnBackMetres : kTurnBackMetres, pricing);
             ++drive.turnsBack;
+        }
+        // No through road: in to a road for access only from one open to all, unless near an end on one.
+        if (WayOf(out).access == EAccess::Destination && WayOf(in).access != EAccess::Destination)
+        {
+            size_t upTo = Nodes(out) - 1;
+            for (size_t i = 1; i < Nodes(out); ++i)
+                upTo = NodeOf(out, i) == ends.target.node ? std::min(upTo, i) : upTo;
+            if (!NearAnEndOnADestinationRoad(out, upTo, ends))
+                cost += pricing == Shortest ? kThroughDestinationMetres : kThroughDestinationHours;
         }
         if (roadsAt.at(at) < 3)
             return cost;
@@ -335,6 +369,16 @@ struct OsmPricedRoutes::Graph
         }
         return cost;
     }
+    // Driving on from one directed element onto the next, as Transition, with the bad short cut it completes priced
+    // (fastest only) and the stretch of local roads carried on.
+    std::optional<double> Step(Directed in, size_t from, Directed out, const Ends& ends, EPricing pricing,
+                               std::optional<Stretch>& stretch, Drive& drive) const
+    {
+        const std::optional<double> added = Transition(in, from, out, ends, pricing, drive);
+        if (!added || pricing == Shortest || data.walker)
+            return added;
+        return *added + ShortCut(stretch, in, out, drive);
+    }
 };
 
 OsmPricedRoutes::OsmPricedRoutes(const OsmCarRules& rules, ETraffic traffic)
@@ -353,29 +397,33 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
     const auto target = graph.data.nodeAt.find({to.lX, to.lY});
     if (start == graph.data.nodeAt.end() || target == graph.data.nodeAt.end())
         return std::nullopt;
-    // Each directed element reached, with the restrictions over via ways under way: the drive to its end.
-    using State = std::pair<Directed, Progress>;
-    std::map<State, Drive> reached;
+    // Each directed element reached, with the restrictions over via ways under way and whether the drive is on a
+    // stretch of local roads from a named road: the drive to its end. The stretch rides with the cheapest drive of the
+    // state, as the search carries it with its one label per element: the best drive is then priced as Price prices
+    // its points, its bad short cuts included.
+    using State = std::tuple<Directed, Progress, bool>;
     // How each state was entered: the state before it (none at the start) and the node of its element it was
-    // entered at; and the best arrival's, with the node of the target.
-    struct Entered
+    // entered at; and the drive to its end with its stretch.
+    struct Label
     {
+        Drive drive;
+        std::optional<Stretch> stretch;
         std::optional<State> before;
         size_t first = 0;
     };
-    std::map<State, Entered> entered;
-    std::optional<std::pair<State, Entered>> bestEnd;
+    std::map<State, Label> reached;
+    std::optional<std::pair<State, Label>> bestEnd;
     size_t bestAt = 0;
     using Entry = std::pair<double, State>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
     std::optional<Drive> best;
-    const Target goal = graph.TargetAt(target->second);
+    const Ends goal{graph.EndAt(start->second), graph.EndAt(target->second)};
     // Entering the element at node first with the drive so far: the target on it, and its end.
-    const auto enter =
-        [&](Directed d, size_t first, const Drive& before, Progress progress, const std::optional<State>& from)
+    const auto enter = [&](Directed d, size_t first, const Drive& before, const std::optional<Stretch>& stretch,
+                           Progress progress, const std::optional<State>& from)
     {
         const size_t n = graph.Nodes(d);
-        State state{d, std::move(progress)};
+        State state{d, std::move(progress), stretch && !stretch->left.empty()};
         for (size_t i = first + 1; i < n; ++i)
         {
             if (graph.NodeOf(d, i) != target->second)
@@ -388,7 +436,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
             if (!best || arrival.cost < best->cost)
             {
                 best = arrival;
-                bestEnd = {state, Entered{from, first}};
+                bestEnd = {state, Label{arrival, stretch, from, first}};
                 bestAt = i;
             }
             break;
@@ -399,10 +447,9 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         end.metres += metres;
         end.seconds += graph.PieceSeconds(d, metres);
         const auto known = reached.find(state);
-        if (known == reached.end() || end.cost < known->second.cost)
+        if (known == reached.end() || end.cost < known->second.drive.cost)
         {
-            reached[state] = end;
-            entered[state] = Entered{from, first};
+            reached[state] = Label{end, stretch, from, first};
             front.emplace(end.cost, std::move(state));
         }
     };
@@ -410,7 +457,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
     for (auto on = first; on != last; ++on)
     {
         if (graph.Open(on->second.first) && on->second.second + 1 < graph.Nodes(on->second.first))
-            enter(on->second.first, on->second.second, Drive{}, Progress{}, std::nullopt);
+            enter(on->second.first, on->second.second, Drive{}, std::nullopt, Progress{}, std::nullopt);
     }
     while (!front.empty())
     {
@@ -418,39 +465,40 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         front.pop();
         if (best && best->cost <= cost)
             break;
-        const Drive here = reached.at(state);
-        if (cost > here.cost)
+        const Label here = reached.at(state);
+        if (cost > here.drive.cost)
             continue;
-        const Directed in = state.first;
+        const Directed in = std::get<0>(state);
         const auto leaving = graph.leaving.find(graph.NodeOf(in, graph.Nodes(in) - 1));
         if (leaving == graph.leaving.end())
             continue;
         for (const Directed out : leaving->second)
         {
-            Drive drive = here;
-            const std::optional<double> added = graph.Transition(in, entered.at(state).first, out, pricing, drive);
-            std::optional<Progress> progress = graph.Advance(state.second, in, out);
+            Drive drive = here.drive;
+            std::optional<Stretch> stretch = here.stretch;
+            const std::optional<double> added = graph.Step(in, here.first, out, goal, pricing, stretch, drive);
+            std::optional<Progress> progress = graph.Advance(std::get<1>(state), in, out);
             if (!added || !progress)
                 continue;
             drive.cost += *added;
-            enter(out, 0, drive, std::move(*progress), state);
+            enter(out, 0, drive, stretch, std::move(*progress), state);
         }
     }
     if (!best)
         return best;
     // The nodes back from the target, element by element.
     std::vector<NodeId> nodes;
-    std::optional<std::pair<State, Entered>> step = bestEnd;
+    std::optional<std::pair<State, Label>> step = bestEnd;
     size_t upTo = bestAt;
     while (step)
     {
         const auto& [state, how] = *step;
         for (size_t i = upTo + 1; i-- > how.first + (how.before ? 1 : 0);)
-            nodes.push_back(graph.NodeOf(state.first, i));
+            nodes.push_back(graph.NodeOf(std::get<0>(state), i));
         if (!how.before)
             break;
-        upTo = graph.Nodes(how.before->first) - 1;
-        step = std::pair{*how.before, entered.at(*how.before)};
+        upTo = graph.Nodes(std::get<0>(*how.before)) - 1;
+        step = std::pair{*how.before, reached.at(*how.before)};
     }
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
         best->points.push_back(graph.data.positionOf.at(*node));
@@ -463,38 +511,132 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
     std::vector<NodeId> nodes;
     for (const auto& [index, node] : graph.data.NodesAlong(points))
         nodes.push_back(node);
-    Drive drive;
     if (nodes.empty())
-        return drive;
-    const Target goal = graph.TargetAt(nodes.back());
-    std::optional<Directed> previous;
-    size_t enteredAt = 0;  // of the previous element
-    std::optional<Stretch> stretch;
+        return Drive{};
+    const Ends goal{graph.EndAt(nodes.front()), graph.EndAt(nodes.back())};
+    // Where ways overlap, a step lies on more than one element: the drive over the points is the cheapest choice of
+    // them, element by element, as the best drive chose (passing from one to another where they meet is a turn).
+    // Each choice for the steps so far: the drive up to where it entered its element, the piece of the element driven
+    // since (priced once it is left, as the search prices an element whole), the node it entered that by, its
+    // stretch and restrictions under way; choices that drive against a one-way or through a ban count only where no
+    // other is left.
+    struct Choice
+    {
+        Drive drive;
+        std::optional<Directed> element;  // none at the start and after a step that no road joins
+        size_t enteredAt = 0;
+        double pieceMetres = 0.0;
+        size_t pieceTo = 0;  // the piece's last node on the element
+        std::optional<Stretch> stretch;
+        Progress progress;  // the restrictions over via ways under way
+        size_t faults = 0;
+
+        // The drive with its piece priced.
+        Drive Whole(const Graph& graph, const Ends& goal, EPricing pricing) const
+        {
+            Drive whole = drive;
+            if (element)
+                whole.cost += graph.PieceCost(*element, pieceMetres, pieceTo, goal, pricing);
+            return whole;
+        }
+    };
+    const auto better = [&](const Choice& a, const Choice& b)
+    {
+        return std::pair{a.faults, a.Whole(graph, goal, pricing).cost} <
+               std::pair{b.faults, b.Whole(graph, goal, pricing).cost};
+    };
+    const auto cheapest = [&](const std::vector<Choice>& choices)
+    { return *std::min_element(choices.begin(), choices.end(), better); };
+    // The choice driven on onto a new element, its piece so far priced.
+    const auto onto = [&](const Choice& before, Directed d, size_t from)
+    {
+        Choice choice = before;
+        choice.drive = before.Whole(graph, goal, pricing);
+        choice.element = d;
+        choice.enteredAt = from;
+        choice.pieceMetres = 0.0;
+        choice.faults += graph.Open(d) ? 0 : 1;
+        return choice;
+    };
+    std::vector<Choice> choices{Choice{}};
     for (size_t i = 0; i + 1 < nodes.size(); ++i)
     {
-        const auto step = graph.stepOf.find({nodes[i], nodes[i + 1]});
-        if (step == graph.stepOf.end())
-        {
-            previous.reset();
-            stretch.reset();
-            continue;
-        }
-        const auto [d, from] = step->second;
-        if (previous && *previous != d && graph.NodeOf(d, 0) == nodes[i] &&
-            graph.NodeOf(*previous, graph.Nodes(*previous) - 1) == nodes[i])
-        {
-            drive.cost += graph.Transition(*previous, enteredAt, d, pricing, drive).value_or(0.0);
-            drive.cost += graph.ShortCut(stretch, *previous, d, pricing, drive);
-        }
+        const auto [first, last] = graph.stepOf.equal_range({nodes[i], nodes[i + 1]});
         const double metres = Library::Geometry::HaversineDistance(graph.data.positionOf.at(nodes[i]),
                                                                    graph.data.positionOf.at(nodes[i + 1]));
-        if (previous != d)
-            enteredAt = from;
-        drive.cost += graph.PieceCost(d, metres, from + 1, goal, pricing);
-        drive.metres += metres;
-        drive.seconds += graph.PieceSeconds(d, metres);
-        previous = d;
+        // Steps between nodes that no road joins count nothing, and the drive starts afresh after them.
+        if (first == last)
+        {
+            Choice after = cheapest(choices);
+            after.drive = after.Whole(graph, goal, pricing);
+            after.element.reset();
+            after.stretch.reset();
+            after.progress.clear();
+            choices = {after};
+            continue;
+        }
+        std::vector<Choice> next;
+        for (auto on = first; on != last; ++on)
+        {
+            const auto [d, from] = on->second;
+            std::optional<Choice> chosen;
+            for (const Choice& before : choices)
+            {
+                Choice choice;
+                if (!before.element)
+                {
+                    choice = onto(before, d, from);
+                }
+                else if (*before.element == d)
+                {
+                    choice = before;
+                }
+                else
+                {
+                    // Onto another element only where the one before ends and this one begins.
+                    if (graph.NodeOf(*before.element, graph.Nodes(*before.element) - 1) != nodes[i] ||
+                        graph.NodeOf(d, 0) != nodes[i])
+                        continue;
+                    choice = onto(before, d, from);
+                    const std::optional<double> added =
+                        graph.Step(*before.element, before.enteredAt, d, goal, pricing, choice.stretch, choice.drive);
+                    std::optional<Progress> progress = graph.Advance(before.progress, *before.element, d);
+                    choice.drive.cost += added.value_or(0.0);
+                    choice.faults += (added ? 0 : 1) + (progress ? 0 : 1);
+                    choice.progress = progress.value_or(Progress{});
+                }
+                if (!chosen || better(choice, *chosen))
+                    chosen = std::move(choice);
+            }
+            if (!chosen)
+                continue;
+            chosen->pieceMetres += metres;
+            chosen->pieceTo = from + 1;
+            chosen->drive.metres += metres;
+            chosen->drive.seconds += graph.PieceSeconds(d, metres);
+            next.push_back(std::move(*chosen));
+        }
+        // No element of the step goes on from those before (the route passes between ways that meet nowhere
+        // here): priced as the step after a gap.
+        if (next.empty())
+        {
+            Choice after = cheapest(choices);
+            after.element.reset();
+            after.stretch.reset();
+            after.progress.clear();
+            for (auto on = first; on != last; ++on)
+            {
+                const auto [d, from] = on->second;
+                Choice choice = onto(after, d, from);
+                choice.pieceMetres = metres;
+                choice.pieceTo = from + 1;
+                choice.drive.metres += metres;
+                choice.drive.seconds += graph.PieceSeconds(d, metres);
+                next.push_back(std::move(choice));
+            }
+        }
+        choices = std::move(next);
     }
-    return drive;
+    return cheapest(choices).Whole(graph, goal, pricing);
 }
 }  // namespace MorvaTest::RoutingGraph

@@ -16,7 +16,8 @@ namespace MorvaTest::RoutingGraph
 // itself at its middle node (the map's elements), each priced by its length (shortest) or by its time at its speed
 // category, capped by "maxspeed" (fastest), motorways a little cheaper and links a little dearer, unpaved roads 13 times
 // dearer (the default avoid of a car's settings), roads for access only ("private", "destination", ...) 13 times
-// dearer except where the target is on one and the element ends within 1.5 km of it; a junction of three roads or more
+// dearer, and entered from a road open to all at a prohibited manoeuvre's price (no through road), except where the
+// start or the target is on one and the element ends within 1.5 km of it; a junction of three roads or more
 // costs 50 m at the search's reference speed (fastest only, as a shortest search prices length and no junctions); a
 // turn across the oncoming traffic (into the left-turn window of right-hand traffic, the right-turn window of
 // left-hand traffic; measured as the search's loader measures it, in whole units, from where the drive entered the
@@ -25,10 +26,11 @@ namespace MorvaTest::RoutingGraph
 // go on and costs 4 km (12 km on local roads). Durations are the route model's for the elements it reads from the map:
 // each at its category's speed slowed by 0.9, plus the turn penalty's time; the pieces a route runs from its ends to
 // the first element, which carry no speed of their own, the route model also slows by their class, and the reference
-// does not. The best drive is a plain Dijkstra over directed elements, so it is exact for these costs. The search's
-// bad short cut, a return onto a named road left for a class-4 stretch, costs 15 times the stretch at 20 km/h
-// (fastest only): the price of a given drive counts it, the best drive does not (that would need the stretch in each
-// label, which the Dijkstra's dominance cannot weigh), so the best drive's cost is a floor. Over a walker's
+// does not. The best drive is a Dijkstra over directed elements, exact for these costs but one: the search's bad
+// short cut, a return onto a named road left for a class-4 stretch of 100 m to 3 km, costs 15 times the stretch at
+// 20 km/h (fastest only). Its stretch rides with the cheapest drive to each element, as the search's one label per
+// element carries it (a drive on such a stretch apart from one on none); so the best drive's cost is the price of its own
+// points, and where overlapping ways lay one step on two elements the price takes the cheaper. Over a walker's
 // rules the walker's costs hold instead, whatever the pricing: the length, 10% dearer where paved, 50 times on
 // motorways and links, 1.5 times where cars may go, nothing for junctions and turns; durations at 4 km/h.
 //
@@ -57,7 +59,7 @@ public:
         size_t junctions = 0;  // priced junctions passed
         size_t turns = 0;      // turn penalties paid
         size_t turnsBack = 0;
-        size_t shortCuts = 0;                       // bad short cuts priced, of a drive's own price only
+        size_t shortCuts = 0;                       // bad short cuts priced
         std::vector<Library::LONGPOSITION> points;  // the nodes driven through, of a best drive only
     };
 

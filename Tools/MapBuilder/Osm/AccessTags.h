@@ -25,6 +25,8 @@ public:
 
     std::optional<EAccess> Car() const;
     std::optional<EAccess> Walker() const;
+    // What "foot" alone says.
+    std::optional<EAccess> Foot() const { return m_foot; }
 
 private:
     std::optional<EAccess> m_access;

@@ -16,6 +16,7 @@ struct WayTags
     MappedWay way;
     std::optional<EDirection> direction;
     bool impliedOneWay = false;
+    bool motorway = false;  // or its link: no walker's unless its "foot" tag says
     AccessTags access;
 };
 
@@ -49,12 +50,14 @@ bool Motorway(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.way.attributes.controlledAccess = true;
     tags.impliedOneWay = true;
+    tags.motorway = true;
     return Highway<0, 0, 1>(tags, key, value);
 }
 
 bool MotorwayLink(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.impliedOneWay = true;
+    tags.motorway = true;
     return Link<0, 2, 1>(tags, key, value);
 }
 
@@ -335,7 +338,9 @@ MappedWay MapWayTags(const std::vector<std::pair<std::string_view, std::string_v
     // A ferry carries cars where its tags say so ("motorcar=yes"); passengers otherwise.
     read.way.attributes.carAccess =
         read.access.Car().value_or(read.way.attributes.ferry ? EAccess::Closed : EAccess::Open);
-    read.way.attributes.walkerAccess = read.access.Walker().value_or(EAccess::Open);
+    // Walkers keep off motorways, whatever "access" says, unless "foot" lets them on.
+    read.way.attributes.walkerAccess = read.motorway ? read.access.Foot().value_or(EAccess::Closed)
+                                                     : read.access.Walker().value_or(EAccess::Open);
     const auto order = [](const Name& name)
     { return std::make_pair(name.language != kPlainNameLanguage, name.language); };
     std::stable_sort(read.way.names.begin(), read.way.names.end(),

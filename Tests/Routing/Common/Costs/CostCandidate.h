@@ -25,9 +25,10 @@ struct CostCandidate
 {
     using Attributes = std::vector<std::pair<int, int>>;
 
+    // entryRecord: the class-4 stretch the entry carries (name offset, metres).
     explicit CostCandidate(const CGraphElement& element, const CGraphElement& entryElement = EntryElement({}),
-                           double entryCost = 0.0)
-        : entry(entryCost, entryCost, entryElement, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr)
+                           RouteCompute::PriorityFrontEntry::RC4EntryRecord entryRecord = {0, 0.0}, double entryCost = 0.0)
+        : entry(entryCost, entryCost, entryElement, nullptr, 0, 0, 0, 0.0, entryRecord, {}, nullptr, nullptr)
     {
         context.m_pSettings = &settings;
         context.m_pEntry = &entry;

@@ -120,34 +120,44 @@ TEST(PenaltyCostFunctionsTest, AttributeRulesOfTheCarAndThePedestrian)
         SCOPED_TRACE(c.name);
         CostCandidate candidate(c.attributes);
         const CostFunctionAttributePenalization rules(
-            c.pedestrian ? PedestrianAttributePenalizers() : CarAttributePenalizers(), false);
+            c.pedestrian ? PedestrianAttributePenalizers() : CarAttributePenalizers(), {});
         const auto [cost, messages] = After(rules, candidate, c.before);
         EXPECT_DOUBLE_EQ(cost, c.after);
         EXPECT_EQ(messages, c.messages);
     }
 }
 
-TEST(PenaltyCostFunctionsTest, IPMBlockIsFreeNearATargetInsideOne)
+// A road open only for access to what lies on it (an IPM block) costs 13 times its price, and entered from a road
+// open to all it costs what a prohibited manoeuvre does (200 hours to a fastest search): no through road. Within
+// 1.5 km of a start or a target that lies in a block it is the route's way out or in, and free.
+TEST(PenaltyCostFunctionsTest, AnIPMBlockIsNoThroughRoadAndFreeNearAnEndInsideOne)
 {
     struct Case
     {
         const char* name;
-        bool targetInIPMBlock;
+        CostFunctionAttributePenalization::EndsInIPMBlocks ends;
         double toTarget;
+        double toStart;
+        bool fromABlock;  // the entry's road is in a block too
         double cost;
     };
     const Case cases[] = {
-        {"target in a block, 1 km away", true, 1000.0, 1.0},
-        {"target in a block, 2 km away", true, 2000.0, 13.0},
-        {"target elsewhere, 1 km away", false, 1000.0, 13.0},
+        {"target in a block, 1 km away", {.target = true}, 1000.0, 5000.0, false, 1.0},
+        {"start in a block, 1 km away", {.start = true}, 5000.0, 1000.0, false, 1.0},
+        {"target in a block, 2 km away, on from a block", {.target = true}, 2000.0, 5000.0, true, 13.0},
+        {"target in a block, 2 km away, in from an open road", {.target = true}, 2000.0, 5000.0, false, 213.0},
+        {"ends elsewhere, in from an open road", {}, 1000.0, 1000.0, false, 213.0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CostCandidate candidate(Attributes{{MapReader::IPMblock, 1}});
+        CostCandidate candidate(Attributes{{MapReader::IPMblock, 1}},
+                                c.fromABlock ? Attributes{{MapReader::IPMblock, 1}} : Attributes{});
+        candidate.settings.m_routingSettings.m_eRouteComputeType = Routing::Fastest;
         candidate.context.m_dDistanceToTarget = c.toTarget;
+        candidate.context.m_dDistanceToStart = c.toStart;
         const auto [cost, messages] =
-            After(CostFunctionAttributePenalization(CarAttributePenalizers(), c.targetInIPMBlock), candidate, 1.0);
+            After(CostFunctionAttributePenalization(CarAttributePenalizers(), c.ends), candidate, 1.0);
         EXPECT_DOUBLE_EQ(cost, c.cost);
         EXPECT_EQ(messages, Messages{"Penalized paved road"}) << "the IPM block rule writes nothing";
     }
@@ -157,7 +167,7 @@ TEST(PenaltyCostFunctionsTest, AnEmptiedRuleThrowsWhenItsKindComes)
 {
     CostFunctionAttributePenalization::AttributePenalizers penalizers;
     penalizers.Ramp = nullptr;
-    const CostFunctionAttributePenalization rules(penalizers, false);
+    const CostFunctionAttributePenalization rules(penalizers, {});
     CostCandidate road(Attributes{});
     EXPECT_NO_THROW(After(rules, road, 1.0));
     CostCandidate ramp(Attributes{{MapReader::Ramp, 1}});
@@ -374,26 +384,35 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
         uint32_t leftName;
         uint32_t nameOffset;
         double hours;  // added
+        double detour = 800.9;
+        bool returns = true;  // the return clears the record
     };
     const Case cases[] = {
         {"back onto the road left", 4, 2, kLeftRoadName, kLeftRoadName, 15 * 800.0 / 20000},
-        {"onto another road", 4, 2, kLeftRoadName, 78, 0.0},
-        {"still on local roads", 4, 4, kLeftRoadName, kLeftRoadName, 0.0},
-        {"not coming from a local road", 3, 2, kLeftRoadName, kLeftRoadName, 0.0},
+        // The detour before the road rejoined is what counts.
+        {"back after 100 m", 4, 2, kLeftRoadName, kLeftRoadName, 15 * 150.0 / 20000, 150.0},
+        // Shorter than a block: the mouth of a side street, no way round through the neighbourhood.
+        {"back after 99 m", 4, 2, kLeftRoadName, kLeftRoadName, 0.0, 149.0},
+        {"back after 9.3 m", 4, 2, kLeftRoadName, kLeftRoadName, 0.0, 59.3},
+        {"onto another road", 4, 2, kLeftRoadName, 78, 0.0, 800.9, false},
+        {"still on local roads", 4, 4, kLeftRoadName, kLeftRoadName, 0.0, 800.9, false},
+        {"not coming from a local road", 3, 2, kLeftRoadName, kLeftRoadName, 0.0, 800.9, false},
         // Unnamed roads share the no-name offset; one is not told from another.
-        {"from an unnamed road onto another", 4, 2, kNoName, kNoName, 0.0},
+        {"from an unnamed road onto another", 4, 2, kNoName, kNoName, 0.0, 800.9, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CostCandidate candidate(Attributes{{MapReader::RoadClass, c.roadClass}},
-                                Attributes{{MapReader::RoadClass, c.entryClass}});
+        // The entry's record holds the detour; the candidate's the 50 m of the road rejoined too.
+        CostCandidate candidate(RoutingTest::ElementWith({{MapReader::RoadClass, c.roadClass}}),
+                                CostCandidate::EntryElement({{MapReader::RoadClass, c.entryClass}}),
+                                {static_cast<int>(c.leftName), c.detour - 50.0});
         candidate.context.m_element.m_nNameOffset = c.nameOffset;
         candidate.context.m_nRC4EntryNameOffset = c.leftName;
-        candidate.context.m_dRC4Distance = 800.9;
+        candidate.context.m_dRC4Distance = c.detour;
         const auto [cost, messages] = After(CostFunctionBadShortcutMitigationRC4(), candidate, 1.0);
         EXPECT_DOUBLE_EQ(cost, 1.0 + c.hours);
-        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.hours > 0 ? 0u : c.leftName);
+        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.returns ? 0u : c.leftName);
         EXPECT_EQ(messages, c.hours > 0 ? Messages{"RC4 bad shortcut detected!"} : Messages{});
     }
 }

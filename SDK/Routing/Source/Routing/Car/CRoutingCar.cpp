@@ -56,6 +56,7 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
 
     const auto& targetRoad = to->GetCtrlPtProfile().GetNAPRoad();
     const bool targetInIpmBlock = targetRoad->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
+    const bool startInIpmBlock = m_logicBundle.m_fromInfo.m_attributes.GetAttribute(MapReader::IPMblock) != 0;
     // The backward search, the walk around the target and the forward search meet many of the same junctions.
     std::shared_ptr<SearchJunctions> junctions = provider.Junctions();
     const bool whole = graph == EGraph::Whole;
@@ -75,8 +76,8 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
         m_pFilterManager = CreateAdjacentElementFilters(std::move(roads));
     }
 
-    m_pCostManager =
-        MakeCarCostChain(provider, avoids, settings,
-                         {m_logicBundle.m_nCostScale, targetInIpmBlock, &m_dClosestDistance, &m_nVisitedVertices});
+    m_pCostManager = MakeCarCostChain(
+        provider, avoids, settings,
+        {m_logicBundle.m_nCostScale, targetInIpmBlock, startInIpmBlock, &m_dClosestDistance, &m_nVisitedVertices});
 }
 }  // namespace RouteCompute::Car

@@ -39,9 +39,10 @@ std::unique_ptr<IElementCostManager> MakeCarCostChain(MapReaderServiceProvider& 
     return std::make_unique<CarCostManager>(
         FundamentalCostTypeFactory::CreateForComputeType(settings.m_routingSettings.m_eRouteComputeType),
         CostFunctionBasicPenalization(0, /*fixedSpeed=*/false, provider.GetMapServices()),
-        CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(),
+        CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(provider),
         CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
-        CostFunctionAttributePenalization(CarAttributePenalizers(), inputs.targetInIpmBlock),
+        CostFunctionAttributePenalization(CarAttributePenalizers(),
+                                          {.target = inputs.targetInIpmBlock, .start = inputs.startInIpmBlock}),
         CostFunctionClosedRoad(30.0, 1.0), CostFunctionJunctions(scale), CostFunctionTurnPenalty(provider),
         CostFunctionCarheuristic(avoids, inputs.closestDistance, inputs.visited),
         CostFunctionUTurn(scale, CostFunctionUTurn::GetDefaultPenalizationMatrix()), CostFunctionProhibitedManoeuvre(),

@@ -18,12 +18,13 @@ class MapReaderServiceProvider;
 namespace Car
 {
 // What the car's cost chain is made of besides the settings: the search's reference speed (metres per hour), whether
-// the target lies in a block of roads the chain penalises elsewhere, and the search's closest approach and visited
-// count, which the car heuristic watches (both outlive the chain).
+// the target or the start lies in a block of roads the chain penalises away from its ends, and the search's closest
+// approach and visited count, which the car heuristic watches (both outlive the chain).
 struct CarCostInputs
 {
     uint32_t costScale = 0;
     bool targetInIpmBlock = false;
+    bool startInIpmBlock = false;
     const double* closestDistance = nullptr;
     const uint32_t* visited = nullptr;
 };
@@ -31,7 +32,7 @@ struct CarCostInputs
 // The car's fourteen cost functions over the unit of the settings' compute type, as every car search prices its
 // candidates, and the routing overlay the roads of its cells. The provider and the avoids outlive the chain.
 //
-//   auto costs = RouteCompute::Car::MakeCarCostChain(provider, avoids, settings, {scale, false, &closest, &visited});
+//   auto costs = RouteCompute::Car::MakeCarCostChain(provider, avoids, settings, {scale, false, false, &closest, &visited});
 //   const auto [cost, priority] = costs->EvaluateNode(candidate);
 std::unique_ptr<IElementCostManager> MakeCarCostChain(MapReaderServiceProvider& provider, Routing::CAvoids& avoids,
                                                       const Routing::CRouteComputeSettings& settings,

@@ -41,7 +41,7 @@ TurnPricer::TurnPricer(MapReaderServiceProvider& provider, const Routing::CRoute
     m_pFilters = CreateAdjacentElementFilters(
         Car::CarRoadFilters{std::move(loader), Car::TruckRoadFilter(provider, m_settings.m_routingSettings)});
     m_pCosts = Car::MakeCarCostChain(provider, m_avoids, m_settings,
-                                     {costScale, targetInRoadBlock, &m_dClosestDistance, &m_nVisited});
+                                     {costScale, targetInRoadBlock, false, &m_dClosestDistance, &m_nVisited});
 }
 
 TurnPricer::~TurnPricer() = default;

@@ -33,7 +33,7 @@ std::unique_ptr<IElementCostManager> MakePedestrianCostChain(MapReaderServicePro
         FundamentalCostTypeFactory::CreateFundamentalType(FundamentalCostTypeFactory::Shortest),
         CostFunctionBasicPenalization(kWalkingSpeed, /*fixedSpeed=*/true, provider.GetMapServices()),
         CostFunctionFerry(provider, costScale), CostFunctionAvoidedElement(avoids, kWalkersLeaveAside),
-        CostFunctionAttributePenalization(PedestrianAttributePenalizers(), /*targetInIPMBlock=*/false),
+        CostFunctionAttributePenalization(PedestrianAttributePenalizers(), {}),
         CostFunctionClosedRoad(1.0, 1.5), CostFunctionDeviseFinalCostAndPriority());
 }
 }  // namespace RouteCompute::Pedestrian

@@ -6,12 +6,12 @@ namespace RouteCompute
 {
 namespace
 {
-constexpr double kIPMBlockNearTarget = 1500.0;  // metres
+constexpr double kIPMBlockNearEnd = 1500.0;  // metres
 }  // namespace
 
 CostFunctionAttributePenalization::CostFunctionAttributePenalization(AttributePenalizers penalizers,
-                                                                     bool targetInIPMBlock)
-    : m_penalizers(std::move(penalizers)), m_bTargetInIPMBlock(targetInIPMBlock)
+                                                                     EndsInIPMBlocks ends)
+    : m_penalizers(std::move(penalizers)), m_ends(ends)
 {
 }
 
@@ -25,7 +25,9 @@ void CostFunctionAttributePenalization::Evaluate(ElementCostContext& context, Co
         if (message != nullptr)
             CostSupport::AddMessage(context, message);
     };
-    if (road.Has(MapReader::IPMblock) && !(m_bTargetInIPMBlock && context.m_dDistanceToTarget < kIPMBlockNearTarget))
+    const bool nearItsEnd = (m_ends.target && context.m_dDistanceToTarget < kIPMBlockNearEnd) ||
+                            (m_ends.start && context.m_dDistanceToStart < kIPMBlockNearEnd);
+    if (road.Has(MapReader::IPMblock) && !nearItsEnd)
         run(m_penalizers.IPMBlock, nullptr);
     if (road.Has(MapReader::ControlledAccess))
         run(m_penalizers.Highways, "Penalized highway");

@@ -6,13 +6,14 @@
 
 namespace RouteCompute
 {
-// Prices road kinds by rules a search set-up chooses: IPM blocks, motorways, ramps, paved, unpaved roads and
-// walkways, each rule run when the candidate is of its kind. An IPM block is left alone within 1.5 km of a target
-// that lies in an IPM block itself.
+// Prices road kinds by rules a search set-up chooses: IPM blocks (roads open only for access to what lies on them),
+// motorways, ramps, paved, unpaved roads and walkways, each rule run when the candidate is of its kind. An IPM block
+// is left alone within 1.5 km of a start or a target that lies in an IPM block itself: a route may leave its start's
+// and reach its target's.
 //
 //   CostFunctionAttributePenalization::AttributePenalizers rules;   // every rule does nothing
 //   rules.Highways = [](ElementCostContext&, CostAndPriority& cost, const FundamentalType&) { cost.first *= 0.98; };
-//   CostFunctionAttributePenalization attributes(std::move(rules), /*targetInIPMBlock=*/false);
+//   CostFunctionAttributePenalization attributes(std::move(rules), {.target = false, .start = false});
 class CostFunctionAttributePenalization
 {
 public:
@@ -32,13 +33,20 @@ public:
         static void DoNothing(ElementCostContext&, CostAndPriority&, const FundamentalType&) {}
     };
 
-    CostFunctionAttributePenalization(AttributePenalizers penalizers, bool targetInIPMBlock);
+    // Whether the route's ends lie in IPM blocks.
+    struct EndsInIPMBlocks
+    {
+        bool target = false;
+        bool start = false;
+    };
+
+    CostFunctionAttributePenalization(AttributePenalizers penalizers, EndsInIPMBlocks ends);
 
     void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                   const FundamentalType& fundamentalType) const;
 
 private:
     AttributePenalizers m_penalizers;
-    bool m_bTargetInIPMBlock;
+    EndsInIPMBlocks m_ends;
 };
 }  // namespace RouteCompute

@@ -1,17 +1,20 @@
 #include "Routing/Source/Routing/Common/Costs/CostFunctionBadShortcutMitigation.h"
 
 #include "Routing/Source/Routing/Common/Costs/Internal/CostFunctionSupport.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace RouteCompute
 {
 namespace
 {
+constexpr uint8_t kLocalRoadClass = 4;
 constexpr int32_t kDetourFactor = 15;
 constexpr uint32_t kDetourSpeed = 20000;  // metres per hour
 
@@ -52,23 +55,50 @@ void CostFunctionBadShortcutMitigationAvoids::Evaluate(ElementCostContext& conte
     CostSupport::AddMessage(context, "Avoid violation bad shortcut detected!");
 }
 
+bool CostFunctionBadShortcutMitigationRC4::ReturnsToTheRoadLeft(const ElementCostContext& context) const
+{
+    const CandidateRoad road = context.Road();
+    if (road.NameOffset() == context.m_nRC4EntryNameOffset)
+        return true;
+    if (m_pProvider == nullptr || road.Level() != 0 || road.NameOffset() == CGraphElement::kNoOffset)
+        return false;
+    // The road left is the last one before the stretch with the record's side data: back along the path, within
+    // the stretch's 3 km of elements.
+    constexpr int kStretchElements = 64;
+    int steps = 0;
+    for (const PriorityFrontEntry* entry = context.m_pEntry; entry != nullptr && steps < kStretchElements;
+         entry = entry->GetPredecessor(), ++steps)
+    {
+        const CandidateRoad left = entry->Road();
+        if (left.NameOffset() != context.m_nRC4EntryNameOffset || entry->GetRoadClass() == kLocalRoadClass)
+            continue;
+        if (left.Level() != 0)
+            return false;
+        const std::vector<MapReader::CObjectId>& names = m_pProvider->RoadNames(left.Element());
+        return !names.empty() && names == m_pProvider->RoadNames(road.Element());
+    }
+    return false;
+}
+
 void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                                     const FundamentalType& fundamentalType) const
 {
-    constexpr uint8_t kLocalRoads = 4;
     // Roads without a name all carry the no-name offset: a return to one of them is no return to the road left. A
     // shortest route is priced by its length: priced as a bad short cut, a way through local roads made it take
-    // detours twice as long.
+    // detours twice as long. A detour shorter than a block asks for no names.
     if (CostSupport::IsShortest(context) || context.m_nRC4EntryNameOffset == 0 ||
         context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset || context.m_pEntry == nullptr ||
-        context.m_pEntry->GetRoadClass() != kLocalRoads ||
-        context.Road().Attribute(MapReader::RoadClass) == kLocalRoads ||
-        context.Road().NameOffset() != context.m_nRC4EntryNameOffset)
+        context.m_pEntry->GetRoadClass() != kLocalRoadClass ||
+        context.Road().Attribute(MapReader::RoadClass) == kLocalRoadClass || !ReturnsToTheRoadLeft(context))
         return;
-    costAndPriority.first +=
-        fundamentalType->GetCostOfInMetresPenalty(DetourPenaltyMetres(context.m_dRC4Distance), kDetourSpeed);
+    // The return ends the stretch either way. The record holds the road rejoined too: the detour is what the entry's
+    // record held, and one shorter than a block is no way round through the neighbourhood.
+    const double stretch = context.m_dRC4Distance;
     context.m_nRC4EntryNameOffset = 0;
     context.m_dRC4Distance = 0.0;
+    if (context.m_pEntry->GetLastRC4EntryPointRecord().second < kShortestBadShortcutMetres)
+        return;
+    costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(DetourPenaltyMetres(stretch), kDetourSpeed);
     CostSupport::AddMessage(context, "RC4 bad shortcut detected!");
 }
 }  // namespace RouteCompute

@@ -23,11 +23,27 @@ private:
 };
 
 // The same for a detour over local roads (class 4) that returns to the road it left: 15 times the distance
-// driven on class 4, priced at 20 km/h, and the class-4 record is cleared.
+// driven on class 4 (the road rejoined included), priced at 20 km/h, and the class-4 record is cleared. A detour
+// shorter than a block (kShortestBadShortcutMetres, from leaving the road to rejoining it) is the geometry of a
+// junction (a side street's mouth, a link between two nodes of the road), no rat run: its return clears the record
+// and costs nothing, as 15 times its length at 20 km/h outweighed what it could save.
+inline constexpr double kShortestBadShortcutMetres = 100.0;
+
 class CostFunctionBadShortcutMitigationRC4
 {
 public:
+    // A return is told by the name offset (the road's side-data record) alone.
+    CostFunctionBadShortcutMitigationRC4() = default;
+    // With the map access a return is told by the road's names too: the side data of roads of one name differs
+    // where their lanes or signs do. provider: the search's, which outlives it.
+    explicit CostFunctionBadShortcutMitigationRC4(MapReaderServiceProvider& provider) : m_pProvider(&provider) {}
+
     void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                   const FundamentalType& fundamentalType) const;
+
+private:
+    bool ReturnsToTheRoadLeft(const ElementCostContext& context) const;
+
+    MapReaderServiceProvider* m_pProvider = nullptr;
 };
 }  // namespace RouteCompute

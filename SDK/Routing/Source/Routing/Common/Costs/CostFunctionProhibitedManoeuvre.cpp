@@ -20,13 +20,19 @@ double PenaltyOf(Routing::ERouteComputeType computeType)
 }
 }  // namespace
 
+double CostFunctionProhibitedManoeuvre::Cost(const ElementCostContext& context)
+{
+    return PenaltyOf(context.m_pSettings != nullptr ? context.m_pSettings->m_routingSettings.m_eRouteComputeType
+                                                    : Routing::Fastest);
+}
+
 void CostFunctionProhibitedManoeuvre::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                                                const FundamentalType&) const
 {
     const Routing::CRouteComputeSettings& settings = *context.m_pSettings;
     if (settings.m_bIgnoreProhibited || context.m_nProhibitedOrder == 0)
         return;
-    costAndPriority.first += PenaltyOf(settings.m_routingSettings.m_eRouteComputeType);
+    costAndPriority.first += Cost(context);
     CostSupport::AddMessage(context, "Prohibited maneuver penalty activated");
 }
 }  // namespace RouteCompute

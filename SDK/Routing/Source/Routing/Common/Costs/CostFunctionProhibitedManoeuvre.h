@@ -10,6 +10,9 @@ namespace RouteCompute
 class CostFunctionProhibitedManoeuvre
 {
 public:
+    // That amount for a candidate of the context's search: what a route pays only where no other way is left.
+    static double Cost(const ElementCostContext& context);
+
     void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                   const FundamentalType& fundamentalType) const;
 };

@@ -19,6 +19,7 @@ namespace
 constexpr float kDroppingAvoid = 254.0f;
 constexpr double kBannedTurnCost = 200.0;   // raw, in the cost's own unit
 constexpr double kIPMNearTarget = 1500.0;  // metres from the target within which an IPM block is not penalised
+constexpr int32_t kThroughIPMBlockMetres = 12'000'000;
 
 // The road an entry stands for in a manoeuvre record: its last road above graph level 0.
 MapReader::CObjectId RoadOf(const PriorityFrontEntry& entry)
@@ -82,9 +83,17 @@ std::optional<double> BackwardEdgeCost::operator()(const AdjacentEdge& edge, con
     const bool ferry = Attribute(element, MapReader::Ferry) != 0;
     if (ferry && !entry.IsFerry())
         cost += Penalty(int32_t(10000 * roadClass + 2000));
-    if (Attribute(element, MapReader::IPMblock) != 0 &&
-        !(m_bTargetInIPMBlock && Library::Geometry::HaversineDistance(element.GetToPosition(), m_target) < kIPMNearTarget))
+    const auto farFromTheTarget = [&](const CGraphElement& road)
+    {
+        return !(m_bTargetInIPMBlock &&
+                 Library::Geometry::HaversineDistance(road.GetToPosition(), m_target) < kIPMNearTarget);
+    };
+    const bool ipmBlock = Attribute(element, MapReader::IPMblock) != 0;
+    if (ipmBlock && farFromTheTarget(element))
         cost *= 13.0;
+    // The forward search's price of going on into an IPM block from a road open to all: no through road.
+    if (!ipmBlock && entry.Road().Has(MapReader::IPMblock) && farFromTheTarget(entry.Road().Element()))
+        cost += m_pType->GetCostOfInMetresPenalty(kThroughIPMBlockMetres, m_nReferenceSpeed);
     cost *= GetAvoidedElementFactor(m_rAvoids, element).factor;
     if (Attribute(element, MapReader::Ramp) != 0)
         cost *= 1.5;

@@ -10,6 +10,7 @@
 #include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <stdexcept>
 
@@ -124,6 +125,23 @@ bool MapReaderServiceProvider::WorkElementInGraphRoadLevelRange(CGraphElement* e
 bool MapReaderServiceProvider::LevelInterconnected(const Library::CIso& iso, unsigned char level)
 {
     return Traits().Interconnected(iso, level, [&] { return m_maps.facade.LevelInterconnected(iso, level); });
+}
+
+const std::vector<MapReader::CObjectId>& MapReaderServiceProvider::RoadNames(const CGraphElement& element)
+{
+    if (m_nRoadNamesGeneration != GetMapsGeneration())
+    {
+        m_roadNames.clear();
+        m_nRoadNamesGeneration = GetMapsGeneration();
+    }
+    const uint64_t key = uint64_t{element.GetIso().GetPacked()} << 32 | element.m_nNameOffset;
+    const auto [known, unread] = m_roadNames.try_emplace(key);
+    if (unread)
+    {
+        if (const std::shared_ptr<MapReader::IRoadExtended> road = GetExtendedRoad(element.GetRoadId()))
+            known->second = road->GetStreetNames();
+    }
+    return known->second;
 }
 
 uint64_t MapReaderServiceProvider::GetMapsGeneration() const

@@ -61,6 +61,11 @@ public:
     // The element's direction change at time (engine seconds); a failed read throws MapReadError
     // "Direction in time returned error!".
     CGraphElement::DirectionChange GetDirectionAtTime(const CGraphElement& element, uint32_t time);
+    // The names a level-0 element's road is known by (the ids of its street names and first further name), empty for
+    // a road without. Roads of one name share them whatever lanes and signs their side data holds, which the
+    // element's name offset (of its side-data record) does not tell apart. Read once per side-data record until
+    // maps change.
+    const std::vector<MapReader::CObjectId>& RoadNames(const CGraphElement& element);
 
     // These do not wait on a future of their own. The driving side is 0 and the provider answer false for a
     // country without a loaded map. The driving side, the provider and the levels' interconnection are asked once
@@ -87,5 +92,7 @@ private:
     std::unique_ptr<MapReader::GraphReaderContext> m_pContext;
     const std::unique_ptr<MapTraits> m_pTraits;
     std::shared_ptr<SearchJunctions> m_pJunctions;  // made at the first search
+    std::unordered_map<uint64_t, std::vector<MapReader::CObjectId>> m_roadNames;  // by map and side-data record
+    uint64_t m_nRoadNamesGeneration = 0;                                          // of the maps they were read from
 };
 }  // namespace RouteCompute

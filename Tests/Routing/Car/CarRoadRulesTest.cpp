@@ -1,0 +1,138 @@
+// Rules of the car search that decide which roads a route takes: a return onto a road left for local roads is a bad
+// short cut only beyond the mouth of a side street, and a road open only for access to what lies on it is no
+// through road.
+#include "Routing/Source/Routing/Car/CRoutingCar.h"
+
+#include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/LegSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// Paths are told by the roads after the start's, by name where a road has one.
+class CarRoadRulesTest : public RoutingTest::LegSearch
+{
+protected:
+    RoutingTest::LegOutcome Route(const std::string& from, const std::string& to)
+    {
+        const Routing::CComputeRequest start = RequestOn(from);
+        return Search<RouteCompute::Car::CRoutingCar>(start, RequestOn(to), false, RouteCompute::RecomputeRoute(),
+                                                      static_cast<int>(start.GetStartTime()),
+                                                      RoutingTest::NoTrafficAvoids());
+    }
+    // The fastest path from YZ to BF over a picture of the Ring: YZ, ZA, AD, DE, EB and BF (class 3, 60 km/h but
+    // 20 km/h round the bend A, D, E, B), the local link AB and the side street ZH (60 km/h).
+    std::string OverTheRing(const std::string& drawing)
+    {
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(drawing);
+        for (const char* ring : {"YZ", "ZA", "AD", "DE", "EB", "BF"})
+        {
+            picture.classes[ring] = 3;
+            picture.names[ring] = "Ring";
+            picture.speedCategories[ring] = 4;
+        }
+        for (const char* bend : {"AD", "DE", "EB"})
+            picture.speedCategories[bend] = 6;
+        picture.speedCategories["AB"] = picture.speedCategories["ZH"] = 4;
+        Load(picture);
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+        const RoutingTest::LegOutcome outcome = Route("YZ", "BF");
+        EXPECT_TRUE(outcome.computed) << outcome.result;
+        return outcome.path;
+    }
+};
+
+// The Ring runs from Y round D and E to F, at 60 km/h but 20 km/h round its bend of 210 m; AB is a local link of
+// 90 m across the bend. Through the link the Ring is left for a local road
+// and rejoined: once priced as a bad short cut (15 times the link and the Ring's next 60 m at 20 km/h, seven
+// minutes), it sent the route round the bend. A stretch of local roads shorter than 100 m is the mouth of a side
+// street, no way round through the neighbourhood.
+//
+//         H
+//         |
+//   Y-----Z-----A--------B-----F
+//               |        |
+//               |        |
+//               |        |
+//               D--------E
+TEST_F(CarRoadRulesTest, AReturnOntoTheRoadLeftOverLessThan100MetresIsNoBadShortCut)
+{
+    EXPECT_EQ(OverTheRing(R"(
+      H
+      |
+Y-----Z-----A--------B-----F
+            |        |
+            |        |
+            |        |
+            D--------E
+)"),
+              "Ring AB Ring");
+}
+
+// BC is open only for access to what lies on it ("motor_vehicle=destination"), fast and 40 m long; the way round over
+// E and F is slow (8 km/h). Priced 13 times its time, BC was still the quicker way through, and through traffic
+// drove it. Entered from a road open to all it now costs what a prohibited manoeuvre costs, except within 1.5 km of
+// a start or a destination on it: a route may begin or end there.
+//
+//   A-----B---C-----D
+//         |   |
+//         E---F
+TEST_F(CarRoadRulesTest, ARoadForAccessOnlyIsNoThroughRoadButARouteMayStartOrEndOnIt)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-----B---C-----D
+      |   |
+      E---F
+)");
+    picture.speedCategories = {{"AB", 4}, {"BC", 4}, {"CD", 4}, {"BE", 7}, {"EF", 7}, {"FC", 7}};
+    picture.access = {{"BC", {{"motor_vehicle", "destination"}}}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const struct
+    {
+        const char* from;
+        const char* to;
+        const char* path;
+    } cases[] = {
+        {"AB", "CD", "BE EF CF CD"},
+        {"AB", "BC", "BC"},
+        {"BC", "CD", "CD"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const RoutingTest::LegOutcome outcome = Route(c.from, c.to);
+        ASSERT_TRUE(outcome.computed) << outcome.result;
+        EXPECT_EQ(outcome.path, c.path);
+    }
+}
+
+// The same Ring with a link of 110 m, where BF has lanes of its own ("through|right" eastwards): the map keeps
+// another side-data record for it than for ZA, whose name offset the stretch carries. Told by that offset alone, the
+// return onto the Ring passed for one onto another road, and the route took the link unpriced; told by the Ring's
+// names, it is a bad short cut, and the route goes round the bend.
+//
+//         H
+//         |
+//   Y-----Z-----A-----------B--[> through|right]--F
+//               |           |
+//               |           |
+//               |           |
+//               D-----------E
+TEST_F(CarRoadRulesTest, AReturnOntoTheRoadLeftIsToldByItsNamesWhateverItsLanes)
+{
+    EXPECT_EQ(OverTheRing(R"(
+      H
+      |
+Y-----Z-----A-----------B--[> through|right]--F
+            |           |
+            |           |
+            |           |
+            D-----------E
+)"),
+              "Ring Ring Ring Ring Ring");
+}
+}  // namespace
