@@ -119,14 +119,16 @@ TEST(ApiDemoTripsTest, AnEmptyDriveIsRefusedWithItsReason)
     const std::filesystem::path monaco = AppsTest::CopyDefaultMap(data);
     ASSERT_FALSE(monaco.empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     std::ofstream(data.Path("empty.nmea")).close();
-    AppsTest::LeaveInTheDemosFolder(monaco);
-    for (const std::filesystem::path& program : {MorvaTest::ApiDemoProgram(), MorvaTest::ApiDemoObjCProgram()})
+    const AppsTest::DemoApplication application;
+    ASSERT_TRUE(application.LaidOut());
+    application.Leave(monaco);
+    for (const std::filesystem::path& program : {application.Program(), application.ObjCProgram()})
         for (const std::vector<std::string>& words :
              {std::vector<std::string>{"trips", data.Path("empty.nmea")},
               std::vector<std::string>{"navigate", data.Path("empty.nmea"), data.Path("navigation.wav")}})
         {
             SCOPED_TRACE(program.filename().string() + " " + words[0]);
-            const AppsTest::HostRun demo = AppsTest::RunDemo(words, program);
+            const AppsTest::HostRun demo = AppsTest::DemoApplication::Run(program, words);
             ASSERT_TRUE(WIFEXITED(demo.status)) << demo.output;
             EXPECT_EQ(WEXITSTATUS(demo.status), 1) << demo.output;
             EXPECT_NE(demo.output.find(": the drive at " + data.Path("empty.nmea") +
