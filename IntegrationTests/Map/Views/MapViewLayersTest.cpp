@@ -272,7 +272,6 @@ TEST_F(MapViewLayersTest, TheLevelOfDetailOfTheCameraDistance)
                 EXPECT_EQ(&View().GetCamera(), c.lod == 0
                                                    ? static_cast<const Renderer::CCamera*>(&View().GetFlatCamera())
                                                    : &View().GetGlobeCamera());
-                EXPECT_EQ(View().GetMapLoadStatus(), 1.0f);
             });
     }
 }

@@ -137,8 +137,8 @@ public:
     bool DynamicLods() const { return m_bDynamicLods; }
     // The frame-rate settings of the skin; null when it has none.
     C3DMapViewFpsControl* GetFpsControl();
-    // The mean load ratio of the layers at the preferred level of detail; 0 before the first frame or when no layer
-    // reports one.
+    // The mean load ratio of the layers at the preferred level of detail, a layer still waiting for cells of the
+    // last frame counting 0; 0 before the first frame or when no layer reports one.
     float GetMapLoadStatus() const;
     // The position the position indicator shows; invalid while it is hidden.
     Library::DOUBLEPOSITION GetVehiclePosition() const;

@@ -166,11 +166,13 @@ float C3DMapView::GetMapLoadStatus() const
     int counted = 0;
     for (const std::unique_ptr<Renderer::CGeometryGroup>& group : m_Groups)
     {
-        const std::vector<float> status =
-            static_cast<C3DMapBaseGroup*>(group.get())->GetLoadStatus({MapReader::Lod::FromNew(m_nPreferredLod)});
+        auto* layer = static_cast<C3DMapBaseGroup*>(group.get());
+        const std::vector<float> status = layer->GetLoadStatus({MapReader::Lod::FromNew(m_nPreferredLod)});
         if (status.empty())
             continue;
-        sum += status.front();
+        // A layer still waiting for cells of the last frame has not drawn what is in view, whatever share it gives:
+        // the land use says it has all of its share at once, so the map counted loaded before its water was drawn.
+        sum += layer->m_bEnabled && layer->m_DataState.m_nPendingCount > 0 ? 0.0f : status.front();
         ++counted;
     }
     return counted == 0 ? 0.0f : sum / static_cast<float>(counted);
