@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace PAL
 {
@@ -227,15 +228,26 @@ public:
         ++m_nChanges;
     }
 
+    // Lets go of the threads still held and wakes their waits alone: a wake of every wait sent the threads let go
+    // already round their waits, between two of which the next hold missed them.
     void EndHold()
     {
+        std::lock_guard lock(m_mutex);
+        std::vector<const ClockThread*> held;
+        for (ClockThread* thread = m_pThreads; thread; thread = thread->next)
         {
-            std::lock_guard lock(m_mutex);
-            for (ClockThread* thread = m_pThreads; thread; thread = thread->next)
-                thread->held = false;
-            ++m_nChanges;
+            if (thread->held.exchange(false))
+                held.push_back(thread);
         }
-        WakeAll();
+        ++m_nChanges;
+        for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
+        {
+            if (std::find(held.begin(), held.end(), wait->m_pThread) != held.end())
+            {
+                wait->m_word.fetch_add(wait->m_nBump);
+                WakeParked(wait->m_word);
+            }
+        }
     }
 
     std::optional<HeldTime> HeldTimeOf(const ClockThread& thread)
