@@ -159,7 +159,8 @@ TEST(CRoutingSettingsTruck, DimensionsAreStoredShiftedAndLoadsAddUp)
     EXPECT_TRUE(settings.HasWaterFlag());
     settings.SetLoadRestriction(0x2, true);
     EXPECT_EQ(settings.GetLoadRestriction(), 0x2u);
-    EXPECT_FALSE(settings.HasDangerousFlag());
+    EXPECT_TRUE(settings.HasDangerousFlag());
+    EXPECT_FALSE(settings.HasWaterFlag());
 }
 
 TEST(CRoutingSettingsTruck, LogisticOptionsAreASnapshotOfTheRecord)
