@@ -101,20 +101,10 @@ ETruckMode CRoutingSettings::TruckModeOf(ERouteVehicle vehicle) const
 
 uint32_t CRoutingSettings::GetDimensionalRestriction(ETruckDimensionalRestrictions kind) const
 {
-    return GetDimensionalRestrictionRaw(kind) >> 4;
-}
-
-void CRoutingSettings::SetDimensionalRestriction(ETruckDimensionalRestrictions kind, uint32_t value)
-{
-    SetDimensionalRestrictionRaw(kind, value << 4);
-}
-
-uint32_t CRoutingSettings::GetDimensionalRestrictionRaw(ETruckDimensionalRestrictions kind) const
-{
     return ValidKind(kind) ? m_arrDimensionalRestrictions[size_t(kind)] : 0;
 }
 
-void CRoutingSettings::SetDimensionalRestrictionRaw(ETruckDimensionalRestrictions kind, uint32_t value)
+void CRoutingSettings::SetDimensionalRestriction(ETruckDimensionalRestrictions kind, uint32_t value)
 {
     if (ValidKind(kind))
     {
