@@ -82,7 +82,7 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
     EXPECT_TRUE(has("restriction " + std::to_string(monaco.network.restrictions[0].relation) +
                     " is no prohibited manoeuvre of its junction on graph level 0"));
     EXPECT_TRUE(has("road " + std::to_string(limitedRoad) + " (way " + std::to_string(limited->way) +
-                    ") reads back with another weight limit"));
+                    ") reads back with other truck limits"));
     const auto describe = [](const MapBuilder::Poi& poi)
     { return std::string("POI ") + (poi.fromWay ? "way " : "node ") + std::to_string(poi.id); };
     EXPECT_TRUE(has(describe(monaco.pois[0]) + " reads back with another category"));

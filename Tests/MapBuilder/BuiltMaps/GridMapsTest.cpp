@@ -209,6 +209,7 @@ TEST_F(GridMapsTest, FerriesStayOnLevel0AndTheTruckLimitAndTheRoundaboutReadBack
                 continue;
             ++seen;
             EXPECT_EQ(logistics->GetDimensionalRestriction(MapReader::LogisticAttribute::TotalWeight), 7500u);
+            EXPECT_EQ(logistics->GetDimensionalRestriction(MapReader::LogisticAttribute::Height), 3500u);
         }
         EXPECT_EQ(seen, 1);
     }

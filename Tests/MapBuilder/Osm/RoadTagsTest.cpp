@@ -87,6 +87,23 @@ TEST(RoadTagsTest, WeightLimitsInTonnesAreReadInKilogramsAndOtherUnitsAreSkipped
     }
 }
 
+TEST(RoadTagsTest, HeightLimitsInMetresAreReadInMillimetresAndOtherUnitsAreSkipped)
+{
+    const struct
+    {
+        std::string_view value;
+        uint32_t mm;
+    } cases[] = {{"4.2", 4200}, {"3.5 m", 3500}, {"4m", 4000}, {"2.05", 2050}, {"13'6\"", 0},
+                 {"12 ft", 0},  {"default", 0},  {"none", 0}, {"0", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const MapBuilder::MappedWay way = MapWayTags({{"highway", "tertiary"}, {"maxheight", c.value}});
+        EXPECT_EQ(way.attributes.maxHeight, c.mm);
+        EXPECT_EQ(way.skipped.empty(), c.mm != 0);
+    }
+}
+
 TEST(RoadTagsTest, TimedWeightLimitsOfOneTimeOfDayAreReadAndOtherConditionsAreSkipped)
 {
     const struct

@@ -94,30 +94,50 @@ TEST_F(GridRoutesTest, FerriesCarryTheCarWhereNoRoadLeads)
     }
 }
 
-// The road c1r6-c1r7 carries a 7.5 t weight limit: a 12 t truck goes round it; a car and a 5 t truck take it.
-TEST_F(GridRoutesTest, AHeavyTruckGoesRoundTheWeightLimit)
+// The road c1r6-c1r7 carries limits of 7.5 t and 3.5 m in height, c1r8-c1r9 one of 4.2 m: a truck goes round each
+// limit it is above, and takes a road whose limit it meets exactly; a car takes both whatever its settings say.
+TEST_F(GridRoutesTest, ATruckGoesRoundTheLimitsItIsAbove)
 {
     const struct
     {
         const char* name;
         Routing::ERouteVehicle vehicle;
         uint32_t kilograms;
-        bool takesTheLimitedRoad;
+        uint32_t millimetres;
+        bool takesTheLowHeavyLimitedRoad;
+        bool takesTheHighLimitedRoad;
     } cases[] = {
-        {"car", Routing::CarBasic, 0, true},
-        {"5 t truck", Routing::TransportTruck, 5000, true},
-        {"12 t truck", Routing::TransportTruck, 12000, false},
+        {"car", Routing::CarBasic, 40000, 4500, true, true},
+        {"5 t, 3 m truck", Routing::TransportTruck, 5000, 3000, true, true},
+        {"7.5 t, 3.5 m truck", Routing::TransportTruck, 7500, 3500, true, true},
+        {"12 t, 3 m truck", Routing::TransportTruck, 12000, 3000, false, true},
+        {"5 t, 4 m truck", Routing::TransportTruck, 5000, 4000, false, true},
+        {"5 t, 4.3 m truck", Routing::TransportTruck, 5000, 4300, false, false},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        m_status.Reset();
         UseVehicle(c.vehicle, Routing::Fastest);
-        m_settings.m_routingSettings.SetDimensionalRestrictionRaw(Routing::TotalWeight, c.kilograms);
-        const RoutingTest::LegOutcome outcome =
-            Drive(RequestOn(West(), "c1r5", "c1r6", c.vehicle), RequestOn(West(), "c1r7", "c1r8", c.vehicle));
-        ASSERT_TRUE(outcome.computed) << outcome.result;
-        EXPECT_EQ(outcome.path.find("c1r6 c1r7") != std::string::npos, c.takesTheLimitedRoad) << outcome.path;
+        m_settings.m_routingSettings.SetDimensionalRestriction(Routing::TotalWeight, c.kilograms);
+        m_settings.m_routingSettings.SetDimensionalRestriction(Routing::Height, c.millimetres);
+        const struct
+        {
+            const char* start[2];
+            const char* target[2];
+            const char* limited;
+            bool taken;
+        } legs[] = {{{"c1r5", "c1r6"}, {"c1r7", "c1r8"}, "c1r6 c1r7", c.takesTheLowHeavyLimitedRoad},
+                    {{"c1r7", "c1r8"}, {"c1r9", "c1r10"}, "c1r8 c1r9", c.takesTheHighLimitedRoad}};
+        for (const auto& leg : legs)
+        {
+            SCOPED_TRACE(leg.limited);
+            m_status.Reset();
+            const RoutingTest::LegOutcome outcome =
+                Drive(RequestOn(West(), leg.start[0], leg.start[1], c.vehicle),
+                      RequestOn(West(), leg.target[0], leg.target[1], c.vehicle));
+            ASSERT_TRUE(outcome.computed) << outcome.result;
+            EXPECT_EQ(outcome.path.find(leg.limited) != std::string::npos, leg.taken) << outcome.path;
+        }
     }
 }
 

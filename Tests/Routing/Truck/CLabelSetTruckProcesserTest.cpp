@@ -4,6 +4,7 @@
 #include "Routing/Truck/TruckFixtures.h"
 
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,25 @@ TEST_F(CLabelSetTruckProcesserTest, LoadsTollAndPreference)
     EXPECT_TRUE(Judge(GraphElement(Element({}), Record(0, 0, {preferred})), Options(EVehicle::Truck))
                     .changed.GetPrefferedFlag());
     EXPECT_FALSE(Judge(GraphElement(Element({}), Record(0, 0)), Options(EVehicle::Truck)).changed.GetPrefferedFlag());
+}
+
+// A truck whose load is of one hazardous class is kept off a road that bans that class, for each of the twenty:
+// the routing settings sort a load into water-endangering and dangerous goods as the maps sort their bans.
+TEST_F(CLabelSetTruckProcesserTest, ALoadIsKeptOffARoadThatBansItsClass)
+{
+    for (uint32_t bit = 0; bit < 20; ++bit)
+    {
+        SCOPED_TRACE(testing::Message() << "class bit " << bit);
+        Routing::CRoutingSettings settings(false);
+        settings.m_eVehicle = Routing::TransportTruck;
+        settings.m_bTunnelCategory = Routing::Unknown;  // no ADR code: the load alone decides
+        settings.SetLoadRestriction(1u << bit, /*replace=*/true);
+        const CLogisticAttribute ban(MapReader::LogisticAttribute::LoadRestriction, kTrucks | kKind16, 1u << bit, 0);
+        EXPECT_EQ(Judge(GraphElement(Element({}), Record(0, 0, {ban})),
+                        settings.GetLogisticOptions(Routing::TransportTruck))
+                      .result,
+                  CLabelSetTruckProcesser::Prohibited);
+    }
 }
 
 TEST_F(CLabelSetTruckProcesserTest, AnUnreadableRecordThrows)

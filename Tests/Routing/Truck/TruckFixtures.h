@@ -59,7 +59,7 @@ public:
     bool m_bWater = false;
     bool m_bAvoidParkways = false;
     uint32_t m_nADRCode = 0;
-    std::map<MapReader::LogisticAttribute::EType, uint32_t> m_dimensions;  // kilograms, centimetres
+    std::map<MapReader::LogisticAttribute::EType, uint32_t> m_dimensions;  // kilograms, millimetres
 };
 
 class MapFacts final : public RouteCompute::Truck::ITruckMapFacts

@@ -292,6 +292,8 @@ Drawing Draw()
     DrawTown(drawing, "westby", 1, 1);
     DrawTown(drawing, "eastby", 12, 12);
     drawing.AttributesOf("c1r6", "c1r7").maxWeight = 7500;
+    drawing.AttributesOf("c1r6", "c1r7").maxHeight = 3500;
+    drawing.AttributesOf("c1r8", "c1r9").maxHeight = 4200;
     drawing.Restrict(false, {"c2r1", "c2r2", "c1r2"});
     drawing.Restrict(true, {"c4r2", "c5r2", "c6r2"});
     drawing.Restrict(false, {"c5r3", "c5r4", "c6r4", "c6r3"});

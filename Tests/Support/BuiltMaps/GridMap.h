@@ -26,7 +26,7 @@ namespace MorvaTest::BuiltMaps
 //
 // Turn restrictions of the west map: no left turn c2r1 > c2r2 > c1r2; only straight on c4r2 > c5r2 > c6r2; no
 // U-turn over a via way c5r3 > c5r4 > c6r4 > c6r3; only c2r7 > c2r8 > c3r8 > c3r9 over a via way. The road
-// c1r6-c1r7 has a truck weight limit of 7500 kg.
+// c1r6-c1r7 has truck limits of 7500 kg and 3.5 m in height, the road c1r8-c1r9 one of 4.2 m in height.
 //
 //   const GridMaps& grid = SharedGridMaps();
 //   const GridPlace& crossing = grid.West().Place("border.4");

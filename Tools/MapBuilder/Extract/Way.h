@@ -49,6 +49,7 @@ struct RoadAttributes
     uint16_t speedLimit = 0;  // km/h, 0 when the extract gives none
     uint32_t maxWeight = 0;   // kg a truck may weigh at most, 0 when the extract gives none
     TimedWeight timedMaxWeight;
+    uint32_t maxHeight = 0;   // mm a vehicle may be high at most, 0 when the extract gives none
     bool ferry = false;
     bool roundabout = false;
     bool tunnel = false;
@@ -68,7 +69,7 @@ struct RoadAttributes
 
     bool operator==(const RoadAttributes&) const = default;
     // The road has a truck-restriction record.
-    bool HasLogistics() const { return maxWeight != 0 || timedMaxWeight.kilograms != 0; }
+    bool HasLogistics() const { return maxWeight != 0 || timedMaxWeight.kilograms != 0 || maxHeight != 0; }
 };
 
 // A way of the extract with a road class, its points resolved.

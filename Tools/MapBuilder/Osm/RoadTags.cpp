@@ -135,6 +135,20 @@ bool WeightLimit(WayTags& tags, std::string_view, std::string_view value)
     return kilograms.has_value();
 }
 
+// "4.2" or "4.2 m", in metres, as millimetres; feet ("13'6\"") and words ("default", "none") are refused.
+bool HeightLimit(WayTags& tags, std::string_view, std::string_view value)
+{
+    double metres = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), metres);
+    if (error != std::errc() || !(metres > 0) || metres > 100)
+        return false;
+    const std::string_view unit = value.substr(static_cast<size_t>(end - value.data()));
+    if (!unit.empty() && unit != " m" && unit != "m")
+        return false;
+    tags.way.attributes.maxHeight = static_cast<uint32_t>(std::lround(metres * 1000));
+    return true;
+}
+
 // "HH:MM" as minutes of the day.
 std::optional<uint16_t> MinuteOfDay(std::string_view text)
 {
@@ -269,6 +283,7 @@ constexpr TagRule kRoadTags[] = {
     {"maxspeed",     "*",               SpeedLimit},
     {"maxweight",    "*",               WeightLimit},
     {"maxweight:conditional", "*",      TimedWeightLimit},
+    {"maxheight",    "*",               HeightLimit},
     {"access",       "*",               Access},
     {"vehicle",      "*",               Access},
     {"motor_vehicle", "*",              Access},

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
+#include <tuple>
 
 namespace MapBuilder
 {
@@ -12,7 +12,9 @@ namespace
 {
 // No record at offset 0.
 constexpr size_t kLeadingFiller = 16;
+// Limit types as the map reader numbers them: weights in kilograms, heights in millimetres.
 constexpr uint8_t kTotalWeight = 0;
+constexpr uint8_t kHeight = 15;
 // The vehicle classes a limit binds, as the records' masks count them.
 constexpr uint16_t kCampers = 0x100;
 constexpr uint16_t kTrucks = 0x400;
@@ -38,7 +40,7 @@ std::string DailyDomain(const TimedWeight& timed)
 LogisticsFile EncodeLogistics(const RoadNetwork& network, const std::map<std::string, uint32_t>& textOffsets)
 {
     LogisticsFile file{{}, std::vector<uint32_t>(network.roads.size(), kNoLogistics), {}};
-    std::map<std::pair<uint32_t, TimedWeight>, uint32_t> recordOf;  // roads of the same limits share a record
+    std::map<std::tuple<uint32_t, TimedWeight, uint32_t>, uint32_t> recordOf;  // roads of the same limits share one
     for (size_t road = 0; road < network.roads.size(); ++road)
     {
         const RoadAttributes& attributes = network.roads[road].attributes;
@@ -46,8 +48,9 @@ LogisticsFile EncodeLogistics(const RoadNetwork& network, const std::map<std::st
             continue;
         if (file.content.empty())
             file.content.resize(kLeadingFiller, 0);
-        const auto [found, added] = recordOf.emplace(std::make_pair(attributes.maxWeight, attributes.timedMaxWeight),
-                                                     static_cast<uint32_t>(file.content.size()));
+        const auto [found, added] = recordOf.emplace(
+            std::make_tuple(attributes.maxWeight, attributes.timedMaxWeight, attributes.maxHeight),
+            static_cast<uint32_t>(file.content.size()));
         if (added)
         {
             MapWriter::LogisticRecord record;
@@ -63,6 +66,8 @@ LogisticsFile EncodeLogistics(const RoadNetwork& network, const std::map<std::st
                 if (std::find(file.timeDomains.begin(), file.timeDomains.end(), domain) == file.timeDomains.end())
                     file.timeDomains.push_back(domain);
             }
+            if (attributes.maxHeight != 0)
+                record.entries.push_back({kHeight, kTrucks | kCampers, 0, attributes.maxHeight, {}});
             MapWriter::AppendBytes(file.content, MapWriter::EncodeLogisticRecord(record));
         }
         file.recordOffsets[road] = found->second;

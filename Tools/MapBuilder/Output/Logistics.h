@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-// The logistics file (".lat"): a truck-restriction record per road with a weight limit, found through the road's
-// side data. The limits bind trucks and campers in both directions: at all times, or a timed one in its time domain,
-// whose text the name file holds.
+// The logistics file (".lat"): a truck-restriction record per road with a weight or height limit, found through the
+// road's side data. The limits bind trucks and campers in both directions: at all times, or a timed weight in its time
+// domain, whose text the name file holds. Weights are in kilograms, heights in millimetres.
 namespace MapBuilder
 {
 inline constexpr uint32_t kNoLogistics = 0xFFFFFFFF;

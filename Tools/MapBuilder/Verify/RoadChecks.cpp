@@ -254,16 +254,18 @@ CObjectId NameId(const Verification& verification, uint32_t offset)
 }
 
 // The truck restrictions of the road's logistics record: its first weight limit (the one at all times when it has
-// one), or no record without one.
-void CheckWeightLimit(Verification& verification, uint32_t road, const MapReader::IRoadExtended& read)
+// one) and its height limit, or no record without either.
+void CheckTruckLimits(Verification& verification, uint32_t road, const MapReader::IRoadExtended& read)
 {
     const RoadAttributes& attributes = verification.network.roads[road].attributes;
-    const uint32_t limit = attributes.maxWeight != 0 ? attributes.maxWeight : attributes.timedMaxWeight.kilograms;
+    const uint32_t weight = attributes.maxWeight != 0 ? attributes.maxWeight : attributes.timedMaxWeight.kilograms;
     const std::shared_ptr<MapReader::ILogisticInfo> logistics = Take(read.GetLogisticInfo());
-    const uint32_t readLimit =
-        logistics ? logistics->GetDimensionalRestriction(MapReader::LogisticAttribute::TotalWeight) : 0;
-    if ((logistics != nullptr) != attributes.HasLogistics() || readLimit != limit)
-        verification.Fail(verification.Describe(road) + " reads back with another weight limit");
+    const auto readLimit = [&](MapReader::LogisticAttribute::EType type)
+    { return logistics ? logistics->GetDimensionalRestriction(type) : 0; };
+    if ((logistics != nullptr) != attributes.HasLogistics() ||
+        readLimit(MapReader::LogisticAttribute::TotalWeight) != weight ||
+        readLimit(MapReader::LogisticAttribute::Height) != attributes.maxHeight)
+        verification.Fail(verification.Describe(road) + " reads back with other truck limits");
 }
 
 // The numbers the road's first further name holds, as the extract's "ref" gave them.
@@ -301,7 +303,7 @@ void CheckNames(Verification& verification)
                              if (read->GetStreetNames() != expected)
                                  verification.Fail(verification.Describe(road) + " reads back with other names");
                              CheckRoadNumbers(verification, road, *read);
-                             CheckWeightLimit(verification, road, *read);
+                             CheckTruckLimits(verification, road, *read);
                          });
     }
     for (const auto& entry : names)

@@ -284,40 +284,55 @@ std::vector<std::string> RoadNamesOf(const Route& route)
     return names;
 }
 
-// Avenue du Général de Gaulle, above Cap-d'Ail, carries a 10 t limit ("maxweight=10"): from Avenue du 3 Septembre at
-// its west end to the Moyenne Corniche at its east end, a car and a 5 t truck drive it, a 12 t truck goes round.
-TEST_F(RouteManagerTest, ATruckKeepsOffARoadTooWeakForIt)
+// Through the mode's truck dimensions (kilograms, centimetres), on two roads near Cap-d'Ail:
+// - Avenue du Général de Gaulle carries a 10 t limit ("maxweight=10"): from Avenue du 3 Septembre at its west end to
+//   the Moyenne Corniche at its east end, a car and a 5 t truck drive it, a 12 t truck goes round;
+// - the Basse Corniche's tunnel is 4.3 m high ("maxheight=4.3"): from one end to the other, a car and trucks of 4 m
+//   and 4.3 m drive through it (687 m), a truck of 4.5 m goes round by Avenue Raymond Poincaré (828 m).
+TEST_F(RouteManagerTest, ATruckKeepsOffRoadsTooWeakOrTooLowForIt)
 {
-    const GeoCoordinates west(43.72300, 7.39529);
-    const GeoCoordinates east(43.72426, 7.40389);
+    const RouteManager::Waypoints avenueEnds = Ends(GeoCoordinates(43.72300, 7.39529), GeoCoordinates(43.72426, 7.40389));
+    const RouteManager::Waypoints tunnelEnds = Ends(GeoCoordinates(43.72062, 7.36807), GeoCoordinates(43.72039, 7.37655));
     const char* const avenue = "Avenue du Général De Gaulle";
+    const char* const aroundTheTunnel = "Avenue Raymond Poincaré";
     const struct
     {
         const char* name;
+        const RouteManager::Waypoints& ends;
         ETransportMode vehicle;
-        unsigned int kilograms;
-        bool takesTheAvenue;
+        EVehicleRestrictions kind;
+        unsigned int value;  // 0 keeps the mode's own
+        const char* road;
+        bool drivesTheRoad;
     } cases[] = {
-        {"car", ETransportMode::Car, 0, true},
-        {"5 t truck", ETransportMode::TransportTruck, 5000, true},
-        {"12 t truck", ETransportMode::TransportTruck, 12000, false},
+        {"car by the avenue", avenueEnds, ETransportMode::Car, EVehicleRestrictions::TotalWeight, 0, avenue, true},
+        {"5 t truck", avenueEnds, ETransportMode::TransportTruck, EVehicleRestrictions::TotalWeight, 5000, avenue, true},
+        {"12 t truck", avenueEnds, ETransportMode::TransportTruck, EVehicleRestrictions::TotalWeight, 12000, avenue,
+         false},
+        {"car by the tunnel", tunnelEnds, ETransportMode::Car, EVehicleRestrictions::Height, 0, aroundTheTunnel, false},
+        {"4 m truck", tunnelEnds, ETransportMode::TransportTruck, EVehicleRestrictions::Height, 400, aroundTheTunnel,
+         false},
+        {"4.3 m truck", tunnelEnds, ETransportMode::TransportTruck, EVehicleRestrictions::Height, 430, aroundTheTunnel,
+         false},
+        {"4.5 m truck", tunnelEnds, ETransportMode::TransportTruck, EVehicleRestrictions::Height, 450, aroundTheTunnel,
+         true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         const RouteComputeMode::Ptr mode = OfflineMode();
         mode->SetRouteComputeMode(c.vehicle);
-        if (c.kilograms != 0)
+        if (c.value != 0)
         {
-            mode->RemoveDimensionalRestrictionOption(EVehicleRestrictions::TotalWeight);
-            mode->AddDimensionalRestrictionOption(EVehicleRestrictions::TotalWeight, c.kilograms);
+            mode->RemoveDimensionalRestrictionOption(c.kind);
+            mode->AddDimensionalRestrictionOption(c.kind, c.value);
         }
-        const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(Ends(west, east), mode);
+        const RouteManager::RouteIDPtr job = m_routes->CalculateRouteWithStops(c.ends, mode);
         ASSERT_TRUE(WaitFor(*job));
         const std::vector<InterfaceTest::RouteRecorder::Event> events = m_signals.Of(*job);
         ASSERT_EQ(SignalsOf(*job), (std::vector<std::string>{"started", "primary", "finished"}));
         const std::vector<std::string> names = RoadNamesOf(*events[1].route);
-        EXPECT_EQ(std::count(names.begin(), names.end(), avenue) > 0, c.takesTheAvenue)
+        EXPECT_EQ(std::count(names.begin(), names.end(), c.road) > 0, c.drivesTheRoad)
             << testing::PrintToString(names);
     }
 }

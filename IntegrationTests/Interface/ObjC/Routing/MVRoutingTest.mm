@@ -1,6 +1,6 @@
 // MVRouting over the engine with the built Monaco map (and the extracts' maps for the comparison with the host):
 // each object hears its own computation, failures arrive as routing errors, stored routes compute again, penalties
-// keep routes off roads, a truck off a road too weak for it, and the routes are the host's.
+// keep routes off roads, a truck off roads too weak or too low for it, and the routes are the host's.
 #import "Interface/ObjC/Routing/RoutingEngine.h"
 #import "ObjC/Routing/MVRouteSerializer.h"
 #import "ObjC/Routing/MVRouting.h"
@@ -321,46 +321,61 @@ TEST_F(MVRoutingTest, ARouteReadsItsRoadsCountriesAndAvoids)
     EXPECT_EQ([[[route maneuvers] lastObject] type], MVManeuverTypeEnd);
 }
 
-// Avenue du Général de Gaulle, above Cap-d'Ail, carries a 10 t limit: a 5 t truck drives it from Avenue du 3
-// Septembre to the Moyenne Corniche, a 12 t one goes round, also when its route is computed again; the route's
-// options, and their copy, are a truck's.
-TEST_F(MVRoutingTest, ATruckKeepsOffARoadTooWeakForIt)
+// Near Cap-d'Ail, Avenue du Général de Gaulle carries a 10 t limit: a 5 t truck drives it from Avenue du 3 Septembre
+// to the Moyenne Corniche, a 12 t one goes round. The Basse Corniche's tunnel is 4.3 m high: a truck of 4.3 m drives
+// through it, one of 4.5 m goes round by Avenue Raymond Poincaré. So also when the route is computed again; the
+// route's options, and their copy, are a truck's.
+TEST_F(MVRoutingTest, ATruckKeepsOffRoadsTooWeakOrTooLowForIt)
 {
-    const std::string avenue = "Avenue du Général De Gaulle";
-    const auto drivesTheAvenue = [&](MVRoute* route)
+    const auto drives = [](MVRoute* route, const std::string& road)
     {
         NSArray* const elements = [route roadElements];
         for (NSUInteger i = 0; i < [elements count]; ++i)
-            if (MorvaTest::Text([[elements objectAtIndex:i] roadName]) == avenue)
+            if (MorvaTest::Text([[elements objectAtIndex:i] roadName]) == road)
                 return true;
         return false;
     };
-    for (const double kilograms : {5000.0, 12000.0})
+    const struct
     {
-        SCOPED_TRACE(kilograms);
+        const char* name;
+        double from[2];
+        double to[2];
+        double kilograms;
+        double metres;
+        const char* road;
+        bool drivesTheRoad;
+    } cases[] = {
+        {"5 t", {43.72300, 7.39529}, {43.72426, 7.40389}, 5000, 3.8, "Avenue du Général De Gaulle", true},
+        {"12 t", {43.72300, 7.39529}, {43.72426, 7.40389}, 12000, 3.8, "Avenue du Général De Gaulle", false},
+        {"4.3 m", {43.72062, 7.36807}, {43.72039, 7.37655}, 5000, 4.3, "Avenue Raymond Poincaré", false},
+        {"4.5 m", {43.72062, 7.36807}, {43.72039, 7.37655}, 5000, 4.5, "Avenue Raymond Poincaré", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         MVRoutingOptionsTruck* const truck = [[[MVRoutingOptionsTruck alloc] init] autorelease];
         [truck setComputeAlternativeRoutes:NO];
-        [truck setTotalWeight:kilograms];
-        [truck setHeight:3.8];
+        [truck setTotalWeight:c.kilograms];
+        [truck setHeight:c.metres];
         RoutingRecorder* const recorder = Recorder();
-        [Routing(recorder) computeRoute:At(43.72300, 7.39529, MVWaypointTypeStart)
-                                     to:At(43.72426, 7.40389, MVWaypointTypeEnd)
+        [Routing(recorder) computeRoute:At(c.from[0], c.from[1], MVWaypointTypeStart)
+                                     to:At(c.to[0], c.to[1], MVWaypointTypeEnd)
                                     via:nil
                             withOptions:truck];
         ASSERT_TRUE(RunMainQueueUntil([&] { return [recorder ended]; }, std::chrono::seconds(60)));
         ASSERT_EQ([recorder events], kComputed);
-        EXPECT_EQ(drivesTheAvenue([recorder route]), kilograms < 10000.0);
+        EXPECT_EQ(drives([recorder route], c.road), c.drivesTheRoad);
         RoutingRecorder* const again = Recorder();
         [Routing(again) recomputeRoute:[recorder route]];
         ASSERT_TRUE(RunMainQueueUntil([&] { return [again ended]; }, std::chrono::seconds(60)));
         ASSERT_EQ([again events], kComputed);
-        EXPECT_EQ(drivesTheAvenue([again route]), kilograms < 10000.0);
+        EXPECT_EQ(drives([again route], c.road), c.drivesTheRoad);
         EXPECT_EQ([[again route] length], [[recorder route] length]);
         MVRoutingOptions* const options = [[[recorder route] options] copy];
         ASSERT_TRUE([options isKindOfClass:[MVRoutingOptionsTruck class]]);
         EXPECT_EQ([options transportMode], MVTransportModeTruck);
-        EXPECT_DOUBLE_EQ([static_cast<MVRoutingOptionsTruck*>(options) totalWeight], kilograms);
-        EXPECT_DOUBLE_EQ([static_cast<MVRoutingOptionsTruck*>(options) height], 3.8);
+        EXPECT_DOUBLE_EQ([static_cast<MVRoutingOptionsTruck*>(options) totalWeight], c.kilograms);
+        EXPECT_DOUBLE_EQ([static_cast<MVRoutingOptionsTruck*>(options) height], c.metres);
         EXPECT_EQ([options departureTime], nil);
         [options release];
     }

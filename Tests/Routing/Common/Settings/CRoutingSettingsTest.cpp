@@ -36,8 +36,9 @@ TEST_F(CRoutingSettingsTest, WithoutASectionTheFallbackValuesApply)
     EXPECT_TRUE(settings.m_EnableNAP);
     EXPECT_EQ(settings.m_eNAPSetup, Routing::AllPoints);
     EXPECT_EQ(settings.m_setAlternativeChoices, CRoutingSettings::AlternativeChoices{Routing::ERouteAlternativeType::Avoid});
-    EXPECT_EQ(settings.GetDimensionalRestriction(Routing::TotalWeight), 625u);
-    EXPECT_EQ(settings.GetDimensionalRestrictionRaw(Routing::Width), 2450u);
+    // A 10 t truck, 2.45 m wide.
+    EXPECT_EQ(settings.GetDimensionalRestriction(Routing::TotalWeight), 10000u);
+    EXPECT_EQ(settings.GetDimensionalRestriction(Routing::Width), 2450u);
 }
 
 TEST_F(CRoutingSettingsTest, ASectionNamingNothingKeepsThePlainRecord)
@@ -99,17 +100,18 @@ TEST_F(CRoutingSettingsTest, SavedSettingsReadBackAndLeaveTheTruckTableOut)
     settings.m_eVehicle = Routing::TransportTruck;
     settings.m_eRouteComputeType = Routing::Economic;  // 0, no constant, would be written empty and fail the read
     settings.m_cbVehicleMaxSpeed = 205;
-    settings.SetDimensionalRestriction(Routing::Height, 400);
+    settings.SetDimensionalRestriction(Routing::Height, 4000);
     settings.m_lpTruckParams[3] = 1.5;
     ASSERT_TRUE(Store().Save(Root::CString("Routing"), settings));
     const std::string saved = m_roots.Folder().ReadFile("data/sdk/settings.xml");
     EXPECT_NE(saved.find(R"(value="Routing::ERouteVehicle::TransportTruck")"), std::string::npos);
     EXPECT_NE(saved.find(R"(value="205")"), std::string::npos);
+    EXPECT_NE(saved.find(R"(value="4000")"), std::string::npos);  // millimetres, as the file keeps them
     EXPECT_EQ(saved.find("truck_speed_seetings"), std::string::npos);
 
     const CRoutingSettings read = CRoutingSettings::LoadFromSettingsStore();
     EXPECT_EQ(read.m_eVehicle, Routing::TransportTruck);
-    EXPECT_EQ(read.GetDimensionalRestriction(Routing::Height), 400u);
+    EXPECT_EQ(read.GetDimensionalRestriction(Routing::Height), 4000u);
     EXPECT_EQ(read.m_lpTruckParams[3], 0.0);
 }
 
@@ -143,15 +145,31 @@ TEST(CRoutingSettingsTruck, DecisionsFollowTheVehicleThenTheMode)
     EXPECT_EQ(settings.GetRoutingMode(), Routing::Truck);
 }
 
-TEST(CRoutingSettingsTruck, DimensionsAreStoredShiftedAndLoadsAddUp)
+// Every kind holds one number, kilograms or millimetres, which the setter stores, the getter reads and the truck
+// rules get as they are: a 2.45 m width is 2450 wherever it is read.
+TEST(CRoutingSettingsTruck, EachDimensionIsTheOneNumberEveryReaderGets)
 {
     CRoutingSettings settings(false);
-    settings.SetDimensionalRestriction(Routing::Width, 2450);
-    EXPECT_EQ(settings.GetDimensionalRestrictionRaw(Routing::Width), 39200u);
-    EXPECT_EQ(settings.GetDimensionalRestriction(Routing::Width), 2450u);
+    settings.m_eVehicle = Routing::TransportTruck;
+    for (uint32_t kind = 0; kind < CRoutingSettings::kDimensionKinds; ++kind)
+        settings.SetDimensionalRestriction(Routing::ETruckDimensionalRestrictions(kind), 2000 + kind * 150);
+    const auto options = settings.GetLogisticOptions(Routing::TransportTruck);
+    for (uint32_t kind = 0; kind < CRoutingSettings::kDimensionKinds; ++kind)
+    {
+        SCOPED_TRACE(kind);
+        const uint32_t value = 2000 + kind * 150;
+        EXPECT_EQ(settings.m_arrDimensionalRestrictions[kind], value);
+        EXPECT_EQ(settings.GetDimensionalRestriction(Routing::ETruckDimensionalRestrictions(kind)), value);
+        EXPECT_EQ(options->GetDimensionalRestriction(MapReader::LogisticAttribute::EType(kind)), value);
+    }
     settings.SetDimensionalRestriction(Routing::ETruckDimensionalRestrictions(16), 5);
     EXPECT_EQ(settings.GetDimensionalRestriction(Routing::ETruckDimensionalRestrictions(16)), 0u);
+}
 
+// Bit 0 is a class that endangers water, bit 1 another dangerous good (as the maps' bans sort them).
+TEST(CRoutingSettingsTruck, LoadsAddUp)
+{
+    CRoutingSettings settings(false);
     settings.SetLoadRestriction(0x1, false);
     settings.SetLoadRestriction(0x2, false);
     EXPECT_EQ(settings.GetLoadRestriction(), 0x3u);
@@ -159,7 +177,8 @@ TEST(CRoutingSettingsTruck, DimensionsAreStoredShiftedAndLoadsAddUp)
     EXPECT_TRUE(settings.HasWaterFlag());
     settings.SetLoadRestriction(0x2, true);
     EXPECT_EQ(settings.GetLoadRestriction(), 0x2u);
-    EXPECT_FALSE(settings.HasDangerousFlag());
+    EXPECT_TRUE(settings.HasDangerousFlag());
+    EXPECT_FALSE(settings.HasWaterFlag());
 }
 
 TEST(CRoutingSettingsTruck, LogisticOptionsAreASnapshotOfTheRecord)
@@ -167,9 +186,9 @@ TEST(CRoutingSettingsTruck, LogisticOptionsAreASnapshotOfTheRecord)
     CRoutingSettings settings(false);
     settings.m_eVehicle = Routing::TransportTruck;
     settings.m_bTunnelCategory = Routing::TunnelCategoryC;
-    settings.SetDimensionalRestrictionRaw(Routing::Height, 4000);
+    settings.SetDimensionalRestriction(Routing::Height, 4000);
     const auto options = settings.GetLogisticOptions(Routing::CarBasic);
-    settings.SetDimensionalRestrictionRaw(Routing::Height, 1);
+    settings.SetDimensionalRestriction(Routing::Height, 1);
     EXPECT_EQ(options->GetVehicleType(), 16);
     EXPECT_FALSE(options->IsUsingTruckAttributes());
     EXPECT_EQ(options->GetADRCode(), 1u << 23);

@@ -21,7 +21,7 @@ public:
     virtual bool IsCamper() const = 0;
     virtual bool IsOnlyDimensionallyRestricted() const = 0;
     virtual bool ShouldAvoidParkways() const = 0;
-    // The vehicle's own value of a dimensional limit, in the map's stored form; 0 for none.
+    // The vehicle's own value of a dimensional limit, in the maps' units (kilograms, millimetres); 0 for none.
     virtual uint32_t GetDimensionalRestriction(LogisticAttribute::EType type) const = 0;
     // A bit mask of vehicle kinds, as the logistic attributes bind them.
     virtual uint16_t GetVehicleType() const = 0;

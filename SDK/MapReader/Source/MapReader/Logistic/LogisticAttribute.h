@@ -31,6 +31,11 @@ enum EType : int8_t
     OtherLoadRestriction = 24,
 };
 
+// The hazardous-load classes (bits 0-19 of a load restriction's value) by the check that reads them: the classes
+// that endanger water, and the other dangerous goods. A vehicle's load and a road's ban are sorted by the same two.
+inline constexpr uint32_t kWaterClasses = 0x85049;
+inline constexpr uint32_t kDangerousClasses = 0x7AFB6;
+
 enum ELogisticElementDirection : uint32_t
 {
     Reversed = 0,

@@ -90,8 +90,8 @@ public:
     bool HasAttribute(int8_t type) const override;
     bool IsTruckWater(uint16_t v, bool d, int32_t t) const override;
     bool IsTruckDange(uint16_t v, bool d, int32_t t) const override;
-    bool IsTruckWater(uint32_t h) const override { return (h & kWaterClasses) != 0; }
-    bool IsTruckDange(uint32_t h) const override { return (h & kDangerousClasses) != 0; }
+    bool IsTruckWater(uint32_t h) const override { return (h & LogisticAttribute::kWaterClasses) != 0; }
+    bool IsTruckDange(uint32_t h) const override { return (h & LogisticAttribute::kDangerousClasses) != 0; }
     LogisticAttribute::ELogisticElementDirection GetDirection() const override { return m_eDirection; }
     std::pair<bool, LogisticAttribute::EDirection> GetDirectionAtTime(int32_t t) const override;
     std::pair<bool, uint32_t> GetDimensionalRestrictionAtTime(int8_t type, uint16_t v, bool d,
@@ -108,8 +108,6 @@ public:
     bool IsValid(const CLogisticAttribute& attribute, uint16_t v, int32_t t, bool d) const;
     const std::vector<CLogisticAttribute>& GetAttributes() const { return m_attributes; }
 
-    static constexpr uint32_t kWaterClasses = 0x85049;
-    static constexpr uint32_t kDangerousClasses = 0x7AFB6;
     // The vehicles the filters ask for.
     static constexpr uint16_t kTrucks = 0x400;
 

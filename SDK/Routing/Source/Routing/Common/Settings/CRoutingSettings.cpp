@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 
 #include "Library/Source/App/CSettings.h"
+#include "MapReader/Source/MapReader/Logistic/LogisticAttribute.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -8,11 +9,6 @@ namespace Routing
 {
 namespace
 {
-// The hazardous-load classes that make a load dangerous, and those that make it water-endangering; together they
-// cover bits 0 to 19.
-constexpr uint32_t kDangerousClasses = 0x85049;
-constexpr uint32_t kWaterClasses = 0x7afb6;
-
 bool ValidKind(ETruckDimensionalRestrictions kind)
 {
     return kind >= TotalWeight && kind <= Height;
@@ -105,20 +101,10 @@ ETruckMode CRoutingSettings::TruckModeOf(ERouteVehicle vehicle) const
 
 uint32_t CRoutingSettings::GetDimensionalRestriction(ETruckDimensionalRestrictions kind) const
 {
-    return GetDimensionalRestrictionRaw(kind) >> 4;
-}
-
-void CRoutingSettings::SetDimensionalRestriction(ETruckDimensionalRestrictions kind, uint32_t value)
-{
-    SetDimensionalRestrictionRaw(kind, value << 4);
-}
-
-uint32_t CRoutingSettings::GetDimensionalRestrictionRaw(ETruckDimensionalRestrictions kind) const
-{
     return ValidKind(kind) ? m_arrDimensionalRestrictions[size_t(kind)] : 0;
 }
 
-void CRoutingSettings::SetDimensionalRestrictionRaw(ETruckDimensionalRestrictions kind, uint32_t value)
+void CRoutingSettings::SetDimensionalRestriction(ETruckDimensionalRestrictions kind, uint32_t value)
 {
     if (ValidKind(kind))
     {
@@ -133,12 +119,12 @@ void CRoutingSettings::SetLoadRestriction(uint32_t classes, bool replace)
 
 bool CRoutingSettings::HasDangerousFlag() const
 {
-    return (m_dwLoadRestrictions & kDangerousClasses) != 0;
+    return (m_dwLoadRestrictions & MapReader::LogisticAttribute::kDangerousClasses) != 0;
 }
 
 bool CRoutingSettings::HasWaterFlag() const
 {
-    return (m_dwLoadRestrictions & kWaterClasses) != 0;
+    return (m_dwLoadRestrictions & MapReader::LogisticAttribute::kWaterClasses) != 0;
 }
 
 uint32_t CRoutingSettings::GetADRCode() const

@@ -91,11 +91,10 @@ public:
     // road avoids.
     CAvoids GetAvoids() const;
 
-    // Plain units: the stored form shifted right by 4 bits; 0 for a kind outside 0..15, whose setters ignore it.
+    // The truck's dimension of a kind as the array holds it: kilograms for the weights, millimetres for the
+    // lengths, width and height. 0 for a kind outside 0..15, whose setter ignores it.
     uint32_t GetDimensionalRestriction(ETruckDimensionalRestrictions kind) const;
     void SetDimensionalRestriction(ETruckDimensionalRestrictions kind, uint32_t value);
-    uint32_t GetDimensionalRestrictionRaw(ETruckDimensionalRestrictions kind) const;
-    void SetDimensionalRestrictionRaw(ETruckDimensionalRestrictions kind, uint32_t value);
 
     // Hazardous-load classes, one bit each.
     bool GetLoadRestriction(uint32_t classes) const { return (m_dwLoadRestrictions & classes) != 0; }
@@ -147,7 +146,10 @@ public:
     bool m_bAvoidFerries = false;
     bool m_bUseSpeedProfiles = false;  // not stored
     bool m_bCanUseTraffic = true;      // not stored
-    std::array<uint32_t, kDimensionKinds> m_arrDimensionalRestrictions{};  // the map's stored form
+    // By ETruckDimensionalRestrictions, in the maps' own units, which the truck rules compare with each road's limit
+    // as they are: kilograms (TotalWeight to UnladenWeight) and millimetres (TotalLength to Height). The settings
+    // file, the JSON form and the public interface store these numbers.
+    std::array<uint32_t, kDimensionKinds> m_arrDimensionalRestrictions{};
     std::array<double, kTruckParameters> m_lpTruckParams{};  // by band of 5 km/h of road speed; not stored
     CountryAvoids m_mapCountryAvoids;                         // not stored
     RoadAvoids m_mapRoadAvoids;                               // not stored
