@@ -21,10 +21,10 @@ const char* const kNames[kDimensions] = {
     "kingpinEndTrailer", "otherLength", "width",          "height",
 };
 
-// A dimension above 0 in the engine's unit, truncated and bounded to what it stores.
+// A dimension above 0 in the engine's unit, rounded and bounded to what it stores: truncated, 4.1 m was 409 cm.
 unsigned int Stored(int kind, double value)
 {
-    const double scaled = std::trunc(kind < kWeights ? value : value * kCentimetres);
+    const double scaled = std::round(kind < kWeights ? value : value * kCentimetres);
     return static_cast<unsigned int>(scaled < kLargestStored ? scaled : kLargestStored);
 }
 }  // namespace

@@ -179,19 +179,14 @@ TEST_F(MVRoutingOptionsTest, ATrucksDimensionsComeBackFromItsMode)
     [truck setTotalWeight:40000];
     [truck setTotalLength:16.5];
     [truck setWidth:1e300];  // beyond what the engine stores
+    [truck setHeight:4.1];   // 409.99... cm in doubles
     const RouteComputeMode::Ptr mode = [truck generateSdkRoutingMode];
     EXPECT_EQ(mode->GetRouteComputeMode(), ETransportMode::TransportTruck);
     const RouteComputeMode::Restrictions& restrictions = mode->GetDimensionalRestrictionRaw();
     EXPECT_EQ(restrictions.at(EVehicleRestrictions::TotalWeight), 40000u);
     EXPECT_EQ(restrictions.at(EVehicleRestrictions::TotalLength), 1650u);
     EXPECT_EQ(restrictions.at(EVehicleRestrictions::Width), std::numeric_limits<unsigned int>::max());
-    const RouteComputeMode::Restrictions defaults =
-        RouteComputeModeFactory::CreateDefaultRouteComputeMode()->GetDimensionalRestrictionRaw();
-    EXPECT_EQ(restrictions.count(EVehicleRestrictions::Height), defaults.count(EVehicleRestrictions::Height));
-    if (defaults.count(EVehicleRestrictions::Height))
-    {
-        EXPECT_EQ(restrictions.at(EVehicleRestrictions::Height), defaults.at(EVehicleRestrictions::Height));
-    }
+    EXPECT_EQ(restrictions.at(EVehicleRestrictions::Height), 410u);
 
     MVRoutingOptionsTruck* const built = [[[MVRoutingOptionsTruck alloc] initWithSdkRoutingMode:mode] autorelease];
     MVRoutingOptionsTruck* const copied = [[truck copy] autorelease];
