@@ -23,6 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -325,4 +326,49 @@ TEST_F(CSDKOnlineRemoteControlTest, NotifiesRouteComputationsOnce)
     m_routing.RouteComputeError(id, Routing::CComputeStatus::EResult(-1));
     EXPECT_EQ(statusOf(*client->ReceiveText()), ", signal:'RouteComputeError', jobId:77});\n");
     EXPECT_EQ(client->ReceiveText(200ms), std::nullopt);
+}
+
+// The application's handler answers through the log's script lines: at once, or later on another thread with the
+// asking client taken along. Each answer reaches the client that asked, whichever connected last.
+TEST_F(CSDKOnlineRemoteControlTest, TheHandlersAnswersGoToTheClientThatAsked)
+{
+    std::vector<Root::CSocketAppender::ReplyTo> later;
+    m_remote->SetHandler(
+        [&later](const Root::CString& line)
+        {
+            if (line == "Now();")
+                MORVA_LOG(Trace) << "js:handlers.now();\n";
+            else if (line == "Later();")
+                later.push_back(Root::CSocketAppender::CurrentReplyTo());
+            else
+                return false;
+            return true;
+        },
+        {});
+    auto first = Connect();
+    auto second = Connect();
+    Send(*first, "Now();\nLater();\n", 2);
+    EXPECT_EQ(first->ReceiveText(), "handlers.now();\n");
+    EXPECT_EQ(second->ReceiveText(200ms), std::nullopt);
+    Send(*second, "Later();\n", 1);
+    ASSERT_EQ(later.size(), 2u);
+    for (size_t answer = 0; answer < later.size(); ++answer)
+        std::thread(
+            [&, answer]
+            {
+                const Root::CSocketAppender::ReplyScope scope(later[answer]);
+                MORVA_LOG(Trace) << "js:handlers.later(" << answer << ");\n";
+            })
+            .join();
+    EXPECT_EQ(first->ReceiveText(), "handlers.later(0);\n");
+    EXPECT_EQ(second->ReceiveText(), "handlers.later(1);\n");
+    EXPECT_EQ(first->ReceiveText(200ms), std::nullopt);
+
+    // A client gone hears nothing, and no other client hears its answer.
+    second->Close();
+    {
+        const Root::CSocketAppender::ReplyScope scope(later[1]);
+        MORVA_LOG(Trace) << "js:handlers.later(1);\n";
+    }
+    EXPECT_EQ(first->ReceiveText(200ms), std::nullopt);
 }

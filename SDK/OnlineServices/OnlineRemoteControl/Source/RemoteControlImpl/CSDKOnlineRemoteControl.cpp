@@ -160,8 +160,14 @@ void CSDKOnlineRemoteControl::Command(const std::string& client, const std::stri
         return;
     }
     const ERemoteCommandError error = std::get<ERemoteCommandError>(parse);
-    if (error == ERemoteCommandError::Unknown && m_handler && m_handler(Root::CString(line.c_str())))
-        return;
+    if (error == ERemoteCommandError::Unknown && m_handler)
+    {
+        // The handler's answers are script lines of the log: they go to the client that asked, also those that
+        // come later and take the scope's client along.
+        const Root::CSocketAppender::ReplyScope answers{Root::CSocketAppender::Client(sender)};
+        if (m_handler(Root::CString(line.c_str())))
+            return;
+    }
     // The line as the client sent it, its control characters spelled out: they would act on a console.
     if (error == ERemoteCommandError::Unknown)
         MORVA_LOG(Warn) << "Unknown websocket command: '" << Root::CStringConversion::EscapeControls(line).c_str()
