@@ -372,3 +372,36 @@ TEST_F(CSDKOnlineRemoteControlTest, TheHandlersAnswersGoToTheClientThatAsked)
     }
     EXPECT_EQ(first->ReceiveText(200ms), std::nullopt);
 }
+
+// A client that sends commands and reads none of its answers: it has no more than a bound of commands waiting, and
+// once its answers back up it is let go; the other client's commands are answered all along.
+TEST_F(CSDKOnlineRemoteControlTest, AClientThatDoesNotReadIsLetGoAndTheOthersGoOn)
+{
+    const std::string large(256 * 1024, 'x');
+    m_remote->SetHandler(
+        [&large](const Root::CString& line)
+        {
+            if (line != "Large();")
+                return false;
+            MORVA_LOG(Trace) << "js:handlers.large('" << large << "');\n";
+            return true;
+        },
+        {});
+    auto reading = Connect();
+    auto silent = Connect();
+    std::string flood;
+    for (size_t line = 0; line < Online::CRemoteClients::kMaxWaitingCommands + 36; ++line)
+        flood += "Large();\n";
+    ASSERT_TRUE(silent->SendText(flood));
+    // The lines beyond the bound are refused as they come, before any command runs; then it reads no more.
+    for (int refused = 0; refused < 36; ++refused)
+        ASSERT_EQ(silent->ReceiveText(), "handlers.error('Too many commands waiting');\n");
+    EXPECT_EQ(m_dispatcher.Waiting(), Online::CRemoteClients::kMaxWaitingCommands);
+    ASSERT_TRUE(m_dispatcher.RunWhenPosted(Online::CRemoteClients::kMaxWaitingCommands));
+    Send(*reading, "Ping();\n", 1);
+    EXPECT_EQ(reading->ReceiveText(), "handlers.pong();\n");
+    // What it was sent before it was let go, then the close.
+    EXPECT_TRUE(silent->WaitForClose(10s));
+    Send(*reading, "Ping();\n", 1);
+    EXPECT_EQ(reading->ReceiveText(), "handlers.pong();\n");
+}

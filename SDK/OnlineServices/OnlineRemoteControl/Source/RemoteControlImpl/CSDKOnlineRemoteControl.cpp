@@ -142,12 +142,23 @@ void CSDKOnlineRemoteControl::OnText(const std::string& client, const std::strin
     // The servers stop before the service goes, so it is alive while a message comes; a command still queued when
     // it goes (both on the dispatcher) finds it gone.
     for (const std::string& line : taken.lines)
+    {
+        if (!m_clients.TakeCommandPlace(client))
+        {
+            Reply(m_clients.ConnectionOf(client),
+                  ErrorReply(RemoteCommandErrorText(ERemoteCommandError::TooManyWaiting)));
+            continue;
+        }
         m_services.dispatcher.Post("RemoteCommand", 0, 0,
                                    [life = std::weak_ptr(m_life), client, line]
                                    {
                                        if (const auto service = life.lock())
+                                       {
+                                           (*service)->m_clients.CommandRan(client);
                                            (*service)->Command(client, line);
+                                       }
                                    });
+    }
 }
 
 void CSDKOnlineRemoteControl::Command(const std::string& client, const std::string& line)

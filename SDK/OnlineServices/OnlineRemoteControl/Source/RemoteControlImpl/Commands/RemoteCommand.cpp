@@ -228,6 +228,8 @@ const char* RemoteCommandErrorText(ERemoteCommandError error)
         return "Position outside the world";
     case ERemoteCommandError::BadNumber:
         return "Not a number the command takes";
+    case ERemoteCommandError::TooManyWaiting:
+        return "Too many commands waiting";
     }
     return "Unknown command";
 }
