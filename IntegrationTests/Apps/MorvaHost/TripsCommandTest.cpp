@@ -104,6 +104,9 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     const std::vector<MorvaTest::MatchGroups> summary =
         MorvaTest::MatchesIn(recorded.output, "\nrecorded: ([0-9]+) fixes, 1 trip saved, 0 discarded\n");
     ASSERT_EQ(summary.size(), 1u) << recorded.output;
+    // A fix that comes while the one before is snapped, or a tunnel's position that finds no road, is no warning.
+    EXPECT_FALSE(MorvaTest::ContainsMatch(recorded.output, R"((^|\n)W [0-9]{2}/[0-9]{2}/[0-9]{2} )"))
+        << recorded.output;
     const size_t published = std::stoul(summary[0][1]);
     // Every fix of the log, and on a loaded core the positions the module adds in a tunnel between them.
     EXPECT_GE(published, fixes);
