@@ -166,9 +166,21 @@ private:
     size_t m_nFailed = 0;
 };
 
+// Its words as a listener hears them: the speech engine's text keeps the blanks around phrases that say nothing
+// ("for") and after the last, which speech passes over.
 std::string Describe(const std::shared_ptr<AudioInput>& input)
 {
-    return input ? input->Serialize(/*namesOnly=*/true).GetBuffer() : "(nothing)";
+    if (!input)
+        return "(nothing)";
+    std::string words;
+    for (const char c : std::string(input->Serialize(/*namesOnly=*/true).GetBuffer()))
+    {
+        if (c != ' ' || (!words.empty() && words.back() != ' '))
+            words += c;
+    }
+    if (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
 }
 
 // The engine of a command that speaks and routes nothing: the audio module, the dispatcher where the inputs report

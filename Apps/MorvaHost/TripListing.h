@@ -14,7 +14,7 @@
 //   group res/waylog/20240501: 2 trips, 4610 m, 6 min 30 s moving
 //   trip res/waylog/20240501/20240501-081500.log: 2024-05-01 08:15:00 to 08:18:15 UTC, 2310 m, 3 min 15 s moving
 //     from 43.73840, 7.42460: Boulevard Albert 1er 10/12, Monaco
-//     to 43.74132, 7.42650: Avenue de la Costa /, Monaco
+//     to 43.74132, 7.42650: Avenue de la Costa, Monaco
 //
 // and the same as one line of JSON, each trip with its metadata as stored:
 //

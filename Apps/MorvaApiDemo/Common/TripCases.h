@@ -18,7 +18,7 @@
 //   trips: group: 1 trip, 1114 m, 26 s moving, by car, through mco
 //   trips: trip on 2027-01-03 from 04:03:59 to 04:04:25 UTC, 1114 m, 26 s moving, by car, through mco
 //   trips:   from 43.73322, 7.42192: Boulevard Albert 1er 5b/5b, La Condamine
-//   trips:   to 43.73972, 7.42515: Boulevard des Moulins /, Monte-Carlo
+//   trips:   to 43.73972, 7.42515: Boulevard des Moulins, Monte-Carlo
 //   trips: stopped
 
 #include "MorvaApiDemo/Common/DemoSteps.h"

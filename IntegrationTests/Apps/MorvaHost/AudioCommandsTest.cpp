@@ -144,7 +144,12 @@ TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)
             EXPECT_NE(run.output.find("followRouteFor.wav"), std::string::npos) << run.output;
         }
         else
-            EXPECT_NE(run.output.find("Attention, "), std::string::npos) << run.output;
+        {
+            // The words one blank apart, none after the last, where a phrase of the sentence says nothing.
+            EXPECT_NE(run.output.find("prepare:  Attention, after 300 metres "), std::string::npos) << run.output;
+            EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, "(follow|prepare|approach): +[^ \n][^\n]*(  | \n)"))
+                << run.output;
+        }
         ExpectWave(wav, 22050);
     }
 }

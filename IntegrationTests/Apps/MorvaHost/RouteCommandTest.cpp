@@ -51,7 +51,8 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
     EXPECT_GT(std::stoi(route[1]), 200);
     EXPECT_LT(std::stoi(route[1]), 3000);
     EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\njunctions: [1-9][0-9]*\n)")) << run.output;
-    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from [^\n]+\n)")) << run.output;
+    // The end is named after the street the route arrives on, never "an unnamed road of class 1".
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from "[^"]+"\n)")) << run.output;
     // A road without a name or a number is said for what it is; the end goes on to no road.
     EXPECT_EQ(run.output.find("(unnamed)"), std::string::npos) << run.output;
     EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from [^\n]+ to )")) << run.output;

@@ -132,6 +132,9 @@ TEST_P(TripsCommandTest, ADriveReplayedIsOneTripAsTheLogAndTheMapHaveIt)
     const std::vector<MorvaTest::MatchGroups> summary =
         MorvaTest::MatchesIn(recorded.output, "\nrecorded: ([0-9]+) fixes, 1 trip saved, 0 discarded\n");
     ASSERT_EQ(summary.size(), 1u) << recorded.output;
+    // A fix that comes while the one before is snapped, or a tunnel's position that finds no road, is no warning.
+    EXPECT_FALSE(MorvaTest::ContainsMatch(recorded.output, R"((^|\n)W [0-9]{2}/[0-9]{2}/[0-9]{2} )"))
+        << recorded.output;
     // One published position per fix of the log: through a tunnel the module carries the position on only while the
     // source is silent, and this one is not.
     EXPECT_EQ(std::stoul(summary[0][1]), fixes);

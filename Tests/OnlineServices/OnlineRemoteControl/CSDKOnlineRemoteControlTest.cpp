@@ -23,6 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -325,4 +326,82 @@ TEST_F(CSDKOnlineRemoteControlTest, NotifiesRouteComputationsOnce)
     m_routing.RouteComputeError(id, Routing::CComputeStatus::EResult(-1));
     EXPECT_EQ(statusOf(*client->ReceiveText()), ", signal:'RouteComputeError', jobId:77});\n");
     EXPECT_EQ(client->ReceiveText(200ms), std::nullopt);
+}
+
+// The application's handler answers through the log's script lines: at once, or later on another thread with the
+// asking client taken along. Each answer reaches the client that asked, whichever connected last.
+TEST_F(CSDKOnlineRemoteControlTest, TheHandlersAnswersGoToTheClientThatAsked)
+{
+    std::vector<Root::CSocketAppender::ReplyTo> later;
+    m_remote->SetHandler(
+        [&later](const Root::CString& line)
+        {
+            if (line == "Now();")
+                MORVA_LOG(Trace) << "js:handlers.now();\n";
+            else if (line == "Later();")
+                later.push_back(Root::CSocketAppender::CurrentReplyTo());
+            else
+                return false;
+            return true;
+        },
+        {});
+    auto first = Connect();
+    auto second = Connect();
+    Send(*first, "Now();\nLater();\n", 2);
+    EXPECT_EQ(first->ReceiveText(), "handlers.now();\n");
+    EXPECT_EQ(second->ReceiveText(200ms), std::nullopt);
+    Send(*second, "Later();\n", 1);
+    ASSERT_EQ(later.size(), 2u);
+    for (size_t answer = 0; answer < later.size(); ++answer)
+        std::thread(
+            [&, answer]
+            {
+                const Root::CSocketAppender::ReplyScope scope(later[answer]);
+                MORVA_LOG(Trace) << "js:handlers.later(" << answer << ");\n";
+            })
+            .join();
+    EXPECT_EQ(first->ReceiveText(), "handlers.later(0);\n");
+    EXPECT_EQ(second->ReceiveText(), "handlers.later(1);\n");
+    EXPECT_EQ(first->ReceiveText(200ms), std::nullopt);
+
+    // A client gone hears nothing, and no other client hears its answer.
+    second->Close();
+    {
+        const Root::CSocketAppender::ReplyScope scope(later[1]);
+        MORVA_LOG(Trace) << "js:handlers.later(1);\n";
+    }
+    EXPECT_EQ(first->ReceiveText(200ms), std::nullopt);
+}
+
+// A client that sends commands and reads none of its answers: it has no more than a bound of commands waiting, and
+// once its answers back up it is let go; the other client's commands are answered all along.
+TEST_F(CSDKOnlineRemoteControlTest, AClientThatDoesNotReadIsLetGoAndTheOthersGoOn)
+{
+    const std::string large(256 * 1024, 'x');
+    m_remote->SetHandler(
+        [&large](const Root::CString& line)
+        {
+            if (line != "Large();")
+                return false;
+            MORVA_LOG(Trace) << "js:handlers.large('" << large << "');\n";
+            return true;
+        },
+        {});
+    auto reading = Connect();
+    auto silent = Connect();
+    std::string flood;
+    for (size_t line = 0; line < Online::CRemoteClients::kMaxWaitingCommands + 36; ++line)
+        flood += "Large();\n";
+    ASSERT_TRUE(silent->SendText(flood));
+    // The lines beyond the bound are refused as they come, before any command runs; then it reads no more.
+    for (int refused = 0; refused < 36; ++refused)
+        ASSERT_EQ(silent->ReceiveText(), "handlers.error('Too many commands waiting');\n");
+    EXPECT_EQ(m_dispatcher.Waiting(), Online::CRemoteClients::kMaxWaitingCommands);
+    ASSERT_TRUE(m_dispatcher.RunWhenPosted(Online::CRemoteClients::kMaxWaitingCommands));
+    Send(*reading, "Ping();\n", 1);
+    EXPECT_EQ(reading->ReceiveText(), "handlers.pong();\n");
+    // What it was sent before it was let go, then the close.
+    EXPECT_TRUE(silent->WaitForClose(10s));
+    Send(*reading, "Ping();\n", 1);
+    EXPECT_EQ(reading->ReceiveText(), "handlers.pong();\n");
 }

@@ -87,6 +87,8 @@ TEST(RemoteCommandTest, ReadsEveryCommandOfTheLanguage)
 TEST(RemoteCommandTest, AnswersMalformedLinesWithTheirError)
 {
     const std::string unknown = "error: Unknown command";
+    // The command is known; its number is not one it takes.
+    const std::string badNumber = "error: Not a number the command takes";
     struct Case
     {
         std::string line;
@@ -101,13 +103,15 @@ TEST(RemoteCommandTest, AnswersMalformedLinesWithTheirError)
         {"Ping();Ping();x", unknown},
         {"GL\nCurrentFrame();", unknown},
         {"GL.CurrentFrame(1);", unknown},
-        {"GPS.SetCourse();", unknown},
-        {"GPS.SetCourse(9O);", unknown},
-        {"GPS.SetSpeed(fast);", unknown},
-        {"GPS.SetPosition(1.5, 2);", unknown},
-        {"GPS.SetPosition(1);", unknown},
-        {"GPS.SetPosition(1, 2, 3);", unknown},
-        {"GPS.SetPosition(-, 2);", unknown},
+        {"GPS.SetCourse();", badNumber},
+        {"GPS.SetCourse(9O);", badNumber},
+        {"GPS.SetCourse(nan);", badNumber},
+        {"GPS.SetSpeed(fast);", badNumber},
+        {"GPS.SetPosition(1.5, 2);", badNumber},
+        {"GPS.SetPosition(1);", badNumber},
+        {"GPS.SetPosition(1, 2, 3);", badNumber},
+        {"GPS.SetPosition(-, 2);", badNumber},
+        {"GPS.SetCourse(90)", unknown},
         {"AddTraffic(48.14);", unknown},
         {"AddTraffic(48.14,\r17.1);", unknown},
         {"SetFlags(recompute);", unknown},

@@ -137,9 +137,7 @@ TEST_F(RemoteFileRoutesTest, AnswersEachAddressFromItsFolder)
     const Case cases[] = {
         {"/", 200, "text/html", "<script>window.document.location = '/resources/data/web/';</SCRIPT>"},
         {"/cache/", 404, "text/html", "Folder not found"},
-        {"/maps/nothing/", 200, "text/html",
-         listingStart + std::filesystem::weakly_canonical(Maps() / "nothing").generic_string() +
-             "</h1><pre>\n</pre></body></html>\n"},
+        {"/maps/nothing/", 200, "text/html", listingStart + "/maps/nothing/</h1><pre>\n</pre></body></html>\n"},
         {"/index.html", 200, "text/html", "<html>client</html>"},
         {"/resources/data/web/index.html", 200, "text/html", "<html>client</html>"},
         {"/main.js", 200, "text/javascript", kScript},
@@ -174,8 +172,8 @@ TEST_F(RemoteFileRoutesTest, AnswersEachAddressFromItsFolder)
 TEST_F(RemoteFileRoutesTest, ListsFoldersFirstAndLeavesOutLinksThatLeadAway)
 {
     const std::string maps = CurlGet(m_port, "/maps/").body;
-    const std::string heading =
-        "<html><body><h1>" + std::filesystem::weakly_canonical(Maps()).generic_string() + "</h1><pre>\n";
+    // The address asked for, not where the folder lies on the device.
+    const std::string heading = "<html><body><h1>/maps/</h1><pre>\n";
     EXPECT_EQ(maps.substr(0, heading.size()), heading);
     const size_t folder = maps.find("<b><a href=\"deu.x.2018.06/\">[deu.x.2018.06]</a></b>\n");
     const size_t file = maps.find("<a href=\"info.txt\">info.txt</a>\n");
@@ -188,6 +186,7 @@ TEST_F(RemoteFileRoutesTest, ListsFoldersFirstAndLeavesOutLinksThatLeadAway)
 
     const std::string resources = CurlGet(m_port, "/resources/").body;
     EXPECT_NE(resources.find("<b><a href=\"data/\">[data]</a></b>"), std::string::npos) << resources;
+    EXPECT_EQ(resources.find(m_root.Path("res")), std::string::npos) << resources;
 }
 
 TEST_F(RemoteFileRoutesTest, ListingAndFetchingAMapFileGiveItsBytes)

@@ -48,7 +48,10 @@ TEST_F(TripAddressesTest, TheOneLineAddressJoinsStreetNumbersAndCity)
         const char* formatted;
     } cases[] = {
         {"every text", {"mco", "Town", "Main", "A7", "12", "10", "Monte-Carlo"}, true, "Main 10/12, Town"},
-        {"a city alone", {"mco", "Town", "", "", "", "", ""}, true, " /, Town"},
+        {"a city alone", {"mco", "Town", "", "", "", "", ""}, true, "Town"},
+        {"no house numbers", {"mco", "Town", "Main", "", "", "", ""}, true, "Main, Town"},
+        {"one side's number", {"mco", "Town", "Main", "", "", "7", ""}, true, "Main 7, Town"},
+        {"numbers without a street", {"mco", "Town", "", "", "11", "11", ""}, true, "11/11, Town"},
         {"an empty country", {"", "Town", "Main", "", "", "", ""}, false, ""},
         {"no country code", {"mc!", "Town", "Main", "", "", "", ""}, false, ""},
     };

@@ -31,7 +31,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <future>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 namespace
 {
@@ -478,3 +480,73 @@ TEST_F(RemoteCommandsTest, AMapLoadedWithoutItsPackageIsListedTwice)
               "\n");
 }
 }  // namespace
+
+// Clients that ask at once, two and then twenty: each hears the answers to its own commands, those given at once on
+// the engine thread and those the map loader gives later on the main thread, and none of another's (every answer
+// went to the client that connected last).
+TEST_F(RemoteCommandsTest, EachClientHearsTheAnswersToItsOwnCommands)
+{
+    constexpr size_t kVersions = 5;
+    struct CHeard
+    {
+        std::unique_ptr<MorvaTest::WebSocketTestClient> client;
+        std::mutex mutex;
+        size_t versions = 0;
+        size_t groups = 0;
+        std::thread reader;
+    };
+    for (const size_t count : {size_t{2}, size_t{20}})
+    {
+        SCOPED_TRACE(std::to_string(count) + " clients");
+        std::vector<std::unique_ptr<CHeard>> heard;
+        for (size_t i = 0; i < count; ++i)
+        {
+            heard.push_back(std::make_unique<CHeard>());
+            heard.back()->client = std::make_unique<MorvaTest::WebSocketTestClient>(m_socketPort);
+            ASSERT_TRUE(heard.back()->client->IsOpen()) << i;
+        }
+        std::string commands;
+        for (size_t i = 0; i < kVersions; ++i)
+            commands += "Version.Get();\n";
+        commands += "MapLoader.GetMapGroups();\n";
+        for (const auto& one : heard)
+            ASSERT_TRUE(one->client->SendText(commands));
+        for (const auto& one : heard)
+            one->reader = std::thread(
+                [&one = *one]
+                {
+                    for (;;)
+                    {
+                        const std::optional<std::string> message = one.client->ReceiveText(10s);
+                        if (!message)
+                            return;
+                        std::lock_guard lock(one.mutex);
+                        one.versions += message->starts_with("handlers.version.report(");
+                        one.groups += message->starts_with("handlers.mapLoader.mapGroupsLoaded(");
+                        if (one.groups == 1 && one.versions == kVersions)
+                            return;
+                    }
+                });
+        const auto heardAll = [&]
+        {
+            return std::all_of(heard.begin(), heard.end(),
+                               [](const std::unique_ptr<CHeard>& one)
+                               {
+                                   std::lock_guard lock(one->mutex);
+                                   return one->groups == 1 && one->versions == kVersions;
+                               });
+        };
+        EXPECT_TRUE(WaitUntil(heardAll));
+        for (const auto& one : heard)
+            one->reader.join();
+        for (size_t i = 0; i < count; ++i)
+        {
+            SCOPED_TRACE("client " + std::to_string(i));
+            EXPECT_EQ(heard[i]->versions, kVersions);
+            EXPECT_EQ(heard[i]->groups, 1u);
+        }
+        // Nothing of theirs reached the client connected before them.
+        EXPECT_EQ(Ask("Ping();"), "handlers.pong();\n");
+    }
+    EXPECT_EQ(TakeWarnings(), std::vector<std::string>());
+}

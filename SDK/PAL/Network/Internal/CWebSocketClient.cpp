@@ -1,6 +1,7 @@
 #include "PAL/Network/Internal/CWebSocketClient.h"
 
 #include <atomic>
+#include <utility>
 
 #include <civetweb.h>
 #include <utf8.h>
@@ -30,43 +31,120 @@ uint64_t NextNumber()
 }
 }  // namespace
 
-CWebSocketClient::CWebSocketClient(mg_connection* connection) : m_nNumber(NextNumber()), m_pConnection(connection) {}
+CWebSocketClient::CWebSocketClient(mg_connection* connection)
+    : m_nNumber(NextNumber()), m_pConnection(connection), m_writer([this] { WriteQueued(); })
+{
+}
+
+CWebSocketClient::~CWebSocketClient()
+{
+    Detach();
+}
 
 bool CWebSocketClient::Send(std::string_view text)
 {
-    std::lock_guard lock(m_mutex);
-    return m_pConnection && mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_TEXT, text.data(), text.size()) > 0;
+    return Queue(MG_WEBSOCKET_OPCODE_TEXT, text);
 }
 
 void CWebSocketClient::Ping()
 {
-    std::lock_guard lock(m_mutex);
-    if (m_pConnection)
-        mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_PING, nullptr, 0);
+    Queue(MG_WEBSOCKET_OPCODE_PING, {});
 }
 
 void CWebSocketClient::Pong(std::string_view payload)
 {
-    std::lock_guard lock(m_mutex);
-    if (m_pConnection)
-        mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_PONG, payload.data(), payload.size());
-}
-
-void CWebSocketClient::Detach()
-{
-    std::lock_guard lock(m_mutex);
-    m_pConnection = nullptr;
+    Queue(MG_WEBSOCKET_OPCODE_PONG, payload);
 }
 
 void CWebSocketClient::Close(uint16_t code)
 {
     const char payload[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-    std::lock_guard lock(m_mutex);
-    if (!m_pConnection)
-        return;
-    mg_websocket_write(m_pConnection, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload, sizeof(payload));
-    // Marks the connection to be closed: its loop looks at the mark between its waits for data.
-    mg_disable_connection_keep_alive(m_pConnection);
+    Queue(MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, std::string_view(payload, sizeof(payload)));
+}
+
+bool CWebSocketClient::Queue(int opcode, std::string_view payload)
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        if (m_bClosing)
+            return false;
+        const bool bClose = opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE;
+        if (!bClose && m_nQueuedBytes + payload.size() > kMaxQueuedBytes)
+        {
+            // Let go: what it has not read is dropped, and the writer ends its connection.
+            m_frames.clear();
+            m_nQueuedBytes = 0;
+            m_bClosing = true;
+            m_queued.notify_one();
+            return false;
+        }
+        m_frames.push_back({opcode, std::string(payload)});
+        m_nQueuedBytes += payload.size();
+        m_bClosing = bClose;
+    }
+    m_queued.notify_one();
+    return true;
+}
+
+// Once detached it writes what is still queued (a close frame among it), up to the first write that fails.
+void CWebSocketClient::WriteQueued()
+{
+    for (;;)
+    {
+        CFrame frame;
+        {
+            std::unique_lock lock(m_queueMutex);
+            m_queued.wait(lock, [this] { return m_bGone || !m_frames.empty() || (m_bClosing && !m_bEnded); });
+            if (m_frames.empty() && m_bGone)
+                return;
+            if (m_frames.empty())
+            {
+                // Let go without a close frame: it reads none.
+                m_bEnded = true;
+                lock.unlock();
+                std::lock_guard write(m_writeMutex);
+                EndConnection();
+                continue;
+            }
+            frame = std::move(m_frames.front());
+            m_frames.pop_front();
+            m_nQueuedBytes -= frame.m_payload.size();
+        }
+        std::lock_guard write(m_writeMutex);
+        // A write that does not go out within the server's time-out fails: that client has stopped reading.
+        const bool bWritten = m_pConnection && mg_websocket_write(m_pConnection, frame.m_opcode, frame.m_payload.data(),
+                                                                  frame.m_payload.size()) > 0;
+        if (bWritten && frame.m_opcode != MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE)
+            continue;
+        {
+            std::lock_guard lock(m_queueMutex);
+            m_bClosing = true;
+            m_bEnded = true;
+            m_frames.clear();
+            m_nQueuedBytes = 0;
+        }
+        EndConnection();
+    }
+}
+
+void CWebSocketClient::EndConnection()
+{
+    if (m_pConnection)
+        mg_disable_connection_keep_alive(m_pConnection);
+}
+
+void CWebSocketClient::Detach()
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_bGone = true;
+        m_bClosing = true;
+    }
+    m_queued.notify_one();
+    if (m_writer.joinable())
+        m_writer.join();
+    std::lock_guard write(m_writeMutex);
+    m_pConnection = nullptr;
 }
 
 CWebSocketClient::CReceived CWebSocketClient::Receive(int opcode, bool bFinal, std::string_view payload)

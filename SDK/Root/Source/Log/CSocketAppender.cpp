@@ -17,12 +17,27 @@ constexpr const char* kScriptPrefix = "js:";
 std::mutex g_connectionMutex;
 std::shared_ptr<CLowHttpConnection> g_socketConnection;
 
+thread_local CSocketAppender::ReplyTo t_replyTo;
+
 std::shared_ptr<CLowHttpConnection> SocketConnection()
 {
     std::lock_guard lock(g_connectionMutex);
     return g_socketConnection;
 }
+
+// The scope's client while it is there, else the latest; null when the line goes nowhere.
+std::shared_ptr<CLowHttpConnection> ConnectionOfLine()
+{
+    return t_replyTo ? t_replyTo->lock() : SocketConnection();
+}
 }  // namespace
+
+CSocketAppender::ReplyScope::ReplyScope(ReplyTo client) : m_previous(std::exchange(t_replyTo, std::move(client))) {}
+
+CSocketAppender::ReplyScope::~ReplyScope()
+{
+    t_replyTo = std::move(m_previous);
+}
 
 void CSocketAppender::SetSocketConnection(std::shared_ptr<CLowHttpConnection> connection)
 {
@@ -30,12 +45,17 @@ void CSocketAppender::SetSocketConnection(std::shared_ptr<CLowHttpConnection> co
     g_socketConnection = std::move(connection);
 }
 
+CSocketAppender::ReplyTo CSocketAppender::CurrentReplyTo()
+{
+    return t_replyTo;
+}
+
 void CSocketAppender::WriteMessage(const CString& line, ELogLevel level)
 {
-    if (level != ELogLevel::Trace)
+    if (level != ELogLevel::Trace || !line.StartsWith(kScriptPrefix))
         return;
-    const std::shared_ptr<CLowHttpConnection> connection = SocketConnection();
-    if (!connection || !line.StartsWith(kScriptPrefix))
+    const std::shared_ptr<CLowHttpConnection> connection = ConnectionOfLine();
+    if (!connection)
         return;
     *connection << std::string(line.GetBuffer() + std::strlen(kScriptPrefix),
                                line.GetBufferSize() - std::strlen(kScriptPrefix));

@@ -27,10 +27,25 @@ void CopyInto(Annotation& annotation, const Search::IReverseSearchDetail& detail
     annotation.numberLeft = detail.GetName(Search::NumberLeft);
     annotation.numberRight = detail.GetName(Search::NumberRight);
     annotation.roadNumber = detail.GetName(Search::RoadNumbers);
-    annotation.formatted =
-        annotation.street + " " + annotation.numberLeft + "/" + annotation.numberRight + ", " + annotation.city;
+    annotation.formatted = OneLine(annotation);
 }
 }  // namespace
+
+Root::CString OneLine(const Annotation& annotation)
+{
+    // "10/12" for both sides' numbers, the one side's alone, nothing without: no bare slash.
+    Root::CString numbers = annotation.numberLeft;
+    if (!numbers.IsEmpty() && !annotation.numberRight.IsEmpty())
+        numbers += "/";
+    numbers += annotation.numberRight;
+    Root::CString line = annotation.street;
+    if (!line.IsEmpty() && !numbers.IsEmpty())
+        line += " ";
+    line += numbers;
+    if (!line.IsEmpty() && !annotation.city.IsEmpty())
+        line += ", ";
+    return line + annotation.city;
+}
 
 Library::CFuture<bool> TripAddresses::Fill(const std::shared_ptr<Annotation>& annotation)
 {

@@ -21,10 +21,14 @@ class ISDKReverseGeocoder;
 
 namespace Waylog
 {
+// The annotation's street, house numbers and city on one line, the parts it has joined: "Main 10/12, Town",
+// "Austrasse, Vaduz" for a street without numbers, "11/11, Fontvieille" for numbers without a street.
+Root::CString OneLine(const Annotation& annotation);
+
 // The addresses of a trip's ends, from the search module's reverse geocoder: the road at the end's position and its
 // description give the country code, city, area, street, house numbers and road number, and the one-line form
-// "street numberLeft/numberRight, city". A watchdog logs "Alarm! nullptr" when an answer takes more than 10 s, and
-// the answer is used whenever it comes.
+// (OneLine). A watchdog logs "Alarm! nullptr" when an answer takes more than 10 s, and the answer is used whenever
+// it comes.
 //
 //   addresses.Fill(trip->GetStartPoint()).Then([](auto found) { ... }, Library::InlineExecutor());
 class TripAddresses

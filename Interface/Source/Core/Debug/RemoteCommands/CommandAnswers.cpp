@@ -69,6 +69,19 @@ void SendAnswer(const std::string& answer)
     Debug::SharedDebug().RemoteControlSend(answer);
 }
 
+AnswerTarget AnswerTarget::OfCommand()
+{
+    AnswerTarget target;
+    target.m_page = Root::CSocketAppender::CurrentReplyTo();
+    return target;
+}
+
+void AnswerTarget::Send(const std::string& answer) const
+{
+    const Root::CSocketAppender::ReplyScope scope(m_page);
+    SendAnswer(answer);
+}
+
 std::string ScriptString(std::string_view text)
 {
     std::string valid;

@@ -13,6 +13,8 @@
 #include "Core/MapLoader/MapLoader.h"
 #include "Core/Position/GeoCoordinates.h"
 
+#include "Root/Source/Log/CSocketAppender.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +22,25 @@
 
 namespace Morva::Debug
 {
-// To the page connected to the remote control (Debug::RemoteControlSend).
+// To the page whose command is being carried out on this thread, else to the one connected last
+// (Debug::RemoteControlSend).
 void SendAnswer(const std::string& answer);
+
+// The page an answer goes to: the one whose command is being carried out where the target is taken, kept for an
+// answer that comes later on another thread. A target of no command sends as Debug::RemoteControlSend does.
+//
+//   EngineGeocoder().Search(request).Then([target = AnswerTarget::OfCommand()](...) { target.Send(...); });
+class AnswerTarget
+{
+public:
+    AnswerTarget() = default;
+    static AnswerTarget OfCommand();
+
+    void Send(const std::string& answer) const;
+
+private:
+    Root::CSocketAppender::ReplyTo m_page;
+};
 
 // The text as a JSON string literal, quotes included.
 std::string ScriptString(std::string_view text);

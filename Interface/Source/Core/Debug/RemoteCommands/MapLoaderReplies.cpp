@@ -24,33 +24,56 @@ void MapLoaderReplies::Connect(MapLoader::MapLoaderSignals& loader)
     loader.OnUninstallFinished.connect(this, &MapLoaderReplies::MapUninstallFinished);
 }
 
-void MapLoaderReplies::MapGroupsLoaded(const OperationId, const std::vector<MapLoader::MapGroup>& groups,
-                                       const OperationStatus& status)
+void MapLoaderReplies::Keep(OperationId id, const AnswerTarget& target)
 {
-    SendAnswer(Succeeded(status) ? GroupsLoadedAnswer(groups) : StateAnswer(false));
+    m_targets[id] = target;
 }
 
-void MapLoaderReplies::MapPackagesLoaded(const OperationId, const MapLoader::MapPackages& packages,
+void MapLoaderReplies::Keep(const MapLoader::MapPackageOperations& operations, const AnswerTarget& target)
+{
+    for (const auto& [id, package] : operations)
+        Keep(id, target);
+}
+
+AnswerTarget MapLoaderReplies::Take(OperationId id)
+{
+    std::lock_guard lock(m_targetsMutex);
+    const auto found = m_targets.find(id);
+    if (found == m_targets.end())
+        return {};
+    AnswerTarget target = found->second;
+    m_targets.erase(found);
+    return target;
+}
+
+void MapLoaderReplies::MapGroupsLoaded(const OperationId id, const std::vector<MapLoader::MapGroup>& groups,
+                                       const OperationStatus& status)
+{
+    Take(id).Send(Succeeded(status) ? GroupsLoadedAnswer(groups) : StateAnswer(false));
+}
+
+void MapLoaderReplies::MapPackagesLoaded(const OperationId id, const MapLoader::MapPackages& packages,
                                          const OperationStatus& status)
 {
+    const AnswerTarget target = Take(id);
     if (!Succeeded(status))
     {
-        SendAnswer(StateAnswer(false));
+        target.Send(StateAnswer(false));
         return;
     }
     m_packages->Replace(packages);
-    SendAnswer(PackagesLoadedAnswer(packages));
+    target.Send(PackagesLoadedAnswer(packages));
 }
 
-void MapLoaderReplies::MapInstallFinished(const OperationId, const std::shared_ptr<MapLoader::MapPackage>& package,
+void MapLoaderReplies::MapInstallFinished(const OperationId id, const std::shared_ptr<MapLoader::MapPackage>& package,
                                           const OperationStatus& status)
 {
-    SendAnswer(Succeeded(status) && package ? InstallFinishedAnswer(*package) : StateAnswer(false));
+    Take(id).Send(Succeeded(status) && package ? InstallFinishedAnswer(*package) : StateAnswer(false));
 }
 
-void MapLoaderReplies::MapUninstallFinished(const OperationId, const std::shared_ptr<MapLoader::MapPackage>& package,
+void MapLoaderReplies::MapUninstallFinished(const OperationId id, const std::shared_ptr<MapLoader::MapPackage>& package,
                                             const OperationStatus& status)
 {
-    SendAnswer(Succeeded(status) && package ? UninstallFinishedAnswer(*package) : StateAnswer(false));
+    Take(id).Send(Succeeded(status) && package ? UninstallFinishedAnswer(*package) : StateAnswer(false));
 }
 }  // namespace Morva::Debug

@@ -2,6 +2,7 @@
 // uninstalls of packages looked up by id, loads and unloads, and the installed and the engine's maps at once.
 #include "Core/Debug/Debug.h"
 #include "Core/Debug/RemoteCommands/CommandAnswers.h"
+#include "Core/Debug/RemoteCommands/MapLoaderReplies.h"
 #include "Core/Debug/RemoteCommands/RemoteCommandsHelperImp.h"
 #include "Core/Debug/RemoteCommands/RemotePackages.h"
 #include "Core/MapLoader/MapLoader.h"
@@ -28,14 +29,14 @@ void RemoteCommandsHelperImp::FetchInstalled(MapLoader::MapLoader& loader)
 bool RemoteCommandsHelperImp::GetMapGroups(const Arguments&)
 {
     if (MapLoader::MapLoader* const loader = Loader())
-        loader->GetMapGroups();
+        m_replies->Start([loader] { return loader->GetMapGroups(); });
     return true;
 }
 
 bool RemoteCommandsHelperImp::GetMapPackagesForGroup(const Arguments& arguments)
 {
     if (MapLoader::MapLoader* const loader = Loader())
-        loader->GetMapPackagesForGroup(arguments[0]);
+        m_replies->Start([loader, &arguments] { return loader->GetMapPackagesForGroup(arguments[0]); });
     return true;
 }
 
@@ -47,7 +48,7 @@ bool RemoteCommandsHelperImp::ChangePackage(const Arguments& arguments, bool fet
     if (fetchInstalled)
         FetchInstalled(*loader);
     if (const std::shared_ptr<MapLoader::MapPackage> package = m_packages->Find(arguments[0]))
-        (loader->*change)(package);
+        m_replies->Start([loader, change, &package] { return (loader->*change)(package); });
     else
         SendAnswer(StateAnswer(false));
     return true;

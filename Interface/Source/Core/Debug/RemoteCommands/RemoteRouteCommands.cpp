@@ -62,18 +62,18 @@ bool RemoteCommandsHelperImp::Geocode(const Arguments& arguments)
 {
     ::Search::CSearchRequest request{Root::CString(arguments[0].c_str())};
     request.SetOnline(true);
-    // Answered on the thread that finishes the search; a search that fails answers nothing.
+    // Answered to the page that asked, on the thread that finishes the search.
     EngineGeocoder().Search(request).Then(
-        [](Library::CFuture<::Search::CGeocoderSearchResult> searched)
+        [target = AnswerTarget::OfCommand()](Library::CFuture<::Search::CGeocoderSearchResult> searched)
         {
             const ::Search::CGeocoderSearchResult result = searched.GetValue();
             if (result.m_state != ::Search::Success || result.m_results.empty() || !result.m_results.front())
             {
-                SendAnswer(GeocodeAnswer(std::nullopt));
+                target.Send(GeocodeAnswer(std::nullopt));
                 return;
             }
             const Library::LONGPOSITION& position = result.m_results.front()->m_position;
-            SendAnswer(
+            target.Send(
                 GeocodeAnswer(Position::GeoCoordinates(position.lY / kUnitsPerDegree, position.lX / kUnitsPerDegree)));
         },
         Library::InlineExecutor());

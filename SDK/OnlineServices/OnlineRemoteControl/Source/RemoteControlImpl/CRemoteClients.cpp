@@ -29,6 +29,24 @@ CRemoteCommandLines::Taken CRemoteClients::Append(const std::string& client, con
     return m_clients[client].lines.Append(text);
 }
 
+bool CRemoteClients::TakeCommandPlace(const std::string& client)
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_clients.find(client);
+    if (found == m_clients.end() || found->second.waitingCommands >= kMaxWaitingCommands)
+        return false;
+    ++found->second.waitingCommands;
+    return true;
+}
+
+void CRemoteClients::CommandRan(const std::string& client)
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_clients.find(client);
+    if (found != m_clients.end() && found->second.waitingCommands > 0)
+        --found->second.waitingCommands;
+}
+
 CRemoteClients::Connection CRemoteClients::ConnectionOf(const std::string& client) const
 {
     std::lock_guard lock(m_mutex);

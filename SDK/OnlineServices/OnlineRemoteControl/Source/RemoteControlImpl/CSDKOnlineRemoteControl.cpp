@@ -142,12 +142,23 @@ void CSDKOnlineRemoteControl::OnText(const std::string& client, const std::strin
     // The servers stop before the service goes, so it is alive while a message comes; a command still queued when
     // it goes (both on the dispatcher) finds it gone.
     for (const std::string& line : taken.lines)
+    {
+        if (!m_clients.TakeCommandPlace(client))
+        {
+            Reply(m_clients.ConnectionOf(client),
+                  ErrorReply(RemoteCommandErrorText(ERemoteCommandError::TooManyWaiting)));
+            continue;
+        }
         m_services.dispatcher.Post("RemoteCommand", 0, 0,
                                    [life = std::weak_ptr(m_life), client, line]
                                    {
                                        if (const auto service = life.lock())
+                                       {
+                                           (*service)->m_clients.CommandRan(client);
                                            (*service)->Command(client, line);
+                                       }
                                    });
+    }
 }
 
 void CSDKOnlineRemoteControl::Command(const std::string& client, const std::string& line)
@@ -160,8 +171,14 @@ void CSDKOnlineRemoteControl::Command(const std::string& client, const std::stri
         return;
     }
     const ERemoteCommandError error = std::get<ERemoteCommandError>(parse);
-    if (error == ERemoteCommandError::Unknown && m_handler && m_handler(Root::CString(line.c_str())))
-        return;
+    if (error == ERemoteCommandError::Unknown && m_handler)
+    {
+        // The handler's answers are script lines of the log: they go to the client that asked, also those that
+        // come later and take the scope's client along.
+        const Root::CSocketAppender::ReplyScope answers{Root::CSocketAppender::Client(sender)};
+        if (m_handler(Root::CString(line.c_str())))
+            return;
+    }
     // The line as the client sent it, its control characters spelled out: they would act on a console.
     if (error == ERemoteCommandError::Unknown)
         MORVA_LOG(Warn) << "Unknown websocket command: '" << Root::CStringConversion::EscapeControls(line).c_str()

@@ -18,8 +18,9 @@ namespace Online
 // The developer remote control: while running, a file server on the web port and a WebSocket channel on the
 // socket port, both on the loopback interface only. Each line a client sends is a command (RemoteCommand.h) run on
 // the dispatcher; its replies go back as script statements to that client, route notifications to every client.
-// The log's own script lines (Trace lines beginning with "js:", which the socket appender passes on) go to the
-// client that connected last of those connected.
+// A line the remote control does not know goes to the application's handler, whose answers are the log's script
+// lines (Trace lines beginning with "js:", which the socket appender passes on): they go to the client that asked;
+// the log's other script lines to the client that connected last of those connected.
 //
 //   auto remote = Online::CreateOnlineRemoteControlService(
 //       {engine.Dispatcher(), folders, 7777, 18279, &routing, &reverse, &traffic, &maps, &position, &pool});

@@ -362,7 +362,7 @@ void CSDKPosition::OnTunnelTick()
         },
         m_dispatcher);
     snapped.OnFailure(
-        "PositionTunnelFailed", [](std::exception_ptr) { MORVA_LOG(Warn) << "Position set by Tunnel - failure"; },
+        "PositionTunnelFailed", [](std::exception_ptr) { MORVA_LOG(Debug) << "Position set by Tunnel - failure"; },
         m_dispatcher);
 }
 

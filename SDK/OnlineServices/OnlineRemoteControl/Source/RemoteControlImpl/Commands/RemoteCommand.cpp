@@ -140,17 +140,27 @@ RemoteCommandParse PositionCommand(ERemoteCommand kind, double x, double y)
     return Made(kind, &RemoteCommand::position, *position);
 }
 
+// A GPS command whose arguments are not the numbers it takes is that command still, refused for its number.
 std::optional<RemoteCommandParse> ParseGpsCommand(std::string_view line)
 {
     if (const auto arguments = Arguments(line, "GPS.SetCourse"))
+    {
         if (const auto course = LooseNumber(*arguments))
             return Made(ERemoteCommand::SetCourse, &RemoteCommand::value, *course);
+        return ERemoteCommandError::BadNumber;
+    }
     if (const auto arguments = Arguments(line, "GPS.SetSpeed"))
+    {
         if (const auto speed = LooseNumber(*arguments))
             return Made(ERemoteCommand::SetSpeed, &RemoteCommand::value, *speed);
+        return ERemoteCommandError::BadNumber;
+    }
     if (const auto arguments = Arguments(line, "GPS.SetPosition"))
+    {
         if (const auto xy = IntegerPair(*arguments))
             return PositionCommand(ERemoteCommand::SetPosition, LeadingNumber(xy->first), LeadingNumber(xy->second));
+        return ERemoteCommandError::BadNumber;
+    }
     return std::nullopt;
 }
 
@@ -216,6 +226,10 @@ const char* RemoteCommandErrorText(ERemoteCommandError error)
         return "Command is not UTF-8 text";
     case ERemoteCommandError::BadPosition:
         return "Position outside the world";
+    case ERemoteCommandError::BadNumber:
+        return "Not a number the command takes";
+    case ERemoteCommandError::TooManyWaiting:
+        return "Too many commands waiting";
     }
     return "Unknown command";
 }

@@ -37,13 +37,15 @@ struct RemoteCommand
     std::string text;
 };
 
-// Why a line is no command of the language; the line goes to the application's handler then.
+// Why a line is no command of the language; an unknown one goes to the application's handler then.
 enum class ERemoteCommandError
 {
-    Unknown,      // no command of the language has this form
-    TooLong,      // more than kMaxRemoteCommandLength characters
-    NotUtf8,      // the line is no UTF-8 text
-    BadPosition,  // a coordinate that is no number of the world's range
+    Unknown,         // no command of the language has this form
+    TooLong,         // more than kMaxRemoteCommandLength characters
+    NotUtf8,         // the line is no UTF-8 text
+    BadPosition,     // a coordinate that is no number of the world's range
+    BadNumber,       // a GPS command whose argument is not the number it takes ("GPS.SetCourse(nan);")
+    TooManyWaiting,  // the client's commands waiting for the engine are as many as it may have
 };
 
 // The longest line in characters (code points): longer text never forms a command on the channel either.

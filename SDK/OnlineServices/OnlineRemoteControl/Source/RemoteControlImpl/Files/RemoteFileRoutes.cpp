@@ -149,15 +149,16 @@ void AnswerFolderRequest(CLowHttpConnection& connection, const RemoteControlFold
     else if (path == "/")
         connection << kRedirectToWebClient;
     else if (StartsWith(path, kResourcesPrefix))
-        WriteDirectoryListing(connection, folders.resources,
-                              std::string_view(path).substr(kResourcesPrefix.size() - 1));
+        WriteDirectoryListing(connection, folders.resources, std::string_view(path).substr(kResourcesPrefix.size() - 1),
+                              path);
     else if (StartsWith(path, kMapsPrefix))
-        WriteDirectoryListing(connection, folders.maps, std::string_view(path).substr(kMapsPrefix.size() - 1));
+        WriteDirectoryListing(connection, folders.maps, std::string_view(path).substr(kMapsPrefix.size() - 1), path);
     else
         NotFound(connection, kFolderNotFound);
 }
 
-void WriteDirectoryListing(CLowHttpConnection& connection, const std::filesystem::path& root, std::string_view relative)
+void WriteDirectoryListing(CLowHttpConnection& connection, const std::filesystem::path& root, std::string_view relative,
+                           std::string_view heading)
 {
     const std::optional<std::filesystem::path> folder = ServedPath(root, relative);
     if (!folder)
@@ -169,8 +170,7 @@ void WriteDirectoryListing(CLowHttpConnection& connection, const std::filesystem
     std::vector<std::string> files;
     ListFolder(root, relative, *folder, folders, files);
 
-    connection << "<html><body><h1>" << Root::CStringConversion::EscapeMarkup(folder->generic_string())
-               << "</h1><pre>\n";
+    connection << "<html><body><h1>" << Root::CStringConversion::EscapeMarkup(heading) << "</h1><pre>\n";
     for (const std::string& name : folders)
         connection << "<b><a href=\"" << Root::CStringConversion::EscapeMarkup(name) << "/\">["
                    << Root::CStringConversion::EscapeMarkup(name) << "]</a></b>\n";

@@ -29,8 +29,9 @@ void AddRemoteFileRoutes(const std::shared_ptr<CLowHttpServer>& server, const Re
 void AnswerFolderRequest(CLowHttpConnection& connection, const RemoteControlFolders& folders);
 void AnswerFileRequest(CLowHttpConnection& connection, const RemoteControlFolders& folders);
 
-// Writes the listing page of the folder at relative ("/" or "/data/web/") below root: its folders first, in bold
-// and in square brackets, then its files, each a link relative to the listing's own address.
-void WriteDirectoryListing(CLowHttpConnection& connection, const std::filesystem::path& root,
-                           std::string_view relative);
+// Writes the listing page of the folder at relative ("/" or "/data/web/") below root under the heading (the address
+// asked for: the device's own paths are no business of the page): its folders first, in bold and in square
+// brackets, then its files, each a link relative to the listing's own address.
+void WriteDirectoryListing(CLowHttpConnection& connection, const std::filesystem::path& root, std::string_view relative,
+                           std::string_view heading);
 }  // namespace Online

@@ -134,7 +134,8 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
     const uint64_t run = core.state.TryStart();
     if (run == 0)
     {
-        MORVA_LOG(Warn) << "ROADSNAPPING: new location ignored.";
+        // A fix while the one before is still being snapped: the next one catches up.
+        MORVA_LOG(Debug) << "ROADSNAPPING: new location ignored.";
         return Failed<Position::CLocationBundle>(no_match{});
     }
     const Filter::Constraints constraints = Detail::kSnapConstraints;

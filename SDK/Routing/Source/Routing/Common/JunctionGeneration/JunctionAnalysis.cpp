@@ -55,6 +55,8 @@ bool EndOfPart(Routing::CJunctionEntry& junction, const Routing::CTrackWPPartInt
     junction.info = Junction::JIWaypoint;
     junction.position = last.GetToXYPosition();
     junction.fromAttributes = last.GetElementInfo().m_attributes;
+    // The road the route ends on, so that the end is named after it.
+    junction.fromRoadId = last.GetElementInfo().GetRoadId();
     junction.iso = last.GetMapIso();
     junction.fromMapIso = last.GetMapIso();
     junction.destinationSide = DestinationSide(part);

@@ -199,7 +199,9 @@ void MotorizedJunctionList::NameRoads(Routing::CJunctionEntry& junction)
         const std::shared_ptr<MapReader::IRoadSimple> road = FindOrLoad(m_provider, m_roads, id);
         return road ? m_provider.GetExtendedRoad(road) : nullptr;
     };
-    if (junction.fromRoadIndex != Junction::kNoRoad)
+    // The end has no roads of a junction around it, only the road it ends on.
+    const bool endsOnRoad = junction.type == Junction::JTEnd && junction.fromRoadId.IsValid();
+    if (junction.fromRoadIndex != Junction::kNoRoad || endsOnRoad)
     {
         junction.fromRoadObject = extended(junction.fromRoadId);
         NameIncomingRoad(junction, junction.fromRoadObject, kNoName);
