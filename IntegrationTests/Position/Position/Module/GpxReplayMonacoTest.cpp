@@ -57,8 +57,10 @@ constexpr float kMultiplier = 8.0f;
 constexpr size_t kFixesOnARoad = 3;
 constexpr int kSettleFixes = 3;
 constexpr auto kGpsBabelDeadline = std::chrono::seconds(60);
-// The stops, on junctions: from Larvotto along the coast, through the tunnel of Boulevard Louis II, to the harbour.
-const Library::LONGPOSITION kLarvotto(743388, 4374700);
+// The stops: from Larvotto along the coast, through the tunnel of Boulevard Louis II, to a junction of the harbour.
+// The drive starts on the carriageway of Avenue Princesse Grace that heads the route's way: from the other one the
+// route begins with a turn-round loop over roads that lie closer together than the fixes' noise.
+const Library::LONGPOSITION kLarvotto(743366, 4374708);
 const Library::LONGPOSITION kHarbour(742302, 4373473);
 
 // One element of the route in travel order, with what the map says of its road.
