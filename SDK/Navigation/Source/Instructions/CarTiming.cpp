@@ -114,10 +114,12 @@ bool DistanceSound(double d, Units units, bool voiceHasMilesFeet)
     }
 }
 
-bool DistanceSoundFollow(double d, Units units)
+bool DistanceSoundFollow(double d, Units units, bool tts)
 {
     if (d < 1800)
         return false;
+    if (tts)
+        return true;
     double converted = 0;
     uint32_t base = 0;
     switch (units)

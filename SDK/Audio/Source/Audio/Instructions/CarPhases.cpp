@@ -194,12 +194,8 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Early(const CInstructio
 {
     PlaySounds sounds;
     CString distance;
-    // Short: the manoeuvres' words alone, without the distance.
-    if (!data.m_bShort)
-    {
-        GetDistanceSound(meters(data.m_dJunctionDistance), distance);
-        SayLanesInstruction(sounds, CommandLane, data.m_lanes);
-    }
+    GetDistanceSound(meters(data.m_dJunctionDistance), distance);
+    SayLanesInstruction(sounds, CommandLane, data.m_lanes);
     if (!data.m_pJunction)
         return CreateAudioOudput(sounds);
     const Routing::CJunctionEntry& junction = *data.m_pJunction;
@@ -210,8 +206,7 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Early(const CInstructio
         GetPrepareJunctionSound(junction.type, junction.info, sound);
     if (sound.IsEmpty())
         return CreateAudioOudput(sounds);
-    if (!data.m_bShort)
-        Add(sounds, CommandEarly, data, distance, CString("after"));
+    Add(sounds, CommandEarly, data, distance, CString("after"));
     SayTurn(sounds, CommandEarly, data, sound, ExitNumber(junction));
     SayCommonTail(data, sounds, CommandEarly);
     return CreateAudioOudput(sounds);
@@ -221,12 +216,8 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Prepare(const CInstruct
 {
     PlaySounds sounds;
     CString distance;
-    // Short: the manoeuvres' words alone, without the distance.
-    if (!data.m_bShort)
-    {
-        GetDistanceSound(meters(data.m_dJunctionDistance), distance);
-        SayLanesInstruction(sounds, CommandLane, data.m_lanes);
-    }
+    GetDistanceSound(meters(data.m_dJunctionDistance), distance);
+    SayLanesInstruction(sounds, CommandLane, data.m_lanes);
     if (!data.m_pJunction)
         return CreateAudioOudput(sounds);
     const Routing::CJunctionEntry& junction = *data.m_pJunction;
@@ -235,14 +226,13 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Prepare(const CInstruct
     if (!exit.IsEmpty())
     {
         GetPrepareJunctionSound(junction.type, junction.info, sound);
-        if (!data.m_bShort)
-            Add(sounds, CommandPrepare, data, distance, CString("after"));
+        Add(sounds, CommandPrepare, data, distance, CString("after"));
     }
     // The rank among the side streets names the turn instead of the distance.
     else if (!GetPrepareSecondStreetSound(data, /*nextJunction=*/false, sound))
     {
         GetPrepareJunctionSound(junction.type, junction.info, sound);
-        if (!sound.IsEmpty() && !data.m_bShort)
+        if (!sound.IsEmpty())
             Add(sounds, CommandPrepare, data, distance, CString("after"));
     }
     SayTurn(sounds, CommandPrepare, data, sound, exit);
@@ -260,26 +250,7 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Approaching(const CInst
     PlaySounds sounds;
     CString sound;
     GetApproachJunctionSound(&junction, sound);
-    const bool roundabout = junction.info == J::JIRoundaboutexit || junction.info == J::JIRoundaboutenter ||
-                            junction.info == J::JIRoundaboutInExit;
-    // As the junction is reached: its words alone, "Now turn right", "Now at the roundabout take the second exit",
-    // and the manoeuvre after it when there is one to say.
     const CString exit = ExitNumber(junction);
-    if (data.m_bShort)
-    {
-        Add(sounds, CommandApproaching, data, CString("now.wav"), CString("now"));
-        Add(sounds, CommandApproaching, data, sound, CString(exit.IsEmpty() ? "junction" : "takeExit"));
-        if (!exit.IsEmpty())
-            Add(sounds, CommandApproaching, data, exit, CString("num2"));
-        if (roundabout)
-            SayRoundaboutExit(sounds, CommandApproaching, data);
-        CString next;
-        if (data.m_pNextJunction)
-            GetPrepareJunctionSound(data.m_pNextJunction->type, data.m_pNextJunction->info, next);
-        SayThenImmediately(data, sounds, CommandApproaching, data.m_pJunction, data.m_pNextJunction, next,
-                           meters(data.m_dJunctionsGap));
-        return CreateAudioOudput(sounds);
-    }
     if (!exit.IsEmpty())
     {
         Add(sounds, CommandApproaching, data, sound, CString("takeExit"));
@@ -290,7 +261,8 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Approaching(const CInst
         if (!sound.IsEmpty())
             Add(sounds, CommandApproaching, data, sound, CString("junction"));
         SayStreetName(data, sounds, CommandApproaching);
-        if (roundabout)
+        if (junction.info == J::JIRoundaboutexit || junction.info == J::JIRoundaboutenter ||
+            junction.info == J::JIRoundaboutInExit)
             SayRoundaboutExit(sounds, CommandApproaching, data);
     }
     if (junction.info != J::JIWaypoint && junction.type != J::JTEnd)
