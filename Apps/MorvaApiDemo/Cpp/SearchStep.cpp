@@ -112,8 +112,8 @@ SearchApi CppSearchApi()
         searches->around = GeoCoordinates(around.latitude, around.longitude);
         searches->searched = std::move(answer);
         // In the engine's own language, as the host searches.
-        searches->waitedSearch =
-            std::make_shared<const SearchRequest>(SearchRequest{.query = text, .location = searches->around});
+        searches->waitedSearch = std::make_shared<const SearchRequest>(
+            SearchRequest{.query = text, .location = searches->around, .language = {}});
         Geocoder::SharedGeocoder()->Search(searches->waitedSearch);
     };
     api.position = [searches](std::size_t index, auto answer)
