@@ -8,10 +8,9 @@
 // was a pale rectangle. On a failure the frame, both pictures by class and their difference go to picture-failures/.
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
+#include "Support/EngineMapView/ExtractMapViewFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
-#include "Support/EngineMapView/EngineMapViewFixture.h"
-#include "Support/EngineMapView/ExtractViews.h"
 #include "Support/MapReference/MapClassRaster.h"
 #include "Support/RoadReference/SkinRoadWidths.h"
 
@@ -139,7 +138,8 @@ Ref::ClassRaster Classify(const MorvaTest::CPicture& frame, const MorvaTest::CPi
         int nearest = kColourDistance + 1;
         for (const auto& [colour, colourClass] : palette)
         {
-            const int distance = std::abs(with[0] - colour.r) + std::abs(with[1] - colour.g) + std::abs(with[2] - colour.b);
+            const int distance =
+                std::abs(with[0] - colour.r) + std::abs(with[1] - colour.g) + std::abs(with[2] - colour.b);
             if (distance < nearest)
             {
                 nearest = distance;
@@ -164,7 +164,8 @@ double TextureSeaShare(const MorvaTest::CPicture& frame)
     for (size_t i = 0; i < pixels; ++i)
     {
         const uint8_t* rgb = &frame.m_vecPixels[4 * i];
-        const auto within = [](int value, int a, int b) { return value >= std::min(a, b) - 8 && value <= std::max(a, b) + 8; };
+        const auto within = [](int value, int a, int b)
+        { return value >= std::min(a, b) - 8 && value <= std::max(a, b) + 8; };
         navy += within(rgb[0], kTextureSea.r, kTextureDeepSea.r) && within(rgb[1], kTextureSea.g, kTextureDeepSea.g) &&
                         within(rgb[2], kTextureSea.b, kTextureDeepSea.b)
                     ? 1
@@ -176,8 +177,13 @@ double TextureSeaShare(const MorvaTest::CPicture& frame)
 // A picture of a class raster, a colour per class.
 MorvaTest::CPicture Painted(const Ref::ClassRaster& raster)
 {
-    constexpr std::array<std::array<uint8_t, 3>, Ref::kMapClassCount> kColours{
-        {{40, 40, 40}, {242, 239, 233}, {60, 120, 200}, {150, 200, 230}, {120, 190, 90}, {150, 120, 100}, {230, 150, 60}}};
+    constexpr std::array<std::array<uint8_t, 3>, Ref::kMapClassCount> kColours{{{40, 40, 40},
+                                                                                {242, 239, 233},
+                                                                                {60, 120, 200},
+                                                                                {150, 200, 230},
+                                                                                {120, 190, 90},
+                                                                                {150, 120, 100},
+                                                                                {230, 150, 60}}};
     MorvaTest::CPicture picture{raster.width, raster.height, {}};
     for (const EMapClass kind : raster.cells)
     {
@@ -196,29 +202,17 @@ MorvaTest::CPicture Difference(const Ref::ClassRaster& drawn, const Ref::ClassRa
         const bool scored = reference.cells[i] != EMapClass::Unscored;
         const bool differs = scored && drawn.cells[i] != reference.cells[i];
         const uint8_t grey = scored ? 200 : 90;
-        picture.m_vecPixels.insert(picture.m_vecPixels.end(),
-                                   {differs ? uint8_t{220} : grey, differs ? uint8_t{30} : grey,
-                                    differs ? uint8_t{30} : grey, uint8_t{255}});
+        picture.m_vecPixels.insert(
+            picture.m_vecPixels.end(),
+            {differs ? uint8_t{220} : grey, differs ? uint8_t{30} : grey, differs ? uint8_t{30} : grey, uint8_t{255}});
     }
     return picture;
 }
 
-class ZoomReferencePictureTest : public MorvaTest::EngineMapViewFixture,
-                                   public ::testing::WithParamInterface<MorvaTest::ExtractView>
+class ZoomReferencePictureTest : public MorvaTest::ExtractMapViewFixture<Ref::ExtractData>
 {
 protected:
-    ZoomReferencePictureTest() : MorvaTest::EngineMapViewFixture(Library::CSize{480, 360}) {}
-
-    void SetUp() override
-    {
-        MorvaTest::EngineMapViewFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        if (std::string(GetParam().extract.code) != "mco")
-            LoadExtractMap(GetParam().extract);
-        m_data = Ref::ReadExtractData(MorvaTest::ExtractFile(GetParam().extract).string(), GetParam().box);
-        m_palette = SkinPalette();
-    }
+    ZoomReferencePictureTest() : ExtractMapViewFixture(Ref::ReadExtractData, Library::CSize{480, 360}) {}
 
     void ShowMap(bool buildings) const
     {
@@ -240,19 +234,21 @@ protected:
                 {
                     Library::Point2 screen;
                     View().GeoToScreen(screen, Library::LONGPOSITION(static_cast<int32_t>(std::lround(p[0])),
-                                                                      static_cast<int32_t>(std::lround(p[1]))));
+                                                                     static_cast<int32_t>(std::lround(p[1]))));
                     return MorvaTest::AreaReference::Point{screen.x, screen.y};
                 };
                 const Library::DOUBLEPOSITION target = View().GetViewCamera().GetPosition();
                 const auto a = onScreen({target.lX, target.lY});
                 const auto b = onScreen({target.lX, target.lY + 1000.0});
                 const double zoom = View().GetZoomLevel();
-                Ref::Camera camera{width, height, onScreen,
+                Ref::Camera camera{width,
+                                   height,
+                                   onScreen,
                                    std::hypot(b[0] - a[0], b[1] - a[1]) / (1000.0 * kMetresPerUnit),
                                    [this, zoom](MorvaTest::RoadReference::ERoadStyle style)
                                    { return m_widths.Across(style, zoom); },
                                    /*buildings=*/zoom >= kBuildingsZoom};
-                raster = Ref::Draw(m_data, camera);
+                raster = Ref::Draw(m_osm, camera);
             });
         return raster;
     }
@@ -261,9 +257,8 @@ protected:
                       const Ref::ClassRaster& reference) const
     {
         const std::filesystem::path folder =
-            MorvaTest::PictureFailuresFolder() /
-            ("ZoomReferencePictureTest-" + std::string(GetParam().extract.name) + "-" +
-             std::to_string(static_cast<int>(zoom)));
+            MorvaTest::PictureFailuresFolder() / ("ZoomReferencePictureTest-" + std::string(GetParam().extract.name) +
+                                                  "-" + std::to_string(static_cast<int>(zoom)));
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(MorvaTest::WritePng(folder / "actual.png", frame));
         EXPECT_TRUE(MorvaTest::WritePng(folder / "actual-classes.png", Painted(drawn)));
@@ -272,9 +267,9 @@ protected:
         std::printf("pictures in %s\n", folder.string().c_str());
     }
 
-    Ref::ExtractData m_data;
-    std::vector<std::pair<Colour, EMapClass>> m_palette;
-    MorvaTest::RoadReference::SkinRoadWidths m_widths{MorvaTest::SourceFolder() / "Data/resources/res/skin/default.xml"};
+    const std::vector<std::pair<Colour, EMapClass>> m_palette = SkinPalette();
+    MorvaTest::RoadReference::SkinRoadWidths m_widths{MorvaTest::SourceFolder() /
+                                                      "Data/resources/res/skin/default.xml"};
 };
 
 TEST_P(ZoomReferencePictureTest, EachZoomDrawsTheExtractsLandSeaWaterGreenAndBuildingsWhereItsDataHasThem)
@@ -291,8 +286,8 @@ TEST_P(ZoomReferencePictureTest, EachZoomDrawsTheExtractsLandSeaWaterGreenAndBui
         OnEngine(
             [&]
             {
-                auto* roads = dynamic_cast<Map::CRoadsGroup*>(
-                    View().GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo));
+                auto* roads =
+                    dynamic_cast<Map::CRoadsGroup*>(View().GetGeometryGroupByClass(&Map::CRoadsGroup::m_ClassInfo));
                 ASSERT_NE(roads, nullptr);
                 EXPECT_EQ(roads->GetLoadStatus({MapReader::Lod::FromNew(View().GetLod())}).front(), 1.0f)
                     << "the roads in view never load";

@@ -5,10 +5,9 @@
 
 #include "Support/AreaReference/OsmAreas.h"
 #include "Support/AreaReference/PolygonRaster.h"
+#include "Support/EngineMapView/ExtractMapViewFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
-#include "Support/EngineMapView/EngineMapViewFixture.h"
-#include "Support/EngineMapView/ExtractViews.h"
 #include "Support/RoadReference/StrokedMask.h"
 
 #include <gtest/gtest.h>
@@ -51,18 +50,16 @@ std::array<uint32_t, 4> SkinColours()
     return colours;
 }
 
-class GLAreaReferencePictureTest : public MorvaTest::EngineMapViewFixture,
-                                   public ::testing::WithParamInterface<MorvaTest::ExtractView>
+class GLAreaReferencePictureTest : public MorvaTest::ExtractMapViewFixture<std::vector<Ref::ClassRings>>
 {
 protected:
+    GLAreaReferencePictureTest() : ExtractMapViewFixture(Ref::ReadOsmAreas) {}
+
     void SetUp() override
     {
-        MorvaTest::EngineMapViewFixture::SetUp();
+        ExtractMapViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        if (std::string(GetParam().extract.code) != "mco")
-            LoadExtractMap(GetParam().extract);
-        m_areas = Ref::ReadOsmAreas(MorvaTest::ExtractFile(GetParam().extract).string(), GetParam().box);
         ShowOnly({Map::EGeometryGroup::Area});
     }
 
@@ -70,7 +67,7 @@ protected:
     {
         Library::Point2 screen;
         View().GeoToScreen(screen, Library::LONGPOSITION(static_cast<int32_t>(std::lround(p[0])),
-                                                          static_cast<int32_t>(std::lround(p[1]))));
+                                                         static_cast<int32_t>(std::lround(p[1]))));
         return {screen.x, screen.y};
     }
 
@@ -94,7 +91,7 @@ protected:
         OnEngine(
             [&]
             {
-                for (const Ref::ClassRings& kind : m_areas)
+                for (const Ref::ClassRings& kind : m_osm)
                 {
                     std::vector<std::vector<Ref::ScreenPoint>> rings;
                     for (const Ref::Ring& ring : kind.rings)
@@ -118,10 +115,9 @@ protected:
                         MorvaTest::RoadReference::Stroke(lines, width, height);
                     // The sea, and a multipolygon the extract was cut through, end at the box it was cut to.
                     const auto [west, south, east, north] = GetParam().box;
-                    const Ref::Mask box = Ref::Fill(
-                        {{OnScreen({west, south}), OnScreen({east, south}), OnScreen({east, north}),
-                          OnScreen({west, north})}},
-                        width, height);
+                    const Ref::Mask box = Ref::Fill({{OnScreen({west, south}), OnScreen({east, south}),
+                                                      OnScreen({east, north}), OnScreen({west, north})}},
+                                                    width, height);
                     const bool inBox = kind.areaClass == Ref::EAreaClass::Sea || kind.cut;
                     for (size_t i = 0; i < mask.cells.size(); ++i)
                         if ((mask.cells[i] != 0 && (!inBox || box.cells[i] != 0)) || strokes.cells[i] != 0)
@@ -155,8 +151,6 @@ protected:
             shares[kind] = either[kind] >= 0.01 * width * height ? both[kind] / either[kind] : -1.0;
         return shares;
     }
-
-    std::vector<Ref::ClassRings> m_areas;
 };
 
 TEST_P(GLAreaReferencePictureTest, EachClassOfAreaDrawnAgreesWithTheExtractsPolygonsOnNinetyPercentOfTheirUnion)

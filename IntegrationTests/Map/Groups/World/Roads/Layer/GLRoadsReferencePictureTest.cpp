@@ -3,13 +3,12 @@
 // on the flat map at least 95% of the drawn road pixels lie on a way and 95% of the ways' pixels are drawn, on the
 // globe's first level 85% and 90%, and every road type of the view is drawn. A type narrower than 1.5 pixels is drawn
 // by neither, and on the globe's first level the roads up to the local connecting ones alone.
+#include "Support/EngineMapView/ExtractMapViewFixture.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
-#include "Support/EngineMapView/EngineMapViewFixture.h"
-#include "Support/EngineMapView/ExtractViews.h"
+#include "Support/MapReference/MapClassRaster.h"
 #include "Support/RoadReference/OsmRoads.h"
 #include "Support/RoadReference/SkinRoadWidths.h"
-#include "Support/MapReference/MapClassRaster.h"
 #include "Support/RoadReference/StrokedMask.h"
 
 #include "Renderer/Source/3D/Engine/CEngine.h"
@@ -41,18 +40,20 @@ struct Agreement
     std::array<double, Ref::kStyleCount> drawn{};  // per type, of its reference pixels; -1 for a type under 40
 };
 
-class GLRoadsReferencePictureTest : public MorvaTest::EngineMapViewFixture,
-                                    public ::testing::WithParamInterface<MorvaTest::ExtractView>
+class GLRoadsReferencePictureTest : public MorvaTest::ExtractMapViewFixture<std::vector<Ref::OsmRoad>>
 {
 protected:
+    GLRoadsReferencePictureTest()
+        : ExtractMapViewFixture([](const std::string& file, const std::array<double, 4>&)
+                                { return Ref::ReadOsmRoads(file); })
+    {
+    }
+
     void SetUp() override
     {
-        MorvaTest::EngineMapViewFixture::SetUp();
+        ExtractMapViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        if (std::string(GetParam().extract.code) != "mco")
-            LoadExtractMap(GetParam().extract);
-        m_roads = Ref::ReadOsmRoads(MorvaTest::ExtractFile(GetParam().extract).string());
         // Over black, the whole width the skin gives a road differs from the frame without it, its soft edges too.
         OnEngine([] { Renderer::CEngine::ms_pEngine->m_dwClearColor = 0; });
     }
@@ -66,11 +67,12 @@ protected:
             {
                 const double zoom = View().GetZoomLevel();
                 const bool globe = View().GetLod() > 0;
-                for (const Ref::OsmRoad& road : m_roads)
+                for (const Ref::OsmRoad& road : m_osm)
                 {
                     Ref::StrokedLine line{{}, m_widths.Across(road.style, zoom)};
-                    const bool minor = road.style == Ref::ERoadStyle::LocalHigh || road.style == Ref::ERoadStyle::Local ||
-                                       road.style == Ref::ERoadStyle::LocalMinor || road.style == Ref::ERoadStyle::Other;
+                    const bool minor =
+                        road.style == Ref::ERoadStyle::LocalHigh || road.style == Ref::ERoadStyle::Local ||
+                        road.style == Ref::ERoadStyle::LocalMinor || road.style == Ref::ERoadStyle::Other;
                     if (line.width < MorvaTest::MapReference::kLeastRoadPixels || (globe && minor))
                         continue;
                     for (const Library::LONGPOSITION& position : road.line)
@@ -127,7 +129,6 @@ protected:
         return agreement;
     }
 
-    std::vector<Ref::OsmRoad> m_roads;
     const Ref::SkinRoadWidths m_widths{MorvaTest::SourceFolder() / "Data/resources/res/skin/default.xml"};
 };
 
