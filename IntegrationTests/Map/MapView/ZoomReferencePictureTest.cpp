@@ -42,12 +42,8 @@ constexpr double kBuildingsZoom = 14.0;
 constexpr int kBuildingChannelTolerance = 3;
 
 // The IoU a class must reach at the zoom; none below zoom 10, where the extract is a few pixels across.
-double Floor(const std::string& extract, float zoom, EMapClass kind)
+double Floor(float zoom)
 {
-    // Not yet explained: a strip of grass west of Monaco that the map draws at zoom 13 and the reference lacks
-    // (0.86).
-    if (extract == "monaco" && zoom == 13.0f && kind == EMapClass::Green)
-        return 0.85;
     return zoom >= 13.0f ? 0.9 : zoom >= 10.0f ? 0.8 : -1.0;
 }
 
@@ -308,7 +304,7 @@ TEST_P(ZoomReferencePictureTest, EachZoomDrawsTheExtractsLandSeaWaterGreenAndBui
             char figure[48];
             std::snprintf(figure, sizeof figure, " %s %.3f", Ref::kMapClassNames[kind], shares[kind]);
             line += figure;
-            const double floor = Floor(GetParam().extract.name, zoom, static_cast<EMapClass>(kind));
+            const double floor = Floor(zoom);
             if (static_cast<EMapClass>(kind) == EMapClass::Road || shares[kind] < 0 || floor < 0)
                 continue;
             EXPECT_GE(shares[kind], floor) << Ref::kMapClassNames[kind];

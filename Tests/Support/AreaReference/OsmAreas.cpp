@@ -119,6 +119,14 @@ public:
         }
         if (m_members.contains(way.id()))
             members[way.id()] = line;
+        if (const std::optional<EAreaClass> kind = ClassOf(way.tags());
+            kind && line.size() >= 4 && line.front().first == line.back().first)
+        {
+            Ring ring;
+            for (size_t k = 0; k + 1 < line.size(); ++k)
+                ring.push_back(line[k].second);
+            closed[way.id()] = {*kind, std::move(ring)};
+        }
         const char* natural = way.tags().get_value_by_key("natural");
         if (natural && std::string_view(natural) == "coastline" && line.size() >= 2)
             coast.push_back(line);
@@ -137,6 +145,11 @@ public:
         const std::optional<EAreaClass> kind = ClassOf(area.tags());
         if (!kind)
             return;
+        // Of an outline that crosses itself libosmium makes an area without rings.
+        if (area.num_rings().first == 0)
+            return;
+        if (area.from_way())
+            assembled.insert(area.orig_id());
         const auto ringOf = [](const auto& osmRing)
         {
             Ring ring;
@@ -165,6 +178,9 @@ public:
     std::vector<WaterLine> lines;
     std::vector<Line> coast;
     std::map<int64_t, Line> members;  // the multipolygons' member ways the extract holds
+    // The closed ways of a class, by way, and those of them libosmium made rings of.
+    std::map<int64_t, std::pair<EAreaClass, Ring>> closed;
+    std::set<int64_t> assembled;
 
 private:
     const std::set<int64_t>& m_members;
@@ -505,6 +521,14 @@ std::vector<ClassRings> ReadOsmAreas(const std::string& extract, const std::arra
         if (!shape.rings.empty())
             reader.areas.push_back({size, std::move(shape)});
     }
+    // A closed way whose outline crosses itself, of which libosmium makes no rings, is still drawn by a map (a strip
+    // of forest along a motorway): its ring as it is, filled even-odd.
+    for (auto& [way, shape] : reader.closed)
+        if (!reader.assembled.contains(way))
+        {
+            const double size = std::abs(TwiceArea(shape.second));
+            reader.areas.push_back({size, {shape.first, {std::move(shape.second)}, {}}});
+        }
     // Land, then water; within each the larger first.
     std::stable_sort(reader.areas.begin(), reader.areas.end(),
                      [](const auto& a, const auto& b)

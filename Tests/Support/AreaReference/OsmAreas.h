@@ -8,8 +8,9 @@
 // The land-use areas of an OpenStreetMap extract read with libosmium alone, by class of colour, for the reference
 // drawing the area layer is checked against: closed ways and multipolygons assembled by libosmium's own area
 // assembler, by their own tags (none of the builder's tables), the multipolygons the extract was cut through (a
-// member way left out, which libosmium does not assemble) closed along the box, the rivers, canals and streams as
-// lines of a typical width, and the sea of the extract's coastline.
+// member way left out, which libosmium does not assemble) closed along the box, a closed way whose outline crosses
+// itself (of which libosmium makes no rings) as its outline, the rivers, canals and streams as lines of a typical
+// width, and the sea of the extract's coastline.
 namespace MorvaTest::AreaReference
 {
 using Point = std::array<double, 2>;  // 1e-5 degree, longitude first
