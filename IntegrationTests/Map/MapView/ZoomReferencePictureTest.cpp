@@ -3,9 +3,10 @@
 // land use, water, sea, roads at the widths the skin gives their types, and from zoom 14 its buildings) inside the
 // box the extract was cut to: per class (land, sea, water, green, buildings) the drawn pixels and the reference's
 // agree on at least 90% of their union from zoom 13 in and 80% at zooms 10 to 12, a pixel's edge a pixel away; the
-// roads are drawn on both but not scored. At every zoom the roads in view load (at zoom 7 to 10 they never did), and
-// from zoom 10 to 13 the globe around the map shows no sea of the earth texture's navy, on which the extract's own sea
-// was a pale rectangle. On a failure the frame, both pictures by class and their difference go to picture-failures/.
+// roads are drawn on both but not scored. From zoom 14 in every footprint of three pixels or more in view shows (a
+// tenth of them did not). At every zoom the roads in view load (at zoom 7 to 10 they never did), and from zoom 10 to
+// 13 the globe around the map shows no sea of the earth texture's navy, on which the extract's own sea was a pale
+// rectangle. On a failure the frame, both pictures by class and their difference go to picture-failures/.
 #include "Map/Source/Map/Groups/World/Roads/Layer/CRoadsGroup.h"
 
 #include "Support/EngineMapView/ExtractMapViewFixture.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -38,6 +40,8 @@ constexpr double kMetresPerUnit = 1.11319;  // of latitude, 1e-5 degree
 constexpr int kColourDistance = 9;
 // Buildings show from this zoom in, some pixels across.
 constexpr double kBuildingsZoom = 14.0;
+// A footprint of this many pixels shows; a shed of one or two may fall between the pixels' centres.
+constexpr size_t kLeastFootprintPixels = 3;
 // Buildings: the frame with them against the frame without.
 constexpr int kBuildingChannelTolerance = 3;
 
@@ -220,9 +224,9 @@ protected:
                       Map::EGeometryGroup::Sky, Map::EGeometryGroup::Roads});
     }
 
-    Ref::ClassRaster Reference(int width, int height)
+    // On the engine's thread, the work with the reference's camera of the view.
+    void OnCamera(int width, int height, const std::function<void(const Ref::Camera&)>& work)
     {
-        Ref::ClassRaster raster;
         OnEngine(
             [&]
             {
@@ -244,9 +248,8 @@ protected:
                                    [this, zoom](MorvaTest::RoadReference::ERoadStyle style)
                                    { return m_widths.Across(style, zoom); },
                                    /*buildings=*/zoom >= kBuildingsZoom};
-                raster = Ref::Draw(m_osm, camera);
+                work(camera);
             });
-        return raster;
     }
 
     void WriteFailure(float zoom, const MorvaTest::CPicture& frame, const Ref::ClassRaster& drawn,
@@ -295,7 +298,9 @@ TEST_P(ZoomReferencePictureTest, EachZoomDrawsTheExtractsLandSeaWaterGreenAndBui
         // rectangle on the texture's navy.
         if (zoom >= 10.0f && zoom <= 13.0f)
             EXPECT_LT(TextureSeaShare(frame), 0.001) << "the globe's navy sea around the map";
-        const Ref::ClassRaster reference = Reference(frame.m_nWidth, frame.m_nHeight);
+        Ref::ClassRaster reference;
+        OnCamera(frame.m_nWidth, frame.m_nHeight,
+                 [&](const Ref::Camera& camera) { reference = Ref::Draw(m_osm, camera); });
         const std::array<double, Ref::kMapClassCount> shares = Ref::Agreement(drawn, reference);
         bool failed = false;
         std::string line;
@@ -309,6 +314,16 @@ TEST_P(ZoomReferencePictureTest, EachZoomDrawsTheExtractsLandSeaWaterGreenAndBui
                 continue;
             EXPECT_GE(shares[kind], floor) << Ref::kMapClassNames[kind];
             failed = failed || shares[kind] < floor;
+        }
+        if (zoom >= kBuildingsZoom)
+        {
+            std::vector<int64_t> notDrawn;
+            OnCamera(frame.m_nWidth, frame.m_nHeight,
+                     [&](const Ref::Camera& camera)
+                     { notDrawn = Ref::FootprintsNotDrawn(m_osm, camera, drawn, reference, kLeastFootprintPixels); });
+            line += ", footprints not drawn " + std::to_string(notDrawn.size());
+            EXPECT_TRUE(notDrawn.empty()) << notDrawn.size() << " footprints in view not drawn, way " << notDrawn[0];
+            failed = failed || !notDrawn.empty();
         }
         std::printf("%s zoom %.0f:%s\n", GetParam().extract.name, zoom, line.c_str());
         if (failed)

@@ -30,6 +30,54 @@ EMapClass ClassOf(AreaReference::EAreaClass areaClass)
     return EMapClass::Land;
 }
 
+// The cells of the frame inside the rings, filled together even-odd in the box around them only; none when they
+// cover fewer pixels than leastPixels.
+std::vector<size_t> CellsOf(const std::vector<Ring>& rings, const Camera& camera, double leastPixels)
+{
+    std::vector<std::vector<Screen>> onScreen;
+    double left = camera.width;
+    double top = camera.height;
+    double right = 0.0;
+    double bottom = 0.0;
+    for (const Ring& ring : rings)
+    {
+        if (ring.size() < 3)
+            continue;
+        std::vector<Screen>& points = onScreen.emplace_back();
+        for (const Point& p : ring)
+        {
+            const Screen s = camera.onScreen(p);
+            points.push_back(s);
+            left = std::min(left, s[0]);
+            right = std::max(right, s[0]);
+            top = std::min(top, s[1]);
+            bottom = std::max(bottom, s[1]);
+        }
+    }
+    double area = 0.0;
+    for (const std::vector<Screen>& points : onScreen)
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+            area += (points[j][0] - points[i][0]) * (points[j][1] + points[i][1]) / 2.0;
+    if (std::abs(area) < leastPixels)
+        return {};
+    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int x1 = std::min(camera.width, static_cast<int>(std::ceil(right)) + 1);
+    const int y1 = std::min(camera.height, static_cast<int>(std::ceil(bottom)) + 1);
+    if (onScreen.empty() || x0 >= x1 || y0 >= y1)
+        return {};
+    for (std::vector<Screen>& points : onScreen)
+        for (Screen& s : points)
+            s = {s[0] - x0, s[1] - y0};
+    const AreaReference::Mask mask = AreaReference::Fill(onScreen, x1 - x0, y1 - y0);
+    std::vector<size_t> cells;
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.cells[static_cast<size_t>(y) * mask.width + x] != 0)
+                cells.push_back(static_cast<size_t>(y + y0) * camera.width + (x + x0));
+    return cells;
+}
+
 class Painter
 {
 public:
@@ -49,50 +97,11 @@ public:
 
     Screen Project(const Point& p) const { return m_camera.onScreen(p); }
 
-    // The rings filled together even-odd, in the box around them only; nothing when they cover fewer pixels than
-    // leastPixels.
+    // The rings filled together even-odd; nothing when they cover fewer pixels than leastPixels.
     void Fill(const std::vector<Ring>& rings, EMapClass kind, double leastPixels = 0.0)
     {
-        std::vector<std::vector<Screen>> onScreen;
-        double left = m_camera.width;
-        double top = m_camera.height;
-        double right = 0.0;
-        double bottom = 0.0;
-        for (const Ring& ring : rings)
-        {
-            if (ring.size() < 3)
-                continue;
-            std::vector<Screen>& points = onScreen.emplace_back();
-            for (const Point& p : ring)
-            {
-                const Screen s = Project(p);
-                points.push_back(s);
-                left = std::min(left, s[0]);
-                right = std::max(right, s[0]);
-                top = std::min(top, s[1]);
-                bottom = std::max(bottom, s[1]);
-            }
-        }
-        double area = 0.0;
-        for (const std::vector<Screen>& points : onScreen)
-            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-                area += (points[j][0] - points[i][0]) * (points[j][1] + points[i][1]) / 2.0;
-        if (std::abs(area) < leastPixels)
-            return;
-        const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-        const int x1 = std::min(m_camera.width, static_cast<int>(std::ceil(right)) + 1);
-        const int y1 = std::min(m_camera.height, static_cast<int>(std::ceil(bottom)) + 1);
-        if (onScreen.empty() || x0 >= x1 || y0 >= y1)
-            return;
-        for (std::vector<Screen>& points : onScreen)
-            for (Screen& s : points)
-                s = {s[0] - x0, s[1] - y0};
-        const AreaReference::Mask mask = AreaReference::Fill(onScreen, x1 - x0, y1 - y0);
-        for (int y = 0; y < mask.height; ++y)
-            for (int x = 0; x < mask.width; ++x)
-                if (mask.cells[static_cast<size_t>(y) * mask.width + x] != 0)
-                    Set(static_cast<size_t>(y + y0) * m_camera.width + (x + x0), kind);
+        for (const size_t cell : CellsOf(rings, m_camera, leastPixels))
+            Set(cell, kind);
     }
 
     void Stroke(const std::vector<RoadReference::StrokedLine>& lines, EMapClass kind)
@@ -160,6 +169,33 @@ ClassRaster Draw(const ExtractData& data, const Camera& camera)
         for (const AreaReference::OsmBuilding& building : data.buildings)
             painter.Fill({building.ring}, EMapClass::Building);
     return painter.Take();
+}
+
+std::vector<int64_t> FootprintsNotDrawn(const ExtractData& data, const Camera& camera, const ClassRaster& drawn,
+                                        const ClassRaster& reference, size_t leastPixels)
+{
+    const auto drawnBeside = [&](size_t cell)
+    {
+        const int x = static_cast<int>(cell % static_cast<size_t>(drawn.width));
+        const int y = static_cast<int>(cell / static_cast<size_t>(drawn.width));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (x + dx >= 0 && y + dy >= 0 && x + dx < drawn.width && y + dy < drawn.height &&
+                    drawn.cells[static_cast<size_t>(y + dy) * drawn.width + (x + dx)] == EMapClass::Building)
+                    return true;
+        return false;
+    };
+    std::vector<int64_t> notDrawn;
+    for (const AreaReference::OsmBuilding& building : data.buildings)
+    {
+        const std::vector<size_t> cells = CellsOf({building.ring}, camera, 0.0);
+        const bool inView = cells.size() >= leastPixels &&
+                            std::none_of(cells.begin(), cells.end(),
+                                         [&](size_t cell) { return reference.cells[cell] == EMapClass::Unscored; });
+        if (inView && std::none_of(cells.begin(), cells.end(), drawnBeside))
+            notDrawn.push_back(building.way);
+    }
+    return notDrawn;
 }
 
 std::array<double, kMapClassCount> Agreement(const ClassRaster& drawn, const ClassRaster& reference, double minShare,

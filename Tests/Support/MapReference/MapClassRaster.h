@@ -28,8 +28,8 @@ enum class EMapClass : uint8_t
     Road,
 };
 inline constexpr size_t kMapClassCount = 7;
-inline constexpr std::array<const char*, kMapClassCount> kMapClassNames{"unscored", "land",      "sea", "water",
-                                                                       "green",    "buildings", "roads"};
+inline constexpr std::array<const char*, kMapClassCount> kMapClassNames{"unscored", "land",      "sea",  "water",
+                                                                        "green",    "buildings", "roads"};
 
 // The extract's data, read once for every camera.
 struct ExtractData
@@ -66,6 +66,11 @@ struct ClassRaster
     std::vector<EMapClass> cells;  // rows top first
 };
 ClassRaster Draw(const ExtractData& data, const Camera& camera);
+
+// The buildings of the data whose footprint covers at least leastPixels pixels, all scored, with no building pixel
+// drawn on it or beside it: by way.
+std::vector<int64_t> FootprintsNotDrawn(const ExtractData& data, const Camera& camera, const ClassRaster& drawn,
+                                        const ClassRaster& reference, size_t leastPixels);
 
 // Per class, the share of the union of the pixels of that class in either raster that both have, over the pixels
 // the reference scores; a pixel drawn in the class of its neighbour above, below or beside it in the reference
