@@ -62,12 +62,20 @@ std::optional<bool> LegOverOverlay(RouteComputeContext& context, Overlay::RouteO
         if (refusal.empty())
         {
             const std::unique_ptr<RouteComputeBase> search = makeSearch(settings);
-            const std::shared_ptr<const Overlay::OverlayMetric> metric = overlays->MetricFor(context.mapAccess, *search);
+            const std::shared_ptr<const Overlay::OverlayMetric> metric =
+                overlays->MetricFor(context.mapAccess, *search);
             if (!metric)
                 refusal = "no overlay in the maps for it (yet)";
             else
             {
-                const Overlay::OverlayLeg leg = Overlay::RouteOverOverlay(*search, *metric, context.path,
+                const Overlay::SearchAgain again = [&]() -> std::unique_ptr<RouteComputeBase>
+                {
+                    if (context.status.IsComputeStoped())
+                        return nullptr;
+                    context.status.ResetError();
+                    return makeSearch(settings);
+                };
+                const Overlay::OverlayLeg leg = Overlay::RouteOverOverlay(*search, again, *metric, context.path,
                                                                           context.searchCounter, context.arrivalTime);
                 if (leg.routed)
                 {
