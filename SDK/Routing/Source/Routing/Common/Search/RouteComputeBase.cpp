@@ -54,7 +54,8 @@ RouteComputeBase::PagesGivenBack::~PagesGivenBack()
 
 RouteComputeBase::~RouteComputeBase()
 {
-    m_pagesGivenBack.large = m_entries.Size() > kLargeSearchEntries;
+    // One kept to a planned way stays small, and giving pages back costs a few milliseconds on a large heap.
+    m_pagesGivenBack.large = !m_allowedRoads && m_entries.Size() > kLargeSearchEntries;
 }
 
 bool RouteComputeBase::ComputeMinPath(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime)
