@@ -131,15 +131,20 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         return {true, {}, run.cost};
     const char* fallback =
         run.found ? "the search priced the overlay's way otherwise" : "the search found no route on the overlay's way";
+    // Cheaper than the plan: the overlay's turns priced some road above the search, and no corridor is bounded.
+    if (run.found && *run.cost < planned)
+    {
+        path.clear();
+        return {false, "the search priced the overlay's way below the plan", {}};
+    }
     // The cheapest drive most often costs little more than the plan, and a narrow corridor is searched fast: the
     // bounds widen from just above the plan to what the search found on the planned way.
     double upper = run.found ? *run.cost : std::numeric_limits<double>::infinity();
-    const double base = std::min(planned, upper);
     double slack = kFirstSlack;
     for (int round = 0; round < kCorridorRounds; ++round, slack *= kSlackGrowth)
     {
-        const bool last = upper <= base * (1.0 + slack);
-        const double within = (last ? upper : base * (1.0 + slack)) * (1.0 + kRelativeTolerance);
+        const bool last = upper <= planned * (1.0 + slack);
+        const double within = (last ? upper : planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
         const std::unique_ptr<RouteComputeBase> fresh = again();
         if (!fresh || !fresh->IsSetUp())
             break;

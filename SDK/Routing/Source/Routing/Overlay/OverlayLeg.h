@@ -38,7 +38,8 @@ using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>()>;
 // taken: a bad short cut, a ban over a via road, the roads of a block far from an end), the search is set up again
 // (again) and kept to the corridor of every way over the overlay that costs at most a bound, which holds every
 // cheaper drive: 5% above the plan, then wider a few times up to what the search found; a route within the bound is the
-// leg's. Not routed, without a search, where the overlay's turns do not hold the leg's prices: a target that is not
+// leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds no corridor.
+// Not routed, without a search, where the overlay's turns do not hold the leg's prices: a target that is not
 // exact, a walk from roads for walkers' ends only, roads avoided by the leg's own avoids or its traffic, and roads
 // whose price or direction changes with the time of day. The searches must be set up to keep to level 0; path,
 // visited and arrival are ComputeMinPath's.
