@@ -324,20 +324,26 @@ public:
         Routing::CComputeStatus status(nullptr, {});
         const auto start = RouteCompute::Track::CWaypoint::Create(m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(m_provider, to, settings);
-        RouteCompute::Car::CRoutingCar search(status, m_provider, start.get(), target.get(), avoids, settings, false,
-                                              {}, static_cast<int>(from.GetStartTime()), NoTraffic,
-                                              RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
-        const auto metric = m_overlays.MetricFor(m_provider, search);
+        const auto makeSearch = [&]
+        {
+            status.ResetError();
+            return std::make_unique<RouteCompute::Car::CRoutingCar>(
+                status, m_provider, start.get(), target.get(), avoids, settings, false, RouteCompute::RecomputeRoute(),
+                static_cast<int>(from.GetStartTime()), NoTraffic, RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
+        };
+        const std::unique_ptr<RouteCompute::Car::CRoutingCar> search = makeSearch();
+        const auto metric = m_overlays.MetricFor(m_provider, *search);
         if (!metric)
             return std::nullopt;
         uint32_t visited = 0;
         int32_t arrival = 0;
-        m_lastFallback =
-            RouteCompute::Overlay::RouteOverOverlay(search, *metric, path, visited, arrival).fallbackReason;
-        if (!m_lastFallback.empty())
+        const RouteCompute::Overlay::OverlayLeg routed =
+            RouteCompute::Overlay::RouteOverOverlay(*search, makeSearch, *metric, path, visited, arrival);
+        m_lastFallback = routed.fallbackReason;
+        if (!routed.routed)
             return std::nullopt;
-        m_lastCost = search.ResultCost();
-        return Counts{search.ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())};
+        m_lastCost = routed.cost;
+        return Counts{search->ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())};
     }
     // The cost of the last route found, and why the last leg over the overlay was not routed there.
     std::optional<double> LastCost() const { return m_lastCost; }

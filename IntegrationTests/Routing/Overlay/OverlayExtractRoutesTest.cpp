@@ -105,8 +105,13 @@ protected:
         Routing::CComputeStatus status(nullptr, {});
         const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
-        const auto search = SearchOf(kind, status, settings, start.get(), target.get(),
-                                     RouteCompute::RouteComputeBase::EGraph::PlannedWay);
+        const auto plannedSearch = [&]
+        {
+            status.ResetError();
+            return SearchOf(kind, status, settings, start.get(), target.get(),
+                            RouteCompute::RouteComputeBase::EGraph::PlannedWay);
+        };
+        const auto search = plannedSearch();
         const auto metric = Overlays().MetricFor(*m_provider, *search);
         if (!metric)
         {
@@ -117,13 +122,13 @@ protected:
         uint32_t visited = 0;
         int32_t arrival = 0;
         const RouteCompute::Overlay::OverlayLeg leg =
-            RouteCompute::Overlay::RouteOverOverlay(*search, *metric, path, visited, arrival);
+            RouteCompute::Overlay::RouteOverOverlay(*search, plannedSearch, *metric, path, visited, arrival);
         if (!leg.routed)
         {
             fallback = leg.fallbackReason;
             return std::nullopt;
         }
-        return Leg{true, search->ResultCost()};
+        return Leg{true, leg.cost};
     }
 
     // One store for the suite's legs, as the routing module keeps one for its computations.
@@ -177,9 +182,13 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
             reasons += ", " + std::to_string(times) + " " + reason;
         std::printf("%s %s: %zu of %zu routes over the overlay; searched: %s\n", extract.name, kind.name, routed,
                     routable, reasons.empty() ? "none" : reasons.c_str() + 2);
-        // The routes left to the search are those whose best drive pays a price that depends on the way taken (a
-        // bad short cut over local roads, a ban over a via road).
-        EXPECT_GE(routed * 10, routable * 8);
+        // A price that depends on the way taken (a bad short cut over local roads, a ban over a via road) is
+        // searched within the overlay's corridor: every car leg with a route is the overlay's, and the legs left to
+        // the search are a few walks from roads for walkers' ends only.
+        if (kind.vehicle == Routing::Pedestrian)
+            EXPECT_GE(routed * 10, routable * 8);
+        else
+            EXPECT_EQ(routed, routable);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "PAL/System/Internal/FreeRam.h"
 
 #include <sys/sysinfo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +79,13 @@ int CLowMem::MemCmp(const void* first, const void* second, uint32_t count)
 uint32_t CLowMem::MemGetFreeRam(bool)
 {
     return FreeRamFromHost(HostFreeRam());
+}
+
+void CLowMem::MemReleaseFree()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void CLowMem::MemStatStart(const char*) {}

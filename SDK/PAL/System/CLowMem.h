@@ -38,6 +38,10 @@ public:
     // no effect.
     static uint32_t MemGetFreeRam(bool flag);
 
+    // Gives the pages of freed blocks back to the host where its allocator keeps them (glibc keeps each thread's
+    // freed memory for that thread); nothing elsewhere. For after a burst of work that freed much at once.
+    static void MemReleaseFree();
+
     static void MemStatStart(const char* label);
     static bool MemStatEnd(const char* label);
     // Zeroes the first element of each output, for Detailed the first three; null outputs are skipped.

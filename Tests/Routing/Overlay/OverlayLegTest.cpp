@@ -1,6 +1,6 @@
 // A car leg over the routing overlay of a picture map: the plan's roads and the search kept to them give the route the
-// search over the whole graph gives; where a price depends on the way taken (a ban over a via road), the overlay
-// leaves the leg to that search and says why.
+// search over the whole graph gives, also where a price depends on the way taken (a ban over a via road); a map
+// without overlay cells leaves the leg to that search and says why.
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -44,17 +45,23 @@ protected:
         const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
         Routing::CComputeStatus status(nullptr, {});
-        RouteCompute::Car::CRoutingCar search(status, *m_provider, start.get(), target.get(), m_avoids, settings, false,
-                                              {}, static_cast<int>(from.GetStartTime()), RoutingTest::NoTrafficAvoids(),
-                                              RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
-        const auto metric = overlays.MetricFor(*m_provider, search);
+        const auto plannedSearch = [&]
+        {
+            status.ResetError();
+            return std::make_unique<RouteCompute::Car::CRoutingCar>(
+                status, *m_provider, start.get(), target.get(), m_avoids, settings, false,
+                RouteCompute::RecomputeRoute(), static_cast<int>(from.GetStartTime()), RoutingTest::NoTrafficAvoids(),
+                RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
+        };
+        const auto search = plannedSearch();
+        const auto metric = overlays.MetricFor(*m_provider, *search);
         if (!metric)
             return {"no overlay", {}};
         std::list<CGraphElement> path;
         uint32_t visited = 0;
         int32_t arrival = 0;
         const RouteCompute::Overlay::OverlayLeg leg =
-            RouteCompute::Overlay::RouteOverOverlay(search, *metric, path, visited, arrival);
+            RouteCompute::Overlay::RouteOverOverlay(*search, plannedSearch, *metric, path, visited, arrival);
         return {leg.fallbackReason, leg.routed ? Names(path) : std::string()};
     }
 
@@ -123,13 +130,13 @@ TEST_F(OverlayLegTest, ALegAskedForWhileTheMetricIsCustomizedIsSearchedOverTheWh
 }
 
 // From AB over BC the turn onto CE is banned, and BD is slow: the overlay's turns, which price each turn after the
-// road before it alone, plan the way the ban forbids; the search kept to it finds no route, and the leg is the
-// search's over the whole graph.
+// road before it alone, plan the way the ban forbids, and the search kept to it finds no route; kept then to every
+// way over the overlay that costs at most twice the plan, it drives round by BD, as the search over the whole graph.
 //
 //   A---B---C---F
 //       |   |
 //       D---E
-TEST_F(OverlayLegTest, ABanOverAViaRoadLeavesTheLegToTheSearch)
+TEST_F(OverlayLegTest, ABanOverAViaRoadIsDrivenRoundWithinTheOverlaysCorridor)
 {
     MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
 A---B---C---F
@@ -142,7 +149,9 @@ A---B---C---F
     UseVehicle(Routing::CarBasic, Routing::Fastest);
     const Routing::CComputeRequest start = RequestOn("AB");
     const Routing::CComputeRequest target = RequestOn("DE");
-    EXPECT_EQ(OverOverlay(start, target).fallback, "the search found no route on the overlay's way");
+    const OverlayOutcome overlay = OverOverlay(start, target);
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.path, "BD DE");
     EXPECT_EQ(Searched(start, target), "BD DE");
 }
 

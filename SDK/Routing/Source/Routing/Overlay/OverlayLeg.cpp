@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Overlay/OverlayCorridor.h"
 #include "Routing/Source/Routing/Overlay/OverlayQuery.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
@@ -18,6 +19,10 @@ namespace RouteCompute::Overlay
 namespace
 {
 constexpr double kRelativeTolerance = 1e-4;
+// Searches kept to a corridor after the planned way's, each bound the plan's cost with a slack that grows.
+constexpr int kCorridorRounds = 4;
+constexpr double kFirstSlack = 0.05;
+constexpr double kSlackGrowth = 4.0;
 
 using RoadKey = std::pair<uint32_t, uint32_t>;  // map, road offset
 
@@ -68,15 +73,38 @@ bool Agrees(double searched, double planned)
 {
     return std::fabs(searched - planned) <= kRelativeTolerance * std::max(planned, 1e-9);
 }
+
+struct Run
+{
+    bool found = false;
+    std::optional<double> cost;
+};
+
+// The search kept to the target's road and the nodes' roads.
+Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const std::vector<uint32_t>& nodes,
+              std::list<CGraphElement>& path, uint32_t& visited, int32_t& arrival)
+{
+    const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
+    std::vector<RoadKey> roads{{target.m_primaryPoint.m_iso.GetPacked(), target.m_nOldId}};
+    for (const uint32_t node : nodes)
+        roads.push_back(KeyOf(topology.ElementOf(node)));
+    std::sort(roads.begin(), roads.end());
+    search.KeepToRoads(
+        [roads = std::move(roads)](const CGraphElement& road)
+        { return road.GetGraphLevel() == 0 && std::binary_search(roads.begin(), roads.end(), KeyOf(road)); });
+    path.clear();
+    const bool found = search.ComputeMinPath(path, visited, arrival);
+    return {found, found ? search.ResultCost() : std::nullopt};
+}
 }  // namespace
 
-OverlayLeg RouteOverOverlay(RouteComputeBase& search, const OverlayMetric& metric, std::list<CGraphElement>& path,
-                            uint32_t& visited, int32_t& arrival)
+OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
+                            std::list<CGraphElement>& path, uint32_t& visited, int32_t& arrival)
 {
     if (!search.IsSetUp())
-        return {false, "the search could not be set up"};
+        return {false, "the search could not be set up", {}};
     if (const char* refusal = RefusalOf(search, metric))
-        return {false, refusal};
+        return {false, refusal, {}};
     const OverlayTopology& topology = metric.Topology();
     const RouteComputeBase::FirstMoves moves = search.StartMoves();
     std::vector<QueryEnd> sources;
@@ -90,26 +118,45 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const OverlayMetric& metri
     double planned = std::numeric_limits<double>::infinity();
     for (const RouteComputeBase::PricedRoad& arrival : moves.arrivals)
         planned = std::min(planned, arrival.cost);
-    const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
-    std::vector<RoadKey> roads{{target.m_primaryPoint.m_iso.GetPacked(), target.m_nOldId}};
-    if (const std::optional<QueryPath> way = FindOverlayPath(metric, sources, targets); way && way->cost < planned)
+    std::vector<uint32_t> way;
+    if (std::optional<QueryPath> found = FindOverlayPath(metric, sources, targets); found && found->cost < planned)
     {
-        planned = way->cost;
-        for (const uint32_t node : way->nodes)
-            roads.push_back(KeyOf(topology.ElementOf(node)));
+        planned = found->cost;
+        way = std::move(found->nodes);
     }
     if (planned == std::numeric_limits<double>::infinity())
-        return {false, "the overlay finds no way between the ends"};
-    std::sort(roads.begin(), roads.end());
-    search.KeepToRoads(
-        [roads = std::move(roads)](const CGraphElement& road)
-        { return road.GetGraphLevel() == 0 && std::binary_search(roads.begin(), roads.end(), KeyOf(road)); });
-    if (!search.ComputeMinPath(path, visited, arrival))
-        return {false, "the search found no route on the overlay's way"};
-    // Without a result the search answered from its ends alone (start and target on one road).
-    const std::optional<double> searched = search.ResultCost();
-    if (searched && !Agrees(*searched, planned))
-        return {false, "the search priced the overlay's way otherwise"};
-    return {true, {}};
+        return {false, "the overlay finds no way between the ends", {}};
+    Run run = RunKeptTo(search, topology, way, path, visited, arrival);
+    if (run.found && (!run.cost || Agrees(*run.cost, planned)))
+        return {true, {}, run.cost};
+    const char* fallback =
+        run.found ? "the search priced the overlay's way otherwise" : "the search found no route on the overlay's way";
+    // Cheaper than the plan: the overlay's turns priced some road above the search, and no corridor is bounded.
+    if (run.found && *run.cost < planned)
+    {
+        path.clear();
+        return {false, "the search priced the overlay's way below the plan", {}};
+    }
+    // The cheapest drive most often costs little more than the plan, and a narrow corridor is searched fast: the
+    // bounds widen from just above the plan to what the search found on the planned way.
+    double upper = run.found ? *run.cost : std::numeric_limits<double>::infinity();
+    double slack = kFirstSlack;
+    for (int round = 0; round < kCorridorRounds; ++round, slack *= kSlackGrowth)
+    {
+        const bool last = upper <= planned * (1.0 + slack);
+        const double within = (last ? upper : planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
+        const std::unique_ptr<RouteComputeBase> fresh = again();
+        if (!fresh || !fresh->IsSetUp())
+            break;
+        run = RunKeptTo(*fresh, topology, CorridorWithin(metric, sources, targets, within), path, visited, arrival);
+        if (run.found && (!run.cost || *run.cost <= within))
+            return {true, {}, run.cost};
+        if (last)
+            break;
+        if (run.found)
+            upper = std::min(upper, *run.cost);
+    }
+    path.clear();
+    return {false, fallback, {}};
 }
 }  // namespace RouteCompute::Overlay

@@ -3,7 +3,10 @@
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace RouteCompute
@@ -19,17 +22,28 @@ struct OverlayLeg
 {
     bool routed = false;
     std::string fallbackReason;  // empty when routed
+    // The route's cost, in the unit of the compute type; none where the search answered from its ends alone.
+    std::optional<double> cost;
 };
+
+// The same leg's search set up afresh, its status's error cleared, to keep to a way planned otherwise; null when the
+// computation was stopped.
+using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>()>;
 
 // Plans a set-up search's way over the overlay, then runs the search kept to the roads of that way: the search's
 // first moves and its last ones into the target, priced as it prices them, the cheapest way between them over the
-// metric's overlay, and the search's route within those roads. The leg is routed when that route costs what the way
-// costs, within 0.01%: the overlay's turns cost at most what any search pays for them, so no route of the search
-// costs less. Not routed, without a search, where the overlay's turns do not hold the leg's prices: a target that
-// is not exact, a walk from roads for walkers' ends only, roads avoided by the leg's own avoids or its traffic, and
-// roads whose price or direction changes with the time of day. The search must be set up to keep to
-// level 0; path, visited and arrival are ComputeMinPath's.
-OverlayLeg RouteOverOverlay(RouteComputeBase& search, const OverlayMetric& metric, std::list<CGraphElement>& path,
-                            uint32_t& visited, int32_t& arrival);
+// metric's overlay, and the search's route within those roads. The overlay's turns cost at most what any search pays
+// for them, so no route of the search costs less than that way: the leg is routed when the search's route costs what
+// the way costs, within 0.01%. Where it costs more, or the search finds none there (a price that depends on the way
+// taken: a bad short cut, a ban over a via road, the roads of a block far from an end), the search is set up again
+// (again) and kept to the corridor of every way over the overlay that costs at most a bound, which holds every
+// cheaper drive: 5% above the plan, then wider a few times up to what the search found; a route within the bound is the
+// leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds no corridor.
+// Not routed, without a search, where the overlay's turns do not hold the leg's prices: a target that is not
+// exact, a walk from roads for walkers' ends only, roads avoided by the leg's own avoids or its traffic, and roads
+// whose price or direction changes with the time of day. The searches must be set up to keep to level 0; path,
+// visited and arrival are ComputeMinPath's.
+OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
+                            std::list<CGraphElement>& path, uint32_t& visited, int32_t& arrival);
 }  // namespace Overlay
 }  // namespace RouteCompute

@@ -13,6 +13,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/Overlay/OverlayCellsOfMap.h"
+#include "PAL/System/CLowMem.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Root/Source/Log/Log.h"
 
@@ -166,6 +167,8 @@ void RouteOverlays::CustomizeInTheBackground(const RoutingMaps& maps, const Rout
                 // Maps loaded or released meanwhile have another topology.
                 if (m_nGeneration == generation)
                     Keep(key, std::move(metric));
+                // The workers' scratch (their junctions, the turns by run) was freed on threads of their own.
+                CLowMem::MemReleaseFree();
             }
             catch (...)
             {

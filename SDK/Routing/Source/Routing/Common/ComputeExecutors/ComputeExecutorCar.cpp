@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace RouteCompute
 {
@@ -56,15 +57,8 @@ bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
             settings, false, context.recomputeData, static_cast<int>(context.part->GetFromRequest().GetStartTime()),
             m_trafficAvoids, RouteComputeBase::EGraph::PlannedWay);
     };
-    switch (m_pOverlays ? SearchOverOverlay(context, *m_pOverlays, planned) : EOverlayLeg::ToSearch)
-    {
-    case EOverlayLeg::Routed:
-        return true;
-    case EOverlayLeg::Stopped:
-        return false;
-    case EOverlayLeg::ToSearch:
-        break;
-    }
+    if (const std::optional<bool> answer = LegOverOverlay(context, m_pOverlays.get(), planned))
+        return *answer;
     bool ranOutAfterClimbing = false;
     if (SearchLeg(context, m_trafficAvoids, ranOutAfterClimbing))
         return true;

@@ -7,6 +7,7 @@
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 
 #include <memory>
+#include <optional>
 
 namespace RouteCompute
 {
@@ -31,15 +32,8 @@ bool ComputeExecutorPed::ComputeExecutor(RouteComputeContext& context)
             context.status, context.mapAccess, context.start.get(), context.target.get(), context.part->GetAvoids(),
             settings, m_trafficAvoids, RouteComputeBase::EGraph::PlannedWay);
     };
-    switch (m_pOverlays ? SearchOverOverlay(context, *m_pOverlays, planned) : EOverlayLeg::ToSearch)
-    {
-    case EOverlayLeg::Routed:
-        return true;
-    case EOverlayLeg::Stopped:
-        return false;
-    case EOverlayLeg::ToSearch:
-        break;
-    }
+    if (const std::optional<bool> answer = LegOverOverlay(context, m_pOverlays.get(), planned))
+        return *answer;
     Pedestrian::CRoutingPedestrian search(context.status, context.mapAccess, context.start.get(), context.target.get(),
                                           context.part->GetAvoids(), context.part->GetRCSettings(), m_trafficAvoids);
     const bool found = search.ComputeMinPath(context.path, context.searchCounter, context.arrivalTime);

@@ -9,6 +9,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace RouteCompute
@@ -45,9 +46,11 @@ private:
 };
 }  // namespace
 
-EOverlayLeg SearchOverOverlay(RouteComputeContext& context, Overlay::RouteOverlays& overlays,
-                              const MakePlannedSearch& makeSearch)
+std::optional<bool> LegOverOverlay(RouteComputeContext& context, Overlay::RouteOverlays* overlays,
+                                   const MakePlannedSearch& makeSearch)
 {
+    if (overlays == nullptr)
+        return std::nullopt;
     std::string refusal;
     if (const char* before = RefusalBeforeSetUp(context))
         refusal = before;
@@ -59,17 +62,25 @@ EOverlayLeg SearchOverOverlay(RouteComputeContext& context, Overlay::RouteOverla
         if (refusal.empty())
         {
             const std::unique_ptr<RouteComputeBase> search = makeSearch(settings);
-            const std::shared_ptr<const Overlay::OverlayMetric> metric = overlays.MetricFor(context.mapAccess, *search);
+            const std::shared_ptr<const Overlay::OverlayMetric> metric =
+                overlays->MetricFor(context.mapAccess, *search);
             if (!metric)
                 refusal = "no overlay in the maps for it (yet)";
             else
             {
-                const Overlay::OverlayLeg leg = Overlay::RouteOverOverlay(*search, *metric, context.path,
+                const Overlay::SearchAgain again = [&]() -> std::unique_ptr<RouteComputeBase>
+                {
+                    if (context.status.IsComputeStoped())
+                        return nullptr;
+                    context.status.ResetError();
+                    return makeSearch(settings);
+                };
+                const Overlay::OverlayLeg leg = Overlay::RouteOverOverlay(*search, again, *metric, context.path,
                                                                           context.searchCounter, context.arrivalTime);
                 if (leg.routed)
                 {
                     MORVA_LOG(Debug) << "Routing: leg routed over the overlay";
-                    return EOverlayLeg::Routed;
+                    return true;
                 }
                 refusal = leg.fallbackReason;
             }
@@ -81,9 +92,9 @@ EOverlayLeg SearchOverOverlay(RouteComputeContext& context, Overlay::RouteOverla
     }
     context.path.clear();
     if (context.status.IsComputeStoped())
-        return EOverlayLeg::Stopped;
+        return false;
     MORVA_LOG(Debug) << "Routing: leg searched over the whole graph: " << refusal;
     context.status.ResetError();
-    return EOverlayLeg::ToSearch;
+    return std::nullopt;
 }
 }  // namespace RouteCompute

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Routing
 {
@@ -18,22 +19,18 @@ namespace Overlay
 class RouteOverlays;
 }  // namespace Overlay
 
-// How an executor's leg went over the routing overlay.
-enum class EOverlayLeg
-{
-    Routed,
-    ToSearch,  // the whole graph must be searched; the reason is logged
-    Stopped,   // the computation was stopped meanwhile (a cancel, a map that failed to read), its result in the status
-};
-
 // Makes the vehicle's search of the context's leg kept to a planned way (RouteComputeBase::EGraph::PlannedWay), over
 // the settings given (the part's, kept to level 0 while it runs).
 using MakePlannedSearch = std::function<std::unique_ptr<RouteComputeBase>(Routing::CRouteComputeSettings& settings)>;
 
-// The context's leg over the overlays where they hold it (Overlay::RouteOverOverlay): the path and arrival in the
-// context when routed; else the path cleared and, unless the computation was stopped, the status as before, for
-// the search over the whole graph. The verbose log says which, and why. A partial recompute and a search that keeps
-// its debugging records are always the whole graph's.
-EOverlayLeg SearchOverOverlay(RouteComputeContext& context, Overlay::RouteOverlays& overlays,
-                              const MakePlannedSearch& makeSearch);
+// The context's leg over the overlays where they hold it (Overlay::RouteOverOverlay), as the executor answers it:
+// true with the path and arrival in the context when routed, false when the computation was stopped meanwhile (a
+// cancel, a map that failed to read; its result in the status). None, with the path cleared and the status as before,
+// where the search over the whole graph must answer: no overlays, or a leg they do not hold; the verbose log says
+// which, and why. A partial recompute and a search that keeps its debugging records are always the whole graph's.
+//
+//   if (const std::optional<bool> answer = LegOverOverlay(context, m_pOverlays.get(), planned))
+//       return *answer;
+std::optional<bool> LegOverOverlay(RouteComputeContext& context, Overlay::RouteOverlays* overlays,
+                                   const MakePlannedSearch& makeSearch);
 }  // namespace RouteCompute

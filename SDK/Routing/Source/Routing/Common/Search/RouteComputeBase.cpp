@@ -9,6 +9,7 @@
 
 #include "Library/Source/Geo/Heading.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "PAL/System/CLowMem.h"
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
@@ -39,7 +40,23 @@ RouteComputeBase::RouteComputeBase(Routing::CComputeStatus& status, MapReaderSer
     m_bInitialized = StopsOnFault([&] { return _InitializeComputedPath(bothRoadEnds, trafficAvoids); });
 }
 
-RouteComputeBase::~RouteComputeBase() = default;
+namespace
+{
+// About 1.5 MB of entries, and as much again of the search's other records: a search past a small town's roads.
+constexpr size_t kLargeSearchEntries = 20000;
+}  // namespace
+
+RouteComputeBase::PagesGivenBack::~PagesGivenBack()
+{
+    if (large)
+        CLowMem::MemReleaseFree();
+}
+
+RouteComputeBase::~RouteComputeBase()
+{
+    // One kept to a planned way stays small, and giving pages back costs a few milliseconds on a large heap.
+    m_pagesGivenBack.large = !m_allowedRoads && m_entries.Size() > kLargeSearchEntries;
+}
 
 bool RouteComputeBase::ComputeMinPath(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime)
 {

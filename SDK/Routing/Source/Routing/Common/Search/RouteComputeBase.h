@@ -157,6 +157,13 @@ protected:
     bool _ConstructPath(PriorityFrontEntry* result, std::list<CGraphElement>& path) const;
     bool _ReconstructRoute(std::list<CGraphElement>& path);
 
+    // Made first, so destroyed last: a search over most of a large map frees a hundred megabytes at its end, which
+    // the allocator would keep for the thread that ran it, each compute thread its largest search's.
+    struct PagesGivenBack
+    {
+        bool large = false;
+        ~PagesGivenBack();
+    } m_pagesGivenBack;
     int m_nStartTime;  // seconds since 2001-01-01 00:00 UTC
     bool m_bAcceptInexactTarget;
     bool m_bIgnoreDirection;
