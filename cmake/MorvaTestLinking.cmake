@@ -1,12 +1,11 @@
 # How the test binaries of the sanitizer tree link.
 #
-# In the sanitizer tree the tests' own code and most of the engine are compiled unoptimised (morva_mark_unoptimized),
-# the modules the long tests run in optimised. An inline function that both kinds call and do not inline (a vector's
-# growth, a shared pointer's release) is compiled into both, and the linker keeps the first copy it reads: that of
-# the test binary's own objects, which come before its libraries and are unoptimised. The optimised modules would
-# then call slow copies in their inner loops: a quarter to a third of the processor time of the tests over the built
-# Monaco. So a test binary reads its optimised libraries first; whole, as a library's members are otherwise read
-# only for what the objects after them leave undefined.
+# In the sanitizer tree the tests' own code is compiled unoptimised (morva_mark_unoptimized), the engine optimised. An
+# inline function that both kinds call and do not inline (a vector's growth, a shared pointer's release) is compiled
+# into both, and the linker keeps the first copy it reads: that of the test binary's own objects, which come before its
+# libraries and are unoptimised. The engine's modules would then call slow copies in their inner loops: a quarter to a
+# third of the processor time of the tests over the built Monaco. So a test binary reads its optimised libraries first;
+# whole, as a library's members are otherwise read only for what the objects after them leave undefined.
 
 function(morva_mark_unoptimized target)
   set_property(TARGET ${target} PROPERTY MORVA_UNOPTIMIZED ON)

@@ -41,12 +41,13 @@ if(MORVA_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_link_options(-fuse-ld=lld LINKER:--threads=1)
 endif()
 
-# The test tree: AddressSanitizer and UndefinedBehaviorSanitizer, with line tables for the reports. Code is
-# optimised a little where tests and fuzzers spend their time, so that they run at a useful speed; the tests' own
-# code and most of the engine are not, as they compile in about half the time that way and run little. The engine
-# modules below stay optimised: the map reading and the route search that the long tests over whole maps run
-# (three quarters of the engine's share of their samples), the most costly to run unoptimised, and the level trees
-# that the map verifier queries once per road of every level.
+# The test tree: AddressSanitizer and UndefinedBehaviorSanitizer, with line tables for the reports. The engine is
+# optimised a little, so that the tests and fuzzers run at a useful speed: the tests over the built maps spend most of
+# their time in it, and take 70% of the processor time over it that they take over an unoptimised engine (the drives
+# 60%): their run saves twice what the engine's longer compile costs. The tests' own code is not: it compiles in about
+# half the time that way and runs little. Nor is the map view's (MORVA_UNOPTIMIZED_AREAS): its test binaries stand in
+# for some of its layers by name, which the whole link of an optimised module would bring in twice
+# (cmake/MorvaTestLinking.cmake).
 if(MORVA_SANITIZE)
   set(MORVA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   # The Objective-C files are GCC's in every tree (cmake/MorvaObjC.cmake): the flags of clang alone go by the
@@ -59,10 +60,7 @@ if(MORVA_SANITIZE)
   add_compile_options($<IF:${clang_file},-fsanitize-address-use-after-return=never,--param=asan-use-after-return=0>)
   add_link_options(${MORVA_SANITIZER_FLAGS})
   set(MORVA_TEST_CODE_FLAGS -O0)
-  set(MORVA_ENGINE_CODE_FLAGS -O0)
-  set(MORVA_OPTIMIZED_MODULES LibraryConcurrency LibraryFiles MapReaderFiles MapReaderObjects MapReaderRoads
-      MapReaderGraph MapReaderService RoutingMapAccess RoutingAvoids RoutingPriorityFront RoutingCosts
-      MapReaderTrees RoutingAdjacency RoutingSearch RoutingSetups PositionMatchingFacade)
+  set(MORVA_UNOPTIMIZED_AREAS Map)
 endif()
 
 # Up to LLVM 16 the sanitizers' __tls_get_addr hook reads the two words before a dlopen'ed library's thread-local
