@@ -25,6 +25,7 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Filesystem/WholeFileWrite.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
+#include "PAL/System/ProcessHeap.h"
 
 #include <algorithm>
 #include <chrono>
@@ -140,6 +141,8 @@ bool NavigateTrace(const NavigateArguments& arguments)
     {
         const TraceFixes read = ReadTraceFixes(arguments.trace);
         const std::vector<DriveReplay::TimedFix>& fixes = read.fixes;
+        // The log's text and lines, several times the fixes' bytes, are gone: a day's would otherwise stay resident.
+        ReturnFreeHeap();
         // The sink is chosen before the engine starts the audio module.
         std::shared_ptr<PAL::Sound::CNullSoundSink> wav;
         if (!arguments.wavFile.empty())
