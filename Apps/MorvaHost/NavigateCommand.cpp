@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -139,9 +140,11 @@ bool NavigateTrace(const NavigateArguments& arguments)
 {
     try
     {
-        const TraceFixes read = ReadTraceFixes(arguments.trace);
-        const std::vector<DriveReplay::TimedFix>& fixes = read.fixes;
-        // The log's text and lines, several times the fixes' bytes, are gone: a day's would otherwise stay resident.
+        TraceFixes read = ReadTraceFixes(arguments.trace);
+        // Each fix dropped once fed: a day's trace is not held whole to its end.
+        std::deque<DriveReplay::TimedFix> fixes(read.fixes.begin(), read.fixes.end());
+        std::vector<DriveReplay::TimedFix>().swap(read.fixes);
+        // The fixes' first copy and the log's pieces are gone: a day's would otherwise stay resident.
         ReturnFreeHeap();
         // The sink is chosen before the engine starts the audio module.
         std::shared_ptr<PAL::Sound::CNullSoundSink> wav;

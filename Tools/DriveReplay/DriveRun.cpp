@@ -24,6 +24,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace DriveReplay
@@ -75,6 +76,12 @@ public:
     Routing::IRoutingSignals::Route route;
     Routing::CComputeStatus::EResult result = Routing::CComputeStatus::csESuccess;
 };
+
+// The fixes one after another, then none.
+std::function<const TimedFix*()> InOrder(const std::vector<TimedFix>& fixes)
+{
+    return [&fixes, next = size_t{0}]() mutable { return next < fixes.size() ? &fixes[next++] : nullptr; };
+}
 }  // namespace
 
 CDriveRun::CDriveRun(const Options& options) : m_options(options)
@@ -272,23 +279,38 @@ std::string CDriveRun::Drive(CRouteDriver& driver)
 
 std::string CDriveRun::Replay(const std::vector<TimedFix>& fixes)
 {
-    ReplayFixes(fixes, {});
+    ReplayFixes(InOrder(fixes), {});
     return m_pLog->Text();
 }
 
 void CDriveRun::Replay(const std::vector<TimedFix>& fixes,
                        const std::function<void(const std::vector<std::string>&)>& lines)
 {
-    ReplayFixes(fixes, [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
+    ReplayFixes(InOrder(fixes), [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
     lines(m_pLog->TakeBefore(INT64_MAX));
 }
 
-void CDriveRun::ReplayFixes(const std::vector<TimedFix>& fixes, const std::function<void()>& fed)
+void CDriveRun::Replay(std::deque<TimedFix>& fixes, const std::function<void(const std::vector<std::string>&)>& lines)
+{
+    // The fix fed last is dropped as the next one is taken.
+    bool taken = false;
+    const auto next = [&fixes, &taken]() -> const TimedFix*
+    {
+        if (std::exchange(taken, true))
+            fixes.pop_front();
+        return fixes.empty() ? nullptr : &fixes.front();
+    };
+    ReplayFixes(next, [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
+    lines(m_pLog->TakeBefore(INT64_MAX));
+}
+
+void CDriveRun::ReplayFixes(const std::function<const TimedFix*()>& next, const std::function<void()>& fed)
 {
     const int64_t period = m_options.fixPeriod.count();
     const int64_t start = (Now() + period - 1) / period * period;
-    for (const TimedFix& fix : fixes)
+    while (const TimedFix* taken = next())
     {
+        const TimedFix& fix = *taken;
         MoveTo(start + fix.at);
         Position::CLocation location = fix.location;
         location.m_runtime = Library::Timestamp::Runtime_t::Now();

@@ -15,5 +15,5 @@
 void BoundHeapArenas();
 
 // Hands the pages of the heap's free blocks back to the system: after a large input was read and dropped (a day's
-// trace and its lines), whose blocks would otherwise stay resident below the blocks taken after them.
+// trace), whose blocks would otherwise stay resident below the blocks taken after them.
 void ReturnFreeHeap();
