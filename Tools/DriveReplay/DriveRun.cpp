@@ -24,7 +24,6 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace DriveReplay
@@ -290,17 +289,17 @@ void CDriveRun::Replay(const std::vector<TimedFix>& fixes,
     lines(m_pLog->TakeBefore(INT64_MAX));
 }
 
-void CDriveRun::Replay(std::deque<TimedFix>& fixes, const std::function<void(const std::vector<std::string>&)>& lines)
+void CDriveRun::Replay(const std::function<std::optional<TimedFix>()>& next,
+                       const std::function<void(const std::vector<std::string>&)>& lines)
 {
-    // The fix fed last is dropped as the next one is taken.
-    bool taken = false;
-    const auto next = [&fixes, &taken]() -> const TimedFix*
-    {
-        if (std::exchange(taken, true))
-            fixes.pop_front();
-        return fixes.empty() ? nullptr : &fixes.front();
-    };
-    ReplayFixes(next, [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
+    std::optional<TimedFix> taken;
+    ReplayFixes(
+        [&next, &taken]
+        {
+            taken = next();
+            return taken ? &*taken : nullptr;
+        },
+        [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
     lines(m_pLog->TakeBefore(INT64_MAX));
 }
 

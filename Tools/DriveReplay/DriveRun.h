@@ -11,7 +11,6 @@
 #include "Library/Source/Geo/LongPosition.h"
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -131,8 +130,9 @@ public:
     std::string Replay(const std::vector<TimedFix>& fixes);
     // The same, handing the log's lines on as they are final, after each fix and at the end: the log keeps none.
     void Replay(const std::vector<TimedFix>& fixes, const std::function<void(const std::vector<std::string>&)>& lines);
-    // The same, each fix taken from the front of the queue as it is fed: a day's trace is not held whole to its end.
-    void Replay(std::deque<TimedFix>& fixes, const std::function<void(const std::vector<std::string>&)>& lines);
+    // The same, each fix taken from next() as it is fed, until it gives none: a day's trace need not be held whole.
+    void Replay(const std::function<std::optional<TimedFix>()>& next,
+                const std::function<void(const std::vector<std::string>&)>& lines);
 
     // Milliseconds of the drive so far.
     int64_t Now() const;
