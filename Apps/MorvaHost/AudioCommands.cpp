@@ -259,6 +259,11 @@ bool ListVoices(const AudioWords& words)
 
 bool SayText(const AudioWords& words)
 {
+    if (words.texts[0].find_first_not_of(" \t\r\n") == std::string::npos)
+    {
+        std::printf("nothing to say: the text is empty\n");
+        return false;
+    }
     const CommandClock clock(words.virtualClock);
     const SoundOutput sound(words.wavFile);
     const Context::CEngineContext engine(AudioAlone());

@@ -9,9 +9,6 @@ namespace MorvaHost
 {
 namespace
 {
-// The catalogue lists end by the requests' own time-outs.
-constexpr std::chrono::seconds kListGuard(120);
-
 Library::CHttpDownloader& Downloader()
 {
     return Root::CSingleton<Library::CHttpDownloader>::ref();
@@ -87,7 +84,7 @@ std::vector<Online::MapGroup> CContentSession::Groups() const
 {
     Library::CAsyncTaskPtr<std::vector<Online::MapGroup>> task;
     m_engine.OnEngine([&] { task = m_pLoader->LoadMapGroupsList(); });
-    auto [groups, status] = Await(task, kListGuard);
+    auto [groups, status] = Await(task, kAnswerGuard);
     if (!status.IsSuccess())
         throw std::runtime_error("the map groups could not be listed: " + StatusText(status));
     return groups;
@@ -99,7 +96,7 @@ std::vector<Online::MapPackage> CContentSession::PackageList(const std::string& 
     m_engine.OnEngine([&]
                       { task = bUpdatesOnly ? m_pLoader->CheckMapDataUpdateIsAvailable()
                                             : m_pLoader->LoadMapsList(groupId.c_str()); });
-    auto [packages, status] = Await(task, kListGuard);
+    auto [packages, status] = Await(task, kAnswerGuard);
     if (!status.IsSuccess())
         throw std::runtime_error("the map packages could not be listed: " + StatusText(status));
     return packages;

@@ -94,6 +94,10 @@ private:
     std::unique_ptr<Online::CSDKOnlineVoiceLoader> m_pVoiceLoader;
 };
 
+// How long the host waits for a content request's completion: past the request's own limit
+// (CHttpClient::kDefaultTotalTimeoutMs), which ends it first, with its reason.
+constexpr std::chrono::seconds kAnswerGuard(150);
+
 // "status 5 (HTTP connection error): 503", the words of a failed request's status.
 std::string StatusText(const Library::AsyncTaskStatus& status);
 }  // namespace MorvaHost

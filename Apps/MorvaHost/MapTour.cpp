@@ -65,8 +65,10 @@ template <class Query> void Run(size_t& failed, const std::string& what, Query q
 void PrintHeader(const Library::CIso& iso, const MapReader::IMap& map)
 {
     const Library::LONGRECT box = map.GetMapRectangle();
+    // The world overview's header names none.
+    const std::string provider = map.GetMapProvider().IsEmpty() ? "(none)" : map.GetMapProvider().GetBuffer();
     std::printf("map %s: provider %s%s, driving on the %s, box %.5f %.5f .. %.5f %.5f\n", iso.GetText(),
-                map.GetMapProvider().GetBuffer(), map.IsOsmProvider() ? " (OpenStreetMap)" : "",
+                provider.c_str(), map.IsOsmProvider() ? " (OpenStreetMap)" : "",
                 map.GetDrivingSide() == 1 ? "left" : "right", box.lLeft / 1e5, box.lBottom / 1e5, box.lRight / 1e5,
                 box.lTop / 1e5);
 }

@@ -143,7 +143,7 @@ bool Update(const CContentSession& session, const std::vector<std::string>& ids)
                     "map could not be unloaded\n");
         return false;
     }
-    const auto answer = session.Await(request, std::chrono::seconds(120));
+    const auto answer = session.Await(request, kAnswerGuard);
     if (!answer.second.IsSuccess())
     {
         std::printf("the update failed: %s\n", StatusText(answer.second).c_str());
@@ -170,7 +170,7 @@ bool Uninstall(const CContentSession& session, const std::string& id)
     bool bRemoved = true;
     for (const auto& [regionId, task] : tasks)
     {
-        const auto [result, status] = session.Await(task, std::chrono::seconds(120));
+        const auto [result, status] = session.Await(task, kAnswerGuard);
         if (status.IsSuccess())
             std::printf("uninstalled %s\n", regionId.GetBuffer());
         else

@@ -25,6 +25,7 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Filesystem/WholeFileWrite.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
+#include "PAL/System/ProcessHeap.h"
 
 #include <algorithm>
 #include <chrono>
@@ -138,8 +139,11 @@ bool NavigateTrace(const NavigateArguments& arguments)
 {
     try
     {
-        const TraceFixes read = ReadTraceFixes(arguments.trace);
-        const std::vector<DriveReplay::TimedFix>& fixes = read.fixes;
+        // Counted first, then read again as the drive takes them: a day's trace is never held whole.
+        const size_t fixCount = CountTraceFixes(arguments.trace);
+        TraceFixReader fixes(arguments.trace);
+        // The counting's pieces are gone: they would otherwise stay resident below the engine's blocks.
+        ReturnFreeHeap();
         // The sink is chosen before the engine starts the audio module.
         std::shared_ptr<PAL::Sound::CNullSoundSink> wav;
         if (!arguments.wavFile.empty())
@@ -203,11 +207,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
             run.ComputeRoute(stops, HostRouteSettings(Routing::CarBasic, Routing::Fastest));
         if (!route)
             throw std::runtime_error("no route: " + run.Log().Text());
-        std::printf("navigate: %.0f m along %zu fixes of %s, %s\n", route->Length(), fixes.size(), read.file.c_str(),
+        std::printf("navigate: %.0f m along %zu fixes of %s, %s\n", route->Length(), fixCount, fixes.File().c_str(),
                     arguments.virtualClock ? "on a virtual clock" : "at their recorded pace");
         run.Navigate(route);
         EventLines events(arguments.eventsFile);
-        run.Replay(fixes, [&events](const std::vector<std::string>& lines) { events.Take(lines); });
+        run.Replay([&fixes] { return fixes.Next(); },
+                   [&events](const std::vector<std::string>& lines) { events.Take(lines); });
         events.Close();
         if (laneAssist)
             if (const std::string failure = laneAssist->Failure(); !failure.empty())

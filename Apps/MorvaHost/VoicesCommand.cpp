@@ -18,7 +18,6 @@ namespace
 {
 // The list ends by its request's time-out and an installation by its downloads' stall time-out: these only guard
 // against an end that never comes.
-constexpr std::chrono::seconds kListGuard(120);
 constexpr std::chrono::minutes kInstallGuard(10);
 
 const char* StatusName(Online::EPackageInstallationStatus status)
@@ -99,7 +98,7 @@ bool Install(const CContentSession& session, const Online::VoicePackage& package
 bool RunVoicesCommand(const std::string& server, const std::string& installId)
 {
     const CContentSession session(server, /*bLoadMaps=*/false);
-    const auto [voices, status] = session.Await(session.VoiceLoader().GetVoiceList(), kListGuard);
+    const auto [voices, status] = session.Await(session.VoiceLoader().GetVoiceList(), kAnswerGuard);
     if (!status.IsSuccess())
     {
         std::printf("the voices of %s are not listed: %s\n", server.c_str(), StatusText(status).c_str());

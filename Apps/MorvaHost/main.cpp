@@ -83,6 +83,7 @@
 #include "PAL/Device/CLowDevice.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
+#include "PAL/System/ProcessHeap.h"
 #include "PAL/System/CLowSystem.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -224,6 +225,8 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
 
 int main(int argc, char** argv)
 {
+    // A day's navigate or remote session runs the engine's threads for hours.
+    BoundHeapArenas();
     const MorvaHost::HostCommandLine line = MorvaHost::ReadCommandLine({argv + std::min(argc, 1), argv + argc});
     if (line.help)
     {

@@ -75,6 +75,12 @@ public:
     Routing::IRoutingSignals::Route route;
     Routing::CComputeStatus::EResult result = Routing::CComputeStatus::csESuccess;
 };
+
+// The fixes one after another, then none.
+std::function<const TimedFix*()> InOrder(const std::vector<TimedFix>& fixes)
+{
+    return [&fixes, next = size_t{0}]() mutable { return next < fixes.size() ? &fixes[next++] : nullptr; };
+}
 }  // namespace
 
 CDriveRun::CDriveRun(const Options& options) : m_options(options)
@@ -272,23 +278,38 @@ std::string CDriveRun::Drive(CRouteDriver& driver)
 
 std::string CDriveRun::Replay(const std::vector<TimedFix>& fixes)
 {
-    ReplayFixes(fixes, {});
+    ReplayFixes(InOrder(fixes), {});
     return m_pLog->Text();
 }
 
 void CDriveRun::Replay(const std::vector<TimedFix>& fixes,
                        const std::function<void(const std::vector<std::string>&)>& lines)
 {
-    ReplayFixes(fixes, [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
+    ReplayFixes(InOrder(fixes), [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
     lines(m_pLog->TakeBefore(INT64_MAX));
 }
 
-void CDriveRun::ReplayFixes(const std::vector<TimedFix>& fixes, const std::function<void()>& fed)
+void CDriveRun::Replay(const std::function<std::optional<TimedFix>()>& next,
+                       const std::function<void(const std::vector<std::string>&)>& lines)
+{
+    std::optional<TimedFix> taken;
+    ReplayFixes(
+        [&next, &taken]
+        {
+            taken = next();
+            return taken ? &*taken : nullptr;
+        },
+        [this, &lines] { lines(m_pLog->TakeBefore(Now())); });
+    lines(m_pLog->TakeBefore(INT64_MAX));
+}
+
+void CDriveRun::ReplayFixes(const std::function<const TimedFix*()>& next, const std::function<void()>& fed)
 {
     const int64_t period = m_options.fixPeriod.count();
     const int64_t start = (Now() + period - 1) / period * period;
-    for (const TimedFix& fix : fixes)
+    while (const TimedFix* taken = next())
     {
+        const TimedFix& fix = *taken;
         MoveTo(start + fix.at);
         Position::CLocation location = fix.location;
         location.m_runtime = Library::Timestamp::Runtime_t::Now();

@@ -130,6 +130,9 @@ public:
     std::string Replay(const std::vector<TimedFix>& fixes);
     // The same, handing the log's lines on as they are final, after each fix and at the end: the log keeps none.
     void Replay(const std::vector<TimedFix>& fixes, const std::function<void(const std::vector<std::string>&)>& lines);
+    // The same, each fix taken from next() as it is fed, until it gives none: a day's trace need not be held whole.
+    void Replay(const std::function<std::optional<TimedFix>()>& next,
+                const std::function<void(const std::vector<std::string>&)>& lines);
 
     // Milliseconds of the drive so far.
     int64_t Now() const;
@@ -146,8 +149,8 @@ private:
     // On to the drive's time at, through every timer event and due work on the way.
     void MoveTo(int64_t at);
     void Feed(const Position::CLocation& location);
-    // The fixes at their times, fed() after each, then the drive's tail.
-    void ReplayFixes(const std::vector<TimedFix>& fixes, const std::function<void()>& fed);
+    // The fixes that next() gives at their times, until it gives none, fed() after each, then the drive's tail.
+    void ReplayFixes(const std::function<const TimedFix*()>& next, const std::function<void()>& fed);
 
     const Options m_options;
     std::unique_ptr<PAL::CVirtualClock> m_pClock;

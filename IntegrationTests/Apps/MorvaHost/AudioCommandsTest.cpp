@@ -107,6 +107,7 @@ TEST_F(AudioCommandsTest, ADamagedVoiceOrATooLongTextIsRefusedWithItsReason)
          R"(\nnot heard: the clip res/voices/unpacked/navigation.pak/[a-zA-Z0-9]+\.wav cannot be read\n)"},
         {{"say", std::string(120000, 'a'), "--voice", MorvaTest::Audio::kSpeechVoice, "--virtual"},
          R"(\nnot heard: a text of 120000 bytes, more than the 1024 spoken at once\n)"},
+        {{"say", " ", "--voice", MorvaTest::Audio::kSpeechVoice, "--virtual"}, "\nnothing to say: the text is empty\n"},
     };
     for (const auto& c : cases)
     {

@@ -108,7 +108,7 @@ TEST_F(VoicesCommandTest, AFaultOfTheServerEndsWithItsReasonAndNoVoice)
         std::string said;
     } cases[] = {
         {"a cut package", file, [](MorvaTest::HttpReply reply) { reply.cutAfter = 10; return reply; },
-         notInstalled + "2 (error): " + fileFailed + "\n"},
+         notInstalled + "2 (error): " + fileFailed + ": the transfer ended after 10 of "},
         {"a wrong checksum", file,
          [](MorvaTest::HttpReply reply)
          {

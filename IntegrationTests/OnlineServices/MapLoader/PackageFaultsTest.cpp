@@ -9,9 +9,11 @@
 #include "Support/Online/OnlineTestSupport.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "PAL/Network/Internal/CHttpDownloadRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,6 +130,21 @@ TEST_F(PackageFaultsTest, AnHtmlPageForTheCatalogueIsAnUnusableAnswer)
     ExpectTheOlderMonacoLoadedAndNothingLeft();
 }
 
+TEST_F(PackageFaultsTest, ACatalogueThatStallsEndsAtTheClientsTimeOutSayingSo)
+{
+    // The content server client's time-out of a transfer that brings no byte, and no limit of the whole exchange.
+    OnEngine([this] { ProductServer().SetTimeout(2000, 0); });
+    m_content.SetChange("/c/api/list", [](HttpReply) { return HttpReply::Act(HttpReply::EAction::Silence); });
+    Library::CAsyncTaskPtr<std::vector<Online::MapPackage>> task;
+    OnEngine([&] { task = Loader().CheckMapDataUpdateIsAvailable(); });
+    CCompletionProbe<std::vector<Online::MapPackage>> probe;
+    probe.Run(*task);
+    ASSERT_TRUE(probe.WaitFor(1, std::chrono::seconds(30)));
+    EXPECT_EQ(probe.Completions().front().second,
+              AsyncTaskStatus(AsyncTaskStatus::Timeout, "no answer within the time-out: no data within 2 s"));
+    ExpectTheOlderMonacoLoadedAndNothingLeft();
+}
+
 TEST_F(PackageFaultsTest, AnUpdateCancelledRightAfterTheCallEndsCancelled)
 {
     Online::InstallTasks tasks;
@@ -144,6 +161,23 @@ TEST_F(PackageFaultsTest, AnUpdateCancelledRightAfterTheCallEndsCancelled)
     OnEngine([] {});
     ASSERT_EQ(probe.Completions().size(), 1u);
     EXPECT_EQ(probe.Completions().front().second, AsyncTaskStatus(AsyncTaskStatus::Cancelled));
+    ExpectTheOlderMonacoLoadedAndNothingLeft();
+}
+
+TEST_F(PackageFaultsTest, APackageFileThatStallsEndsAtTheStallTimeOutSayingSo)
+{
+    // Short for this test alone: the downloads' own time-out of a transfer that brings no byte.
+    PalInternal::CHttpDownloadRegistry::Shared().SetStallTimeout(std::chrono::seconds(2));
+    m_content.SetChange("/files/mco.osm.2016.03/mco.l2g",
+                        [](HttpReply) { return HttpReply::Act(HttpReply::EAction::Silence); });
+    const auto started = std::chrono::steady_clock::now();
+    const AsyncTaskStatus status = Update();
+    const auto took = std::chrono::steady_clock::now() - started;
+    PalInternal::CHttpDownloadRegistry::Shared().SetStallTimeout(PalInternal::CHttpDownloadRegistry::DefaultStallTimeout);
+    EXPECT_EQ(status, AsyncTaskStatus(AsyncTaskStatus::Error, "The package file mco.osm.2016.03/mco.l2g could not be "
+                                                              "downloaded: no data within 2 s"));
+    // Ended by the stall, not by the default minute.
+    EXPECT_LT(took, std::chrono::seconds(30));
     ExpectTheOlderMonacoLoadedAndNothingLeft();
 }
 

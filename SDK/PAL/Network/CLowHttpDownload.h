@@ -37,4 +37,7 @@ public:
     // The status of the last answer the transfer had when it ended, so that a caller can tell a missing file
     // (404) from a server that may answer later (500, 503); 0 when no answer came.
     int32_t m_nHttpStatus = 0;
+    // What failed when the transfer failed, in words ("HTTP status 503", "the connection was reset", "no data within
+    // 60 s", "the transfer ended after 100 of 200 bytes"); empty otherwise.
+    std::string m_strFailure;
 };

@@ -29,6 +29,9 @@ TEST(AsyncTaskStatus, ConvertsTheHttpOutcome)
          "no HTTP answer: Connection reset by peer", false},
         {eLowHttpStatusError, -1, "", AsyncTaskStatus::HttpConnectionError, "no HTTP answer", false},
         {eLowHttpStatusTimeout, 0, "", AsyncTaskStatus::Timeout, "no answer within the time-out", false},
+        // The platform's code of a transfer that stalled, no answer of the server's.
+        {eLowHttpStatusError, 599, "no data within 60 s", AsyncTaskStatus::Timeout,
+         "no answer within the time-out: no data within 60 s", false},
         {eLowHttpStatusOffline, 0, "", AsyncTaskStatus::NoInternetConnection, "no network connection", false},
         {eLowHttpStatusUnknown, 200, "", AsyncTaskStatus::Unknown, "an unknown outcome of the platform's HTTP", true},
         {7, 200, "", AsyncTaskStatus::Unknown, "an unknown outcome of the platform's HTTP", false},

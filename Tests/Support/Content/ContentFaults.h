@@ -20,7 +20,7 @@ struct ContentFault
     Library::AsyncTaskStatus status;
 };
 
-// A connection cut mid-package, bytes that differ from their checksum, an install request never answered (with the
-// content server client's time-out set to 2 s).
+// A connection cut mid-package, reset or refused with 503, bytes that differ from their checksum, an install request
+// never answered (with the content server client's time-out set to 2 s); each failed file says what failed.
 const std::vector<ContentFault>& MonacoUpdateFaults();
 }  // namespace MorvaTest

@@ -7,6 +7,12 @@
 
 namespace Library
 {
+namespace
+{
+// CLowHttp's code of a request that timed out (a server's 599 answer is an answer: its status is a success).
+constexpr int kPlatformTimedOutCode = 599;
+}  // namespace
+
 AsyncTaskStatus AsyncTaskStatus::ConvertELowHttpResponseStatus(const ELowHttpResponseStatus& status, int httpCode,
                                                                const Root::CString& platformText)
 {
@@ -15,6 +21,11 @@ AsyncTaskStatus AsyncTaskStatus::ConvertELowHttpResponseStatus(const ELowHttpRes
     case eLowHttpStatusSuccess:
         return AsyncTaskStatus(Success);
     case eLowHttpStatusError:
+        // The platform's code of a transfer that timed out is no answer of the server's: the text says what failed.
+        if (httpCode == kPlatformTimedOutCode)
+            return AsyncTaskStatus(Timeout, platformText.IsEmpty()
+                                                ? Root::CString("no answer within the time-out")
+                                                : Root::CString("no answer within the time-out: ") + platformText);
         if (httpCode > 0)
             return AsyncTaskStatus(HttpConnectionError, Root::CStringConversion::ToString(httpCode));
         return AsyncTaskStatus(HttpConnectionError, platformText.IsEmpty()

@@ -31,8 +31,9 @@ public:
 
     // The platform's HTTP outcome as a task status, every failure with its reason: ok is Success; an error is
     // HttpConnectionError with the HTTP code as message ("503"), or, when no HTTP answer came (code 0 or less),
-    // "no HTTP answer" and the platform's text of why; a time-out Timeout, offline NoInternetConnection, anything
-    // else Unknown, each with a text that says so.
+    // "no HTTP answer" and the platform's text of why; a time-out, and an error with the platform's code of one
+    // (599), Timeout with the platform's text of it ("no answer within the time-out: no data within 60 s"); offline
+    // NoInternetConnection, anything else Unknown, each with a text that says so.
     static AsyncTaskStatus ConvertELowHttpResponseStatus(const ELowHttpResponseStatus& status, int httpCode,
                                                          const Root::CString& platformText = {});
 

@@ -69,7 +69,9 @@ std::string CCurlTransfer::ErrorText(CURLcode result) const
 
 std::string CCurlTransfer::StallText() const
 {
-    return "No progress for " + std::to_string(m_timeout.count()) + " ms";
+    const int64_t milliseconds = m_timeout.count();
+    return "no data within " +
+           (milliseconds % 1000 == 0 ? std::to_string(milliseconds / 1000) + " s" : std::to_string(milliseconds) + " ms");
 }
 
 long CCurlTransfer::ResponseCode() const

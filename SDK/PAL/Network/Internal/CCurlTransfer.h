@@ -44,6 +44,7 @@ protected:
     void FailSetup(CURLcode result, const std::string& message = {});
     // The error buffer's text when curl filled it, else curl's text for the result.
     std::string ErrorText(CURLcode result) const;
+    // "no data within 60 s": why a stalled transfer ended.
     std::string StallText() const;
     // The status code of the last answer; 0 when none came.
     long ResponseCode() const;

@@ -203,10 +203,11 @@ THttpDownloadEvents CHttpDownloadRegistry::EventsOf(uint64_t taskIdentifier)
                 if (auto alive = registry.lock())
                     alive->OnProgress(taskIdentifier, written, expected);
             },
-            [registry, taskIdentifier](EHttpDownloadOutcome outcome, int32_t httpStatus, int32_t fileError)
+            [registry, taskIdentifier](EHttpDownloadOutcome outcome, int32_t httpStatus, int32_t fileError,
+                                       const std::string& failure)
             {
                 if (auto alive = registry.lock())
-                    alive->OnEnded(taskIdentifier, outcome, httpStatus, fileError);
+                    alive->OnEnded(taskIdentifier, outcome, httpStatus, fileError, failure);
             }};
 }
 
@@ -222,7 +223,7 @@ void CHttpDownloadRegistry::OnProgress(uint64_t taskIdentifier, uint64_t written
 }
 
 void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcome outcome, int32_t httpStatus,
-                                    int32_t fileError)
+                                    int32_t fileError, const std::string& failure)
 {
     std::lock_guard lock(m_mutex);
     // Closed, or stopped by Deinitialize: nothing to report.
@@ -234,6 +235,7 @@ void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcom
     m_tasks.erase(found);
     download->m_task.reset();
     download->m_nHttpStatus = httpStatus;
+    download->m_strFailure = failure;
     const CLowHttpDownload::EHttpDownloadError failed = CLowHttpDownload::eHttpDownloadFailed;
     switch (outcome)
     {
@@ -247,7 +249,10 @@ void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcom
         if (bPlaced)
             download->m_DownloadCompleted.emit(download.get());
         else
+        {
+            download->m_strFailure = "the file could not be moved into place";
             download->m_DownloadError.emit(download.get(), failed, -1);
+        }
         return;
     }
     case EHttpDownloadOutcome::HttpFailure:

@@ -48,7 +48,8 @@ private:
     void StopTransfers();
     THttpDownloadEvents EventsOf(uint64_t taskIdentifier);
     void OnProgress(uint64_t taskIdentifier, uint64_t written, uint64_t expected);
-    void OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcome outcome, int32_t httpStatus, int32_t fileError);
+    void OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcome outcome, int32_t httpStatus, int32_t fileError,
+                 const std::string& failure);
     void Unlist(const CLowHttpDownload* download);
     void WriteRecord(CCurlHttpDownload& download, const std::string& key);
 

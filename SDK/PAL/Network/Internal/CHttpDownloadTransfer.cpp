@@ -132,6 +132,7 @@ void CHttpDownloadTransfer::AcceptAnswer()
     if (code < 200 || code > 299)
     {
         m_bHttpFailure = true;
+        m_httpFailure = "HTTP status " + std::to_string(code);
         return;
     }
     curl_off_t length = -1;
@@ -140,6 +141,8 @@ void CHttpDownloadTransfer::AcceptAnswer()
     {
         // The whole body came, whatever the file held: its version is the one a later transfer continues.
         m_bHttpFailure = !StartFileAnew() || !StoreValidator(m_validatorFile, ValidatorOf(m_etag, m_lastModified));
+        if (m_bHttpFailure)
+            m_httpFailure = "the partial file could not be started anew";
         m_expected = length;
         return;
     }
@@ -148,6 +151,7 @@ void CHttpDownloadTransfer::AcceptAnswer()
     if (!range || range->m_first != m_offset || !IsSameVersion())
     {
         m_bHttpFailure = true;
+        m_httpFailure = "the server sent another part of the file than the one asked for";
         return;
     }
     m_expected = range->m_total >= 0 ? range->m_total : (length < 0 ? -1 : static_cast<int64_t>(m_offset) + length);
@@ -208,24 +212,39 @@ std::function<void()> CHttpDownloadTransfer::Finish(CURLcode result)
     if (result == CURLE_OK && !m_bAnswerAccepted)
         AcceptAnswer();
     if (m_bHttpFailure)
-        return Ended(EHttpDownloadOutcome::HttpFailure);
+        return Ended(EHttpDownloadOutcome::HttpFailure, m_httpFailure);
     if (m_writeError != 0)
         return Ended(EHttpDownloadOutcome::FileFailure);
-    return Ended(result == CURLE_OK ? EHttpDownloadOutcome::Delivered : EHttpDownloadOutcome::TransportFailure);
+    if (result != CURLE_OK)
+        return Ended(EHttpDownloadOutcome::TransportFailure, TransportFailure(result));
+    return Ended(EHttpDownloadOutcome::Delivered);
 }
 
 std::function<void()> CHttpDownloadTransfer::FinishStalled()
 {
-    return Ended(EHttpDownloadOutcome::TransportFailure);
+    return Ended(EHttpDownloadOutcome::TransportFailure, StallText());
 }
 
-std::function<void()> CHttpDownloadTransfer::Ended(EHttpDownloadOutcome outcome)
+std::string CHttpDownloadTransfer::TransportFailure(CURLcode result) const
+{
+    long systemError = 0;
+    if (Handle())
+        curl_easy_getinfo(Handle(), CURLINFO_OS_ERRNO, &systemError);
+    if (systemError == ECONNRESET)
+        return "the connection was reset";
+    if (result == CURLE_PARTIAL_FILE && m_expected >= 0)
+        return "the transfer ended after " + std::to_string(m_written) + " of " + std::to_string(m_expected) +
+               " bytes";
+    return ErrorText(result);
+}
+
+std::function<void()> CHttpDownloadTransfer::Ended(EHttpDownloadOutcome outcome, std::string failure)
 {
     // Closed before the outcome is handled, which may move or delete the file.
     if (m_file >= 0)
         close(m_file);
     m_file = -1;
-    return [ended = m_events.m_ended, outcome, status = static_cast<int32_t>(ResponseCode()), error = m_writeError]
-    { ended(outcome, status, error); };
+    return [ended = m_events.m_ended, outcome, status = static_cast<int32_t>(ResponseCode()), error = m_writeError,
+            failure = std::move(failure)] { ended(outcome, status, error, failure); };
 }
 }  // namespace PalInternal

@@ -25,8 +25,10 @@ struct THttpDownloadEvents
 {
     // (bytes in the file, bytes expected); only when the whole percentage changed.
     std::function<void(uint64_t, uint64_t)> m_progress;
-    // (outcome, status of the last answer, 0 when none came, and the system's error number of a file failure, else 0)
-    std::function<void(EHttpDownloadOutcome, int32_t, int32_t)> m_ended;
+    // (outcome, status of the last answer, 0 when none came, the system's error number of a file failure, else 0, and
+    // for an HTTP or transport failure what failed, in words: "HTTP status 503", "the connection was reset", "no data
+    // within 60 s", "the transfer ended after 100 of 200 bytes")
+    std::function<void(EHttpDownloadOutcome, int32_t, int32_t, const std::string&)> m_ended;
 };
 
 // One transfer of a download: appends the body to the partial file, asking only for the bytes it lacks
@@ -58,7 +60,9 @@ private:
     bool StartFileAnew();
     bool IsSameVersion() const;
     void ReportProgress();
-    std::function<void()> Ended(EHttpDownloadOutcome outcome);
+    // Why the transfer broke off, in words.
+    std::string TransportFailure(CURLcode result) const;
+    std::function<void()> Ended(EHttpDownloadOutcome outcome, std::string failure = {});
 
     std::shared_ptr<const CHttpDownloadTask> m_task;
     THttpDownloadEvents m_events;
@@ -75,6 +79,7 @@ private:
     std::string m_lastModified;
     bool m_bAnswerAccepted = false;
     bool m_bHttpFailure = false;
+    std::string m_httpFailure;  // why the answer was refused
     // The system's error number of the write the file refused; 0 while none was.
     int32_t m_writeError = 0;
     std::optional<int32_t> m_lastPercentage;

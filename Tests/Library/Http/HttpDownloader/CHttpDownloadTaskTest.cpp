@@ -91,9 +91,9 @@ TEST_F(CHttpDownloadTaskTest, FailuresCompleteWithTheirResultAndLeaveNoFile)
         return CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1, httpStatus};
     };
     const Case cases[] = {
-        {"404", m_server.Url("/missing"), failed(404), AsyncTaskStatus::Error},
-        {"500", m_server.Url("/broken"), failed(500), AsyncTaskStatus::Error},
-        {"503", m_server.Url("/busy"), failed(503), AsyncTaskStatus::Error},
+        {"404", m_server.Url("/missing"), failed(404), {AsyncTaskStatus::Error, "HTTP status 404"}},
+        {"500", m_server.Url("/broken"), failed(500), {AsyncTaskStatus::Error, "HTTP status 500"}},
+        {"503", m_server.Url("/busy"), failed(503), {AsyncTaskStatus::Error, "HTTP status 503"}},
         {"no URL",
          "http://exa mple.org/at",
          {CHttpDownloadResult::StartFailed, 0},
@@ -122,15 +122,16 @@ TEST_F(CHttpDownloadTaskTest, FailedTransferRunsAgainAndDeliversTheExactBytes)
         const char* name;
         HttpReply failing;
         int32_t httpStatus;
+        const char* failure;
     };
     const std::string payload = Payload(100 * 1024);
     const std::vector<std::pair<std::string, std::string>> version = {{"ETag", "\"at-1\""}};
     HttpReply stalling = HttpReply::Paced(payload, 30000, 1h);
     stalling.headers = version;
     const Case cases[] = {
-        {"refused", HttpReply::Answer(404, "not yet"), 404},
+        {"refused", HttpReply::Answer(404, "not yet"), 404, "HTTP status 404"},
         // No byte for longer than the stall time-out after the first piece.
-        {"timed out", stalling, 200},
+        {"timed out", stalling, 200, "no data within 2 s"},
     };
     HttpReply whole = HttpReply::Answer(200, payload, version);
     whole.ranges = true;
@@ -147,7 +148,7 @@ TEST_F(CHttpDownloadTaskTest, FailedTransferRunsAgainAndDeliversTheExactBytes)
         ASSERT_TRUE(probe->WaitForCompletion());
         Registry().SetStallTimeout(PalInternal::CHttpDownloadRegistry::DefaultStallTimeout);
         EXPECT_EQ(probe->Result(), (CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1, c.httpStatus}));
-        EXPECT_EQ(probe->Status(), AsyncTaskStatus(AsyncTaskStatus::Error));
+        EXPECT_EQ(probe->Status(), AsyncTaskStatus(AsyncTaskStatus::Error, c.failure));
         // However much came before the stall, it is kept and the next run asks for the rest of it.
         const std::string kept = Stored(kPlatformPart);
         EXPECT_TRUE(payload.starts_with(kept));

@@ -115,9 +115,15 @@ TEST_F(COnlineServiceTest, RefusalsLogHostAndPathButNeverTheQuery)
     EXPECT_EQ(log.CountContaining("SECRET"), 0u);
     EXPECT_EQ(log.CountContaining("T0K3N"), 0u);
 
+    // Said once while the session stays away, again once it has changed.
+    SetStatus(ISDKOnline::NoSession);
+    for (int request = 0; request < 3; ++request)
+        EXPECT_EQ(Send(SessionClient(), "/tiles").handle, COnlineService::RefusedRequest);
+    EXPECT_EQ(log.Count("W No SSO session, unable to send http request!"), 1u);
+    SetStatus(ISDKOnline::Connecting);
     SetStatus(ISDKOnline::NoSession);
     EXPECT_EQ(Send(SessionClient(), "/tiles").handle, COnlineService::RefusedRequest);
-    EXPECT_EQ(log.Count("W No SSO session, unable to send http request!"), 1u);
+    EXPECT_EQ(log.Count("W No SSO session, unable to send http request!"), 2u);
     EXPECT_FALSE(m_server.WaitForRequests(1, 150ms));
 }
 

@@ -306,7 +306,7 @@ void CHttpDownloadTask::LowHttpDownloadError(CLowHttpDownload* download,
         error == kStoppedDownloadError ? AsyncTaskStatus(AsyncTaskStatus::Cancelled)
         : error == CLowHttpDownload::eHttpDownloadFileFailed
             ? AsyncTaskStatus(AsyncTaskStatus::Error, Root::CString(std::strerror(code)))
-            : AsyncTaskStatus(AsyncTaskStatus::Error);
+            : AsyncTaskStatus(AsyncTaskStatus::Error, Root::CString(download->m_strFailure.c_str()));
     DispatchWithCheck(
         [code, status, httpStatus = download->m_nHttpStatus](CHttpDownloadTask& task) {
             task.Completed({CHttpDownloadResult::DownloadFailed, code, httpStatus}, status);

@@ -5,6 +5,8 @@
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
 
+#include <utility>
+
 namespace Online
 {
 COnlineService::COnlineService(bool bNeedsSession) : m_bNeedsSession(bNeedsSession)
@@ -33,7 +35,8 @@ Library::HttpRequestHandle COnlineService::AddRequest(Library::CHttpRequestPtr r
         if (m_bNeedsSession)
         {
             EnableProcessing(false);
-            MORVA_LOG(Warn) << "No SSO session, unable to send http request!";
+            if (!std::exchange(m_bNoSessionSaid, true))
+                MORVA_LOG(Warn) << "No SSO session, unable to send http request!";
             return RefusedRequest;
         }
         EnableProcessing(true);
@@ -47,6 +50,7 @@ Library::HttpRequestHandle COnlineService::AddRequest(Library::CHttpRequestPtr r
 
 void COnlineService::OnlineStatusChanged(ISDKOnline::EOnlineStatus status)
 {
+    m_bNoSessionSaid = false;
     EnableProcessing(status == ISDKOnline::Connected);
     if (status == ISDKOnline::Offline || (status == ISDKOnline::NoSession && m_bNeedsSession))
         CancelAllRequests();

@@ -48,5 +48,8 @@ public:
 
 private:
     const bool m_bNeedsSession;
+    // The refusal for want of a session said once until the session's state changes: a service that asks on and on
+    // (a tile a frame) would say it hundreds of times.
+    bool m_bNoSessionSaid = false;
 };
 }  // namespace Online
