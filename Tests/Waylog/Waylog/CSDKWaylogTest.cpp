@@ -60,6 +60,15 @@ protected:
             byte = static_cast<char>(random());
         return bytes;
     }
+    // The trip log emptied and started again, and one trip of 40 fixes recorded into it.
+    void RecordIntoAnEmptyLog()
+    {
+        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
+        Restart();
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40);
+        Stop();
+    }
     // A trip being recorded when the process ended in the middle of writing a frame.
     void RecordAndCut()
     {
@@ -313,7 +322,6 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         {"killed between the index and the stats", [&] { SaveIndexOnly(group); }, 3},
         {"a trip cut mid-frame while recording", [&] { RecordAndCut(); }, 2},
         {"a trip file of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/x.log", "MvTL"); }, 2},
-        {"a trip file cut", [&] { Cut(group + "/20230308-212640.log", 100); }, 1},
         {"a trip file emptied", [&] { Cut(group + "/20230308-212640.log", 0); }, 1},
         {"a trip file overwritten",
          [&] { m_roots.Folder().WriteFile("data/" + group + "/20230308-212640.log", RandomBytes(600)); }, 1},
@@ -321,11 +329,7 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
-        Restart();
-        m_waylog->StartTripRecording();
-        DriveNorth(kX, kY, 10.0, 40);
-        Stop();
+        RecordIntoAnEmptyLog();
         m_waylog->StartTripRecording();
         DriveNorth(kX, kY, 10.0, 40, 3600);
         Stop();
@@ -345,6 +349,52 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         DriveNorth(kX, kY, 10.0, 40, 7200);
         Stop();
         EXPECT_EQ(StoredTrips().size(), c.trips + 1);
+    }
+}
+
+// A trip file cut short, in its fixes or in its metadata: after a restart the trip is listed with the fixes the file
+// still holds whole, its preview, distance and the totals made from them, and the file is whole again for the
+// independent reader and the next run. One cut inside its header holds no fix and is not listed.
+TEST_F(CSDKWaylogTest, ATripFileCutShortIsListedWithWhatItHolds)
+{
+    const std::string trip = "res/waylog/20240501/20230308-202640.log";
+    const struct
+    {
+        const char* name;
+        long cutFromEnd;
+        size_t fixes;
+    } cases[] = {
+        {"in the metadata", 5, 40},
+        {"in the fixes", 900, 26},
+        {"in the header", 1125, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RecordIntoAnEmptyLog();
+        Restart();
+        Cut(trip, std::filesystem::file_size(m_roots.Writable(trip)) - c.cutFromEnd);
+        Restart();
+        const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+        ASSERT_EQ(trips.size(), c.fixes == 0 ? 0u : 1u);
+        if (c.fixes == 0)
+            continue;
+        const std::vector<Position::CLocation> track = trips[0]->GetGeometry();
+        ASSERT_EQ(track.size(), c.fixes);
+        const std::vector<Position::CLocation> preview = trips[0]->GetPreviewGeometry();
+        ASSERT_EQ(preview.size(), std::min<size_t>(c.fixes, 30));
+        EXPECT_EQ(preview.back().m_position.l(), track[(preview.size() - 1) * c.fixes / preview.size()].m_position.l());
+        const double distance = trips[0]->GetStatistics()->GetDistance().value();
+        EXPECT_NEAR(distance, 10.0 * double(c.fixes - 1), 2.0);
+        EXPECT_DOUBLE_EQ(m_waylog->GetStatistics()->GetDistance().value(), distance);
+        Root::JSONObject decoded;
+        ASSERT_EQ(MorvaTest::DecodeTripGroup(m_roots.Writable("res/waylog/20240501"), decoded), "");
+        EXPECT_EQ(decoded["trips"][0]["file"]["frames"].GetArray().size(), c.fixes);
+        Restart();
+        CLogCapture log;
+        ASSERT_EQ(StoredTrips().size(), 1u);
+        EXPECT_EQ(StoredTrips()[0]->GetGeometry().size(), c.fixes);
+        EXPECT_EQ(log.CountContaining("made again"), 0u);
     }
 }
 

@@ -22,7 +22,7 @@ class TripIo;
 // and the cache of its groups, read from the folder on the first call that finds any. A group whose index or
 // statistics cannot be read, that does not list the trip files it holds (a crash between two writes, a full disk), or
 // that lists a trip whose file does not read as one (cut, emptied, overwritten), is made again from the metadata of
-// its trip files that read, and saved. Not locked: the trip log calls it under its own lock.
+// its trip files that read, and saved; a trip file cut short is stored again with the fixes it holds. Not locked: the trip log calls it under its own lock.
 class TripStorage
 {
 public:
