@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -398,6 +399,30 @@ TEST_F(CSDKWaylogTest, ATripFileCutShortIsListedWithWhatItHolds)
     }
 }
 
+// Two trips that start in the same second (a receiver's clock set back, a log replayed twice): each keeps its own
+// file, and both are listed, in this run and the next.
+TEST_F(CSDKWaylogTest, TripsStartedInTheSameSecondKeepTheirOwnFiles)
+{
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY, 10.0, 40);
+    Stop();
+    m_waylog->StartTripRecording();
+    DriveNorth(kX + 1000, kY, 20.0, 40);
+    Stop();
+    for (const char* run : {"this run", "the next run"})
+    {
+        SCOPED_TRACE(run);
+        const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+        ASSERT_EQ(trips.size(), 2u);
+        EXPECT_STREQ(trips[0]->GetIdentifier().GetBuffer(), "res/waylog/20240501/20230308-202640.log");
+        EXPECT_STREQ(trips[1]->GetIdentifier().GetBuffer(), "res/waylog/20240501/20230308-202640_1.log");
+        EXPECT_NEAR(trips[0]->GetGeometry().back().m_position.lY - kY, 390.0 / 1.11226, 1.0);
+        EXPECT_NEAR(trips[1]->GetGeometry().back().m_position.lY - kY, 780.0 / 1.11226, 1.0);
+        EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 1170.0, 2.0);
+        Restart();
+    }
+}
+
 // A trip deleted from its group counts in the totals no more, in this run and in the next.
 TEST_F(CSDKWaylogTest, ADeletedTripLeavesTheTotals)
 {
@@ -426,27 +451,46 @@ TEST_F(CSDKWaylogTest, ADeletedTripLeavesTheTotals)
     }
 }
 
-// A receiver that gives some fixes without their date (GGA alone): they are recorded, but tell no time; the drive
-// stays one trip, its times and moving time those of the fixes that tell one.
-TEST_F(CSDKWaylogTest, FixesWithoutATimeStampNeitherSplitNorTime)
+// A receiver that gives some fixes without their date (an RMC sentence lost to a bad checksum, its GGA sentence
+// read) or none at all (GGA alone): they are recorded and split nothing; the drive stays one trip, with the moving
+// time their run times tell. A fix without a date after one with it takes the time its run time tells; a trip none of
+// whose fixes tells a date starts and finishes when the engine's clock says they came.
+TEST_F(CSDKWaylogTest, FixesWithoutATimeStampSplitNothingAndTakeTheirRunTime)
 {
-    m_waylog->StartTripRecording();
-    for (int i = 0; i < 60; ++i)
+    const struct
     {
-        Position::CLocation fix = FixNorth(kX, kY, 10.0 * i, i);
-        if (i % 7 == 3)
-            fix.m_utc = Library::Timestamp::MorvaUtc_t();
-        Publish(fix);
+        const char* name;
+        int undatedEvery;
+        const char* namedFrom;
+    } cases[] = {
+        {"one fix in 7 without a date", 7, "res/waylog/20240501/20230308-202640.log"},
+        {"no fix with a date", 1, "res/waylog/20240501/20240501-"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
+        Restart();
+        m_waylog->StartTripRecording();
+        for (int i = 0; i < 60; ++i)
+        {
+            Position::CLocation fix = FixNorth(kX, kY, 10.0 * i, i);
+            if (i % c.undatedEvery == c.undatedEvery / 2)
+                fix.m_utc = Library::Timestamp::MorvaUtc_t();
+            Publish(fix);
+        }
+        Stop();
+        const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+        ASSERT_EQ(trips.size(), 1u);
+        EXPECT_EQ(trips[0]->GetGeometry().size(), 60u);
+        const std::shared_ptr<Waylog::IStatistics> statistics = trips[0]->GetStatistics();
+        EXPECT_NEAR(statistics->GetDistance().value(), 590.0, 1.0);
+        EXPECT_DOUBLE_EQ(statistics->GetDuration().value(), 59.0);
+        EXPECT_EQ(statistics->GetFinishTime() - statistics->GetStartTime(), 59);
+        // Named after its start: the receiver's, or the virtual clock's day.
+        EXPECT_TRUE(std::string_view(trips[0]->GetIdentifier().GetBuffer()).starts_with(c.namedFrom))
+            << trips[0]->GetIdentifier().GetBuffer();
     }
-    Stop();
-    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
-    ASSERT_EQ(trips.size(), 1u);
-    EXPECT_EQ(trips[0]->GetGeometry().size(), 60u);
-    const std::shared_ptr<Waylog::IStatistics> statistics = trips[0]->GetStatistics();
-    EXPECT_NEAR(statistics->GetDistance().value(), 590.0, 1.0);
-    // 59 steps, 17 of them to or from one of the 9 fixes without a time stamp.
-    EXPECT_DOUBLE_EQ(statistics->GetDuration().value(), 42.0);
-    EXPECT_EQ(statistics->GetFinishTime() - statistics->GetStartTime(), 58);
 }
 
 // A disk that takes nothing more while a group is saved: its old index stays whole, and the next run lists the new

@@ -95,10 +95,18 @@ Root::CFilePath TripStorage::BuildTripFilename(const Group& group, TripIo& trip)
 {
     const Library::Timestamp::Datetime_t start =
         static_cast<Library::Timestamp::Datetime_t>(trip.GetStatistics()->GetStartTime());
-    char name[32];
-    std::snprintf(name, sizeof name, "%s-%02u%02u%02u.log", DayText(start).c_str(), start.hour % 100,
-                  start.minute % 100, start.second % 100);
-    return group.GetFilename() / name;
+    char time[32];
+    std::snprintf(time, sizeof time, "%s-%02u%02u%02u", DayText(start).c_str(), start.hour % 100, start.minute % 100,
+                  start.second % 100);
+    for (int i = 0; i < kNamesADay; ++i)
+    {
+        const std::string name = std::string(time) + (i == 0 ? "" : "_" + std::to_string(i)) + ".log";
+        const Root::CFilePath path = group.GetFilename() / name.c_str();
+        if (!Library::CFile::Exists(path))
+            return path;
+    }
+    MORVA_LOG(Error) << "No free name for a trip started at " << time << " in " << group.GetFilename().GetBuffer();
+    return {};
 }
 
 std::shared_ptr<Group> TripStorage::GetLatestGroup()
