@@ -299,6 +299,27 @@ TEST_F(CSDKWaylogTest, PositionsThatComeWhileOneIsInProcessingAreDropped)
     EXPECT_TRUE(m_waylog->GetGroups().empty());
 }
 
+// A reverse geocoder that does not answer for a minute: the trip waits no longer than 10 s for its start's address,
+// then records every position that comes, and is stored; the late address still fills its start.
+TEST_F(CSDKWaylogTest, ASilentReverseGeocoderStopsNoRecording)
+{
+    m_geocoder.m_nDelay = 60000;
+    m_waylog->StartTripRecording();
+    Publish(FixNorth(kX, kY, 0.0, 0));
+    ASSERT_TRUE(m_time.Advance(std::chrono::seconds(11)));
+    EXPECT_EQ(Events(), std::vector<std::string>{"started 700000000"});
+    for (int i = 1; i < 40; ++i)
+        Publish(FixNorth(kX, kY, 10.0 * i, i));
+    ASSERT_TRUE(m_waylog->GetCurrentTrip());
+    EXPECT_EQ(m_waylog->GetCurrentTrip()->GetGeometry().size(), 40u);
+    ASSERT_TRUE(m_time.Advance(std::chrono::seconds(50)));
+    Stop();
+    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0]->GetGeometry().size(), 40u);
+    EXPECT_STREQ(trips[0]->GetStartPoint()->street.GetBuffer(), "Street 742460");
+}
+
 // What a crash, a cut or a full disk leaves in the folder: after a restart the stored trips are all listed with
 // their totals, and recording goes on.
 TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
