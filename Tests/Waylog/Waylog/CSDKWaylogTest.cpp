@@ -164,6 +164,27 @@ TEST_F(CSDKWaylogTest, ALongSilenceOrAJumpSplitsTheJourney)
     EXPECT_EQ(starts, (std::vector<std::string>{"started 700000000", "started 700014479", "started 700014519"}));
 }
 
+// Automatic splitting switched off, the same silence and jump stay one trip; switched on again, they split.
+TEST_F(CSDKWaylogTest, AutomaticSplittingSwitchedOffKeepsOneTrip)
+{
+    for (const bool splitting : {false, true})
+    {
+        SCOPED_TRACE(splitting);
+        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
+        Restart();
+        if (splitting)
+            m_waylog->EnableAutomaticSplitting();
+        else
+            m_waylog->DisableAutomaticSplitting();
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40);
+        DriveNorth(kX, kY + 400.0, 10.0, 40, 39 + 7201);
+        DriveNorth(kX, kY + 8000.0, 10.0, 40, 78 + 7201);
+        Stop();
+        EXPECT_EQ(StoredTrips().size(), splitting ? 3u : 1u);
+    }
+}
+
 // The process ended with a trip open (390 m in 39 s): the next run's first position goes on with it only where it
 // would not split from it; else the trip is closed and stored as it was, moving time and all, and the position opens
 // the next.
