@@ -87,6 +87,7 @@ TEST_F(CSDKWaylogTest, ARecordedDriveIsSavedInTheGroupOfTheDayUnderItsStart)
     EXPECT_TRUE(m_waylog->IsTripRecording());
     DriveNorth(kX, kY, 10.0, 40);
     ASSERT_TRUE(m_waylog->GetCurrentTrip());
+    EXPECT_TRUE(m_waylog->GetCurrentTrip()->GetStatistics()->IsRecording());
     EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 390.0, 1.0);
     Stop();
     EXPECT_FALSE(m_waylog->IsTripRecording());
@@ -103,6 +104,7 @@ TEST_F(CSDKWaylogTest, ARecordedDriveIsSavedInTheGroupOfTheDayUnderItsStart)
     EXPECT_EQ(trips[0]->GetFinishPoint()->street, "Street 742460");
     EXPECT_NEAR(trips[0]->GetStatistics()->GetDistance().value(), 390.0, 1.0);
     EXPECT_DOUBLE_EQ(trips[0]->GetStatistics()->GetDuration().value(), 39.0);
+    EXPECT_FALSE(trips[0]->GetStatistics()->IsRecording());
     EXPECT_EQ(trips[0]->GetGeometry().size(), 40u);
     EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 390.0, 1.0);
 

@@ -63,7 +63,8 @@ bool HasTimeStamp(const Position::CLocation& location)
 
 bool TripIo::Create()
 {
-    if (m_writer.Create(m_fileName))
+    m_statistics->SetRecording(m_writer.Create(m_fileName));
+    if (m_statistics->IsRecording())
         return true;
     MORVA_LOG(Error) << "Unable to create travel log: " << m_fileName.GetBuffer();
     return false;
@@ -82,7 +83,8 @@ std::optional<BinaryFrame> TripIo::Recover()
 
 bool TripIo::Append(const BinaryFrame& last)
 {
-    if (m_writer.Append(m_fileName, last))
+    m_statistics->SetRecording(m_writer.Append(m_fileName, last));
+    if (m_statistics->IsRecording())
         return true;
     MORVA_LOG(Error) << "Unable to append to travel log: " << m_fileName.GetBuffer();
     return false;
@@ -131,7 +133,9 @@ bool TripIo::Close()
         m_metadata = Root::CString();
         Finalize();
     }
-    if (m_writer.Close(m_rawMetadata))
+    const bool closed = m_writer.Close(m_rawMetadata);
+    m_statistics->SetRecording(m_writer.IsOpen());
+    if (closed)
         return true;
     MORVA_LOG(Error) << "Unable to finish travel log: " << m_fileName.GetBuffer() << ": "
                      << (m_writer.Failure().empty() ? "no location was written" : m_writer.Failure());
@@ -158,6 +162,7 @@ void TripIo::DateUndatedTrip()
 void TripIo::Discard()
 {
     m_writer.Close(Root::CString());
+    m_statistics->SetRecording(false);
     Library::CFile::Remove(m_fileName);
 }
 
