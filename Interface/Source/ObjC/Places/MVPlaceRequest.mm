@@ -105,10 +105,17 @@ std::uint32_t Count32(NSUInteger count)
     // A message to nil gives no defined struct on this runtime.
     request->coordinates = _coordinates ? [_coordinates sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0, 0.0);
     request->radius = Count32(_radius);
+    // A filter outside its enumeration goes as one the places refuse (the search answers Error), not as none, which
+    // would search every category.
+    constexpr int32_t kNoFilter = -1;
     if (_groupFilter != MVPoiGroupUnknown)
-        request->groupFilter = [MVPoiObject sdkGroupFromMVPoiGroup:_groupFilter];
+        request->groupFilter = _groupFilter > 0 && _groupFilter <= MVPoiGroupBankATM
+                                   ? [MVPoiObject sdkGroupFromMVPoiGroup:_groupFilter]
+                                   : static_cast<Morva::Places::EPoiGroup>(kNoFilter);
     else
-        request->categoryFilter = [MVPoiObject sdkPoiCategoryFromMVPoiCategory:_categoryFilter];
+        request->categoryFilter = _categoryFilter >= 0 && _categoryFilter <= MVPoiCategoryChevrolet_Car_Repair
+                                      ? [MVPoiObject sdkPoiCategoryFromMVPoiCategory:_categoryFilter]
+                                      : static_cast<Morva::Places::EPoiCategory>(kNoFilter);
     request->maxResultsCount = Count32([self maxResultsCount]);
     request->preferredLanguage = [self preferredLanguage] ? [[self preferredLanguage] UTF8String] : "";
     request->enableThirdPartySource = _enableThirdPartySource;

@@ -26,7 +26,8 @@ MVGeoCoordinate* Casino()
     return [[[MVGeoCoordinate alloc] initWithLatitude:43.73945 longitude:7.42783] autorelease];
 }
 
-// The group decides when there is one; a group outside the enumeration is none, and the category then too.
+// The group decides when there is one; a group or a category outside its enumeration goes as one the places refuse,
+// not as none (which would search every category).
 TEST_F(MVPlaceRequestTest, TheGroupOrElseTheCategoryIsSearched)
 {
     const struct
@@ -38,8 +39,8 @@ TEST_F(MVPlaceRequestTest, TheGroupOrElseTheCategoryIsSearched)
     } cases[] = {
         {MVPoiGroupUnknown, MVPoiCategoryMuseum, EPoiGroup::Unknown, EPoiCategory::Museum},
         {MVPoiGroupShopping, MVPoiCategoryATM, EPoiGroup::Shopping, EPoiCategory::Unknown},
-        {static_cast<MVPoiGroup>(20), MVPoiCategoryATM, EPoiGroup::Unknown, EPoiCategory::Unknown},
-        {MVPoiGroupUnknown, static_cast<MVPoiCategory>(181), EPoiGroup::Unknown, EPoiCategory::Unknown},
+        {static_cast<MVPoiGroup>(20), MVPoiCategoryATM, static_cast<EPoiGroup>(-1), EPoiCategory::Unknown},
+        {MVPoiGroupUnknown, static_cast<MVPoiCategory>(181), EPoiGroup::Unknown, static_cast<EPoiCategory>(-1)},
     };
     for (const auto& c : cases)
     {
