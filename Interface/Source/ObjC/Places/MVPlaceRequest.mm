@@ -102,8 +102,8 @@ std::uint32_t Count32(NSUInteger count)
 - (std::shared_ptr<const Morva::Places::PlaceRequest>)sdkRequest
 {
     auto request = std::make_shared<Morva::Places::PlaceRequest>();
-    // A message to nil gives no defined struct on this runtime.
-    request->coordinates = _coordinates ? [_coordinates sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0, 0.0);
+    // No location is none, which the places refuse.
+    request->coordinates = MorvaObjC::SdkCoordinateOf(_coordinates);
     request->radius = Count32(_radius);
     // A filter outside its enumeration goes as one the places refuse (the search answers Error), not as none, which
     // would search every category.

@@ -62,9 +62,7 @@ TEST_F(MVPlaceRequestTest, TheGroupOrElseTheCategoryIsSearched)
     [grouped setPreferredLanguage:nil];
     [grouped setMaxResultsCount:NSUIntegerMax];
     const std::shared_ptr<const PlaceRequest> sdk = [grouped sdkRequest];
-    EXPECT_EQ(sdk->coordinates.latitude, 0.0);
-    EXPECT_EQ(sdk->coordinates.longitude, 0.0);
-    EXPECT_EQ(sdk->coordinates.altitude, 0.0);
+    EXPECT_EQ(sdk->coordinates, Morva::Position::GeoCoordinates());
     EXPECT_EQ(sdk->preferredLanguage, "");
     EXPECT_EQ(sdk->radius, 5u);
     EXPECT_EQ(sdk->maxResultsCount, UINT32_MAX);
