@@ -277,6 +277,59 @@ TEST(TripsTunnelTest, AReceiverSilentInATunnelIsCarriedOnOnceASecondInItsOwnTime
     EXPECT_EQ(FilesBelow(data.Path("res/waylog")), firstFiles);
 }
 
+// A receiver's log damaged as logs are: one RMC sentence in 7 with a bad checksum, so that its epoch keeps only its
+// GGA sentence, without a speed or a date; then a receiver of GGA sentences alone. Each line that fails is dropped,
+// not the drive: each log is one trip of every epoch, as long and as long moving as the log, its frames never going
+// back in time.
+TEST(TripsDamagedLogTest, ALineThatFailsIsDroppedNotTheTrip)
+{
+    const MorvaTest::TempFolder data;
+    MorvaTest::CopyBuiltMaps(kDrives[0].extract, data.Path("maps"));
+    ExpectRan(AppsTest::RunHost(
+        data, {"drive", kDrives[0].from, kDrives[0].to, "drive.nmea", "--speedup", "1", "--virtual"}));
+    Root::JSONObject log;
+    ASSERT_EQ(MorvaTest::ReadNmeaFixes(data.Path("drive.nmea"), log), "");
+    const size_t fixes = log["fixes"].GetArray().size();
+    const double haversine = log["haversine"].GetValueAsDouble();
+    std::istringstream driven(data.ReadFile("drive.nmea"));
+    std::string badChecksums, ggaAlone;
+    size_t sentences = 0;
+    for (std::string line; std::getline(driven, line);)
+    {
+        if (line.starts_with("$GPGGA"))
+            ggaAlone += line + "\n";
+        else if (line.starts_with("$GPRMC") && ++sentences % 7 == 3)
+            line.back() = line.back() == '0' ? '1' : '0';
+        badChecksums += line + "\n";
+    }
+    data.WriteFile("bad-checksums.nmea", badChecksums);
+    data.WriteFile("gga-alone.nmea", ggaAlone);
+    for (const char* damaged : {"bad-checksums.nmea", "gga-alone.nmea"})
+    {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(data.Path("res/waylog"));
+        const AppsTest::HostRun recorded = AppsTest::RunHost(data, {"trips", "record", damaged, "--virtual"});
+        ExpectRan(recorded);
+        const std::vector<MorvaTest::MatchGroups> saved = MorvaTest::MatchesIn(
+            recorded.output,
+            "\ntrip saved: trip [^:]+: 20[0-9-]+ [0-9:]+ to [0-9:]+ UTC, ([0-9]+) m, ([0-9]+) min ([0-9]+) s moving,");
+        ASSERT_EQ(saved.size(), 1u) << recorded.output;
+        EXPECT_NE(recorded.output.find("\nrecorded: " + std::to_string(fixes) + " fixes, 1 trip saved, 0 discarded\n"),
+                  std::string::npos)
+            << recorded.output;
+        EXPECT_NEAR(std::stod(saved[0][1]), haversine, haversine * 0.01);
+        // A second an epoch, the first step perhaps not timed (the virtual clock's run time starts at 0).
+        EXPECT_NEAR(std::stoi(saved[0][2]) * 60 + std::stoi(saved[0][3]), double(sentences - 1), 1.0);
+        Root::JSONObject group;
+        ASSERT_EQ(
+            MorvaTest::DecodeTripGroup(data.Path("res/waylog/" + LatestGroupName(data.Path("res/waylog"))), group), "");
+        Root::JSONObject& frames = group["trips"][0]["file"]["frames"];
+        ASSERT_EQ(frames.GetArray().size(), fixes);
+        for (size_t i = 1; i < fixes; ++i)
+            EXPECT_GE(frames[i]["time"].GetValueAsInt(), frames[i - 1]["time"].GetValueAsInt()) << "frame " << i;
+    }
+}
+
 // The trip log's folder on a small file system of its own (a mount namespace, no need to be root): a trip recorded,
 // then the file system filled up and the drive recorded again. The second trip cannot be stored and the command says
 // so and exits 1; the first stays listed as it was.

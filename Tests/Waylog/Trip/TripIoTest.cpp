@@ -44,8 +44,8 @@ protected:
 };
 
 // Distance between fixes both more accurate than 30 m; time too when they are less than 30 s apart by both clocks
-// they carry: a receiver's time stamp that steps back or far ahead, or is missing (the time of day without its date),
-// adds none.
+// they carry: a receiver's time stamp that steps back or far ahead adds none; one missing (the time of day without its
+// date) leaves the run time to tell.
 TEST_F(TripIoTest, OnlyAccurateFixesCloseInTimeAddMovingTime)
 {
     const auto timed = [](CLocation fix, int utc)
@@ -66,7 +66,12 @@ TEST_F(TripIoTest, OnlyAccurateFixesCloseInTimeAddMovingTime)
         {"no position", CLocation(), false, 0.0},
         {"1 s later by run time, 900 s earlier by UTC", timed(FixAt(1000100, 4000000, 1), 700000000 - 900), true, 0.0},
         {"1 s later by run time, a day later by UTC", timed(FixAt(1000100, 4000000, 1), 700000000 + 86400), true, 0.0},
-        {"without a time stamp", timed(FixAt(1000100, 4000000, 1), 0), true, 0.0},
+        {"1 s later by run time, without a time stamp", timed(FixAt(1000100, 4000000, 1), 0), true, 1.0},
+        {"31 s later by run time, without a time stamp", timed(FixAt(1000100, 4000000, 31), 0), true, 0.0},
+        {"without a time stamp or a run time",
+         CLocation(Library::DOUBLEPOSITION(1000100, 4000000), units::length::meter_t(0.0), units::length::meter_t(5.0),
+                   Library::Heading(90.0f), Library::SpeedT<double>(10.0), {}, {}),
+         true, 0.0},
     };
     for (const auto& c : cases)
     {

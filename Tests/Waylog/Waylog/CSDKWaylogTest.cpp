@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -60,6 +61,15 @@ protected:
             byte = static_cast<char>(random());
         return bytes;
     }
+    // The trip log emptied and started again, and one trip of 40 fixes recorded into it.
+    void RecordIntoAnEmptyLog()
+    {
+        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
+        Restart();
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40);
+        Stop();
+    }
     // A trip being recorded when the process ended in the middle of writing a frame.
     void RecordAndCut()
     {
@@ -77,6 +87,7 @@ TEST_F(CSDKWaylogTest, ARecordedDriveIsSavedInTheGroupOfTheDayUnderItsStart)
     EXPECT_TRUE(m_waylog->IsTripRecording());
     DriveNorth(kX, kY, 10.0, 40);
     ASSERT_TRUE(m_waylog->GetCurrentTrip());
+    EXPECT_TRUE(m_waylog->GetCurrentTrip()->GetStatistics()->IsRecording());
     EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 390.0, 1.0);
     Stop();
     EXPECT_FALSE(m_waylog->IsTripRecording());
@@ -93,6 +104,7 @@ TEST_F(CSDKWaylogTest, ARecordedDriveIsSavedInTheGroupOfTheDayUnderItsStart)
     EXPECT_EQ(trips[0]->GetFinishPoint()->street, "Street 742460");
     EXPECT_NEAR(trips[0]->GetStatistics()->GetDistance().value(), 390.0, 1.0);
     EXPECT_DOUBLE_EQ(trips[0]->GetStatistics()->GetDuration().value(), 39.0);
+    EXPECT_FALSE(trips[0]->GetStatistics()->IsRecording());
     EXPECT_EQ(trips[0]->GetGeometry().size(), 40u);
     EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 390.0, 1.0);
 
@@ -152,6 +164,27 @@ TEST_F(CSDKWaylogTest, ALongSilenceOrAJumpSplitsTheJourney)
         if (event.starts_with("started"))
             starts.push_back(event);
     EXPECT_EQ(starts, (std::vector<std::string>{"started 700000000", "started 700014479", "started 700014519"}));
+}
+
+// Automatic splitting switched off, the same silence and jump stay one trip; switched on again, they split.
+TEST_F(CSDKWaylogTest, AutomaticSplittingSwitchedOffKeepsOneTrip)
+{
+    for (const bool splitting : {false, true})
+    {
+        SCOPED_TRACE(splitting);
+        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
+        Restart();
+        if (splitting)
+            m_waylog->EnableAutomaticSplitting();
+        else
+            m_waylog->DisableAutomaticSplitting();
+        m_waylog->StartTripRecording();
+        DriveNorth(kX, kY, 10.0, 40);
+        DriveNorth(kX, kY + 400.0, 10.0, 40, 39 + 7201);
+        DriveNorth(kX, kY + 8000.0, 10.0, 40, 78 + 7201);
+        Stop();
+        EXPECT_EQ(StoredTrips().size(), splitting ? 3u : 1u);
+    }
 }
 
 // The process ended with a trip open (390 m in 39 s): the next run's first position goes on with it only where it
@@ -289,6 +322,27 @@ TEST_F(CSDKWaylogTest, PositionsThatComeWhileOneIsInProcessingAreDropped)
     EXPECT_TRUE(m_waylog->GetGroups().empty());
 }
 
+// A reverse geocoder that does not answer for a minute: the trip waits no longer than 10 s for its start's address,
+// then records every position that comes, and is stored; the late address still fills its start.
+TEST_F(CSDKWaylogTest, ASilentReverseGeocoderStopsNoRecording)
+{
+    m_geocoder.m_nDelay = 60000;
+    m_waylog->StartTripRecording();
+    Publish(FixNorth(kX, kY, 0.0, 0));
+    ASSERT_TRUE(m_time.Advance(std::chrono::seconds(11)));
+    EXPECT_EQ(Events(), std::vector<std::string>{"started 700000000"});
+    for (int i = 1; i < 40; ++i)
+        Publish(FixNorth(kX, kY, 10.0 * i, i));
+    ASSERT_TRUE(m_waylog->GetCurrentTrip());
+    EXPECT_EQ(m_waylog->GetCurrentTrip()->GetGeometry().size(), 40u);
+    ASSERT_TRUE(m_time.Advance(std::chrono::seconds(50)));
+    Stop();
+    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0]->GetGeometry().size(), 40u);
+    EXPECT_STREQ(trips[0]->GetStartPoint()->street.GetBuffer(), "Street 742460");
+}
+
 // What a crash, a cut or a full disk leaves in the folder: after a restart the stored trips are all listed with
 // their totals, and recording goes on.
 TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
@@ -313,7 +367,6 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         {"killed between the index and the stats", [&] { SaveIndexOnly(group); }, 3},
         {"a trip cut mid-frame while recording", [&] { RecordAndCut(); }, 2},
         {"a trip file of garbage", [&] { m_roots.Folder().WriteFile("data/" + group + "/x.log", "MvTL"); }, 2},
-        {"a trip file cut", [&] { Cut(group + "/20230308-212640.log", 100); }, 1},
         {"a trip file emptied", [&] { Cut(group + "/20230308-212640.log", 0); }, 1},
         {"a trip file overwritten",
          [&] { m_roots.Folder().WriteFile("data/" + group + "/20230308-212640.log", RandomBytes(600)); }, 1},
@@ -321,11 +374,7 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
-        Restart();
-        m_waylog->StartTripRecording();
-        DriveNorth(kX, kY, 10.0, 40);
-        Stop();
+        RecordIntoAnEmptyLog();
         m_waylog->StartTripRecording();
         DriveNorth(kX, kY, 10.0, 40, 3600);
         Stop();
@@ -345,6 +394,76 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
         DriveNorth(kX, kY, 10.0, 40, 7200);
         Stop();
         EXPECT_EQ(StoredTrips().size(), c.trips + 1);
+    }
+}
+
+// A trip file cut short, in its fixes or in its metadata: after a restart the trip is listed with the fixes the file
+// still holds whole, its preview, distance and the totals made from them, and the file is whole again for the
+// independent reader and the next run. One cut inside its header holds no fix and is not listed.
+TEST_F(CSDKWaylogTest, ATripFileCutShortIsListedWithWhatItHolds)
+{
+    const std::string trip = "res/waylog/20240501/20230308-202640.log";
+    const struct
+    {
+        const char* name;
+        long cutFromEnd;
+        size_t fixes;
+    } cases[] = {
+        {"in the metadata", 5, 40},
+        {"in the fixes", 900, 26},
+        {"in the header", 1125, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RecordIntoAnEmptyLog();
+        Restart();
+        Cut(trip, std::filesystem::file_size(m_roots.Writable(trip)) - c.cutFromEnd);
+        Restart();
+        const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+        ASSERT_EQ(trips.size(), c.fixes == 0 ? 0u : 1u);
+        if (c.fixes == 0)
+            continue;
+        const std::vector<Position::CLocation> track = trips[0]->GetGeometry();
+        ASSERT_EQ(track.size(), c.fixes);
+        const std::vector<Position::CLocation> preview = trips[0]->GetPreviewGeometry();
+        ASSERT_EQ(preview.size(), std::min<size_t>(c.fixes, 30));
+        EXPECT_EQ(preview.back().m_position.l(), track[(preview.size() - 1) * c.fixes / preview.size()].m_position.l());
+        const double distance = trips[0]->GetStatistics()->GetDistance().value();
+        EXPECT_NEAR(distance, 10.0 * double(c.fixes - 1), 2.0);
+        EXPECT_DOUBLE_EQ(m_waylog->GetStatistics()->GetDistance().value(), distance);
+        Root::JSONObject decoded;
+        ASSERT_EQ(MorvaTest::DecodeTripGroup(m_roots.Writable("res/waylog/20240501"), decoded), "");
+        EXPECT_EQ(decoded["trips"][0]["file"]["frames"].GetArray().size(), c.fixes);
+        Restart();
+        CLogCapture log;
+        ASSERT_EQ(StoredTrips().size(), 1u);
+        EXPECT_EQ(StoredTrips()[0]->GetGeometry().size(), c.fixes);
+        EXPECT_EQ(log.CountContaining("made again"), 0u);
+    }
+}
+
+// Two trips that start in the same second (a receiver's clock set back, a log replayed twice): each keeps its own
+// file, and both are listed, in this run and the next.
+TEST_F(CSDKWaylogTest, TripsStartedInTheSameSecondKeepTheirOwnFiles)
+{
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY, 10.0, 40);
+    Stop();
+    m_waylog->StartTripRecording();
+    DriveNorth(kX + 1000, kY, 20.0, 40);
+    Stop();
+    for (const char* run : {"this run", "the next run"})
+    {
+        SCOPED_TRACE(run);
+        const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+        ASSERT_EQ(trips.size(), 2u);
+        EXPECT_STREQ(trips[0]->GetIdentifier().GetBuffer(), "res/waylog/20240501/20230308-202640.log");
+        EXPECT_STREQ(trips[1]->GetIdentifier().GetBuffer(), "res/waylog/20240501/20230308-202640_1.log");
+        EXPECT_NEAR(trips[0]->GetGeometry().back().m_position.lY - kY, 390.0 / 1.11226, 1.0);
+        EXPECT_NEAR(trips[1]->GetGeometry().back().m_position.lY - kY, 780.0 / 1.11226, 1.0);
+        EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 1170.0, 2.0);
+        Restart();
     }
 }
 
@@ -376,27 +495,46 @@ TEST_F(CSDKWaylogTest, ADeletedTripLeavesTheTotals)
     }
 }
 
-// A receiver that gives some fixes without their date (GGA alone): they are recorded, but tell no time; the drive
-// stays one trip, its times and moving time those of the fixes that tell one.
-TEST_F(CSDKWaylogTest, FixesWithoutATimeStampNeitherSplitNorTime)
+// A receiver that gives some fixes without their date (an RMC sentence lost to a bad checksum, its GGA sentence
+// read) or none at all (GGA alone): they are recorded and split nothing; the drive stays one trip, with the moving
+// time their run times tell. A fix without a date after one with it takes the time its run time tells; a trip none of
+// whose fixes tells a date starts and finishes when the engine's clock says they came.
+TEST_F(CSDKWaylogTest, FixesWithoutATimeStampSplitNothingAndTakeTheirRunTime)
 {
-    m_waylog->StartTripRecording();
-    for (int i = 0; i < 60; ++i)
+    const struct
     {
-        Position::CLocation fix = FixNorth(kX, kY, 10.0 * i, i);
-        if (i % 7 == 3)
-            fix.m_utc = Library::Timestamp::MorvaUtc_t();
-        Publish(fix);
+        const char* name;
+        int undatedEvery;
+        const char* namedFrom;
+    } cases[] = {
+        {"one fix in 7 without a date", 7, "res/waylog/20240501/20230308-202640.log"},
+        {"no fix with a date", 1, "res/waylog/20240501/20240501-"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_roots.Writable("res/waylog"));
+        Restart();
+        m_waylog->StartTripRecording();
+        for (int i = 0; i < 60; ++i)
+        {
+            Position::CLocation fix = FixNorth(kX, kY, 10.0 * i, i);
+            if (i % c.undatedEvery == c.undatedEvery / 2)
+                fix.m_utc = Library::Timestamp::MorvaUtc_t();
+            Publish(fix);
+        }
+        Stop();
+        const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
+        ASSERT_EQ(trips.size(), 1u);
+        EXPECT_EQ(trips[0]->GetGeometry().size(), 60u);
+        const std::shared_ptr<Waylog::IStatistics> statistics = trips[0]->GetStatistics();
+        EXPECT_NEAR(statistics->GetDistance().value(), 590.0, 1.0);
+        EXPECT_DOUBLE_EQ(statistics->GetDuration().value(), 59.0);
+        EXPECT_EQ(statistics->GetFinishTime() - statistics->GetStartTime(), 59);
+        // Named after its start: the receiver's, or the virtual clock's day.
+        EXPECT_TRUE(std::string_view(trips[0]->GetIdentifier().GetBuffer()).starts_with(c.namedFrom))
+            << trips[0]->GetIdentifier().GetBuffer();
     }
-    Stop();
-    const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
-    ASSERT_EQ(trips.size(), 1u);
-    EXPECT_EQ(trips[0]->GetGeometry().size(), 60u);
-    const std::shared_ptr<Waylog::IStatistics> statistics = trips[0]->GetStatistics();
-    EXPECT_NEAR(statistics->GetDistance().value(), 590.0, 1.0);
-    // 59 steps, 17 of them to or from one of the 9 fixes without a time stamp.
-    EXPECT_DOUBLE_EQ(statistics->GetDuration().value(), 42.0);
-    EXPECT_EQ(statistics->GetFinishTime() - statistics->GetStartTime(), 58);
 }
 
 // A disk that takes nothing more while a group is saved: its old index stays whole, and the next run lists the new

@@ -91,19 +91,24 @@ TEST_F(TripAddressesTest, NoRoadOrNoPositionGivesNoAddress)
     EXPECT_EQ(log.CountContaining("Invalid point for reverse geocoding"), 1u);
 }
 
-// The watchdog logs once when the answer takes longer than 10 s; the answer is used all the same.
-TEST_F(TripAddressesTest, AnAnswerAfterTenSecondsRaisesTheAlarmAndIsStillUsed)
+// The watchdog logs once when the answer takes longer than 10 s, and the wait ends there without an address (a trip
+// log waiting drops positions); the answer that comes later still fills the annotation.
+TEST_F(TripAddressesTest, AnAnswerAfterTenSecondsRaisesTheAlarmAndFillsTheAnnotationLate)
 {
     for (const int delay : {9000, 10500})
     {
         SCOPED_TRACE(delay);
         m_geocoder.m_nDelay = delay;
-        Waylog::Annotation annotation;
-        annotation.position = {742460, 4373840};
+        auto annotation = std::make_shared<Waylog::Annotation>();
+        annotation->position = {742460, 4373840};
         CLogCapture log;
-        EXPECT_TRUE(Fill(annotation));
-        EXPECT_EQ(annotation.city, "Monaco");
+        Library::CFuture<bool> found = m_addresses.Fill(annotation);
+        ASSERT_TRUE(m_time.RunUntil([&] { return found.IsReady(); }, std::chrono::seconds(30)));
+        EXPECT_EQ(found.GetValue(), delay < 10000);
         EXPECT_EQ(log.CountContaining("Alarm! nullptr"), delay > 10000 ? 1u : 0u);
+        ASSERT_TRUE(m_time.Advance(std::chrono::seconds(1)));
+        const std::lock_guard lock(m_fields);
+        EXPECT_EQ(annotation->city, "Monaco");
     }
 }
 }  // namespace

@@ -256,13 +256,15 @@ TEST_F(PlacesManagerTest, ANewerSearchAnswersTheOlderCancelled)
               1);
 }
 
-// Refused at once, and never answered: no request, a group or category outside the enumerations, ids without an
-// engine id. A POI id of a content provider that is not there is taken, but no place comes for it.
-// Requests that cannot be read are refused (false) and never answered; a POI or a city that the maps do not hold is
-// answered as not loaded, with the id it was asked with.
+// Refused at once, and never answered: no request, no valid position, a group or category outside the enumerations, ids
+// without an engine id. A POI id of a content provider that is not there is taken, but no place comes for it. Requests
+// that cannot be read are refused (false) and never answered; a POI or a city that the maps do not hold is answered as
+// not loaded, with the id it was asked with.
 TEST_F(PlacesManagerTest, RefusedRequestsAndObjectsTheMapsDoNotHold)
 {
     EXPECT_FALSE(m_places.SearchPlaces(nullptr));
+    EXPECT_FALSE(m_places.SearchPlaces(RequestAround(GeoCoordinates(), EPoiGroup::Unknown, EPoiCategory::Museum)));
+    EXPECT_FALSE(m_places.SearchPlaces(RequestAround({91.0, 7.42}, EPoiGroup::Parking, EPoiCategory::Unknown)));
     EXPECT_FALSE(m_places.SearchPlaces(RequestAround(kCasino, static_cast<EPoiGroup>(15), EPoiCategory::Unknown)));
     EXPECT_FALSE(m_places.SearchPlaces(RequestAround(kCasino, EPoiGroup::Unknown, static_cast<EPoiCategory>(181))));
     EXPECT_FALSE(m_places.LoadPoiObject(ObjectId()));

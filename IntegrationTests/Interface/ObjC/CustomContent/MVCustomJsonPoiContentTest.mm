@@ -116,7 +116,8 @@ TEST_F(MVCustomJsonPoiContentTest, ClearingTheSearchDataLeavesThePoisInTheSearch
 }
 
 // Each icon is asked of the data source on the main thread with the content; an image it gives comes back by its
-// pixel size, an icon it has none for does not.
+// pixel size, an icon it has none for does not. Asked before there is a data source, the request fails at once
+// rather than waiting for good, and a later one is asked anew.
 TEST_F(MVCustomJsonPoiContentTest, IconsComeFromTheDataSource)
 {
     MVCustomJsonPoiContent* const content =

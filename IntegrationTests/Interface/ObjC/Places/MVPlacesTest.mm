@@ -168,28 +168,32 @@ TEST_F(MVPlacesTest, EachSearchIsAnsweredOnceWithItsOwnPlaces)
     [restaurants.places release];
 }
 
-// A search the places refuse (no request) is answered with no places and Error on a later turn of the main queue,
-// once; it takes no other search's answer.
+// A search the places refuse (no request, or one without a location, which is not 0°, 0°) is answered with no
+// places and Error on a later turn of the main queue, once; it takes no other search's answer.
 TEST_F(MVPlacesTest, ARefusedSearchIsAnsweredErrorLater)
 {
     int refusedAnswers = 0;
     MVSearchResultState refusedState = MVSearchResultStateSuccess;
-    NSUInteger refusedCount = 1;
-    [m_places startRequest:nil
-            withCompletion:[&](NSArray* places, MVSearchResultState state)
-            {
-                ++refusedAnswers;
-                refusedState = state;
-                refusedCount = [places count];
-            }];
+    NSUInteger refusedPlaces = 0;
+    const auto refused = [&](NSArray* places, MVSearchResultState state)
+    {
+        ++refusedAnswers;
+        refusedState = state;
+        refusedPlaces += [places count];
+    };
+    [m_places startRequest:nil withCompletion:refused];
+    [m_places startRequest:[[[MVPlaceRequest alloc] initWithLocation:nil
+                                                        searchRadius:800
+                                                   poiCategoryfilter:MVPoiCategoryRestaurant] autorelease]
+            withCompletion:refused];
     EXPECT_EQ(refusedAnswers, 0);
     bool later = false;
     [m_places startRequest:Around(MVPoiCategoryRestaurant)
             withCompletion:[&](NSArray*, MVSearchResultState) { later = true; }];
     ASSERT_TRUE(RunMainQueueUntil([&] { return later; }));
     m_engine.Settle();
-    EXPECT_EQ(refusedAnswers, 1);
+    EXPECT_EQ(refusedAnswers, 2);
     EXPECT_EQ(refusedState, MVSearchResultStateError);
-    EXPECT_EQ(refusedCount, 0u);
+    EXPECT_EQ(refusedPlaces, 0u);
 }
 }  // namespace

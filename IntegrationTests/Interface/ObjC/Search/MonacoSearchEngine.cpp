@@ -13,6 +13,8 @@
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "MapReader/Source/PoiTypes.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -97,6 +99,7 @@ struct MonacoSearchEngine::Rig : MorvaTest::MonacoEngineFixture
                 icons.insert(poi->IconId());
         auto asked = Facade().GetIcons(std::move(icons));
         Settle();
+        EXPECT_TRUE(asked.IsReady()) << "an icon request never answered";
         if (!asked.IsReady() || asked.HasException())
             return std::nullopt;
         std::vector<std::pair<uint32_t, uint32_t>> sizes;

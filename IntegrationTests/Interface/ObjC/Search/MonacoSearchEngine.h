@@ -48,7 +48,7 @@ public:
     // The names and ids of Monaco's named city labels.
     std::vector<std::pair<std::string, Morva::ObjectId>> NamedCities() const;
     // The icons of the POIs of the names, asked of their providers: the pixel size of each image that came; nothing
-    // when the request ended without images.
+    // when the request failed. A request left unanswered fails the test.
     std::optional<std::vector<std::pair<uint32_t, uint32_t>>> IconsOf(const std::vector<std::string>& names);
     // The log lines written since the start or the last call.
     std::vector<std::string> TakeLog();

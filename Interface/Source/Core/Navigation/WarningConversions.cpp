@@ -9,6 +9,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
 
@@ -82,9 +83,10 @@ SpeedLimitInfo MakeSpeedLimit(const ::Navigation::CSpeedLimitInfo& engine)
     limit.isInMunicipality = engine.m_bInCity;
     limit.nextSpeedLimit = Kmh(engine.m_nextLimit.value());
     limit.nextSpeedLimitDistance = WholeUnits(engine.m_nextLimitDistance);
+    // The nearest whole km/h: a limit that went through metres per second may come back a hair under itself.
     for (const MapReader::ConditionSpeed& condition : engine.m_conditionalSpeeds)
         limit.conditionSpeeds.push_back({static_cast<int32_t>(condition.m_eCondition),
-                                         WholeUnits(condition.m_speed.value() * kKmhPerMetrePerSecond)});
+                                         WholeUnits(std::round(condition.m_speed.value() * kKmhPerMetrePerSecond))});
     if (const int32_t signage = engine.m_eCountrySignage; signage == 0 || signage == 1)
         limit.country = static_cast<SpeedLimitInfo::ECountrySignage>(signage);
     else

@@ -39,10 +39,12 @@ TypeLinkerTempl<MapReader::CPoiDetail, Places::LocationInfo>::operator()(const M
     Places::LocationInfo info;
     for (const auto& [attribute, texts] : detail.GetAttributes())
     {
-        const Places::ELocationInfoField field =
-            TypeLinkerTempl<MapReader::EPoiAttribute, Places::ELocationInfoField>()(attribute);
-        if (!info.HasField(field))
-            info.fields.emplace(field, TypeLinkerTempl<std::vector<Root::CString>, std::vector<std::string>>()(texts));
+        // An attribute no field names (a map's byte) is left out: on the long description it would hide the real one.
+        const int32_t value = static_cast<int32_t>(attribute) - kFirstAttribute;
+        if (value < 0 || value > kLastField)
+            continue;
+        info.fields.emplace(static_cast<Places::ELocationInfoField>(value),
+                            TypeLinkerTempl<std::vector<Root::CString>, std::vector<std::string>>()(texts));
     }
     return info;
 }
@@ -52,8 +54,11 @@ TypeLinkerTempl<Places::LocationInfo, MapReader::CPoiDetail>::operator()(const P
 {
     MapReader::CPoiDetail detail;
     for (const auto& [field, texts] : info.fields)
-        detail.SetAttributes(TypeLinkerTempl<Places::ELocationInfoField, MapReader::EPoiAttribute>()(field),
-                             TypeLinkerTempl<std::vector<std::string>, std::vector<Root::CString>>()(texts));
+    {
+        if (const auto value = static_cast<int32_t>(field); value >= 0 && value <= kLastField)
+            detail.SetAttributes(TypeLinkerTempl<Places::ELocationInfoField, MapReader::EPoiAttribute>()(field),
+                                 TypeLinkerTempl<std::vector<std::string>, std::vector<Root::CString>>()(texts));
+    }
     return detail;
 }
 }  // namespace Morva

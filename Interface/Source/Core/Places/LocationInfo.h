@@ -90,12 +90,13 @@ template <> struct TypeLinkerTempl<Places::ELocationInfoField, MapReader::EPoiAt
     MapReader::EPoiAttribute operator()(const Places::ELocationInfoField& field) const;
 };
 
-// Where several attributes fall on one field (every unnamed one on LongDesc), the lowest attribute's texts win.
+// Each named attribute on its field; an attribute no field names is left out (it would hide the long description).
 template <> struct TypeLinkerTempl<MapReader::CPoiDetail, Places::LocationInfo>
 {
     Places::LocationInfo operator()(const MapReader::CPoiDetail& detail) const;
 };
 
+// Each field on its attribute; a value outside the fields is left out.
 template <> struct TypeLinkerTempl<Places::LocationInfo, MapReader::CPoiDetail>
 {
     MapReader::CPoiDetail operator()(const Places::LocationInfo& info) const;

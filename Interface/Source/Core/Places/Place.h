@@ -96,7 +96,7 @@ class PlaceRequest
 public:
     virtual ~PlaceRequest() = default;
 
-    // The centre of the search.
+    // The centre of the search; a search without a valid one is refused.
     Position::GeoCoordinates coordinates;
     // Metres, for the online services; the map data's search does not use it.
     uint32_t radius = 0;

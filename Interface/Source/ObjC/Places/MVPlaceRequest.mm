@@ -102,13 +102,20 @@ std::uint32_t Count32(NSUInteger count)
 - (std::shared_ptr<const Morva::Places::PlaceRequest>)sdkRequest
 {
     auto request = std::make_shared<Morva::Places::PlaceRequest>();
-    // A message to nil gives no defined struct on this runtime.
-    request->coordinates = _coordinates ? [_coordinates sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0, 0.0);
+    // No location is none, which the places refuse.
+    request->coordinates = MorvaObjC::SdkCoordinateOf(_coordinates);
     request->radius = Count32(_radius);
+    // A filter outside its enumeration goes as one the places refuse (the search answers Error), not as none, which
+    // would search every category.
+    constexpr int32_t kNoFilter = -1;
     if (_groupFilter != MVPoiGroupUnknown)
-        request->groupFilter = [MVPoiObject sdkGroupFromMVPoiGroup:_groupFilter];
+        request->groupFilter = _groupFilter > 0 && _groupFilter <= MVPoiGroupBankATM
+                                   ? [MVPoiObject sdkGroupFromMVPoiGroup:_groupFilter]
+                                   : static_cast<Morva::Places::EPoiGroup>(kNoFilter);
     else
-        request->categoryFilter = [MVPoiObject sdkPoiCategoryFromMVPoiCategory:_categoryFilter];
+        request->categoryFilter = _categoryFilter >= 0 && _categoryFilter <= MVPoiCategoryChevrolet_Car_Repair
+                                      ? [MVPoiObject sdkPoiCategoryFromMVPoiCategory:_categoryFilter]
+                                      : static_cast<Morva::Places::EPoiCategory>(kNoFilter);
     request->maxResultsCount = Count32([self maxResultsCount]);
     request->preferredLanguage = [self preferredLanguage] ? [[self preferredLanguage] UTF8String] : "";
     request->enableThirdPartySource = _enableThirdPartySource;

@@ -8,14 +8,10 @@ namespace
 NSString* const kBottomLeftKey = @"bottomLeft";
 NSString* const kTopRightKey = @"topRight";
 
-Morva::Position::GeoCoordinates SdkCoordinate(MVGeoCoordinate* coordinate)
-{
-    return coordinate != nil ? [coordinate sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0);
-}
-
+// nil is no box, not one at latitude 0, longitude 0.
 Morva::Position::GeoBoundingBox SdkBox(MVGeoBoundingBox* box)
 {
-    return box != nil ? [box sdkBoundingBox] : Morva::Position::GeoBoundingBox(0.0, 0.0, 0.0, 0.0);
+    return box != nil ? [box sdkBoundingBox] : Morva::Position::GeoBoundingBox();
 }
 
 MVGeoBoundingBox* BoxOrNil(const Morva::Position::GeoBoundingBox& box)
@@ -78,8 +74,8 @@ MVGeoBoundingBox* BoxOrNil(const Morva::Position::GeoBoundingBox& box)
 
 - (Morva::Position::GeoBoundingBox)sdkBoundingBox
 {
-    const Morva::Position::GeoCoordinates bottomLeft = SdkCoordinate(_bottomLeft);
-    const Morva::Position::GeoCoordinates topRight = SdkCoordinate(_topRight);
+    const Morva::Position::GeoCoordinates bottomLeft = MorvaObjC::SdkCoordinateOf(_bottomLeft);
+    const Morva::Position::GeoCoordinates topRight = MorvaObjC::SdkCoordinateOf(_topRight);
     return Morva::Position::GeoBoundingBox(bottomLeft.longitude, topRight.latitude, topRight.longitude,
                                            bottomLeft.latitude);
 }
@@ -96,7 +92,7 @@ MVGeoBoundingBox* BoxOrNil(const Morva::Position::GeoBoundingBox& box)
 
 - (MVGeoBoundingBox*)offsetWithGeoCoordinate:(MVGeoCoordinate*)delta
 {
-    return BoxOrNil([self sdkBoundingBox].Offset(SdkCoordinate(delta)));
+    return BoxOrNil([self sdkBoundingBox].Offset(MorvaObjC::SdkCoordinateOf(delta)));
 }
 
 - (MVGeoBoundingBox*)scale:(double)factor
@@ -106,7 +102,7 @@ MVGeoBoundingBox* BoxOrNil(const Morva::Position::GeoBoundingBox& box)
 
 - (BOOL)containsGeoCoordinate:(MVGeoCoordinate*)coordinate
 {
-    return [self sdkBoundingBox].ContainsCoordinate(SdkCoordinate(coordinate));
+    return [self sdkBoundingBox].ContainsCoordinate(MorvaObjC::SdkCoordinateOf(coordinate));
 }
 
 - (BOOL)containsGeoBoundingBox:(MVGeoBoundingBox*)box

@@ -32,9 +32,15 @@
 - (double)altitude;
 // Latitude and longitude; the altitude unset.
 - (Morva::Position::GeoCoordinates)sdkCoordinate;
-// Whole metres along the great circle, truncated; nil counts as latitude 0, longitude 0, and a coordinate that is no
-// valid one (a latitude beyond 90 degrees, NaN) is 0 metres from any.
+// Whole metres along the great circle, truncated; nil, or a coordinate that is no valid one (a latitude beyond 90
+// degrees, NaN), is 0 metres from any.
 - (NSUInteger)distanceToGeoCoordinate:(MVGeoCoordinate*)other;
 // "\nLatitude: ...\nLongitude: ...\nAltitude: ...\n", six decimals each.
 - (NSString*)debugDescription;
 @end
+
+namespace MorvaObjC
+{
+// The engine's value of a coordinate; nil is none (not set), not latitude 0, longitude 0.
+Morva::Position::GeoCoordinates SdkCoordinateOf(MVGeoCoordinate* coordinate);
+}  // namespace MorvaObjC

@@ -91,10 +91,8 @@ std::int64_t ScaledHashPart(double degrees)
 
 - (NSUInteger)distanceToGeoCoordinate:(MVGeoCoordinate*)other
 {
-    const Morva::Position::GeoCoordinates to =
-        other != nil ? [other sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0);
     // At most half the earth round, never negative.
-    return static_cast<NSUInteger>([self sdkCoordinate].DistanceTo(to));
+    return static_cast<NSUInteger>([self sdkCoordinate].DistanceTo(MorvaObjC::SdkCoordinateOf(other)));
 }
 
 - (BOOL)isEqual:(id)other
@@ -121,3 +119,12 @@ std::int64_t ScaledHashPart(double degrees)
 }
 
 @end
+
+namespace MorvaObjC
+{
+Morva::Position::GeoCoordinates SdkCoordinateOf(MVGeoCoordinate* coordinate)
+{
+    // A message to nil gives no defined struct on this runtime.
+    return coordinate != nil ? [coordinate sdkCoordinate] : Morva::Position::GeoCoordinates();
+}
+}  // namespace MorvaObjC

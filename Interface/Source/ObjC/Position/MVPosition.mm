@@ -118,9 +118,7 @@ bool Near(double a, double b)
 
 - (Morva::Position::GeoPosition)sdkCoordinate
 {
-    const Morva::Position::GeoCoordinates where =
-        _coordinate != nil ? [_coordinate sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0, 0.0);
-    Morva::Position::GeoPosition position(where, _speed, _course);
+    Morva::Position::GeoPosition position(MorvaObjC::SdkCoordinateOf(_coordinate), _speed, _course);
     position.latitudeAccuracy = _latitudeAccuracy;
     position.longitudeAccuracy = _longitudeAccuracy;
     position.altitudeAccuracy = _altitudeAccuracy;

@@ -27,7 +27,7 @@
 
 - (NSString*)city;
 - (NSString*)street;
-// The road's numbers ("E50", "D1") in the map's order; one empty text for a road without numbers.
+// The road's numbers ("E50", "D1") in the map's order; none for a road without numbers.
 - (NSArray*)roadNumbers;
 - (NSString*)houseNumber;
 - (NSString*)builtUpArea;

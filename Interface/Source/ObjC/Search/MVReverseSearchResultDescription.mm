@@ -17,8 +17,11 @@ using MorvaObjC::StringOf;
     _street = [StringOf(texts.street) retain];
     _houseNumber = [StringOf(texts.houseNumber) retain];
     _builtUpArea = [StringOf(texts.builtUpArea) retain];
+    // A road without numbers has none, not one empty number.
     NSString* const roadNumbers = StringOf(texts.roadNumbers);
-    _roadNumbers = [(roadNumbers != nil ? [roadNumbers componentsSeparatedByString:@"|"] : nil) retain];
+    _roadNumbers = [(roadNumbers == nil          ? nil
+                     : [roadNumbers length] == 0 ? [NSArray array]
+                                                 : [roadNumbers componentsSeparatedByString:@"|"]) retain];
     return self;
 }
 

@@ -72,7 +72,7 @@
     auto request = std::make_shared<Morva::Search::DetailRequest>(_ptrSdkResultId);
     if (_boundary != nil)
         request->boundary = [_boundary sdkBoundingBox];
-    request->location = MorvaObjC::SdkCoordinateOrZero(_location);
+    request->location = MorvaObjC::SdkCoordinateOf(_location);
     request->maxResults = MorvaObjC::CountOf([self maxResultsCount]);
     request->firstIndex = 0;
     request->language = MorvaObjC::Utf8Of([self preferredLanguage]);

@@ -35,7 +35,7 @@ public:
     virtual units::time::second_t GetDuration() const = 0;
     virtual std::set<ETransportMode> GetTransportModes() const = 0;
     virtual std::set<Library::CIso> GetTransitCountries() const = 0;
-    // Nothing in the trip log sets it: false.
+    // True for the trip being recorded, from its first position until it is closed or discarded.
     virtual bool IsRecording() const = 0;
 };
 }  // namespace Waylog

@@ -38,6 +38,7 @@ public:
     void AddDistance(units::length::meter_t distance) { m_distance += distance; }
     void AddDuration(units::time::second_t duration) { m_duration += duration; }
     void SetTransitCountries(std::set<Library::CIso>&& countries) { m_transitCountries = std::move(countries); }
+    void SetRecording(bool recording) { m_bRecording = recording; }
 
     Statistics& operator<<(ETransportMode mode);
     Statistics& operator<<(const Library::CIso& country);

@@ -7,6 +7,8 @@
 #include "Library/Source/Geo/Geometry.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -24,28 +26,33 @@ bool IsAccurate(const Position::CLocation& location)
     return location.IsValid() && location.m_accuracy.value() < kAccurateMetres;
 }
 
-// The seconds moved from one fix to the next: their UTC step, when both clocks they carry tell a step forward of
-// less than 30 s. Fixes read back from a file carry no run time: their UTC alone tells. A fix with a run time next
-// to one without adds none, nor does a fix without a time stamp or a UTC step back or far ahead (a receiver's bad
-// time stamp).
-std::optional<int> MovingSeconds(const Position::CLocation& last, const Position::CLocation& next)
+// The seconds moved from one fix to the next, when the clocks they carry tell a step forward of less than 30 s: their
+// UTC step, checked against their run times when both carry one (fixes read back from a file carry none); without a
+// UTC time stamp on both (a receiver that logs its fix data alone tells no date), their run time step. A UTC step
+// back or far ahead (a receiver's bad time stamp), or a fix with no clock in common with the one before, adds none.
+std::optional<double> MovingSeconds(const Position::CLocation& last, const Position::CLocation& next)
 {
+    const bool timed = last.m_runtime.Get() != 0 && next.m_runtime.Get() != 0;
+    const int64_t milliseconds = timed ? int64_t{next.m_runtime - last.m_runtime} : 0;
+    if (timed && (milliseconds < 0 || milliseconds >= kMovingGapSeconds * 1000))
+        return std::nullopt;
     if (!HasTimeStamp(last) || !HasTimeStamp(next))
-        return std::nullopt;
+        return timed ? std::optional<double>(static_cast<double>(milliseconds) / 1000.0) : std::nullopt;
     const int seconds = next.m_utc - last.m_utc;
-    if (seconds < 0 || seconds >= kMovingGapSeconds)
+    if (seconds < 0 || seconds >= kMovingGapSeconds || (last.m_runtime.Get() != 0) != (next.m_runtime.Get() != 0))
         return std::nullopt;
-    const bool lastTimed = last.m_runtime.Get() != 0;
-    const bool nextTimed = next.m_runtime.Get() != 0;
-    if (lastTimed != nextTimed)
-        return std::nullopt;
-    if (lastTimed)
-    {
-        const int64_t milliseconds = next.m_runtime - last.m_runtime;
-        if (milliseconds < 0 || milliseconds >= kMovingGapSeconds * 1000)
-            return std::nullopt;
-    }
     return seconds;
+}
+
+// A fix without a UTC time stamp (its sentence with the date lost, or a receiver that logs its fix data alone) after
+// one with a time stamp and a run time is given the time stamp their run time step tells.
+Position::CLocation Stamped(const Position::CLocation& location, const Position::CLocation& last)
+{
+    if (HasTimeStamp(location) || location.m_runtime.Get() == 0 || !HasTimeStamp(last) || last.m_runtime.Get() == 0)
+        return location;
+    Position::CLocation stamped = location;
+    stamped.m_utc = last.m_utc + std::chrono::milliseconds(location.m_runtime - last.m_runtime);
+    return stamped;
 }
 }  // namespace
 
@@ -56,7 +63,8 @@ bool HasTimeStamp(const Position::CLocation& location)
 
 bool TripIo::Create()
 {
-    if (m_writer.Create(m_fileName))
+    m_statistics->SetRecording(m_writer.Create(m_fileName));
+    if (m_statistics->IsRecording())
         return true;
     MORVA_LOG(Error) << "Unable to create travel log: " << m_fileName.GetBuffer();
     return false;
@@ -75,15 +83,17 @@ std::optional<BinaryFrame> TripIo::Recover()
 
 bool TripIo::Append(const BinaryFrame& last)
 {
-    if (m_writer.Append(m_fileName, last))
+    m_statistics->SetRecording(m_writer.Append(m_fileName, last));
+    if (m_statistics->IsRecording())
         return true;
     MORVA_LOG(Error) << "Unable to append to travel log: " << m_fileName.GetBuffer();
     return false;
 }
 
 // The ends are the first and the last location with a position: a fix without one has no place to name.
-TripIo& TripIo::operator<<(const Position::CLocation& location)
+TripIo& TripIo::operator<<(const Position::CLocation& fix)
 {
+    const Position::CLocation location = Stamped(fix, m_lastLocation);
     if (m_writer.IsOpen())
         m_writer << location;
     // The times are those of the fixes that tell one.
@@ -103,7 +113,7 @@ TripIo& TripIo::operator<<(const Position::CLocation& location)
     m_geometry.push_back(location);
     if (IsAccurate(m_lastLocation) && IsAccurate(location))
     {
-        if (const std::optional<int> moved = MovingSeconds(m_lastLocation, location))
+        if (const std::optional<double> moved = MovingSeconds(m_lastLocation, location))
             m_statistics->AddDuration(units::time::second_t(*moved));
         m_statistics->AddDistance(units::length::meter_t(
             Library::Geometry::HaversineDistance(m_lastLocation.m_position, location.m_position)));
@@ -114,6 +124,7 @@ TripIo& TripIo::operator<<(const Position::CLocation& location)
 
 bool TripIo::Close()
 {
+    DateUndatedTrip();
     Finalize();
     if (m_rawMetadata.GetBufferSize() > TripFile::kMaxMetadata && !m_metadata.IsEmpty())
     {
@@ -122,16 +133,36 @@ bool TripIo::Close()
         m_metadata = Root::CString();
         Finalize();
     }
-    if (m_writer.Close(m_rawMetadata))
+    const bool closed = m_writer.Close(m_rawMetadata);
+    m_statistics->SetRecording(m_writer.IsOpen());
+    if (closed)
         return true;
     MORVA_LOG(Error) << "Unable to finish travel log: " << m_fileName.GetBuffer() << ": "
                      << (m_writer.Failure().empty() ? "no location was written" : m_writer.Failure());
     return false;
 }
 
+// No fix told its date: the trip starts and finishes when the engine's clock says its first and last fix with a run
+// time came.
+void TripIo::DateUndatedTrip()
+{
+    const auto hasRuntime = [](const Position::CLocation& fix) { return fix.m_runtime.Get() != 0; };
+    const auto first = std::find_if(m_geometry.begin(), m_geometry.end(), hasRuntime);
+    if (m_statistics->GetStartTime().Get() != 0 || first == m_geometry.end())
+        return;
+    const auto last = std::find_if(m_geometry.rbegin(), m_geometry.rend(), hasRuntime);
+    const Library::Timestamp::Runtime_t now = Library::Timestamp::Runtime_t::Now();
+    const Library::Timestamp::Unix_t clock = Library::Timestamp::Unix_t::Now();
+    const auto at = [&](const Position::CLocation& fix)
+    { return clock - std::chrono::milliseconds(now - fix.m_runtime); };
+    m_statistics->SetStartTime(at(*first));
+    m_statistics->SetFinishTime(at(*last));
+}
+
 void TripIo::Discard()
 {
     m_writer.Close(Root::CString());
+    m_statistics->SetRecording(false);
     Library::CFile::Remove(m_fileName);
 }
 

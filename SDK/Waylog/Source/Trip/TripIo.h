@@ -38,6 +38,8 @@ public:
     std::optional<BinaryFrame> Recover();
     // Reopens the recovered file after its last frame; false, logging "Unable to append to travel log".
     bool Append(const BinaryFrame& last);
+    // Adds the fix to the track, its statistics and its ends; one without a UTC time stamp after one with it and a
+    // run time is stored with the UTC time their run time step tells.
     TripIo& operator<<(const Position::CLocation& location);
     const Position::CLocation& GetLastLocation() const { return m_lastLocation; }
     bool IsRecording() const { return m_writer.IsOpen(); }
@@ -57,6 +59,8 @@ public:
     void Delete() override;
 
 private:
+    void DateUndatedTrip();
+
     TripBinaryWriter m_writer;
     Position::CLocation m_lastLocation;
 };

@@ -4,6 +4,7 @@
 
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Waylog
@@ -70,6 +71,23 @@ std::optional<DecodedFrames> TripBinaryReader::Recover() const
     if (!frames || frames->locations.empty())
         return std::nullopt;
     return frames;
+}
+
+bool TripBinaryReader::ReturnToRecording() const
+{
+    TripBinaryFile file;
+    if (!file.Open(m_path, Library::CFile::EAccessMode::Read))
+        return false;
+    unsigned char bytes[TripFile::kHeaderSize] = {};
+    const uint32_t got = file.Read(bytes, sizeof bytes);
+    const uint32_t length = file.Length();
+    file.Close();
+    const TripFile::Header header = TripFile::ReadHeader(bytes, got, length, /*allowRecording=*/true);
+    if (got < TripFile::kHeaderSize || header.error == TripFile::EHeaderError::NotTripFile ||
+        header.error == TripFile::EHeaderError::UnsupportedVersion)
+        return false;
+    PrepareForRecording({}, std::min(header.framesLength, length - TripFile::kHeaderSize));
+    return true;
 }
 
 void TripBinaryReader::PrepareForRecording(const TripFile::Header& header, size_t completeBytes) const

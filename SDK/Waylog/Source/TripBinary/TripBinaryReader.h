@@ -34,6 +34,9 @@ public:
     // The frames of a file left by a recording that did not end (or a finished one never moved into its group), the
     // file made ready to record on after them; none when it holds no readable location.
     std::optional<DecodedFrames> Recover() const;
+    // A finished file cut short, in its frames or its metadata, made a recording of the frames it still holds (the
+    // rest cut off), so that Recover reads them back; false, changing nothing, for a file that is no trip file.
+    bool ReturnToRecording() const;
 
 private:
     // The header of the open file, logged with the path when refused.

@@ -10,15 +10,21 @@ namespace Waylog
 void Alarm::Start(units::time::second_t seconds)
 {
     const auto milliseconds = static_cast<int32_t>(seconds.value() * 1000.0);
-    m_dispatcher.RunSync(Library::CDispatchedHandler::Create(
-        nullptr,
-        [this, milliseconds]
-        {
-            const char* message = m_pMessage;
-            m_nEvent = m_timer.Schedule(
-                nullptr, milliseconds, [message] { MORVA_LOG(Error) << "Alarm! " << (message ? message : "nullptr"); },
-                /*repeat=*/false);
-        }));
+    m_dispatcher.RunSync(Library::CDispatchedHandler::Create(nullptr,
+                                                             [this, milliseconds]
+                                                             {
+                                                                 m_nEvent = m_timer.Schedule(
+                                                                     nullptr, milliseconds,
+                                                                     [message = m_pMessage, action = m_action]
+                                                                     {
+                                                                         MORVA_LOG(Error)
+                                                                             << "Alarm! "
+                                                                             << (message ? message : "nullptr");
+                                                                         if (action)
+                                                                             action();
+                                                                     },
+                                                                     /*repeat=*/false);
+                                                             }));
 }
 
 void Alarm::Stop()

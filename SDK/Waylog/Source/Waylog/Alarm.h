@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace Library
 {
@@ -14,8 +15,9 @@ class CTimer;
 namespace Waylog
 {
 // A one-shot watchdog on the engine timer: when it is not stopped within its time it logs the error "Alarm! " and
-// its message ("nullptr" without one), and nothing else. Start and Stop run on the dispatcher and wait for it
-// there, so they may be called from any thread that holds no lock the dispatcher may wait for.
+// its message ("nullptr" without one), then runs its action, if it has one, on the dispatcher. Start and Stop run on
+// the dispatcher and wait for it there, so they may be called from any thread that holds no lock the dispatcher may
+// wait for.
 //
 //   auto alarm = std::make_shared<Waylog::Alarm>(dispatcher, timer);
 //   alarm->Start(units::time::second_t(10.0));
@@ -24,8 +26,9 @@ namespace Waylog
 class Alarm
 {
 public:
-    Alarm(Library::CDispatcher& dispatcher, Library::CTimer& timer, const char* message = nullptr)
-        : m_dispatcher(dispatcher), m_timer(timer), m_pMessage(message)
+    Alarm(Library::CDispatcher& dispatcher, Library::CTimer& timer, const char* message = nullptr,
+          std::function<void()> action = {})
+        : m_dispatcher(dispatcher), m_timer(timer), m_pMessage(message), m_action(std::move(action))
     {
     }
 
@@ -37,6 +40,7 @@ private:
     Library::CDispatcher& m_dispatcher;
     Library::CTimer& m_timer;
     const char* const m_pMessage;
+    const std::function<void()> m_action;
     std::atomic<uint32_t> m_nEvent{0};
 };
 }  // namespace Waylog

@@ -128,7 +128,7 @@ Library::CFuture<Library::CVoid> CSDKWaylog::LocationUpdatedAsync(const Position
     bool split = false;
     {
         const std::lock_guard lock(m_mutex);
-        split = m_currentTrip && m_currentTrip->IsRecording() &&
+        split = m_bAutomaticSplitting && m_currentTrip && m_currentTrip->IsRecording() &&
                 ShouldSplitTrip(m_currentTrip->GetLastLocation(), bundle.m_raw);
     }
     const Library::CFuture<Library::CVoid> closed = split ? CloseTrip() : Library::MakeReadyFuture();

@@ -84,7 +84,7 @@ private:
 
     mutable std::mutex m_mutex;
     TripAddresses m_addresses;
-    bool m_bAutomaticSplitting = false;
+    bool m_bAutomaticSplitting = true;
     bool m_bRecording = false;
     std::shared_ptr<TripIo> m_currentTrip;
     // Taken out of the open slot, until it is stored or left for recovery.

@@ -57,7 +57,8 @@ public:
     virtual void StopTripRecording() = 0;
     // True from StartTripRecording to StopTripRecording, whether a trip is open or not.
     virtual bool IsTripRecording() const = 0;
-    // Only stored: the split rule holds either way.
+    // Whether a long silence or a jump splits the drive into trips (on at first). A trip left open by an earlier run
+    // goes on only with a drive that continues it, either way.
     virtual void EnableAutomaticSplitting() = 0;
     virtual void DisableAutomaticSplitting() = 0;
     // The groups of the waylog folder, read from it on the first call that finds any.

@@ -4,16 +4,35 @@
 
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
+#include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Async/InlineExecutor.h"
 #include "Root/Source/Log/Log.h"
 
+#include <atomic>
 #include <exception>
+#include <memory>
 
 namespace Waylog
 {
 namespace
 {
 constexpr units::time::second_t kSlowAnswer{10.0};
+
+// Whether the address was found, given once: by the answer, or as none by the watchdog when the answer is slow.
+class Outcome
+{
+public:
+    Library::CFuture<bool> Future() { return m_promise.GetFuture(); }
+    void Give(bool found)
+    {
+        if (!m_given.exchange(true))
+            m_promise.SetValue(found);
+    }
+
+private:
+    Library::CPromise<bool> m_promise;
+    std::atomic<bool> m_given{false};
+};
 
 // The annotation's fields from the description; throws std::invalid_argument, changing nothing, when its country
 // text is no code.
@@ -59,9 +78,13 @@ Library::CFuture<bool> TripAddresses::Fill(const std::shared_ptr<Annotation>& an
         MORVA_LOG(Warn) << "Invalid point for reverse geocoding";
         return Library::MakeReadyFuture(true);
     }
-    const auto alarm = std::make_shared<Alarm>(m_dispatcher, m_timer);
+    // A trip waits for its end's address no longer than the watchdog: while it waits, positions are dropped. An answer
+    // that comes later still fills the annotation.
+    const auto outcome = std::make_shared<Outcome>();
+    const auto alarm =
+        std::make_shared<Alarm>(m_dispatcher, m_timer, nullptr, [outcome] { outcome->Give(/*found=*/false); });
     alarm->Start(kSlowAnswer);
-    return m_reverse.GetSelectionAsync(position)
+    m_reverse.GetSelectionAsync(position)
         .Then(
             [](Library::CFuture<Search::IReverseSearchResult::Handle> found)
             {
@@ -70,10 +93,13 @@ Library::CFuture<bool> TripAddresses::Fill(const std::shared_ptr<Annotation>& an
             },
             Library::InlineExecutor())
         .Then(
-            [this, annotation, alarm](Library::CFuture<Search::IReverseSearchDetail::Ptr> described)
+            [this, alive = std::weak_ptr<const bool>(m_alive), annotation,
+             alarm](Library::CFuture<Search::IReverseSearchDetail::Ptr> described)
             {
                 const Search::IReverseSearchDetail::Ptr detail = described.GetValue();
-                if (detail)
+                // An answer later than the trip log itself is dropped.
+                const std::shared_ptr<const bool> living = alive.lock();
+                if (detail && living)
                 {
                     const std::lock_guard lock(m_fields);
                     CopyInto(*annotation, *detail);
@@ -88,6 +114,8 @@ Library::CFuture<bool> TripAddresses::Fill(const std::shared_ptr<Annotation>& an
                 alarm->Stop();
                 return false;
             },
-            m_pool);
+            m_pool)
+        .Then([outcome](Library::CFuture<bool> found) { outcome->Give(found.GetValue()); }, Library::InlineExecutor());
+    return outcome->Future();
 }
 }  // namespace Waylog

@@ -27,8 +27,8 @@ Root::CString OneLine(const Annotation& annotation);
 
 // The addresses of a trip's ends, from the search module's reverse geocoder: the road at the end's position and its
 // description give the country code, city, area, street, house numbers and road number, and the one-line form
-// (OneLine). A watchdog logs "Alarm! nullptr" when an answer takes more than 10 s, and the answer is used whenever
-// it comes.
+// (OneLine). A watchdog logs "Alarm! nullptr" when an answer takes more than 10 s, and the future then ends with
+// false; an answer that comes later still fills the annotation.
 //
 //   addresses.Fill(trip->GetStartPoint()).Then([](auto found) { ... }, Library::InlineExecutor());
 class TripAddresses
@@ -52,5 +52,6 @@ private:
     Library::CTimer& m_timer;
     Library::IExecutor& m_pool;
     std::mutex& m_fields;
+    const std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 }  // namespace Waylog

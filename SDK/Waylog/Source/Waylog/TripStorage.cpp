@@ -39,6 +39,23 @@ std::optional<Root::CString> StoredMetadata(const Root::CFilePath& trip)
     return metadata;
 }
 
+// A trip file cut short (a disk that filled up, a copy that stopped) stored again with the fixes it still holds whole
+// and the statistics, ends and preview made from them; none when it holds no fix or is no trip file. The addresses
+// of its ends and the application's text were in the part that is gone.
+std::optional<Root::CString> RepairedMetadata(const Root::CFilePath& path)
+{
+    if (!TripBinaryReader(path).ReturnToRecording())
+        return std::nullopt;
+    auto trip = std::make_shared<TripIo>();
+    trip->SetFilename(path);
+    const std::optional<BinaryFrame> last = trip->Recover();
+    if (!last || !trip->Append(*last) || !trip->Close())
+        return std::nullopt;
+    MORVA_LOG(Warn) << "Waylog trip file cut short, kept with the " << trip->GetGeometry().size()
+                    << " fixes it holds: " << path.GetBuffer();
+    return trip->GetRawMetadata();
+}
+
 // A group ranks by the finish of its last trip; one without statistics as the oldest.
 int64_t FinishOf(const Group& group)
 {
@@ -46,7 +63,7 @@ int64_t FinishOf(const Group& group)
     return statistics ? int64_t{statistics->GetFinishTime().Get()} : INT64_MIN;
 }
 
-// Every trip the group lists has its file, a whole trip file: one cut, emptied or overwritten is no trip to list.
+// Every trip the group lists has its file, a whole trip file: one cut, emptied or overwritten is not as listed.
 bool ListsWholeTrips(Group& group)
 {
     const std::vector<std::shared_ptr<ITrip>> trips = group.GetTrips();
@@ -78,10 +95,18 @@ Root::CFilePath TripStorage::BuildTripFilename(const Group& group, TripIo& trip)
 {
     const Library::Timestamp::Datetime_t start =
         static_cast<Library::Timestamp::Datetime_t>(trip.GetStatistics()->GetStartTime());
-    char name[32];
-    std::snprintf(name, sizeof name, "%s-%02u%02u%02u.log", DayText(start).c_str(), start.hour % 100,
-                  start.minute % 100, start.second % 100);
-    return group.GetFilename() / name;
+    char time[32];
+    std::snprintf(time, sizeof time, "%s-%02u%02u%02u", DayText(start).c_str(), start.hour % 100, start.minute % 100,
+                  start.second % 100);
+    for (int i = 0; i < kNamesADay; ++i)
+    {
+        const std::string name = std::string(time) + (i == 0 ? "" : "_" + std::to_string(i)) + ".log";
+        const Root::CFilePath path = group.GetFilename() / name.c_str();
+        if (!Library::CFile::Exists(path))
+            return path;
+    }
+    MORVA_LOG(Error) << "No free name for a trip started at " << time << " in " << group.GetFilename().GetBuffer();
+    return {};
 }
 
 std::shared_ptr<Group> TripStorage::GetLatestGroup()
@@ -174,7 +199,9 @@ std::shared_ptr<Group> TripStorage::RebuildGroup(const Root::CFilePath& folder,
     auto group = std::make_shared<Group>(m_folder);
     for (const Root::CFilePath& path : sorted)
     {
-        const std::optional<Root::CString> metadata = StoredMetadata(path);
+        std::optional<Root::CString> metadata = StoredMetadata(path);
+        if (!metadata)
+            metadata = RepairedMetadata(path);
         if (!metadata)
             continue;
         auto trip = std::make_shared<TripIo>();

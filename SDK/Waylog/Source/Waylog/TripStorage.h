@@ -17,12 +17,13 @@ class TripIo;
 //   current                              the trip being recorded
 //   YYYYMMDD, YYYYMMDD_1 ... YYYYMMDD_99 a group, named after the UTC day it was made
 //   group/index, group/stats             the group's trips and statistics (Group.h)
-//   group/YYYYMMDD-HHMMSS.log            a closed trip, named after its UTC start
+//   group/YYYYMMDD-HHMMSS[_N].log        a closed trip, named after its UTC start
 //
 // and the cache of its groups, read from the folder on the first call that finds any. A group whose index or
 // statistics cannot be read, that does not list the trip files it holds (a crash between two writes, a full disk), or
 // that lists a trip whose file does not read as one (cut, emptied, overwritten), is made again from the metadata of
-// its trip files that read, and saved. Not locked: the trip log calls it under its own lock.
+// its trip files that read, and saved; a trip file cut short is stored again with the fixes it holds. Not locked: the
+// trip log calls it under its own lock.
 class TripStorage
 {
 public:
@@ -33,7 +34,9 @@ public:
     // Makes the folder of a new group after the UTC day and gives its path; empty, making nothing, when all 100
     // names of the day are taken.
     Root::CFilePath BuildGroupFilename() const;
-    // The closed trip's path in the group, after its UTC start.
+    // The closed trip's path in the group, after its UTC start ("20240501-093005.log"); another trip stored there that
+    // started in the same second keeps its file, this one gets the first free suffix ("20240501-093005_1.log").
+    // Empty when all 100 names are taken.
     static Root::CFilePath BuildTripFilename(const Group& group, TripIo& trip);
     // The group with fewer than 30 trips whose last trip finished last (the first listed on a tie; a group without
     // statistics counts as the oldest), else a new one; null when no new group can be named.

@@ -18,6 +18,10 @@ TEST(WarningConversionsTest, SpeedsBecomeKilometresPerHour)
                                        Navigation::CSpeedLimitInfo::Mph, 13.9_mps, 180.9,
                                        Library::LONGPOSITION(742322, 4373553));
     engine.m_conditionalSpeeds.push_back({MapReader::ConditionSpeed::TimeDomain, 13.9_mps});
+    // 61 km/h and 55 mph (88.5 km/h), each as metres per second.
+    engine.m_conditionalSpeeds.push_back(
+        {MapReader::ConditionSpeed::TimeDomain, units::velocity::meters_per_second_t(61 / 3.6)});
+    engine.m_conditionalSpeeds.push_back({MapReader::ConditionSpeed::TimeDomain, 24.5872_mps});
     const SpeedLimitInfo limit = MakeSpeedLimit(engine);
     EXPECT_FLOAT_EQ(limit.speedLimit, 90.0f);
     EXPECT_FLOAT_EQ(limit.currentSpeed, 50.04f) << "a float, not rounded";
@@ -26,9 +30,11 @@ TEST(WarningConversionsTest, SpeedsBecomeKilometresPerHour)
     EXPECT_TRUE(limit.isInMunicipality);
     EXPECT_EQ(limit.country, SpeedLimitInfo::ECountrySignage::America);
     EXPECT_EQ(limit.nativeUnits, SpeedLimitInfo::ESpeedUnits::Mph);
-    ASSERT_EQ(limit.conditionSpeeds.size(), 1u);
+    ASSERT_EQ(limit.conditionSpeeds.size(), 3u);
     EXPECT_EQ(limit.conditionSpeeds[0].condition, 1);
-    EXPECT_EQ(limit.conditionSpeeds[0].speed, 50) << "truncated";
+    EXPECT_EQ(limit.conditionSpeeds[0].speed, 50);
+    EXPECT_EQ(limit.conditionSpeeds[1].speed, 61) << "rounded, not truncated to 60";
+    EXPECT_EQ(limit.conditionSpeeds[2].speed, 89);
 
     Navigation::CTurnInfo turn;
     turn.m_speed = 10.0_mps;

@@ -44,8 +44,8 @@ TEST(LocationInfoTest, AttributesAreFieldsPlusTen)
         EXPECT_EQ(ToAttribute()(static_cast<ELocationInfoField>(outside)), EPoiAttribute::LongDesc) << outside;
 }
 
-// Several attributes on one field: the lowest attribute's texts win.
-TEST(LocationInfoTest, TheLowestAttributeOfAFieldWins)
+// Attributes that no field names are left out, in both directions: the long description stays the POI's own.
+TEST(LocationInfoTest, AttributesNoFieldNamesAreLeftOut)
 {
     struct Case
     {
@@ -54,7 +54,7 @@ TEST(LocationInfoTest, TheLowestAttributeOfAFieldWins)
         Texts longDescription;
     };
     const Case cases[] = {
-        {"an unnamed attribute below", {{9, {"nine"}}, {19, {"long"}}}, {"nine"}},
+        {"an unnamed attribute below", {{9, {"nine"}}, {19, {"long"}}}, {"long"}},
         {"an unnamed attribute above", {{19, {"long"}}, {49, {"forty-nine"}}}, {"long"}},
         {"the named one alone", {{19, {"a", "b"}}}, {"a", "b"}},
     };
@@ -68,6 +68,12 @@ TEST(LocationInfoTest, TheLowestAttributeOfAFieldWins)
         EXPECT_EQ(info.fields.size(), 1u);
         EXPECT_EQ(info.ValueForField(ELocationInfoField::LongDesc), c.longDescription);
     }
+    LocationInfo info;
+    info.fields[ELocationInfoField::LongDesc] = {"long"};
+    info.fields[static_cast<ELocationInfoField>(39)] = {"thirty-nine"};
+    MapReader::CPoiDetail expected;
+    expected.SetAttribute(EPoiAttribute::LongDesc, "long");
+    EXPECT_EQ((Morva::TypeLinkerTempl<LocationInfo, MapReader::CPoiDetail>()(info)), expected);
 }
 
 TEST(LocationInfoTest, ADetailComesBackWhole)

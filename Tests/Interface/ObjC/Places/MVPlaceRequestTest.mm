@@ -26,7 +26,8 @@ MVGeoCoordinate* Casino()
     return [[[MVGeoCoordinate alloc] initWithLatitude:43.73945 longitude:7.42783] autorelease];
 }
 
-// The group decides when there is one; a group outside the enumeration is none, and the category then too.
+// The group decides when there is one; a group or a category outside its enumeration goes as one the places refuse,
+// not as none (which would search every category).
 TEST_F(MVPlaceRequestTest, TheGroupOrElseTheCategoryIsSearched)
 {
     const struct
@@ -38,8 +39,8 @@ TEST_F(MVPlaceRequestTest, TheGroupOrElseTheCategoryIsSearched)
     } cases[] = {
         {MVPoiGroupUnknown, MVPoiCategoryMuseum, EPoiGroup::Unknown, EPoiCategory::Museum},
         {MVPoiGroupShopping, MVPoiCategoryATM, EPoiGroup::Shopping, EPoiCategory::Unknown},
-        {static_cast<MVPoiGroup>(20), MVPoiCategoryATM, EPoiGroup::Unknown, EPoiCategory::Unknown},
-        {MVPoiGroupUnknown, static_cast<MVPoiCategory>(181), EPoiGroup::Unknown, EPoiCategory::Unknown},
+        {static_cast<MVPoiGroup>(20), MVPoiCategoryATM, static_cast<EPoiGroup>(-1), EPoiCategory::Unknown},
+        {MVPoiGroupUnknown, static_cast<MVPoiCategory>(181), EPoiGroup::Unknown, static_cast<EPoiCategory>(-1)},
     };
     for (const auto& c : cases)
     {
@@ -61,9 +62,7 @@ TEST_F(MVPlaceRequestTest, TheGroupOrElseTheCategoryIsSearched)
     [grouped setPreferredLanguage:nil];
     [grouped setMaxResultsCount:NSUIntegerMax];
     const std::shared_ptr<const PlaceRequest> sdk = [grouped sdkRequest];
-    EXPECT_EQ(sdk->coordinates.latitude, 0.0);
-    EXPECT_EQ(sdk->coordinates.longitude, 0.0);
-    EXPECT_EQ(sdk->coordinates.altitude, 0.0);
+    EXPECT_EQ(sdk->coordinates, Morva::Position::GeoCoordinates());
     EXPECT_EQ(sdk->preferredLanguage, "");
     EXPECT_EQ(sdk->radius, 5u);
     EXPECT_EQ(sdk->maxResultsCount, UINT32_MAX);

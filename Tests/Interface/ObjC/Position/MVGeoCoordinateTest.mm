@@ -105,13 +105,14 @@ TEST_F(MVGeoCoordinateTest, BoxCrossesToTheEngineByItsCorners)
     EXPECT_EQ(GeoCoordinates(43.72, 7.44), sdk.bottomRight);
     EXPECT_TRUE([[[[MVGeoBoundingBox alloc] initWithSdkBoundingBox:sdk] autorelease] isEqual:harbour]);
 
-    // A missing corner is latitude 0, longitude 0.
+    // A missing corner is none, not latitude 0, longitude 0: the box is no valid one.
     MVGeoBoundingBox* const half =
         [[[MVGeoBoundingBox alloc] initWithBottomLeft:nil topRight:Coordinate(1.0, 2.0)] autorelease];
-    EXPECT_EQ(GeoCoordinates(0.0, 0.0), [half sdkBoundingBox].bottomLeft);
+    EXPECT_FALSE([half sdkBoundingBox].IsValid());
 }
 
-// Whole metres, truncated; nil is latitude 0, longitude 0; a coordinate that is no valid one is 0 metres away.
+// Whole metres, truncated; nil, like a coordinate that is no valid one, is 0 metres away (not the distance to
+// latitude 0, longitude 0).
 TEST_F(MVGeoCoordinateTest, DistancesAreWholeMetresOfTheEnginesGreatCircle)
 {
     MVGeoCoordinate* const monaco = Coordinate(43.7384, 7.4246, 50.0);
@@ -121,8 +122,7 @@ TEST_F(MVGeoCoordinateTest, DistancesAreWholeMetresOfTheEnginesGreatCircle)
     for (MVGeoCoordinate* other : others)
         EXPECT_EQ(static_cast<NSUInteger>([monaco sdkCoordinate].DistanceTo([other sdkCoordinate])),
                   [monaco distanceToGeoCoordinate:other]);
-    EXPECT_EQ(static_cast<NSUInteger>(GeoCoordinates(43.7384, 7.4246).DistanceTo(GeoCoordinates(0.0, 0.0))),
-              [monaco distanceToGeoCoordinate:nil]);
+    EXPECT_EQ(0u, [monaco distanceToGeoCoordinate:nil]);
     EXPECT_EQ(0u, [Coordinate(95.0, 0.0) distanceToGeoCoordinate:monaco]);
 }
 
@@ -163,15 +163,15 @@ TEST_F(MVGeoCoordinateTest, BoxOperationsGiveNewBoxesOrNil)
     EXPECT_FALSE([unset containsGeoCoordinate:Coordinate(0.0, 0.0)]);
 }
 
-// A nil argument is the box or the coordinate at latitude 0, longitude 0.
-TEST_F(MVGeoCoordinateTest, ANilArgumentIsTheOriginOfTheWorld)
+// A nil argument is no box or coordinate, not the one at latitude 0, longitude 0: a box over the origin contains
+// neither and meets nil nowhere, and a union with nil is the box itself.
+TEST_F(MVGeoCoordinateTest, ANilArgumentIsNone)
 {
     MVGeoBoundingBox* const overOrigin = Box(-1, 1, 1, -1);
-    EXPECT_TRUE([overOrigin containsGeoCoordinate:nil]);
-    EXPECT_TRUE([overOrigin containsGeoBoundingBox:nil]);
-    EXPECT_FALSE([Box(10, 50, 20, 40) containsGeoCoordinate:nil]);
-    EXPECT_TRUE([[overOrigin offsetWithGeoCoordinate:nil] isEqual:overOrigin]);
-    EXPECT_TRUE([[overOrigin intersectionWithGeoBoundingBox:nil] isEqual:Box(0, 0, 0, 0)]);
-    EXPECT_TRUE([[Box(1, 2, 3, 1) unionWithGeoBoundingBox:nil] isEqual:Box(0, 2, 3, 0)]);
+    EXPECT_FALSE([overOrigin containsGeoCoordinate:nil]);
+    EXPECT_FALSE([overOrigin containsGeoBoundingBox:nil]);
+    EXPECT_EQ(nil, [overOrigin offsetWithGeoCoordinate:nil]);
+    EXPECT_EQ(nil, [overOrigin intersectionWithGeoBoundingBox:nil]);
+    EXPECT_TRUE([[Box(1, 2, 3, 1) unionWithGeoBoundingBox:nil] isEqual:Box(1, 2, 3, 1)]);
 }
 }  // namespace

@@ -32,8 +32,8 @@ MVPosition* Position(MVGeoCoordinate* coordinate, double speed, double course = 
                                             course:course] autorelease];
 }
 
-// To the engine without the coordinate's altitude, back with the fix's; a position without a coordinate is at 0, 0
-// with altitude 0.
+// To the engine without the coordinate's altitude, back with the fix's; a position without a coordinate has none (it
+// is not at 0, 0).
 TEST_F(MVPositionTest, CrossesToTheEngineAndBack)
 {
     const GeoPosition sdk = [Position(Coordinate(43.7384, 7.4246, 60.0), 36.0) sdkCoordinate];
@@ -43,7 +43,7 @@ TEST_F(MVPositionTest, CrossesToTheEngineAndBack)
     EXPECT_EQ(sdk.altitudeAccuracy, 5.0);
     EXPECT_EQ(sdk.speed, 36.0);
     EXPECT_EQ(sdk.course, 90.0);
-    EXPECT_EQ([Position(nil, 0.0) sdkCoordinate].coordinates, GeoCoordinates(0.0, 0.0, 0.0));
+    EXPECT_EQ([Position(nil, 0.0) sdkCoordinate].coordinates, GeoCoordinates());
 
     GeoPosition engine(GeoCoordinates(48.1, 17.1, 250.0), 72.0, 180.0);
     engine.longitudeAccuracy = 8.0;

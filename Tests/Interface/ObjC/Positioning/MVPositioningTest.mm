@@ -182,6 +182,15 @@ TEST_F(MVPositioningTest, PositionsOfTheChosenSourceReachTheDelegate)
     EXPECT_EQ([m_positioning delegate], nil);
     Feed(custom, {43.734});
     EXPECT_EQ(listener->latitudes.size(), 2u);
+
+    // No position is a fix without a place, never one at latitude 0, longitude 0: the delegate hears a position
+    // whose coordinate is no valid one, and no location is known.
+    [m_positioning setDelegate:listener];
+    [custom updateCurrentPosition:nil];
+    Advance(100ms);
+    ASSERT_EQ(listener->latitudes.size(), 3u);
+    EXPECT_LT(listener->latitudes.back(), -90.0);
+    EXPECT_EQ([m_positioning lastKnownLocation], nil);
 }
 
 // A new source stops the one before; the engine takes the new one's positions only; nil leaves it with none.

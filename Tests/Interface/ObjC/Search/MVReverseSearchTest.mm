@@ -167,8 +167,7 @@ TEST_F(MVReverseSearchTest, AResultHoldsTheAddressTexts)
     road->boundingBox = GeoBoundingBox();
     MVReverseSearchResult* const unnumbered =
         [[[MVReverseSearchResult alloc] initWithSdkResult:road atLocation:nil] autorelease];
-    ASSERT_EQ([[[unnumbered resultDescription] roadNumbers] count], 1u);
-    EXPECT_EQ(MorvaTest::Text([[[unnumbered resultDescription] roadNumbers] objectAtIndex:0]), "");
+    EXPECT_EQ([[[unnumbered resultDescription] roadNumbers] count], 0u);
     EXPECT_EQ([unnumbered coordinate], nil);
     EXPECT_EQ([unnumbered boundingBox], nil);
 }

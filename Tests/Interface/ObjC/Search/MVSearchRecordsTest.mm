@@ -69,8 +69,8 @@ TEST_F(MVSearchRecordsTest, RecordsAreEqualByTheirTextsAndPosition)
     EXPECT_FALSE([anna isEqual:favorite]);
 }
 
-// A snapshot of each record: nil texts are empty, a nil position is latitude 0, longitude 0, and the payload is the
-// application's very object.
+// A snapshot of each record: nil texts are empty, a nil position is none (not latitude 0, longitude 0), and the
+// payload is the application's very object.
 TEST_F(MVSearchRecordsTest, RecordsCrossToTheEngineWithTheirPayload)
 {
     NSObject* const attached = [[NSObject new] autorelease];
@@ -80,7 +80,7 @@ TEST_F(MVSearchRecordsTest, RecordsCrossToTheEngineWithTheirPayload)
     const Morva::Search::CustomPoiData data = [poi sdkData];
     EXPECT_EQ(data.title, "");
     EXPECT_EQ(data.subtitle, "Quai");
-    EXPECT_EQ(data.position, GeoCoordinates(0.0, 0.0, 0.0));
+    EXPECT_EQ(data.position, GeoCoordinates());
     const auto* const carried = dynamic_cast<const Morva::Search::SearchPayload*>(data.payload.get());
     ASSERT_NE(carried, nullptr);
     EXPECT_EQ(carried->Object(), attached);

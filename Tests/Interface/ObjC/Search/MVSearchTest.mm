@@ -311,14 +311,15 @@ TEST_F(MVSearchTest, RequestsCrossToTheEngineWithTheirDefaults)
     EXPECT_EQ(sdk.language, "fr-FR");
     EXPECT_EQ(sdk.maxResults, 3u);
 
-    // Without a location the detail request is sent at latitude and longitude 0, without a boundary unlimited.
+    // Without a location the detail request is sent without one (not at latitude and longitude 0), without a
+    // boundary unlimited.
     MVSearchResultDetailRequest* const detail = [[[MVSearchResultDetailRequest alloc]
         initWithResult:[MVMapSearchResult mapSearchResultWithSdkResult:Street(4)]
             atLocation:nil] autorelease];
     std::shared_ptr<DetailRequest> asked = [detail sdkRequest];
     ASSERT_TRUE(asked->resultId);
     EXPECT_TRUE(asked->resultId->equals(Street(4)->resultId.get()));
-    EXPECT_EQ(asked->location, GeoCoordinates(0.0, 0.0, 0.0));
+    EXPECT_EQ(asked->location, GeoCoordinates());
     EXPECT_FALSE(asked->boundary.IsValid());
     EXPECT_EQ(asked->maxResults, 10u);
     MVGeoCoordinate* const southWest = [[[MVGeoCoordinate alloc] initWithLatitude:43.72 longitude:7.40] autorelease];

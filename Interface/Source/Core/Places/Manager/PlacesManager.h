@@ -61,7 +61,8 @@ public:
     virtual bool LoadCityObject(CityObject city) = 0;
     // Waits while the engine thread chooses the source. True when a search started: it is answered once by
     // PlacesFound with this request, by its places, or Cancelled without places when a newer search started first.
-    // False, and no answer, for no request, a group or category outside the enumerations, or no running engine.
+    // False, and no answer, for no request, a position that is not a valid one, a group or category outside the
+    // enumerations, or no running engine.
     //
     // The groups Parking and Petrol_Station are asked of the online services when the request allows them, map
     // streaming is on and the online session is connected; every other search reads the maps' POIs near the

@@ -279,7 +279,8 @@ bool PlacesManagerImpl::LoadCityObject(CityObject city)
 bool PlacesManagerImpl::SearchPlaces(const std::shared_ptr<const PlaceRequest>& request)
 {
     Library::CDispatcher* const engine = EngineThread();
-    if (!request || !engine)
+    // Places are searched around a location: without a valid one there is nothing to search around.
+    if (!request || !request->coordinates.IsValidGeo() || !engine)
         return false;
     const std::shared_ptr<Online::OnlineManager> online = Online::OnlineManagerServiceLocator::Shared();
     const bool sessionConnected = online && online->Status() == Online::EStatus::Connected;

@@ -29,9 +29,10 @@
 
 - (void)updateCurrentPosition:(MVPosition*)position
 {
+    // No position is a fix without a place, not one at latitude 0, longitude 0.
     const Morva::Position::GeoPosition fix =
         position != nil ? [position sdkCoordinate]
-                        : Morva::Position::GeoPosition(Morva::Position::GeoCoordinates(0.0, 0.0, 0.0), 0.0, 0.0);
+                        : Morva::Position::GeoPosition(Morva::Position::GeoCoordinates(), 0.0, 0.0);
     if (const std::shared_ptr<Morva::Position::CustomPositionDataSource> source = _sdkPositionSource)
         ObjCPrivate::CallEngine("updateCurrentPosition:", [&] { source->UpdatePosition(fix); });
 }

@@ -24,7 +24,7 @@ template <class Data> Data PositionedRecordData(MVSearchPositionedRecord* record
     Data data;
     data.title = Utf8Of([record title]);
     data.subtitle = Utf8Of([record subTitle]);
-    data.position = SdkCoordinateOrZero([record position]);
+    data.position = SdkCoordinateOf([record position]);
     data.payload = PayloadOf([record payload]);
     return data;
 }

@@ -28,8 +28,6 @@ std::string Utf8Of(NSString* text);
 MVGeoCoordinate* CoordinateOrNil(const Morva::Position::GeoCoordinates& coordinate);
 // Autoreleased; nil unless the box is a valid one.
 MVGeoBoundingBox* BoxOrNil(const Morva::Position::GeoBoundingBox& box);
-// Latitude, longitude and altitude 0 for nil.
-Morva::Position::GeoCoordinates SdkCoordinateOrZero(MVGeoCoordinate* coordinate);
 
 // A count of the public interface within the 32 bits of the engine's, the largest one for more.
 std::uint32_t CountOf(NSUInteger count);

@@ -58,11 +58,6 @@ MVGeoBoundingBox* BoxOrNil(const Morva::Position::GeoBoundingBox& box)
     return [[[MVGeoBoundingBox alloc] initWithSdkBoundingBox:box] autorelease];
 }
 
-Morva::Position::GeoCoordinates SdkCoordinateOrZero(MVGeoCoordinate* coordinate)
-{
-    return coordinate != nil ? [coordinate sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0, 0.0);
-}
-
 std::uint32_t CountOf(NSUInteger count)
 {
     return static_cast<std::uint32_t>(std::min<NSUInteger>(count, std::numeric_limits<std::uint32_t>::max()));
