@@ -25,7 +25,7 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Filesystem/WholeFileWrite.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
-#include "PAL/System/ProcessHeap.h"
+#include "PAL/System/CLowMem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -143,7 +143,7 @@ bool NavigateTrace(const NavigateArguments& arguments)
         const size_t fixCount = CountTraceFixes(arguments.trace);
         TraceFixReader fixes(arguments.trace);
         // The counting's pieces are gone: they would otherwise stay resident below the engine's blocks.
-        ReturnFreeHeap();
+        CLowMem::MemReleaseFree();
         // The sink is chosen before the engine starts the audio module.
         std::shared_ptr<PAL::Sound::CNullSoundSink> wav;
         if (!arguments.wavFile.empty())

@@ -13,10 +13,3 @@ void BoundHeapArenas()
     mallopt(M_ARENA_MAX, kArenas);
 #endif
 }
-
-void ReturnFreeHeap()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}

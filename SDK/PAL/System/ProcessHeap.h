@@ -13,7 +13,3 @@
 // stayed level. Two arenas serve every thread from the same free blocks. Called at the program's start, before it
 // makes threads; on a host with another allocator it does nothing.
 void BoundHeapArenas();
-
-// Hands the pages of the heap's free blocks back to the system: after a large input was read and dropped (a day's
-// trace), whose blocks would otherwise stay resident below the blocks taken after them.
-void ReturnFreeHeap();
