@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -32,8 +33,6 @@ constexpr double kLocalTurnBackMetres = 12000.0;
 constexpr uint8_t kLocalRoads = 4;
 // Roads only for access to what lies on them cost this many times their price, except near a start or target on one.
 constexpr double kDestinationFactor = 13.0;
-// Unpaved roads cost a car this many times their price: its settings avoid them by default.
-constexpr double kUnpavedFactor = 13.0;
 constexpr double kDestinationNearEnd = 1500.0;  // metres
 // Entering a road for access only from a road open to all, away from the route's ends, costs what a prohibited
 // manoeuvre costs the search: 12,000 km, or 200 hours.
@@ -69,10 +68,12 @@ struct Ends
 };
 // The restrictions over via ways a drive is under: each one's index and how many of its via ways it has driven.
 using Progress = std::vector<std::pair<size_t, size_t>>;
-// Since a drive left a road for a local one: that road's name and the metres of the elements entered since.
+// Since a drive left a road for a local one: that road's name, the element it left by and the metres of the
+// elements entered since.
 struct Stretch
 {
     std::string left;
+    size_t leftBy = 0;  // a Directed
     double metres = 0.0;
 };
 }  // namespace
@@ -218,7 +219,7 @@ struct OsmPricedRoutes::Graph
         double cost = pricing == Shortest ? metres : metres / (kSpeedLevels[way.speedCategory] * 1000.0);
         // A motorway counts as paved whatever its surface.
         if (way.unpaved && !way.controlledAccess)
-            cost *= kUnpavedFactor;
+            cost *= OsmPricedRoutes::kUnpavedFactor;
         if (way.access == EAccess::Destination && !NearAnEndOnADestinationRoad(d, to, ends))
             cost *= kDestinationFactor;
         if (way.controlledAccess)
@@ -233,6 +234,15 @@ struct OsmPricedRoutes::Graph
             return metres / (kWalkingKmh / 3.6);
         const double kmh = kSpeedLevels[WayOf(d).speedCategory] * kUncappedFactor;
         return metres / (kmh / 3.6);
+    }
+    // The metres driven along the element counted into the drive.
+    void AddDriven(Drive& drive, Directed d, double metres) const
+    {
+        const bool unpaved = WayOf(d).unpaved && !WayOf(d).controlledAccess && !data.walker;
+        drive.metres += metres;
+        drive.seconds += PieceSeconds(d, metres);
+        drive.unpavedMetres += unpaved ? metres : 0.0;
+        drive.unpavedSeconds += unpaved ? PieceSeconds(d, metres) : 0.0;
     }
 
     // The angle at the junction from the incoming element (pointing back to node `from` of it, where the drive
@@ -263,10 +273,26 @@ struct OsmPricedRoutes::Graph
         return float(wy * ux < uy * wx ? 360.0 - angle : angle);
     }
 
+    // Whether one element's chord (its first node to its last, in driving order, in map units) heads against the
+    // other's, as the search measures a return that turns round.
+    bool HeadsAgainst(Directed a, Directed b) const
+    {
+        const auto chord = [&](Directed d)
+        {
+            const Library::LONGPOSITION& first = data.positionOf.at(NodeOf(d, 0));
+            const Library::LONGPOSITION& last = data.positionOf.at(NodeOf(d, Nodes(d) - 1));
+            return std::pair<int64_t, int64_t>{int64_t(last.lX) - first.lX, int64_t(last.lY) - first.lY};
+        };
+        const auto [ax, ay] = chord(a);
+        const auto [bx, by] = chord(b);
+        return ax * bx + ay * by < 0;
+    }
+
     // What entering the next element adds as a bad short cut, the stretch carried on as the search carries it: on
     // from each element within its 3 km whatever the road, or begun where the drive enters a local road; the length
     // of the element entered counts, the one the drive returns on too. A return ends the stretch; one whose detour
-    // (before the element returned on) is shorter than kShortestShortCut costs nothing.
+    // (before the element returned on) is shorter than kShortestShortCut, or heading against the element left (a loop
+    // to turn round), costs nothing.
     double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, Drive& drive) const
     {
         const OsmCarRules::Data::Way& from = WayOf(in);
@@ -275,15 +301,16 @@ struct OsmPricedRoutes::Graph
         if (stretch && stretch->metres <= kShortCutStretch)
             stretch->metres += metres;
         else if (from.roadClass != kLocalRoads && to.roadClass == kLocalRoads)
-            stretch = Stretch{from.name, metres};
+            stretch = Stretch{from.name, in, metres};
         else
             stretch.reset();
         if (!stretch || stretch->left.empty() || from.roadClass != kLocalRoads || to.roadClass == kLocalRoads ||
             to.name != stretch->left)
             return 0.0;
         const double stretchMetres = stretch->metres;
+        const Directed leftBy = stretch->leftBy;
         stretch.reset();
-        if (stretchMetres - metres < kShortestShortCut)
+        if (stretchMetres - metres < kShortestShortCut || HeadsAgainst(out, leftBy))
             return 0.0;
         ++drive.shortCuts;
         return kShortCutFactor * std::trunc(stretchMetres) / kShortCutSpeed;
@@ -431,8 +458,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
             Drive arrival = before;
             const double metres = graph.Metres(d, first, i);
             arrival.cost += graph.PieceCost(d, metres, i, goal, pricing);
-            arrival.metres += metres;
-            arrival.seconds += graph.PieceSeconds(d, metres);
+            graph.AddDriven(arrival, d, metres);
             if (!best || arrival.cost < best->cost)
             {
                 best = arrival;
@@ -444,8 +470,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         Drive end = before;
         const double metres = graph.Metres(d, first, n - 1);
         end.cost += graph.PieceCost(d, metres, n - 1, goal, pricing);
-        end.metres += metres;
-        end.seconds += graph.PieceSeconds(d, metres);
+        graph.AddDriven(end, d, metres);
         const auto known = reached.find(state);
         if (known == reached.end() || end.cost < known->second.drive.cost)
         {
@@ -612,8 +637,7 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
                 continue;
             chosen->pieceMetres += metres;
             chosen->pieceTo = from + 1;
-            chosen->drive.metres += metres;
-            chosen->drive.seconds += graph.PieceSeconds(d, metres);
+            graph.AddDriven(chosen->drive, d, metres);
             next.push_back(std::move(*chosen));
         }
         // No element of the step goes on from those before (the route passes between ways that meet nowhere
@@ -630,8 +654,7 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
                 Choice choice = onto(after, d, from);
                 choice.pieceMetres = metres;
                 choice.pieceTo = from + 1;
-                choice.drive.metres += metres;
-                choice.drive.seconds += graph.PieceSeconds(d, metres);
+                graph.AddDriven(choice.drive, d, metres);
                 next.push_back(std::move(choice));
             }
         }

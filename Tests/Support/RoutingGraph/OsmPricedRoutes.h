@@ -27,12 +27,13 @@ namespace MorvaTest::RoutingGraph
 // each at its category's speed slowed by 0.9, plus the turn penalty's time; the pieces a route runs from its ends to
 // the first element, which carry no speed of their own, the route model also slows by their class, and the reference
 // does not. The best drive is a Dijkstra over directed elements, exact for these costs but one: the search's bad
-// short cut, a return onto a named road left for a class-4 stretch of 100 m to 3 km, costs 15 times the stretch at
-// 20 km/h (fastest only). Its stretch rides with the cheapest drive to each element, as the search's one label per
-// element carries it (a drive on such a stretch apart from one on none); so the best drive's cost is the price of its own
-// points, and where overlapping ways lay one step on two elements the price takes the cheaper. Over a walker's
-// rules the walker's costs hold instead, whatever the pricing: the length, 10% dearer where paved, 50 times on
-// motorways and links, 1.5 times where cars may go, nothing for junctions and turns; durations at 4 km/h.
+// short cut, a return onto a named road left for a class-4 stretch of 100 m to 3 km, not heading against the element
+// left (a loop to turn round), costs 15 times the stretch at 20 km/h (fastest only). Its stretch rides with the
+// cheapest drive to each element, as the search's one label per element carries it (a drive on such a stretch apart
+// from one on none); so the best drive's cost is the price of its own points, and where overlapping ways lay one step
+// on two elements the price takes the cheaper. Over a walker's rules the walker's costs hold instead, whatever the
+// pricing: the length, 10% dearer where paved, 50 times on motorways and links, 1.5 times where cars may go, nothing
+// for junctions and turns; durations at 4 km/h.
 //
 //   const OsmPricedRoutes priced(rules);
 //   const auto best = priced.Best(from, to, OsmPricedRoutes::Fastest);     // the cheapest drive
@@ -55,6 +56,9 @@ public:
     {
         double cost = 0.0;     // metres (shortest) or hours (fastest), penalties included
         double metres = 0.0;   // its length
+        // Of it on the unpaved roads a car avoids by default (motorways count as paved), and their share of seconds.
+        double unpavedMetres = 0.0;
+        double unpavedSeconds = 0.0;
         double seconds = 0.0;  // its duration as the route model gives it
         size_t junctions = 0;  // priced junctions passed
         size_t turns = 0;      // turn penalties paid
@@ -62,6 +66,9 @@ public:
         size_t shortCuts = 0;                       // bad short cuts priced
         std::vector<Library::LONGPOSITION> points;  // the nodes driven through, of a best drive only
     };
+
+    // Unpaved roads cost a car this many times their price: its settings avoid them by default.
+    static constexpr double kUnpavedFactor = 13.0;
 
     // Reads the rules' roads; they must outlive this.
     explicit OsmPricedRoutes(const OsmCarRules& rules, ETraffic traffic = RightHand);
