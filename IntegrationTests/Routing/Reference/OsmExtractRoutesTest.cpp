@@ -20,6 +20,7 @@
 #include "Routing/Reference/PricedPairs.h"
 
 #include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/RoutingGraph/OsmDividedRoads.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 #include "Support/RoutingGraph/PgRoutingPeer.h"
 
@@ -57,7 +58,8 @@ struct ExtractCase
     size_t peerAgreementOf10 = 9;
     // Seeded pairs beyond the first few whose shortest and fastest routes once missed the best drive.
     std::vector<size_t> onceMissed = {};    // Seeded pairs beyond the first few whose shortest route was once longer than the fastest.
-    std::vector<size_t> onceLonger = {};
+    std::vector<size_t> onceLonger = {};    // Turns back across a divided road that no instruction announces as a U-turn: the open faults of the extract.
+    size_t unannouncedTurnsBack = 0;
 };
 
 class OsmExtractRoutesTest : public RoutingTest::ModuleOnExtract, public ::testing::WithParamInterface<ExtractCase>
@@ -384,6 +386,54 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
     EXPECT_LE(worstDuration, 1.2);
 }
 
+// A turn back across a divided road (OsmDividedRoads.h), through a gap in the median or round the nose where the
+// carriageways meet, is a U-turn, and the route's instructions say so within 60 m of where it leaves the carriageway.
+// Where a restriction forbids it, the rules check has it as a breach; no tag of the extracts marks a road divided, so
+// nothing else forbids it. Of 500 seeded pairs of each extract, both types, the routes make 450 such turns and 139 are
+// not announced (Baltimore 93 of 177, Monaco 26 of 37, Moscow 20 of 173, none elsewhere): 84 round the nose, which the
+// search prices as a plain turn and the instructions do not tell as a U-turn; 34 over a link of at most 30 m and 20
+// over a longer one, where the instructions pair two turns into one U-turn only for two to one side within 30 m.
+TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
+{
+    const size_t count = Count("MORVA_OSM_RULE_PAIRS");
+    constexpr double kAnnouncedWithin = 60.0;
+    size_t turns = 0;
+    size_t unannounced = 0;
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        for (size_t pair = 0; pair < count; ++pair)
+        {
+            const PairRoute& route = CarRoute(pair, type);
+            if (!route.routed)
+                continue;
+            for (const MorvaTest::RoutingGraph::DividedRoadTurn& turn :
+                 MorvaTest::RoutingGraph::TurnsBackAcrossDividedRoads(Rules().Read(), route.points))
+            {
+                ++turns;
+                double at = 0.0;
+                for (size_t i = 1; i <= turn.point; ++i)
+                    at += Library::Geometry::HaversineDistance(route.points[i - 1], route.points[i]);
+                using Junction = Routing::CJunctionBaseData;
+                const bool announced = std::any_of(
+                    route.junctions.begin(), route.junctions.end(),
+                    [&](const auto& junction)
+                    {
+                        return (junction.first == Junction::JTUTurnleft || junction.first == Junction::JTUTurnright) &&
+                               std::fabs(junction.second - at) <= kAnnouncedWithin;
+                    });
+                unannounced += announced ? 0 : 1;
+                if (!announced)
+                    std::cout << TypeName(type) << " " << Pair(pair) << ": a turn back from way " << turn.from
+                              << " onto way " << turn.to << " over " << turn.linkMetres << " m, " << at
+                              << " m from the start, not announced\n";
+            }
+        }
+    }
+    std::cout << Extract().name << ": " << turns << " turns back across a divided road, " << unannounced
+              << " not announced\n";
+    EXPECT_LE(unannounced, GetParam().unannouncedTurnsBack);
+}
+
 // pgRouting's shortest lengths between seeded pairs of junctions (the vertices of its graph) against the shortest
 // drives of the rules, which leave turn restrictions aside as it does, and here barriers, which its graph lacks:
 // within 1% where both cut the extract alike. North of Bayreuth 92 of 97 agree (100 pairs), each of the others
@@ -574,7 +624,8 @@ INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
 // Of 500 seeded pairs 431 of 433 fastest routes are within 1%; of the first 30, pair 22 is 10.8% slower than the best
 // drive near its target (the route leaves it four nodes before the end).
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99, 0, 9, {}, {}, 3}),
+                         SuiteName);
 // Pairs 1 and 39 end on a one-way service road a car enters after turning round at a dead end, and pair 87 returns
 // onto Bayfront Avenue, whose ways' side data differ by their lanes, after a stretch of local roads: a bad short cut
 // the search tells by the avenue's names. Pair 179 starts where a one-way service road leaves Sheares Avenue, at the
@@ -586,5 +637,6 @@ INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
                          SuiteName);
 // Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, 9, {5, 37, 62, 99}}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, 9, {5, 37, 62, 99}, {}, 3}),
+                         SuiteName);
 }  // namespace
