@@ -13,8 +13,9 @@
 // - pgRouting, an outside router over the same extract: the shortest drives of the rules agree with its lengths, and
 //   no shortest route is shorter than its.
 // Each extract is a suite of its own. Each check routes the extract's first 30 of 500 seeded pairs (OsmExtracts.h,
-// which keeps the four suites within two CPU-minutes of the sanitizer tree); the environment variables MORVA_OSM_RULE_PAIRS, MORVA_OSM_PRICED_PAIRS and MORVA_OSM_PEER_PAIRS
-// give other counts for the checks, each route computed once per process whichever checks ask for it.
+// which keeps the four suites within two CPU-minutes of the sanitizer tree); the environment variables
+// MORVA_OSM_RULE_PAIRS, MORVA_OSM_PRICED_PAIRS and MORVA_OSM_PEER_PAIRS give other counts for the checks, each route
+// computed once per process whichever checks ask for it.
 #include "Routing/Reference/ExportedLine.h"
 #include "Routing/Reference/ExtractRoutes.h"
 #include "Routing/Reference/PricedPairs.h"
@@ -57,8 +58,10 @@ struct ExtractCase
     size_t faultyAlongRoads = 0;
     size_t peerAgreementOf10 = 9;
     // Seeded pairs beyond the first few whose shortest and fastest routes once missed the best drive.
-    std::vector<size_t> onceMissed = {};    // Seeded pairs beyond the first few whose shortest route was once longer than the fastest.
-    std::vector<size_t> onceLonger = {};    // Turns back across a divided road that no instruction announces as a U-turn: the open faults of the extract.
+    std::vector<size_t> onceMissed = {};
+    // Seeded pairs beyond the first few whose shortest route was once longer than the fastest.
+    std::vector<size_t> onceLonger = {};
+    // Turns back across a divided road that no instruction announces as a U-turn: the open faults of the extract.
     size_t unannouncedTurnsBack = 0;
 };
 
@@ -108,11 +111,13 @@ protected:
         std::vector<OsmCarRules::Breach> breaches = Rules().Breaches(points);
         const auto wayOf = [](const OsmCarRules::Breach& breach)
         { return breach.what.substr(0, breach.what.find(',')); };
-        const auto throughRoad = [](const OsmCarRules::Breach& breach) { return breach.what.starts_with("through way"); };
+        const auto throughRoad = [](const OsmCarRules::Breach& breach)
+        { return breach.what.starts_with("through way"); };
         if (std::none_of(breaches.begin(), breaches.end(), throughRoad))
             return breaches;
         const auto best = Priced().Best(from, to, OsmPricedRoutes::Shortest);
-        const std::vector<OsmCarRules::Breach> wayIn = best ? Rules().Breaches(best->points) : std::vector<OsmCarRules::Breach>{};
+        const std::vector<OsmCarRules::Breach> wayIn =
+            best ? Rules().Breaches(best->points) : std::vector<OsmCarRules::Breach>{};
         std::erase_if(breaches,
                       [&](const OsmCarRules::Breach& breach)
                       {
@@ -283,8 +288,8 @@ TEST_P(OsmExtractRoutesTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedByT
         std::cout << Extract().name << " " << TypeName(type) << ":\n";
         // Breaking the rules is the rules check's to say.
         RoutingTest::ExpectWithinOnePercent(
-            Rules(), Priced(), type,
-            type == Routing::Shortest ? GetParam().shortestWithin : GetParam().fastestWithin, Ends(), count,
+            Rules(), Priced(), type, type == Routing::Shortest ? GetParam().shortestWithin : GetParam().fastestWithin,
+            Ends(), count,
             [&](const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
             { return RouteOf(from, to, type); });
     }
@@ -319,8 +324,8 @@ TEST_P(OsmExtractRoutesTest, WalksAreWithinOnePercentOfTheBestWalkAndKeepTheWalk
 {
     std::cout << Extract().name << " walks:\n";
     const RoutingTest::PricedOutcome outcome = RoutingTest::ExpectWithinOnePercent(
-        WalkerRules(), Priced(OsmCarRules::ETraveller::Walker), Routing::Shortest, GetParam().walksWithin, Ends(OsmCarRules::ETraveller::Walker),
-        Count("MORVA_OSM_PRICED_PAIRS"),
+        WalkerRules(), Priced(OsmCarRules::ETraveller::Walker), Routing::Shortest, GetParam().walksWithin,
+        Ends(OsmCarRules::ETraveller::Walker), Count("MORVA_OSM_PRICED_PAIRS"),
         [&](const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
         { return RouteOf(from, to, Routing::Shortest, Routing::Pedestrian); });
     EXPECT_EQ(outcome.breaking, 0u);
@@ -389,10 +394,10 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
 // A turn back across a divided road (OsmDividedRoads.h), through a gap in the median or round the nose where the
 // carriageways meet, is a U-turn, and the route's instructions say so within 60 m of where it leaves the carriageway.
 // Where a restriction forbids it, the rules check has it as a breach; no tag of the extracts marks a road divided, so
-// nothing else forbids it. Of 500 seeded pairs of each extract, both types, the routes make 450 such turns and 139 are
-// not announced (Baltimore 93 of 177, Monaco 26 of 37, Moscow 20 of 173, none elsewhere): 84 round the nose, which the
-// search prices as a plain turn and the instructions do not tell as a U-turn; 34 over a link of at most 30 m and 20
-// over a longer one, where the instructions pair two turns into one U-turn only for two to one side within 30 m.
+// nothing else forbids it. Of 500 seeded pairs of each extract, both types, the routes make 362 such turns and 59 are
+// not announced (Baltimore 17 of 98, Monaco 22 of 32, Moscow 20 of 173, none elsewhere): 4 round the nose, where the
+// instructions tell a U-turn only within 10 degrees of straight back; 34 over a link of at most 30 m and 21 over a
+// longer one, where the instructions pair two turns into one U-turn only for two to one side within 30 m.
 TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
 {
     const size_t count = Count("MORVA_OSM_RULE_PAIRS");
@@ -414,13 +419,13 @@ TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
                 for (size_t i = 1; i <= turn.point; ++i)
                     at += Library::Geometry::HaversineDistance(route.points[i - 1], route.points[i]);
                 using Junction = Routing::CJunctionBaseData;
-                const bool announced = std::any_of(
-                    route.junctions.begin(), route.junctions.end(),
-                    [&](const auto& junction)
-                    {
-                        return (junction.first == Junction::JTUTurnleft || junction.first == Junction::JTUTurnright) &&
-                               std::fabs(junction.second - at) <= kAnnouncedWithin;
-                    });
+                const bool announced = std::any_of(route.junctions.begin(), route.junctions.end(),
+                                                   [&](const auto& junction)
+                                                   {
+                                                       return (junction.first == Junction::JTUTurnleft ||
+                                                               junction.first == Junction::JTUTurnright) &&
+                                                              std::fabs(junction.second - at) <= kAnnouncedWithin;
+                                                   });
                 unannounced += announced ? 0 : 1;
                 if (!announced)
                     std::cout << TypeName(type) << " " << Pair(pair) << ": a turn back from way " << turn.from
@@ -624,7 +629,7 @@ INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
 // Of 500 seeded pairs 431 of 433 fastest routes are within 1%; of the first 30, pair 22 is 10.8% slower than the best
 // drive near its target (the route leaves it four nodes before the end).
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99, 0, 9, {}, {}, 3}),
+                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99, 0, 9, {}, {}, 0}),
                          SuiteName);
 // Pairs 1 and 39 end on a one-way service road a car enters after turning round at a dead end, and pair 87 returns
 // onto Bayfront Avenue, whose ways' side data differ by their lanes, after a stretch of local roads: a bad short cut
@@ -632,8 +637,8 @@ INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
 // avenue's node: the start was taken for one left only along the avenue, which leads to roads cut off from the rest,
 // and was answered "no route".
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 99, 99, 99, 0, 9,
-                                                       {1, 39, 87, 179}}),
+                         ::testing::Values(ExtractCase{
+                             RoutingTest::kSingaporeBayfront, 99, 99, 99, 0, 9, {1, 39, 87, 179}}),
                          SuiteName);
 // Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,

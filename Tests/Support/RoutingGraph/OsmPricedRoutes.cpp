@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +31,7 @@ constexpr double kTurnPenalty = 0.008;  // the default turn preference's, hours 
 constexpr double kTurnBackMetres = 4000.0;
 constexpr double kLocalTurnBackMetres = 12000.0;
 constexpr uint8_t kLocalRoads = 4;
+constexpr double kCarriagewayBackDegrees = 30.0;
 // Roads only for access to what lies on them cost this many times their price, except near a start or target on one.
 constexpr double kDestinationFactor = 13.0;
 constexpr double kDestinationNearEnd = 1500.0;  // metres
@@ -38,7 +39,7 @@ constexpr double kDestinationNearEnd = 1500.0;  // metres
 // manoeuvre costs the search: 12,000 km, or 200 hours.
 constexpr double kThroughDestinationMetres = 12'000'000.0;
 constexpr double kThroughDestinationHours = 200.0;
-constexpr double kWalkingKmh = 4.0;                // a pedestrian's top speed, which caps every level
+constexpr double kWalkingKmh = 4.0;  // a pedestrian's top speed, which caps every level
 // A return onto the road left for a stretch of local roads of at least kShortestShortCut and within kShortCutStretch
 // metres is a bad short cut, priced as kShortCutFactor times the stretch at kShortCutSpeed metres per hour.
 constexpr double kShortCutStretch = 3000.0;
@@ -203,9 +204,9 @@ struct OsmPricedRoutes::Graph
         const NodeId end = NodeOf(d, to) == ends.target.node ? ends.target.node : NodeOf(d, Nodes(d) - 1);
         const auto near = [&](const End& at)
         {
-            return at.onDestinationRoad && Library::Geometry::HaversineDistance(data.positionOf.at(end),
-                                                                                data.positionOf.at(at.node)) <
-                                               kDestinationNearEnd;
+            return at.onDestinationRoad &&
+                   Library::Geometry::HaversineDistance(data.positionOf.at(end), data.positionOf.at(at.node)) <
+                       kDestinationNearEnd;
         };
         return near(ends.target) || near(ends.start);
     }
@@ -251,15 +252,21 @@ struct OsmPricedRoutes::Graph
     // its latitude and cut to whole units, which moves an angle near the edge of the turn window by a few degrees.
     double Angle(Directed in, size_t from, Directed out) const
     {
-        const Library::LONGPOSITION& start = data.positionOf.at(NodeOf(in, from));
+        return AngleAt(NodeOf(in, from), NodeOf(out, 0), NodeOf(out, Nodes(out) - 1));
+    }
+
+    // The angle at node b from the ray to a to the ray to c, measured as Angle measures it from a.
+    double AngleAt(NodeId a, NodeId b, NodeId c) const
+    {
+        const Library::LONGPOSITION& start = data.positionOf.at(a);
         const float cosLatitude = std::cos(std::fabs(static_cast<float>(start.lY) / 100000.0f * 3.141592f / 180.0f));
         const auto fromStart = [&](const Library::LONGPOSITION& point)
         {
             return std::pair<int64_t, int64_t>{
                 static_cast<int32_t>(static_cast<float>(point.lX - start.lX) * cosLatitude), point.lY - start.lY};
         };
-        const auto [bx, by] = fromStart(data.positionOf.at(NodeOf(out, 0)));
-        const auto [cx, cy] = fromStart(data.positionOf.at(NodeOf(out, Nodes(out) - 1)));
+        const auto [bx, by] = fromStart(data.positionOf.at(b));
+        const auto [cx, cy] = fromStart(data.positionOf.at(c));
         const int64_t ux = -bx, uy = -by, wx = cx - bx, wy = cy - by;
         const double lengths = std::sqrt(double(wx * wx + wy * wy)) * std::sqrt(double(ux * ux + uy * uy));
         if (lengths < 0.0001)
@@ -271,6 +278,29 @@ struct OsmPricedRoutes::Graph
             return 180.0;
         const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 57.29577950560105;
         return float(wy * ux < uy * wx ? 360.0 - angle : angle);
+    }
+
+    // Round the nose of a divided road onto its other carriageway: at a junction, from a one-way road onto another of
+    // its name within kCarriagewayBackDegrees of straight back by their own segments there (the chords as a filter
+    // first, as the search filters), which the search prices as a turn back.
+    bool OntoTheOtherCarriageway(Directed in, size_t from, Directed out) const
+    {
+        const OsmCarRules::Data::Way& wayIn = WayOf(in);
+        const OsmCarRules::Data::Way& wayOut = WayOf(out);
+        // Where only the two meet the road merely bends (a hairpin of a one-way road drawn as two ways).
+        if (roadsAt.at(NodeOf(out, 0)) < 3 || !OneWay(in) || !OneWay(out) || wayIn.name.empty() ||
+            wayIn.name != wayOut.name)
+            return false;
+        const double chord = Angle(in, from, out);
+        if (chord >= 135.0 && chord <= 225.0)
+            return false;
+        const NodeId before = NodeOf(in, Nodes(in) - 2);
+        const NodeId at = NodeOf(out, 0);
+        const NodeId after = NodeOf(out, 1);
+        if (data.positionOf.at(before) == data.positionOf.at(at) || data.positionOf.at(after) == data.positionOf.at(at))
+            return false;
+        const double angle = AngleAt(before, at, after);
+        return angle < kCarriagewayBackDegrees || angle > 360.0 - kCarriagewayBackDegrees;
     }
 
     // Whether one element's chord (its first node to its last, in driving order, in map units) heads against the
@@ -356,11 +386,11 @@ struct OsmPricedRoutes::Graph
             return 0.0;
         double cost = 0.0;
         const bool back = out / 2 == in / 2;
-        if (back)
+        // Where the road merely goes on a car does not turn back.
+        if (back && data.WaysOn(NodeOf(in, Nodes(in) - 2), at, Of(in).way).size() == 1)
+            return std::nullopt;
+        if (back || OntoTheOtherCarriageway(in, from, out))
         {
-            // Where the road merely goes on a car does not turn back.
-            if (data.WaysOn(NodeOf(in, Nodes(in) - 2), at, Of(in).way).size() == 1)
-                return std::nullopt;
             cost += PenaltyCost(WayOf(out).roadClass == kLocalRoads ? kLocalTurnBackMetres : kTurnBackMetres, pricing);
             ++drive.turnsBack;
         }
