@@ -13,13 +13,15 @@
 // - pgRouting, an outside router over the same extract: the shortest drives of the rules agree with its lengths, and
 //   no shortest route is shorter than its.
 // Each extract is a suite of its own. Each check routes the extract's first 30 of 500 seeded pairs (OsmExtracts.h,
-// which keeps the four suites within two CPU-minutes of the sanitizer tree); the environment variables MORVA_OSM_RULE_PAIRS, MORVA_OSM_PRICED_PAIRS and MORVA_OSM_PEER_PAIRS
-// give other counts for the checks, each route computed once per process whichever checks ask for it.
+// which keeps the four suites within two CPU-minutes of the sanitizer tree); the environment variables
+// MORVA_OSM_RULE_PAIRS, MORVA_OSM_PRICED_PAIRS and MORVA_OSM_PEER_PAIRS give other counts for the checks, each route
+// computed once per process whichever checks ask for it.
 #include "Routing/Reference/ExportedLine.h"
 #include "Routing/Reference/ExtractRoutes.h"
 #include "Routing/Reference/PricedPairs.h"
 
 #include "Support/RoutingGraph/OsmCarRules.h"
+#include "Support/RoutingGraph/OsmDividedRoads.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 #include "Support/RoutingGraph/PgRoutingPeer.h"
 
@@ -29,6 +31,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,6 +59,10 @@ struct ExtractCase
     size_t peerAgreementOf10 = 9;
     // Seeded pairs beyond the first few whose shortest and fastest routes once missed the best drive.
     std::vector<size_t> onceMissed = {};
+    // Seeded pairs beyond the first few whose shortest route was once longer than the fastest.
+    std::vector<size_t> onceLonger = {};
+    // Turns back across a divided road that no instruction announces as a U-turn: the open faults of the extract.
+    size_t unannouncedTurnsBack = 0;
 };
 
 class OsmExtractRoutesTest : public RoutingTest::ModuleOnExtract, public ::testing::WithParamInterface<ExtractCase>
@@ -104,11 +111,13 @@ protected:
         std::vector<OsmCarRules::Breach> breaches = Rules().Breaches(points);
         const auto wayOf = [](const OsmCarRules::Breach& breach)
         { return breach.what.substr(0, breach.what.find(',')); };
-        const auto throughRoad = [](const OsmCarRules::Breach& breach) { return breach.what.starts_with("through way"); };
+        const auto throughRoad = [](const OsmCarRules::Breach& breach)
+        { return breach.what.starts_with("through way"); };
         if (std::none_of(breaches.begin(), breaches.end(), throughRoad))
             return breaches;
         const auto best = Priced().Best(from, to, OsmPricedRoutes::Shortest);
-        const std::vector<OsmCarRules::Breach> wayIn = best ? Rules().Breaches(best->points) : std::vector<OsmCarRules::Breach>{};
+        const std::vector<OsmCarRules::Breach> wayIn =
+            best ? Rules().Breaches(best->points) : std::vector<OsmCarRules::Breach>{};
         std::erase_if(breaches,
                       [&](const OsmCarRules::Breach& breach)
                       {
@@ -279,8 +288,8 @@ TEST_P(OsmExtractRoutesTest, CarRoutesAreWithinOnePercentOfTheBestDrivePricedByT
         std::cout << Extract().name << " " << TypeName(type) << ":\n";
         // Breaking the rules is the rules check's to say.
         RoutingTest::ExpectWithinOnePercent(
-            Rules(), Priced(), type,
-            type == Routing::Shortest ? GetParam().shortestWithin : GetParam().fastestWithin, Ends(), count,
+            Rules(), Priced(), type, type == Routing::Shortest ? GetParam().shortestWithin : GetParam().fastestWithin,
+            Ends(), count,
             [&](const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
             { return RouteOf(from, to, type); });
     }
@@ -315,53 +324,119 @@ TEST_P(OsmExtractRoutesTest, WalksAreWithinOnePercentOfTheBestWalkAndKeepTheWalk
 {
     std::cout << Extract().name << " walks:\n";
     const RoutingTest::PricedOutcome outcome = RoutingTest::ExpectWithinOnePercent(
-        WalkerRules(), Priced(OsmCarRules::ETraveller::Walker), Routing::Shortest, GetParam().walksWithin, Ends(OsmCarRules::ETraveller::Walker),
-        Count("MORVA_OSM_PRICED_PAIRS"),
+        WalkerRules(), Priced(OsmCarRules::ETraveller::Walker), Routing::Shortest, GetParam().walksWithin,
+        Ends(OsmCarRules::ETraveller::Walker), Count("MORVA_OSM_PRICED_PAIRS"),
         [&](const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)
         { return RouteOf(from, to, Routing::Shortest, Routing::Pedestrian); });
     EXPECT_EQ(outcome.breaking, 0u);
 }
 
-// By the engine's own figures a shortest route is seldom longer than the fastest one between the same ends (by more
-// than 1%), and a fastest route seldom slower than the shortest. Each type weighs in its own unit what neither the
-// lengths nor the durations count: a turn back (4 km, which a fastest route pays as 221 s at the reference speed),
-// the default avoid of unpaved roads (13 times a road's length, or its time), a price per junction of three roads
-// (2.8 s, fastest only) and a return onto a road left for a class-4 stretch (a bad short cut, 15 times the stretch
-// at 20 km/h, fastest only). North of Bayreuth one shortest route of 30 is 8.7% longer than the fastest; of 100
-// seeded pairs of each extract one fastest route at most was more than 1% slower, the worst by 15% (Krems): at most
-// 1 in 10 of each, none by more than a fifth.
-TEST_P(OsmExtractRoutesTest, TheShortestRouteIsSeldomLongerThanTheFastest)
+// The route types against each other, by the engine's own lengths and durations with the default avoid of unpaved
+// roads weighed in as both types weigh it (13 times their length, or their time): a shortest route no longer than the
+// fastest one between the same ends (by more than 1%), and a fastest route seldom slower than the shortest. Unweighed,
+// a shortest route drives round a stretch of gravel track that the fastest, along a main road, takes (north of
+// Bayreuth, 7 of 482 pairs 8 to 19% longer than the fastest; Liechtenstein, 1 of 462). Besides the avoid the fastest
+// type prices what the shortest does not: a junction of three roads (2.8 s), a turn across the traffic (28.8 s) and a
+// return onto a road left for a class-4 stretch (a bad short cut, 15 times the stretch at 20 km/h); of 100 seeded pairs
+// of each extract one fastest route at most was more than 1% slower, the worst by 15% (Krems): at most 1 in 10, none
+// by more than a fifth. North of Bayreuth, pair 156 ends on a ramp off the B 85: its fastest route turned back on the
+// B 85 where a loop through side streets, priced as a bad short cut, turns round, and was 8% shorter than the
+// shortest route, which takes the loop.
+TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
 {
     const size_t count = Count("MORVA_OSM_RULE_PAIRS");
+    constexpr double kUnpavedExtra = OsmPricedRoutes::kUnpavedFactor - 1.0;
+    const auto weighedMetres = [&](const PairRoute& route)
+    { return route.metres + kUnpavedExtra * Priced().Price(route.points, OsmPricedRoutes::Shortest).unpavedMetres; };
+    const auto weighedSeconds = [&](const PairRoute& route)
+    { return route.seconds + kUnpavedExtra * Priced().Price(route.points, OsmPricedRoutes::Fastest).unpavedSeconds; };
     size_t both = 0;
     size_t longer = 0;
+    size_t longerUnweighed = 0;
     size_t slower = 0;
     double worstLength = 1.0;
     double worstDuration = 1.0;
-    for (size_t pair = 0; pair < count; ++pair)
+    std::vector<size_t> pairs(count);
+    std::iota(pairs.begin(), pairs.end(), size_t(0));
+    for (const size_t pair : GetParam().onceLonger)
+    {
+        if (pair >= count)
+            pairs.push_back(pair);
+    }
+    for (const size_t pair : pairs)
     {
         const PairRoute& shortest = CarRoute(pair, Routing::Shortest);
         const PairRoute& fastest = CarRoute(pair, Routing::Fastest);
         if (!shortest.routed || !fastest.routed)
             continue;
         ++both;
-        worstLength = std::max(worstLength, shortest.metres / fastest.metres);
-        worstDuration = std::max(worstDuration, fastest.seconds / shortest.seconds);
-        const bool isLonger = shortest.metres > fastest.metres * 1.01;
-        const bool isSlower = fastest.seconds > shortest.seconds * 1.01;
-        longer += isLonger ? 1 : 0;
-        slower += isSlower ? 1 : 0;
-        if (isLonger || isSlower)
+        const double length = weighedMetres(shortest) / weighedMetres(fastest);
+        const double duration = weighedSeconds(fastest) / weighedSeconds(shortest);
+        worstLength = std::max(worstLength, length);
+        worstDuration = std::max(worstDuration, duration);
+        longer += length > 1.01 ? 1 : 0;
+        longerUnweighed += shortest.metres > fastest.metres * 1.01 ? 1 : 0;
+        slower += duration > 1.01 ? 1 : 0;
+        if (length > 1.01 || duration > 1.01)
             std::cout << Pair(pair) << ": shortest " << shortest.metres << " m in " << shortest.seconds
-                      << " s, fastest " << fastest.metres << " m in " << fastest.seconds << " s\n";
+                      << " s, fastest " << fastest.metres << " m in " << fastest.seconds << " s (weighed x" << length
+                      << " in length, x" << duration << " in time)\n";
     }
     std::cout << Extract().name << ": of " << both << " pairs, " << longer
-              << " shortest routes more than 1% longer than the fastest (worst x" << worstLength << "), " << slower
+              << " shortest routes more than 1% longer than the fastest, the avoid weighed in (" << longerUnweighed
+              << " unweighed; worst x" << worstLength << "), " << slower
               << " fastest routes more than 1% slower than the shortest (worst x" << worstDuration << ")\n";
-    EXPECT_LE(longer * 10, both);
+    EXPECT_EQ(longer, 0u);
     EXPECT_LE(slower * 10, both);
-    EXPECT_LE(worstLength, 1.2);
     EXPECT_LE(worstDuration, 1.2);
+}
+
+// A turn back across a divided road (OsmDividedRoads.h), through a gap in the median or round the nose where the
+// carriageways meet, is a U-turn, and the route's instructions say so within 60 m of where it leaves the carriageway.
+// Where a restriction forbids it, the rules check has it as a breach; no tag of the extracts marks a road divided, so
+// nothing else forbids it. Of 500 seeded pairs of each extract, both types, the routes make 362 such turns and 59 are
+// not announced (Baltimore 17 of 98, Monaco 22 of 32, Moscow 20 of 173, none elsewhere): 4 round the nose, where the
+// instructions tell a U-turn only within 10 degrees of straight back; 34 over a link of at most 30 m and 21 over a
+// longer one, where the instructions pair two turns into one U-turn only for two to one side within 30 m.
+TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
+{
+    const size_t count = Count("MORVA_OSM_RULE_PAIRS");
+    constexpr double kAnnouncedWithin = 60.0;
+    size_t turns = 0;
+    size_t unannounced = 0;
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        for (size_t pair = 0; pair < count; ++pair)
+        {
+            const PairRoute& route = CarRoute(pair, type);
+            if (!route.routed)
+                continue;
+            for (const MorvaTest::RoutingGraph::DividedRoadTurn& turn :
+                 MorvaTest::RoutingGraph::TurnsBackAcrossDividedRoads(Rules().Read(), route.points))
+            {
+                ++turns;
+                double at = 0.0;
+                for (size_t i = 1; i <= turn.point; ++i)
+                    at += Library::Geometry::HaversineDistance(route.points[i - 1], route.points[i]);
+                using Junction = Routing::CJunctionBaseData;
+                const bool announced = std::any_of(route.junctions.begin(), route.junctions.end(),
+                                                   [&](const auto& junction)
+                                                   {
+                                                       return (junction.first == Junction::JTUTurnleft ||
+                                                               junction.first == Junction::JTUTurnright) &&
+                                                              std::fabs(junction.second - at) <= kAnnouncedWithin;
+                                                   });
+                unannounced += announced ? 0 : 1;
+                if (!announced)
+                    std::cout << TypeName(type) << " " << Pair(pair) << ": a turn back from way " << turn.from
+                              << " onto way " << turn.to << " over " << turn.linkMetres << " m, " << at
+                              << " m from the start, not announced\n";
+            }
+        }
+    }
+    std::cout << Extract().name << ": " << turns << " turns back across a divided road, " << unannounced
+              << " not announced\n";
+    EXPECT_LE(unannounced, GetParam().unannouncedTurnsBack);
 }
 
 // pgRouting's shortest lengths between seeded pairs of junctions (the vertices of its graph) against the shortest
@@ -541,26 +616,32 @@ INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kAndorra, 99, 99, 99}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 99, 99, 99}),
                          SuiteName);
+// Pair 15 drives round a gravel track that its fastest route takes; pair 156 is the loop that turns round (above).
 INSTANTIATE_TEST_SUITE_P(NorthBayreuth, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 99, 99, 99}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 99, 99, 99, 0, 9, {}, {15, 156}}),
+                         SuiteName);
 // Liechtenstein: of 29 seeded junction pairs the rules find no drive for two that pgRouting drives (12.9 and 20.6 km),
 // and pgRouting is shorter by 2 to 7% for three.
+// Pair 425 drives round 117 m of gravel that its fastest route takes.
 INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 99, 99, 99, 0, 8}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 99, 99, 99, 0, 8, {}, {425}}),
+                         SuiteName);
 // Of 500 seeded pairs 431 of 433 fastest routes are within 1%; of the first 30, pair 22 is 10.8% slower than the best
 // drive near its target (the route leaves it four nodes before the end).
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99, 0, 9, {}, {}, 0}),
+                         SuiteName);
 // Pairs 1 and 39 end on a one-way service road a car enters after turning round at a dead end, and pair 87 returns
 // onto Bayfront Avenue, whose ways' side data differ by their lanes, after a stretch of local roads: a bad short cut
 // the search tells by the avenue's names. Pair 179 starts where a one-way service road leaves Sheares Avenue, at the
 // avenue's node: the start was taken for one left only along the avenue, which leads to roads cut off from the rest,
 // and was answered "no route".
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kSingaporeBayfront, 99, 99, 99, 0, 9,
-                                                       {1, 39, 87, 179}}),
+                         ::testing::Values(ExtractCase{
+                             RoutingTest::kSingaporeBayfront, 99, 99, 99, 0, 9, {1, 39, 87, 179}}),
                          SuiteName);
 // Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, 9, {5, 37, 62, 99}}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, 9, {5, 37, 62, 99}, {}, 3}),
+                         SuiteName);
 }  // namespace

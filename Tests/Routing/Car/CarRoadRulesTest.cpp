@@ -135,4 +135,37 @@ Y-----Z-----A-----------B--[> through|right]--F
 )"),
               "Ring Ring Ring Ring Ring");
 }
+// The Avenue is divided east of N: its eastbound carriageway NE and its westbound one FG, GN (one-way, 40 m east of
+// N and 8 m south where it meets it). From FG to NE a driver turns round the nose at N, a turn back on the Avenue
+// however the map splits it; the other way round is the block W, Z, Y, X west of N. Between two one-ways no turn
+// penalty applies, so the turn round the nose cost only its junction (3 s), where a turn back costs 4 km.
+//
+//   X-----W-----N---->----E
+//   |     |      \
+//   |     |       \
+//   |     |        ^
+//   Y-----Z         G--<--F
+TEST_F(CarRoadRulesTest, ATurnRoundTheNoseOfADividedRoadIsATurnBack)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+X-----W-----N---->----E
+|     |      \
+|     |       \
+|     |        ^
+Y-----Z         G--<--F
+)");
+    picture.metresPerRow = 2;
+    for (const char* avenue : {"WN", "NE", "GN", "FG"})
+    {
+        picture.classes[avenue] = 3;
+        picture.names[avenue] = "Avenue";
+    }
+    for (const char* road : {"WN", "NE", "GN", "FG", "XW", "XY", "YZ", "WZ"})
+        picture.speedCategories[road] = 4;
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const RoutingTest::LegOutcome outcome = Route("FG", "NE");
+    ASSERT_TRUE(outcome.computed) << outcome.result;
+    EXPECT_EQ(outcome.path, "Avenue Avenue XW XY YZ WZ Avenue Avenue");
+}
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,16 +31,15 @@ constexpr double kTurnPenalty = 0.008;  // the default turn preference's, hours 
 constexpr double kTurnBackMetres = 4000.0;
 constexpr double kLocalTurnBackMetres = 12000.0;
 constexpr uint8_t kLocalRoads = 4;
+constexpr double kCarriagewayBackDegrees = 30.0;
 // Roads only for access to what lies on them cost this many times their price, except near a start or target on one.
 constexpr double kDestinationFactor = 13.0;
-// Unpaved roads cost a car this many times their price: its settings avoid them by default.
-constexpr double kUnpavedFactor = 13.0;
 constexpr double kDestinationNearEnd = 1500.0;  // metres
 // Entering a road for access only from a road open to all, away from the route's ends, costs what a prohibited
 // manoeuvre costs the search: 12,000 km, or 200 hours.
 constexpr double kThroughDestinationMetres = 12'000'000.0;
 constexpr double kThroughDestinationHours = 200.0;
-constexpr double kWalkingKmh = 4.0;                // a pedestrian's top speed, which caps every level
+constexpr double kWalkingKmh = 4.0;  // a pedestrian's top speed, which caps every level
 // A return onto the road left for a stretch of local roads of at least kShortestShortCut and within kShortCutStretch
 // metres is a bad short cut, priced as kShortCutFactor times the stretch at kShortCutSpeed metres per hour.
 constexpr double kShortCutStretch = 3000.0;
@@ -69,10 +69,12 @@ struct Ends
 };
 // The restrictions over via ways a drive is under: each one's index and how many of its via ways it has driven.
 using Progress = std::vector<std::pair<size_t, size_t>>;
-// Since a drive left a road for a local one: that road's name and the metres of the elements entered since.
+// Since a drive left a road for a local one: that road's name, the element it left by and the metres of the
+// elements entered since.
 struct Stretch
 {
     std::string left;
+    size_t leftBy = 0;  // a Directed
     double metres = 0.0;
 };
 }  // namespace
@@ -202,9 +204,9 @@ struct OsmPricedRoutes::Graph
         const NodeId end = NodeOf(d, to) == ends.target.node ? ends.target.node : NodeOf(d, Nodes(d) - 1);
         const auto near = [&](const End& at)
         {
-            return at.onDestinationRoad && Library::Geometry::HaversineDistance(data.positionOf.at(end),
-                                                                                data.positionOf.at(at.node)) <
-                                               kDestinationNearEnd;
+            return at.onDestinationRoad &&
+                   Library::Geometry::HaversineDistance(data.positionOf.at(end), data.positionOf.at(at.node)) <
+                       kDestinationNearEnd;
         };
         return near(ends.target) || near(ends.start);
     }
@@ -218,7 +220,7 @@ struct OsmPricedRoutes::Graph
         double cost = pricing == Shortest ? metres : metres / (kSpeedLevels[way.speedCategory] * 1000.0);
         // A motorway counts as paved whatever its surface.
         if (way.unpaved && !way.controlledAccess)
-            cost *= kUnpavedFactor;
+            cost *= OsmPricedRoutes::kUnpavedFactor;
         if (way.access == EAccess::Destination && !NearAnEndOnADestinationRoad(d, to, ends))
             cost *= kDestinationFactor;
         if (way.controlledAccess)
@@ -234,6 +236,15 @@ struct OsmPricedRoutes::Graph
         const double kmh = kSpeedLevels[WayOf(d).speedCategory] * kUncappedFactor;
         return metres / (kmh / 3.6);
     }
+    // The metres driven along the element counted into the drive.
+    void AddDriven(Drive& drive, Directed d, double metres) const
+    {
+        const bool unpaved = WayOf(d).unpaved && !WayOf(d).controlledAccess && !data.walker;
+        drive.metres += metres;
+        drive.seconds += PieceSeconds(d, metres);
+        drive.unpavedMetres += unpaved ? metres : 0.0;
+        drive.unpavedSeconds += unpaved ? PieceSeconds(d, metres) : 0.0;
+    }
 
     // The angle at the junction from the incoming element (pointing back to node `from` of it, where the drive
     // entered it) to the far end of the outgoing one, degrees: 180 straight on, 90 a right turn. Measured as the
@@ -241,15 +252,21 @@ struct OsmPricedRoutes::Graph
     // its latitude and cut to whole units, which moves an angle near the edge of the turn window by a few degrees.
     double Angle(Directed in, size_t from, Directed out) const
     {
-        const Library::LONGPOSITION& start = data.positionOf.at(NodeOf(in, from));
+        return AngleAt(NodeOf(in, from), NodeOf(out, 0), NodeOf(out, Nodes(out) - 1));
+    }
+
+    // The angle at node b from the ray to a to the ray to c, measured as Angle measures it from a.
+    double AngleAt(NodeId a, NodeId b, NodeId c) const
+    {
+        const Library::LONGPOSITION& start = data.positionOf.at(a);
         const float cosLatitude = std::cos(std::fabs(static_cast<float>(start.lY) / 100000.0f * 3.141592f / 180.0f));
         const auto fromStart = [&](const Library::LONGPOSITION& point)
         {
             return std::pair<int64_t, int64_t>{
                 static_cast<int32_t>(static_cast<float>(point.lX - start.lX) * cosLatitude), point.lY - start.lY};
         };
-        const auto [bx, by] = fromStart(data.positionOf.at(NodeOf(out, 0)));
-        const auto [cx, cy] = fromStart(data.positionOf.at(NodeOf(out, Nodes(out) - 1)));
+        const auto [bx, by] = fromStart(data.positionOf.at(b));
+        const auto [cx, cy] = fromStart(data.positionOf.at(c));
         const int64_t ux = -bx, uy = -by, wx = cx - bx, wy = cy - by;
         const double lengths = std::sqrt(double(wx * wx + wy * wy)) * std::sqrt(double(ux * ux + uy * uy));
         if (lengths < 0.0001)
@@ -263,10 +280,49 @@ struct OsmPricedRoutes::Graph
         return float(wy * ux < uy * wx ? 360.0 - angle : angle);
     }
 
+    // Round the nose of a divided road onto its other carriageway: at a junction, from a one-way road onto another of
+    // its name within kCarriagewayBackDegrees of straight back by their own segments there (the chords as a filter
+    // first, as the search filters), which the search prices as a turn back.
+    bool OntoTheOtherCarriageway(Directed in, size_t from, Directed out) const
+    {
+        const OsmCarRules::Data::Way& wayIn = WayOf(in);
+        const OsmCarRules::Data::Way& wayOut = WayOf(out);
+        // Where only the two meet the road merely bends (a hairpin of a one-way road drawn as two ways).
+        if (roadsAt.at(NodeOf(out, 0)) < 3 || !OneWay(in) || !OneWay(out) || wayIn.name.empty() ||
+            wayIn.name != wayOut.name)
+            return false;
+        const double chord = Angle(in, from, out);
+        if (chord >= 135.0 && chord <= 225.0)
+            return false;
+        const NodeId before = NodeOf(in, Nodes(in) - 2);
+        const NodeId at = NodeOf(out, 0);
+        const NodeId after = NodeOf(out, 1);
+        if (data.positionOf.at(before) == data.positionOf.at(at) || data.positionOf.at(after) == data.positionOf.at(at))
+            return false;
+        const double angle = AngleAt(before, at, after);
+        return angle < kCarriagewayBackDegrees || angle > 360.0 - kCarriagewayBackDegrees;
+    }
+
+    // Whether one element's chord (its first node to its last, in driving order, in map units) heads against the
+    // other's, as the search measures a return that turns round.
+    bool HeadsAgainst(Directed a, Directed b) const
+    {
+        const auto chord = [&](Directed d)
+        {
+            const Library::LONGPOSITION& first = data.positionOf.at(NodeOf(d, 0));
+            const Library::LONGPOSITION& last = data.positionOf.at(NodeOf(d, Nodes(d) - 1));
+            return std::pair<int64_t, int64_t>{int64_t(last.lX) - first.lX, int64_t(last.lY) - first.lY};
+        };
+        const auto [ax, ay] = chord(a);
+        const auto [bx, by] = chord(b);
+        return ax * bx + ay * by < 0;
+    }
+
     // What entering the next element adds as a bad short cut, the stretch carried on as the search carries it: on
     // from each element within its 3 km whatever the road, or begun where the drive enters a local road; the length
     // of the element entered counts, the one the drive returns on too. A return ends the stretch; one whose detour
-    // (before the element returned on) is shorter than kShortestShortCut costs nothing.
+    // (before the element returned on) is shorter than kShortestShortCut, or heading against the element left (a loop
+    // to turn round), costs nothing.
     double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, Drive& drive) const
     {
         const OsmCarRules::Data::Way& from = WayOf(in);
@@ -275,15 +331,16 @@ struct OsmPricedRoutes::Graph
         if (stretch && stretch->metres <= kShortCutStretch)
             stretch->metres += metres;
         else if (from.roadClass != kLocalRoads && to.roadClass == kLocalRoads)
-            stretch = Stretch{from.name, metres};
+            stretch = Stretch{from.name, in, metres};
         else
             stretch.reset();
         if (!stretch || stretch->left.empty() || from.roadClass != kLocalRoads || to.roadClass == kLocalRoads ||
             to.name != stretch->left)
             return 0.0;
         const double stretchMetres = stretch->metres;
+        const Directed leftBy = stretch->leftBy;
         stretch.reset();
-        if (stretchMetres - metres < kShortestShortCut)
+        if (stretchMetres - metres < kShortestShortCut || HeadsAgainst(out, leftBy))
             return 0.0;
         ++drive.shortCuts;
         return kShortCutFactor * std::trunc(stretchMetres) / kShortCutSpeed;
@@ -329,11 +386,11 @@ struct OsmPricedRoutes::Graph
             return 0.0;
         double cost = 0.0;
         const bool back = out / 2 == in / 2;
-        if (back)
+        // Where the road merely goes on a car does not turn back.
+        if (back && data.WaysOn(NodeOf(in, Nodes(in) - 2), at, Of(in).way).size() == 1)
+            return std::nullopt;
+        if (back || OntoTheOtherCarriageway(in, from, out))
         {
-            // Where the road merely goes on a car does not turn back.
-            if (data.WaysOn(NodeOf(in, Nodes(in) - 2), at, Of(in).way).size() == 1)
-                return std::nullopt;
             cost += PenaltyCost(WayOf(out).roadClass == kLocalRoads ? kLocalTurnBackMetres : kTurnBackMetres, pricing);
             ++drive.turnsBack;
         }
@@ -431,8 +488,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
             Drive arrival = before;
             const double metres = graph.Metres(d, first, i);
             arrival.cost += graph.PieceCost(d, metres, i, goal, pricing);
-            arrival.metres += metres;
-            arrival.seconds += graph.PieceSeconds(d, metres);
+            graph.AddDriven(arrival, d, metres);
             if (!best || arrival.cost < best->cost)
             {
                 best = arrival;
@@ -444,8 +500,7 @@ std::optional<OsmPricedRoutes::Drive> OsmPricedRoutes::Best(const Library::LONGP
         Drive end = before;
         const double metres = graph.Metres(d, first, n - 1);
         end.cost += graph.PieceCost(d, metres, n - 1, goal, pricing);
-        end.metres += metres;
-        end.seconds += graph.PieceSeconds(d, metres);
+        graph.AddDriven(end, d, metres);
         const auto known = reached.find(state);
         if (known == reached.end() || end.cost < known->second.drive.cost)
         {
@@ -612,8 +667,7 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
                 continue;
             chosen->pieceMetres += metres;
             chosen->pieceTo = from + 1;
-            chosen->drive.metres += metres;
-            chosen->drive.seconds += graph.PieceSeconds(d, metres);
+            graph.AddDriven(chosen->drive, d, metres);
             next.push_back(std::move(*chosen));
         }
         // No element of the step goes on from those before (the route passes between ways that meet nowhere
@@ -630,8 +684,7 @@ OsmPricedRoutes::Drive OsmPricedRoutes::Price(const std::vector<Library::LONGPOS
                 Choice choice = onto(after, d, from);
                 choice.pieceMetres = metres;
                 choice.pieceTo = from + 1;
-                choice.drive.metres += metres;
-                choice.drive.seconds += graph.PieceSeconds(d, metres);
+                graph.AddDriven(choice.drive, d, metres);
                 next.push_back(std::move(choice));
             }
         }

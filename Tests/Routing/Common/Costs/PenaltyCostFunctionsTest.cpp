@@ -417,6 +417,53 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
     }
 }
 
+// The road left (name 77, class 2) runs east from W to L, where a stretch of 300 m of local roads leaves it; the
+// return onto a road of that name heading back west is a loop to turn round, which skips none of the road: priced as
+// a bad short cut, it made routes turn back on the road itself. Heading on, or across, it is a short cut.
+//
+//   W------>L---->E
+//           |
+//           ~~~~~~~ (local roads)
+TEST(PenaltyCostFunctionsTest, AReturnHeadingBackAlongTheRoadLeftIsNoBadShortCut)
+{
+    constexpr uint32_t kLeftRoadName = 77;
+    const auto road = [](uint8_t roadClass, Library::LONGPOSITION from, Library::LONGPOSITION to)
+    {
+        CGraphElement element = RoutingTest::ElementWith({{MapReader::RoadClass, roadClass}});
+        element.m_nNameOffset = kLeftRoadName;
+        element.SetFromPosition({from, 0});
+        element.SetToPosition({to, 0});
+        return element;
+    };
+    const Library::LONGPOSITION w(0, 0);
+    const Library::LONGPOSITION l(1000, 0);
+    RouteCompute::PriorityFrontEntry left(0.0, 0.0, road(2, w, l), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr,
+                                          nullptr);
+    CGraphElement local = CostCandidate::EntryElement({{MapReader::RoadClass, 4}});
+    local.SetFromPosition({l, 0});
+    local.SetToPosition({Library::LONGPOSITION(1400, -200), 0});
+    const struct
+    {
+        const char* name;
+        Library::LONGPOSITION from;
+        Library::LONGPOSITION to;
+        double hours;  // added
+    } cases[] = {
+        {"back west", Library::LONGPOSITION(1400, 0), l, 0.0},
+        {"on east", Library::LONGPOSITION(1400, 0), Library::LONGPOSITION(1800, 0), 15 * 350.0 / 20000},
+        {"north, across", Library::LONGPOSITION(1400, -100), Library::LONGPOSITION(1400, 0), 15 * 350.0 / 20000},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CostCandidate candidate(road(2, c.from, c.to), local, {static_cast<int>(kLeftRoadName), 300.0}, 0.0, &left);
+        candidate.context.m_nRC4EntryNameOffset = kLeftRoadName;
+        candidate.context.m_dRC4Distance = 350.0;
+        EXPECT_DOUBLE_EQ(After(CostFunctionBadShortcutMitigationRC4(), candidate, 1.0).first, 1.0 + c.hours);
+        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, 0u);
+    }
+}
+
 TEST(PenaltyCostFunctionsTest, DistancePenaltiesAreMetresUnderTheShortestType)
 {
     CostCandidate candidate(Attributes{});

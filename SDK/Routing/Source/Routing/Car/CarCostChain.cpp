@@ -45,7 +45,7 @@ std::unique_ptr<IElementCostManager> MakeCarCostChain(MapReaderServiceProvider& 
                                           {.target = inputs.targetInIpmBlock, .start = inputs.startInIpmBlock}),
         CostFunctionClosedRoad(30.0, 1.0), CostFunctionJunctions(scale), CostFunctionTurnPenalty(provider),
         CostFunctionCarheuristic(avoids, inputs.closestDistance, inputs.visited),
-        CostFunctionUTurn(scale, CostFunctionUTurn::GetDefaultPenalizationMatrix()), CostFunctionProhibitedManoeuvre(),
-        CostFunctionTrafficAvoids(avoids), CostFunctionDeviseFinalCostAndPriority());
+        CostFunctionUTurn(scale, CostFunctionUTurn::GetDefaultPenalizationMatrix(), &provider),
+        CostFunctionProhibitedManoeuvre(), CostFunctionTrafficAvoids(avoids), CostFunctionDeviseFinalCostAndPriority());
 }
 }  // namespace RouteCompute::Car

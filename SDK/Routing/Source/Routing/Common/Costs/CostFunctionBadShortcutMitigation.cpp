@@ -7,7 +7,9 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace RouteCompute
@@ -55,29 +57,47 @@ void CostFunctionBadShortcutMitigationAvoids::Evaluate(ElementCostContext& conte
     CostSupport::AddMessage(context, "Avoid violation bad shortcut detected!");
 }
 
-bool CostFunctionBadShortcutMitigationRC4::ReturnsToTheRoadLeft(const ElementCostContext& context) const
+namespace
 {
-    const CandidateRoad road = context.Road();
-    if (road.NameOffset() == context.m_nRC4EntryNameOffset)
-        return true;
-    if (m_pProvider == nullptr || road.Level() != 0 || road.NameOffset() == CGraphElement::kNoOffset)
-        return false;
-    // The road left is the last one before the stretch with the record's side data: back along the path, within
-    // the stretch's 3 km of elements.
+// The road left for the stretch: the last one before it with the record's side data, back along the path within
+// the stretch's 3 km of elements; none beyond them.
+const PriorityFrontEntry* RoadLeft(const ElementCostContext& context)
+{
     constexpr int kStretchElements = 64;
     int steps = 0;
     for (const PriorityFrontEntry* entry = context.m_pEntry; entry != nullptr && steps < kStretchElements;
          entry = entry->GetPredecessor(), ++steps)
     {
-        const CandidateRoad left = entry->Road();
-        if (left.NameOffset() != context.m_nRC4EntryNameOffset || entry->GetRoadClass() == kLocalRoadClass)
-            continue;
-        if (left.Level() != 0)
-            return false;
-        const std::vector<MapReader::CObjectId>& names = m_pProvider->RoadNames(left.Element());
-        return !names.empty() && names == m_pProvider->RoadNames(road.Element());
+        if (entry->Road().NameOffset() == context.m_nRC4EntryNameOffset && entry->GetRoadClass() != kLocalRoadClass)
+            return entry;
     }
-    return false;
+    return nullptr;
+}
+
+// Whether the road returned on heads against the road left: a loop through side streets to turn round, which
+// skips none of the road and is no short cut.
+bool TurnsRound(CandidateRoad left, CandidateRoad road)
+{
+    const auto heading = [](CandidateRoad r)
+    { return std::pair<int64_t, int64_t>{int64_t(r.To().lX) - r.From().lX, int64_t(r.To().lY) - r.From().lY}; };
+    const auto [leftX, leftY] = heading(left);
+    const auto [roadX, roadY] = heading(road);
+    return leftX * roadX + leftY * roadY < 0;
+}
+}  // namespace
+
+bool CostFunctionBadShortcutMitigationRC4::ReturnsToTheRoadLeft(const ElementCostContext& context,
+                                                               const PriorityFrontEntry* left) const
+{
+    const CandidateRoad road = context.Road();
+    if (road.NameOffset() == context.m_nRC4EntryNameOffset)
+        return true;
+    // The side data of roads of one name differs where their lanes or signs do: the names tell.
+    if (m_pProvider == nullptr || left == nullptr || road.Level() != 0 || left->Road().Level() != 0 ||
+        road.NameOffset() == CGraphElement::kNoOffset)
+        return false;
+    const std::vector<MapReader::CObjectId>& names = m_pProvider->RoadNames(left->Road().Element());
+    return !names.empty() && names == m_pProvider->RoadNames(road.Element());
 }
 
 void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
@@ -89,14 +109,19 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
     if (CostSupport::IsShortest(context) || context.m_nRC4EntryNameOffset == 0 ||
         context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset || context.m_pEntry == nullptr ||
         context.m_pEntry->GetRoadClass() != kLocalRoadClass ||
-        context.Road().Attribute(MapReader::RoadClass) == kLocalRoadClass || !ReturnsToTheRoadLeft(context))
+        context.Road().Attribute(MapReader::RoadClass) == kLocalRoadClass)
+        return;
+    const PriorityFrontEntry* left = RoadLeft(context);
+    if (!ReturnsToTheRoadLeft(context, left))
         return;
     // The return ends the stretch either way. The record holds the road rejoined too: the detour is what the entry's
-    // record held, and one shorter than a block is no way round through the neighbourhood.
+    // record held, and one shorter than a block is no way round through the neighbourhood; nor is a return heading
+    // back, which skips none of the road.
     const double stretch = context.m_dRC4Distance;
     context.m_nRC4EntryNameOffset = 0;
     context.m_dRC4Distance = 0.0;
-    if (context.m_pEntry->GetLastRC4EntryPointRecord().second < kShortestBadShortcutMetres)
+    if (context.m_pEntry->GetLastRC4EntryPointRecord().second < kShortestBadShortcutMetres ||
+        (left != nullptr && TurnsRound(left->Road(), context.Road())))
         return;
     costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(DetourPenaltyMetres(stretch), kDetourSpeed);
     CostSupport::AddMessage(context, "RC4 bad shortcut detected!");

@@ -4,6 +4,8 @@
 
 namespace RouteCompute
 {
+class PriorityFrontEntry;
+
 // A path that leaves an avoided toll road or motorway and joins it again a little later has dodged the avoid
 // without gaining anything: on rejoining, 15 times the distance since leaving is charged, priced at 20 km/h, and
 // the distance is cleared.
@@ -26,7 +28,9 @@ private:
 // driven on class 4 (the road rejoined included), priced at 20 km/h, and the class-4 record is cleared. A detour
 // shorter than a block (kShortestBadShortcutMetres, from leaving the road to rejoining it) is the geometry of a
 // junction (a side street's mouth, a link between two nodes of the road), no rat run: its return clears the record
-// and costs nothing, as 15 times its length at 20 km/h outweighed what it could save.
+// and costs nothing, as 15 times its length at 20 km/h outweighed what it could save. So does a return heading against
+// the road left (a loop through side streets to turn round, which skips none of the road): priced, it made routes
+// turn back on the main road instead.
 inline constexpr double kShortestBadShortcutMetres = 100.0;
 
 class CostFunctionBadShortcutMitigationRC4
@@ -42,7 +46,8 @@ public:
                   const FundamentalType& fundamentalType) const;
 
 private:
-    bool ReturnsToTheRoadLeft(const ElementCostContext& context) const;
+    // left: the road the stretch left, where the path still holds it (none beyond the stretch's elements).
+    bool ReturnsToTheRoadLeft(const ElementCostContext& context, const PriorityFrontEntry* left) const;
 
     MapReaderServiceProvider* m_pProvider = nullptr;
 };

@@ -18,11 +18,6 @@ bool IsMotorwayOrBifurcation(CandidateRoad road)
     return road.Has(MapReader::ControlledAccess) || road.Has(MapReader::Bifurcation);
 }
 
-bool IsOneWay(CandidateRoad road)
-{
-    return road.Has(MapReader::PosDirection) != road.Has(MapReader::NegDirection);
-}
-
 // Whether the turn lies strictly inside the turns the preference penalizes: below 135 degrees or above 225, angles
 // as the adjacency loader measures them (180 straight on).
 bool InPenalizedWindow(Routing::ETurnPreference preference, uint32_t drivingSide, GraphGeometry::ETurnWindow window)
@@ -45,7 +40,7 @@ void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPrior
     const CandidateRoad entry = context.m_pEntry->Road();
     const CandidateRoad road = context.Road();
     if (IsMotorwayOrBifurcation(entry) || IsMotorwayOrBifurcation(road) || road.EndRoad() == entry.EndRoad() ||
-        (IsOneWay(entry) && IsOneWay(road)))
+        (CostSupport::IsOneWay(entry) && CostSupport::IsOneWay(road)))
         return;
     const uint32_t drivingSide = m_pMaps->GetDrivingSide(road.Iso());
     const double ontoMoreImportant =

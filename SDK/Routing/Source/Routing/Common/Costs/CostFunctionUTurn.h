@@ -22,14 +22,22 @@ public:
 
     static PenalizationMatrix GetDefaultPenalizationMatrix();
 
-    // Throws std::invalid_argument for a reference speed of 0.
-    CostFunctionUTurn(uint32_t referenceSpeed, const PenalizationMatrix& matrix);
+    // Throws std::invalid_argument for a reference speed of 0. With the map access a turn round the nose of a divided
+    // road onto its other carriageway is one too (provider: the search's, which outlives it).
+    CostFunctionUTurn(uint32_t referenceSpeed, const PenalizationMatrix& matrix,
+                      MapReaderServiceProvider* provider = nullptr);
 
     void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                   const FundamentalType& fundamentalType) const;
 
 private:
+    // At a junction of more than two roads, from a one-way road onto another of the same names within 30 degrees of
+    // straight back, by the headings of the two roads' shapes there: however the map splits the road, the driver
+    // turns back on it.
+    bool TurnsOntoTheOtherCarriageway(const ElementCostContext& context) const;
+
     PenalizationMatrix m_matrix;
     uint32_t m_nReferenceSpeed;  // metres per hour
+    MapReaderServiceProvider* m_pProvider = nullptr;
 };
 }  // namespace RouteCompute

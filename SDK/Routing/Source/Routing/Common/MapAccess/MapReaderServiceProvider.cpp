@@ -144,6 +144,21 @@ const std::vector<MapReader::CObjectId>& MapReaderServiceProvider::RoadNames(con
     return known->second;
 }
 
+std::optional<Library::LONGPOSITION> MapReaderServiceProvider::ShapePointNextTo(const CGraphElement& element,
+                                                                                bool toEnd)
+{
+    const Library::LONGPOSITION end = toEnd ? element.GetToPosition() : element.GetFromPosition();
+    const std::shared_ptr<MapReader::IRoadSimple> road = GetSimpleRoad(element.GetRoadId());
+    const std::shared_ptr<const MapReader::RoadGeometry> shape = road ? road->GetGeometry() : nullptr;
+    if (!shape || shape->size() < 2)
+        return std::nullopt;
+    if (shape->front() == end)
+        return (*shape)[1];
+    if (shape->back() == end)
+        return (*shape)[shape->size() - 2];
+    return std::nullopt;
+}
+
 uint64_t MapReaderServiceProvider::GetMapsGeneration() const
 {
     return m_maps.graph.GetMapsGeneration();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     // element's name offset (of its side-data record) does not tell apart. Read once per side-data record until
     // maps change.
     const std::vector<MapReader::CObjectId>& RoadNames(const CGraphElement& element);
+    // The shape point of a level-0 element's road next to the element's from (or to) position, for the heading of the
+    // road there; none where that position is not an end of the road's shape. A failed read throws MapReadError.
+    std::optional<Library::LONGPOSITION> ShapePointNextTo(const CGraphElement& element, bool toEnd);
 
     // These do not wait on a future of their own. The driving side is 0 and the provider answer false for a
     // country without a loaded map. The driving side, the provider and the levels' interconnection are asked once
