@@ -14,7 +14,7 @@
 namespace ExtractGuidance
 {
 // Four roundabouts in a row through Escaldes-Engordany, each one manoeuvre with its exit, the one after it said in
-// the same sentence when it is close:
+// the same sentence when it is close (and not again as the roundabout is reached: too long then, it is said short):
 //
 //   start ==> (1) 2nd exit: Avinguda de Tarragona ==> (2) 1st exit: Avinguda de Tarragona
 //         ==> (3) 1st exit ==> (4) 1st exit ==> bear left: Carrer Ciutat de Sabadell ==> the end
@@ -30,9 +30,9 @@ TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
         "Attention, after 300 metres at the roundabout take the first exit into Avinguda de Tarragona ",
         "Attention, at the roundabout take the first exit ",
         "Attention, after 300 metres at the roundabout take the first exit then at the roundabout take the first exit ",
-        "Attention, at the roundabout take the first exit then at the roundabout take the first exit ",
+        "Attention, now at the roundabout take the first exit ",
         "Attention, after 200 metres at the roundabout take the first exit then bear left ",
-        "Attention, at the roundabout take the first exit then bear left ",
+        "Attention, now at the roundabout take the first exit ",
         "Attention, after 200 metres bear left into Carrer Ciutat de Sabadell ",
         "Attention, bear left ",
         "Attention, after 100 metres you will arrive at your destination ",
@@ -63,7 +63,7 @@ TEST_F(ExtractGuidanceDrives, AndorraATurnJustAfterACrossingIsSaidWithIt)
 }
 
 // Up from the Rond-Point de la Madone to Boulevard Princesse Charlotte: two right turns 22 m apart, the second first
-// said in the sentence of the first, at least 5 s ahead.
+// said in the sentence of the first, at least 5 s ahead: short, as the voice is free for it only 83 m before them.
 TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
 {
     const Library::LONGPOSITION from = At(43.73213, 7.41430);
@@ -71,7 +71,7 @@ TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
     const std::string log = Drive("monaco", from, to);
     const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
-    EXPECT_NE(log.find("turn right onto Boulevard Princesse Charlotte then immediately "), std::string::npos);
+    EXPECT_NE(log.find("now turn right then immediately take the second right "), std::string::npos);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoCloseTurns", {"instruction"}));
     ExpectReplayIdentityAlong(log, from, to);
 }
