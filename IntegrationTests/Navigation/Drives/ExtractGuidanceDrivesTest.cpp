@@ -9,6 +9,7 @@
 #include "Support/Guidance/AnnouncementLeads.h"
 #include "Support/Guidance/PictureGuidance.h"
 
+#include <map>
 #include <optional>
 
 namespace ExtractGuidance
@@ -153,17 +154,20 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
     // The distance after the last "@" of a line.
     const auto at = [](const std::string& line) { return std::stod(line.substr(line.rfind('@') + 1)); };
     double along = 0.0;
-    std::optional<double> exit;
+    size_t fix = 0;
+    // The distance of the exits listed after each fix (by its number), for the signs and the instruction of it.
+    std::map<size_t, double> exits;
     size_t listed = 0;
-    size_t agreed = 0;
     for (const std::string& line : m_run->Log().Lines())
     {
         SCOPED_TRACE(line);
         if (line.find(" fix ") != std::string::npos && NavigationTest::FieldOf(line, "along"))
+        {
             along = std::stod(*NavigationTest::FieldOf(line, "along"));
+            ++fix;
+        }
         if (line.find(" exits ") != std::string::npos)
         {
-            exit.reset();
             if (along >= diverge)
             {
                 EXPECT_NE(line.find("exits count=0"), std::string::npos) << "passed";
@@ -171,18 +175,26 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
             }
             ++listed;
             ASSERT_NE(line.find("exits count=1 \"24\" \"Kulmbach/Neudrossenfeld\"@"), std::string::npos);
-            exit = at(line);
-            EXPECT_NEAR(*exit, diverge - along, 1.0);
+            exits[fix] = at(line);
+            EXPECT_NEAR(exits[fix], diverge - along, 1.0);
         }
-        // The signs of the exit and the instruction of its junction say the same distance as the exits of that tick.
+    }
+    // The signs of the exit and the instruction of its junction say the same distance as the exits of that fix.
+    size_t agreed = 0;
+    fix = 0;
+    for (const std::string& line : m_run->Log().Lines())
+    {
+        SCOPED_TRACE(line);
+        fix += line.find(" fix ") != std::string::npos && NavigationTest::FieldOf(line, "along");
         const bool sign = line.find(" signs count=1 [exitnumber=\"24\"") != std::string::npos;
         const bool instruction = line.find(" instruction say=") != std::string::npos &&
                                  MorvaTest::LoggedKind(line) == "bear right, exit" &&
                                  line.find(" say=start ") == std::string::npos;
-        if (exit && (sign || instruction))
+        const auto exit = exits.find(fix);
+        if (exit != exits.end() && (sign || instruction))
         {
             ++agreed;
-            EXPECT_NEAR(sign ? at(line) : std::stod(*NavigationTest::FieldOf(line, "in")), *exit, 0.5);
+            EXPECT_NEAR(sign ? at(line) : std::stod(*NavigationTest::FieldOf(line, "in")), exit->second, 0.5);
         }
     }
     EXPECT_GT(listed, 140u) << "at every fix before the diverge";

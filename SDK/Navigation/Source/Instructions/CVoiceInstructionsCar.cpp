@@ -37,7 +37,7 @@ using Audio::CInstructionData;
 using Routing::CJunctionBaseData;
 using Routing::CJunctionEntry;
 
-constexpr uint32_t kGate = 3000;          // ms after a route change
+constexpr uint32_t kGate = 2000;          // ms after the first fix on a changed route
 constexpr uint32_t kFrontierSeen = 2001;  // ms
 constexpr double kFrontierNear = 2200;    // metres
 constexpr double kDestinationLeft = 50;   // metres on the last part
@@ -402,6 +402,15 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
         return false;
     PrepareForceInstruction(J);
     const uint32_t now = CLowTime::TimeGetTickApp();
+    // A route change counts from the first fix that meets it, as everything here counts from the fixes: not from
+    // when it came between two of them.
+    if (const std::shared_ptr<Routing::IRoute>& route = trace.GetRoute();
+        route && (route != m_pChangedRoute.lock() || route->GetLastModifyTime() != m_nRouteChange))
+    {
+        m_pChangedRoute = route;
+        m_nRouteChange = route->GetLastModifyTime();
+        m_nRouteChangeSeen = now;
+    }
     const uint32_t seen = now - J->MarkFirstSeen(now);
     const bool forced = IsForced();
 
@@ -525,8 +534,7 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     // same with sound on or off.
     if (!forced)
     {
-        const std::shared_ptr<Routing::IRoute>& route = trace.GetRoute();
-        if (route && now - route->GetLastModifyTime() < kGate)
+        if (now - m_nRouteChangeSeen < kGate)
             return false;
         if (wait > 0.0)
             return false;
@@ -582,10 +590,10 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     unsigned int min1 = std::numeric_limits<uint32_t>::max();
     ValidateNavigationCommand(CInstructionData::SoundFlagPrepare, ok1, min1, d, J, speed, false);
     const CarTiming::Road road = RoadOf(*J);
-    const bool prepareDue = !Holds(*J, CInstructionData::SoundFlagPrepare) && (seen > min1 || forced) &&
-                            ((fast && d >= 300 && d < 450) || (!fast && d >= 200 && d < 350) ||
-                             (road.controlledAccess && d >= 300 && d < 3200) ||
-                             !Holds(*J, CInstructionData::SoundFlagEarly) || forced);
+    const bool prepareDue =
+        !Holds(*J, CInstructionData::SoundFlagPrepare) && (seen > min1 || forced) &&
+        ((fast && d >= 300 && d < 450) || (!fast && d >= 200 && d < 350) ||
+         (road.controlledAccess && d >= 300 && d < 3200) || !Holds(*J, CInstructionData::SoundFlagEarly) || forced);
     if (prepareDue && ok1 && !Holds(*J, CInstructionData::SoundFlagApproaching))
     {
         const double said = d - laneLead();

@@ -81,5 +81,9 @@ private:
     std::weak_ptr<const Routing::IRoute> m_pSpokenRoute;
     // Application tick (ms) at which the voice has said what was announced, by the lengths SpokenSeconds reckons.
     uint32_t m_nSpeechEnds = 0;
+    // The route last changed (the route and its modify time), and the tick of the first run that met the change.
+    std::weak_ptr<const Routing::IRoute> m_pChangedRoute;
+    uint32_t m_nRouteChange = 0;
+    uint32_t m_nRouteChangeSeen = 0;
 };
 }  // namespace Navigation
